@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <climits>
 #include <cstring>
 
 bool parseDottedIPv4(const std::string& text, uint32_t* networkOrder) {
@@ -128,4 +129,23 @@ bool isDecimalText(const std::string& text) {
   char* end = nullptr;
   double value = std::strtod(text.c_str(), &end);
   return errno == 0 && *end == '\0' && std::isfinite(value);
+}
+
+bool readWholeNumber(const std::string& text, double* value) {
+  const char* blanks = " \t\r\n";
+  const size_t first = text.find_first_not_of(blanks);
+  if (first == std::string::npos) return false;
+  const std::string number = text.substr(first, text.find_last_not_of(blanks) + 1 - first);
+  if (!isDecimalText(number)) return false;
+  *value = std::strtod(number.c_str(), nullptr);
+  return true;
+}
+
+bool readWholeInt(const std::string& text, int* value) {
+  double number;
+  if (!readWholeNumber(text, &number)) return false;
+  const double whole = std::trunc(number);
+  if (whole < INT_MIN || whole > INT_MAX) return false;
+  *value = static_cast<int>(whole);
+  return true;
 }

@@ -60,3 +60,11 @@ bool isIntegerText(const std::string& text, long long lowest, long long highest)
 // A whole finite decimal number: digits with an optional sign, point and exponent
 // ("38.22", "-5", "1e-05"); no blank, no hexadecimal form, no "inf" or "nan".
 bool isDecimalText(const std::string& text);
+
+// The number a configuration field holds as a whole, white space around it allowed: what
+// isDecimalText() accepts between the blanks. false for an empty field or any other text
+// ("12abc", "0x10", "nan").
+bool readWholeNumber(const std::string& text, double* value);
+// readWholeNumber() as an int, its fraction dropped ("800.000000" is 800, "1e3" is 1000,
+// "3.7" is 3); false for any other text and for a number beyond the int range.
+bool readWholeInt(const std::string& text, int* value);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "orvPlatform.h"
+#include "orvSafeText.h"
 #include "orv_utils.h"
 
 namespace {
@@ -493,6 +494,19 @@ T orv_configFile::get(const std::string& keyword, const T& def, const std::strin
   return def;
 }
 
+// An int is the number the whole value holds, its fraction dropped: "1e3" is 1000, never
+// the 1 of its leading digit; a value that is not wholly a number gives the default.
+template <>
+int orv_configFile::get<int>(const std::string& keyword, const int& def, const std::string& section) {
+  EntryIterator e;
+  if (!findEntry(keyword, section, e)) {
+    set<int>(keyword, def, section);
+    return def;
+  }
+  int value;
+  return readWholeInt(e->value, &value) ? value : def;
+}
+
 template <typename T>
 void orv_configFile::set(const std::string& keyword, const T& value, const std::string& section) {
   setVar(keyword, streamText(value), section, "");
@@ -505,7 +519,6 @@ void orv_configFile::set<float>(const std::string& keyword, const float& value,
   setVar(keyword, streamText(static_cast<double>(value)), section, "");
 }
 
-template int orv_configFile::get<int>(const std::string&, const int&, const std::string&);
 template char orv_configFile::get<char>(const std::string&, const char&, const std::string&);
 template double orv_configFile::get<double>(const std::string&, const double&, const std::string&);
 template std::string orv_configFile::get<std::string>(const std::string&, const std::string&,

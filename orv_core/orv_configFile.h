@@ -74,9 +74,10 @@ public:
   void preserveEmptyLines(bool keep);
   void debug() const;
 
-  // Typed values. get<T>: int, char, double, std::string (first word); a missing entry
-  // gets the default inserted in memory. set<T>: int, unsigned int, char, float, double,
-  // std::string, in the classic stream form (6 significant digits).
+  // Typed values. get<T>: int (the number of the whole value), char, double, std::string
+  // (first word); a missing entry gets the default inserted in memory. set<T>: int,
+  // unsigned int, char, float, double, std::string, in the classic stream form (6
+  // significant digits).
   template <typename T>
   T get(const std::string& keyword, const T& def, const std::string& section);
   template <typename T>
@@ -106,6 +107,10 @@ private:
   bool keepEmptyLines_;
   SectionList sections_;
 };
+
+// The number the whole value holds, its fraction dropped; the default for any other text.
+template <>
+int orv_configFile::get<int>(const std::string& keyword, const int& def, const std::string& section);
 
 // Written as the double it widens to (3.6f gives "3.6").
 template <>

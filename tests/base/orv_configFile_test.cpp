@@ -208,13 +208,16 @@ TEST(ConfigFileEdits, SetVarAndTheEntryOperations) {
   EXPECT_EQ(cfg.delSection("Module_Energie_0"), 0);
 }
 
-TEST(ConfigFileTypedValues, ReadsTheStartOfTheValueAsTheType) {
+// An int is the number of the whole value, its fraction dropped; any other type reads
+// from the start of the value.
+TEST(ConfigFileTypedValues, ReadsTheValueAsTheType) {
   orv_configFile cfg;
   struct IntCase {
     const char* text;
     int expected;
-  } ints[] = {{"12", 12}, {" 12", 12}, {"12abc", 12}, {"3.7", 3}, {"-5", -5},
-              {"abc", 77}, {"99999999999", 77}, {"", 77}};
+  } ints[] = {{"12", 12},  {" 12", 12},  {"12 ", 12},          {"3.7", 3},   {"-5", -5},
+              {"1e3", 1000}, {"800.000000", 800}, {"12abc", 77}, {"0x10", 77}, {"abc", 77},
+              {"99999999999", 77}, {"nan", 77}, {"", 77}};
   for (const auto& c : ints) {
     cfg.setVar("I", c.text, "S");
     EXPECT_EQ(cfg.get<int>("I", 77, "S"), c.expected) << c.text;

@@ -8,14 +8,14 @@
 #include <functional>
 
 #include "orvDatas.h"
+#include "orvSafeText.h"
 
 bool orvDatas::refusedModuleValue(const char* what, const std::string& section,
-                                  const std::string& key, const std::string& text,
-                                  const char* kept) {
+                                  const std::string& key, const std::string& text) {
   const std::string refusal = netCFG_refusal(key, text);
   if (refusal.empty()) return false;
-  std::printf("[orvDatas] %s: %s %s=%s refuse (%s), %s\n", what, section.c_str(), key.c_str(),
-              text.c_str(), refusal.c_str(), kept);
+  std::printf("[orvDatas] %s: %s %s=%s refuse (%s), valeur enregistree conservee\n", what,
+              section.c_str(), key.c_str(), text.c_str(), refusal.c_str());
   std::fflush(stdout);
   return true;
 }
@@ -43,32 +43,33 @@ bool fieldHolds(const ModuleKeyDef& def, double value) {
   return false;
 }
 
-// Integer keys are read as int, float keys as double narrowed to float. Unsigned keys
-// (speeds, ratings, delays) are read through double, which holds every u32 exactly: they
-// are written unsigned, and a value above INT_MAX would not read back as an int. A value
-// of a module section that the server could not set either goes to the module as the
-// key's default, with a console trace; an empty one reads as the default.
+// Every key reads the number its whole value holds, narrowed to its field (a fraction is
+// dropped for an integer field); unsigned keys go through double, which holds every u32
+// exactly. A missing key takes its default in memory and an empty one reads as the default.
+// A value that is no number, or one the field cannot hold, goes to the module as the key's
+// default with a console trace. Any other value is kept as stored, also one the screens do
+// not offer: the module runs with it, and a setting of another key must not change it.
 void readKeys(orv_configFile& file, const std::string& section, const ModuleKeyTable& table,
               void* record, const KeyName& keyOf, const KeyDefault& defaultOf, const char* what) {
   for (size_t i = 0; i < table.count; ++i) {
     const ModuleKeyDef& def = table.keys[i];
-    std::string key = keyOf(def);
+    const std::string key = keyOf(def);
+    const double fallback = defaultOf(def);
+    double value = fallback;
     orv_configFile::EntryIterator entry;
-    if (section != kGeneral && file.findEntry(key, section, entry) && !entry->value.empty() &&
-        orvDatas::refusedModuleValue(what, section, key, entry->value, "valeur par defaut")) {
-      setModuleField(record, def, defaultOf(def));
-      continue;
-    }
-    bool wide = def.type == ModKeyType::F32 || def.type == ModKeyType::U32;
-    double value = wide ? file.get<double>(key, defaultOf(def), section)
-                        : file.get<int>(key, static_cast<int>(defaultOf(def)), section);
-    // The V1 card's keys of "General" are judged by their field alone: a number the field
-    // cannot hold would otherwise reach the card as whatever the conversion makes of it.
-    if (!fieldHolds(def, value)) {
-      std::printf("[orvDatas] %s: %s %s=%s hors limites, valeur par defaut\n", what,
-                  section.c_str(), key.c_str(), file.getCString(key, "", section));
-      std::fflush(stdout);
-      value = defaultOf(def);
+    if (!file.findEntry(key, section, entry)) {
+      if (def.type == ModKeyType::F32 || def.type == ModKeyType::U32)
+        file.set<double>(key, fallback, section);
+      else
+        file.set<int>(key, static_cast<int>(fallback), section);
+    } else if (!entry->value.empty()) {
+      const bool number = readWholeNumber(entry->value, &value);
+      if (!number || !fieldHolds(def, value)) {
+        std::printf("[orvDatas] %s: %s %s=%s %s, valeur par defaut\n", what, section.c_str(),
+                    key.c_str(), entry->value.c_str(), number ? "hors limites" : "illisible");
+        std::fflush(stdout);
+        value = fallback;
+      }
     }
     setModuleField(record, def, value);
   }

@@ -2,6 +2,7 @@
 // whole, the number forms in the file, and the clean-up of the sections in memory.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -106,25 +107,29 @@ TEST(OrvDatasModules, WrittenSectionsReadBackWhole) {
   EXPECT_EQ(std::memcmp(&enerBack, &ener, sizeof ener), 0);
 }
 
-// A value of a module section that the module screens would not offer (beyond the
-// field's type, not finite, not whole for an integer field, not one of the key's choices)
-// reads as the key's default, and the console names the section, the key and the value.
-TEST(OrvDatasModules, ValuesNoModuleScreenOffersReadAsTheDefault) {
+// A value of a module section is what the module runs with: one the screens do not offer
+// (a 75 A rating, a count of 2, a variator code of 7) is kept as stored, a fraction dropped
+// for an integer field. Only one that is no number or that the field cannot hold reads as
+// the key's default, and the console names the section, the key and the value.
+TEST(OrvDatasModules, StoredValuesAreKeptUnlessTheirFieldCannotHoldThem) {
   struct Case {
     const char* section;
     const char* key;
     const char* text;
+    double kept;  // NAN: the key's default
   } cases[] = {
-      {"Module_HPF", "z0_HPF-CONFIG_TES", "1e300"},
-      {"Module_HPF", "z0_HPF-CONFIG_TCmini", "-1e39"},
-      {"Module_HPF", "z0_HPF-CONFIG_TVM", "1e300"},
-      {"Module_HPF", "z0_HPF-CONFIG_Dt", "nan"},
-      {"Module_HPF", "z0_HPF_CONFIG_V_MP_Kw_2", "2.5"},
-      {"Module_HPF", "z0_HPF-CONFIG_Variateur", "7"},
-      {"Module_Mesure_V2", "z2_CM_JAUGE_TYPE", "inf"},
-      {"Module_Mesure_V2", "z2_CM_UART2_SPEED", "-1"},
-      {"Module_Energie_1", "z7_ENER_puissance_puissanceTI_BP0", "75"},
-      {"Module_Energie_1", "z7_ENER_uart_rs485_id", "300"},
+      {"Module_HPF", "z0_HPF-CONFIG_TES", "1e300", NAN},
+      {"Module_HPF", "z0_HPF-CONFIG_TCmini", "-1e39", NAN},
+      {"Module_HPF", "z0_HPF-CONFIG_TVM", "1e300", NAN},
+      {"Module_HPF", "z0_HPF-CONFIG_Dt", "nan", NAN},
+      {"Module_HPF", "z0_HPF_CONFIG_V_MP_Kw_2", "2.5", 2},
+      {"Module_HPF", "z0_HPF-CONFIG_Variateur", "7", 7},
+      {"Module_Mesure_V2", "z2_CM_JAUGE_TYPE", "inf", NAN},
+      {"Module_Mesure_V2", "z2_CM_UART2_SPEED", "1e3x", NAN},
+      {"Module_Energie_1", "z7_ENER_puissance_puissanceTI_BP0", "75", 75},
+      {"Module_Energie_1", "z7_ENER_puissance_nombreTI_BP1", "2", 2},
+      {"Module_Energie_1", "z7_ENER_puissance_puissanceTI_BP2", "200.000000", 200},
+      {"Module_Energie_1", "z7_ENER_uart_rs485_id", "300", NAN},
   };
   std::string config, section;
   for (const Case& c : cases) {
@@ -151,6 +156,7 @@ TEST(OrvDatasModules, ValuesNoModuleScreenOffersReadAsTheDefault) {
                      {"Module_Mesure_V2", MESV2_KEY_TABLE, &v2},
                      {"Module_Energie_1", ENER_KEY_TABLE, &ener}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.text);
     int checked = 0;
     for (const Read& r : reads) {
       if (std::string(r.section) != c.section) continue;
@@ -158,14 +164,14 @@ TEST(OrvDatasModules, ValuesNoModuleScreenOffersReadAsTheDefault) {
       for (size_t i = 0; i < r.table.count; ++i) {
         const ModuleKeyDef& def = r.table.keys[i];
         if ((ener1 ? enerKey(1, def) : std::string(def.key)) != c.key) continue;
-        const float fallback = static_cast<float>(ener1 ? enerDefault(1, def) : def.def);
-        EXPECT_EQ(moduleField(r.record, def), fallback) << c.key << "=" << c.text;
+        const double fallback = ener1 ? enerDefault(1, def) : def.def;
+        EXPECT_EQ(moduleField(r.record, def), std::isnan(c.kept) ? static_cast<float>(fallback) : c.kept);
         ++checked;
       }
     }
-    EXPECT_EQ(checked, 1) << c.key;
-    const std::string trace = std::string(c.section) + " " + c.key + "=" + c.text + " refuse";
-    EXPECT_NE(out.find(trace), std::string::npos) << trace << "\n" << out;
+    EXPECT_EQ(checked, 1);
+    const std::string trace = std::string(c.section) + " " + c.key + "=" + c.text + " ";
+    EXPECT_EQ(out.find(trace) != std::string::npos, std::isnan(c.kept)) << out;
   }
 }
 
@@ -184,7 +190,8 @@ TEST(OrvDatasModules, V1ValuesBeyondTheirFieldReadAsTheDefault) {
   EXPECT_EQ(v1.pressureFullScale, 30.0f);
   EXPECT_EQ(v1.pressureMin, 0.0f);
   for (const char* trace : {"CONFIG_UARTBAUDS_MESURE=1e300 hors limites",
-                            "CONFIG_GAMME_PRESSION=1e39 hors limites"})
+                            "CONFIG_GAMME_PRESSION=1e39 hors limites",
+                            "CONFIG_MIN_PRESSION=nan illisible"})
     EXPECT_NE(out.find(trace), std::string::npos) << trace << "\n" << out;
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <list>
 #include <string>
@@ -257,6 +259,10 @@ TEST(ModulsCenter, powerCumulsVoltageWatchEnergyResetAndSettingsFromTheServer) {
 
   // Settings received from the server: the section is written and the connected module
   // gets its configuration at the next round; a module that is not there gets nothing.
+  // What the section already held goes to the module as stored, also a rating and a count
+  // the screens do not offer (75 A, 2 transformers): the module is fitted with them.
+  bench.store->writeToConfigFile("z7_ENER_puissance_puissanceTI_BP0", "75", "Module_Energie_1", true);
+  bench.store->writeToConfigFile("z7_ENER_puissance_nombreTI_BP1", "2", "Module_Energie_1", true);
   std::list<std::pair<std::string, std::string>> pairs = {
       {"z7_ENER_puissance_affectation_BP1", "2"}, {"z8_ENER_puissance_affectation_BP1", "3"},
       {"z2_CM_TYPE", "2"}};
@@ -269,6 +275,10 @@ TEST(ModulsCenter, powerCumulsVoltageWatchEnergyResetAndSettingsFromTheServer) {
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 70u);
   EXPECT_EQ(sent[0][3], 2);  // assignment of block 1
+  uint32_t rating;
+  std::memcpy(&rating, &sent[0][offsetof(ener_global_config_t, puissanceTI)], sizeof rating);
+  EXPECT_EQ(rating, 75u);  // block 0
+  EXPECT_EQ(sent[0][offsetof(ener_global_config_t, nombreTI) + 1], 2);  // count of block 1
   EXPECT_TRUE(bench.requests(6, '8').empty());
   EXPECT_TRUE(bench.requests(8, '8').empty());
 }

@@ -294,8 +294,9 @@ std::string orvDatas::keyFileRefusal(const std::string& path, orv_configFile& re
   orv_configFile file = read;
   migrateOlderVersion(file);
   // Under DHCP the address keys hold the last lease, "0.0.0.0" when none came.
-  const bool leased =
-      file.findEntry(ORV_CFG_TAG[CFG_DHCP], kGeneral, entry) && entry->value == "1";
+  int dhcp = 0;
+  const bool leased = file.findEntry(ORV_CFG_TAG[CFG_DHCP], kGeneral, entry) &&
+                      readWholeInt(entry->value, &dhcp) && dhcp == 1;
   orv_configFile::SectionList sections;
   file.getConfEntryList(sections);
   for (const auto& s : sections) {
@@ -304,8 +305,12 @@ std::string orvDatas::keyFileRefusal(const std::string& path, orv_configFile& re
       const int id = getCFG_ID_fromKeyString(e.keyword);
       // An empty value reads as the key's default; the store's own files hold some.
       if (e.value.empty() && id != CFG_SRV_ID) continue;
+      // An integer key is judged by the number the store will read from its whole value.
+      std::string value = e.value;
+      int number;
+      if (cfgKeyType(id) == CFG_INT && readWholeInt(value, &number)) value = std::to_string(number);
       const bool leaseRecord = leased && (id == CFG_IP || id == CFG_MASK || id == CFG_GW);
-      const std::string why = !leaseRecord            ? netCFG_refusal(e.keyword, e.value)
+      const std::string why = !leaseRecord            ? netCFG_refusal(e.keyword, value)
                               : isDottedIPv4(e.value) ? ""
                                                       : "adresse illisible";
       if (!why.empty()) return e.keyword + ": " + why;
@@ -375,34 +380,53 @@ int orvDatas::saveConfigFile(const std::string& path) {
   return ok;
 }
 
-int orvDatas::changeAndSave(const std::function<bool()>& change) {
+int orvDatas::changeAndSave(const std::function<void(std::vector<PlannedEntry>&)>& plan) {
   if (!lock_FILEconfig()) return -1;
   if (!lock_ORVconfig()) {
     unlock_FILEconfig();
     return -1;
   }
-  const orv_configFile before = config;
-  int rc = 1;
-  if (change() && orvFileReplace(configPath.c_str(), config.fileText()) != 1) {
-    config = before;
-    rc = 0;
-  }
+  // The new text is made from a copy: readers keep the settings in force while the file is
+  // written, and the file lock alone keeps other writers out meanwhile.
+  std::vector<PlannedEntry> entries;
+  plan(entries);
+  orv_configFile next = config;
+  bool changed = false;
+  for (const auto& e : entries)
+    if (next.setVar(e.keyword, e.value, e.section, "")) changed = true;
+  const std::string text = changed ? next.fileText() : std::string();
   unlock_ORVconfig();
+  if (!changed) {
+    unlock_FILEconfig();
+    return 1;
+  }
+  bool inPlace = false;
+  const int written = orvFileReplace(configPath.c_str(), text, -1, &inPlace);
+  if (inPlace) {
+    // The file holds the new set: memory must take it whatever the wait, else the next save
+    // of any key would write the old set back. Entries a key writer changed meanwhile stay.
+    while (!lock_ORVconfig())
+      std::printf("[orvDatas] reglages ecrits dans %s, verrou des cles attendu\n", configPath.c_str());
+    for (const auto& e : entries) config.setVar(e.keyword, e.value, e.section, "");
+    unlock_ORVconfig();
+  }
   unlock_FILEconfig();
-  return rc;
+  return written == 1 ? 1 : inPlace ? 2 : 0;
+}
+
+std::string orvDatas::changeResultText(int rc) const {
+  if (rc < 0) return "verrou non obtenu";
+  return "fichier " + configPath + (rc == 2 ? " ecrit, dossier non synchronise" : " non ecrit");
 }
 
 int orvDatas::setCFG_set(const std::list<std::pair<int, std::string>>& settings) {
-  const int rc = changeAndSave([&] {
-    bool changed = false;
+  const int rc = changeAndSave([&](std::vector<PlannedEntry>& entries) {
     for (const auto& s : settings)
-      if (cfgKeyType(s.first) != CFG_NONE && config.setVar(ORV_CFG_TAG[s.first], s.second, kGeneral, ""))
-        changed = true;
-    return changed;
+      if (cfgKeyType(s.first) != CFG_NONE)
+        entries.push_back({kGeneral, ORV_CFG_TAG[s.first], s.second});
   });
   if (rc != 1) {
-    std::printf("[orvDatas] reglages non enregistres: %s\n",
-                rc < 0 ? "verrou non obtenu" : ("fichier " + configPath + " non ecrit").c_str());
+    std::printf("[orvDatas] reglages non enregistres: %s\n", changeResultText(rc).c_str());
     std::fflush(stdout);
   }
   return rc == 1 ? 1 : 0;
@@ -474,6 +498,7 @@ cfg_value_t orvDatas::readKeyLocked(int id, const std::string& computedDefault) 
       break;
     case CFG_INT: {
       int v = config.get<int>(keyword, static_cast<int>(def.number), kGeneral);
+      traceUnreadableInt(id);
       if ((id == CFG_ALARME_TEMPORISATION || id == CFG_ALARME_TEMPORISATION_NUIT) && v > 90)
         v = 90;  // low-level alarm delays are capped at 90 minutes
       if (id == CFG_DHCP || id == CFG_FLAG_REFOIDISSEUR)
@@ -502,6 +527,18 @@ cfg_value_t orvDatas::readKeyLocked(int id, const std::string& computedDefault) 
       break;
   }
   return r;
+}
+
+void orvDatas::traceUnreadableInt(int id) {
+  orv_configFile::EntryIterator entry;
+  int number;
+  if (!config.findEntry(ORV_CFG_TAG[id], kGeneral, entry) || entry->value.empty() ||
+      readWholeInt(entry->value, &number) || unreadableIntTraced_[id] == entry->value)
+    return;
+  unreadableIntTraced_[id] = entry->value;
+  std::printf("[orvDatas] %s=%s n'est pas un nombre entier lisible, valeur par defaut %d\n",
+              ORV_CFG_TAG[id], entry->value.c_str(), static_cast<int>(ORV_CFG_KEYS[id].number));
+  std::fflush(stdout);
 }
 
 int orvDatas::setCFG_struct(int id, const void* value) {
@@ -616,26 +653,27 @@ int orvDatas::dispatchNetCFG_List(std::list<std::pair<std::string, std::string>>
   }
   ModuleMarks marks;
   std::list<std::pair<std::string, std::string>> taken;
-  const int saved = changeAndSave([&] {
+  const int saved = changeAndSave([&](std::vector<PlannedEntry>& entries) {
     // The network pairs are judged over the stored values and taken all together or not
     // at all: the device must never be left on a new address with its old mask.
     if (networkRefusal.empty()) networkRefusal = networkSetRefusalLocked(pairs);
-    bool changed = false;
     auto refusal = refusals.begin();
     for (const auto& p : pairs) {
       const std::string section = receivedPairSection(p, *refusal++, networkRefusal, &marks);
       if (section.empty()) continue;
-      if (config.setVar(p.first, p.second, section, "")) changed = true;
+      entries.push_back({section, p.first, p.second});
       taken.push_back(p);
     }
-    return changed;
   });
-  if (saved == 1) {
+  // Once the file holds the set, it is in force, also when the folder could not be synced.
+  if (saved == 1 || saved == 2) {
+    if (saved == 2)
+      std::printf("[orvDatas] dispatchNetCFG_List: %s\n", changeResultText(saved).c_str());
     if (applied) applied->swap(taken);
     sendModuleConfigs(marks);
   } else {
     std::printf("[orvDatas] dispatchNetCFG_List: rien applique, %s\n",
-                saved < 0 ? "verrou non obtenu" : ("fichier " + configPath + " non ecrit").c_str());
+                changeResultText(saved).c_str());
   }
   std::fflush(stdout);
   return 1;

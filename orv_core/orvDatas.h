@@ -18,9 +18,11 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <map>
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "modules_config.h"
 #include "orvCfgKeys.h"
@@ -98,9 +100,10 @@ public:
   // the store does not serve), 0 when a lock timed out or the file could not be written.
   int setCFG_struct(int id, const void* value);
   // Stores settings of section "General" (key id, value as the file holds it) as one change:
-  // one hold of the locks, one file write. When a lock times out or the file cannot be
-  // written, none of them is kept, in the file or in memory. 1 when stored (or unchanged),
-  // 0 when not.
+  // one file write, readers seeing the old settings or the new ones, whole. When a lock times
+  // out or the file cannot be written, none of them is kept, in the file or in memory. 1 when
+  // stored (or unchanged); 0 when not, or when the file is in place but its folder could not
+  // be synced (memory then holds them too, as the file does).
   int setCFG_set(const std::list<std::pair<int, std::string>>& settings);
   // Sets one entry in any section; with `write`, a change rewrites the file. Nonzero when
   // the entry was added or changed, 0 when unchanged or the key lock timed out.
@@ -202,6 +205,9 @@ private:
   };
 
   cfg_value_t readKeyLocked(int id, const std::string& computedDefault);
+  // The console trace of an integer key whose value is not wholly a number, once for each
+  // value found (called with the key lock held).
+  void traceUnreadableInt(int id);
   // Why the network values of `pairs`, each already accepted on its own, must not be
   // applied together: the setting they make over the stored values, read with the key lock
   // held by the caller, is not usable. "" when it is, or when there are none.
@@ -212,10 +218,21 @@ private:
   static std::string receivedPairSection(const std::pair<std::string, std::string>& p,
                                          const std::string& pairRefusal,
                                          const std::string& networkRefusal, ModuleMarks* marks);
-  // Runs `change` on the configuration in memory and writes the file once, the file and
-  // key locks held throughout; `change` tells whether it changed anything. A failed write
-  // puts memory back as it was. 1 written or unchanged, 0 write failed, -1 lock timed out.
-  int changeAndSave(const std::function<bool()>& change);
+  // One entry a change sets: section, keyword and value as the file holds it.
+  struct PlannedEntry {
+    std::string section;
+    std::string keyword;
+    std::string value;
+  };
+  // Writes the entries that `plan` lists, reading the settings in memory under the key
+  // lock, as one change: the file lock is held throughout, the key lock only while `plan`
+  // runs and the new text is made from a copy, and again once the file is in place, when
+  // memory takes the entries all together. Readers meanwhile see the settings in force.
+  // 1 written or unchanged; 2 in place but the folder not synced (memory holds the change
+  // too); 0 not written (memory unchanged); -1 a lock timed out.
+  int changeAndSave(const std::function<void(std::vector<PlannedEntry>&)>& plan);
+  // The console's words for a changeAndSave() result other than 1.
+  std::string changeResultText(int rc) const;
   // Writes the in-memory file to `path`: 1 written, 0 write failed, -1 a lock timed out.
   int saveConfigFile(const std::string& path);
   int storeEntry(const std::string& keyword, const std::string& value,
@@ -241,4 +258,5 @@ private:
   std::string yesOrNoLeak;
   std::string configPath;
   bool writeFailedAtLoad_ = false;
+  std::map<int, std::string> unreadableIntTraced_;  // guarded by the key lock
 };

@@ -208,7 +208,8 @@ int orvFileCopyReplace(const char* src, const char* dst, int mode) {
   return orvFileReplace(dst, text, mode);
 }
 
-int orvFileReplace(const char* devicePath, const std::string& text, int mode) {
+int orvFileReplace(const char* devicePath, const std::string& text, int mode, bool* inPlace) {
+  if (inPlace) *inPlace = false;
   if (!devicePath || !*devicePath) return 0;
   const std::string target = hostPath(devicePath);
   const size_t slash = target.find_last_of('/');
@@ -229,6 +230,7 @@ int orvFileReplace(const char* devicePath, const std::string& text, int mode) {
     ::unlink(temp.c_str());
     return 0;
   }
+  if (inPlace) *inPlace = true;
   removeDeadTemporaries(folder, target);
   return syncHostPath(folder) ? 1 : 0;
 }

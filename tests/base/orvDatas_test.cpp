@@ -1,13 +1,17 @@
 #include "orvDatas.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -22,6 +26,16 @@
 namespace {
 
 const char kLive[] = "/home/ORV/config.conf";
+constexpr int kHeight = 22;       // CONFIG_HEIGHT, mm, default 1500
+constexpr int kTankNumber = 24;   // CONFIG_TANK_NUMBER, default 1
+
+// Called by this program's fsync() before the real one: the errno to fail with, or 0.
+std::function<int(int fd)> fsyncHook;
+
+bool isFolder(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 std::string fixture(const std::string& name) {
   std::ifstream in(testSourceDir() + "/tests/base/fixtures/" + name, std::ios::binary);
@@ -81,6 +95,20 @@ std::string memoryValue(orvDatas& d, const std::string& keyword, const std::stri
 }
 
 }  // namespace
+
+// This program's fsync() stands before the C library's for the store it links, so that a
+// test can hold a write at its sync or fail the sync of a folder, as a slow or failing flash.
+extern "C" int fsync(int fd) {
+  using Sync = int (*)(int);
+  static const Sync real = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "fsync"));
+  if (fsyncHook) {
+    if (const int error = fsyncHook(fd)) {
+      errno = error;
+      return -1;
+    }
+  }
+  return real(fd);
+}
 
 TEST(ConfigStoreStart, CreatesTheFileWithEveryDefaultInIdOrder) {
   TestSandbox box;
@@ -187,6 +215,39 @@ TEST(ConfigStoreKeys, ReadsEachKeyByItsRule) {
   }
 }
 
+// An integer key reads the number its whole value holds: "1e3" is a receiver of 1000 mm,
+// not 1 mm. A value that is not wholly a number reads as the default, with one console
+// trace however often it is read; a key file is judged on the number the store reads.
+TEST(ConfigStoreKeys, IntegerKeysReadTheNumberOfTheirWholeValue) {
+  struct Case {
+    const char* text;
+    int read;
+    bool traced;
+  } cases[] = {{"1e3", 1000, false},    {"800.000000", 800, false}, {" 1200 ", 1200, false},
+               {"1600.7", 1600, false}, {"12abc", 1500, true},     {"0x10", 1500, true},
+               {"1e10", 1500, true},    {"", 1500, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TestSandbox box;
+    const std::string general = std::string("[General]\nCONFIG_SRV_ID=5\nCONFIG_HEIGHT=") + c.text + "\n";
+    box.write(kLive, general);
+    std::string console;
+    auto d = startStore(&console);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(d->getCFG_struct(kHeight).intValue, c.read);
+    EXPECT_EQ(d->getCFG_struct(kHeight).intValue, c.read);
+    console += testing::internal::GetCapturedStdout();
+    const std::string trace = std::string("CONFIG_HEIGHT=") + c.text + " n'est pas un nombre";
+    size_t traces = 0;
+    for (size_t at = console.find(trace); at != std::string::npos; at = console.find(trace, at + 1))
+      ++traces;
+    EXPECT_EQ(traces, c.traced ? 1u : 0u) << console;
+    // The USB key's check takes the same reading: a number within the wizard's range goes in.
+    box.write("/mnt/usb/config.conf", general);
+    EXPECT_EQ(orvDatas::keyConfigRefusal("/mnt/usb/config.conf").empty(), !c.traced);
+  }
+}
+
 TEST(ConfigStoreKeys, LoadCapsTheDelaysInMemoryAndInsertsMissingOnesEmpty) {
   TestSandbox box;
   box.write(kLive, "[General]\nALARME_TEMPORISATION_NUIT=150\n");
@@ -283,6 +344,66 @@ TEST(ConfigStoreFailures, AFailedWriteOrALockTimeoutIsNoSuccess) {
     holder.join();
   }
   EXPECT_EQ(d->getCFG_struct(13).intValue, 5);  // stored in memory, the write timed out
+}
+
+// A change is written with the file lock alone: a reader during a slow write gets the
+// settings in force without waiting (a wait past 2 s would give it the all-zero record),
+// then the new ones, whole.
+// Once the new file is renamed into place it is the one in force, also when its folder
+// could not be synced: memory agrees with it (the change is told as not stored), and the
+// next save of any key writes it again, never the old setting back.
+TEST(ConfigStoreFailures, AFileInPlaceWhoseFolderWasNotSyncedIsInForceInMemoryToo) {
+  TestSandbox box;
+  box.write(kLive, "[General]\nCONFIG_HEIGHT=1500\nCONFIG_TANK_NUMBER=1\n");
+  auto d = startStore();
+  fsyncHook = [](int fd) { return isFolder(fd) ? EIO : 0; };
+  testing::internal::CaptureStdout();
+  const int stored = d->setCFG_set({{kHeight, "1600"}});
+  std::list<std::pair<std::string, std::string>> pairs{{"CONFIG_TANK_NUMBER", "2"}}, applied;
+  d->dispatchNetCFG_List(pairs, &applied);
+  const std::string console = testing::internal::GetCapturedStdout();
+  fsyncHook = nullptr;
+  EXPECT_EQ(stored, 0);
+  EXPECT_NE(console.find("ecrit, dossier non synchronise"), std::string::npos) << console;
+  EXPECT_EQ(applied, pairs) << "in force in the file and in memory";
+  EXPECT_EQ(d->getCFG_struct(kHeight).intValue, 1600);
+  EXPECT_EQ(d->getCFG_struct(kTankNumber).intValue, 2);
+  const int alarm = 1;
+  ASSERT_EQ(d->setCFG_struct(CFG_FLAG_ALARM, &alarm), 1);
+  EXPECT_TRUE(hasLine(box.read(kLive), "CONFIG_HEIGHT=1600"));
+  EXPECT_TRUE(hasLine(box.read(kLive), "CONFIG_TANK_NUMBER=2"));
+}
+
+TEST(ConfigStoreConcurrency, ReadersGetTheSettingsInForceWhileTheFileIsWritten) {
+  TestSandbox box;
+  box.write(kLive, "[General]\nCONFIG_HEIGHT=1500\nCONFIG_TANK_NUMBER=1\n");
+  auto d = startStore();
+  std::atomic<bool> writing{false}, read{false};
+  fsyncHook = [&](int fd) {
+    if (isFolder(fd)) return 0;
+    writing = true;
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!read && std::chrono::steady_clock::now() < bound)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return 0;
+  };
+  int stored = -1;
+  std::thread writer([&] { stored = d->setCFG_set({{kHeight, "1600"}, {kTankNumber, "2"}}); });
+  while (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  testing::internal::CaptureStdout();
+  const int height = d->getCFG_struct(kHeight).intValue;
+  const int tanks = d->getCFG_struct(kTankNumber).intValue;
+  const std::string console = testing::internal::GetCapturedStdout();
+  read = true;
+  writer.join();
+  fsyncHook = nullptr;
+  EXPECT_EQ(height, 1500) << console;
+  EXPECT_EQ(tanks, 1);
+  EXPECT_EQ(stored, 1);
+  EXPECT_EQ(d->getCFG_struct(kHeight).intValue, 1600);
+  EXPECT_EQ(d->getCFG_struct(kTankNumber).intValue, 2);
+  EXPECT_TRUE(hasLine(box.read(kLive), "CONFIG_HEIGHT=1600"));
+  EXPECT_TRUE(hasLine(box.read(kLive), "CONFIG_TANK_NUMBER=2"));
 }
 
 TEST(ConfigStoreConcurrency, EditsFromSeveralThreadsKeepTheFileWhole) {

@@ -286,6 +286,68 @@ TEST(ORV_UpdThreadActions, NetworkKeysOfOneFileAreTakenTogether) {
   }
 }
 
+// A static device on 192.168.1.48/24 through 192.168.1.1 gets a new address, mask and
+// gateway in one file. When the address element is refused, for its form or its value,
+// before or after the others, none of the network elements is stored or journalled and the
+// console names the refused one; the file's other setting applies as ever.
+TEST(ORV_UpdThreadActions, RefusedNetworkElementRefusesTheFileNetworkSetting) {
+  const std::string address =
+      "  <action type=\"1\" key=\"CONFIG_IP\" value=\"192.168.7.20\" journal=";
+  const struct {
+    const char* what;
+    std::string addressLine;
+    bool addressFirst;
+    const char* trace;  // "" when the setting is taken
+  } cases[] = {
+      {"junk before its end", address + "\"1\"#/>", true, "ligne 2 CONFIG_IP: reglage mal forme"},
+      {"junk before its end, after the others", address + "\"1\"#/>", false,
+       "ligne 4 CONFIG_IP: reglage mal forme"},
+      {"cut after its journal flag", address + "\"1\"", true,
+       "ligne 2 CONFIG_IP: reglage mal forme"},
+      {"attributes in another order",
+       "  <action type=\"1\" value=\"192.168.7.20\" key=\"CONFIG_IP\" journal=\"1\"/>", false,
+       "ligne 4 CONFIG_IP: reglage mal forme"},
+      {"value too long", setting("CONFIG_IP", "192.168.7.20" + std::string(52, '0'), 1), true,
+       "ligne 2 CONFIG_IP: champ trop long"},
+      {"address no device can have", setting("CONFIG_IP", "192.168.7.256", 1), true,
+       "CONFIG_IP: reglage reseau inutilisable"},
+      {"sound, a blank before its end: all taken, in file order", address + "\"1\" />", true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ActionsFileDevice device(
+        "CONFIG_IFACE=eth0\nCONFIG_DHCP=0\nCONFIG_IP=192.168.1.48\nCONFIG_MASK=255.255.255.0\n"
+        "CONFIG_GW=192.168.1.1\n");
+    Lines inner = {setting("CONFIG_MASK", "255.255.0.0", 1),
+                   setting("CONFIG_GW", "192.168.0.1", 1)};
+    inner.insert(c.addressFirst ? inner.begin() : inner.end(), c.addressLine);
+    inner.push_back(setting("CONFIG_HEIGHT", "800", 1));
+    device.layFile(inner);
+    const Lines networkBefore = networkSetting(device);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(4, device.upd->decodeActionFile(kPath));
+    const std::string console = testing::internal::GetCapturedStdout();
+
+    const bool taken = *c.trace == '\0';
+    const Lines network = taken ? Lines{"CONFIG_DHCP=0", "CONFIG_IFACE=eth0",
+                                        "CONFIG_IP=192.168.7.20", "CONFIG_MASK=255.255.0.0",
+                                        "CONFIG_GW=192.168.0.1"}
+                                : networkBefore;
+    const Lines journal =
+        taken ? Lines{"5000;CONFIG_IP;192.168.7.20;NET;", "5000;CONFIG_MASK;255.255.0.0;NET;",
+                      "5000;CONFIG_GW;192.168.0.1;NET;", "5000;CONFIG_HEIGHT;800;NET;"}
+              : Lines{"5000;CONFIG_HEIGHT;800;NET;"};
+    EXPECT_EQ(network, networkSetting(device));
+    EXPECT_EQ(journal, device.journal());
+    EXPECT_TRUE(device.configHas("CONFIG_HEIGHT=800"));
+    EXPECT_EQ(std::vector<int>{5}, device.uploads());
+    if (!taken) {
+      EXPECT_NE(console.find(std::string("refuses ensemble, ") + c.trace), std::string::npos)
+          << console;
+    }
+  }
+}
+
 // The store cannot write the file while the file is read (its lock held elsewhere): no
 // setting of the file is applied, and none is journalled.
 TEST(ORV_UpdThreadActions, SettingsTheStoreDidNotApplyAreNotJournalled) {

@@ -138,37 +138,53 @@ TEST(ORV_UpdThreadActions, SettingsJournalAndUploads) {
   }
 }
 
-// A setting element is read whole, up to its closing "/> and the line end: one cut short
-// or with anything else around its journal flag is refused, nothing stored or journalled.
-TEST(ORV_UpdThreadActions, SettingElementMustBeWhole) {
+// A setting element is read as its format reads it, up to its end ("/> or "></action>",
+// blanks before either); what follows the end is not read. One cut short, with anything
+// but blanks between its journal flag and its end, or in another order is refused, nothing
+// stored or journalled. The flag is the number the format reads; only 1 journals.
+TEST(ORV_UpdThreadActions, SettingElementForms) {
   const std::string element =
       "  <action type=\"1\" key=\"CONFIG_DIAM_TUBE\" value=\"40\" journal=";
   const struct {
     const char* what;
-    std::string end;  // the element from its journal flag on
-    bool taken;
+    std::string line;
+    bool taken, journalled;
   } cases[] = {
-      {"whole", "\"1\"/>", true},
-      {"CR of a CRLF file and blanks after it", "\"1\"/>  \r", true},
-      {"cut before the closing", "\"1", false},
-      {"cut inside the closing", "\"1\"/", false},
-      {"junk before the closing", "\"1\"#/>", false},
-      {"blank in the journal flag", "\" 1\"/>", false},
-      {"repeated attribute", "\"1\" journal=\"1\"/>", false},
-      {"junk after the closing", "\"1\"/>#", false},
-      {"second element after the closing", "\"1\"/>" + setting("CONFIG_HEIGHT", "800", 1), false},
+      {"whole", element + "\"1\"/>", true, true},
+      {"CR of a CRLF file and blanks after it", element + "\"1\"/>  \r", true, true},
+      {"blank before the closing", element + "\"1\" />", true, true},
+      {"tab before the closing", element + "\"1\"\t/>", true, true},
+      {"closed by an end tag", element + "\"1\"></action>", true, true},
+      {"closed by an end tag, blanks around its >", element + "\"1\" > \t</action>", true, true},
+      {"comment after the closing", element + "\"1\"/> <!-- diametre -->", true, true},
+      {"junk after the closing", element + "\"1\"/>#", true, true},
+      {"second element after the closing: the first is taken",
+       element + "\"1\"/>" + setting("CONFIG_HEIGHT", "800", 1), true, true},
+      {"blank before the journal flag", element + "\" 1\"/>", true, true},
+      {"journal flag with a plus sign", element + "\"+1\"/>", true, true},
+      {"journal flag -1 does not journal", element + "\"-1\"/>", true, false},
+      {"blank after the journal flag", element + "\"1 \"/>", true, true},
+      {"cut after the journal flag", element + "\"1\"", false, false},
+      {"cut before the closing", element + "\"1", false, false},
+      {"cut inside the closing", element + "\"1\"/", false, false},
+      {"opening tag closed without its end tag", element + "\"1\">", false, false},
+      {"junk before the closing", element + "\"1\"#/>", false, false},
+      {"junk after the journal flag's number", element + "\"1x\"/>", false, false},
+      {"repeated attribute", element + "\"1\" journal=\"1\"/>", false, false},
+      {"attributes in another order",
+       "  <action type=\"1\" value=\"40\" key=\"CONFIG_DIAM_TUBE\" journal=\"1\"/>", false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ActionsFileDevice device;
-    device.layFile({element + c.end});
+    device.layFile({c.line});
     testing::internal::CaptureStdout();
     EXPECT_EQ(1, device.upd->decodeActionFile(kPath));
     const std::string console = testing::internal::GetCapturedStdout();
 
     EXPECT_EQ(c.taken, device.configHas("CONFIG_DIAM_TUBE=40"));
     EXPECT_FALSE(device.configHas("CONFIG_HEIGHT=800"));
-    EXPECT_EQ(c.taken ? Lines{"5000;CONFIG_DIAM_TUBE;40;NET;"} : Lines{}, device.journal());
+    EXPECT_EQ(c.journalled ? Lines{"5000;CONFIG_DIAM_TUBE;40;NET;"} : Lines{}, device.journal());
     EXPECT_EQ(c.taken ? std::vector<int>{5} : std::vector<int>{}, device.uploads());
     EXPECT_EQ(!c.taken, console.find("ligne 2 refusee: reglage mal forme") != std::string::npos)
         << console;
@@ -267,6 +283,68 @@ TEST(ORV_UpdThreadActions, NetworkKeysOfOneFileAreTakenTogether) {
     // The interface itself is not touched.
     EXPECT_EQ(device.box.platformCalls().find("ioctl"), std::string::npos);
     EXPECT_EQ(device.box.commands().find("ifconfig"), std::string::npos);
+  }
+}
+
+// A static device on 192.168.1.48/24 through 192.168.1.1 gets a new address, mask and
+// gateway in one file. When the address element is refused, for its form or its value,
+// before or after the others, none of the network elements is stored or journalled and the
+// console names the refused one; the file's other setting applies as ever.
+TEST(ORV_UpdThreadActions, RefusedNetworkElementRefusesTheFileNetworkSetting) {
+  const std::string address =
+      "  <action type=\"1\" key=\"CONFIG_IP\" value=\"192.168.7.20\" journal=";
+  const struct {
+    const char* what;
+    std::string addressLine;
+    bool addressFirst;
+    const char* trace;  // "" when the setting is taken
+  } cases[] = {
+      {"junk before its end", address + "\"1\"#/>", true, "ligne 2 CONFIG_IP: reglage mal forme"},
+      {"junk before its end, after the others", address + "\"1\"#/>", false,
+       "ligne 4 CONFIG_IP: reglage mal forme"},
+      {"cut after its journal flag", address + "\"1\"", true,
+       "ligne 2 CONFIG_IP: reglage mal forme"},
+      {"attributes in another order",
+       "  <action type=\"1\" value=\"192.168.7.20\" key=\"CONFIG_IP\" journal=\"1\"/>", false,
+       "ligne 4 CONFIG_IP: reglage mal forme"},
+      {"value too long", setting("CONFIG_IP", "192.168.7.20" + std::string(52, '0'), 1), true,
+       "ligne 2 CONFIG_IP: champ trop long"},
+      {"address no device can have", setting("CONFIG_IP", "192.168.7.256", 1), true,
+       "CONFIG_IP: reglage reseau inutilisable"},
+      {"sound, a blank before its end: all taken, in file order", address + "\"1\" />", true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ActionsFileDevice device(
+        "CONFIG_IFACE=eth0\nCONFIG_DHCP=0\nCONFIG_IP=192.168.1.48\nCONFIG_MASK=255.255.255.0\n"
+        "CONFIG_GW=192.168.1.1\n");
+    Lines inner = {setting("CONFIG_MASK", "255.255.0.0", 1),
+                   setting("CONFIG_GW", "192.168.0.1", 1)};
+    inner.insert(c.addressFirst ? inner.begin() : inner.end(), c.addressLine);
+    inner.push_back(setting("CONFIG_HEIGHT", "800", 1));
+    device.layFile(inner);
+    const Lines networkBefore = networkSetting(device);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(4, device.upd->decodeActionFile(kPath));
+    const std::string console = testing::internal::GetCapturedStdout();
+
+    const bool taken = *c.trace == '\0';
+    const Lines network = taken ? Lines{"CONFIG_DHCP=0", "CONFIG_IFACE=eth0",
+                                        "CONFIG_IP=192.168.7.20", "CONFIG_MASK=255.255.0.0",
+                                        "CONFIG_GW=192.168.0.1"}
+                                : networkBefore;
+    const Lines journal =
+        taken ? Lines{"5000;CONFIG_IP;192.168.7.20;NET;", "5000;CONFIG_MASK;255.255.0.0;NET;",
+                      "5000;CONFIG_GW;192.168.0.1;NET;", "5000;CONFIG_HEIGHT;800;NET;"}
+              : Lines{"5000;CONFIG_HEIGHT;800;NET;"};
+    EXPECT_EQ(network, networkSetting(device));
+    EXPECT_EQ(journal, device.journal());
+    EXPECT_TRUE(device.configHas("CONFIG_HEIGHT=800"));
+    EXPECT_EQ(std::vector<int>{5}, device.uploads());
+    if (!taken) {
+      EXPECT_NE(console.find(std::string("refuses ensemble, ") + c.trace), std::string::npos)
+          << console;
+    }
   }
 }
 

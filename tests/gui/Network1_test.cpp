@@ -121,6 +121,15 @@ struct NetworkDevice : CoreDevice {
   void click(const char* name) { w<QPushButton>(name)->click(); }
   std::string status() { return w<QLabel>("labelStatus")->text().toStdString(); }
   std::string text(const char* name) { return w<QLineEdit>(name)->text().toStdString(); }
+  // Unlocks the server ID as a right answer to the time challenge does and types `id` in
+  // place of the one shown.
+  void typeServerId(const char* id) {
+    page->OnEnab_serverID();
+    QLineEdit* field = w<QLineEdit>("lineEditID");
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, id);
+  }
   // Unlocks an address field by its button and types `typed` into it.
   void retype(const char* button, const char* field, const QString& typed) {
     click(button);
@@ -299,13 +308,9 @@ TEST_F(Network1Test, NewServerIdLoadsItsBackup) {
     server_.write("ORV/99/moy.msr", "server means\n");
     dev.open(true);
 
-    dev.page->OnEnab_serverID();
+    dev.typeServerId("99");
     EXPECT_TRUE(dev.w("lineEditID")->isEnabled());
     EXPECT_EQ(dev.w("pB_save")->styleSheet().toStdString(), kRed);
-    QLineEdit* id = dev.w<QLineEdit>("lineEditID");
-    id->setFocus();
-    id->selectAll();
-    QTest::keyClicks(id, "99");
     dev.click("pB_save");
     EXPECT_EQ(dev.status(), "Changement ID 99 Sauvegarder.");
     EXPECT_TRUE(dev.configHas("CONFIG_SRV_ID=99"));
@@ -435,6 +440,8 @@ TEST_F(Network1Test, UnusableAddressesAreRefusedWithNothingWritten) {
       {"btnGW", "lineEditGw", "192.168.1.48", false},
       {"btnIP", "lineEditIP", "192.168.1.0", false},
       {"btnIP", "lineEditIP", "192.168.1.255", false},
+      {"btnGW", "lineEditGw", "192.168.1.255", false},
+      {"btnGW", "lineEditGw", "192.168.1.0", false},
       {"btnIP", "lineEditIP", "192.168.1.10", true},
   };
   for (const Case& c : cases) {
@@ -629,6 +636,27 @@ TEST_F(Network1Test, FailedSaveKeepsNoFieldOfTheSet) {
       EXPECT_TRUE(dev.configHas(std::string(ORV_CFG_TAG[id]) + "=" + d->getCFG_struct(id).stringValue))
           << ORV_CFG_TAG[id];
   }
+}
+
+// A stored gateway outside the subnet, which older software accepted and the device still
+// starts with, does not refuse a save that leaves the set as it is (a new server ID); a save
+// that changes the set is judged as new input.
+TEST_F(Network1Test, StoredSetOutsideTheNewRulesStillSavesTheRest) {
+  NetworkDevice dev(Keys{{"CONFIG_GW", "10.0.0.1"}});
+  dev.open(true);
+  dev.typeServerId("99");
+  dev.click("pB_save");
+  EXPECT_EQ(dev.status(), "Changement ID 99 Sauvegarder.");
+  EXPECT_TRUE(dev.configHas("CONFIG_SRV_ID=99"));
+  EXPECT_TRUE(dev.configHas("CONFIG_GW=10.0.0.1"));
+  EXPECT_FALSE(has(dev.box.platformCalls(), "ioctl"));
+  dev.shot("saved-id-stored-gateway-outside");
+
+  const std::string conf = dev.config(), rcs = dev.box.read("/etc/init.d/rcS");
+  dev.retype("btnIP", "lineEditIP", "192.168.1.60");
+  dev.click("pB_save");
+  EXPECT_EQ(dev.status(), kSaveRefused);
+  dev.expectNothingWritten(conf, rcs);
 }
 
 // Settings stored but a boot script that could not be written: the next start would go

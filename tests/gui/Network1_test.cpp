@@ -34,6 +34,7 @@
 #include "ZuvVirtualKeyboard.h"
 #include "changeSrvIpDialog.h"
 #include "core_device.h"
+#include "file_size_limit.h"
 #include "lock_holder.h"
 #include "sftp_test_server.h"
 #include "support/orvqt_workdir.h"
@@ -636,6 +637,34 @@ TEST_F(Network1Test, FailedSaveKeepsNoFieldOfTheSet) {
       EXPECT_TRUE(dev.configHas(std::string(ORV_CFG_TAG[id]) + "=" + d->getCFG_struct(id).stringValue))
           << ORV_CFG_TAG[id];
   }
+}
+
+// A file write that fails once the whole set goes in, where the set's first field alone
+// would still fit (a full flash): nothing of the set is kept, where a save field by field
+// would leave the new address with the old mask.
+TEST_F(Network1Test, SaveCutShortByAFullFlashKeepsNoFieldOfTheSet) {
+  NetworkDevice dev;
+  orvDatas* d = dev.core->datas();
+  dev.open(true);
+  // The file as the store writes it, every key it read so far included.
+  ASSERT_EQ(d->writeAllToConfigFile(), 1);
+  const std::string conf = dev.config(), rcs = dev.box.read("/etc/init.d/rcS"),
+                    set = storedNetworkSet(d);
+  dev.retype("btnIP", "lineEditIP", "192.168.1.60");
+  dev.retype("btnMask", "lineEditMask", "255.255.255.128");
+  // The new address is as long as the old one; the new mask is two characters longer.
+  std::string addressOnly = conf;
+  const std::string address = "CONFIG_IP=192.168.1.48\n";
+  ASSERT_NE(addressOnly.find(address), std::string::npos);
+  addressOnly.replace(addressOnly.find(address), address.size(), "CONFIG_IP=192.168.1.60\n");
+  {
+    FileSizeLimit fullFlash(addressOnly.size());
+    dev.click("pB_save");
+  }
+  EXPECT_EQ(dev.status(), kSaveRefused);
+  dev.expectNothingWritten(conf, rcs);
+  EXPECT_EQ(storedNetworkSet(d), set);
+  dev.shot("save-full-flash");
 }
 
 // A stored gateway outside the subnet, which older software accepted and the device still

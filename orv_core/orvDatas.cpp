@@ -72,6 +72,20 @@ bool isStoreKeyword(const std::string& keyword) {
   return orvDatas::getCFG_ID_fromKeyString(keyword) >= 0 || moduleKeyType(keyword, &type);
 }
 
+// The network set a configuration holds, a key missing or empty read as its default.
+NetworkSet networkSetOf(orv_configFile& file) {
+  orv_configFile::EntryIterator entry;
+  auto value = [&](int id) {
+    return file.findEntry(ORV_CFG_TAG[id], kGeneral, entry) && !entry->value.empty()
+               ? entry->value
+               : std::string(ORV_CFG_KEYS[id].text);
+  };
+  int dhcp = 0;  // read as the store reads an integer key
+  const bool leased = file.findEntry(ORV_CFG_TAG[CFG_DHCP], kGeneral, entry) &&
+                      readWholeInt(entry->value, &dhcp) && dhcp == 1;
+  return {leased, value(CFG_IP), value(CFG_MASK), value(CFG_GW)};
+}
+
 void ensureSiteKeys(orv_configFile& file) {
   for (int id : {CFG_NOM_CLIENT_DU_SITE, CFG_TARE_DATE}) {
     orv_configFile::EntryIterator e;
@@ -294,9 +308,8 @@ std::string orvDatas::keyFileRefusal(const std::string& path, orv_configFile& re
   orv_configFile file = read;
   migrateOlderVersion(file);
   // Under DHCP the address keys hold the last lease, "0.0.0.0" when none came.
-  int dhcp = 0;
-  const bool leased = file.findEntry(ORV_CFG_TAG[CFG_DHCP], kGeneral, entry) &&
-                      readWholeInt(entry->value, &dhcp) && dhcp == 1;
+  const NetworkSet keySet = networkSetOf(file);
+  const bool leased = keySet.dhcp;
   orv_configFile::SectionList sections;
   file.getConfEntryList(sections);
   for (const auto& s : sections) {
@@ -316,14 +329,11 @@ std::string orvDatas::keyFileRefusal(const std::string& path, orv_configFile& re
       if (!why.empty()) return e.keyword + ": " + why;
     }
   }
-  // A static address, mask and gateway the device would take together.
+  // A static address, mask and gateway the device would take together; the set the
+  // device's own file holds is judged as at its start, any other as new input.
   if (!leased) {
-    auto value = [&](int id) {
-      return file.findEntry(ORV_CFG_TAG[id], kGeneral, entry) && !entry->value.empty()
-                 ? entry->value
-                 : std::string(ORV_CFG_KEYS[id].text);
-    };
-    if (const char* refused = newStaticNetworkRefusal(value(CFG_IP), value(CFG_MASK), value(CFG_GW)))
+    orv_configFile live(kLivePath);
+    if (const char* refused = networkSetRefusal(keySet, networkSetOf(live)))
       return std::string(refused) + ": reseau statique inutilisable avec ces reglages";
   }
   if (judged) judged->swap(bytes);
@@ -623,15 +633,19 @@ std::string orvDatas::networkSetRefusalLocked(
   for (const auto& p : pairs)
     if (isNetworkSettingKey(p.first)) received[getCFG_ID_fromKeyString(p.first)] = p.second;
   if (received.empty()) return "";
-  auto merged = [&](int id) {
-    auto it = received.find(id);
-    return it != received.end() ? it->second : readKeyLocked(id, "").stringValue;
-  };
-  const auto dhcp = received.find(CFG_DHCP);
-  if (dhcp != received.end() ? dhcp->second == "1" : readKeyLocked(CFG_DHCP, "").charValue == 1)
-    return "";
-  const char* refused =
-      newStaticNetworkRefusal(merged(CFG_IP), merged(CFG_MASK), merged(CFG_GW));
+  const NetworkSet stored{readKeyLocked(CFG_DHCP, "").charValue == 1,
+                          readKeyLocked(CFG_IP, "").stringValue,
+                          readKeyLocked(CFG_MASK, "").stringValue,
+                          readKeyLocked(CFG_GW, "").stringValue};
+  NetworkSet next = stored;
+  for (const auto& r : received) {
+    if (r.first == CFG_DHCP) next.dhcp = r.second == "1";
+    if (r.first == CFG_IP) next.ip = r.second;
+    if (r.first == CFG_MASK) next.mask = r.second;
+    if (r.first == CFG_GW) next.gw = r.second;
+  }
+  // An interface alone, or the stored values sent again, is no new set.
+  const char* refused = networkSetRefusal(next, stored);
   return refused ? std::string(refused) + ": reseau statique inutilisable avec ces reglages" : "";
 }
 

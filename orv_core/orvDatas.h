@@ -73,9 +73,10 @@ public:
   // settings, "" when it may: a text file (no NUL byte) of at most kKeyConfigMaxBytes,
   // refused by its size before it is read, with the device's identity (CONFIG_SRV_ID in
   // section General), each known key's value passing netCFG_refusal() once an older
-  // version's file is migrated as the loader migrates it. Unknown keys do not refuse the
-  // file; they are left out when it is loaded. The file is read once: `judged`, when
-  // given, receives the bytes accepted, the only ones to install (the file may change
+  // version's file is migrated as the loader migrates it, and its static network set
+  // judged by networkSetRefusal() against the one of the live file. Unknown keys do not
+  // refuse the file; they are left out when it is loaded. The file is read once: `judged`,
+  // when given, receives the bytes accepted, the only ones to install (the file may change
   // after its judgement).
   static std::string keyConfigRefusal(const std::string& path, std::string* judged = nullptr);
   // A device's own file is about 5 KB; a key file beyond this is no configuration and is
@@ -116,9 +117,9 @@ public:
   // Applies keyword/value pairs received from the server: each goes to its module section
   // or to "General", and the file is rewritten once when something changed. A pair that
   // netCFG_refusal() refuses is left out with a console trace, and so are all the network
-  // pairs when the setting they make over the stored values is not usable as a whole (a
-  // static one must pass newStaticNetworkRefusal()), judged under the same hold of the
-  // locks as the pairs are applied. When a lock times out or the file cannot be written,
+  // pairs when the set they make over the stored values is not usable as a whole
+  // (networkSetRefusal() against the stored set), judged under the same hold of the locks
+  // as the pairs are applied. When a lock times out or the file cannot be written,
   // none is applied. `applied`, when given, receives the pairs that were (unchanged ones
   // included). 0 for an empty list, else 1.
   int dispatchNetCFG_List(std::list<std::pair<std::string, std::string>>& pairs);
@@ -209,8 +210,9 @@ private:
   // value found (called with the key lock held).
   void traceUnreadableInt(int id);
   // Why the network values of `pairs`, each already accepted on its own, must not be
-  // applied together: the setting they make over the stored values, read with the key lock
-  // held by the caller, is not usable. "" when it is, or when there are none.
+  // applied together: the set they make over the stored values, read with the key lock
+  // held by the caller, is not usable in place of the stored one. "" when it is, or when
+  // there are none.
   std::string networkSetRefusalLocked(const std::list<std::pair<std::string, std::string>>& pairs);
   // Section of a received pair (marking its module), "" when the pair is refused, with a
   // console trace: by `pairRefusal` (its own value's), or by `networkRefusal` for all the

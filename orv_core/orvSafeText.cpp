@@ -55,6 +55,22 @@ const char* staticNetworkRefusal(const std::string& ip, const std::string& mask,
   return nullptr;
 }
 
+namespace {
+
+// An address (host byte order) outside "this network" 0/8, loopback 127/8, multicast 224/4
+// and the reserved 240/4: the only ones an interface or a default route can be given.
+bool isHostRange(uint32_t a) {
+  const uint32_t first = a >> 24;
+  return first != 0 && first != 127 && first < 224;
+}
+
+// The network or broadcast address of the subnet of mask `m`; a /31 or /32 has neither.
+bool isSubnetEdge(uint32_t a, uint32_t m) {
+  return ~m > 2u && ((a & ~m) == 0 || (a & ~m) == ~m);
+}
+
+}  // namespace
+
 const char* newStaticNetworkRefusal(const std::string& ip, const std::string& mask,
                                     const std::string& gw) {
   if (const char* refused = staticNetworkRefusal(ip, mask, gw)) return refused;
@@ -63,10 +79,20 @@ const char* newStaticNetworkRefusal(const std::string& ip, const std::string& ma
   parseDottedIPv4(mask, &netmask);
   parseDottedIPv4(gw, &gateway);
   const uint32_t a = ntohl(address), m = ntohl(netmask), g = ntohl(gateway);
-  // A /31 or /32 has no network or broadcast address of its own.
-  if (~m > 2u && ((a & ~m) == 0 || (a & ~m) == ~m)) return "CONFIG_IP";
-  if (g != 0 && (g == a || (g & m) != (a & m))) return "CONFIG_GW";
+  if (!isHostRange(a) || isSubnetEdge(a, m)) return "CONFIG_IP";
+  if (g != 0 && (!isHostRange(g) || g == a || (g & m) != (a & m) || isSubnetEdge(g, m)))
+    return "CONFIG_GW";
   return nullptr;
+}
+
+bool operator==(const NetworkSet& a, const NetworkSet& b) {
+  return a.dhcp == b.dhcp && a.ip == b.ip && a.mask == b.mask && a.gw == b.gw;
+}
+
+const char* networkSetRefusal(const NetworkSet& next, const NetworkSet& stored) {
+  if (next.dhcp) return nullptr;
+  return next == stored ? staticNetworkRefusal(next.ip, next.mask, next.gw)
+                        : newStaticNetworkRefusal(next.ip, next.mask, next.gw);
 }
 
 bool isMacAddress(const std::string& text) {

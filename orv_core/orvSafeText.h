@@ -29,13 +29,26 @@ bool isNetmask(const std::string& text);
 const char* staticNetworkRefusal(const std::string& ip, const std::string& mask,
                                  const std::string& gw);
 // Static network settings typed or received, before they are stored: staticNetworkRefusal(),
-// and also the address is neither the network nor the broadcast address of its subnet (a
-// subnet of four addresses or more), and a gateway other than "0.0.0.0" lies inside that
-// subnet and is not the address itself: the kernel refuses such a default route. Settings
-// already stored are judged by staticNetworkRefusal() alone, so a device keeps starting with
-// what it has.
+// and also the address is a host address (none of 0.0.0.0/8, 127.0.0.0/8, 224.0.0.0/4,
+// 240.0.0.0/4), neither the network nor the broadcast address of its subnet (a subnet of four
+// addresses or more), and a gateway other than "0.0.0.0" is a host address inside that
+// subnet, neither its network nor its broadcast address nor the address itself: the kernel
+// refuses such a default route. Settings already stored are judged by staticNetworkRefusal()
+// alone, so a device keeps starting with what it has.
 const char* newStaticNetworkRefusal(const std::string& ip, const std::string& mask,
                                     const std::string& gw);
+
+// The device's network set: DHCP, or a static address, mask and gateway, as the settings
+// hold them (dotted texts; under DHCP the last lease).
+struct NetworkSet {
+  bool dhcp = false;
+  std::string ip, mask, gw;
+};
+bool operator==(const NetworkSet& a, const NetworkSet& b);
+// Why the set `next` must not replace the set `stored`, nullptr when it may: nothing under
+// DHCP; the stored set itself (same texts, same DHCP) is judged by staticNetworkRefusal(),
+// as it is judged to start, and any other static set by newStaticNetworkRefusal().
+const char* networkSetRefusal(const NetworkSet& next, const NetworkSet& stored);
 
 // Six two-digit hexadecimal bytes separated by ":" ("00:1A:2B:3C:4D:5E").
 bool isMacAddress(const std::string& text);

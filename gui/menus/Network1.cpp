@@ -395,12 +395,11 @@ void Network1::changeEvent(QEvent* e) {
 
 bool Network1::enabledFieldsAcceptable() const {
   // Checked before anything is written. A static address goes to the settings, the boot
-  // script and the interface whether retyped or not: all three must pass the core's check.
-  if (ui->comboBox_DHCP->currentIndex() == 0 &&
-      newStaticNetworkRefusal(local8Bit(ui->lineEditIP->text()),
-                              local8Bit(ui->lineEditMask->text()),
-                              local8Bit(ui->lineEditGw->text())))
-    return false;
+  // script and the interface whether retyped or not: all three must pass the core's check,
+  // as new input when they change the stored set, as at start-up when they leave it as is.
+  const NetworkSet typed{ui->comboBox_DHCP->currentIndex() != 0, local8Bit(ui->lineEditIP->text()),
+                         local8Bit(ui->lineEditMask->text()), local8Bit(ui->lineEditGw->text())};
+  if (networkSetRefusal(typed, {dhcpState == 1, ipAddress, netMask, gateway})) return false;
   const bool idWritten = ui->lineEditID->text() != QStringLiteral("%1").arg(srvID);
   return !(ui->lineEditID->isEnabled() || idWritten) || ui->lineEditID->hasAcceptableInput();
 }

@@ -6,6 +6,7 @@
 //       one process, the steps in the order given (the centre lives in memory only)
 //   bus rotate-log                the daily rotation of "tension.log"
 //   cfg dispatch KEY=VALUE...     settings received from the server, without modules
+//       (a dispatch that applies none of its settings fails, exit status 1)
 //   fw upgrade [--wait MS] [--mode N]   detection, then one firmware job with a stand-in core
 #include <cstdio>
 #include <cstdlib>
@@ -116,6 +117,26 @@ bool parsePairs(const CliArgs& args, size_t from, size_t* next,
   return !pairs->empty();
 }
 
+// Hands `pairs` to the store as the server exchange does and tells what it did:
+// "dispatch=", "applied=" and "applied_keys=" (the keys taken, unchanged ones included).
+// Nothing taken (every pair refused, a lock timed out or the file not written, each traced
+// by the store) is a failure of `group`.
+int dispatchAndReport(const char* group, std::list<std::pair<std::string, std::string>>& pairs) {
+  std::list<std::pair<std::string, std::string>> applied;
+  cliPrint("dispatch", static_cast<long long>(cliStore()->dispatchNetCFG_List(pairs, &applied)));
+  cliPrint("applied", static_cast<long long>(applied.size()));
+  auto keys = [](const std::list<std::pair<std::string, std::string>>& list) {
+    std::string text;
+    for (const auto& p : list) text += (text.empty() ? "" : ",") + p.first;
+    return text;
+  };
+  cliPrint("applied_keys", keys(applied));
+  if (applied.empty())
+    return cliFail(group, "no setting applied of " + keys(pairs) +
+                              ": refused or file not written, see the console trace");
+  return 0;
+}
+
 int runFw(const CliArgs& args) {
   if (args.empty() || args[0] != "upgrade") return cliUsage("fw");
   int waitMs = orvbus::modules_Upgrade::kFinalWaitMs;
@@ -170,7 +191,7 @@ int runBusCentre(const CliArgs& args) {
     } else if (args[i] == "dispatch") {
       std::list<std::pair<std::string, std::string>> pairs;
       if (!parsePairs(args, i + 1, &i, &pairs)) return cliUsage("bus");
-      cliPrint("dispatch", static_cast<long long>(cliStore()->dispatchNetCFG_List(pairs)));
+      if (dispatchAndReport("bus", pairs) != 0) return 1;
     } else if (args[i] == "reset-energy") {
       centre->reset_CumulPuissance_Wh();
       ++i;
@@ -185,6 +206,5 @@ int runCfgDispatch(const CliArgs& args) {
   std::list<std::pair<std::string, std::string>> pairs;
   size_t next = 0;
   if (!parsePairs(args, 1, &next, &pairs) || next != args.size()) return cliUsage("cfg");
-  cliPrint("dispatch", static_cast<long long>(cliStore()->dispatchNetCFG_List(pairs)));
-  return 0;
+  return dispatchAndReport("cfg", pairs);
 }

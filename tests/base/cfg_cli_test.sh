@@ -134,12 +134,40 @@ end_sandbox
 new_sandbox "a received network set that cannot work leaves every key of it"
 "$cli" cfg load > /dev/null
 before=$(file_state "$conf")
-out=$("$cli" cfg dispatch CONFIG_IP=10.0.0.5 CONFIG_MASK=255.0.255.0)
+out=$("$cli" cfg dispatch CONFIG_IP=10.0.0.5 CONFIG_MASK=255.0.255.0 2> "$ORV_ROOT/err")
+check test $? -eq 1
 check test "$(value dispatch)" = 1
+check test "$(value applied)" = 0
+check test "$(cat "$ORV_ROOT/err")" = "orvcore-cli cfg: no setting applied of CONFIG_IP,CONFIG_MASK: refused or file not written, see the console trace"
 check grep -qF "dispatchNetCFG_List: CONFIG_IP refuse" <<<"$out"
 check test "$(file_state "$conf")" = "$before"
 check has_line CONFIG_IP=192.168.1.48 "$conf"
 check has_line CONFIG_MASK=255.255.255.0 "$conf"
+end_sandbox
+
+# A gateway outside the subnet, taken by older software, still starts: a dispatch that
+# leaves the set as it is applies, and tells which keys it took.
+new_sandbox "a dispatch tells what it applied"
+"$cli" cfg load > /dev/null
+sed -i 's/^CONFIG_GW=.*$/CONFIG_GW=10.0.0.1/' "$conf"
+out=$("$cli" cfg dispatch CONFIG_IFACE=ra0 CONFIG_HEIGHT=abc FLAG_ALARM=1 2> "$ORV_ROOT/err")
+check test $? -eq 0
+check test "$(value dispatch)" = 1
+check test "$(value applied)" = 2
+check test "$(value applied_keys)" = CONFIG_IFACE,FLAG_ALARM
+check test ! -s "$ORV_ROOT/err"
+check grep -qF "dispatchNetCFG_List: CONFIG_HEIGHT refuse" <<<"$out"
+check has_line CONFIG_IFACE=ra0 "$conf"
+check has_line CONFIG_GW=10.0.0.1 "$conf"
+end_sandbox
+
+new_sandbox "a dispatch whose file cannot be written applied nothing"
+mkdir -p "$conf/in-the-way"
+out=$("$cli" cfg dispatch FLAG_ALARM=0 2> "$ORV_ROOT/err")
+check test $? -eq 1
+check test "$(value applied)" = 0
+check test "$(cat "$ORV_ROOT/err")" = "orvcore-cli cfg: no setting applied of FLAG_ALARM: refused or file not written, see the console trace"
+check grep -qF "dispatchNetCFG_List: rien applique, fichier /home/ORV/config.conf non ecrit" <<<"$out"
 end_sandbox
 
 new_sandbox "failures exit 1 and say why"

@@ -544,6 +544,9 @@ TEST(ConfigStoreReload, AnOtherFileWithoutGeneralSettingsOrOfAnOlderVersionIsNev
       "[General]\nCONFIG_SRV_ID=5\nCONFIG_GW=192.168.1.48\n",
       "[General]\nCONFIG_SRV_ID=5\nCONFIG_IP=192.168.1.0\nCONFIG_GW=0.0.0.0\n",
       "[General]\nCONFIG_SRV_ID=5\nCONFIG_IP=192.168.1.255\n",
+      // A gateway on the subnet's broadcast address, a loopback address.
+      "[General]\nCONFIG_SRV_ID=5\nCONFIG_GW=192.168.1.255\n",
+      "[General]\nCONFIG_SRV_ID=5\nCONFIG_IP=127.0.0.5\nCONFIG_MASK=255.0.0.0\nCONFIG_GW=0.0.0.0\n",
   };
   for (const std::string& text : texts) {
     const std::string shown = text.substr(0, 60);
@@ -596,6 +599,40 @@ TEST(ConfigStoreReload, TheStoresOwnDefaultsReadAsADeviceConfiguration) {
   EXPECT_EQ(orvDatas::keyConfigRefusal("/mnt/usb/config.conf"), "");
   box.write("/mnt/usb/config.conf", "[General]\nCONFIG_SRV_ID=5\nCONFIG_CHARGE_FLUIDE=5\n");
   EXPECT_NE(orvDatas::keyConfigRefusal("/mnt/usb/config.conf"), "");
+}
+
+// A key file holding the device's own static set is judged as the device's start judges
+// it: a gateway outside the subnet, which older software accepted, does not refuse it. On a
+// device holding another set, or that one under DHCP, it is new input and refused.
+TEST(ConfigStoreReload, AKeyFileWithTheDevicesOwnNetworkSetIsJudgedAsStored) {
+  const std::string oldSet =
+      "CONFIG_DHCP=0\nCONFIG_IP=10.0.0.7\nCONFIG_MASK=255.255.255.0\nCONFIG_GW=192.168.1.1\n";
+  struct Case {
+    const char* what;
+    std::string live;
+    bool refused;
+  } cases[] = {
+      {"the device holds that set", "[General]\nCONFIG_SRV_ID=3\n" + oldSet, false},
+      {"the device holds another set", "[General]\nCONFIG_SRV_ID=3\n", true},
+      {"the device holds it under DHCP",
+       "[General]\nCONFIG_SRV_ID=3\nCONFIG_DHCP=1\nCONFIG_IP=10.0.0.7\n"
+       "CONFIG_MASK=255.255.255.0\nCONFIG_GW=192.168.1.1\n",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestSandbox box;
+    box.write(kLive, c.live);
+    auto d = startStore();
+    box.write("/mnt/usb/config.conf", "[General]\nCONFIG_SRV_ID=5\n" + oldSet);
+    const std::string refusal = orvDatas::keyConfigRefusal("/mnt/usb/config.conf");
+    EXPECT_EQ(refusal.empty(), !c.refused) << refusal;
+    if (c.refused) EXPECT_EQ(refusal, "CONFIG_GW: reseau statique inutilisable avec ces reglages");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(d->readORVconfigFile("/mnt/usb/config.conf"), c.refused ? 0 : 1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(d->getCFG_struct(CFG_SRV_ID).intValue, c.refused ? 3 : 5);
+  }
 }
 
 // Bytes this process has read from files and pipes so far.
@@ -740,6 +777,10 @@ TEST(ConfigStoreReceived, NetworkSetIsAppliedWholeOrNotAtAll) {
   const std::string leased =
       "CONFIG_IFACE=eth0\nCONFIG_DHCP=1\nCONFIG_IP=0.0.0.0\n"
       "CONFIG_MASK=0.0.0.0\nCONFIG_GW=0.0.0.0\n";
+  // Accepted by older software and still started: the gateway outside the subnet.
+  const std::string oldStored =
+      "CONFIG_IFACE=eth0\nCONFIG_DHCP=0\nCONFIG_IP=10.0.0.7\n"
+      "CONFIG_MASK=255.255.255.0\nCONFIG_GW=192.168.1.1\n";
   struct Case {
     const char* what;
     std::string stored;
@@ -768,6 +809,25 @@ TEST(ConfigStoreReceived, NetworkSetIsAppliedWholeOrNotAtAll) {
       {"a new static network", stored,
        {{"CONFIG_IP", "10.0.0.7"}, {"CONFIG_MASK", "255.255.255.0"}, {"CONFIG_GW", "10.0.0.1"}},
        true},
+      {"gateway on the subnet's broadcast address", stored,
+       {{"CONFIG_IP", "10.0.0.7"}, {"CONFIG_MASK", "255.255.255.0"}, {"CONFIG_GW", "10.0.0.255"}},
+       false},
+      {"gateway on the subnet's network address", stored,
+       {{"CONFIG_IP", "10.0.0.7"}, {"CONFIG_MASK", "255.255.255.0"}, {"CONFIG_GW", "10.0.0.0"}},
+       false},
+      {"loopback address", stored,
+       {{"CONFIG_IP", "127.0.0.5"}, {"CONFIG_MASK", "255.0.0.0"}, {"CONFIG_GW", "0.0.0.0"}},
+       false},
+      // The stored set is judged as at start-up when it stays as it is.
+      {"interface alone over a stored gateway outside the subnet", oldStored,
+       {{"CONFIG_IFACE", "ra0"}}, true},
+      {"that stored set sent again", oldStored,
+       {{"CONFIG_DHCP", "0"},
+        {"CONFIG_IP", "10.0.0.7"},
+        {"CONFIG_MASK", "255.255.255.0"},
+        {"CONFIG_GW", "192.168.1.1"}},
+       true},
+      {"that stored set with a new address", oldStored, {{"CONFIG_IP", "10.0.0.8"}}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

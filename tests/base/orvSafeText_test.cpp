@@ -94,12 +94,59 @@ TEST(AddressCheck, NewStaticSettingsMakeARoutableNetwork) {
       {"10.0.0.7", "255.255.255.252", "0.0.0.0", "CONFIG_IP", true},
       {"10.0.0.4", "255.255.255.254", "10.0.0.5", nullptr, true},  // a point-to-point pair
       {"10.0.0.4", "255.255.255.255", "0.0.0.0", nullptr, true},
+      {"10.0.0.4", "255.255.255.255", "10.0.0.5", "CONFIG_GW", true},
       {"10.0.0.7", "255.0.255.0", "0.0.0.0", "CONFIG_MASK", false},
+      // The gateway on the subnet's own network or broadcast address.
+      {"10.0.0.7", "255.255.255.0", "10.0.0.255", "CONFIG_GW", true},
+      {"10.0.0.7", "255.255.255.0", "10.0.0.0", "CONFIG_GW", true},
+      {"10.0.0.6", "255.255.255.252", "10.0.0.5", nullptr, true},  // a /30's first host
+      {"10.0.0.6", "255.255.255.252", "10.0.0.7", "CONFIG_GW", true},
+      {"10.0.0.5", "255.255.255.254", "10.0.0.4", nullptr, true},  // the /31's peer
+      // Addresses no interface takes: this network, loopback, multicast, reserved.
+      {"0.1.2.3", "255.0.0.0", "0.0.0.0", "CONFIG_IP", true},
+      {"127.0.0.5", "255.0.0.0", "0.0.0.0", "CONFIG_IP", true},
+      {"224.0.0.5", "255.255.255.0", "0.0.0.0", "CONFIG_IP", true},
+      {"239.1.1.5", "255.255.255.0", "239.1.1.1", "CONFIG_IP", true},
+      {"240.0.0.5", "255.255.255.0", "0.0.0.0", "CONFIG_IP", true},
+      {"223.255.255.5", "255.255.255.0", "223.255.255.1", nullptr, true},
+      {"126.0.0.5", "255.255.255.0", "0.0.0.0", nullptr, true},
+      // A gateway there, inside a subnet wide enough to hold it.
+      {"1.0.0.5", "128.0.0.0", "0.0.0.1", "CONFIG_GW", true},
+      {"126.0.0.5", "254.0.0.0", "127.0.0.1", "CONFIG_GW", true},
+      {"200.0.0.5", "192.0.0.0", "224.0.0.1", "CONFIG_GW", true},
+      {"200.0.0.5", "192.0.0.0", "240.0.0.1", "CONFIG_GW", true},
+      {"200.0.0.5", "192.0.0.0", "200.0.0.1", nullptr, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.ip) + "/" + c.mask + " gw " + c.gw);
     EXPECT_STREQ(newStaticNetworkRefusal(c.ip, c.mask, c.gw), c.refused);
     EXPECT_EQ(staticNetworkRefusal(c.ip, c.mask, c.gw) == nullptr, c.storedUsable);
+  }
+}
+
+// The new-input rules judge a set that changes; the stored set itself is judged as at
+// start-up, and nothing is judged under DHCP.
+TEST(AddressCheck, OnlyAChangedStaticSetIsJudgedAsNewInput) {
+  // Accepted by older software and still started: the gateway outside the subnet.
+  const NetworkSet oldStored{false, "10.0.0.7", "255.255.255.0", "192.168.1.1"};
+  const NetworkSet leased{true, "10.0.0.7", "255.255.255.0", "192.168.1.1"};
+  struct Case {
+    const char* what;
+    NetworkSet next, stored;
+    const char* refused;
+  } cases[] = {
+      {"the stored set itself", oldStored, oldStored, nullptr},
+      {"its address changed", {false, "10.0.0.8", "255.255.255.0", "192.168.1.1"}, oldStored,
+       "CONFIG_GW"},
+      {"DHCP chosen", {true, "10.0.0.7", "255.255.255.0", "0.0.0.0"}, oldStored, nullptr},
+      {"the lease's address taken as static", oldStored, leased, "CONFIG_GW"},
+      {"a stored split mask", {false, "10.0.0.7", "255.0.255.0", "0.0.0.0"},
+       {false, "10.0.0.7", "255.0.255.0", "0.0.0.0"}, "CONFIG_MASK"},
+      {"a new routable set", {false, "10.0.0.8", "255.255.255.0", "10.0.0.1"}, oldStored, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_STREQ(networkSetRefusal(c.next, c.stored), c.refused);
   }
 }
 

@@ -34,6 +34,7 @@
 #include "ZuvVirtualKeyboard.h"
 #include "changeSrvIpDialog.h"
 #include "core_device.h"
+#include "file_size_limit.h"
 #include "lock_holder.h"
 #include "sftp_test_server.h"
 #include "support/orvqt_workdir.h"
@@ -121,6 +122,15 @@ struct NetworkDevice : CoreDevice {
   void click(const char* name) { w<QPushButton>(name)->click(); }
   std::string status() { return w<QLabel>("labelStatus")->text().toStdString(); }
   std::string text(const char* name) { return w<QLineEdit>(name)->text().toStdString(); }
+  // Unlocks the server ID as a right answer to the time challenge does and types `id` in
+  // place of the one shown.
+  void typeServerId(const char* id) {
+    page->OnEnab_serverID();
+    QLineEdit* field = w<QLineEdit>("lineEditID");
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, id);
+  }
   // Unlocks an address field by its button and types `typed` into it.
   void retype(const char* button, const char* field, const QString& typed) {
     click(button);
@@ -299,13 +309,9 @@ TEST_F(Network1Test, NewServerIdLoadsItsBackup) {
     server_.write("ORV/99/moy.msr", "server means\n");
     dev.open(true);
 
-    dev.page->OnEnab_serverID();
+    dev.typeServerId("99");
     EXPECT_TRUE(dev.w("lineEditID")->isEnabled());
     EXPECT_EQ(dev.w("pB_save")->styleSheet().toStdString(), kRed);
-    QLineEdit* id = dev.w<QLineEdit>("lineEditID");
-    id->setFocus();
-    id->selectAll();
-    QTest::keyClicks(id, "99");
     dev.click("pB_save");
     EXPECT_EQ(dev.status(), "Changement ID 99 Sauvegarder.");
     EXPECT_TRUE(dev.configHas("CONFIG_SRV_ID=99"));
@@ -435,6 +441,8 @@ TEST_F(Network1Test, UnusableAddressesAreRefusedWithNothingWritten) {
       {"btnGW", "lineEditGw", "192.168.1.48", false},
       {"btnIP", "lineEditIP", "192.168.1.0", false},
       {"btnIP", "lineEditIP", "192.168.1.255", false},
+      {"btnGW", "lineEditGw", "192.168.1.255", false},
+      {"btnGW", "lineEditGw", "192.168.1.0", false},
       {"btnIP", "lineEditIP", "192.168.1.10", true},
   };
   for (const Case& c : cases) {
@@ -629,6 +637,55 @@ TEST_F(Network1Test, FailedSaveKeepsNoFieldOfTheSet) {
       EXPECT_TRUE(dev.configHas(std::string(ORV_CFG_TAG[id]) + "=" + d->getCFG_struct(id).stringValue))
           << ORV_CFG_TAG[id];
   }
+}
+
+// A file write that fails once the whole set goes in, where the set's first field alone
+// would still fit (a full flash): nothing of the set is kept, where a save field by field
+// would leave the new address with the old mask.
+TEST_F(Network1Test, SaveCutShortByAFullFlashKeepsNoFieldOfTheSet) {
+  NetworkDevice dev;
+  orvDatas* d = dev.core->datas();
+  dev.open(true);
+  // The file as the store writes it, every key it read so far included.
+  ASSERT_EQ(d->writeAllToConfigFile(), 1);
+  const std::string conf = dev.config(), rcs = dev.box.read("/etc/init.d/rcS"),
+                    set = storedNetworkSet(d);
+  dev.retype("btnIP", "lineEditIP", "192.168.1.60");
+  dev.retype("btnMask", "lineEditMask", "255.255.255.128");
+  // The new address is as long as the old one; the new mask is two characters longer.
+  std::string addressOnly = conf;
+  const std::string address = "CONFIG_IP=192.168.1.48\n";
+  ASSERT_NE(addressOnly.find(address), std::string::npos);
+  addressOnly.replace(addressOnly.find(address), address.size(), "CONFIG_IP=192.168.1.60\n");
+  {
+    FileSizeLimit fullFlash(addressOnly.size());
+    dev.click("pB_save");
+  }
+  EXPECT_EQ(dev.status(), kSaveRefused);
+  dev.expectNothingWritten(conf, rcs);
+  EXPECT_EQ(storedNetworkSet(d), set);
+  dev.shot("save-full-flash");
+}
+
+// A stored gateway outside the subnet, which older software accepted and the device still
+// starts with, does not refuse a save that leaves the set as it is (a new server ID); a save
+// that changes the set is judged as new input.
+TEST_F(Network1Test, StoredSetOutsideTheNewRulesStillSavesTheRest) {
+  NetworkDevice dev(Keys{{"CONFIG_GW", "10.0.0.1"}});
+  dev.open(true);
+  dev.typeServerId("99");
+  dev.click("pB_save");
+  EXPECT_EQ(dev.status(), "Changement ID 99 Sauvegarder.");
+  EXPECT_TRUE(dev.configHas("CONFIG_SRV_ID=99"));
+  EXPECT_TRUE(dev.configHas("CONFIG_GW=10.0.0.1"));
+  EXPECT_FALSE(has(dev.box.platformCalls(), "ioctl"));
+  dev.shot("saved-id-stored-gateway-outside");
+
+  const std::string conf = dev.config(), rcs = dev.box.read("/etc/init.d/rcS");
+  dev.retype("btnIP", "lineEditIP", "192.168.1.60");
+  dev.click("pB_save");
+  EXPECT_EQ(dev.status(), kSaveRefused);
+  dev.expectNothingWritten(conf, rcs);
 }
 
 // Settings stored but a boot script that could not be written: the next start would go

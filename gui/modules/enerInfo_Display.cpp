@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "EnerPowerCumuls.h"
 #include "ui_enerInfo_Display.h"
 
 namespace {
@@ -22,18 +23,43 @@ constexpr int kWholeShare = 99;
 
 QString fixed(float value, int decimals = 1) { return QString::number(value, 'f', decimals); }
 
-// Sums of the three columns of a group.
+const QString kNoData = QStringLiteral("---");
+
+// A reading as the page shows it: what the module could not measure is no number.
+QString reading(float value, int decimals = 1) {
+  return enermes::measured(value) ? fixed(value, decimals) : kNoData;
+}
+
+// Sums of the three columns of a group. An invalid reading is left out of its sum; a column
+// for which no input gave a measured value, but one gave an invalid one, is invalid.
 struct Sums {
   float v[3] = {0.0f, 0.0f, 0.0f};
+  bool measured[3] = {false, false, false};
+  bool invalid[3] = {false, false, false};
   void add(const float in[3]) {
-    for (int k = 0; k < 3; ++k) v[k] += in[k];
+    for (int k = 0; k < 3; ++k) {
+      if (enermes::measured(in[k])) {
+        v[k] += in[k];
+        measured[k] = true;
+      } else {
+        invalid[k] = true;
+      }
+    }
+  }
+  void add(const Sums& other) {
+    for (int k = 0; k < 3; ++k) {
+      v[k] += other.v[k];
+      measured[k] = measured[k] || other.measured[k];
+      invalid[k] = invalid[k] || other.invalid[k];
+    }
   }
   void set(const float in[3]) {
-    for (int k = 0; k < 3; ++k) v[k] = in[k];
+    *this = Sums();
+    add(in);
   }
+  // The column as the page shows it.
+  float shown(int k) const { return invalid[k] && !measured[k] ? enermes::kInvalid : v[k]; }
 };
-
-const QString kNoData = QStringLiteral("---");
 
 }  // namespace
 
@@ -120,9 +146,9 @@ void enerInfo_Display::reset_LabelDatas_Display() {
 void enerInfo_Display::update_ENERdatas_Display() {
   reset_LabelDatas_Display();
   const ener_block_t& reference = enerDatas.module[0].block[0];
-  ui->label_Tension_PH0->setText(fixed(reference.V1, 0));
-  ui->label_Tension_PH1->setText(fixed(reference.V2, 0));
-  ui->label_Tension_PH2->setText(fixed(reference.V3, 0));
+  ui->label_Tension_PH0->setText(reading(reference.V1, 0));
+  ui->label_Tension_PH1->setText(reading(reference.V2, 0));
+  ui->label_Tension_PH2->setText(reading(reference.V3, 0));
 
   compressorRow = 0;
   Sums compressors, fans, pumps, parallel;
@@ -174,14 +200,18 @@ void enerInfo_Display::update_ENERdatas_Display() {
       for (QLabel* label : row->col) label->setText(kNoData);
     return;
   }
-  const float* comp = compressors.v;
-  onAddVentilCondensInfo(fans.v[0], fans.v[1], fans.v[2]);
-  onAddPompesInfo(pumps.v[0], pumps.v[1], pumps.v[2]);
-  onAddCompPInfo(parallel.v[0], parallel.v[1], parallel.v[2]);
-  onAddCompressurCumulInfo(comp[0], comp[1], comp[2]);
-  onAddVentilCondensCumulInfo(comp[0] + fans.v[0], comp[1] + fans.v[1], comp[2] + fans.v[2]);
-  onAddPompesCumulInfo(comp[0] + fans.v[0] + pumps.v[0], comp[1] + fans.v[1] + pumps.v[1],
-                       comp[2] + fans.v[2] + pumps.v[2]);
+  Sums compressorsAndFans = compressors;
+  compressorsAndFans.add(fans);
+  Sums compressorsFansAndPumps = compressorsAndFans;
+  compressorsFansAndPumps.add(pumps);
+  onAddVentilCondensInfo(fans.shown(0), fans.shown(1), fans.shown(2));
+  onAddPompesInfo(pumps.shown(0), pumps.shown(1), pumps.shown(2));
+  onAddCompPInfo(parallel.shown(0), parallel.shown(1), parallel.shown(2));
+  onAddCompressurCumulInfo(compressors.shown(0), compressors.shown(1), compressors.shown(2));
+  const Sums& cf = compressorsAndFans;
+  onAddVentilCondensCumulInfo(cf.shown(0), cf.shown(1), cf.shown(2));
+  const Sums& cfp = compressorsFansAndPumps;
+  onAddPompesCumulInfo(cfp.shown(0), cfp.shown(1), cfp.shown(2));
 }
 
 void enerInfo_Display::onAddCompressurInfo(float _active, float _apparente, float _reactive) {
@@ -189,8 +219,10 @@ void enerInfo_Display::onAddCompressurInfo(float _active, float _apparente, floa
   // The fifth row has always shown two decimals.
   const int decimals = compressorRow == 4 ? 2 : 1;
   writeRow(compressorLabels[compressorRow], _active, _apparente, _reactive, decimals);
-  const float factor = _apparente > 0.0f ? _active / _apparente : 0.0f;
-  powerFactorLabels[compressorRow]->setText(fixed(factor, decimals));
+  float factor = _apparente > 0.0f ? _active / _apparente : 0.0f;
+  // A power the module could not measure gives no power factor either.
+  if (!enermes::measured(_active) || !enermes::measured(_apparente)) factor = enermes::kInvalid;
+  powerFactorLabels[compressorRow]->setText(reading(factor, decimals));
   ++compressorRow;
 }
 
@@ -222,9 +254,9 @@ void enerInfo_Display::onAddPompesCumulInfo(float _activeCumul, float _apparente
 }
 
 void enerInfo_Display::writeRow(const RowLabels& row, float a, float b, float c, int decimals) {
-  row.col[0]->setText(fixed(a, decimals));
-  row.col[1]->setText(fixed(b, decimals));
-  row.col[2]->setText(fixed(c, decimals));
+  row.col[0]->setText(reading(a, decimals));
+  row.col[1]->setText(reading(b, decimals));
+  row.col[2]->setText(reading(c, decimals));
 }
 
 void enerInfo_Display::showPowerFactorsAndCops(bool visible) {

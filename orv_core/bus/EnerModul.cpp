@@ -2,13 +2,15 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 
+#include "EnerPowerCumuls.h"
 #include "orvDatas.h"
 
 namespace {
 
-constexpr float kInvalid = 999.0f;
+constexpr float kInvalid = enermes::kInvalid;
 
 bool validModule(int n) { return n >= 0 && n <= 2; }
 
@@ -74,6 +76,13 @@ float dataFloat(const ener_toORV_data_t& d, int k) {
 
 void setDataFloat(ener_toORV_data_t& d, int k, float v) {
   std::memcpy(reinterpret_cast<unsigned char*>(&d) + 4 * k, &v, sizeof v);
+}
+
+// A value of a measurement reply that is not a number (NaN, infinite) is no measurement:
+// it becomes the invalid marker as it comes in, so that nothing uses, sums or writes it.
+void markNonNumbersInvalid(ener_toORV_data_t& d) {
+  for (int k = 0; k < enermes::kCount; ++k)
+    if (!std::isfinite(dataFloat(d, k))) setDataFloat(d, k, kInvalid);
 }
 
 }  // namespace
@@ -168,7 +177,8 @@ int EnerModul::ENERtotalAffectationON(int type) const {
   int count = 0;
   for (int n = 0; n < 3; ++n)
     for (int b = 0; b < 3; ++b)
-      count += bundle_.cfg[n].module.affectation[b] == type && data_.module[n].block[b].P_kW > 0.0f;
+      count += bundle_.cfg[n].module.affectation[b] == type && data_.module[n].block[b].P_kW > 0.0f &&
+               enermes::measured(data_.module[n].block[b].P_kW);
   return count;
 }
 
@@ -336,6 +346,7 @@ int EnerModul::orvcomm_parseRX_enerDatas(int n, const unsigned char* reply, int 
     case '6':
       if (lock_ENERdatas()) {
         std::memcpy(&data_.module[n], payload, sizeof(ener_toORV_data_t));
+        markNonNumbersInvalid(data_.module[n]);
         unlock_ENERdatas();
         freshData_[n] = true;
       }

@@ -28,7 +28,8 @@ struct __attribute__((packed)) ener_block_t {
   float V3, I3;
 };
 
-// Reply to '6'. Inputs read 999.0 when invalid.
+// Reply to '6'. A value reads 999.0 when invalid: the inputs when the module cannot measure
+// them, any value the module sent as no number (NaN, infinite) once the client took it.
 struct __attribute__((packed)) ener_toORV_data_t {
   float pression;  // bar gauge
   float pt100;     // degC
@@ -90,7 +91,7 @@ public:
   int ENER_sensorError(int n, int input) const;
   // Assignment of block `block` of module n; -1 for a module or block outside 0..2.
   int ENERblocPuissAffect(int n, int block) const;
-  // Blocks of all modules with assignment `type` and an active power above 0. Reads
+  // Blocks of all modules with assignment `type` and a measured active power above 0. Reads
   // without the locks: for the processing thread, which owns the bus round that writes.
   int ENERtotalAffectationON(int type) const;
   // The same count under the configuration and data locks, for readers in other threads

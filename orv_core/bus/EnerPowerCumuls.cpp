@@ -24,6 +24,7 @@ bool enerAssignmentShared(int assignment) {
 }
 
 void computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumul_puissanse* record) {
+  using enermes::measured;
   int slot = 0;
   float compressorTotal = 0.0f;
   float groupPower[9] = {};  // by assignment 2..8
@@ -31,22 +32,28 @@ void computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumu
   bool groupFilled[8] = {};
   for (const EnerBlockReading& block : blocks) {
     int a = block.assignment;
+    const float p = block.activePower;
     if (a == 0) {
       if (slot >= kCompressorSlots) continue;
-      record->puissComp[slot] = block.activePower;
+      record->puissComp[slot] = p;
       record->energieComp[slot] = block.energy;
       record->intensiteComp[slot] = block.phase1Current;
-      record->cosPhiComp[slot] = block.activePower > 0.0f && block.apparentPower > 0.0f
-                                     ? block.activePower / block.apparentPower
-                                     : 0.0f;
-      compressorTotal += block.activePower;
+      const float s = block.apparentPower;
+      float cosPhi = p > 0.0f && s > 0.0f ? p / s : 0.0f;
+      if (!measured(p) || !measured(s)) cosPhi = enermes::kInvalid;
+      record->cosPhiComp[slot] = cosPhi;
+      if (measured(p)) compressorTotal += p;
       ++slot;
     } else if (a >= 1 && a <= 8) {
-      if (a == 1) compressorTotal += block.activePower;
-      else groupPower[a] += block.activePower;
+      if (measured(p)) {
+        if (a == 1) compressorTotal += p;
+        else groupPower[a] += p;
+      }
       // Every block's energy counts toward its group, as its power does.
-      groupEnergy[a - 1] += block.energy;
-      groupFilled[a - 1] = true;
+      if (measured(block.energy)) {
+        groupEnergy[a - 1] += block.energy;
+        groupFilled[a - 1] = true;
+      }
     }
   }
   record->puissTotalComp = compressorTotal;
@@ -76,8 +83,10 @@ bool EnerShareDivision::divideNewReading(int n, float values[enermes::kCount],
     if (!enerAssignmentShared(assignment[b])) continue;
     float divisor = enerShareDivisor(sharePercent[b]);
     for (int v : {enermes::ActivePower, enermes::Energy, enermes::ApparentPower,
-                  enermes::ReactivePower})
-      values[enermes::block(b, v)] /= divisor;
+                  enermes::ReactivePower}) {
+      float& value = values[enermes::block(b, v)];
+      if (enermes::measured(value)) value /= divisor;
+    }
   }
   std::memcpy(handedBack_[n], values, sizeof handedBack_[n]);
   known_[n] = true;
@@ -97,6 +106,8 @@ VoltageWatch::VoltageWatch() {
 VoltageWatch::Action VoltageWatch::check(int n, int tolerancePercent, float reference, float a,
                                          float b, float c) {
   if (n < 0 || n > 2 || tolerancePercent < 0) return Nothing;
+  // An unmeasured phase is neither learned nor a deviation, nor a lost phase.
+  if (!enermes::measured(a) || !enermes::measured(b) || !enermes::measured(c)) return Nothing;
   if (reference == 0.0f) return a > 180.0f ? LearnReference : Nothing;
   if (reference < 0.0f) return Nothing;
   float band = reference / 100.0f * static_cast<float>(tolerancePercent);

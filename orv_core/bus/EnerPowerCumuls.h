@@ -27,6 +27,11 @@ constexpr int Phase1Current = 7;  // A
 constexpr int Phase2Voltage = 8;
 constexpr int Phase3Voltage = 10;
 inline int block(int b, int value) { return value + 10 * b; }
+// The invalid marker: what the module could not measure, or sent as no number at all (the
+// client turns a NaN or infinite value into it as the reply comes in). It is never summed,
+// divided or taken for a power or a voltage.
+constexpr float kInvalid = 999.0f;
+inline bool measured(float value) { return value != kInvalid; }
 }  // namespace enermes
 
 // One measuring block of a connected module, as the cumuls take it (share already divided).
@@ -46,13 +51,16 @@ bool enerAssignmentShared(int assignment);
 
 // Fills the power part of `record` from the blocks of the connected modules in scan
 // order (module 0 blocks 0..2, then modules 1 and 2). Compressor slots go to the first
-// six blocks assigned 0; the group energies are the sums of their blocks' energies. The
-// nine power sums are rewritten; a slot or group energy that no block fills keeps its value.
+// six blocks assigned 0 and show their readings as they are, the invalid marker included
+// (a power factor from an invalid power is invalid too); the group energies are the sums
+// of their blocks' energies. The nine power sums are rewritten; every sum leaves the
+// invalid readings out. A slot or group energy that no block fills keeps its value.
 void computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumul_puissanse* record);
 
-// Divides each new reading of a module's shared blocks once. The divided reading is handed
-// back to the client (displays show the share); a reading the module did not renew since
-// then is recognised as the one handed back and is not divided again.
+// Divides each new reading of a module's shared blocks once; an invalid value stays the
+// marker. The divided reading is handed back to the client (displays show the share); a
+// reading the module did not renew since then is recognised as the one handed back and is
+// not divided again.
 class EnerShareDivision {
 public:
   EnerShareDivision();
@@ -78,7 +86,8 @@ public:
   };
   VoltageWatch();
   // One watch of module n with its tolerance (%; negative: off) and reference voltage
-  // (0: not learned). Phase voltages a, b, c of block 0.
+  // (0: not learned). Phase voltages a, b, c of block 0; a round in which one of them is
+  // not measured is not judged.
   Action check(int n, int tolerancePercent, float reference, float a, float b, float c);
   // 0 normal, 1 a phase at 0 V.
   uint8_t voltageAlarm(int n) const { return n >= 0 && n < 3 ? alarm_[n] : 0; }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -44,7 +45,7 @@ bool plausibleMassKg(double mass) {
   return mass >= 0.0 && mass <= kMaxMassKg && mass != kInvalidMassKg;
 }
 
-bool parseLine(std::string text, Line* out, double fullMassKg) {
+bool parseLine(std::string text, Line* out) {
   if (!text.empty() && text.back() == '\r') text.pop_back();
   char separator;
   if (text.find(';') != std::string::npos) {
@@ -61,8 +62,7 @@ bool parseLine(std::string text, Line* out, double fullMassKg) {
   if (!finiteNumber(pieces[2], &count) || !finiteNumber(pieces[3], &mass)) return false;
   // Older software wrote 0.00 for an hour without a valid weight: such an hour weighs
   // nothing either (an empty receiver is the low-level alarm's, on the live mass).
-  const bool weighs = plausibleRecordCount(count) && plausibleMassKg(mass) && mass != 0.0 &&
-                      !(fullMassKg > 0.0 && mass > fullMassKg);
+  const bool weighs = plausibleRecordCount(count) && plausibleMassKg(mass) && mass != 0.0;
   Line line;
   line.n_enr = weighs ? static_cast<float>(count) : 0.0f;
   line.massKg = weighs ? static_cast<float>(mass) : 0.0f;
@@ -71,19 +71,19 @@ bool parseLine(std::string text, Line* out, double fullMassKg) {
   return true;
 }
 
-bool readAll(std::vector<Line>* lines, double fullMassKg) {
+bool readAll(std::vector<Line>* lines) {
   std::ifstream in(orv::devicePath(kPath), std::ios::binary);
   if (!in) return false;
   lines->clear();
   Line line;
   for (std::string text; std::getline(in, text);) {
-    if (parseLine(text, &line, fullMassKg)) lines->push_back(line);
+    if (parseLine(text, &line)) lines->push_back(line);
   }
   return true;
 }
 
-bool scan(std::vector<Line>* lines, int* n, int* indice_un, int* indice_zero, double fullMassKg) {
-  if (!readAll(lines, fullMassKg)) return false;
+bool scan(std::vector<Line>* lines, int* n, int* indice_un, int* indice_zero) {
+  if (!readAll(lines)) return false;
   for (const Line& line : *lines) {
     ++*n;
     if (line.marker == 1) {
@@ -104,6 +104,31 @@ Sums sumsOf(const Line* lines, int from, int to) {
     s.poids += static_cast<double>(lines[i].n_enr) * lines[i].massKg;
   }
   return s;
+}
+
+double medianMassKg(const Line* lines, int from, int to) {
+  std::vector<float> masses;
+  for (int i = from < 0 ? 0 : from; i < to; ++i)
+    if (lines[i].n_enr > 0.0f) masses.push_back(lines[i].massKg);
+  if (masses.empty()) return 0.0;
+  const size_t half = masses.size() / 2;
+  std::nth_element(masses.begin(), masses.begin() + half, masses.end());
+  const double upper = masses[half];
+  if (masses.size() % 2 == 1) return upper;
+  const double lower = *std::max_element(masses.begin(), masses.begin() + half);
+  return (lower + upper) / 2.0;
+}
+
+int leaveOutAbove(Line* lines, int from, int to, double boundKg) {
+  int leftOut = 0;
+  for (int i = from < 0 ? 0 : from; i < to; ++i) {
+    if (lines[i].n_enr > 0.0f && lines[i].massKg > boundKg) {
+      lines[i].n_enr = 0.0f;
+      lines[i].massKg = 0.0f;
+      ++leftOut;
+    }
+  }
+  return leftOut;
 }
 
 bool appendLine(const std::string& line) {

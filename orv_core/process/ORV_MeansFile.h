@@ -20,8 +20,8 @@ constexpr int kMinFields = 15;
 // measurement record): its line weighs nothing in learning and the analyses.
 constexpr float kInvalidMassKg = 999.0f;
 // Above any charge a commercial plant's receivers hold (100 t of liquid refrigerant): a
-// larger mean mass is a damaged value, never a reading. The plant's own receivers, full,
-// bound the mean masses of its lines more closely (see parseLine).
+// larger mean mass is a damaged value, never a reading. The analyses bound the mean masses
+// of a plant more closely (see leaveOutAbove).
 constexpr double kMaxMassKg = 100000.0;
 // One record a second for a whole day: more records in one line (sums carried over from
 // hours that could not be written) are a damaged count.
@@ -33,19 +33,17 @@ bool plausibleMassKg(double mass);
 
 // The filter: a line split at ";" (or, without any, at tabs; empty pieces dropped) with at
 // least kMinFields pieces and fields 3 and 4 that are each one finite number as a whole
-// is a means line. A means line whose count or mean mass is not plausible, whose mean
-// mass is above `fullMassKg` (the receivers' mass when full; 0 when the geometry gives
-// none), or whose mean mass is exactly 0 (an hour without a valid weight in older files),
-// keeps its place among the hours but stands on no record: its n_enr is 0.
-bool parseLine(std::string text, Line* out, double fullMassKg = 0.0);
+// is a means line. A means line whose count or mean mass is not plausible, or whose mean
+// mass is exactly 0 (an hour without a valid weight in older files), keeps its place among
+// the hours but stands on no record: its n_enr is 0.
+bool parseLine(std::string text, Line* out);
 // Every means line of the file, oldest first; false when the file cannot be opened.
-bool readAll(std::vector<Line>* lines, double fullMassKg = 0.0);
+bool readAll(std::vector<Line>* lines);
 // The scan: reads every means line and continues the counts from the values they hold
 // (n counts the lines, indice_un and indice_zero take the number of the last learning and
 // the last watch line), then prints them. False, counts untouched, when the file cannot be
 // opened.
-bool scan(std::vector<Line>* lines, int* n, int* indice_un, int* indice_zero,
-          double fullMassKg = 0.0);
+bool scan(std::vector<Line>* lines, int* n, int* indice_un, int* indice_zero);
 
 // Sums of lines [from, to): Σ n_enr and Σ(n_enr × mass).
 struct Sums {
@@ -55,6 +53,13 @@ struct Sums {
   double mean() const { return enr > 0.0 ? poids / enr : 0.0; }
 };
 Sums sumsOf(const Line* lines, int from, int to);
+
+// Median of the mean masses of lines [from, to) that stand on records; 0 when none does.
+// One damaged line cannot move it, as it moves a mean or a maximum.
+double medianMassKg(const Line* lines, int from, int to);
+// Lines [from, to) whose mean mass is above `boundKg` keep their place among the hours but
+// stand on no record any more (n_enr 0). Returns how many were left out.
+int leaveOutAbove(Line* lines, int from, int to, double boundKg);
 
 // Appends `line` and "\n" in one write and syncs the file to flash. When a power cut left
 // the file's last line unfinished, the new line starts on a line of its own. True when

@@ -23,13 +23,16 @@ const int kHour = 3600;
 const int kStorageFullMiB = 44;
 const unsigned kPausePollMs = 100;
 
+// The invalid marker of a reading (the card's weight has its own, -999).
+const float kInvalidReading = 999.0f;
+
 // A value of the exchange record that is not a number is no measurement: it becomes the
 // invalid marker (-999 for the weight, 999 otherwise), so that nothing uses, sums or
 // writes it.
 void markNonNumbersInvalid(modules_exchange_t& x) {
   for (int k = 0; k < 12; ++k) {
     const float value = x.value[k];
-    if (!std::isfinite(value)) x.value[k] = k == modval::Poids ? -999.0f : 999.0f;
+    if (!std::isfinite(value)) x.value[k] = k == modval::Poids ? -999.0f : kInvalidReading;
   }
 }
 }  // namespace
@@ -393,9 +396,10 @@ void ORV_ProcThread::hpfExchange() {
   ProcToHpfValues in;
   in.plantRunning = static_cast<uint8_t>(mesInt(procmes::PlantRunning));
   for (int i = 0; i < 6; ++i) {
-    // A negative power (a faulty reading) must not wrap to a huge unsigned value.
+    // A negative power (a faulty reading) must not wrap to a huge unsigned value, and the
+    // invalid marker of a power the ENERGIE module could not measure is no power.
     float p = cumulPuissance_.puissComp[i];
-    in.puissComp[i] = p > 0.0f ? static_cast<uint32_t>(p) : 0u;
+    in.puissComp[i] = p > 0.0f && p != kInvalidReading ? static_cast<uint32_t>(p) : 0u;
   }
   in.tempExt = modsDatas_.value[modval::TempEXT];
   in.tsatHp = fluidDatas_[0].val[0];

@@ -185,7 +185,7 @@ protected:
   // Steps of analyse_moy over the lines it read (oldest first). learnReference returns
   // 0 or -2; recalculateReference the reference in force afterwards; analyseThreeDays
   // whether the run gave a 3-day result; analyseLongPeriod 0 or -1.
-  int learnReference(const MeansLine* lines, int n, int indice_un, int indice_zero);
+  int learnReference(MeansLine* lines, int n, int indice_un, int indice_zero);
   float recalculateReference(const MeansLine* window, int length, float reference);
   bool analyseThreeDays(const MeansLine* window, int length, float reference);
   int analyseLongPeriod(const MeansLine* window, int length, float reference);
@@ -193,6 +193,11 @@ protected:
   // cannot be computed) leaves its part of the alarm state as it was: `analysis` is 2 for
   // the 3-day analysis, 4 for the long period.
   void keepLeakResult(uint8_t analysis);
+  // Leaves out of lines [from, to) the mean masses the plant cannot hold: above what its
+  // receivers hold full, and never below twice what the plant has shown that it holds (the
+  // reference, the lines' median), so that receivers changed or typed wrong after learning
+  // never leave every hour out. Says so on the console when they hold less than that.
+  void leaveOutMassesNoPlantHolds(MeansLine* lines, int from, int to, float reference);
 
 public:
   // ==== end of the measurement line, hourly means and leak analyses block ====

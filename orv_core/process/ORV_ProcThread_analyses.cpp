@@ -26,6 +26,9 @@ const int kCodeLeak3Days = 100;
 // Daily means a regression needs beside the reference: a slope drawn from the reference
 // and one day says nothing of a trend.
 const int kMinDailyMeans = 2;
+// A mean mass above what the receivers hold full is a damaged value; so is one above twice
+// what the plant has shown that it holds, when its receivers are configured smaller.
+const double kHistoryBoundFactor = 2.0;
 // A learned or recalculated reference is also kept beside the boot script.
 const char kConfigBackupCommand[] = "cp /home/ORV/config.conf /usr/share/";
 
@@ -98,8 +101,7 @@ int ORV_ProcThread::analyse_moy() {
   int n = 0;
   int indice_un = 0;
   int indice_zero = 0;
-  // A mean mass above what the receivers hold when full is a damaged value, not an hour.
-  if (!meansfile::scan(&lines, &n, &indice_un, &indice_zero, receiversFullMassKg())) {
+  if (!meansfile::scan(&lines, &n, &indice_un, &indice_zero)) {
     std::printf("Erreur dans la determination de taille et index de moy.msr!!!!\n");
     return -1;
   }
@@ -131,16 +133,17 @@ int ORV_ProcThread::analyse_moy() {
     length = kLinesPerDay * ((n - indice_un) / kLinesPerDay);
     if (length == 0) return 0;
   }
-  const MeansLine* window = lines.data() + (n - length);
+  MeansLine* window = lines.data() + (n - length);
 
   float reference = cfgFloat(prockey::MOYENNE_REFERENCE);
+  leaveOutMassesNoPlantHolds(window, 0, length, reference);
   if (flagReMoy) reference = recalculateReference(window, length, reference);
   if (length >= kThreeDays && flagA3j) analyseThreeDays(window, length, reference);
   if (flagALP) return analyseLongPeriod(window, length, reference);
   return 0;
 }
 
-int ORV_ProcThread::learnReference(const MeansLine* lines, int n, int indice_un, int indice_zero) {
+int ORV_ProcThread::learnReference(MeansLine* lines, int n, int indice_un, int indice_zero) {
   // One day to six months are averaged, whatever the configured learning period.
   const int days = windowDays(cfgInt(prockey::NOMBRE_JOURS_APPRENTISSAGE));
   if (!(days * kLinesPerDay + 2 < indice_un - indice_zero)) {
@@ -150,6 +153,7 @@ int ORV_ProcThread::learnReference(const MeansLine* lines, int n, int indice_un,
   // The last `days` whole days of lines, one weighted mean per day.
   std::vector<float> dailyMeans(days, 0.0f);
   const int first = std::max(n - days * kLinesPerDay, 0);
+  leaveOutMassesNoPlantHolds(lines, first, n, cfgFloat(prockey::MOYENNE_REFERENCE));
   for (int k = 0; k < days && first + (k + 1) * kLinesPerDay <= n; ++k) {
     meansfile::Sums sums = meansfile::sumsOf(lines, first + k * kLinesPerDay, first + (k + 1) * kLinesPerDay);
     std::printf("Sum_enr = %0.4f, Sum_poids = %0.4f\n", sums.enr, sums.poids);
@@ -165,6 +169,23 @@ int ORV_ProcThread::learnReference(const MeansLine* lines, int n, int indice_un,
   setMesFloat(procmes::ReferenceMass, reference);
   systemCommand(kConfigBackupCommand);
   return 0;
+}
+
+void ORV_ProcThread::leaveOutMassesNoPlantHolds(MeansLine* lines, int from, int to, float reference) {
+  const double full = receiversFullMassKg();
+  if (!(full > 0.0)) return;  // a geometry without volume bounds nothing
+  // What the plant has shown that it holds: its learned reference, or the lines themselves
+  // (their median, which a damaged line cannot lift) before it is known.
+  const double history = std::max(reference > 0.0f ? static_cast<double>(reference) : 0.0,
+                                  meansfile::medianMassKg(lines, from, to));
+  const double bound = std::max(full, kHistoryBoundFactor * history);
+  if (full < history) {
+    std::printf("analyse_moy: les reservoirs configures tiennent %0.2f kg pleins, moins que "
+                "l'historique de l'installation (%0.2f kg); masses moyennes gardees jusqu'a "
+                "%0.2f kg\n",
+                full, history, bound);
+  }
+  meansfile::leaveOutAbove(lines, from, to, bound);
 }
 
 float ORV_ProcThread::recalculateReference(const MeansLine* window, int length, float reference) {

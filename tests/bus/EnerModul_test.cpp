@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "EnerPowerCumuls.h"
 #include "busFrame.h"
 #include "support/module_bench.h"
 
@@ -32,6 +35,20 @@ public:
     size_t n = std::min<size_t>(answer.size(), replySize - 1);
     std::memcpy(out, answer.data(), n);
     return static_cast<int>(n);
+  }
+};
+
+// Module 1 identified on a scripted line, with one input enabled (key 188 pressure, 191
+// PT100).
+struct ScriptedModule1 {
+  TestSandbox box;
+  ScriptedLine line;
+  EnerModul ener{&line};
+  explicit ScriptedModule1(int inputKey) {
+    line.answer = moduleReply(7, '3', {0, 0, 0, 0x40, 0x40});
+    EXPECT_EQ(ener.ENERinit_Comm(1, false), 1);
+    const uint8_t on = 1;
+    ener.setCFG_struct(1, inputKey, &on);
   }
 };
 
@@ -256,13 +273,9 @@ TEST(EnerModul, WatchdogAndConnectedCount) {
 // An enabled input is faulty at its 66th invalid reading in a row (65 leave it clear)
 // and clear again with one valid reading; a disabled input is never checked.
 TEST(EnerModul, InputFaultLatchesAtThe66thInvalidReading) {
-  TestSandbox box;
-  ScriptedLine line;
-  EnerModul ener(&line);
-  line.answer = moduleReply(7, '3', {0, 0, 0, 0x40, 0x40});
-  ASSERT_EQ(ener.ENERinit_Comm(1, false), 1);
-  const uint8_t on = 1;
-  ener.setCFG_struct(1, 188, &on);  // pressure input used; PT100 input not
+  ScriptedModule1 module(188);  // pressure input used; PT100 input not
+  ScriptedLine& line = module.line;
+  EnerModul& ener = module.ener;
   line.answer = moduleReply(7, '6', measurements(999.0f, 999.0f));
   for (int i = 0; i < 65; ++i) ASSERT_EQ(ener.orvcomm_sendNextCmdToAllENER(), 1);
   EXPECT_EQ(ener.ENER_sensorError(1, 0), 0);
@@ -277,6 +290,31 @@ TEST(EnerModul, InputFaultLatchesAtThe66thInvalidReading) {
   line.answer = moduleReply(7, '6', measurements(2.0f, 999.0f));
   ener.orvcomm_sendNextCmdToAllENER();
   EXPECT_EQ(ener.ENER_sensorError(1, 0), 0);
+}
+
+// A value the module sends that is not a number is no measurement: every float of the
+// reply is the invalid marker once the client took it, the blocks are no running
+// compressors, and an enabled input counts it towards its fault.
+TEST(EnerModul, ValuesSentAsNoNumberAreInvalidReadings) {
+  ScriptedModule1 module(191);  // PT100 input used
+  ScriptedLine& line = module.line;
+  EnerModul& ener = module.ener;
+  const float kInf = std::numeric_limits<float>::infinity();
+  for (float bad : {std::nanf(""), kInf, -kInf}) {
+    SCOPED_TRACE(bad);
+    const std::vector<float> values(enermes::kCount, bad);
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(values.data());
+    line.answer = moduleReply(7, '6', Bytes(bytes, bytes + sizeof(ener_toORV_data_t)));
+    ASSERT_EQ(ener.orvcomm_sendNextCmdToAllENER(), 1);
+    for (int index = 1; index <= enermes::kCount; ++index)
+      EXPECT_EQ(ener.getDATA_struct(1, index).floatValue, 999.0f) << "data index " << index;
+    EXPECT_EQ(ener.ENERtotalAffectationON(0), 0);
+  }
+  // Three invalid readings so far; the 66th in a row latches the fault.
+  for (int i = 3; i < 65; ++i) ASSERT_EQ(ener.orvcomm_sendNextCmdToAllENER(), 1);
+  EXPECT_EQ(ener.ENER_sensorError(1, 1), 0);
+  ener.orvcomm_sendNextCmdToAllENER();
+  EXPECT_EQ(ener.ENER_sensorError(1, 1), 1);
 }
 
 // Single keys of module n: "z", 6 + n, the suffix, "BP" and the block for block keys, in

@@ -63,6 +63,42 @@ TEST(EnerPowerCumuls, aSeventhCompressorAddsNothingAndUnfilledEntriesKeepTheirVa
   EXPECT_EQ(part(c, 0, 6), (std::vector<float>{2, 1, 1, 1, 1, 1}));
 }
 
+TEST(EnerPowerCumuls, invalidReadingsAreNeitherSummedNorDivided) {
+  // 999 is what a block could not measure (or sent as no number). A compressor measuring
+  // nothing, one measuring its power only, one whose energy and apparent power fail; a rack
+  // feed without power, fans without energy, two pump blocks of which one fails.
+  const float X = enermes::kInvalid;
+  std::vector<EnerBlockReading> blocks = {
+      {0, X, X, X, X},          {0, 4.0f, 40.0f, 5.0f, 7.0f}, {0, 3.0f, X, X, 9.0f},
+      {1, X, 60.0f, X, 1.0f},   {2, 5.0f, X, 6.0f, 8.0f},     {3, X, X, 3.0f, 1.0f},
+      {3, 1.5f, 15.0f, 2.0f, 1.0f}};
+  struct_cumul_puissanse c = zeroCumuls();
+  c.energieGroupe[1] = 12.0f;
+  computePowerCumuls(blocks, &c);
+  // The slots show each compressor's readings, the invalid ones as invalid.
+  EXPECT_EQ(part(c, 0, 3), (std::vector<float>{X, 4, 3}));
+  EXPECT_EQ(part(c, 14, 3), (std::vector<float>{X, 40, X}));
+  EXPECT_EQ(part(c, 28, 3), (std::vector<float>{X, 7, 9}));
+  EXPECT_EQ(part(c, 34, 3), (std::vector<float>{X, 0.8f, X}));
+  // The sums leave them out.
+  EXPECT_FLOAT_EQ(c.puissTotalComp, 7.0f);
+  EXPECT_FLOAT_EQ(c.puissVentilCond, 5.0f);
+  EXPECT_FLOAT_EQ(c.puissPompes, 1.5f);
+  EXPECT_EQ(part(c, 20, 3), (std::vector<float>{60, 12, 15}));  // fans' energy unmeasured
+
+  // A shared block's invalid values stay invalid; its measured ones are divided.
+  EnerShareDivision shares;
+  const int assignment[3] = {2, 2, 2};
+  const int share[3] = {50, 50, 50};
+  float reading[enermes::kCount];
+  for (float& v : reading) v = X;
+  reading[enermes::block(1, enermes::ActivePower)] = 10.0f;
+  ASSERT_TRUE(shares.divideNewReading(0, reading, assignment, share));
+  EXPECT_EQ(reading[enermes::block(0, enermes::ActivePower)], X);
+  EXPECT_EQ(reading[enermes::block(0, enermes::Energy)], X);
+  EXPECT_FLOAT_EQ(reading[enermes::block(1, enermes::ActivePower)], 5.0f);
+}
+
 TEST(EnerPowerCumuls, shareDivisor) {
   const struct {
     int share;
@@ -126,6 +162,10 @@ TEST(VoltageWatch, learnsThenLogsDeviationsAndPhaseLosses) {
       {5, 230.0f, 0.0f, 230, 230, A::LogLine, 1},    // phase lost
       {5, 230.0f, 0.0f, 250, 230, A::Nothing, 1},    // no deviation line while a phase is lost
       {5, 230.0f, 120.0f, 230, 230, A::LogLine, 0},  // back, at any voltage
+      {5, 230.0f, 0.0f, 230, 230, A::LogLine, 1},    // lost again
+      {5, 230.0f, 999.0f, 230, 230, A::Nothing, 1},  // a phase not measured: not judged
+      {5, 230.0f, 241.6f, 999, 230, A::Nothing, 1},
+      {5, 230.0f, 230.0f, 230, 230, A::LogLine, 0},
       {-1, 230.0f, 0.0f, 0, 0, A::Nothing, 0},       // watch off
       {5, -230.0f, 0.0f, 0, 0, A::Nothing, 0},
   };
@@ -135,6 +175,8 @@ TEST(VoltageWatch, learnsThenLogsDeviationsAndPhaseLosses) {
     EXPECT_EQ(watch.voltageAlarm(0), s.alarm);
   }
   EXPECT_EQ(watch.check(3, 5, 230.0f, 0, 0, 0), A::Nothing);
+  // No reference is learned from a phase the module could not measure.
+  EXPECT_EQ(watch.check(1, 5, 0.0f, 999.0f, 230, 230), A::Nothing);
 }
 
 TEST(VoltageLog, headerLinesAndDailyRotation) {

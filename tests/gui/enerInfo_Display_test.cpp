@@ -12,7 +12,9 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "EnerPowerCumuls.h"
 #include "enerInfo_Display.h"
 #include "support/orvqt_workdir.h"
 #include "support/page_driving.h"
@@ -146,6 +148,30 @@ TEST_F(EnergyView, CompressorRowsAndTheirSums) {
   EXPECT_EQ(text(*page, "label_COSphi_comp5"), "0.50");
   EXPECT_EQ(text(*page, "label_ACT_comp6"), "1.3");
   EXPECT_EQ(text(*page, "label_ACT_compCumul"), "7.5");  // 6 x 1.25 (module 2 absent)
+}
+
+TEST_F(EnergyView, ReadingsTheModuleCouldNotMeasureShowAsInvalid) {
+  // 999 is the client's invalid reading, a value the module sent as no number included:
+  // compressor 1 without power, compressor 2 measured, condenser fans measuring nothing.
+  const float X = enermes::kInvalid;
+  ener_block_t first = power(X, X, 1.0f);
+  first.V1 = X, first.V2 = 230.0f, first.V3 = 231.0f;
+  plant({{0, 0, 0, 100, first}, {0, 1, 0, 100, power(4.0f, 5.0f, 2.0f)},
+         {0, 2, 2, 100, power(X, X, X)}},
+        30.0f);
+  const std::pair<const char*, const char*> shownTexts[] = {
+      {"label_ACT_comp1", "---"},         {"label_APP_comp1", "---"},
+      {"label_REA_comp1", "1.0"},         {"label_COSphi_comp1", "---"},
+      {"label_ACT_comp2", "4.0"},         {"label_COSphi_comp2", "0.8"},
+      {"label_ACT_compCumul", "4.0"},     {"label_APP_compCumul", "5.0"},
+      {"label_REA_compCumul", "3.0"},     {"label_ACT_VentCond", "---"},
+      {"label_REA_VentCond", "---"},      {"label_ACT_VentCondCumul", "4.0"},
+      {"label_REA_PompeCumul", "3.0"},    {"label_COPcomp", "7.5"},
+      {"label_COPventCond", "7.5"},       {"label_COPpompe", "7.5"},
+      {"label_Tension_PH0", "---"},       {"label_Tension_PH1", "230"},
+  };
+  for (const auto& t : shownTexts) EXPECT_EQ(text(*page, t.first), t.second) << t.first;
+  saveSettledScreen(*page, "enerInfo_Display-invalid");
 }
 
 TEST_F(EnergyView, ShareMarkers) {

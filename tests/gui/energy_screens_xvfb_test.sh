@@ -76,6 +76,35 @@ shot "$root/energy-view.png"
 tap 320 300
 expect_page mainScreen
 
+# Module 1 sends no number for compressor 1's power, compressor 2's apparent power and its
+# phase 1 voltage: both views show them as invalid, and no value on them is nan or inf.
+ctl() { ORV_ROOT="$root" "$ORV_SOURCE_DIR/platform/orvbus-sim/orvbus-sim" ctl "$@" > /dev/null; }
+ctl set 6 b0_P nan || fail "values not set"
+ctl set 6 b1_S inf
+ctl set 6 b0_V1 inf
+no_number() { dump | awk -F'\t' '$8 ~ /(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)/ { print $1 "=" $8 }'; }
+tap 120 435
+expect_page cpInfoPage
+# The compressors' power without compressor 1: 2.5 + 3.5 kW and module 2's three 10 kW.
+until_field label_puissanceAbsorbComp 36.0
+[ -z "$(no_number)" ] || fail "COP view: $(no_number)"
+shot "$SCREENS/energy-xvfb-cop-view-invalid.png"
+tap 320 240
+expect_page mainScreen
+tap 35 260
+expect_page enerInfoPage
+until_field label_ACT_comp1 ---
+[ "$(field label_COSphi_comp2 8)" = --- ] || fail "power factor: $(field label_COSphi_comp2 8)"
+[ "$(field label_Tension_PH0 8)" = --- ] || fail "voltage: $(field label_Tension_PH0 8)"
+[ "$(field label_ACT_compCumul 8)" = 36.0 ] || fail "compressors: $(field label_ACT_compCumul 8)"
+[ -z "$(no_number)" ] || fail "energy view: $(no_number)"
+shot "$SCREENS/energy-xvfb-energy-view-invalid.png"
+tap 320 300
+expect_page mainScreen
+ctl set 6 b0_P 10.0
+ctl set 6 b1_S 12.0
+ctl set 6 b0_V1 230.0
+
 # The ENERGIE page from the configuration menu.
 tap 567 32
 expect_page choixPage

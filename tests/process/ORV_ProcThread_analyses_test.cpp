@@ -489,3 +489,73 @@ TEST_F(AnalysisTest, MeanMassesNoReceiverHoldsAreLeftOut) {
     }
   }
 }
+
+TEST_F(AnalysisTest, ReceiversConfiguredSmallerThanThePlantsHistoryStillDetect) {
+  // A plant learned at 172.96 kg whose configuration then says one vertical receiver of
+  // 200 x 1500 mm (94 kg when full of the densest liquid), and the same plant on the
+  // default receiver (589 kg). `mass(i)` gives the mean mass field of line i: of the watch
+  // lines of the last three days, or of the 171 lines of the learning cases.
+  const float kReference = 172.96f;
+  const char kNotice[] = "moins que l'historique de l'installation";
+  auto massText = [](float kg) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", kg);
+    return std::string(text);
+  };
+  // 90, 80 and 70 % of the reference, a day each.
+  auto drop = [&](int i) { return massText(kReference * (0.9f - 0.1f * (i / 24))); };
+  auto damaged = [&](int i) { return i == 5 ? std::string("99999.00") : massText(kReference); };
+  struct Case {
+    const char* what;
+    bool smallReceiver;
+    bool learning;
+    std::function<std::string(int)> mass;
+    int flagAlarm;    // FLAG_ALARM after the run
+    float reference;  // MOYENNE_REFERENCE after the run
+  };
+  const Case cases[] = {
+      {"a real drop, small receiver", true, false, drop, 2, kReference},
+      {"a real drop, default receiver", false, false, drop, 2, kReference},
+      {"99999 on one line, small receiver", true, false, damaged, 0, kReference},
+      {"learning, small receiver, one line at 99999", true, true, damaged, 0, kReference},
+      {"learning, default receiver", false, true, damaged, 0, kReference},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    core.clearRecords();
+    thread->noyau_.alarm100_sent = false;
+    thread->alarm100_hours = 0;
+    setCfgText(prockey::CONFIG_TANK_TYPE, "V");
+    setCfgFloat(prockey::CONFIG_DIAMETRE, c.smallReceiver ? 200.0f : 500.0f);
+    setCfg(prockey::CONFIG_HEIGHT, 1500);
+    setCfg(prockey::CONFIG_TANK_NUMBER, 1);
+    MoyMsrGenerator g;
+    auto addLines = [&](int count, int marker) {
+      for (int i = 0; i < count; ++i) {
+        std::string line = MoyMsrGenerator::line(1700000000, 60, kReference, marker);
+        line.replace(line.find(";172.96;") + 1, 6, c.mass(i));
+        g.raw(line);
+      }
+    };
+    if (c.learning) {
+      setCfgFloat(prockey::MOYENNE_REFERENCE, 0.0f);
+      setCfg(prockey::FLAG_ALARM, 1);
+      thread->noyau_.flag_alarme = 1;
+      addLines(171, kLearning);
+    } else {
+      watching(kReference);
+      g.hours(171, 60, kReference, kLearning);
+      addLines(72, kWatch);
+    }
+    writeMeans(g);
+    const std::string out = analyse();
+    EXPECT_EQ(cfgInt(prockey::FLAG_ALARM), c.flagAlarm) << out;
+    EXPECT_EQ(core.alarms().size(), c.flagAlarm == 2 ? 1u : 0u);
+    EXPECT_NEAR(cfgFloat(prockey::MOYENNE_REFERENCE), c.reference, 1e-3) << out;
+    // The console says it once per analysis, and only when the receivers are the smaller.
+    size_t notices = 0;
+    for (size_t at = out.find(kNotice); at != std::string::npos; at = out.find(kNotice, at + 1))
+      ++notices;
+    EXPECT_EQ(notices, c.smallReceiver ? 1u : 0u) << out;
+  }
+}

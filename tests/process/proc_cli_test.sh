@@ -154,6 +154,50 @@ check test "$(value mass_kg)" = 172.96
 check near "$(value mes.504)" 172.96 0.05
 end_sandbox
 
+new_sandbox "ENERGIE values sent as no number: invalid readings, never nan or inf in a file"
+# Both modules hold their own configuration (inputs enabled, every block a compressor),
+# which the controller takes at detection; module 1 watches its voltages against 230 V.
+printf '\n[Module_Mesure_V2]\nz2_CM_CONFIGURED=1\n[Module_Energie_0]\nz6_ENER_survTension_ecart=5\nz6_ENER_survTension_reference=230.0\n' >> "$conf"
+cat > "$ORV_ROOT/scenario" <<'SCENARIO'
+module 1 mesv2 configured=1 weight=1080 hp=5.641 t_inlet=23.6 t_outlet=28.6 t_outside=23.6
+module 6 energie b0_P=nan b0_E=inf b0_S=-inf b1_E=-inf b0_V1=inf pressure=inf pt100=nan
+module 7 energie b0_P=inf b2_I1=nan b2_S=nan pressure=nan pt100=-inf
+SCENARIO
+for address in 6 7; do
+  for setting in "configured 1" "p_enabled 1" "pt100_enabled 1"; do
+    echo "set $address config $setting" >> "$ORV_ROOT/scenario"
+  done
+done
+"$sim" --scenario "$ORV_ROOT/scenario" > "$ORV_ROOT/sim.out" 2>&1 &
+sim_pid=$!
+for _ in $(seq 50); do grep -q "orvbus-sim ready" "$ORV_ROOT/sim.out" && break; sleep 0.1; done
+# Day file lines, and the means line of the hourly work at 10:59:30.
+out=$(ORV_CLOCK_START="2026-03-05 10:59:00" "$cli" proc run --passes 40 --fast --clock-step 1 \
+  --dump 2>&1)
+kill "$sim_pid"
+wait "$sim_pid" 2> /dev/null
+check test "$(value modules)" = 3
+no_number() { grep -iE '(^|[^a-z])-?(nan|inf)' "$@"; }
+day=$ORV_ROOT/ramdisk/ORV_2026_03_05.msr
+check test -s "$day"
+check test -s "$ORV_ROOT/home/ORV/moy.msr"
+for file in "$day" "$ORV_ROOT/home/ORV/moy.msr" "$ORV_ROOT/home/ORV/tension.log"; do
+  check test -z "$(no_number "$file" 2> /dev/null)"
+done
+check test -z "$(grep '^mes\.' <<<"$out" | no_number)"
+# Compressors 1 and 4 (block 0 of each module) measure no power: invalid in their slots
+# and left out of the total, which the four others make of 10 kW each; compressor 6 has
+# neither current nor power factor.
+line=$(tail -n 1 "$day" | cut -f2)
+fields() { cut -d';' -f"$1" <<<"$line"; }
+check test "$(fields 30,33,36)" = "999.00;999.00;40.00"
+check test "$(fields 57,62,63,64,68)" = "15.00;999.00;999.00;0.83;999.00"
+check test "$(value mes.537)" = 40.0000
+# The energy of compressor 1 in the means line, the module's inputs in the readings.
+check test "$(tail -n 1 "$ORV_ROOT/home/ORV/moy.msr" | cut -d';' -f28)" = 999.00
+check test "$(value tasp)" = 999.000
+end_sandbox
+
 new_sandbox "nightly work at 23:59:30"
 out=$(ORV_CLOCK_START="2026-03-05 23:59:20" "$cli" proc run --passes 11 --scripted --fast \
   --clock-step 1 2>&1)

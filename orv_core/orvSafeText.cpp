@@ -4,9 +4,9 @@
 
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <climits>
 #include <cstring>
 
 bool parseDottedIPv4(const std::string& text, uint32_t* networkOrder) {

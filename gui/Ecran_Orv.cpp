@@ -1,5 +1,6 @@
 #include "Ecran_Orv.h"
 
+#include <QColor>
 #include <QEvent>
 #include <QPixmap>
 #include <QPolygonF>
@@ -179,8 +180,8 @@ Ecran_Orv::Ecran_Orv(QWidget* parent)
   ui->enthalpieAsp->setGeometry(43, 394, 80, 20);
   ui->label_rejet_kW->setGeometry(50, 69, 82, 42);
 
-  // The values written in red, green or light brown read on dark plates, each shown only
-  // while its value is.
+  // The values written in red, green, orange or light brown read on plates, each shown only
+  // while its value is: dark ones, but a light one under the percentage while it is green.
   plates = std::make_unique<ReadoutPlates>(ui->image);
   for (QLabel* value : {ui->ALARME, ui->ZMDHP, ui->enthalpieLiquide, ui->density_val,
                         ui->pressionHP_Gaz, ui->tempTransHPgaz, ui->tempEnt,
@@ -654,6 +655,7 @@ void Ecran_Orv::showHeatRejection(const struct_mesure& m) {
                                     "margin: 0.5px;}")
                          .arg(QLatin1String(colour)));
   percentLabel->setStyleSheet(QStringLiteral("QLabel { color: %1;}").arg(QLatin1String(colour)));
+  plates->setTextColour(percentLabel, QColor(QLatin1String(colour)));
   bar->setValue(qMin(percent, 100));
   percentLabel->setText(tr("%1%").arg(percent));
 }

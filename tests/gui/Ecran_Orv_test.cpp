@@ -1198,6 +1198,41 @@ TEST_F(MainScreenOnTheBus, EveryValueReadsAgainstEveryPicture) {
   });
 }
 
+// The heat-rejection percentage in each of its colours (green up to 80 %, orange, red from
+// 100 %), on every picture that shows it: each pixel of its text reads at 4.5:1 or more
+// against what is drawn under that very pixel.
+TEST_F(MainScreenOnTheBus, HeatRejectionPercentReadsInEachColour) {
+  int checked = 0;
+  onEveryPicture({}, {}, [&](const Plant& plant, Ecran_Orv* screen) {
+    for (double rejected : {5.0, 9.0, 12.0}) {
+      SCOPED_TRACE(rejected);
+      refresh(*screen, {{560, rejected}, {559, 10.0}});
+      QLabel* percent = label(*screen, "label_rejet_pourcent");
+      if (percent->isHidden()) return;  // no air-cooled condenser metered here
+      auto* clear = new QGraphicsOpacityEffect(percent);
+      clear->setOpacity(0);
+      percent->setGraphicsEffect(clear);
+      QImage behind(640, 480, QImage::Format_RGB32);
+      screen->render(&behind);
+      percent->setGraphicsEffect(nullptr);
+      const QColor text = textColour(percent);
+      double worst = 21;
+      QColor under;
+      for (const QPoint& at : textPixels(percent)) {
+        const QColor here(behind.pixel(at));
+        if (contrast(text, here) < worst) {
+          worst = contrast(text, here);
+          under = here;
+        }
+      }
+      EXPECT_GE(worst, 4.5) << text.name().toStdString() << " on " << under.name().toStdString();
+      ++checked;
+      if (rejected == 5.0) saveScreen(*screen, (std::string("rejection-green-") + plant.picture).c_str());
+    }
+  });
+  EXPECT_EQ(checked, 3 * 7);  // the seven air-cooled plants with ENERGIE module 1
+}
+
 // Every picture on a commissioned plant without alarm and without flash gas, with a full
 // receiver: the dark of a plate shows only at a value that shows a text, and never at the
 // level bar (a plate there would lie under the receiver's drawing).

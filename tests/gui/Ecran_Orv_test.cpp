@@ -357,6 +357,39 @@ TEST_F(MainScreen, NoPlateBeforeTheFirstRecord) {
   EXPECT_TRUE(plateShown(screen, "tempEnt"));
 }
 
+// No sample value of the form ("1000.00 Kg", "180 min", "999j, 23 H : 59 Min : 59 Sec / ",
+// "-999.99 KW") ever shows as a reading: until the first record, and again when a language
+// change puts the form's texts back, the low-level line shows the red mark of a value not
+// known and the values the screen never shows are hidden.
+TEST_F(MainScreen, NoSampleValueBeforeTheFirstRecord) {
+  Ecran_Orv screen;
+  screen.show();
+  auto expectNoSampleValue = [&] {
+    for (QLabel* shown : screen.findChildren<QLabel*>()) {
+      if (!shown->isVisible()) continue;
+      for (const char* sample : {"-999.99 KW", "1000.00 Kg", "180 min", "999j, 23 H : 59 Min : 59 Sec / "})
+        EXPECT_NE(shown->text().toStdString(), sample) << shown->objectName().toStdString();
+    }
+    const std::pair<const char*, const char*> marks[] = {
+        {"NivBasConfig", "* * *"}, {"NivBasDepuis", "* * * / "}, {"TempoNivBas", "* * *"}};
+    for (const auto& mark : marks) {
+      EXPECT_EQ(text(screen, mark.first).toStdString(), mark.second) << mark.first;
+      EXPECT_EQ(style(screen, mark.first), red) << mark.first;
+    }
+    for (const char* name : {"puissance", "debitMassique", "qualite", "vitesse", "hauteur"})
+      EXPECT_TRUE(hidden(screen, name)) << name;
+  };
+  expectNoSampleValue();
+  refresh(screen);
+  EXPECT_EQ(text(screen, "TempoNivBas").toStdString(), "20 Min");
+  EXPECT_EQ(style(screen, "TempoNivBas").toStdString(), "");
+
+  QEvent change(QEvent::LanguageChange);
+  QApplication::sendEvent(&screen, &change);
+  expectNoSampleValue();
+  saveScreen(screen, "language-changed-before-refresh");
+}
+
 TEST_F(MainScreen, BackgroundFollowsTheConfigurationAtEachShowing) {
   Ecran_Orv screen;
   screen.show();

@@ -1,5 +1,6 @@
 #include "Ecran_Orv.h"
 
+#include <QColor>
 #include <QEvent>
 #include <QPixmap>
 #include <QPolygonF>
@@ -146,14 +147,18 @@ Ecran_Orv::Ecran_Orv(QWidget* parent)
   ui->label_net_state->setScaledContents(true);
   ui->label_rs485_state->setScaledContents(true);
 
+  // Hidden until a refresh shows them; the values the screen never shows are hidden from
+  // the start too, so that no sample text of the form ("-999.99 KW") reads as a value.
   for (QWidget* w : std::initializer_list<QWidget*>{
            ui->FLOWinfosButton, ui->label_flasf_gaz, ui->progBar_ThermoRadioBattLevel,
            ui->label_StrBattLevel, ui->progressBar_rejet, ui->label_rejet_pourcent,
-           ui->label_rejet_kW, ui->tempRefoul, ui->pressionHP_Gaz, ui->tempSRliq, ui->tempSRlent})
+           ui->label_rejet_kW, ui->tempRefoul, ui->pressionHP_Gaz, ui->tempSRliq, ui->tempSRlent,
+           ui->puissance, ui->debitMassique, ui->qualite, ui->vitesse, ui->hauteur})
     w->hide();
   // No alarm is known before the first refresh: the captions appear only when one says so.
   ui->ALARME->hide();
   ui->ZMDHP->hide();
+  showLowLevelNotKnown();
 
   ui->ALARME->setStyleSheet(
       QStringLiteral("QLabel {color: rgb(255, 0, 0); font: 18pt \"Cantarell\";}"));
@@ -179,8 +184,8 @@ Ecran_Orv::Ecran_Orv(QWidget* parent)
   ui->enthalpieAsp->setGeometry(43, 394, 80, 20);
   ui->label_rejet_kW->setGeometry(50, 69, 82, 42);
 
-  // The values written in red, green or light brown read on dark plates, each shown only
-  // while its value is.
+  // The values written in red, green, orange or light brown read on plates, each shown only
+  // while its value is: dark ones, but a light one under the percentage while it is green.
   plates = std::make_unique<ReadoutPlates>(ui->image);
   for (QLabel* value : {ui->ALARME, ui->ZMDHP, ui->enthalpieLiquide, ui->density_val,
                         ui->pressionHP_Gaz, ui->tempTransHPgaz, ui->tempEnt,
@@ -280,8 +285,18 @@ void Ecran_Orv::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) {
     ui->retranslateUi(this);
+    showLowLevelNotKnown();
     plates->follow();
   }
+}
+
+// The form holds sample values in the low-level alarm line ("1000.00 Kg", "180 min",
+// "999j, 23 H : 59 Min : 59 Sec / "); until a refresh writes the real ones they show the
+// mark of a value not known, as an invalid reading does.
+void Ecran_Orv::showLowLevelNotKnown() {
+  for (QLabel* label : {ui->NivBasConfig, ui->TempoNivBas, ui->NivBasDepuis}) showFault(label);
+  // The time below the threshold keeps the " / " that parts it from the delay after it.
+  ui->NivBasDepuis->setText(ui->NivBasDepuis->text() + QStringLiteral(" / "));
 }
 
 void Ecran_Orv::UpdateNoyauValues(struct_mesure& m) {
@@ -567,6 +582,9 @@ void Ecran_Orv::showLowLevelSettings(const struct_mesure& m) {
   ui->NivBasConfig->setText(tr("Alarme Niveau Bas < ") +
                             QString::number(threshold / 1000.0, 'f', 1) + QStringLiteral(" Kg"));
   ui->TempoNivBas->setText(QString::number(delay) + QStringLiteral(" Min"));
+  // In the form's colour again, after the mark of a value not yet known.
+  ui->NivBasConfig->setStyleSheet(QString());
+  ui->TempoNivBas->setStyleSheet(QString());
   const int below = m.lowLevelDuration % 86400;
   ui->NivBasDepuis->setText(
       tr("%1 H : %2 Min : %3 Sec / ").arg(below / 3600).arg(below % 3600 / 60).arg(below % 60));
@@ -654,6 +672,7 @@ void Ecran_Orv::showHeatRejection(const struct_mesure& m) {
                                     "margin: 0.5px;}")
                          .arg(QLatin1String(colour)));
   percentLabel->setStyleSheet(QStringLiteral("QLabel { color: %1;}").arg(QLatin1String(colour)));
+  plates->setTextColour(percentLabel, QColor(QLatin1String(colour)));
   bar->setValue(qMin(percent, 100));
   percentLabel->setText(tr("%1%").arg(percent));
 }

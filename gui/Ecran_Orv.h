@@ -66,6 +66,7 @@ private:
   void showLowSide(const struct_mesure& m);
   void showMassAndLevel(const struct_mesure& m, bool oneCard);
   void showLowLevelSettings(const struct_mesure& m);
+  void showLowLevelNotKnown();
   void showAlarmState(const struct_mesure& m);
   void showRadioBattery(const struct_mesure& m);
   void showHeatRejection(const struct_mesure& m);

@@ -6,22 +6,39 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+
+class ReadoutPlates::Widget : public QWidget {
+public:
+  using QWidget::QWidget;
+  QColor colour = ReadoutPlates::kColour;
+
+protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colour); }
+};
 
 namespace {
 
-class PlateWidget : public QWidget {
-public:
-  using QWidget::QWidget;
+// Relative luminance of a colour on the screen (sRGB), 0 for black to 1 for white.
+double luminance(const QColor& colour) {
+  auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+         0.0722 * linear(colour.blueF());
+}
 
-protected:
-  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), ReadoutPlates::kColour); }
-};
+// How far apart two colours read, from 1:1 (the same) to 21:1 (black on white).
+double contrast(const QColor& a, const QColor& b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 }  // namespace
 
-// Near black: red, green and light brown texts read on it at 4.5:1 or more.
+// Near black: red, orange, light green and light brown texts read on it at 4.5:1 or more.
 const QColor ReadoutPlates::kColour(0x05, 0x08, 0x0b);
+// White: a dark green text, which no dark plate carries at 4.5:1, reads on it at 5:1.
+const QColor ReadoutPlates::kLightColour(0xff, 0xff, 0xff);
 const QMargins ReadoutPlates::kMargins(4, 1, 4, 1);
 
 ReadoutPlates::ReadoutPlates(QWidget* picture) : picture(picture) {}
@@ -29,7 +46,7 @@ ReadoutPlates::ReadoutPlates(QWidget* picture) : picture(picture) {}
 void ReadoutPlates::add(QLabel* label) {
   // A sibling of the label, just above the picture: every other drawing of the page, a
   // level bar or an icon, stays above the plates.
-  auto* widget = new PlateWidget(label->parentWidget());
+  auto* widget = new Widget(label->parentWidget());
   widget->setObjectName(label->objectName() + QStringLiteral("_plate"));
   widget->setAttribute(Qt::WA_TransparentForMouseEvents);
   widget->lower();
@@ -44,6 +61,15 @@ void ReadoutPlates::add(QLabel* label) {
 void ReadoutPlates::setNeeded(QLabel* label, bool needed) {
   auto plate = plates.find(label);
   if (plate != plates.end()) plate->needed = needed;
+}
+
+void ReadoutPlates::setTextColour(QLabel* label, const QColor& text) {
+  auto plate = plates.find(label);
+  if (plate == plates.end()) return;
+  const QColor colour = contrast(text, kLightColour) > contrast(text, kColour) ? kLightColour : kColour;
+  if (plate->widget->colour == colour) return;
+  plate->widget->colour = colour;
+  plate->widget->update();
 }
 
 // The place of the label's text: as wide as the text (no wider than the label), as high

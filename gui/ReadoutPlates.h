@@ -1,6 +1,7 @@
-// Dark read-out plates behind the values of a page drawn over a light picture: each plate
-// lies just above the picture under its label's text, a little larger than the text, and
-// shows exactly while the label shows a text, so that no empty plate is left on the page.
+// Read-out plates behind the values of a page drawn over a light picture, dark ones (or a
+// light one under a dark text no dark plate carries): each plate lies just above the
+// picture under its label's text, a little larger than the text, and shows exactly while
+// the label shows a text, so that no empty plate is left on the page.
 #pragma once
 
 #include <QColor>
@@ -23,6 +24,9 @@ public:
   // Where the picture is dark of itself under the label's present place, the label needs
   // no plate there.
   void setNeeded(QLabel* label, bool needed);
+  // The label's text is now drawn in `text`: its plate takes the one of the dark and the
+  // light plate colours that this colour reads better on (dark until then).
+  void setTextColour(QLabel* label, const QColor& text);
 
   // Places each plate under its label's text and shows it while the label shows a text
   // other than its form's row of dashes (no value read yet, drawn in black like every
@@ -31,13 +35,15 @@ public:
   void follow();
 
   static const QColor kColour;
+  static const QColor kLightColour;
   static const QMargins kMargins;
 
 private:
+  class Widget;
   static QRect textPlace(QLabel* label);
 
   struct Plate {
-    QWidget* widget;
+    Widget* widget;
     bool needed;
     QString noValueYet;
   };

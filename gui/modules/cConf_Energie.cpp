@@ -108,14 +108,12 @@ float generalFloat(int id) {
 }
 
 // False when the key was not stored (a store lock timed out, the file was not written).
+// The store rewrites the file only when the value changes, so a value already stored goes
+// to it too: only the store can say it holds the value, since a read whose lock timed out
+// gives 0, which must never pass for a stored 0.
 bool setGeneralFloat(int id, float value) {
   orvDatas* s = store();
   return s && s->setCFG_struct(id, &value) == 1;
-}
-
-// Writes a General key only when the value differs from the stored one.
-bool updateGeneralFloat(int id, float value) {
-  return generalFloat(id) == value || setGeneralFloat(id, value);
 }
 
 }  // namespace
@@ -441,7 +439,7 @@ void cConf_Energie::on_pB_SaveENER_clicked() {
     const float offset = ui->label_PressureOffset->text().toFloat();
     if (keys.pressureOffset >= 0)
       probeKeyWrites.push_back(
-          [&keys, offset] { return updateGeneralFloat(keys.pressureOffset, offset); });
+          [&keys, offset] { return setGeneralFloat(keys.pressureOffset, offset); });
   } else {
     record.module.pressionEnabled = 0;
   }
@@ -451,11 +449,10 @@ void cConf_Energie::on_pB_SaveENER_clicked() {
     const float calibration = ui->label_PT100calibration->text().toFloat();
     const float manual = static_cast<float>(ui->dS_PT100correctionManuel->value());
     probeKeyWrites.push_back([&keys, i, cable, calibration, manual] {
-      if (!setGeneralFloat(keys.cable, cable) || !updateGeneralFloat(keys.calibration, calibration))
+      if (!setGeneralFloat(keys.cable, cable) || !setGeneralFloat(keys.calibration, calibration))
         return false;
       const float before = generalFloat(keys.manual);
-      if (manual == before) return true;
-      if (i > 0) {
+      if (i > 0 && manual != before) {
         std::printf("+++++ After = %f, Before = %f ++++\t\n", manual, before);
         std::fflush(stdout);
       }

@@ -30,6 +30,8 @@ constexpr int kBootScriptMode = 0774;
 const char kProgressStyle[] =
     "QProgressBar {border: 2px solid grey;border-radius: 5px;}\n"
     "QProgressBar::chunk {background-color: #18d45c;width: 20px;}";
+// A failure reads in red, as on the other pages of the program.
+const char kFailureStyle[] = "QLabel { color: red; }";
 
 std::string fileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
@@ -112,10 +114,10 @@ CopyFilesToUSB::CopyFilesToUSB(QWidget* parent, UsbPageProfile profile)
 
   keyPresent_ = orvFileExist(profile_.keyDevice) != 0;
   if (keyPresent_) {
-    labelMsg_->setText(tr("Votre dongle USB est brancher\n"));
+    tell(tr("Votre dongle USB est brancher\n"));
     if (profile_.bench) On_RestoreFilesFromUsb();
   } else {
-    labelMsg_->setText(tr("Veuillez brancher votre dongle USB SVP !\n"));
+    tell(tr("Veuillez brancher votre dongle USB SVP !\n"));
     setButtonsVisible(true);
   }
 }
@@ -125,10 +127,23 @@ CopyFilesToUSB::~CopyFilesToUSB() = default;
 bool CopyFilesToUSB::keyTest() {
   keyPresent_ = orvFileExist(profile_.keyDevice) != 0;
   if (!keyPresent_) {
-    labelMsg_->setText(tr("Veuillez brancher votre dongle USB SVP !\n"));
+    tell(tr("Veuillez brancher votre dongle USB SVP !\n"));
     fileList_.clear();
   }
   return keyPresent_;
+}
+
+void CopyFilesToUSB::tell(const QString& text) {
+  labelMsg_->setStyleSheet(QString());
+  labelMsg_->setText(text);
+}
+
+// The bar then shows the share of the files that went through: a job that did not all
+// go well never ends under a full bar, nor under the full bar of an earlier one.
+void CopyFilesToUSB::tellFailure(const QString& text, long done, long total) {
+  labelMsg_->setStyleSheet(QString::fromLatin1(kFailureStyle));
+  labelMsg_->setText(text);
+  On_ChangePercent(qMax(total, 1L), 0, done);
 }
 
 void CopyFilesToUSB::setButtonsVisible(bool visible) {
@@ -164,7 +179,7 @@ bool CopyFilesToUSB::initTask_save() {
     text += keyPresent_ ? tr("Dongle USB Brancher/Detecter OK\n")
                         : tr("Veuillez brancher votre dongle USB SVP !\n");
   }
-  labelMsg_->setText(text);
+  tell(text);
   return true;
 }
 
@@ -178,16 +193,22 @@ void CopyFilesToUSB::On_CopyFilesToUsb() {
   // that the device does not hold is no failed copy.
   const long n = static_cast<long>(fileList_.size());
   int failed = 0;
+  long copied = 0;
   for (long i = 0; i < n; ++i) {
     const std::string& path = fileList_[i];
-    labelMsg_->setText(tr("Sauvegarde du fichier: %1").arg(QString::fromStdString(path)));
-    if (orvFileExist(path.c_str()) &&
-        (!folderReady || !orvFileCopy(path.c_str(), (folder + fileName(path)).c_str())))
-      ++failed;
+    tell(tr("Sauvegarde du fichier: %1").arg(QString::fromStdString(path)));
+    if (orvFileExist(path.c_str())) {
+      if (folderReady && orvFileCopy(path.c_str(), (folder + fileName(path)).c_str()))
+        ++copied;
+      else
+        ++failed;
+    }
     emit sig_ChangePercent(n - 1, 0, i);
   }
-  labelMsg_->setText(failed ? tr("ERREUR Sauvegarde: %1 fichier(s) non copie(s).").arg(failed)
-                            : tr("Sauvegarde terminer."));
+  if (failed)
+    tellFailure(tr("ERREUR Sauvegarde: %1 fichier(s) non copie(s).").arg(failed), copied, n);
+  else
+    tell(tr("Sauvegarde terminer."));
   fileList_.clear();
 }
 
@@ -208,7 +229,7 @@ void CopyFilesToUSB::On_RestoreFilesFromUsb() {
     destinations.push_back(candidate.second);
   }
   const long n = static_cast<long>(fileList_.size());
-  labelMsg_->setText(tr("Nombre de fichier(s) a Restaurer: %1\n").arg(n));
+  tell(tr("Nombre de fichier(s) a Restaurer: %1\n").arg(n));
   if (profile_.bench) setButtonsVisible(false);
 
   // The device's settings go through its store; the bench's are a plain file.
@@ -216,7 +237,7 @@ void CopyFilesToUSB::On_RestoreFilesFromUsb() {
   int failed = 0;
   for (long i = 0; i < n; ++i) {
     const std::string& name = fileList_[i];
-    labelMsg_->setText(tr("Restauration du fichier: %1").arg(QString::fromStdString(name)));
+    tell(tr("Restauration du fichier: %1").arg(QString::fromStdString(name)));
     const bool bootScript = name == kBootScript;
     const bool settings = name == "config.conf";
     // Replaced whole or not at all: a copy that fails leaves the live file as it was, and
@@ -236,7 +257,7 @@ void CopyFilesToUSB::On_RestoreFilesFromUsb() {
                                    bootScript ? kBootScriptMode : -1)) {
       ++failed;
     } else if (!profile_.bench && bootScript) {
-      labelMsg_->setText(tr("Le ORV va redemarrer/rebooter."));
+      tell(tr("Le ORV va redemarrer/rebooter."));
       labelMsg_->repaint();
       std::this_thread::sleep_for(std::chrono::milliseconds(kRebootNoticeMs));
       if (ORV_core* core = Singleton<orv_classPtr>::ptr()->core) core->OnORV_RestartAction(2);
@@ -251,11 +272,11 @@ void CopyFilesToUSB::On_RestoreFilesFromUsb() {
     systemCommand("cp /home/ORV/config.conf /usr/share/");
   }
   if (failed)
-    labelMsg_->setText(tr("ERREUR Restauration: %1 fichier(s) non copie(s).").arg(failed));
+    tellFailure(tr("ERREUR Restauration: %1 fichier(s) non copie(s).").arg(failed), n - failed, n);
   else if (profile_.bench)
-    labelMsg_->setText(tr("Restauration %1 fichier(s) terminée.").arg(n));
+    tell(tr("Restauration %1 fichier(s) terminée.").arg(n));
   else
-    labelMsg_->setText(tr("Restauration terminer."));
+    tell(tr("Restauration terminer."));
   fileList_.clear();
 }
 
@@ -268,10 +289,10 @@ void CopyFilesToUSB::On_ReadConfigFromUsb() {
   const std::string path = orv::devicePathFromHost(chosen.toStdString());
   orvDatas* store = Singleton<orv_classPtr>::ptr()->datas;
   if (!store || store->readORVconfigFile(path) == 0) {
-    labelMsg_->setText(tr("ERREUR lecture fichier CONFIG USB"));
+    tellFailure(tr("ERREUR lecture fichier CONFIG USB"), 0, 1);
     return;
   }
-  labelMsg_->setText(tr("Fichier USB %1 lu avec succes.").arg(QString::fromStdString(path)));
+  tell(tr("Fichier USB %1 lu avec succes.").arg(QString::fromStdString(path)));
   systemCommand("cp /home/ORV/config.conf /usr/share/");
 }
 

@@ -65,6 +65,9 @@ private:
   // Device path of the backup folder of this second.
   std::string backupFolder() const;
   void setButtonsVisible(bool visible);
+  // Shows a text of the page, or a failure with `done` of the job's `total` files through.
+  void tell(const QString& text);
+  void tellFailure(const QString& text, long done, long total);
 
   const Profile& profile_;
   std::unique_ptr<Ui::CopyFilesToUSB> ui_;

@@ -166,6 +166,56 @@ TEST(CopyFilesToUSB, BackupWithoutKeyOrWithAnUnwritableKey) {
   }
 }
 
+// A failure reads as one, in red, and never under a full bar: neither its own job's bar
+// (it shows the share of the files that went through) nor the full bar of an earlier
+// backup. What follows a failure reads in black again, and a backup that copied every
+// file still ends at a full bar.
+TEST(CopyFilesToUSB, AFailureIsShownInRedAndNotUnderAFullBar) {
+  UsbDevice d;
+  for (const char* f : {"/home/ORV/moy.msr", "/home/ORV/journal.log", "/etc/init.d/rcS"})
+    d.box.write(f, "x\n");
+  CopyFilesToUSB page;
+  page.show();
+  auto* message = page.findChild<QLabel*>(QStringLiteral("label_msg"));
+  auto* bar = page.findChild<QProgressBar*>(QStringLiteral("progressBar_copy"));
+  auto expectShown = [&](const std::string& text, bool failure, int done, int total) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(d.message(page), text);
+    EXPECT_EQ(message->palette().color(QPalette::WindowText) == QColor(Qt::red), failure);
+    EXPECT_EQ(bar->maximum(), total);
+    EXPECT_EQ(bar->value(), done);
+  };
+
+  UsbDevice::tap(page, "pB_CopyToUsb");
+  expectShown("Sauvegarde terminer.", false, 3, 3);
+
+  d.box.write("/home/usbkey1/config.conf", "[Autre]\nX=1\n");
+  FileDialogAnswers dialogs;
+  dialogs.then(d.box.path("/home/usbkey1/config.conf"));
+  UsbDevice::tap(page, "pB_readConfigUsb");
+  expectShown("ERREUR lecture fichier CONFIG USB", true, 0, 1);
+  saveScreen(&page, "CopyFilesToUSB-configReadErrorAfterBackup");
+
+  // One candidate of two cannot be read.
+  d.box.write("/home/usbkey1/half/moy.msr", "means\n");
+  d.box.mkdirs("/home/usbkey1/half/config.conf");
+  dialogs.then(d.box.path("/home/usbkey1/half"));
+  UsbDevice::tap(page, "pB_RestoreFromUsb");
+  expectShown("ERREUR Restauration: 1 fichier(s) non copie(s).", true, 1, 2);
+  saveScreen(&page, "CopyFilesToUSB-restoreFailed");
+
+  d.box.write("/home/usbkey1/config.conf", d.config());
+  dialogs.then(d.box.path("/home/usbkey1/config.conf"));
+  UsbDevice::tap(page, "pB_readConfigUsb");
+  expectShown("Fichier USB /home/usbkey1/config.conf lu avec succes.", false, 1, 2);
+
+  // A key that takes no file.
+  d.box.run("rm -rf '" + d.box.path("/home/usbkey1") + "'");
+  d.box.write("/home/usbkey1", "not a folder");
+  UsbDevice::tap(page, "pB_CopyToUsb");
+  expectShown("ERREUR Sauvegarde: 4 fichier(s) non copie(s).", true, 0, 4);
+}
+
 TEST(CopyFilesToUSB, RestoreReplacesTheSettingsFilesAndRebootsForTheBootScript) {
   UsbDevice d;
   const std::string keyFolder = "/home/usbkey1/my backup/";

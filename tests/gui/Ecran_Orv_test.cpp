@@ -357,6 +357,39 @@ TEST_F(MainScreen, NoPlateBeforeTheFirstRecord) {
   EXPECT_TRUE(plateShown(screen, "tempEnt"));
 }
 
+// No sample value of the form ("1000.00 Kg", "180 min", "999j, 23 H : 59 Min : 59 Sec / ",
+// "-999.99 KW") ever shows as a reading: until the first record, and again when a language
+// change puts the form's texts back, the low-level line shows the red mark of a value not
+// known and the values the screen never shows are hidden.
+TEST_F(MainScreen, NoSampleValueBeforeTheFirstRecord) {
+  Ecran_Orv screen;
+  screen.show();
+  auto expectNoSampleValue = [&] {
+    for (QLabel* shown : screen.findChildren<QLabel*>()) {
+      if (!shown->isVisible()) continue;
+      for (const char* sample : {"-999.99 KW", "1000.00 Kg", "180 min", "999j, 23 H : 59 Min : 59 Sec / "})
+        EXPECT_NE(shown->text().toStdString(), sample) << shown->objectName().toStdString();
+    }
+    const std::pair<const char*, const char*> marks[] = {
+        {"NivBasConfig", "* * *"}, {"NivBasDepuis", "* * * / "}, {"TempoNivBas", "* * *"}};
+    for (const auto& mark : marks) {
+      EXPECT_EQ(text(screen, mark.first).toStdString(), mark.second) << mark.first;
+      EXPECT_EQ(style(screen, mark.first), red) << mark.first;
+    }
+    for (const char* name : {"puissance", "debitMassique", "qualite", "vitesse", "hauteur"})
+      EXPECT_TRUE(hidden(screen, name)) << name;
+  };
+  expectNoSampleValue();
+  refresh(screen);
+  EXPECT_EQ(text(screen, "TempoNivBas").toStdString(), "20 Min");
+  EXPECT_EQ(style(screen, "TempoNivBas").toStdString(), "");
+
+  QEvent change(QEvent::LanguageChange);
+  QApplication::sendEvent(&screen, &change);
+  expectNoSampleValue();
+  saveScreen(screen, "language-changed-before-refresh");
+}
+
 TEST_F(MainScreen, BackgroundFollowsTheConfigurationAtEachShowing) {
   Ecran_Orv screen;
   screen.show();
@@ -1196,6 +1229,41 @@ TEST_F(MainScreenOnTheBus, EveryValueReadsAgainstEveryPicture) {
     EXPECT_GE(contrast(textColour(label(*screen, "poid")), liquid), 4.5) << liquid.name().toStdString();
     expectPlatesFollowTheirValues(*screen);
   });
+}
+
+// The heat-rejection percentage in each of its colours (green up to 80 %, orange, red from
+// 100 %), on every picture that shows it: each pixel of its text reads at 4.5:1 or more
+// against what is drawn under that very pixel.
+TEST_F(MainScreenOnTheBus, HeatRejectionPercentReadsInEachColour) {
+  int checked = 0;
+  onEveryPicture({}, {}, [&](const Plant& plant, Ecran_Orv* screen) {
+    for (double rejected : {5.0, 9.0, 12.0}) {
+      SCOPED_TRACE(rejected);
+      refresh(*screen, {{560, rejected}, {559, 10.0}});
+      QLabel* percent = label(*screen, "label_rejet_pourcent");
+      if (percent->isHidden()) return;  // no air-cooled condenser metered here
+      auto* clear = new QGraphicsOpacityEffect(percent);
+      clear->setOpacity(0);
+      percent->setGraphicsEffect(clear);
+      QImage behind(640, 480, QImage::Format_RGB32);
+      screen->render(&behind);
+      percent->setGraphicsEffect(nullptr);
+      const QColor text = textColour(percent);
+      double worst = 21;
+      QColor under;
+      for (const QPoint& at : textPixels(percent)) {
+        const QColor here(behind.pixel(at));
+        if (contrast(text, here) < worst) {
+          worst = contrast(text, here);
+          under = here;
+        }
+      }
+      EXPECT_GE(worst, 4.5) << text.name().toStdString() << " on " << under.name().toStdString();
+      ++checked;
+      if (rejected == 5.0) saveScreen(*screen, (std::string("rejection-green-") + plant.picture).c_str());
+    }
+  });
+  EXPECT_EQ(checked, 3 * 7);  // the seven air-cooled plants with ENERGIE module 1
 }
 
 // Every picture on a commissioned plant without alarm and without flash gas, with a full

@@ -4,7 +4,9 @@
 // them and the file holds them (a busy store or client lock is a failure), the General
 // keys of the probes, the CO2 range of the HP gas probe, nothing written by opening the
 // page, a bundle that cannot be read, and the probe calibrations.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +21,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -31,6 +34,26 @@
 #include "support/modal_boxes.h"
 #include "support/orvqt_workdir.h"
 #include "support/page_driving.h"
+
+namespace {
+
+// Runs at each sync of a new config.conf, once the store has written it (see fsync below).
+std::function<void()> atConfigWritten;
+
+}  // namespace
+
+// This program's fsync() stands before the C library's for the store it links, so that a
+// test can act at the moment a write of config.conf reaches the flash.
+extern "C" int fsync(int fd) {
+  using Sync = int (*)(int);
+  static const Sync real = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "fsync"));
+  char path[512] = {};
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  if (atConfigWritten && readlink(link.c_str(), path, sizeof path - 1) > 0 &&
+      std::strstr(path, "/config.conf.tmp"))
+    atConfigWritten();
+  return real(fd);
+}
 
 namespace {
 
@@ -324,6 +347,61 @@ TEST_F(EnergiePage, SaveWithABusyLockIsAFailure) {
     EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0) << "client record changed";
     EXPECT_TRUE(buttonsEnabled());
     saveSettledScreen(*page, std::string("cConf_Energie-save-") + busy + "-busy");
+    TearDown();
+  }
+}
+
+// A probe key read while the store's key lock is busy elsewhere reads 0, which is no value
+// already stored: a save whose new value is 0 tells the failure, and the file keeps the old
+// value. The lock is taken once the save has written config.conf `writes` times (the
+// module's section first, then each probe key that changed).
+TEST_F(EnergiePage, ProbeKeyReadBehindABusyLockIsNoValueStored) {
+  const struct {
+    const char* what;
+    const char* stored;       // section General, with the key the save cannot write
+    const char* group;        // the one ticked
+    const char* calibration;  // the PT100 calibration on the page
+    int writes;
+    const char* kept;
+  } cases[] = {
+      {"pressure offset 0.0", "CONFIG_BP_PRESSURE_CALIB=0.700000\n", "gB_CapteurPression", "0.0",
+       1, "CONFIG_BP_PRESSURE_CALIB=0.700000"},
+      // The cable correction is written first (3.6 to 0.0), the calibration then read.
+      {"PT100 calibration 0.0",
+       "CONFIG_TASP_CORRECTION=0.400000\nCONFIG_TASP_CORR_CAB3M=3.600000\n", "gB_CapteurPT100",
+       "0.0", 2, "CONFIG_TASP_CORRECTION=0.400000"},
+      // The calibration is written (0.0 to 0.4), the manual correction then read.
+      {"manual correction 0.0",
+       "CONFIG_TASP_CORRECTION=0.000000\nCONFIG_TASP_CORR_CAB3M=0.000000\n"
+       "CONFIG_TASP_MANUEL_CORRECTION=1.500000\n",
+       "gB_CapteurPT100", "0.4", 2, "CONFIG_TASP_MANUEL_CORRECTION=1.500000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(open(std::string("[General]\nCONFIG_FLUID=R404A\n") + c.stored));
+    widget<QGroupBox>("gB_CapteurPression")->setChecked(false);
+    widget<QGroupBox>("gB_CapteurPT100")->setChecked(false);
+    widget<QGroupBox>(c.group)->setChecked(true);
+    widget<QLabel>("label_PressureOffset")->setText(QStringLiteral("0.0"));
+    widget<QLabel>("label_PT100calibration")->setText(QString::fromLatin1(c.calibration));
+    widget<QCheckBox>("checkBox_PT100correctionASPI")->setChecked(false);
+    widget<QDoubleSpinBox>("dS_PT100correctionManuel")->setValue(0.0);
+
+    std::unique_ptr<LockHeldElsewhere> held;
+    int written = 0;
+    orvDatas* store = bench->store.get();
+    atConfigWritten = [&] {
+      if (++written == c.writes)
+        held.reset(new LockHeldElsewhere([store] { return store->lock_ORVconfig() == 1; },
+                                         [store] { store->unlock_ORVconfig(); }));
+    };
+    click("pB_SaveENER");
+    atConfigWritten = nullptr;
+    held.reset();
+    ASSERT_GE(written, c.writes);
+    EXPECT_EQ(text("label_SendConfigMessage"), "!! ECHEC !! Configuation module ENERGIE 1");
+    EXPECT_EQ(style("label_SendConfigMessage"), "QLabel { color: red; }");
+    EXPECT_TRUE(bench->configHas("General", c.kept)) << bench->configText();
     TearDown();
   }
 }

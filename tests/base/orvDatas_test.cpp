@@ -1,6 +1,5 @@
 #include "orvDatas.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -11,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -19,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "fsync_hook.h"
 #include "lock_holder.h"
 #include "orvServerDefaults.h"
 #include "orv_test_sandbox.h"
@@ -28,14 +27,6 @@ namespace {
 const char kLive[] = "/home/ORV/config.conf";
 constexpr int kHeight = 22;       // CONFIG_HEIGHT, mm, default 1500
 constexpr int kTankNumber = 24;   // CONFIG_TANK_NUMBER, default 1
-
-// Called by this program's fsync() before the real one: the errno to fail with, or 0.
-std::function<int(int fd)> fsyncHook;
-
-bool isFolder(int fd) {
-  struct stat st {};
-  return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 std::string fixture(const std::string& name) {
   std::ifstream in(testSourceDir() + "/tests/base/fixtures/" + name, std::ios::binary);
@@ -95,20 +86,6 @@ std::string memoryValue(orvDatas& d, const std::string& keyword, const std::stri
 }
 
 }  // namespace
-
-// This program's fsync() stands before the C library's for the store it links, so that a
-// test can hold a write at its sync or fail the sync of a folder, as a slow or failing flash.
-extern "C" int fsync(int fd) {
-  using Sync = int (*)(int);
-  static const Sync real = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "fsync"));
-  if (fsyncHook) {
-    if (const int error = fsyncHook(fd)) {
-      errno = error;
-      return -1;
-    }
-  }
-  return real(fd);
-}
 
 TEST(ConfigStoreStart, CreatesTheFileWithEveryDefaultInIdOrder) {
   TestSandbox box;
@@ -356,7 +333,7 @@ TEST(ConfigStoreFailures, AFileInPlaceWhoseFolderWasNotSyncedIsInForceInMemoryTo
   TestSandbox box;
   box.write(kLive, "[General]\nCONFIG_HEIGHT=1500\nCONFIG_TANK_NUMBER=1\n");
   auto d = startStore();
-  fsyncHook = [](int fd) { return isFolder(fd) ? EIO : 0; };
+  fsyncHook = [](int fd) { return fsyncOfFolder(fd) ? EIO : 0; };
   testing::internal::CaptureStdout();
   const int stored = d->setCFG_set({{kHeight, "1600"}});
   std::list<std::pair<std::string, std::string>> pairs{{"CONFIG_TANK_NUMBER", "2"}}, applied;
@@ -380,7 +357,7 @@ TEST(ConfigStoreConcurrency, ReadersGetTheSettingsInForceWhileTheFileIsWritten) 
   auto d = startStore();
   std::atomic<bool> writing{false}, read{false};
   fsyncHook = [&](int fd) {
-    if (isFolder(fd)) return 0;
+    if (fsyncOfFolder(fd)) return 0;
     writing = true;
     const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!read && std::chrono::steady_clock::now() < bound)
@@ -627,7 +604,9 @@ TEST(ConfigStoreReload, AKeyFileWithTheDevicesOwnNetworkSetIsJudgedAsStored) {
     box.write("/mnt/usb/config.conf", "[General]\nCONFIG_SRV_ID=5\n" + oldSet);
     const std::string refusal = orvDatas::keyConfigRefusal("/mnt/usb/config.conf");
     EXPECT_EQ(refusal.empty(), !c.refused) << refusal;
-    if (c.refused) EXPECT_EQ(refusal, "CONFIG_GW: reseau statique inutilisable avec ces reglages");
+    if (c.refused) {
+      EXPECT_EQ(refusal, "CONFIG_GW: reseau statique inutilisable avec ces reglages");
+    }
     testing::internal::CaptureStdout();
     EXPECT_EQ(d->readORVconfigFile("/mnt/usb/config.conf"), c.refused ? 0 : 1);
     testing::internal::GetCapturedStdout();
@@ -681,7 +660,9 @@ TEST(ConfigStoreReload, AKeyFileBeyondTheBoundIsRefusedUnread) {
     EXPECT_EQ(d->readORVconfigFile("/mnt/usb/config.conf"), c.refused ? 0 : 1);
     const long long read = bytesReadByThisProcess() - before;
     testing::internal::GetCapturedStdout();
-    if (c.refused) EXPECT_LT(read, 64 * 1024) << "the refused file was read";
+    if (c.refused) {
+      EXPECT_LT(read, 64 * 1024) << "the refused file was read";
+    }
     EXPECT_EQ(d->getCFG_struct(CFG_SRV_ID).intValue, c.refused ? identity : 5);
     EXPECT_EQ(box.read(kLive), live);
   }

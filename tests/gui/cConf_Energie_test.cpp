@@ -4,9 +4,7 @@
 // them and the file holds them (a busy store or client lock is a failure), the General
 // keys of the probes, the CO2 range of the HP gas probe, nothing written by opening the
 // page, a bundle that cannot be read, and the probe calibrations.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,31 +27,12 @@
 #include "../bus/support/module_bench.h"
 #include "EnerModul.h"
 #include "file_size_limit.h"
+#include "fsync_hook.h"
 #include "lock_holder.h"
 #include "cConf_Energie.h"
 #include "support/modal_boxes.h"
 #include "support/orvqt_workdir.h"
 #include "support/page_driving.h"
-
-namespace {
-
-// Runs at each sync of a new config.conf, once the store has written it (see fsync below).
-std::function<void()> atConfigWritten;
-
-}  // namespace
-
-// This program's fsync() stands before the C library's for the store it links, so that a
-// test can act at the moment a write of config.conf reaches the flash.
-extern "C" int fsync(int fd) {
-  using Sync = int (*)(int);
-  static const Sync real = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "fsync"));
-  char path[512] = {};
-  const std::string link = "/proc/self/fd/" + std::to_string(fd);
-  if (atConfigWritten && readlink(link.c_str(), path, sizeof path - 1) > 0 &&
-      std::strstr(path, "/config.conf.tmp"))
-    atConfigWritten();
-  return real(fd);
-}
 
 namespace {
 
@@ -390,13 +369,15 @@ TEST_F(EnergiePage, ProbeKeyReadBehindABusyLockIsNoValueStored) {
     std::unique_ptr<LockHeldElsewhere> held;
     int written = 0;
     orvDatas* store = bench->store.get();
-    atConfigWritten = [&] {
-      if (++written == c.writes)
+    // At the sync of a new config.conf, once the store has written it.
+    fsyncHook = [&](int fd) {
+      if (fsyncPath(fd).find("/config.conf.tmp") != std::string::npos && ++written == c.writes)
         held.reset(new LockHeldElsewhere([store] { return store->lock_ORVconfig() == 1; },
                                          [store] { store->unlock_ORVconfig(); }));
+      return 0;
     };
     click("pB_SaveENER");
-    atConfigWritten = nullptr;
+    fsyncHook = nullptr;
     held.reset();
     ASSERT_GE(written, c.writes);
     EXPECT_EQ(text("label_SendConfigMessage"), "!! ECHEC !! Configuation module ENERGIE 1");

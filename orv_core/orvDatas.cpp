@@ -405,6 +405,13 @@ int orvDatas::changeAndSave(const std::function<void(std::vector<PlannedEntry>&)
   for (const auto& e : entries)
     if (next.setVar(e.keyword, e.value, e.section, "")) changed = true;
   const std::string text = changed ? next.fileText() : std::string();
+  // What memory held for each entry when the text was made, to tell a key writer's change.
+  std::vector<std::pair<bool, std::string>> planned;
+  for (const auto& e : entries) {
+    orv_configFile::EntryIterator found;
+    const bool held = config.findEntry(e.keyword, e.section, found);
+    planned.emplace_back(held, held ? found->value : std::string());
+  }
   unlock_ORVconfig();
   if (!changed) {
     unlock_FILEconfig();
@@ -414,10 +421,18 @@ int orvDatas::changeAndSave(const std::function<void(std::vector<PlannedEntry>&)
   const int written = orvFileReplace(configPath.c_str(), text, -1, &inPlace);
   if (inPlace) {
     // The file holds the new set: memory must take it whatever the wait, else the next save
-    // of any key would write the old set back. Entries a key writer changed meanwhile stay.
+    // of any key would write the old set back. An entry a key writer changed meanwhile keeps
+    // the writer's value, the later one: its own save, waiting for the file lock, writes it.
     while (!lock_ORVconfig())
       std::printf("[orvDatas] reglages ecrits dans %s, verrou des cles attendu\n", configPath.c_str());
-    for (const auto& e : entries) config.setVar(e.keyword, e.value, e.section, "");
+    std::vector<bool> take;
+    for (size_t i = 0; i < entries.size(); ++i) {
+      orv_configFile::EntryIterator found;
+      const bool held = config.findEntry(entries[i].keyword, entries[i].section, found);
+      take.push_back(held == planned[i].first && (!held || found->value == planned[i].second));
+    }
+    for (size_t i = 0; i < entries.size(); ++i)
+      if (take[i]) config.setVar(entries[i].keyword, entries[i].value, entries[i].section, "");
     unlock_ORVconfig();
   }
   unlock_FILEconfig();

@@ -383,6 +383,44 @@ TEST(ConfigStoreConcurrency, ReadersGetTheSettingsInForceWhileTheFileIsWritten) 
   EXPECT_TRUE(hasLine(box.read(kLive), "CONFIG_TANK_NUMBER=2"));
 }
 
+// A key writer that changes a key of the set while the file is written comes later: its
+// value stays in memory and its own save writes it, never the set's value back over it.
+TEST(ConfigStoreConcurrency, AKeyChangedWhileTheSetIsWrittenKeepsTheLaterValue) {
+  TestSandbox box;
+  box.write(kLive, "[General]\nCONFIG_HEIGHT=1500\nCONFIG_TANK_NUMBER=1\n");
+  auto d = startStore();
+  std::atomic<bool> writing{false}, changed{false};
+  fsyncHook = [&](int fd) {
+    if (fsyncOfFolder(fd) || writing.exchange(true)) return 0;
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!changed && std::chrono::steady_clock::now() < bound)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return 0;
+  };
+  testing::internal::CaptureStdout();
+  int stored = -1, keyStored = -1;
+  std::thread set([&] { stored = d->setCFG_set({{kHeight, "1600"}, {kTankNumber, "2"}}); });
+  while (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::thread key([&] {
+    const int height = 1700;
+    keyStored = d->setCFG_struct(kHeight, &height);
+  });
+  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (d->getCFG_struct(kHeight).intValue != 1700 && std::chrono::steady_clock::now() < bound)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  changed = true;
+  set.join();
+  key.join();
+  fsyncHook = nullptr;
+  const std::string console = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(stored, 1) << console;
+  EXPECT_EQ(keyStored, 1) << console;
+  EXPECT_EQ(d->getCFG_struct(kHeight).intValue, 1700);
+  EXPECT_EQ(d->getCFG_struct(kTankNumber).intValue, 2);
+  EXPECT_TRUE(hasLine(box.read(kLive), "CONFIG_HEIGHT=1700"));
+  EXPECT_TRUE(hasLine(box.read(kLive), "CONFIG_TANK_NUMBER=2"));
+}
+
 TEST(ConfigStoreConcurrency, EditsFromSeveralThreadsKeepTheFileWhole) {
   TestSandbox box;
   auto d = startStore();

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -351,22 +352,36 @@ TEST(ConfigStoreFailures, AFileInPlaceWhoseFolderWasNotSyncedIsInForceInMemoryTo
   EXPECT_TRUE(hasLine(box.read(kLive), "CONFIG_TANK_NUMBER=2"));
 }
 
+namespace {
+
+// Waits until `done` holds, at most 10 s.
+void waitUntil(const std::function<bool()>& done) {
+  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done() && std::chrono::steady_clock::now() < bound)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// Holds the first sync of a file's data (a folder's goes through) until `release`, at most
+// 10 s, as a slow flash would: `held` says that a write waits there.
+void holdFirstFileSync(std::atomic<bool>& held, const std::atomic<bool>& release) {
+  fsyncHook = [&](int fd) {
+    if (fsyncOfFolder(fd) || held.exchange(true)) return 0;
+    waitUntil([&] { return release.load(); });
+    return 0;
+  };
+}
+
+}  // namespace
+
 TEST(ConfigStoreConcurrency, ReadersGetTheSettingsInForceWhileTheFileIsWritten) {
   TestSandbox box;
   box.write(kLive, "[General]\nCONFIG_HEIGHT=1500\nCONFIG_TANK_NUMBER=1\n");
   auto d = startStore();
   std::atomic<bool> writing{false}, read{false};
-  fsyncHook = [&](int fd) {
-    if (fsyncOfFolder(fd)) return 0;
-    writing = true;
-    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!read && std::chrono::steady_clock::now() < bound)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return 0;
-  };
+  holdFirstFileSync(writing, read);
   int stored = -1;
   std::thread writer([&] { stored = d->setCFG_set({{kHeight, "1600"}, {kTankNumber, "2"}}); });
-  while (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  waitUntil([&] { return writing.load(); });
   testing::internal::CaptureStdout();
   const int height = d->getCFG_struct(kHeight).intValue;
   const int tanks = d->getCFG_struct(kTankNumber).intValue;
@@ -390,24 +405,16 @@ TEST(ConfigStoreConcurrency, AKeyChangedWhileTheSetIsWrittenKeepsTheLaterValue) 
   box.write(kLive, "[General]\nCONFIG_HEIGHT=1500\nCONFIG_TANK_NUMBER=1\n");
   auto d = startStore();
   std::atomic<bool> writing{false}, changed{false};
-  fsyncHook = [&](int fd) {
-    if (fsyncOfFolder(fd) || writing.exchange(true)) return 0;
-    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!changed && std::chrono::steady_clock::now() < bound)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return 0;
-  };
+  holdFirstFileSync(writing, changed);
   testing::internal::CaptureStdout();
   int stored = -1, keyStored = -1;
   std::thread set([&] { stored = d->setCFG_set({{kHeight, "1600"}, {kTankNumber, "2"}}); });
-  while (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  waitUntil([&] { return writing.load(); });
   std::thread key([&] {
     const int height = 1700;
     keyStored = d->setCFG_struct(kHeight, &height);
   });
-  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (d->getCFG_struct(kHeight).intValue != 1700 && std::chrono::steady_clock::now() < bound)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  waitUntil([&] { return d->getCFG_struct(kHeight).intValue == 1700; });
   changed = true;
   set.join();
   key.join();

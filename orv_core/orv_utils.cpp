@@ -240,6 +240,47 @@ int orvFileSync(const char* devicePath) {
   return syncHostPath(hostPath(devicePath)) ? 1 : 0;
 }
 
+int orvFileAppend(const char* devicePath, const std::string& text, bool ownLine,
+                  std::string* left) {
+  if (left) left->clear();
+  if (!devicePath || !*devicePath) return 0;
+  int fd = ::open(hostPath(devicePath).c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return 0;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    return 0;
+  }
+  const off_t before = st.st_size;
+  std::string whole = text;
+  char last = '\n';
+  const bool newLine =
+      ownLine && before > 0 && ::pread(fd, &last, 1, before - 1) == 1 && last != '\n';
+  if (newLine) whole.insert(whole.begin(), '\n');
+  ssize_t written;
+  do {
+    written = ::write(fd, whole.data(), whole.size());
+  } while (written < 0 && errno == EINTR);
+  if (written == static_cast<ssize_t>(whole.size())) {
+    ::close(fd);
+    return 1;
+  }
+  // What the write left of the text is taken back; the error of the write is what the
+  // caller reports.
+  const int writeError = written < 0 ? errno : ENOSPC;
+  if (::fstat(fd, &st) == 0 && st.st_size > before) {
+    if (::ftruncate(fd, before) == 0) {
+      ::fsync(fd);
+    } else if (left) {
+      *left = whole.substr(0, static_cast<size_t>(st.st_size - before));
+      if (newLine) left->erase(0, 1);
+    }
+  }
+  ::close(fd);
+  errno = writeError;
+  return 0;
+}
+
 int orvFileCopy(const char* src, const char* dst, int mode) {
   (void)mode;
   if (!src || !dst) return 0;

@@ -43,6 +43,15 @@ int orvFileReplace(const char* devicePath, const std::string& text, int mode = -
                    bool* inPlace = nullptr);
 // Flushes a file's data, or a folder's entries, to the storage: 1, or 0 on failure.
 int orvFileSync(const char* devicePath);
+// Appends `text` to the file (created when missing) in one write, so that another writer
+// never splits it. A write that fails or stops short (a full flash) is taken back: the file
+// is cut to its size before the append and synced, so that it still ends on what it held
+// and the next append never continues a cut piece. With `ownLine`, a text appended to a
+// file whose last line has no end (a power cut during a write) starts on a line of its own.
+// 1 when the whole text was written, 0 otherwise. `left`, when given, receives what of the
+// text stays in the file because it could not be taken back (empty when none does).
+int orvFileAppend(const char* devicePath, const std::string& text, bool ownLine = false,
+                  std::string* left = nullptr);
 // Copies `src` over `dst` through orvFileReplace: a read error or a power cut leaves the
 // previous `dst` whole. `mode` as for orvFileReplace. 1 on success, 0 on failure.
 int orvFileCopyReplace(const char* src, const char* dst, int mode = -1);

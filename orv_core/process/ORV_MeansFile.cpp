@@ -1,11 +1,6 @@
 #include "ORV_MeansFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -132,41 +127,17 @@ int leaveOutAbove(Line* lines, int from, int to, double boundKg) {
 }
 
 bool appendLine(const std::string& line) {
-  const std::string path = orv::devicePath(kPath);
-  int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0664);
-  if (fd < 0) return false;
-  std::string text = line + "\n";
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    ::close(fd);
-    return false;
-  }
-  const off_t before = st.st_size;
-  char last = '\n';
-  if (before > 0 && ::pread(fd, &last, 1, before - 1) == 1 && last != '\n') {
-    text.insert(text.begin(), '\n');
-  }
-  const ssize_t written = ::write(fd, text.data(), text.size());
-  bool ok = written == static_cast<ssize_t>(text.size());
-  ok = ::close(fd) == 0 && ok;
-  if (ok && orvFileSync(kPath) == 1) return true;
-
-  // The write or the sync failed: what reached the file decides.
-  const off_t whole = before + static_cast<off_t>(text.size());
-  if (::stat(path.c_str(), &st) != 0 || st.st_size <= before) return false;
-  if (st.st_size >= whole) {
-    std::printf("WriteMoyenne: ligne ecrite, synchronisation de moy.msr en echec\n");
+  std::string left;
+  if (orvFileAppend(kPath, line + "\n", true, &left)) {
+    if (orvFileSync(kPath) != 1)
+      std::printf("WriteMoyenne: ligne ecrite, synchronisation de moy.msr en echec\n");
     return true;
   }
-  if (::truncate(path.c_str(), before) == 0) {
-    std::printf("WriteMoyenne: ligne incomplete retiree de moy.msr\n");
-    return false;
-  }
-  // The part that stays is counted by the analyses when it reads as a means line.
-  std::string part = text.substr(0, static_cast<size_t>(st.st_size - before));
-  if (!part.empty() && part[0] == '\n') part.erase(0, 1);
+  if (left.empty()) return false;
+  // The cut line could not be taken back: the part that stays is counted by the analyses
+  // when it reads as a means line.
   Line ignored;
-  return parseLine(part, &ignored);
+  return parseLine(left, &ignored);
 }
 
 }  // namespace meansfile

@@ -61,11 +61,12 @@ double medianMassKg(const Line* lines, int from, int to);
 // stand on no record any more (n_enr 0). Returns how many were left out.
 int leaveOutAbove(Line* lines, int from, int to, double boundKg);
 
-// Appends `line` and "\n" in one write and syncs the file to flash. When a power cut left
-// the file's last line unfinished, the new line starts on a line of its own. True when
-// the whole line is in the file. A line is in the file whole or not at all: after a failed
-// write or sync the file's length decides, and a part of the line is cut off again, so
-// that its records are neither counted twice (by this line and the next) nor lost.
+// Appends `line` and "\n" (orvFileAppend) and syncs the file to flash. When a power cut
+// left the file's last line unfinished, the new line starts on a line of its own. True
+// when the whole line is in the file, also when only its sync failed. A line is in the
+// file whole or not at all: a part of the line is cut off again, so that its records are
+// neither counted twice (by this line and the next) nor lost; a part that cannot be cut
+// off counts as written when it reads as a means line.
 bool appendLine(const std::string& line);
 
 }  // namespace meansfile

@@ -1,8 +1,5 @@
 #include "ORV_fileManip.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,14 +17,6 @@ std::string localTimeText(time_t when, const char* format) {
   localtime_r(&when, &tm);
   char text[64];
   return std::strftime(text, sizeof text, format, &tm) ? text : "";
-}
-
-// One write on an O_APPEND descriptor: a line is never split by another writer.
-bool appendToFile(const std::string& hostFile, const std::string& text) {
-  int fd = ::open(hostFile.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  return ::close(fd) == 0 && ok;
 }
 
 }  // namespace
@@ -50,7 +39,7 @@ int ORV_fileManip::write_logfile(_EEventType event, const char* a, const char* b
   std::string line = localTimeText(orv::wallClockNow(), "%d/%m/%Y;%H:%M:%S");
   line += ';' + std::to_string(event) + ';';
   line += std::string(a ? a : "") + ';' + (b ? b : "") + ';' + (c ? c : "") + ";\n";
-  if (appendToFile(hostPath(kJournalPath), line)) return 1;
+  if (orvFileAppend(kJournalPath, line, true)) return 1;
   std::printf("[ORV_fileManip] journal %s: %s\n", kJournalPath, std::strerror(errno));
   return 0;
 }
@@ -58,7 +47,7 @@ int ORV_fileManip::write_logfile(_EEventType event, const char* a, const char* b
 int ORV_fileManip::writeToFile(const char* path, const std::string& text, bool append,
                                bool chmodFlag) {
   if (!path || !*path) return 0;
-  if (append) return appendToFile(hostPath(path), text) ? 1 : 0;
+  if (append) return orvFileAppend(path, text);
   return orvFileReplace(path, text, chmodFlag ? 0774 : -1);
 }
 
@@ -136,5 +125,5 @@ int ORV_fileManip::write_mesurement_file(const char* record) {
     dayFileName_ = name;
   }
   std::string line = localTimeText(now, "%Y-%m-%d %H:%M:%S;") + '\t' + (record ? record : "") + '\n';
-  return appendToFile(hostPath((std::string(kRamDiskDir) + name).c_str()), line) ? 1 : 0;
+  return orvFileAppend((std::string(kRamDiskDir) + name).c_str(), line, true);
 }

@@ -5,9 +5,11 @@
 #include "orv_utils.h"
 #include <sys/stat.h>
 
+#include <functional>
 #include <regex>
 #include <thread>
 
+#include "file_size_limit.h"
 #include "orv_test_sandbox.h"
 
 namespace {
@@ -213,4 +215,71 @@ TEST(DayFile, RecordLineAndMidnight) {
 
   std::system(("rm -rf '" + box.path("/ramdisk") + "'").c_str());
   EXPECT_EQ(files.write_mesurement_file("1;"), 0);
+}
+
+// The flash fills during an append: the file keeps the whole lines it had, the failure is
+// reported, and the next append, with room again, writes a whole line of its own. Before
+// that, a line cut after 20 or 40 bytes stayed and the next one was glued onto it.
+TEST(LineFiles, LineCutByAFullFlashIsTakenBack) {
+  TestSandbox box;
+  startClockAt("2026-03-05 10:59:02");
+  ORV_fileManip files;
+  const std::string dayFile = "/ramdisk/ORV_2026_03_05.msr";
+  const std::string report = "/home/ORV/report.log";
+  struct Case {
+    const char* what;
+    std::string path;
+    std::string before;  // whole lines written earlier
+    size_t room;         // bytes the file may still grow by
+    std::function<int()> append;
+    const char* appended;  // the line of a successful append
+  } cases[] = {
+      {"day file", dayFile, "2026-03-05 10:58:52;\t172.96;25.00;\n", 20,
+       [&] { return files.write_mesurement_file("172.96;25.00;20.00;"); },
+       "2026-03-05 10:59:[0-5][0-9];\t172[.]96;25[.]00;20[.]00;\n"},
+      {"day file, longer room", dayFile, "2026-03-05 10:58:52;\t172.96;25.00;\n", 40,
+       [&] { return files.write_mesurement_file("172.96;25.00;20.00;18.50;12.00;4.75;"); },
+       "2026-03-05 10:59:[0-5][0-9];\t172[.]96;25[.]00;20[.]00;18[.]50;12[.]00;4[.]75;\n"},
+      {"journal", ORV_fileManip::kJournalPath, "05/03/2026;10:58:52;4;;;V10.04.05;\n", 20,
+       [&] { return files.write_logfile(LOG_ERROR, "0", "4", nullptr); },
+       "05/03/2026;10:59:[0-5][0-9];201;0;4;;\n"},
+      {"journal, longer room", ORV_fileManip::kJournalPath,
+       "05/03/2026;10:58:52;4;;;V10.04.05;\n", 40,
+       [&] { return files.write_logfile(E_EVT_ACTION_WRITE_CONFIG, "CONFIG_CYCLE_NBRE", "60", "NET"); },
+       "05/03/2026;10:59:[0-5][0-9];5000;CONFIG_CYCLE_NBRE;60;NET;\n"},
+      {"appended text", report, "first line\n", 5,
+       [&] { return files.writeToFile(report.c_str(), "second line\n", true, false); },
+       "second line\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    box.write(c.path, c.before);
+    {
+      FileSizeLimit fullFlash(c.before.size() + c.room);
+      EXPECT_EQ(c.append(), 0);
+    }
+    EXPECT_EQ(box.read(c.path), c.before);
+
+    ASSERT_EQ(c.append(), 1);
+    const std::string text = box.read(c.path);
+    ASSERT_EQ(text.compare(0, c.before.size(), c.before), 0) << text;
+    EXPECT_TRUE(std::regex_match(text.substr(c.before.size()), std::regex(c.appended))) << text;
+  }
+}
+
+// A line that a power cut left unfinished stays as it is; the next line starts on its own.
+TEST(LineFiles, LineAfterAnUnfinishedOneStartsOnItsOwn) {
+  TestSandbox box;
+  startClockAt("2026-03-05 10:59:02");
+  ORV_fileManip files;
+  box.write("/ramdisk/ORV_2026_03_05.msr", "2026-03-05 10:58:52;\t172.96;25.0");
+  box.write(ORV_fileManip::kJournalPath, "05/03/2026;10:58:52;4;;");
+  ASSERT_EQ(files.write_mesurement_file("1;"), 1);
+  ASSERT_EQ(files.write_logfile(E_EVT_ORV_START, nullptr, nullptr, "V10.04.05"), 1);
+  EXPECT_TRUE(std::regex_match(box.read("/ramdisk/ORV_2026_03_05.msr"),
+                               std::regex("2026-03-05 10:58:52;\t172[.]96;25[.]0\n"
+                                          "2026-03-05 10:59:[0-5][0-9];\t1;\n")));
+  EXPECT_TRUE(std::regex_match(box.read(ORV_fileManip::kJournalPath),
+                               std::regex("05/03/2026;10:58:52;4;;\n"
+                                          "05/03/2026;10:59:[0-5][0-9];4;;;V10[.]04[.]05;\n")));
 }

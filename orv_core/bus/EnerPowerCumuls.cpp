@@ -1,8 +1,11 @@
 #include "EnerPowerCumuls.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "orvPlatform.h"
 #include "orv_utils.h"
@@ -137,15 +140,14 @@ int ENERaddToPowerLog(int module, float phaseA, float phaseB, float phaseC) {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H:%M:%S", &local);
 
-  bool existed = orvFileExist(kPowerLog) != 0;
-  FILE* log = std::fopen(orv::devicePath(kPowerLog).c_str(), "a");
-  if (!log) return -1;
-  bool ok = true;
-  if (!existed) ok = std::fprintf(log, "date;module;phaseA;phaseB;phaseC\n") > 0;
-  ok = std::fprintf(log, "%s;%d;%.2f;%.2f;%.2f\n", stamp, module + 1, phaseA, phaseB, phaseC) > 0 &&
-       ok;
-  ok = std::fclose(log) == 0 && ok;
-  return ok ? 0 : -1;
+  char line[256];
+  std::snprintf(line, sizeof line, "%s;%d;%.2f;%.2f;%.2f\n", stamp, module + 1, phaseA, phaseB,
+                phaseC);
+  // A log left empty (its first line taken back on a full flash) still gets its header.
+  struct stat st {};
+  const bool fresh = ::stat(orv::devicePath(kPowerLog).c_str(), &st) != 0 || st.st_size == 0;
+  const std::string text = fresh ? std::string("date;module;phaseA;phaseB;phaseC\n") + line : line;
+  return orvFileAppend(kPowerLog, text, true) ? 0 : -1;
 }
 
 int ENERmanageDailyPowerLog() {

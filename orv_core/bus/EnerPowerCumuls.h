@@ -97,8 +97,8 @@ private:
 };
 
 // Appends "%Y-%m-%d_%H:%M:%S;<module + 1>;a;b;c" to "/home/ORV/tension.log", writing the
-// header "date;module;phaseA;phaseB;phaseC" first when the file is new. 0 written, -1 the
-// file could not be opened or written.
+// header "date;module;phaseA;phaseB;phaseC" first when the file is new or empty. 0 written,
+// -1 the file could not be opened or written (a line cut by a full flash is taken back).
 int ENERaddToPowerLog(int module, float phaseA, float phaseB, float phaseC);
 // Daily rotation: "tension.log" becomes "tension-1.log" (replacing it). 0 rotated, -1 no
 // log (or the rename failed).

@@ -117,11 +117,7 @@ int FLuidsNorvale::testMixture(const std::string& line) {
 }
 
 int FLuidsNorvale::write_entryToFluidFile(const std::string& line) {
-  std::ofstream out(mixturesFilePath(), std::ios::binary | std::ios::app);
-  if (!out) return 0;
-  out << line << '\n';
-  out.flush();
-  return out ? 1 : 0;
+  return orvFileAppend((std::string("/home/ORV/") + kMixturesFileName).c_str(), line + "\n", true);
 }
 
 bool FLuidsNorvale::delete_FluidFile() {

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "orvPlatform.h"
 #include "orv_test_sandbox.h"
 
@@ -210,6 +212,35 @@ TEST(VoltageLog, headerLinesAndDailyRotation) {
   EXPECT_EQ(ENERaddToPowerLog(1, 1, 2, 3), 0);
   EXPECT_EQ(box.read("/home/ORV/tension.log").compare(0, 33, "date;module;phaseA;phaseB;phaseC\n"), 0);
   unsetenv("ORV_CLOCK_START");
+}
+
+// The flash fills during an append: the log keeps its whole lines and the failure is
+// reported; with room again the next event is a whole line, under its header in a new log.
+TEST(VoltageLog, aLineCutByAFullFlashIsTakenBack) {
+  const std::string header = "date;module;phaseA;phaseB;phaseC\n";
+  struct Case {
+    const char* what;
+    std::string before;
+  } cases[] = {{"a log with lines", header + "2026-03-04_05:05:00;1;241.60;230.00;230.00\n"},
+               {"a new log", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestSandbox box;
+    if (!c.before.empty()) box.write("/home/ORV/tension.log", c.before);
+    {
+      FileSizeLimit fullFlash(c.before.size() + 20);
+      EXPECT_EQ(ENERaddToPowerLog(1, 200.0f, 230.0f, 230.0f), -1);
+    }
+    EXPECT_EQ(box.exists("/home/ORV/tension.log") ? box.read("/home/ORV/tension.log") : "",
+              c.before);
+    ASSERT_EQ(ENERaddToPowerLog(1, 200.0f, 230.0f, 230.0f), 0);
+    std::string log = box.read("/home/ORV/tension.log");
+    const std::string expected = c.before.empty() ? header : c.before;
+    ASSERT_EQ(log.compare(0, expected.size(), expected), 0) << log;
+    log.erase(0, expected.size());
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_EQ(log.substr(log.find(';')), ";2;200.00;230.00;230.00\n") << log;
+  }
 }
 
 TEST(VoltageLog, aLogThatCannotBeOpenedLosesTheLine) {

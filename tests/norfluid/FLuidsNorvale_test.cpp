@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "FLuidsNorvale.h"
+#include "file_size_limit.h"
 #include "norfluid_test_support.h"
 
 namespace {
@@ -91,6 +92,24 @@ TEST_F(FacadeTest, CustomerFormulaIsTestedBeforeItIsAppended) {
   EXPECT_TRUE(f->delete_FluidFile());
   EXPECT_FALSE(f->delete_FluidFile());
   testing::internal::GetCapturedStdout();
+}
+
+// An entry cut by a full flash is taken back whole: the next one is not glued onto it, and an
+// entry after a last line without its end starts on a line of its own.
+TEST_F(FacadeTest, MixtureEntryCutByAFullFlashIsTakenBack) {
+  auto f = facade();
+  sandbox.write(kMixtures, "NV-X R32|R125 0.5|0.5\n");
+  {
+    FileSizeLimit fullFlash(sandbox.read(kMixtures).size() + 5);
+    EXPECT_EQ(0, f->write_entryToFluidFile("NV-Y R32 1"));
+  }
+  EXPECT_EQ("NV-X R32|R125 0.5|0.5\n", sandbox.read(kMixtures));
+  EXPECT_EQ(1, f->write_entryToFluidFile("NV-Y R32 1"));
+  EXPECT_EQ("NV-X R32|R125 0.5|0.5\nNV-Y R32 1\n", sandbox.read(kMixtures));
+
+  sandbox.write(kMixtures, "NV-X R32|R125 0.5|0.5");
+  EXPECT_EQ(1, f->write_entryToFluidFile("NV-Y R32 1"));
+  EXPECT_EQ("NV-X R32|R125 0.5|0.5\nNV-Y R32 1\n", sandbox.read(kMixtures));
 }
 
 TEST_F(FacadeTest, FormulaTestLeavesTheLoadedRefrigerantUsable) {

@@ -191,6 +191,8 @@ bool moduleValueAllowed(int id, double value) {
   }
 }
 
+bool moduleBusSpeedKey(int id) { return id == 130 || id == 171 || id == 199; }
+
 std::string enerSection(int n) { return "Module_Energie_" + std::to_string(n); }
 
 std::string enerKey(int n, const ModuleKeyDef& def) {

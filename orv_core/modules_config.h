@@ -165,6 +165,10 @@ bool moduleKeyType(const std::string& keyword, ModKeyType* type, int* id = nullp
 // any finite value.
 bool moduleValueAllowed(int id, double value);
 
+// True for the keys of the speeds the controller opens the bus port at to talk to a module
+// (the second serial speed of the V2 card, the HPF module and the ENERGIE modules).
+bool moduleBusSpeedKey(int id);
+
 // "Module_Energie_<n>".
 std::string enerSection(int n);
 // Full key of an ENERGIE key for module n: "z", 6 + n, the suffix, then "BP<block>" for

@@ -9,6 +9,7 @@
 
 #include "orvDatas.h"
 #include "orvSafeText.h"
+#include "rs232.h"
 
 bool orvDatas::refusedModuleValue(const char* what, const std::string& section,
                                   const std::string& key, const std::string& text) {
@@ -46,7 +47,8 @@ bool fieldHolds(const ModuleKeyDef& def, double value) {
 // Every key reads the number its whole value holds, narrowed to its field (a fraction is
 // dropped for an integer field); unsigned keys go through double, which holds every u32
 // exactly. A missing key takes its default in memory and an empty one reads as the default.
-// A value that is no number, or one the field cannot hold, goes to the module as the key's
+// A value that is no number, one the field cannot hold, or a bus speed the serial port
+// cannot open (the module would never be reached again) goes to the module as the key's
 // default with a console trace. Any other value is kept as stored, also one the screens do
 // not offer: the module runs with it, and a setting of another key must not change it.
 void readKeys(orv_configFile& file, const std::string& section, const ModuleKeyTable& table,
@@ -57,21 +59,31 @@ void readKeys(orv_configFile& file, const std::string& section, const ModuleKeyT
     const double fallback = defaultOf(def);
     double value = fallback;
     orv_configFile::EntryIterator entry;
+    const char* refusal = nullptr;
     if (!file.findEntry(key, section, entry)) {
       if (def.type == ModKeyType::F32 || def.type == ModKeyType::U32)
         file.set<double>(key, fallback, section);
       else
         file.set<int>(key, static_cast<int>(fallback), section);
     } else if (!entry->value.empty()) {
-      const bool number = readWholeNumber(entry->value, &value);
-      if (!number || !fieldHolds(def, value)) {
-        std::printf("[orvDatas] %s: %s %s=%s %s, valeur par defaut\n", what, section.c_str(),
-                    key.c_str(), entry->value.c_str(), number ? "hors limites" : "illisible");
-        std::fflush(stdout);
-        value = fallback;
-      }
+      if (!readWholeNumber(entry->value, &value))
+        refusal = "illisible";
+      else if (!fieldHolds(def, value))
+        refusal = "hors limites";
     }
-    setModuleField(record, def, value);
+    if (!refusal) {
+      setModuleField(record, def, value);
+      // The client hands the field to the port layer as the int of its typed value.
+      if (moduleBusSpeedKey(def.id) &&
+          !RS232_speedSupported(moduleFieldValue(record, def).intValue))
+        refusal = "vitesse refusee par le port serie";
+    }
+    if (refusal) {
+      std::printf("[orvDatas] %s: %s %s=%s %s, valeur par defaut\n", what, section.c_str(),
+                  key.c_str(), entry->value.c_str(), refusal);
+      std::fflush(stdout);
+      setModuleField(record, def, fallback);
+    }
   }
 }
 

@@ -80,6 +80,12 @@ void RS232_setPortNames(const char* port0, const char* port1) {
   }
 }
 
+bool RS232_speedSupported(int speed) {
+  for (const SpeedEntry& s : kSpeeds)
+    if (s.baud == speed) return true;
+  return false;
+}
+
 int RS232_OpenComport(int port, int speed, const char* mode) {
   if (!validPort(port)) {
     printf("illegal comport number\n");

@@ -13,6 +13,8 @@
 // it once at start, before any port is opened.
 void RS232_setPortNames(const char* port0, const char* port1);
 
+// Whether the port opens at `speed`: 2400, 4800, 9600, 19200, 38400, 57600 or 115200 Bd.
+bool RS232_speedSupported(int speed);
 // Opens `port` at `speed` (2400 .. 115200 Bd) with `mode` ("8N1": data bits 5-8, parity
 // N/E/O in either case, stop bits 1 or 2). 0 on success, 1 on failure (message printed).
 int RS232_OpenComport(int port, int speed, const char* mode);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "orvDatas.h"
@@ -15,6 +16,24 @@ const char kLive[] = "/home/ORV/config.conf";
 
 bool fileHasLine(const std::string& text, const std::string& line) {
   return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
+}
+
+// The HPF, V2 card and ENERGIE module 1 records as the store reads them from config.conf,
+// with the console of the reads.
+struct SectionReads {
+  hp_global_config_t hpf;
+  cm_config_t v2;
+  energyORV_cfg_t ener;
+  std::string console;
+};
+
+void readSections(orvDatas& store, SectionReads* r) {
+  testing::internal::CaptureStdout();
+  const bool read = store.readHPF_Config_fromFile(&r->hpf) == 1 &&
+                    store.readMESv2_Config_fromFile(r->v2) == 1 &&
+                    store.readENER_Config_fromFile(1, &r->ener) == 1;
+  r->console = testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(read);
 }
 
 }  // namespace
@@ -139,22 +158,17 @@ TEST(OrvDatasModules, StoredValuesAreKeptUnlessTheirFieldCannotHoldThem) {
   TestSandbox box;
   box.write(kLive, config);
   orvDatas store;
-  hp_global_config_t hpf;
-  cm_config_t v2;
-  energyORV_cfg_t ener;
-  testing::internal::CaptureStdout();
-  ASSERT_EQ(store.readHPF_Config_fromFile(&hpf), 1);
-  ASSERT_EQ(store.readMESv2_Config_fromFile(v2), 1);
-  ASSERT_EQ(store.readENER_Config_fromFile(1, &ener), 1);
-  const std::string out = testing::internal::GetCapturedStdout();
+  SectionReads read;
+  ASSERT_NO_FATAL_FAILURE(readSections(store, &read));
+  const std::string& out = read.console;
 
   struct Read {
     const char* section;
     const ModuleKeyTable& table;
     const void* record;
-  } const reads[] = {{"Module_HPF", HPF_KEY_TABLE, &hpf},
-                     {"Module_Mesure_V2", MESV2_KEY_TABLE, &v2},
-                     {"Module_Energie_1", ENER_KEY_TABLE, &ener}};
+  } const reads[] = {{"Module_HPF", HPF_KEY_TABLE, &read.hpf},
+                     {"Module_Mesure_V2", MESV2_KEY_TABLE, &read.v2},
+                     {"Module_Energie_1", ENER_KEY_TABLE, &read.ener}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + "=" + c.text);
     int checked = 0;
@@ -193,6 +207,62 @@ TEST(OrvDatasModules, V1ValuesBeyondTheirFieldReadAsTheDefault) {
                             "CONFIG_GAMME_PRESSION=1e39 hors limites",
                             "CONFIG_MIN_PRESSION=nan illisible"})
     EXPECT_NE(out.find(trace), std::string::npos) << trace << "\n" << out;
+}
+
+// The controller opens the bus port at a module's second serial speed: a stored speed the
+// port cannot open reads as 9600 with a console trace, or the module is never reached again.
+// Every speed the port opens is kept, and so is any first serial speed: the module's own
+// line, the controller never opens the port at it.
+TEST(OrvDatasModules, BusSpeedsThePortCannotOpenReadAsTheDefault) {
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* text;
+    unsigned read;
+    bool traced;
+  } cases[] = {
+      {"Module_HPF", "z0_HPF-CONFIG_uart2_cfg_speed", "300", 9600, true},
+      {"Module_HPF", "z0_HPF-CONFIG_uart2_cfg_speed", "0", 9600, true},
+      {"Module_HPF", "z0_HPF-CONFIG_uart2_cfg_speed", "-0", 9600, true},
+      {"Module_HPF", "z0_HPF-CONFIG_uart2_cfg_speed", " 7", 9600, true},
+      {"Module_HPF", "z0_HPF-CONFIG_uart2_cfg_speed", "2147483648", 9600, true},
+      {"Module_HPF", "z0_HPF-CONFIG_uart2_cfg_speed", "4294967295", 9600, true},
+      {"Module_HPF", "z0_HPF-CONFIG_uart2_cfg_speed", "-9600", 9600, true},
+      {"Module_HPF", "z0_HPF-CONFIG_uart2_cfg_speed", "9601", 9600, true},
+      {"Module_HPF", "z0_HPF-CONFIG_uart2_cfg_speed", "2400", 2400, false},
+      {"Module_HPF", "z0_HPF-CONFIG_uart2_cfg_speed", "4800", 4800, false},
+      {"Module_HPF", "z0_HPF-CONFIG_uart2_cfg_speed", "19200", 19200, false},
+      {"Module_HPF", "z0_HPF-CONFIG_uart2_cfg_speed", "38400", 38400, false},
+      {"Module_HPF", "z0_HPF-CONFIG_uart2_cfg_speed", "57600", 57600, false},
+      {"Module_HPF", "z0_HPF-CONFIG_uart2_cfg_speed", "115200", 115200, false},
+      {"Module_HPF", "z0_HPF-CONFIG_uart2_cfg_speed", " 19200.000000", 19200, false},
+      {"Module_HPF", "z0_HPF-CONFIG_uart1_cfg_speed", "300", 300, false},
+      {"Module_Mesure_V2", "z2_CM_UART2_SPEED", "300", 9600, true},
+      {"Module_Mesure_V2", "z2_CM_UART2_SPEED", "57600", 57600, false},
+      {"Module_Mesure_V2", "z2_CM_UART1_SPEED", "1200", 1200, false},
+      {"Module_Energie_1", "z7_ENER_uart2_cfg_speed", "0", 9600, true},
+      {"Module_Energie_1", "z7_ENER_uart2_cfg_speed", "115200", 115200, false},
+      {"Module_Energie_1", "z7_ENER_uart1_cfg_speed", "1200", 1200, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.text);
+    TestSandbox box;
+    box.write(kLive, "[" + std::string(c.section) + "]\n" + c.key + "=" + c.text + "\n");
+    orvDatas store;
+    SectionReads read;
+    ASSERT_NO_FATAL_FAILURE(readSections(store, &read));
+    const std::map<std::string, unsigned> fields = {
+        {"z0_HPF-CONFIG_uart1_cfg_speed", static_cast<unsigned>(read.hpf.uart1Speed)},
+        {"z0_HPF-CONFIG_uart2_cfg_speed", static_cast<unsigned>(read.hpf.uart2Speed)},
+        {"z2_CM_UART1_SPEED", static_cast<unsigned>(read.v2.uart1Speed)},
+        {"z2_CM_UART2_SPEED", static_cast<unsigned>(read.v2.uart2Speed)},
+        {"z7_ENER_uart1_cfg_speed", static_cast<unsigned>(read.ener.module.uart1Speed)},
+        {"z7_ENER_uart2_cfg_speed", static_cast<unsigned>(read.ener.module.uart2Speed)}};
+    EXPECT_EQ(fields.at(c.key), c.read);
+    const std::string trace = std::string(c.section) + " " + c.key + "=" + c.text +
+                              " vitesse refusee par le port serie, valeur par defaut";
+    EXPECT_EQ(read.console.find(trace) != std::string::npos, c.traced) << read.console;
+  }
 }
 
 // The clean-ups drop sections (or the V1 keys) from memory; the file keeps them until

@@ -2,6 +2,8 @@
 // against orvbus-sim, as a technician rehearses a commissioning.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -138,6 +140,37 @@ TEST(CliModules, HpfInitCycleAndData) {
   bench.sim->command("fault 5 address 1");
   r = bench.box.cli("hpf send h");
   EXPECT_EQ(values(r.out, "rc"), (std::vector<std::string>{"-2"})) << "a reply from address 6";
+}
+
+// A stored bus speed the port cannot open reads as 9600: the configuration reaches the
+// module and the cycle runs, where the port refused the speed at every exchange before.
+TEST(CliModules, HpfStoredBusSpeedThePortCannotOpenReadsAs9600) {
+  struct Case {
+    const char* text;
+    unsigned speed;  // the speed pushed to the module
+  } cases[] = {{"300", 9600},   {"0", 9600},     {"-0", 9600},
+               {" 7", 9600},    {"2147483648", 9600}, {"19200", 19200}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("uart2=") + c.text);
+    ModuleBench bench("module 5 hpf\n", std::string("[Module_HPF]\nz0_HPF-CONFIG_ISCONFIGIRED=1\n") +
+                                            "z0_HPF-CONFIG_uart2_cfg_speed=" + c.text + "\n");
+    ASSERT_TRUE(bench.sim->ready());
+    auto r = bench.box.cli("hpf init cycle");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out.find("invalid baudrate"), std::string::npos) << r.out;
+    EXPECT_EQ(values(r.out, "rc"), (std::vector<std::string>{"0"})) << r.out;
+    const bool refused = c.speed != std::strtoul(c.text, nullptr, 10);
+    EXPECT_EQ(occurrences(r.out, std::string("z0_HPF-CONFIG_uart2_cfg_speed=") + c.text +
+                                     " vitesse refusee par le port serie"),
+              refused ? 1 : 0)
+        << r.out;
+    auto pushed = bench.requests(5, 'j');
+    ASSERT_EQ(pushed.size(), 1u) << r.out;
+    ASSERT_EQ(pushed[0].size(), sizeof(hp_global_config_t));
+    uint32_t speed;
+    std::memcpy(&speed, pushed[0].data() + offsetof(hp_global_config_t, uart2Speed), 4);
+    EXPECT_EQ(speed, c.speed);
+  }
 }
 
 // Detection takes a module's configuration over; a value the server could not set either

@@ -70,7 +70,8 @@ public:
 
   // --- Event journal and line files ---
   // Appends "dd/mm/YYYY;HH:MM:SS;code;a;b;c;\n" to the journal (null texts give empty
-  // fields), one whole line per call from any thread. 1 when written, 0 otherwise.
+  // fields), one whole line per call from any thread. 1 when written, 0 otherwise; a line
+  // a full flash cuts short is taken back (orvFileAppend), the journal ends on whole lines.
   int write_logfile(_EEventType event, const char* a, const char* b, const char* c);
   // Writes or appends `text`. A replacing write goes through a temporary file renamed over
   // the old one, so a power cut leaves the old or the new content; with chmodFlag the file
@@ -88,7 +89,8 @@ public:
   // --- Day measurement file ---
   void setMeasureMsrFileName();
   // Appends "YYYY-mm-dd HH:MM:SS;\t<record>\n" to "/ramdisk/" + the day file name of the
-  // moment of writing. 1 when written, 0 otherwise (the caller journals LOG_ERROR).
+  // moment of writing. 1 when written, 0 otherwise (the caller journals LOG_ERROR); a line
+  // a full disk cuts short is taken back, the file ends on whole lines.
   int write_mesurement_file(const char* record);
   static std::string measureMsrFileNameAt(time_t when);
 

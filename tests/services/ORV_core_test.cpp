@@ -164,8 +164,9 @@ TEST_F(CoreBench, FirmwareJobWaitsForThePassOnTheBus) {
   proc->setSleepFunction([](unsigned) {});
   proc->setPauseSleepMs(5);
   HeldRound round(modules);
-  ASSERT_EQ(proc->start(), 0);
-  ASSERT_TRUE(round.waitEntered());
+  // No early return from here on: the thread must be stopped before the centre goes.
+  EXPECT_EQ(proc->start(), 0);
+  EXPECT_TRUE(round.waitEntered());
 
   std::atomic<bool> reported{false};
   std::thread exchange([this, &reported] {

@@ -197,7 +197,12 @@ void cORV::removeAndDelete(QWidget* page) {
 
 void cORV::pauseWorkers(bool upd, bool proc) {
   if (upd && updThread()) updThread()->change_sleepThreadState(true);
-  if (proc && procThread()) procThread()->change_sleepThreadState(true);
+  if (proc && procThread()) {
+    // The page opened next talks to the modules or changes what the pass reads: the pass
+    // in progress leaves the bus first.
+    procThread()->change_sleepThreadState(true);
+    procThread()->waitForPassEnd();
+  }
 }
 
 bool cORV::plantCommissioned() const { return config("FLAG_PREM_DEMARRAGE").intValue != 0; }

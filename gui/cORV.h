@@ -163,7 +163,8 @@ private:
     page = nullptr;
   }
   void removeAndDelete(QWidget* page);
-  // Pauses the named worker threads (server exchange first, then processing).
+  // Pauses the named worker threads (server exchange first, then processing) and waits,
+  // bounded, for a processing pass in progress to end.
   void pauseWorkers(bool upd, bool proc);
   bool plantCommissioned() const;
   // The network page, created and wired on first use.

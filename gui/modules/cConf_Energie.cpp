@@ -199,18 +199,19 @@ void cConf_Energie::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   enerIndex = 0;
   ui->label_enerID->setText(QString::number(enerIndex + 1));
-  ModulsCenter* modules = centre();
-  bool anyModule = false;
-  for (int n = 0; n < kModules; ++n)
-    anyModule = anyModule || (modules && modules->isModulEner_connected(n) != 0);
+  // The connect states come with the bundle, in one copy under the client's lock: a bundle
+  // the page cannot read is a read error, never an absent module.
+  EnerModul* ener = energyClient();
+  bundleCopied = ener != nullptr && ener->cfg_getAllENER_Config(&enerConfig) == 1;
+  bool anyModule = ener != nullptr && !bundleCopied;
+  for (int n = 0; bundleCopied && n < kModules; ++n)
+    anyModule = anyModule || enerConfig.connectState[n] != 0;
   if (!anyModule) {
     bundleCopied = false;
     ui->label_SendConfigMessage->setText(tr("Aucun module ENERGIE detecter"));
     ui->pB_SaveENER->setEnabled(false);
     return;
   }
-  EnerModul* ener = energyClient();
-  bundleCopied = ener != nullptr && ener->cfg_getAllENER_Config(&enerConfig) == 1;
   ui->pB_SaveENER->setEnabled(false);
   if (bundleCopied) {
     // One load shows module index 0 whatever the other modules' states.

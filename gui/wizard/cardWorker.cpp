@@ -8,7 +8,6 @@
 #include "orv_classPtr.h"
 
 namespace {
-constexpr int kBusWaitMs = 30000;
 constexpr int kBusPollMs = 20;
 }  // namespace
 
@@ -18,7 +17,7 @@ bool waitForFreeBus(QThread* worker) {
   ORV_ProcThread* proc = Singleton<orv_classPtr>::ptr()->procThread;
   QElapsedTimer waited;
   waited.start();
-  while (proc && proc->isInPass() && waited.elapsed() < kBusWaitMs) {
+  while (proc && proc->isInPass() && waited.elapsed() < ORV_ProcThread::kPassWait.count()) {
     if (worker->isInterruptionRequested()) return false;
     QThread::msleep(kBusPollMs);
   }

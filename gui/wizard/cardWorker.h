@@ -12,8 +12,8 @@ ModulsCenter* cardModules();
 
 // Pausing the processing thread only stops its next pass; a pass already on the bus
 // finishes its round. A worker calls this before its first exchange: it returns once no
-// pass runs (at once without a processing thread), after 30 s at most, or when the worker
-// is asked to stop (then false).
+// pass runs (at once without a processing thread), after ORV_ProcThread::kPassWait at
+// most, or when the worker is asked to stop (then false).
 bool waitForFreeBus(QThread* worker);
 
 // Ends a page's worker for good: none of its signals reaches `page` any more, it is asked

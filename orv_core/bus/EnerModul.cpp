@@ -126,51 +126,72 @@ void EnerModul::cfg_initENER_AllConfig(energyORV_config_t* out) {
 
 // ---- States ------------------------------------------------------------------------------
 
-int EnerModul::ENERtotalConnected() {
+int EnerModul::countConnected() {
   int count = 0;
   for (uint8_t state : bundle_.connectState) count += state == 1;
   bundle_.connectedCount = static_cast<uint32_t>(count);
   return count;
 }
 
-int EnerModul::isENERconnected(int n) const { return validModule(n) ? bundle_.connectState[n] : 0; }
-
-int EnerModul::isAnyENERconnected() const {
-  for (uint8_t state : bundle_.connectState)
-    if (state == 1) return 1;
-  return 0;
-}
-
-int EnerModul::ENERcommCounter(int n) const {
-  return validModule(n) ? static_cast<int>(bundle_.proc[n].commCounter) : 0;
-}
-
-int EnerModul::getENERcmdToSend(int n) const {
-  return validModule(n) ? bundle_.proc[n].cmdToSend : 0;
-}
-
-void EnerModul::setENERcmdToSend(int n, unsigned cmd) {
-  if (validModule(n)) bundle_.proc[n].cmdToSend = static_cast<uint8_t>(cmd);
-}
-
-void EnerModul::ENERdisconnect(int n, unsigned char state) {
-  if (!validModule(n)) return;
+void EnerModul::disconnect(int n, unsigned char state) {
   bundle_.connectState[n] = state;
   bundle_.proc[n].commCounter = 0;
   bundle_.proc[n].cmdToSend = '4';
-  ENERtotalConnected();
+  countConnected();
+}
+
+int EnerModul::ENERtotalConnected() {
+  if (!lock_ENERconfig()) return 0;
+  int count = countConnected();
+  unlock_ENERconfig();
+  return count;
+}
+
+int EnerModul::isENERconnected(int n) const {
+  if (!validModule(n)) return 0;
+  return underConfigLock(0, [&] { return static_cast<int>(bundle_.connectState[n]); });
+}
+
+int EnerModul::isAnyENERconnected() const {
+  return underConfigLock(0, [&] {
+    for (uint8_t state : bundle_.connectState)
+      if (state == 1) return 1;
+    return 0;
+  });
+}
+
+int EnerModul::ENERcommCounter(int n) const {
+  if (!validModule(n)) return 0;
+  return underConfigLock(0, [&] { return static_cast<int>(bundle_.proc[n].commCounter); });
+}
+
+int EnerModul::getENERcmdToSend(int n) const {
+  if (!validModule(n)) return 0;
+  return underConfigLock(0, [&] { return static_cast<int>(bundle_.proc[n].cmdToSend); });
+}
+
+void EnerModul::setENERcmdToSend(int n, unsigned cmd) {
+  if (!validModule(n) || !lock_ENERconfig()) return;
+  bundle_.proc[n].cmdToSend = static_cast<uint8_t>(cmd);
+  unlock_ENERconfig();
+}
+
+void EnerModul::ENERdisconnect(int n, unsigned char state) {
+  if (!validModule(n) || !lock_ENERconfig()) return;
+  disconnect(n, state);
+  unlock_ENERconfig();
 }
 
 int EnerModul::ENER_sensorError(int n, int input) const {
-  if (!validModule(n)) return 0;
-  if (input == 0) return bundle_.proc[n].pressureError;
-  if (input == 1) return bundle_.proc[n].pt100Error;
-  return 0;
+  if (!validModule(n) || input < 0 || input > 1) return 0;
+  return underConfigLock(0, [&] {
+    return static_cast<int>(input == 0 ? bundle_.proc[n].pressureError : bundle_.proc[n].pt100Error);
+  });
 }
 
 int EnerModul::ENERblocPuissAffect(int n, int block) const {
   if (!validModule(n) || block < 0 || block > 2) return -1;
-  return bundle_.cfg[n].module.affectation[block];
+  return underConfigLock(-1, [&] { return static_cast<int>(bundle_.cfg[n].module.affectation[block]); });
 }
 
 int EnerModul::ENERtotalAffectationON(int type) const {
@@ -198,7 +219,7 @@ int EnerModul::ENERtotalAffectationON_locked(int type) {
 
 int EnerModul::cfg_getAllENER_Config(energyORV_config_t* out) {
   if (out == nullptr || !lock_ENERconfig()) return 0;
-  ENERtotalConnected();
+  countConnected();
   *out = bundle_;
   unlock_ENERconfig();
   return 1;
@@ -207,7 +228,7 @@ int EnerModul::cfg_getAllENER_Config(energyORV_config_t* out) {
 void EnerModul::cfg_setAllENER_Config(const energyORV_config_t* in) {
   if (in == nullptr || !lock_ENERconfig()) return;
   bundle_ = *in;
-  ENERtotalConnected();
+  countConnected();
   unlock_ENERconfig();
 }
 
@@ -313,6 +334,11 @@ bool EnerModul::buildPayload(int n, unsigned char cmd, std::vector<unsigned char
 }
 
 int EnerModul::orvcomm_sendToENER(int n, unsigned char cmd) {
+  if (!validModule(n)) return 0;
+  return exchange(n, cmd, getENERcmdToSend(n));
+}
+
+int EnerModul::exchange(int n, unsigned char cmd, int queued) {
   int expected = expectedReplyLength(cmd);
   if (!validModule(n) || expected < 0) return 0;
   BusFrame request{static_cast<unsigned char>(6 + n), cmd, {}};
@@ -325,59 +351,67 @@ int EnerModul::orvcomm_sendToENER(int n, unsigned char cmd) {
   std::vector<unsigned char> reply;
   int count = exchangeFrame(link_, speed, request, expected, &reply);
   if (count != expected) return -4;
-  return orvcomm_parseRX_enerDatas(n, reply.data(), count) == 0 ? 0 : -2;
+  return handleReply(n, reply.data(), count, queued) == 0 ? 0 : -2;
 }
 
 int EnerModul::orvcomm_parseRX_enerDatas(int n, const unsigned char* reply, int length) {
+  return handleReply(n, reply, length, -1);
+}
+
+int EnerModul::handleReply(int n, const unsigned char* reply, int length, int queued) {
   if (!validModule(n)) return -1;
   BusFrame frame;
   if (acceptReply(reply, length, 6 + n, &frame) != 0) return -1;
   int size = replyRecordSize(frame.code);
   if (size >= 0 && static_cast<int>(frame.payload.size()) != size) return -1;
   const unsigned char* payload = frame.payload.data();
-  ener_process_values_t& proc = bundle_.proc[n];
-  switch (frame.code) {
-    case '3':
-      std::memcpy(&bundle_.ident[n], payload, sizeof(ener_ident_t));
-      bundle_.connectState[n] = 1;
-      proc.cmdToSend = '6';
-      ENERtotalConnected();
-      break;
-    case '6':
-      if (lock_ENERdatas()) {
-        std::memcpy(&data_.module[n], payload, sizeof(ener_toORV_data_t));
-        markNonNumbersInvalid(data_.module[n]);
-        unlock_ENERdatas();
-        freshData_[n] = true;
-      }
-      break;
-    case '7':
-      // Only a configuration that names this module's address is taken over.
-      if (payload[0] == frame.address) {
-        ener_global_config_t cfg;
-        std::memcpy(&cfg, payload, sizeof cfg);
-        cfg_setENER_ModCfg(n, true, &cfg);
-      }
-      proc.cmdToSend = '6';
-      break;
-    case 'D': proc.cmdToSend = '6'; break;
-    case '=': proc.cmdToSend = '='; break;
-    case 'C': proc.cmdToSend = proc.cmdToSend == 'A' ? '7' : '6'; break;
-    default: break;
+  if (frame.code == '6' && lock_ENERdatas()) {
+    std::memcpy(&data_.module[n], payload, sizeof(ener_toORV_data_t));
+    markNonNumbersInvalid(data_.module[n]);
+    unlock_ENERdatas();
+    freshData_[n] = true;
   }
-  proc.commCounter = static_cast<uint32_t>(moduleClockNow());
+  // Only a configuration that names this module's address is taken over.
+  if (frame.code == '7' && payload[0] == frame.address) {
+    ener_global_config_t cfg;
+    std::memcpy(&cfg, payload, sizeof cfg);
+    cfg_setENER_ModCfg(n, true, &cfg);
+  }
+  // The rest of the reply goes into the bundle under the lock the pages copy it with.
+  if (lock_ENERconfig()) {
+    ener_process_values_t& proc = bundle_.proc[n];
+    int next = proc.cmdToSend;
+    switch (frame.code) {
+      case '3':
+        std::memcpy(&bundle_.ident[n], payload, sizeof(ener_ident_t));
+        bundle_.connectState[n] = 1;
+        countConnected();
+        next = '6';
+        break;
+      case '7':
+      case 'D': next = '6'; break;
+      case '=': next = '='; break;
+      case 'C': next = proc.cmdToSend == 'A' ? '7' : '6'; break;
+      default: break;
+    }
+    // A command queued by another thread while this exchange was on the bus (a
+    // configuration push, a reboot) is still to be sent: the reply does not replace it.
+    if (queued < 0 || proc.cmdToSend == queued) proc.cmdToSend = static_cast<uint8_t>(next);
+    proc.commCounter = static_cast<uint32_t>(moduleClockNow());
+    unlock_ENERconfig();
+  }
   lastReplyCode_[n] = frame.code;
   return 0;
 }
 
 void EnerModul::ENERcheckIfConfiged(int n) {
   if (!validModule(n)) return;
-  int ours = 0;
+  int ours = 0, module = 0;
   if (lock_ENERconfig()) {
     ours = bundle_.cfg[n].module.isConfigured;
+    module = bundle_.ident[n].isConfigured;
     unlock_ENERconfig();
   }
-  int module = bundle_.ident[n].isConfigured;
   if (ours == 1 && module == 0) {
     if (orvcomm_sendToENER(n, '8') == 0 && lastReplyCode_[n] == 'D')
       moduleTrace(" +++ ENER[%d]_Send Config from ORV to new Modul OK", n);
@@ -388,8 +422,8 @@ void EnerModul::ENERcheckIfConfiged(int n) {
 }
 
 int EnerModul::ENERinit_Comm(int n, bool withConfig) {
-  if (!validModule(n) || bundle_.connectState[n] == 1) return 0;
-  if (orvcomm_sendToENER(n, '4') != 0 || bundle_.connectState[n] != 1) return 0;
+  if (!validModule(n) || isENERconnected(n) == 1) return 0;
+  if (orvcomm_sendToENER(n, '4') != 0 || isENERconnected(n) != 1) return 0;
   if (withConfig) {
     cfg_readENER_Config_fromFile(n);
     ENERcheckIfConfiged(n);
@@ -404,58 +438,65 @@ int EnerModul::ENERinitAll_Comm() {
 }
 
 void EnerModul::checkInputs(int n) {
-  uint8_t pressureOn = 0, pt100On = 0;
+  uint8_t enabled[2] = {0, 0};
   if (lock_ENERconfig()) {
-    pressureOn = bundle_.cfg[n].module.pressionEnabled;
-    pt100On = bundle_.cfg[n].module.pt100Enabled;
+    enabled[0] = bundle_.cfg[n].module.pressionEnabled;
+    enabled[1] = bundle_.cfg[n].module.pt100Enabled;
     unlock_ENERconfig();
   }
-  ener_toORV_data_t values;
-  cfg_initENER_Data(&values);
   if (!lock_ENERdatas()) return;
-  values = data_.module[n];
+  const float readings[2] = {data_.module[n].pression, data_.module[n].pt100};
   unlock_ENERdatas();
+  if (!lock_ENERconfig()) return;
   ener_process_values_t& proc = bundle_.proc[n];
-  uint8_t errors[2] = {proc.pressureError, proc.pt100Error};
+  uint8_t* errors[2] = {&proc.pressureError, &proc.pt100Error};
   int32_t counters[2] = {proc.pressureCounter, proc.pt100Counter};
-  const uint8_t enabled[2] = {pressureOn, pt100On};
-  const float readings[2] = {values.pression, values.pt100};
   for (int i = 0; i < 2; ++i) {
     if (enabled[i] != 1) continue;
     if (readings[i] != kInvalid) {
-      errors[i] = 0;
+      *errors[i] = 0;
       counters[i] = 0;
     } else if (counters[i] >= kInvalidReadingsTolerated) {
-      errors[i] = 1;
+      *errors[i] = 1;
     } else {
       ++counters[i];
     }
   }
-  proc.pressureError = errors[0];
-  proc.pt100Error = errors[1];
   proc.pressureCounter = counters[0];
   proc.pt100Counter = counters[1];
+  unlock_ENERconfig();
+}
+
+bool EnerModul::watchdogExpired(int n) {
+  if (!lock_ENERconfig()) return false;
+  const uint32_t last = bundle_.proc[n].commCounter;
+  const bool expired = static_cast<int32_t>(last) > 0 &&
+                       moduleClockNow() - static_cast<long long>(last) > kWatchdogSeconds;
+  if (expired) disconnect(n, 2);
+  unlock_ENERconfig();
+  return expired;
 }
 
 int EnerModul::orvcomm_sendNextCmdToAllENER() {
   int counted = 0;
   for (int n = 0; n < 3; ++n) {
-    ener_process_values_t& proc = bundle_.proc[n];
-    if (bundle_.connectState[n] == 1) {
-      int result = orvcomm_sendToENER(n, proc.cmdToSend);
+    if (!lock_ENERconfig()) continue;
+    const uint8_t state = bundle_.connectState[n];
+    const uint8_t queued = bundle_.proc[n].cmdToSend;
+    unlock_ENERconfig();
+    if (state == 1) {
+      int result = exchange(n, queued, queued);
       if (result == 0) ++counted;
-      long long now = moduleClockNow();
-      if (static_cast<int32_t>(proc.commCounter) > 0 &&
-          now - static_cast<long long>(proc.commCounter) > kWatchdogSeconds) {
-        ENERdisconnect(n, 2);
-        moduleTrace("ENERGIE_%d Deconnecte via WATCHDOG, erreur RS485", n);
-      }
+      if (watchdogExpired(n)) moduleTrace("ENERGIE_%d Deconnecte via WATCHDOG, erreur RS485", n);
       // The input check counts fresh measurements only, not a repeated look at old ones.
       if (result == 0 && freshData_[n]) checkInputs(n);
-    } else if (bundle_.connectState[n] == 2) {
+    } else if (state == 2) {
       if (ENERinit_Comm(n, false) == 1) {
         // The watchdog window restarts: a module that falls silent again is lost again.
-        proc.commCounter = static_cast<uint32_t>(moduleClockNow());
+        if (lock_ENERconfig()) {
+          bundle_.proc[n].commCounter = static_cast<uint32_t>(moduleClockNow());
+          unlock_ENERconfig();
+        }
         moduleTrace("ENERGIE_%d Reconnecte via WATCHDOG, OK", n);
       }
     }
@@ -464,7 +505,7 @@ int EnerModul::orvcomm_sendNextCmdToAllENER() {
 }
 
 int EnerModul::ENERstart_FirmUpdate(int n) {
-  if (!validModule(n) || bundle_.connectState[n] != 1) return 0;
+  if (!validModule(n) || isENERconnected(n) != 1) return 0;
   for (int attempt = 0; attempt < 3; ++attempt) {
     if (orvcomm_sendToENER(n, '=') == 0) {
       ENERdisconnect(n, 2);
@@ -478,11 +519,11 @@ int EnerModul::ENERstart_FirmUpdate(int n) {
 int EnerModul::rebootMODULS(bool now) {
   int count = 0;
   for (int n = 0; n < 3; ++n) {
-    if (bundle_.connectState[n] == 0) continue;
+    if (isENERconnected(n) == 0) continue;
     if (now)
       orvcomm_sendToENER(n, ':');
     else
-      bundle_.proc[n].cmdToSend = ':';
+      setENERcmdToSend(n, ':');
     ++count;
   }
   return count;
@@ -522,28 +563,33 @@ int EnerModul::setCFG_struct(int n, int id, const void* value) {
   return 1;
 }
 
+// Index 0, the connect state, lives in the state bundle: it is read and written under the
+// configuration lock, the readings under the data lock.
 cfg_value_t EnerModul::getDATA_struct(int n, int index) {
   cfg_value_t r;
   int k = enerDataIndex(index);
-  if (!validModule(n) || (index != 0 && k < 0) || !lock_ENERdatas()) return r;
-  if (index == 0)
-    r.charValue = static_cast<char>(bundle_.connectState[n]);
-  else
+  if (!validModule(n) || (index != 0 && k < 0)) return r;
+  if (index == 0) {
+    r.charValue = static_cast<char>(isENERconnected(n));
+  } else if (lock_ENERdatas()) {
     r.floatValue = dataFloat(data_.module[n], k);
-  unlock_ENERdatas();
+    unlock_ENERdatas();
+  }
   return r;
 }
 
 int EnerModul::setDATA_struct(int n, int index, const void* value) {
   int k = enerDataIndex(index);
-  if (value == nullptr || !validModule(n) || (index != 0 && k < 0) || !lock_ENERdatas()) return 1;
+  if (value == nullptr || !validModule(n) || (index != 0 && k < 0)) return 1;
   if (index == 0) {
+    if (!lock_ENERconfig()) return 1;
     bundle_.connectState[n] = *static_cast<const uint8_t*>(value);
-  } else {
+    unlock_ENERconfig();
+  } else if (lock_ENERdatas()) {
     float v;
     std::memcpy(&v, value, sizeof v);
     if (dataFloat(data_.module[n], k) != v) setDataFloat(data_.module[n], k, v);
+    unlock_ENERdatas();
   }
-  unlock_ENERdatas();
   return 1;
 }

@@ -74,6 +74,9 @@ public:
   int initEnerModul();
   void closeEnerModul();
 
+  // The configuration lock guards the whole state bundle: the configurations and the
+  // connect states, identifications, queued commands, reply times and input faults that a
+  // bus round writes while the pages copy the bundle. The data lock guards the readings.
   int lock_ENERconfig() { return configLock_.lock(); }
   void unlock_ENERconfig() { configLock_.unlock(); }
   int lock_ENERdatas() { return dataLock_.lock(); }
@@ -85,6 +88,8 @@ public:
   int isAnyENERconnected() const;
   int ENERcommCounter(int n) const;
   int getENERcmdToSend(int n) const;
+  // Queues the next command of module n. A command queued while an exchange with the
+  // module is on the bus stays queued: the reply to that exchange does not replace it.
   void setENERcmdToSend(int n, unsigned cmd);
   void ENERdisconnect(int n, unsigned char state);
   // Input 0 pressure, 1 PT100.
@@ -146,12 +151,29 @@ public:
   static constexpr int kInvalidReadingsTolerated = 65;
 
 private:
+  // Reads the state bundle under the configuration lock; `fallback` when it timed out.
+  template <typename T, typename Read>
+  T underConfigLock(T fallback, Read read) const {
+    if (!configLock_.lock()) return fallback;
+    T value = read();
+    configLock_.unlock();
+    return value;
+  }
+  // Callers hold the configuration lock.
+  int countConnected();
+  void disconnect(int n, unsigned char state);
+  // One exchange; `queued` is the command that was queued when the exchange was decided,
+  // and the reply sets the next command only while that one is still queued (-1: always).
+  int exchange(int n, unsigned char cmd, int queued);
+  int handleReply(int n, const unsigned char* reply, int length, int queued);
+  // Declares module n lost when its last valid reply is more than 300 s old; true then.
+  bool watchdogExpired(int n);
   void checkInputs(int n);
   bool buildPayload(int n, unsigned char cmd, std::vector<unsigned char>* payload);
   unsigned busSpeed(int n);
 
   CComRS485* link_;
-  ModuleLock configLock_;
+  mutable ModuleLock configLock_;
   ModuleLock dataLock_;
   energyORV_config_t bundle_;
   energyORV_data_t data_;

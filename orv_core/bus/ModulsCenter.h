@@ -9,7 +9,8 @@
 //
 // No lock of its own: detection runs in the GUI thread before the worker threads start,
 // the bus round and the record copies in the processing thread; the GUI and the server
-// exchange thread use the clients only while the processing thread is paused.
+// exchange thread use the bus, and build or replace clients, only once they have paused
+// the processing thread and its pass in progress has ended (ORV_ProcThread::waitForPassEnd).
 #pragma once
 
 #include <cstdint>

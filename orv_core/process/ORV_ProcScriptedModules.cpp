@@ -53,9 +53,21 @@ void ORV_ProcScriptedModules::setEnerConfig(int module, int id, char value) {
   if (module >= 0 && module < 3) enerConfig_[module][id] = value;
 }
 
-int ORV_ProcScriptedModules::sendTo_AllModuls() {
+void ORV_ProcScriptedModules::setRoundHook(std::function<void()> hook) {
   std::lock_guard<std::mutex> lock(mutex_);
-  counts_.rounds++;
+  roundHook_ = std::move(hook);
+}
+
+int ORV_ProcScriptedModules::sendTo_AllModuls() {
+  std::function<void()> hook;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    counts_.rounds++;
+    hook = roundHook_;
+  }
+  // Outside the lock: the other threads keep scripting the plant while a round is held.
+  if (hook) hook();
+  std::lock_guard<std::mutex> lock(mutex_);
   return roundResult_;
 }
 

@@ -3,6 +3,7 @@
 // processing thread makes. Stands in for the module centre until it is built, and in tests.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -23,6 +24,9 @@ public:
   void setRoundResult(int result);
   void setHpfState(uint8_t state);
   void setEnerConfig(int module, int id, char value);
+  // Runs in each bus round, in the processing thread, before the round's result: a tool or
+  // a test holds the pass on the bus there, as a slow module would.
+  void setRoundHook(std::function<void()> hook);
 
   int sendTo_AllModuls() override;
   void get_Moduls_StructDatas(modules_exchange_t& out) override;
@@ -55,6 +59,7 @@ private:
   int roundResult_;
   uint8_t hpfState_;
   std::map<int, char> enerConfig_[3];
+  std::function<void()> roundHook_;
   Counts counts_;
   ProcToHpfValues lastHpf_;
 };

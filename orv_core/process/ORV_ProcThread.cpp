@@ -101,6 +101,16 @@ bool ORV_ProcThread::isInPass() {
   return inPass_;
 }
 
+bool ORV_ProcThread::waitForPassEnd(std::chrono::milliseconds bound) {
+  std::unique_lock<std::mutex> lock(sleepMutex);
+  if (passThread_ == std::this_thread::get_id()) return true;
+  if (passEnded_.wait_for(lock, bound, [this] { return !inPass_; })) return true;
+  std::printf("[ORV_ProcThread] pass still running after %lld ms, going on\n",
+              static_cast<long long>(bound.count()));
+  std::fflush(stdout);
+  return false;
+}
+
 void ORV_ProcThread::setSleepFunction(std::function<void(unsigned)> sleeper) {
   sleeper_ = std::move(sleeper);
 }
@@ -283,6 +293,10 @@ int ORV_ProcThread::run() {
     std::lock_guard<std::mutex> lock(runningMutex);
     if (!stopping_) threadRunning = 1;
   }
+  {
+    std::lock_guard<std::mutex> lock(sleepMutex);
+    passThread_ = std::this_thread::get_id();
+  }
   while (get_ThreadRunning() != 0) {
     // The pause flag is read and the pass marked under the same lock: once a pause is
     // seen by another thread, either a pass is marked running or none will start.
@@ -296,6 +310,7 @@ int ORV_ProcThread::run() {
       update_Process();
       std::lock_guard<std::mutex> lock(sleepMutex);
       inPass_ = false;
+      passEnded_.notify_all();
     } else {
       usleep(pauseSleepMs_ * 1000);
     }

@@ -14,11 +14,14 @@
 // relay and its analyses).
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <ctime>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "ORV_ProcCore.h"
 #include "ORV_ProcKeys.h"
@@ -119,6 +122,16 @@ public:
   // True while a pass runs. Pausing only stops the next pass from starting: a page that
   // wants the bus to itself waits for this to clear once it has paused the thread.
   bool isInPass();
+  // Longest wait for a pass in progress: a bus round in which no module answers takes
+  // 5 exchanges (card, 3 ENERGIE modules, HPF) of 3 tries of 1.5 s, 22.5 s, and the pass
+  // sleeps a second or two besides.
+  static constexpr std::chrono::milliseconds kPassWait{30000};
+  // For a caller that has paused the thread and then uses the bus or replaces a module
+  // client: waits until the pass in progress has ended, `bound` at most. True when no pass
+  // runs any more, at once when none runs, when the thread is not started, and when the
+  // caller is this thread itself (its own pass). False, with a console line, when the
+  // pass still runs at the bound.
+  bool waitForPassEnd(std::chrono::milliseconds bound = kPassWait);
 
   void init_proc_noyau(struct_proc_noyau& n);
   void init_compteur_moyenne(struct_compteur_moyenne& m);
@@ -261,7 +274,9 @@ protected:
   uint8_t plantRunning; // index 523
   bool sleepState;
   bool inPass_ = false;  // under sleepMutex, so that no pass starts after a pause was seen
+  std::thread::id passThread_;  // the thread that runs the passes, under sleepMutex
   std::mutex sleepMutex;
+  std::condition_variable passEnded_;
   int scratchInt;
   float scratchFloat;
   bool skip_first_record;

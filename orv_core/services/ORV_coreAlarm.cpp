@@ -118,7 +118,9 @@ void ORV_core::setMsgBOX_ProgressValue_signal(int percent) {
 
 // ---------------------------------------------------------------------------------------
 // Worker pauses of the hand-offs: only the workers that ran are paused, and only those
-// are resumed, so a thread that a screen had paused stays paused.
+// are resumed, so a thread that a screen had paused stays paused. A pause stops only the
+// next pass: the hand-off starts once the pass in progress has left the bus and the module
+// clients (also when a screen had paused the thread just before).
 
 void ORV_core::pauseWorkers(bool* updPaused, bool* procPaused) {
   ORV_UpdThread* upd = upd_;
@@ -127,6 +129,7 @@ void ORV_core::pauseWorkers(bool* updPaused, bool* procPaused) {
   ORV_ProcThread* proc = proc_;
   *procPaused = proc && !proc->get_sleepThreadState();
   if (*procPaused) proc->change_sleepThreadState(true);
+  if (proc) proc->waitForPassEnd();
 }
 
 void ORV_core::resumeWorkers(bool updPaused, bool procPaused) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -16,6 +18,7 @@
 
 #include "EnerPowerCumuls.h"
 #include "busFrame.h"
+#include "lock_holder.h"
 #include "support/module_bench.h"
 
 namespace {
@@ -26,12 +29,15 @@ const char kFastModules[] =
     "[Module_Energie_0]\nz6_ENER_uart2_cfg_speed=115200\n"
     "[Module_Energie_1]\nz7_ENER_uart2_cfg_speed=115200\n";
 
-// A line on which every request gets the same answer, for runs of dozens of cycles.
+// A line on which every request gets the same answer, for runs of dozens of cycles;
+// `onTheBus` runs while the request waits for its answer, as another thread would.
 class ScriptedLine : public CComRS485 {
 public:
   Bytes answer;
+  std::function<void()> onTheBus;
   int sendWaitForRespAuto(int, const char*, unsigned, char* out, unsigned replySize,
                           unsigned short) override {
+    if (onTheBus) onTheBus();
     size_t n = std::min<size_t>(answer.size(), replySize - 1);
     std::memcpy(out, answer.data(), n);
     return static_cast<int>(n);
@@ -39,7 +45,7 @@ public:
 };
 
 // Module 1 identified on a scripted line, with one input enabled (key 188 pressure, 191
-// PT100).
+// PT100; 0 none).
 struct ScriptedModule1 {
   TestSandbox box;
   ScriptedLine line;
@@ -48,7 +54,7 @@ struct ScriptedModule1 {
     line.answer = moduleReply(7, '3', {0, 0, 0, 0x40, 0x40});
     EXPECT_EQ(ener.ENERinit_Comm(1, false), 1);
     const uint8_t on = 1;
-    ener.setCFG_struct(1, inputKey, &on);
+    if (inputKey != 0) ener.setCFG_struct(1, inputKey, &on);
   }
 };
 
@@ -268,6 +274,75 @@ TEST(EnerModul, WatchdogAndConnectedCount) {
   EXPECT_EQ(ener.isENERconnected(1), 2) << "a module that falls silent again is lost again";
   EXPECT_EQ(ener.ENERtotalConnected(), 0);
   EXPECT_EQ(ener.isAnyENERconnected(), 0);
+}
+
+// A command that another thread queues while the round's exchange is on the bus (a
+// configuration push from a page or from the server, a reboot) goes out next: the reply to
+// the round's exchange does not replace it. Without such a command, the reply decides.
+TEST(EnerModul, ACommandQueuedDuringAnExchangeIsNotLostToItsReply) {
+  struct Case {
+    const char* what;
+    bool lost;  // the round identifies the module again
+    int queued;
+    Bytes reply;
+    int pushed;  // queued while on the bus; 0 none
+    int next;
+  } cases[] = {
+      {"energy reset acknowledged", false, '<', moduleReply(7, 'D', {'<'}), '8', '8'},
+      {"command answered with C", false, 'A', moduleReply(7, 'C', {'A'}), '8', '8'},
+      {"lost module identified", true, '4', moduleReply(7, '3', {0, 0, 0, 0x40, 0x40}), ':', ':'},
+      {"energy reset, nothing queued", false, '<', moduleReply(7, 'D', {'<'}), 0, '6'},
+      {"command answered with C, nothing queued", false, 'A', moduleReply(7, 'C', {'A'}), 0, '7'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedModule1 module(0);
+    EnerModul& ener = module.ener;
+    if (c.lost) ener.ENERdisconnect(1, 2);
+    ener.setENERcmdToSend(1, c.queued);
+    module.line.answer = c.reply;
+    module.line.onTheBus = [&ener, &c] {
+      if (c.pushed) ener.setENERcmdToSend(1, c.pushed);
+    };
+    ener.orvcomm_sendNextCmdToAllENER();
+    EXPECT_EQ(ener.isENERconnected(1), 1);
+    EXPECT_EQ(ener.getENERcmdToSend(1), c.next);
+  }
+}
+
+// The pages copy the whole state bundle under the configuration lock: a bus round and every
+// other access to the connect states, queued commands, reply times and input faults wait
+// while a page holds it, and go on once it is given back.
+TEST(EnerModul, StateBundleIsTouchedOnlyUnderTheConfigurationLock) {
+  struct Case {
+    const char* what;
+    std::function<void(EnerModul&)> access;
+  } cases[] = {
+      {"a bus round", [](EnerModul& e) { e.orvcomm_sendNextCmdToAllENER(); }},
+      {"a queued push", [](EnerModul& e) { e.setENERcmdToSend(1, '8'); }},
+      {"a forced state", [](EnerModul& e) { e.ENERdisconnect(1, 2); }},
+      {"the connect state", [](EnerModul& e) { e.isENERconnected(1); }},
+      {"the connect state by data index", [](EnerModul& e) { e.getDATA_struct(1, 0); }},
+      {"an input fault", [](EnerModul& e) { e.ENER_sensorError(1, 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedModule1 module(188);
+    module.line.answer = moduleReply(7, '6', measurements(2.0f, 999.0f));
+    EnerModul& ener = module.ener;
+    std::atomic<bool> done{false};
+    LockHeldElsewhere page([&ener] { return ener.lock_ENERconfig() == 1; },
+                           [&ener] { ener.unlock_ENERconfig(); });
+    std::thread access([&] {
+      c.access(ener);
+      done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(done) << "went on while a page held the bundle";
+    page.release();
+    access.join();
+    EXPECT_TRUE(done);
+  }
 }
 
 // An enabled input is faulty at its 66th invalid reading in a row (65 leave it clear)

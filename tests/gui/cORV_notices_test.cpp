@@ -103,7 +103,7 @@ TEST(cORVNotices, OnlyTheFirstShownLivePageIsRefreshed) {
   ASSERT_NE(mass, nullptr);
   // The processing thread sends its own notices; refresh from a quiet moment, with a mass in
   // the live record that the screen cannot have shown before.
-  plant.proc()->change_sleepThreadState(true);
+  ASSERT_TRUE(plant.pauseProcessing());
   QCoreApplication::processEvents();
   orvDatas* store = Singleton<orv_classPtr>::ptr()->datas;
   auto publishMass = [store](float kg) {
@@ -147,7 +147,8 @@ TEST(cORVNotices, EnergyViewKeepsItsReadingsWhileTheClientIsBusy) {
   ASSERT_TRUE(plant.start());
   plant.exitTimer()->start(1);
   ASSERT_TRUE(waitUntil([&] { return plant.page() == QStringLiteral("mainScreen"); }));
-  plant.proc()->change_sleepThreadState(true);
+  // The client is built while no pass uses the module centre.
+  ASSERT_TRUE(plant.pauseProcessing());
   QCoreApplication::processEvents();
   ModulsCenter* centre = Singleton<orv_classPtr>::ptr()->modules;
   ASSERT_NE(centre, nullptr);
@@ -162,8 +163,8 @@ TEST(cORVNotices, EnergyViewKeepsItsReadingsWhileTheClientIsBusy) {
     ener->cfg_setENER_Data(0, &d);
   };
   readFans(5.0f);
-  // The window feeds the view only while the record says module 0 is connected; a pass
-  // still running when the processing was paused may rewrite the record.
+  // The window feeds the view only while the record says module 0 is connected, which no
+  // pass wrote since the client was built.
   orvDatas* store = Singleton<orv_classPtr>::ptr()->datas;
   auto refresh = [&plant, store] {
     struct_mesure record;

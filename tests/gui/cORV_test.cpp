@@ -220,6 +220,10 @@ TEST(cORV, EachPageOpensWithItsPausesAndItsCloseDeletesIt) {
     c.open(plant);
     ASSERT_EQ(plant.page().toStdString(), c.name);
     EXPECT_EQ(plant.paused(), c.pausedAfterOpening);
+    // A page that pauses the processing opens once the pass in progress has ended.
+    if (plant.proc()->get_sleepThreadState()) {
+      EXPECT_FALSE(plant.proc()->isInPass());
+    }
     plant.shot(c.name);
     QPointer<QWidget> page = cORVProbe::stack(*plant.window)->currentWidget();
     const bool permanent = cORVProbe::stack(*plant.window)->indexOf(page) < 7;
@@ -260,19 +264,22 @@ TEST(cORV, ModuleConfigurationsOpenOnlyForAConnectedModule) {
   plant.startPastReport();
   ModulsCenter* modules = centre();
   ASSERT_NE(modules, nullptr);
-  // Clients without a module behind them, to set the states the detection would find.
-  modules->start_modul_hpf();
-  modules->start_moduls_ener();
-  modules->Modul_setConnectState(1, 0);
-  for (int type : {2, 3, 4}) modules->Modul_setConnectState(type, 0);
-  modules->Modul_setConnectState(3, 2);  // ENERGIE module 2 lost
+  // Clients without a module behind them, to set the states the detection would find;
+  // built, as their states are forced, while no pass uses the clients.
+  plant.betweenPasses([modules] {
+    modules->start_modul_hpf();
+    modules->start_moduls_ener();
+    modules->Modul_setConnectState(1, 0);
+    for (int type : {2, 3, 4}) modules->Modul_setConnectState(type, 0);
+    modules->Modul_setConnectState(3, 2);  // ENERGIE module 2 lost
+  });
 
   emit menu(plant)->configHPF();
   emit menu(plant)->configENERGIE();
   EXPECT_EQ(plant.page().toStdString(), "mainScreen");
   EXPECT_EQ(plant.paused(), "-/-");
 
-  modules->Modul_setConnectState(3, 1);
+  plant.betweenPasses([modules] { modules->Modul_setConnectState(3, 1); });
   emit menu(plant)->configENERGIE();
   EXPECT_EQ(plant.page().toStdString(), "confEnergiePage");
   EXPECT_EQ(plant.paused(), "-/proc");
@@ -286,7 +293,7 @@ TEST(cORV, ModuleConfigurationsOpenOnlyForAConnectedModule) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(energie.isNull());
 
-  modules->Modul_setConnectState(1, 1);
+  plant.betweenPasses([modules] { modules->Modul_setConnectState(1, 1); });
   emit menu(plant)->configHPF();
   EXPECT_EQ(plant.page().toStdString(), "confHpfPage");
   EXPECT_EQ(plant.paused(), "-/proc");

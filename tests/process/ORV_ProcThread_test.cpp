@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "gpio.h"
+#include "held_round.h"
 #include "support/plant_lines.h"
 #include "support/proc_fixture.h"
 
@@ -397,6 +398,32 @@ TEST_F(ProcThreadTest, PausedThreadTakesNoMeasurementAndResumes) {
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(core.dataReadyCount(), passes);
 
+  stopThread();
+}
+
+// A caller that paused the thread waits for the pass on the bus, and gives up at its bound;
+// the thread itself and a thread never started do not wait at all.
+TEST_F(ProcThreadTest, WaitForThePassInProgress) {
+  setCfg(prockey::FLAG_PREM_DEMARRAGE, 0);
+  thread->setPauseSleepMs(5);
+  EXPECT_TRUE(thread->waitForPassEnd(std::chrono::milliseconds(0))) << "never started";
+
+  bool ownPassWaited = false;
+  modules.setRoundHook([&] {
+    modules.setRoundHook(nullptr);
+    ownPassWaited = !thread->waitForPassEnd(timeBound(std::chrono::milliseconds(5000)));
+  });
+  startThread();
+  for (int i = 0; i < timeBound(10000) && modules.counts().rounds < 2; ++i) usleep(1000);
+  EXPECT_FALSE(ownPassWaited) << "the pass waited for itself";
+
+  HeldRound round(modules);
+  ASSERT_TRUE(round.waitEntered());
+  thread->change_sleepThreadState(true);
+  EXPECT_FALSE(thread->waitForPassEnd(std::chrono::milliseconds(50))) << "the pass is on the bus";
+  round.release();
+  EXPECT_TRUE(thread->waitForPassEnd(timeBound(std::chrono::milliseconds(5000))));
+  EXPECT_FALSE(thread->isInPass());
   stopThread();
 }
 

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "orv_classPtr.h"
 #include "orv_test_sandbox.h"
 #include "core_device.h"
+#include "held_round.h"
 
 namespace {
 
@@ -152,6 +154,32 @@ TEST_F(CoreBench, FirmwareJobWithNothingToFlashResumesOnlyTheWorkersItPaused) {
   core->OnStartFirmwareUpdate(1);
   EXPECT_EQ(delivered(), (Notices{"OnStartMsgBox(4)", "OnSetMsgBoxInfoTxt(4)", "OnStopMsgBox()"}));
   EXPECT_EQ(paused(), "upd/-");
+}
+
+// The firmware job flashes over the bus: it starts only once the pass that was on the bus
+// when the job paused the processing has ended.
+TEST_F(CoreBench, FirmwareJobWaitsForThePassOnTheBus) {
+  ORV_ProcScriptedModules modules;
+  proc->setModulsCenter(&modules);
+  proc->setSleepFunction([](unsigned) {});
+  proc->setPauseSleepMs(5);
+  HeldRound round(modules);
+  // No early return from here on: the thread must be stopped before the centre goes.
+  EXPECT_EQ(proc->start(), 0);
+  EXPECT_TRUE(round.waitEntered());
+
+  std::atomic<bool> reported{false};
+  std::thread exchange([this, &reported] {
+    core->OnStartFirmwareUpdate(1);
+    reported = true;
+  });
+  for (int i = 0; i < 100 && !reported; ++i) usleep(10000);
+  EXPECT_FALSE(reported) << "the job ran while the pass was on the bus";
+  round.release();
+  exchange.join();
+  EXPECT_TRUE(reported);
+  EXPECT_EQ(paused(), "-/-");
+  proc->stop();
 }
 
 TEST_F(CoreBench, ConfigurationReloadAfterABackupDownload) {

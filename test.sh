@@ -6,17 +6,24 @@
 # their own whose only interface is the loopback.
 #
 # ORV_SANITIZE=address,undefined ./test.sh builds with those sanitizers into
-# build-sanitize/ and runs the same tests there; it fails when any program a test started
-# left a sanitizer report (README, "Sanitizer build").
+# build-sanitize/ and runs the same tests there; ORV_SANITIZE=thread ./test.sh builds with
+# ThreadSanitizer into build-tsan/ and runs the tests of the areas without screens. Either
+# fails when any program a test started left a sanitizer report (README, "Sanitizer build").
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 sh "$here/platform/install-deps.sh"
 sh "$here/platform/build.sh"
 if [ -n "$ORV_SANITIZE" ]; then
-  build=${ORV_BUILD_DIR:-$here/build-sanitize}
+  . "$here/platform/sanitizers.sh"
+  build=${ORV_BUILD_DIR:-$sanitize_build}
   REPORTS=$build/sanitizer-reports
   rm -rf "$REPORTS"
   . "$here/platform/sanitizers.sh"
+  case ",$ORV_SANITIZE," in
+    # Qt is not built with ThreadSanitizer: it does not see Qt's own locks, event queue and
+    # thread waits, and reports races wherever a screen program hands data through them.
+    *,thread,*) set -- -L '^(base|bus|norfluid|process|services|fwloader)$' "$@" ;;
+  esac
   # Under ASan, dlopen() looks the property library up as if from the sanitizer runtime,
   # which has no run path: the library's folder is given the way a user would give it.
   export LD_LIBRARY_PATH="$build/platform/norfluid/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
@@ -25,12 +32,13 @@ else
 fi
 jobs=$(nproc 2>/dev/null || echo 2)
 drop="cap_sys_boot,cap_sys_time,cap_sys_module,cap_sys_rawio"
-run_ctest="cd '$build' && ctest --output-on-failure -j $jobs --timeout 600 $*"
+# ctest's arguments pass as words, never through a shell's reading: a regex keeps its | ( $
+run_ctest='cd "$0" && jobs=$1 && shift && exec ctest --output-on-failure -j "$jobs" --timeout 600 "$@"'
+set -- capsh --drop=$drop -- -c "$run_ctest" "$build" "$jobs" "$@"
 if unshare --net true 2>/dev/null; then
-  set -- unshare --net sh -c "ip link set lo up && capsh --drop=$drop -- -c \"$run_ctest\""
+  set -- unshare --net sh -c 'ip link set lo up && exec "$@"' sh "$@"
 else
   echo "[test.sh] no network namespace available: running with capabilities dropped only"
-  set -- capsh --drop=$drop -- -c "$run_ctest"
 fi
 [ -n "$ORV_SANITIZE" ] || exec "$@"
 status=0

@@ -1,11 +1,12 @@
 #!/bin/sh
 # Configures and builds the host tree into build/ (or $ORV_BUILD_DIR). With ORV_SANITIZE
-# set (e.g. address,undefined) it builds with those sanitizers into build-sanitize/.
+# set (e.g. address,undefined) it builds with those sanitizers into build-sanitize/, with
+# ORV_SANITIZE=thread into build-tsan/.
 set -e
 here=$(cd "$(dirname "$0")/.." && pwd)
 if [ -n "$ORV_SANITIZE" ]; then
-  build=${ORV_BUILD_DIR:-$here/build-sanitize}
   . "$here/platform/sanitizers.sh"
+  build=${ORV_BUILD_DIR:-$sanitize_build}
 else
   build=${ORV_BUILD_DIR:-$here/build}
 fi

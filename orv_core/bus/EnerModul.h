@@ -97,10 +97,11 @@ public:
   // Assignment of block `block` of module n; -1 for a module or block outside 0..2.
   int ENERblocPuissAffect(int n, int block) const;
   // Blocks of all modules with assignment `type` and a measured active power above 0. Reads
-  // without the locks: for the processing thread, which owns the bus round that writes.
+  // without the locks: for a caller that holds them, or has the client to itself.
   int ENERtotalAffectationON(int type) const;
-  // The same count under the configuration and data locks, for readers in other threads
-  // (the COP view); 0 when a lock is not obtained.
+  // The same count under the configuration and data locks, for every other reader (the
+  // processing thread, whose count a settings push may change, the COP view); 0 when a lock
+  // is not obtained.
   int ENERtotalAffectationON_locked(int type);
 
   void cfg_initENER_AllConfig(energyORV_config_t* out);

@@ -494,7 +494,9 @@ cfg_value_t ModulsCenter::ener_getCFG_struct(int module, int id) {
   return ener_ ? ener_->getCFG_struct(module, id) : cfg_value_t();
 }
 int ModulsCenter::ener_totalAffectationON(int assignment) {
-  return ener_ ? ener_->ENERtotalAffectationON(assignment) : 0;
+  // Under the client's locks: the assignments change with a settings push from another
+  // thread while the processing thread counts them.
+  return ener_ ? ener_->ENERtotalAffectationON_locked(assignment) : 0;
 }
 void ModulsCenter::ener_rebootMODULS(bool now) {
   if (ener_) ener_->rebootMODULS(now);

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <list>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "EnerModul.h"
+#include "lock_holder.h"
 #include "support/module_bench.h"
 
 namespace {
@@ -281,6 +285,21 @@ TEST(ModulsCenter, powerCumulsVoltageWatchEnergyResetAndSettingsFromTheServer) {
   EXPECT_EQ(sent[0][offsetof(ener_global_config_t, nombreTI) + 1], 2);  // count of block 1
   EXPECT_TRUE(bench.requests(6, '8').empty());
   EXPECT_TRUE(bench.requests(8, '8').empty());
+
+  // The running compressors are counted under the client's configuration lock, which a
+  // settings push holds while it changes the assignments.
+  EnerModul& ener = *centre.ener_ptr();
+  std::atomic<bool> counted{false};
+  LockHeldElsewhere push([&ener] { return ener.lock_ENERconfig() == 1; },
+                         [&ener] { ener.unlock_ENERconfig(); });
+  std::thread count([&] {
+    centre.ener_totalAffectationON(0);
+    counted = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(counted) << "counted while a push held the assignments";
+  push.release();
+  count.join();
 }
 
 }  // namespace

@@ -24,8 +24,12 @@ else
   build=${ORV_BUILD_DIR:-$here/build}
 fi
 jobs=$(nproc 2>/dev/null || echo 2)
+# A test that runs longer than this is stopped; a sanitizer build gets the margin its tests'
+# own bounds get (tests/support/time_bounds.h).
+timeout=600
+[ -z "$ORV_SANITIZE" ] || timeout=2400
 drop="cap_sys_boot,cap_sys_time,cap_sys_module,cap_sys_rawio"
-run_ctest="cd '$build' && ctest --output-on-failure -j $jobs --timeout 600 $*"
+run_ctest="cd '$build' && ctest --output-on-failure -j $jobs --timeout $timeout $*"
 if unshare --net true 2>/dev/null; then
   set -- unshare --net sh -c "ip link set lo up && capsh --drop=$drop -- -c \"$run_ctest\""
 else

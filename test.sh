@@ -31,10 +31,14 @@ else
   build=${ORV_BUILD_DIR:-$here/build}
 fi
 jobs=$(nproc 2>/dev/null || echo 2)
+# A test that runs longer than this is stopped; a sanitizer build gets the margin its tests'
+# own bounds get (tests/support/time_bounds.h).
+timeout=600
+[ -z "$ORV_SANITIZE" ] || timeout=2400
 drop="cap_sys_boot,cap_sys_time,cap_sys_module,cap_sys_rawio"
 # ctest's arguments pass as words, never through a shell's reading: a regex keeps its | ( $
-run_ctest='cd "$0" && jobs=$1 && shift && exec ctest --output-on-failure -j "$jobs" --timeout 600 "$@"'
-set -- capsh --drop=$drop -- -c "$run_ctest" "$build" "$jobs" "$@"
+run_ctest='cd "$0" && jobs=$1 && timeout=$2 && shift 2 && exec ctest --output-on-failure -j "$jobs" --timeout "$timeout" "$@"'
+set -- capsh --drop=$drop -- -c "$run_ctest" "$build" "$jobs" "$timeout" "$@"
 if unshare --net true 2>/dev/null; then
   set -- unshare --net sh -c 'ip link set lo up && exec "$@"' sh "$@"
 else

@@ -116,6 +116,8 @@ void cConfHPF::buildFrame() {
   // Room for the pages above the button row and the keyboard on a 480-pixel screen.
   mainLayout->setSpacing(2);
   stackedWidget = new QStackedWidget(this);
+  // Named as the installation wizard's: the screen dump shows which page is up.
+  stackedWidget->setObjectName(QStringLiteral("pageStack"));
   mainLayout->addWidget(stackedWidget);
 
   btnCancel = new QPushButton(tr("QUITTER"), this);

@@ -22,6 +22,7 @@
 #include "lock_holder.h"
 #include "orvServerDefaults.h"
 #include "orv_test_sandbox.h"
+#include "time_bounds.h"
 
 namespace {
 
@@ -354,9 +355,9 @@ TEST(ConfigStoreFailures, AFileInPlaceWhoseFolderWasNotSyncedIsInForceInMemoryTo
 
 namespace {
 
-// Waits until `done` holds, at most 10 s.
+// Waits until `done` holds, at most 10 s (with the build's margin).
 void waitUntil(const std::function<bool()>& done) {
-  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(timeBound(10));
   while (!done() && std::chrono::steady_clock::now() < bound)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }

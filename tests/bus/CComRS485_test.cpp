@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "busFrame.h"
+#include "eventually.h"
 #include "orv_test_sandbox.h"
 #include "orvbus_sim.h"
 
@@ -163,6 +164,8 @@ TEST(CComRS485, ExchangeEdgeCases) {
   // No tries: the port opens and closes, nothing is sent.
   EXPECT_EQ(exchange(link, kIdentification, 7, 9600, 0).result, -1);
   EXPECT_FALSE(link.GetComPortOpenStatus());
+  // Nothing waited for a reply: the simulator logs the request some time after the write.
+  EXPECT_TRUE(eventually([&] { return sim.requestsSeen(kIdentification) >= 1; }));
   EXPECT_EQ(sim.requestsSeen(kIdentification), 1);
 }
 

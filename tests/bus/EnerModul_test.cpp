@@ -455,15 +455,12 @@ TEST(EnerModul, ScreenReadsTellALockNotObtained) {
   energyORV_data_t readings;
   EXPECT_EQ(ener.cfg_getAllENER_Data(&readings), 1);
   EXPECT_EQ(readings.module[0].block[1].P_kW, 4.0f);
-  std::thread holder([&ener] {
-    ASSERT_EQ(ener.lock_ENERconfig(), 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-    ener.unlock_ENERconfig();
-  });
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_EQ(ener.cfg_getAllENER_Config(&copy), 0);
-  EXPECT_EQ(copy.connectState[0], 0xAB);  // nothing copied
-  holder.join();
+  {
+    LockHeldElsewhere held([&ener] { return ener.lock_ENERconfig() == 1; },
+                           [&ener] { ener.unlock_ENERconfig(); });
+    EXPECT_EQ(ener.cfg_getAllENER_Config(&copy), 0);
+    EXPECT_EQ(copy.connectState[0], 0xAB);  // nothing copied
+  }
   EXPECT_EQ(ener.cfg_getAllENER_Config(&copy), 1);
   EXPECT_EQ(copy.cfg[0].module.addr, 6);
 }

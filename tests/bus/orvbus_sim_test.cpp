@@ -1,14 +1,13 @@
 // The bus simulator as the link sees it: how it cuts, checks and answers requests.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstring>
 
 #include <string>
 #include <vector>
 
 #include "CComRS485.h"
+#include "eventually.h"
 #include "orv_test_sandbox.h"
 #include "orvbus_sim.h"
 
@@ -93,7 +92,7 @@ TEST(OrvbusSim, RequestsAreCutCheckedAndDispatchedByAddress) {
   Bytes both = kIdent;
   both.insert(both.end(), kHpfIdent.begin(), kHpfIdent.end());
   rawExchange(both, 0);
-  usleep(100000);
+  EXPECT_TRUE(eventually([&] { return sim.requestsSeen(kHpfIdent) >= 2; }));
   EXPECT_EQ(sim.requestsSeen(kIdent), 1);
   EXPECT_EQ(sim.requestsSeen(kHpfIdent), 2);
 }
@@ -113,8 +112,7 @@ TEST(OrvbusSim, AnswerDueWhileThePortIsClosedIsLost) {
   ASSERT_TRUE(sim.ready());
   const Bytes readRequest = {0x01, 0x01, 0x00, 0x0D, 0xAD, 0xD1, 0x0D, 0x00};
   EXPECT_TRUE(rawExchange(kIdent, 0).empty());  // nothing read, the port closes at once
-  usleep(300000);
-  EXPECT_TRUE(logHas(sim, "--", "answer lost: the controller's port is closed"));
+  EXPECT_TRUE(eventually([&] { return logHas(sim, "--", "answer lost: the controller's port is closed"); }));
   EXPECT_EQ(rawExchange(readRequest, 7), Bytes(readRequest.begin(), readRequest.end() - 1));
 }
 
@@ -127,7 +125,8 @@ TEST(OrvbusSim, ScenarioStepsAndControlCommands) {
                    "fault 1 silent\n");
   ASSERT_TRUE(sim.ready());
   EXPECT_EQ(rawExchange(kIdent, 7).size(), 7u);
-  usleep(800000);
+  // the scenario's next step, 600 ms on
+  EXPECT_TRUE(eventually([&] { return sim.command("status 1").find("faults=silent") != std::string::npos; }));
   EXPECT_TRUE(rawExchange(kIdent, 7).empty());
 
   EXPECT_EQ(sim.command("fault 1 none").rfind("ok addr=1 type=echo", 0), 0u);

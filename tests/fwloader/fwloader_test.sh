@@ -3,6 +3,7 @@
 # $ORV_ROOT/dev/ttyS1, one sandbox per scenario; checks the exit status, the console and
 # what the simulated module saw.
 set -u
+. "${ORV_SOURCE_DIR:?}/tests/support/time_bounds.sh"
 fwloader=${ORV_BUILD_DIR:?}/fwloader/fwloader
 sim=${ORV_SOURCE_DIR:?}/platform/orvbus-sim/orvbus-sim
 fixture=$ORV_SOURCE_DIR/tests/fwloader/fixtures/module_MESURE.v10.01.hex
@@ -26,10 +27,7 @@ new_root() {
 start_sim() {  # module description
   python3 "$sim" --root "$root" --module "$1" >"$root/sim.out" 2>&1 &
   simpid=$!
-  for _ in $(seq 100); do
-    grep -q "orvbus-sim ready" "$root/sim.out" 2>/dev/null && return 0
-    sleep 0.1
-  done
+  wait_for 30 grep -q "orvbus-sim ready" "$root/sim.out" 2>/dev/null && return 0
   echo "orvbus-sim did not start: $(cat "$root/sim.out")"
   return 1
 }

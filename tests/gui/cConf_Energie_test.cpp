@@ -33,6 +33,7 @@
 #include "support/modal_boxes.h"
 #include "support/orvqt_workdir.h"
 #include "support/page_driving.h"
+#include "time_bounds.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ protected:
   AnsweredBox calibrate(const char* button, QMessageBox::StandardButton answer = QMessageBox::Yes) {
     ModalBoxes boxes({}, answer);
     click(button);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return widget("pB_PressCalib")->isEnabled(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return widget("pB_PressCalib")->isEnabled(); }, timeBound(20000)));
     EXPECT_EQ(boxes.seen.size(), 1u);
     return boxes.seen.empty() ? AnsweredBox{} : boxes.seen.back();
   }
@@ -545,7 +546,7 @@ TEST_F(EnergiePage, PressureCalibration) {
   EXPECT_FALSE(widget("exitButton")->isEnabled());
   saveSettledScreen(*page, "cConf_Energie-calibration-running");
   // The read ends within its three tries; the bound only gives up instead of hanging.
-  EXPECT_TRUE(QTest::qWaitFor([this] { return buttonsEnabled(); }, 20000));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return buttonsEnabled(); }, timeBound(20000)));
   EXPECT_EQ(text("label_PressureOffset"), "0.3") << text("label_SendConfigMessage");
   bench->sim->command("set 6 delay 5");
 

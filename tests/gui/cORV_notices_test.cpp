@@ -14,6 +14,7 @@
 #include "orvDatas.h"
 #include "orv_classPtr.h"
 #include "cp_InfoDisplay.h"
+#include "lock_holder.h"
 #include "support/orvqt_window.h"
 
 namespace {
@@ -181,14 +182,11 @@ TEST(cORVNotices, EnergyViewKeepsItsReadingsWhileTheClientIsBusy) {
   EXPECT_EQ(fansPower->text().toStdString(), "5.0");
 
   readFans(7.0f);
-  std::thread holder([ener] {
-    if (!ener->lock_ENERdatas()) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-    ener->unlock_ENERdatas();
-  });
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  refresh();
-  holder.join();
+  {
+    LockHeldElsewhere held([ener] { return ener->lock_ENERdatas() != 0; },
+                           [ener] { ener->unlock_ENERdatas(); });
+    refresh();
+  }
   EXPECT_EQ(fansPower->text().toStdString(), "5.0");
   refresh();
   EXPECT_EQ(fansPower->text().toStdString(), "7.0");

@@ -124,7 +124,9 @@ TEST(cORVService, CoreOperationsFromTheMenus) {
   // the readings of a missing card, then the recalculation once the readings are sane, the
   // relearning once no recalculation is pending.
   // A refusal puts back the charge the relearn menu stored and says so.
+  // Paused, and the pass under way ended: it would put back the missing card's readings.
   plant.proc()->change_sleepThreadState(true);
+  ASSERT_TRUE(waitUntil([&plant] { return !plant.proc()->isInPass(); }));
   auto count = [&plant](const char* line) {
     const std::vector<std::string> journal = plant.journal();
     return std::count(journal.begin(), journal.end(), line);

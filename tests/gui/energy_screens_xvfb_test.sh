@@ -19,14 +19,6 @@ until_field() {
   done
   fail "$1 shows '$(field "$1" 8)', not '$2'"
 }
-# tap_box_button TEXT: a tap on the button TEXT of the message box on the screen
-tap_box_button() {
-  local line
-  line=$(dump | awk -F'\t' -v t="$1" '$2 == "QPushButton" && $8 == t { print $3, $4, $5, $6; exit }')
-  [ -n "$line" ] || fail "no box button $1: $(dump | grep -v '^page=')"
-  set -- $line
-  tap $(($1 + $3 / 2)) $(($2 + $4 / 2))
-}
 # measurement_requests: the '6' requests to ENERGIE module 1 in the frame log so far
 measurement_requests() { grep -c "RX 06 01 00 36 " "$root/orvbus-sim.log"; }
 
@@ -115,7 +107,7 @@ expect_page menuPage
 tap_widget configButtonENERGIE || fail "no ENERGIE configuration button"
 expect_page confEnergiePage
 page_line | grep -q "proc_paused=1" || fail "processing not paused: $(page_line)"
-sleep 2  # a pass under way when the page opened has ended by now
+frames_settled "RX 06 01 00 36 " || fail "the measurement requests go on: processing not paused"
 before=$(measurement_requests)
 [ "$(field label_Message 8)" = "OK Connecte" ] || fail "module 1: $(field label_Message 8)"
 
@@ -135,12 +127,11 @@ grep -q "addr=6 received configuration: addr=6 configured=1 .*ti_rating=50,50,50
   "$root/orvbus-sim.log" || fail "the module did not receive the configuration"
 
 # A pressure calibration: the one measurement request of the visit.
-dump | awk -F'\t' '$1 == "gB_CapteurPression" { print $3 + 12, $4 + 10 }' | {
-  read -r x y && tap "$x" "$y"
-}
+set -- $(shown_line '$1 == v { print $3 + 12, $4 + 10; exit }' gB_CapteurPression)
+[ $# = 2 ] || fail "no pressure sensor box"
+tap "$1" "$2"
 tap_widget pB_PressCalib || fail "no calibration button"
-sleep 0.5
-tap_box_button "&Oui"
+tap_text "&Oui" || fail "no box button &Oui: $(dump | grep -v '^page=')"
 until_field label_PressureOffset 3.5
 [ $(($(measurement_requests) - before)) = 1 ] ||
   fail "$(($(measurement_requests) - before)) measurement requests while the page was open"

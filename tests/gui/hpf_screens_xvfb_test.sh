@@ -19,18 +19,6 @@ requests_after() {
     on && / RX / && index($0, code) { n++ }
     END { print n + 0 }' "$root/orvbus-sim.log"
 }
-# Until no new 'k' request came for 3 s: a processing pass already under way when the
-# processing was paused still ends with its exchange with the module.
-quiet_k() {
-  local last=-1 now
-  for _ in $(seq 20); do
-    now=$(grep -c "code=6B" "$root/orvbus-sim.log")
-    [ "$now" = "$last" ] && return 0
-    last=$now
-    sleep 3
-  done
-  fail "the 'k' requests go on: the processing is not paused"
-}
 # A tap on a button of the wizard's bottom row.
 wizard_button() { tap_widget "$1" || fail "no $1 on $(dump | head -1)"; }
 
@@ -93,7 +81,7 @@ expect_page menuPage
 tap_widget configButtonHPF || fail "no HPF configuration button: $(dump)"
 expect_page confHpfPage
 page_line | grep -q "proc_paused=1" || fail "processing not paused: $(page_line)"
-quiet_k
+frames_settled "code=6B" || fail "the 'k' requests go on: the processing is not paused"
 simctl note wizard-opened
 # With the keyboard up, on each page of the main walk: keys a finger high, and the page's
 # picture for the eye.
@@ -103,7 +91,7 @@ mkdir -p "$ORV_BUILD_DIR/screens"
 for page in $(seq 0 8); do
   [ -z "$(low_keys)" ] || fail "keys under a finger on page $page: $(low_keys)"
   shot "$ORV_BUILD_DIR/screens/hpf_e2e_keyboard_page$page.png"
-  [ "$page" = 8 ] || wizard_button btnNext
+  [ "$page" = 8 ] || wizard_next 1 btnNext
 done
 wizard_button btnKeyboard
 [ "$(field pushButton_SaveSendCgf 7)" = 1 ] || fail "not on the send page: $(dump)"
@@ -124,6 +112,7 @@ grep -q "received configuration: configured=1 stage_kw=1000,1500,500," "$root/or
 # The note goes in before the tap on Quit: what follows it may already be the resumed passes.
 simctl note wizard-quit
 wizard_button btnCancel
+expect_page menuPage
 page_line | grep -q "proc_paused=0" || fail "processing not resumed: $(page_line)"
 [ "$(requests_after 6B wizard-opened)" -eq "$(requests_after 6B wizard-quit)" ] ||
   fail "'k' requests while the wizard was open"

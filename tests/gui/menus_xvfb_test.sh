@@ -8,7 +8,6 @@
 set -u
 . "$ORV_SOURCE_DIR/tests/gui/support/xsession.sh"
 xsession_script
-SIM="$ORV_SOURCE_DIR/platform/orvbus-sim/orvbus-sim"
 
 # sandbox VAR: a fresh device root, cable unplugged
 sandbox() {
@@ -52,6 +51,7 @@ box=$(window "Language Change")
 [ -n "$box" ] || fail "no confirmation box"
 shot "$SCREENS/menus-xvfb-language-confirmation.png"
 tap_window "$box"
+wait_focus "Language Change" || fail "the confirmation box does not take the keyboard"
 xdotool key Return
 expect_page msgBoxPage
 wait_dump " ++ LANGUAGE [en] loaded OK" || fail "not in English: $(field textEdit_msg 8)"
@@ -67,14 +67,11 @@ printf 'module 1 mesv2 configured=1 version=2.1\nmodule 0 mesv1\nset 0 header 00
 for a in 5 6 7 8; do
   printf 'module %s %s\nfault %s crc\n' $a $([ $a = 5 ] && echo hpf || echo energie) $a >> "$B/scenario"
 done
-"$SIM" --root "$B" --scenario "$B/scenario" > "$B/sim.out" 2>&1 &
-sim=$!
-for _ in $(seq 300); do grep -q "^orvbus-sim ready" "$B/sim.out" && break; sleep 0.1; done
-grep -q "^orvbus-sim ready" "$B/sim.out" || fail "orvbus-sim: $(cat "$B/sim.out")"
+sim_start "$B"
 xsession_start "$B" TZ=UTC || fail "no X session"
 config_menu
 tap_widget interventionButton || fail "no intervention button"
-grep -q ";128;;;TECH;$" "$B/home/ORV/journal.log" || fail "no intervention in the journal"
+eventually grep -q ";128;;;TECH;$" "$B/home/ORV/journal.log" || fail "no intervention in the journal"
 grep -qx "INTERVENTION_TECH=1" "$B/home/ORV/config.conf" || fail "intervention not stored"
 # reboot_question YES NO: the reboot question of the menu in the device's language, its
 # buttons a finger can hit; NO keeps the device running

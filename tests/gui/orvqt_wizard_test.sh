@@ -31,7 +31,7 @@ page_line | grep -q "proc_paused=1" || fail "processing not paused: $(page_line)
 
 # --- The walk: horizontal receiver, stainless column, a subcooler.
 wizard_next 1
-dump | grep -q "^key0	" || fail "no keyboard on the names page"
+wait_dump $'key0\t' || fail "no keyboard on the names page"
 [ -z "$(low_keys)" ] || fail "keys lower than a finger on the names page: $(low_keys)"
 [ -z "$(small_texts)" ] || fail "texts under 14 px on the names page: $(small_texts)"
 shot "$SCREENS/wizard-e2e-names.png"
@@ -79,7 +79,6 @@ stamp=$(conf_key FLAG_PREM_DEMARRAGE)
 cmp "$root/home/ORV/config.conf" "$root/usr/share/config.conf" || fail "the copy differs"
 tap_widget Esc || fail "no escape on the menu"
 expect_page mainScreen
-sleep 1  # the last page's picture is written out before the program ends
 xsession_stop
 [ "$(pictures "$root")" -ge 5 ] || fail "too few pictures: $(ls "$root/screenshots")"
 echo "OK"

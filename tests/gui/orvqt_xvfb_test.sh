@@ -19,8 +19,7 @@ expect_page menuCodePage
 
 code 1234
 wait_dump 'Erreur\nMot de passe incorrect' || fail "no error box: $(dump)"
-sleep 6
-dump | grep -q "Mot de passe incorrect" && fail "the error box stayed"
+eventually no_box || fail "the error box stayed"
 page_line | grep -q "^page=menuCodePage " || fail "page changed: $(page_line)"
 
 code 5086

@@ -53,12 +53,11 @@ done
 info_whole ticked
 shot "$SCREENS/infoNorvale-xvfb-ticked.png"
 tap_widget accueilButton || fail "no Quitter"
-until=$(deadline)
-until page_line | grep -q "^page=mainScreen "; do
-  page_line | grep -q "^page=menuPage " && tap_widget Esc > /dev/null
-  [ $SECONDS -le $until ] || fail "not back on the main screen: $(page_line)"
-  sleep 0.25
-done
+# Quitter leads to the main screen or back to the menu, which its own Quitter leaves.
+wait_page "mainScreen|menuPage" || fail "not back from the information page"
+if page_line | grep -q "^page=menuPage "; then
+  tap_widget Esc || fail "no Quitter on the menu"
+fi
 config_menu
 
 # --- The server address dialog, behind the network code and the address code.

@@ -11,7 +11,7 @@ xsession_script
 yes_to_box() {
   wait_dump $'QMessageBox\t' || fail "no question on wizard page $(field pageStack 8)"
   tap_text "&Oui" || fail "no Oui: $(dump | grep Button | cut -f 2-8)"
-  sleep 0.5
+  eventually no_box || fail "the question stays on wizard page $(field pageStack 8)"
 }
 # on_page N: the wizard shows page N
 on_page() { [ "$(field pageStack 8)" = "$1" ] || fail "on wizard page $(field pageStack 8), not $1"; }
@@ -54,7 +54,7 @@ wizard_next 2
 on_page 11
 # --- Page 11: the PT100 calibration.
 tap_widget Etalonnage_Button || fail "no calibration button"
-dump | grep -q $'QMessageBox\t' && { xdotool key y; sleep 0.5; }
+no_box || { xdotool key y; eventually no_box || fail "the calibration's box stays"; }
 shot "$SCREENS/wizard-e2e-page11-calibrated.png"
 [ -z "$(small_texts)" ] || fail "texts under 14 px on the PT100 page: $(small_texts)"
 wizard_next 5
@@ -62,6 +62,7 @@ on_page 16
 tap_widget finishButton || fail "no ENREGISTREMENT"
 wait_dump $'QMessageBox\t' || fail "no box after the finish"
 dump | grep QMessageBox | grep -q "Fin de configuration" || fail "box: $(dump | grep QMessageBox)"
+wait_focus "Fin de configuration" || fail "the end box does not take the keyboard"
 xdotool key Return
 expect_page menuPage
 
@@ -71,6 +72,5 @@ for kv in CONFIG_COLUMN_TARE=2400 CONFIG_HP_PRESSURE_CALIB=0.34 CONFIG_TEXT_CORR
 done
 stamp=$(conf_key FLAG_PREM_DEMARRAGE)
 [ -n "$stamp" ] && [ "$stamp" != 0 ] || fail "FLAG_PREM_DEMARRAGE=$stamp"
-sleep 1  # the last page's picture is written out before the program ends
 xsession_stop
 echo "OK"

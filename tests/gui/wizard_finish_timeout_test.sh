@@ -10,6 +10,8 @@ xsession_script
 
 # box_up TITLE: the box of that title is on the screen
 box_up() { wait_dump $'QMessageBox\t' && dump | grep QMessageBox | grep -qF -- "$1"; }
+# box_gone TITLE: no box of that title on the screen
+box_gone() { ! dump | grep QMessageBox | grep -qF -- "$1"; }
 
 # finish_with_timeout NAME SCENARIO_LINE BOX...: the walk, then each box in turn; the timeout
 # runs out under the first one
@@ -50,10 +52,11 @@ z2_CM_TYPE=2
       shot "$SCREENS/wizard-timeout-$name.png"
     fi
     tap_text OK || fail "$name: no OK on \"$title\""
-    sleep 1
+    # the next box, or none, once this one is gone
+    eventually box_gone "$title" || fail "$name: \"$title\" stays after OK"
     xs_app_running || fail "$name: orvQT ended after OK on \"$title\""
   done
-  dump | grep -q $'QMessageBox\t' && fail "$name: a box is left: $(dump | grep QMessageBox)"
+  no_box || fail "$name: a box is left: $(dump | grep QMessageBox)"
   expect_page mainScreen
   [ "$(conf_key CONFIG_TANK_TYPE)" = H ] || fail "$name: CONFIG_TANK_TYPE=$(conf_key CONFIG_TANK_TYPE)"
   [ "$(conf_key z2_CM_PRESSURE_TYPE_BARmax)" = 31 ] ||

@@ -39,7 +39,7 @@ wizard_next
 on_page 1
 xdotool key ctrl+a
 type_text "Chez Paul #3"
-[ "$(field LineEClientSiteName 8)" = "Chez Paul #3" ] ||
+eventually field_is LineEClientSiteName 8 "Chez Paul #3" ||
   fail "site field: $(field LineEClientSiteName 8)"
 # Page 3: a scroll compressor.
 wizard_next 2
@@ -49,7 +49,7 @@ tap_box scroll || fail "no Scroll"
 wizard_next 7
 on_page 10
 tap_box gB_PumpDown || fail "no pump-down box"
-[ "$(field poidsScrollBar_nuit 7)" = 1 ] || fail "pump-down not ticked: $(field poidsScrollBar_nuit 7)"
+eventually field_is poidsScrollBar_nuit 7 1 || fail "pump-down not ticked: $(field poidsScrollBar_nuit 7)"
 # Page 15: the statistical sensitivity back to its initial setting.
 wizard_next 5
 on_page 15
@@ -65,6 +65,7 @@ until dump | grep QMessageBox | grep -q "Fin de configuration"; do
   [ $SECONDS -le $until ] || fail "no end box: $(dump | grep QMessageBox)"
   sleep 0.25
 done
+wait_focus "Fin de configuration" || fail "the end box does not take the keyboard"
 xdotool key Return
 expect_page menuPage
 

@@ -8,6 +8,7 @@
 #include "orvbus_sim.h"
 #include "sftp_test_server.h"
 #include "support/bench_run.h"
+#include "time_bounds.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ TEST(BenchRunWorker, RelaysFollowTheSpareInputDuringTheWatch) {
   // No server of its own: a name that never resolves keeps it off another test's server.
   run.run("no-such-server.invalid", 40000, [&](BenchRun& r) {
     // The first pass shows every input at rest and drives the relays to 0.
-    if (!QTest::qWaitFor([&] { return r.has("GPIO TOR DIPSWITCH_SW2_2= 0"); }, 10000)) return;
+    if (!QTest::qWaitFor([&] { return r.has("GPIO TOR DIPSWITCH_SW2_2= 0"); }, timeBound(10000))) return;
     box.write(gpioPinPath(202, "value"), "0");
-    followed = QTest::qWaitFor([&] { return r.has(expected.back()); }, 10000);
+    followed = QTest::qWaitFor([&] { return r.has(expected.back()); }, timeBound(10000));
   });
   ASSERT_TRUE(followed);
   size_t at = 0;

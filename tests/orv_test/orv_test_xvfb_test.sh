@@ -3,6 +3,7 @@
 # Apply button, then the three bench runs with the program ended and started again after
 # each recorded reboot, and the board handed over to orvQT. About three minutes.
 set -u
+. "$ORV_SOURCE_DIR/tests/support/time_bounds.sh"
 # A failure keeps the screen as it was (the bench's result list) in build/screens.
 fail() {
   echo "FAIL: $*"
@@ -72,8 +73,7 @@ home="$srv/home/Voredane"
 python3 "$SIM" --root "$root" --device /dev/ttySAC1 \
   --module "1 mesv2 configured=1 version=10.2" > "$root/sim.out" 2>&1 &
 sim=$!
-for _ in $(seq 300); do grep -q "^orvbus-sim ready" "$root/sim.out" && break; sleep 0.1; done
-grep -q "^orvbus-sim ready" "$root/sim.out" || fail "no bus simulator: $(cat "$root/sim.out")"
+wait_for 30 grep -q "^orvbus-sim ready" "$root/sim.out" || fail "no bus simulator: $(cat "$root/sim.out")"
 
 fdfile="$root/xvfb.display"
 # -noreset: the program is ended and started again on this server. Without it the server
@@ -82,8 +82,7 @@ fdfile="$root/xvfb.display"
 # connection to the display.
 Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3> "$fdfile" > "$root/xvfb.out" 2>&1 &
 xvfb=$!
-for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.1; done
-[ -s "$fdfile" ] || fail "Xvfb did not start: $(cat "$root/xvfb.out")"
+wait_for 10 test -s "$fdfile" || fail "Xvfb did not start: $(cat "$root/xvfb.out")"
 export DISPLAY=:$(tr -cd 0-9 < "$fdfile")
 
 start_bench() {
@@ -102,9 +101,9 @@ shot() { import -window root "$root/screens/$1.png" || fail "no screenshot $1"; 
 pixel() { import -window root -crop "1x1+$1+$2" txt:- 2>/dev/null | awk 'NR == 2 { print $NF }'; }
 # The time of the last change of a file, in milliseconds.
 mtime_ms() { stat -c '%.3Y' "$1" | tr -d .; }
-# wait_reboots N SECONDS: until the call log holds N reboots
+# wait_reboots N SECONDS: until the call log holds N reboots (SECONDS with the build's margin)
 wait_reboots() {
-  local until=$((SECONDS + $2))
+  local until=$((SECONDS + $(time_bound "$2")))
   while [ $SECONDS -le $until ]; do
     [ "$(reboots)" -ge "$1" ] && return 0
     kill -0 "$app" 2>/dev/null || fail "orv_test ended"
@@ -116,18 +115,19 @@ wait_reboots() {
 # Stage 0: the network page; Apply with the page as it is starts run 1.
 start_bench
 # Xvfb's empty screen is black: the page is drawn once its Apply button is not.
-for _ in $(seq 300); do
-  case "$(pixel "$APPLY_X" "$APPLY_Y")" in "" | black | "srgb(0,0,0)") ;; *) break ;; esac
+drawn() {
   kill -0 "$app" 2>/dev/null || fail "orv_test ended"
-  sleep 0.2
-done
-case "$(pixel "$APPLY_X" "$APPLY_Y")" in "" | black | "srgb(0,0,0)") fail "no network page" ;; esac
+  case "$(pixel "$APPLY_X" "$APPLY_Y")" in "" | black | "srgb(0,0,0)") return 1 ;; esac
+}
+wait_for 60 drawn || fail "no network page"
 shot 01-network-page
 [ "$(reboots)" = 0 ] || fail "rebooted before the run"
 xdotool mousemove "$APPLY_X" "$APPLY_Y" click 1
-for _ in $(seq 1200); do [ -f "$root/home/ORV/orv_test.cfg" ] && break; sleep 0.1
-  kill -0 "$app" 2>/dev/null || fail "orv_test ended"; done
-[ -f "$root/home/ORV/orv_test.cfg" ] || fail "run 1 did not pass"
+passed() {
+  kill -0 "$app" 2>/dev/null || fail "orv_test ended"
+  [ -f "$root/home/ORV/orv_test.cfg" ]
+}
+wait_for 120 passed || fail "run 1 did not pass"
 wait_reboots 1 60
 # The reboot comes after its 5-s delay: from the state file's write to the call log's
 # reboot line, both stamped by the program (a slow poll here does not count).

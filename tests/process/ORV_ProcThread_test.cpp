@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "eventually.h"
 #include "gpio.h"
 #include "held_round.h"
 #include "support/plant_lines.h"
@@ -385,15 +386,11 @@ TEST_F(ProcThreadTest, PausedThreadTakesNoMeasurementAndResumes) {
   EXPECT_EQ(modules.counts().rounds, 0);
 
   thread->change_sleepThreadState(false);
-  for (int i = 0; i < 200 && core.dataReadyCount() < 3; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_GE(core.dataReadyCount(), 3);
+  EXPECT_TRUE(eventually([this] { return core.dataReadyCount() >= 3; }, 2000));
 
   thread->change_sleepThreadState(true);
   // A pass under way completes; a loaded machine may take a while over it.
-  for (int i = 0; i < 1000 && thread->isInPass(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  ASSERT_FALSE(thread->isInPass());
+  ASSERT_TRUE(eventually([this] { return !thread->isInPass(); }));
   int passes = core.dataReadyCount();
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(core.dataReadyCount(), passes);
@@ -437,7 +434,7 @@ TEST_F(ProcThreadTest, AcknowledgementWhilePassesRun) {
     x.stateMesV2 = (i % 2) ? 1 : 2;
     modules.setExchange(x);
     int passes = core.dataReadyCount();
-    for (int k = 0; k < 500 && core.dataReadyCount() < passes + 2; ++k) usleep(1000);
+    eventually([&] { return core.dataReadyCount() >= passes + 2; }, 500);
     thread->ResetAlarmes(1);
   }
   stopThread();

@@ -4,6 +4,7 @@
 # acknowledgement, a lost card, a day of invalid weight on a learned plant, and the nightly
 # work. Each case in a fresh sandbox.
 set -u
+. "${ORV_SOURCE_DIR:?}/tests/support/time_bounds.sh"
 cli=${ORV_CLI:?}
 sim=${ORV_SOURCE_DIR:?}/platform/orvbus-sim/orvbus-sim
 failures=0
@@ -50,7 +51,7 @@ printf '\n[Module_Mesure_V2]\nz2_CM_CONFIGURED=1\n' >> "$conf"
 "$sim" --module "1 mesv2 configured=1 weight=1080 hp=5.641 t_inlet=23.6 t_outlet=28.6 t_outside=23.6" \
   > "$ORV_ROOT/sim.out" 2>&1 &
 sim_pid=$!
-for _ in $(seq 50); do grep -q "orvbus-sim ready" "$ORV_ROOT/sim.out" && break; sleep 0.1; done
+check wait_for 30 grep -q "orvbus-sim ready" "$ORV_ROOT/sim.out"
 out=$("$cli" proc run --passes 2 --fast --dump 2>&1)
 check test "$(value modules)" = 1
 check near "$(value mes.504)" 172.96 0.05
@@ -133,13 +134,13 @@ printf '\n[Module_Mesure_V2]\nz2_CM_CONFIGURED=1\n' >> "$conf"
 "$sim" --module "1 mesv2 configured=1 weight=1080 hp=5.641 t_inlet=23.6 t_outlet=28.6 t_outside=23.6" \
   > "$ORV_ROOT/sim.out" 2>&1 &
 sim_pid=$!
-for _ in $(seq 50); do grep -q "orvbus-sim ready" "$ORV_ROOT/sim.out" && break; sleep 0.1; done
+check wait_for 30 grep -q "orvbus-sim ready" "$ORV_ROOT/sim.out"
 run=$ORV_ROOT/run.out
 # The card watchdog declares the card lost after 180 s of program time without a good
 # answer: 37 passes of 5 s. 45 answers with a bad CRC, then the card answers again.
 "$cli" proc run --passes 200 --fast --clock-step 5 --dump > "$run" 2>&1 &
 run_pid=$!
-for _ in $(seq 900); do grep -q "^pass=1$" "$run" && break; sleep 0.1; done
+check wait_for 90 grep -q "^pass=1$" "$run"
 "$sim" ctl fault 1 crc 45 > /dev/null
 wait "$run_pid"
 kill "$sim_pid"
@@ -170,9 +171,10 @@ for address in 6 7; do
 done
 "$sim" --scenario "$ORV_ROOT/scenario" > "$ORV_ROOT/sim.out" 2>&1 &
 sim_pid=$!
-for _ in $(seq 50); do grep -q "orvbus-sim ready" "$ORV_ROOT/sim.out" && break; sleep 0.1; done
-# Day file lines, and the means line of the hourly work at 10:59:30.
-out=$(ORV_CLOCK_START="2026-03-05 10:59:00" "$cli" proc run --passes 40 --fast --clock-step 1 \
+check wait_for 30 grep -q "orvbus-sim ready" "$ORV_ROOT/sim.out"
+# A day file line each pass, and the means line of the hourly work at 10:59:30.
+"$cli" cfg set 3 1 > /dev/null  # CONFIG_CYCLE_NBRE
+out=$(ORV_CLOCK_START="2026-03-05 10:59:27" "$cli" proc run --passes 6 --fast --clock-step 1 \
   --dump 2>&1)
 kill "$sim_pid"
 wait "$sim_pid" 2> /dev/null

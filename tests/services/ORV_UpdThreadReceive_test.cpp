@@ -14,6 +14,7 @@
 #include "firmwareLauncher.h"
 #include "core_device.h"
 #include "support/sftp_test_server.h"
+#include "time_bounds.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ public:
 };
 
 bool waitFor(const std::function<bool()>& done, int seconds = 30) {
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(timeBound(seconds));
   while (!done()) {
     if (std::chrono::steady_clock::now() > until) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -17,6 +17,7 @@
 #include "orv_classPtr.h"
 #include "orv_test_sandbox.h"
 #include "support/sftp_test_server.h"
+#include "time_bounds.h"
 
 namespace {
 
@@ -75,9 +76,9 @@ public:
   std::unique_ptr<ORV_UpdThread> thread;
 };
 
-// Waits up to `seconds` for `done`.
+// Waits up to `seconds` (with the build's margin) for `done`.
 bool waitFor(const std::function<bool()>& done, int seconds = 20) {
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(timeBound(seconds));
   while (!done()) {
     if (std::chrono::steady_clock::now() > until) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -470,7 +471,7 @@ TEST(ORV_UpdThreadSilentServer, UploadFailsAtTheTimeOutAndTheLoopRests) {
 
   auto begin = std::chrono::steady_clock::now();
   EXPECT_EQ(0, bench.thread->OnSendFilesToServer(5));
-  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(30));
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(timeBound(30)));
 
   bench.thread->add_toSendFilesToServerList(5);
   bench.startLoop();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core_device.h"
+#include "eventually.h"
 
 namespace {
 
@@ -134,8 +135,7 @@ TEST_F(ActionsBench, CommandsRunInOrderWithTheWorkersPaused) {
   std::vector<std::string> commands{"touch " + marker, "echo second > /home/ORV/x"};
   int result = 0;
   std::thread run([&] { result = core->dispatchNetCMDS_List(commands); });
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
-  EXPECT_EQ("upd/proc", paused()) << "while the commands run";
+  EXPECT_TRUE(eventually([&] { return paused() == "upd/proc"; })) << "while the commands run";
   run.join();
 
   EXPECT_EQ(1, result);

@@ -26,6 +26,7 @@
 #include "orv_classPtr.h"
 #include "orv_test_sandbox.h"
 #include "core_device.h"
+#include "eventually.h"
 #include "held_round.h"
 
 namespace {
@@ -337,8 +338,7 @@ struct AlarmingCore {
   // Waits until the card has been lost `alarms` times since the call.
   bool alarmsRaised(int alarms) {
     const int until = card.rounds() + 2 * alarms;
-    for (int ms = 0; ms < 20000 && card.rounds() < until; ++ms) usleep(1000);
-    return card.rounds() >= until;
+    return eventually([&] { return card.rounds() >= until; }, 20000);
   }
 
   TestSandbox box;
@@ -355,8 +355,7 @@ TEST(CoreLifecycle, NoWorkerIsFreedWhileAnythingCanStillReachIt) {
   FreeWitness witness;
   {
     AlarmingCore<Witnessed<ORV_ProcThread>, Witnessed<ORV_UpdThread>> plant(witness);
-    for (int ms = 0; ms < 10000 && !(witness.procRuns && witness.updRuns); ++ms) usleep(1000);
-    ASSERT_TRUE(witness.procRuns && witness.updRuns);
+    ASSERT_TRUE(eventually([&] { return witness.procRuns && witness.updRuns; }));
     ASSERT_TRUE(plant.alarmsRaised(2));
     plant.core.closeORV_core();
   }
@@ -400,9 +399,8 @@ TEST(CoreLifecycle, WorkerThreadsStartAndStopWithTheCoreAgainAndAgain) {
     ORV_ProcThread* proc = core.procThread();
     ORV_UpdThread* upd = core.updThread();
     ASSERT_TRUE(proc && upd) << "cycle " << cycle;
-    for (int ms = 0; ms < 10000 && !(proc->get_ThreadRunning() && upd->get_ThreadRunning()); ++ms)
-      usleep(1000);
-    EXPECT_TRUE(proc->get_ThreadRunning() && upd->get_ThreadRunning()) << "cycle " << cycle;
+    EXPECT_TRUE(eventually([&] { return proc->get_ThreadRunning() && upd->get_ThreadRunning(); }))
+        << "cycle " << cycle;
     core.closeORV_core();
     orv_classPtr* registry = Singleton<orv_classPtr>::ptr();
     EXPECT_EQ(registry->procThread, nullptr);

@@ -6,6 +6,7 @@
 # the refrigerant name, the settings the start-up keeps in range, and a static network
 # reconfiguration through the interface stand-in.
 set -u
+. "$ORV_SOURCE_DIR/tests/support/time_bounds.sh"
 fail() { echo "FAIL: $*"; exit 1; }
 SIM="$ORV_SOURCE_DIR/platform/orvbus-sim/orvbus-sim"
 roots=()
@@ -34,7 +35,7 @@ simulate() {
   for m in "$@"; do args+=(--module "$m"); done
   "$SIM" --root "$root" "${args[@]}" > "$root/sim.out" 2>&1 &
   sims+=($!)
-  for _ in $(seq 100); do grep -q "^orvbus-sim ready" "$root/sim.out" && return 0; sleep 0.1; done
+  wait_for 30 grep -q "^orvbus-sim ready" "$root/sim.out" && return 0
   fail "orvbus-sim did not start: $(cat "$root/sim.out")"
 }
 start() { ORV_ROOT=$1 "$ORV_CLI" start --run 0 > "$1/start.out" 2>&1 || fail "start in $1: $(tail -20 "$1/start.out")"; }
@@ -207,7 +208,7 @@ for a in sys.argv[1:]:
     s.bind((a, 22)); s.listen(8); socks.append(s)
 print("listening", flush=True); time.sleep(300)' "$@" > "$1.listen" 2>&1 &
   sims+=($!)
-  for _ in $(seq 50); do grep -q listening "$1.listen" && return 0; sleep 0.1; done
+  wait_for 10 grep -q listening "$1.listen" && return 0
   fail "no listener on $*: $(cat "$1.listen")"
 }
 # clock ROOT SERVER NTPCLIENT_OUTPUT NTPNET_CHECK_STATUS: carrier up, the time programs scripted

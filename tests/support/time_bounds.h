@@ -1,7 +1,8 @@
 // Wall-clock bounds of the tests. Such a bound says that an operation gives up instead of
 // hanging, not how fast it is: a sanitizer build on a busy machine runs the same code
 // several times slower, so there every bound gets that margin. Lower bounds and the
-// program's own timeouts are never scaled.
+// program's own timeouts are never scaled. The test scripts take the same margin from
+// time_bounds.sh.
 #pragma once
 
 #ifdef ORV_TEST_SANITIZER_BUILD

@@ -6,20 +6,31 @@
 #                                        orvQT from build/gui with QT_QPA_PLATFORM=xcb,
 #                                        ORV_ROOT=ROOT, both test hooks on and the extra
 #                                        variables; its console in ROOT/orvqt.out
-#   xsession_stop                        ends orvQT and the server (by their PIDs)
+#   xsession_stop                        ends orvQT (once its pictures are written out) and
+#                                        the server (by their PIDs)
 #   dump                                 asks for a fresh screen dump and prints it
 #   tap X Y                              a tap at a pixel
-#   tap_widget NAME                      a tap in the middle of a widget of the dump
+#   tap_widget NAME                      a tap in the middle of a widget, once a fresh dump
+#                                        shows it (within the deadline below)
+#   tap_if_shown NAME                    the same when the next dump shows it, else status 1
 #   type_text TEXT                       keys, to the widget under the pointer's window
 #   deadline                             the $SECONDS at which a wait on the screen gives
-#                                        up: XS_WAIT (120) seconds from now
-#   wait_page NAME                       until the dump's current page is NAME and its
-#                                        screenshot is taken
+#                                        up: XS_WAIT (120, with a sanitizer build's margin)
+#                                        seconds from now
+#   wait_page NAME                       until the dump's current page is NAME (or one of
+#                                        NAME|NAME...) and its screenshot is taken
 #   wait_dump TEXT                       until the dump holds TEXT (fixed string)
+#   eventually COMMAND...                until COMMAND succeeds (tried every tenth of a
+#                                        second): what a tap sets off, in the files
 #   wait_focus TITLE                     until the window titled TITLE is shown and has the
 #                                        keyboard: a dialog ready for type_text
+#   no_box                               no message box on the screen (`eventually no_box`)
 #   field NAME COLUMN                    a column of a widget's dump line (8: its text)
+#   field_is NAME COLUMN VALUE           whether that column reads VALUE (`eventually
+#                                        field_is ...` after the tap or keys that change it)
 #   shot FILE                            the whole screen as a picture
+#   frames_settled PATTERN               until the simulator's frame log of the session gets
+#                                        no new line matching PATTERN (ERE) for 3 s
 #   simulator_start ROOT SCENARIO        orvbus-sim on ROOT with the scenario file, its pid
 #                                        in XS_SIM; fails when it does not get ready; its
 #                                        console in ROOT/sim.out
@@ -40,8 +51,10 @@
 #                                        120x48 (a finger's target)
 #   tap_box NAME                         a tap on the round or square box of a radio button,
 #                                        check box or checkable group box of the dump
-#   wizard_next [COUNT]                  "SUIVANT" COUNT times (1), each once it is enabled
-#                                        (a page may hold it until its card exchange ends)
+#   wizard_next [COUNT [BUTTON]]         "SUIVANT" (BUTTON: nextButton, btnNext in the HPF
+#                                        wizard) COUNT times (1), each once it is enabled (a
+#                                        page may hold it until its card exchange ends) and
+#                                        until the wizard's page stack has moved on
 #   server_start ID                      the test SFTP server for device ID (folder in
 #                                        `srv`, empty where no server can run here);
 #                                        server_stop ends it
@@ -56,12 +69,13 @@
 # last tap went.
 
 XS_BUILD=${ORV_BUILD_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)/build}
+. "$(dirname "${BASH_SOURCE[0]}")/../../support/time_bounds.sh"
 XS_SERVER="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)/platform/sftp-server/sftp-server.sh"
 XS_ROOT=""
 XS_XVFB=""
 # Every wait on the screen gives up after this long. It only says that the program never
-# got there: a busy machine running the sanitizer build takes many times the usual seconds.
-XS_WAIT=120
+# got there: a busy machine takes many times the usual seconds.
+XS_WAIT=$(time_bound 120)
 XS_APP=""
 export DISPLAY=""
 
@@ -69,13 +83,13 @@ xsession_start() {
   XS_ROOT=$1
   shift
   rm -f "$XS_ROOT/ui.dump" "$XS_ROOT/ui.dump.ready"
+  XS_SHOTS_BEFORE=$(ls "$XS_ROOT/screenshots" 2>/dev/null | wc -l)
   local fdfile="$XS_ROOT/xvfb.display"
   rm -f "$fdfile"
   Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3> "$fdfile" > "$XS_ROOT/xvfb.out" 2>&1 &
   XS_XVFB=$!
-  local i
-  for i in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.1; done
-  [ -s "$fdfile" ] || { echo "xsession: Xvfb did not start: $(cat "$XS_ROOT/xvfb.out")"; return 1; }
+  wait_for 10 test -s "$fdfile" ||
+    { echo "xsession: Xvfb did not start: $(cat "$XS_ROOT/xvfb.out")"; return 1; }
   DISPLAY=:$(tr -cd 0-9 < "$fdfile")
   export DISPLAY
   (cd "$XS_BUILD/gui" && exec env ORV_ROOT="$XS_ROOT" QT_QPA_PLATFORM=xcb \
@@ -84,7 +98,15 @@ xsession_start() {
   XS_APP=$!
 }
 
+# xs_pictures_written: every picture file of the session is whole (its console line comes
+# once it is)
+xs_pictures_written() {
+  ! xs_app_running || [ $(($(ls "$XS_ROOT/screenshots" 2>/dev/null | wc -l) - XS_SHOTS_BEFORE)) -le \
+                         "$(grep -c '^\[screenshot\] ' "$XS_ROOT/orvqt.out")" ]
+}
+
 xsession_stop() {
+  [ -z "$XS_APP" ] || eventually xs_pictures_written
   if [ -n "$XS_APP" ]; then kill "$XS_APP" 2>/dev/null; wait "$XS_APP" 2>/dev/null; fi
   if [ -n "$XS_XVFB" ]; then kill "$XS_XVFB" 2>/dev/null; wait "$XS_XVFB" 2>/dev/null; fi
   XS_APP=""
@@ -94,18 +116,36 @@ xsession_stop() {
 # The pid of orvQT itself (the subshell above execs it).
 xs_app_running() { [ -n "$XS_APP" ] && kill -0 "$XS_APP" 2>/dev/null; }
 
+# xs_dumped FILE: until FILE is there, the program is gone (nothing more will come) or the
+# deadline has passed; looked at often, as the program mostly answers within milliseconds
+xs_dumped() {
+  local until=$((SECONDS + XS_WAIT))
+  until [ -f "$1" ] || ! xs_app_running || [ $SECONDS -gt $until ]; do sleep 0.01; done
+}
+# eventually COMMAND...: COMMAND every tenth of a second until it succeeds; status 1 at the
+# deadline
+eventually() {
+  local until=$((SECONDS + XS_WAIT))
+  until "$@"; do
+    [ $SECONDS -le $until ] || return 1
+    sleep 0.1
+  done
+}
+
+# The dump the program writes when asked. An empty one only when the program is gone or
+# hung past the deadline: a step never reads the screen from a dump that did not come.
 dump() {
-  local file="$XS_ROOT/ui.dump" ready="$XS_ROOT/ui.dump.ready" i
+  local file="$XS_ROOT/ui.dump" ready="$XS_ROOT/ui.dump.ready"
   # Until the window has written its first dump its signal handlers may not be in place.
   # (A file marks it: dump often runs in a pipeline's subshell.)
   if [ ! -f "$ready" ]; then
-    for i in $(seq 100); do [ -f "$file" ] && break; sleep 0.1; done
+    xs_dumped "$file"
     [ -f "$file" ] && : > "$ready"
   elif xs_app_running; then
     rm -f "$file"
     kill -USR2 "$XS_APP"
-    # a loaded machine can keep the window busy for seconds before it answers
-    for i in $(seq 150); do [ -f "$file" ] && break; sleep 0.1; done
+    # a loaded machine can keep the window busy for many seconds before it answers
+    xs_dumped "$file"
   fi
   cat "$file" 2>/dev/null
 }
@@ -115,28 +155,59 @@ tap() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
 field() {
   dump | awk -F'\t' -v n="$1" -v c="$2" '$1 == n { print $c; exit }'
 }
+field_is() { [ "$(field "$1" "$2")" = "$3" ]; }
+
+# shown_line PROGRAM VALUE: what the awk PROGRAM (VALUE in its variable v) prints from a
+# fresh dump, once it prints something; status 1 when it has not by the deadline. A widget
+# is in the dump only while it is visible, so a step waits for what it taps: a page or the
+# widgets of a page behind a closed dialog come back some time after the tap that called them.
+shown_line() {
+  local line until
+  until=$(deadline)
+  while :; do
+    line=$(dump | awk -F'\t' -v v="$2" "$1")
+    [ -n "$line" ] && { echo "$line"; return 0; }
+    [ $SECONDS -le $until ] && xs_app_running || return 1
+    sleep 0.25
+  done
+}
+
+# tap_middle X Y WIDTH HEIGHT: a tap in the middle of that rectangle
+tap_middle() { tap $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
 
 tap_widget() {
   local line
+  line=$(shown_line '$1 == v { print $3, $4, $5, $6; exit }' "$1") ||
+    { echo "xsession: no widget $1 on the screen"; return 1; }
+  tap_middle $line
+}
+
+tap_if_shown() {
+  local line
   line=$(dump | awk -F'\t' -v n="$1" '$1 == n { print $3, $4, $5, $6; exit }')
-  [ -n "$line" ] || { echo "xsession: no widget $1 on the screen"; return 1; }
-  set -- $line
-  tap $(($1 + $3 / 2)) $(($2 + $4 / 2))
+  [ -n "$line" ] && tap_middle $line
 }
 
 type_text() { xdotool type --delay 50 "$1"; sleep 0.2; }
 
 deadline() { echo $((SECONDS + XS_WAIT)); }
 
+# xs_page_shot NAME: the last picture the program took is one of page NAME (the newest file:
+# a session on a root used before numbers its pictures from 001 again)
+xs_page_shot() { ls -t "$XS_ROOT/screenshots" 2>/dev/null | head -1 | grep -Eq -- "-($1)\.png$"; }
+
 wait_page() {
   local name=$1 until
   until=$(deadline)
   while [ $SECONDS -le $until ]; do
-    if dump | head -1 | grep -q "^page=$name "; then
-      # and its picture taken, before anything moves on
-      until=$((SECONDS + 10))
-      while [ $SECONDS -le $until ]; do
-        ls "$XS_ROOT/screenshots" 2>/dev/null | tail -1 | grep -q -- "-$name.png$" && return 0
+    if dump | head -1 | grep -Eq "^page=($name) "; then
+      # and its picture taken, before anything moves on (none comes once the page has
+      # moved on before it settled: looked at each second)
+      local tries=0
+      until=$(deadline)
+      until xs_page_shot "$name" || [ $SECONDS -gt $until ] || ! xs_app_running; do
+        tries=$((tries + 1))
+        [ $((tries % 10)) != 0 ] || dump | head -1 | grep -Eq "^page=($name) " || break
         sleep 0.1
       done
       return 0
@@ -147,6 +218,8 @@ wait_page() {
   echo "xsession: page $name not reached; the screen shows: $(dump | head -1)"
   return 1
 }
+
+no_box() { dump | awk -F'\t' '$2 ~ /MessageBox$/ { box = 1 } END { exit box }'; }
 
 wait_dump() {
   local until
@@ -174,11 +247,25 @@ wait_focus() {
 
 shot() { import -window root "$1"; }
 
+# A processing pass under way when the processing was paused still ends with its exchanges:
+# what a paused processing leaves on the bus is known once its requests have stopped.
+frames_settled() {
+  local last=-1 now until
+  until=$(deadline)
+  while [ $SECONDS -le $until ]; do
+    now=$(grep -Ec -- "$1" "$XS_ROOT/orvbus-sim.log")
+    [ "$now" = "$last" ] && return 0
+    last=$now
+    sleep 3
+  done
+  return 1
+}
+
 simulator_start() {
   local program="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)/platform/orvbus-sim/orvbus-sim"
   "$program" --root "$1" --scenario "$2" > "$1/sim.out" 2>&1 &
   XS_SIM=$!
-  for _ in $(seq 300); do grep -q "^orvbus-sim ready" "$1/sim.out" && return 0; sleep 0.1; done
+  wait_for 30 grep -q "^orvbus-sim ready" "$1/sim.out" && return 0
   echo "orvbus-sim: $(cat "$1/sim.out")"
   return 1
 }
@@ -239,7 +326,8 @@ new_plant_code_page() {
   local until
   until=$(deadline)
   until page_line | grep -q "^page=menuCodePage "; do
-    page_line | grep -q "^page=msgBoxPage " && tap_widget pB_Exit > /dev/null
+    # (the report may close itself meanwhile: no wait for its button)
+    page_line | grep -q "^page=msgBoxPage " && tap_if_shown pB_Exit
     [ $SECONDS -le $until ] || fail "no code page: $(page_line)"
     sleep 0.5
   done
@@ -268,16 +356,15 @@ cut_texts() { dump | awk -F'\t' '$9 == "0" { print $1 ": " $8 }'; }
 # tap_text TEXT: a tap in the middle of the visible button of the dump that reads TEXT
 tap_text() {
   local line
-  line=$(dump | awk -F'\t' -v t="$1" '$2 ~ /Button$/ && $8 == t { print $3, $4, $5, $6; exit }')
-  [ -n "$line" ] || { echo "xsession: no button $1 on the screen"; return 1; }
-  set -- $line
-  tap $(($1 + $3 / 2)) $(($2 + $4 / 2))
+  line=$(shown_line '$2 ~ /Button$/ && $8 == v { print $3, $4, $5, $6; exit }' "$1") ||
+    { echo "xsession: no button $1 on the screen"; return 1; }
+  tap_middle $line
 }
 # finger_button TEXT: the visible button that reads TEXT is there, at least 120x48
 finger_button() {
   local size
-  size=$(dump | awk -F'\t' -v t="$1" '$2 ~ /Button$/ && $8 == t { print $5, $6; exit }')
-  [ -n "$size" ] || { echo "xsession: no button $1 on the screen"; return 1; }
+  size=$(shown_line '$2 ~ /Button$/ && $8 == v { print $5, $6; exit }' "$1") ||
+    { echo "xsession: no button $1 on the screen"; return 1; }
   set -- "$1" $size
   [ "$2" -ge 120 ] && [ "$3" -ge 48 ] || { echo "xsession: button $1 is $2x$3"; return 1; }
 }
@@ -285,24 +372,24 @@ finger_button() {
 # a wide one is no part of it), or on the title of a checkable group box
 tap_box() {
   local line
-  line=$(dump | awk -F'\t' -v n="$1" '$1 == n { print $2, $3, $4, $6; exit }')
-  [ -n "$line" ] || { echo "xsession: no widget $1 on the screen"; return 1; }
+  line=$(shown_line '$1 == v { print $2, $3, $4, $6; exit }' "$1") ||
+    { echo "xsession: no widget $1 on the screen"; return 1; }
   set -- $line
   # (the group box's title row, box and text, straddles its frame's top line)
   if [ "$1" = QGroupBox ]; then tap $(($2 + 30)) $(($3 + 5)); else tap $(($2 + 12)) $(($3 + $4 / 2)); fi
 }
-# wizard_next [COUNT]: "SUIVANT", each time once it is shown and enabled, and until the
-# wizard's page stack has moved on
+# wizard_next [COUNT [BUTTON]]: "SUIVANT", each time once it is shown and enabled, and until
+# the wizard's page stack has moved on
 wizard_next() {
-  local n=${1:-1} from until
+  local n=${1:-1} button=${2:-nextButton} from until
   while [ "$n" -gt 0 ]; do
     until=$(deadline)
-    until dump | awk -F'\t' '$1 == "nextButton" && $7 == 1 { ok = 1 } END { exit !ok }'; do
+    until dump | awk -F'\t' -v b="$button" '$1 == b && $7 == 1 { ok = 1 } END { exit !ok }'; do
       [ $SECONDS -le $until ] || fail "SUIVANT not enabled on wizard page $(field pageStack 8)"
       sleep 0.25
     done
     from=$(field pageStack 8)
-    tap_widget nextButton || fail "no SUIVANT"
+    tap_widget "$button" || fail "no SUIVANT"
     until=$(deadline)
     while [ "$(field pageStack 8)" = "$from" ]; do
       [ $SECONDS -le $until ] || fail "the wizard stays on page $from"

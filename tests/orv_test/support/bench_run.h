@@ -12,6 +12,7 @@
 
 #include "cAutoTestThread.h"
 #include "support/bench_sandbox.h"
+#include "time_bounds.h"
 
 struct BenchRun {
   std::vector<std::string> lines;
@@ -32,9 +33,9 @@ struct BenchRun {
                      [this](int count) { errors = count; }, Qt::QueuedConnection);
     worker.start();
     if (QTest::qWaitFor([&] { return has("Test GPIO des sorties RELAIS et entrées TOR pour 40 secondes"); },
-                        60000))
+                        timeBound(60000)))
       whileRunning(*this);
-    if (!QTest::qWaitFor([&] { return errors >= 0; }, 120000)) ADD_FAILURE() << "the run did not end";
+    if (!QTest::qWaitFor([&] { return errors >= 0; }, timeBound(120000))) ADD_FAILURE() << "the run did not end";
     worker.wait();
   }
   void run(const std::string& server, int gpioWatchMs = 200) {

@@ -16,6 +16,7 @@
 #include "fNetworkConf.h"
 #include "fResultDisplay.h"
 #include "support/bench_sandbox.h"
+#include "time_bounds.h"
 
 inline std::unique_ptr<MainWindow> benchWindow(int gpioWatchMs = 2000, int endWaitMs = 100) {
   benchApplication();
@@ -29,7 +30,7 @@ inline std::unique_ptr<MainWindow> benchWindow(int gpioWatchMs = 2000, int endWa
 // Waits until the current run has ended and the window has handled its end.
 inline bool waitRunEnd(MainWindow& window, int timeoutMs = 60000) {
   bool ended = QTest::qWaitFor(
-      [&] { return window.worker() != nullptr && window.worker()->isFinished(); }, timeoutMs);
+      [&] { return window.worker() != nullptr && window.worker()->isFinished(); }, timeBound(timeoutMs));
   // The end is queued to the window, and what it does may queue more lines: let every
   // posted event through, however long the end took.
   for (int i = 0; i < 5; ++i) {

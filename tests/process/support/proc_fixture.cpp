@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "eventually.h"
 #include "gpio.h"
 #include "orv_classPtr.h"
 
@@ -37,7 +38,7 @@ void ProcFixture::makeThread() {
 
 void ProcFixture::startThread() {
   ASSERT_EQ(thread->start(), 0);
-  for (int i = 0; i < 1000 && thread->get_ThreadRunning() == 0; ++i) usleep(1000);
+  eventually([this] { return thread->get_ThreadRunning() != 0; }, 1000);
   ASSERT_EQ(thread->get_ThreadRunning(), 1);
 }
 

@@ -20,6 +20,7 @@
 #include <sstream>
 
 #include "orv_test_sandbox.h"
+#include "time_bounds.h"
 
 std::string SftpTestServer::start(const std::vector<int>& ids, bool* failed) {
   *failed = false;
@@ -66,7 +67,7 @@ bool SftpTestServer::launch(std::string* why) {
     _exit(127);
   }
   daemon_ = child;
-  for (int i = 0; i < 400; ++i) {
+  for (int i = 0; i < timeBound(400); ++i) {  // 10 s
     int status;
     if (waitpid(child, &status, WNOHANG) == child) {
       daemon_ = -1;
@@ -109,7 +110,7 @@ bool SftpTestServer::stopDaemon() {
   kill(daemon_, SIGTERM);
   waitpid(daemon_, nullptr, 0);
   daemon_ = -1;
-  for (int i = 0; i < 400; ++i) {
+  for (int i = 0; i < timeBound(400); ++i) {  // 10 s
     if (!portAnswers()) return true;
     usleep(25000);
   }

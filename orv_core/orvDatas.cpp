@@ -463,10 +463,11 @@ int orvDatas::setCFG_set(const std::list<std::pair<int, std::string>>& settings)
         entries.push_back({kGeneral, ORV_CFG_TAG[s.first], s.second});
   });
   if (rc != 1) {
-    std::printf("[orvDatas] reglages non enregistres: %s\n", changeResultText(rc).c_str());
+    std::printf("[orvDatas] reglages %s: %s\n", rc == 2 ? "en vigueur" : "non enregistres",
+                changeResultText(rc).c_str());
     std::fflush(stdout);
   }
-  return rc == 1 ? 1 : 0;
+  return rc < 0 ? 0 : rc;
 }
 
 int orvDatas::storeEntry(const std::string& keyword, const std::string& value,

@@ -111,8 +111,9 @@ public:
   // Stores settings of section "General" (key id, value as the file holds it) as one change:
   // one file write, readers seeing the old settings or the new ones, whole. When a lock times
   // out or the file cannot be written, none of them is kept, in the file or in memory. 1 when
-  // stored (or unchanged); 0 when not, or when the file is in place but its folder could not
-  // be synced (memory then holds them too, as the file does).
+  // stored (or unchanged); 2 when they are in force, the file in place, but its folder could
+  // not be synced, so that the flash does not confirm that they survive a power cut; 0 when
+  // not stored.
   int setCFG_set(const std::list<std::pair<int, std::string>>& settings);
   // Sets one entry in any section; with `write`, a change rewrites the file and memory takes
   // it once the file holds it. Nonzero when the entry was added or changed, 0 when

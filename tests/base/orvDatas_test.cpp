@@ -367,7 +367,7 @@ TEST(ConfigStoreFailures, AKeyWriteThatFailsLeavesMemoryAsTheFileHoldsIt) {
 // settings in force without waiting (a wait past 2 s would give it the all-zero record),
 // then the new ones, whole.
 // Once the new file is renamed into place it is the one in force, also when its folder
-// could not be synced: memory agrees with it (the change is told as not stored), and the
+// could not be synced: memory agrees with it (the set is told as in force, not confirmed), and the
 // next save of any key writes it again, never the old setting back.
 TEST(ConfigStoreFailures, AFileInPlaceWhoseFolderWasNotSyncedIsInForceInMemoryToo) {
   TestSandbox box;
@@ -380,7 +380,7 @@ TEST(ConfigStoreFailures, AFileInPlaceWhoseFolderWasNotSyncedIsInForceInMemoryTo
   d->dispatchNetCFG_List(pairs, &applied);
   const std::string console = testing::internal::GetCapturedStdout();
   fsyncHook = nullptr;
-  EXPECT_EQ(stored, 0);
+  EXPECT_EQ(stored, 2) << "in force, not confirmed";
   EXPECT_NE(console.find("ecrit, dossier non synchronise"), std::string::npos) << console;
   EXPECT_EQ(applied, pairs) << "in force in the file and in memory";
   EXPECT_EQ(d->getCFG_struct(kHeight).intValue, 1600);

@@ -1826,6 +1826,10 @@ AUS</translation>
         <translation>Netzwerkkonfiguration erfolgreich gespeichert.</translation>
     </message>
     <message>
+        <source>CONFIG Reseau appliquee, ecriture en flash non confirmee.</source>
+        <translation>Netzwerk angewendet, Speichern im Flash nicht bestätigt.</translation>
+    </message>
+    <message>
         <source>Veuillez verifier que votre cable ethernet est raccorder
 OU que votre dongle USB WiFi est brancher.</source>
         <translation>Bitte prüfen, ob das Ethernet-Kabel angeschlossen

@@ -1826,6 +1826,10 @@ OFF</translation>
         <translation>Network settings saved.</translation>
     </message>
     <message>
+        <source>CONFIG Reseau appliquee, ecriture en flash non confirmee.</source>
+        <translation>Network settings applied; the flash did not confirm the write.</translation>
+    </message>
+    <message>
         <source>Veuillez verifier que votre cable ethernet est raccorder
 OU que votre dongle USB WiFi est brancher.</source>
         <translation>Please check that the Ethernet cable is connected

@@ -1826,6 +1826,10 @@ NO</translation>
         <translation>Configuración de red guardada correctamente.</translation>
     </message>
     <message>
+        <source>CONFIG Reseau appliquee, ecriture en flash non confirmee.</source>
+        <translation>Red aplicada, escritura en flash no confirmada.</translation>
+    </message>
+    <message>
         <source>Veuillez verifier que votre cable ethernet est raccorder
 OU que votre dongle USB WiFi est brancher.</source>
         <translation>Compruebe que el cable Ethernet está conectado

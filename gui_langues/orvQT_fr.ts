@@ -1826,6 +1826,10 @@ OFF</translation>
         <translation>Enregistrement CONFIG Reseau reussie.</translation>
     </message>
     <message>
+        <source>CONFIG Reseau appliquee, ecriture en flash non confirmee.</source>
+        <translation>CONFIG Reseau appliquee, ecriture en flash non confirmee.</translation>
+    </message>
+    <message>
         <source>Veuillez verifier que votre cable ethernet est raccorder
 OU que votre dongle USB WiFi est brancher.</source>
         <translation>Veuillez verifier que votre cable ethernet est raccorder

@@ -1826,6 +1826,10 @@ KI</translation>
         <translation>Hálózati beállítások sikeresen mentve.</translation>
     </message>
     <message>
+        <source>CONFIG Reseau appliquee, ecriture en flash non confirmee.</source>
+        <translation>Hálózat alkalmazva, a flash írás nincs megerősítve.</translation>
+    </message>
+    <message>
         <source>Veuillez verifier que votre cable ethernet est raccorder
 OU que votre dongle USB WiFi est brancher.</source>
         <translation>Ellenőrizze, hogy az Ethernet kábel csatlakoztatva van

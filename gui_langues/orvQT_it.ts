@@ -1826,6 +1826,10 @@ OFF</translation>
         <translation>Configurazione rete salvata.</translation>
     </message>
     <message>
+        <source>CONFIG Reseau appliquee, ecriture en flash non confirmee.</source>
+        <translation>Rete applicata, scrittura in flash non confermata.</translation>
+    </message>
+    <message>
         <source>Veuillez verifier que votre cable ethernet est raccorder
 OU que votre dongle USB WiFi est brancher.</source>
         <translation>Verificare che il cavo Ethernet sia collegato

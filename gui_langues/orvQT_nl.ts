@@ -1826,6 +1826,10 @@ UIT</translation>
         <translation>Netwerkconfiguratie opgeslagen.</translation>
     </message>
     <message>
+        <source>CONFIG Reseau appliquee, ecriture en flash non confirmee.</source>
+        <translation>Netwerk toegepast, schrijven naar flash niet bevestigd.</translation>
+    </message>
+    <message>
         <source>Veuillez verifier que votre cable ethernet est raccorder
 OU que votre dongle USB WiFi est brancher.</source>
         <translation>Controleer of de ethernetkabel is aangesloten

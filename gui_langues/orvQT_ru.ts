@@ -1826,6 +1826,10 @@ OFF</source>
         <translation>Настройки сети сохранены.</translation>
     </message>
     <message>
+        <source>CONFIG Reseau appliquee, ecriture en flash non confirmee.</source>
+        <translation>Сеть применена, запись во флэш не подтверждена.</translation>
+    </message>
+    <message>
         <source>Veuillez verifier que votre cable ethernet est raccorder
 OU que votre dongle USB WiFi est brancher.</source>
         <translation>Проверьте подключение кабеля Ethernet

@@ -212,8 +212,21 @@ int orvDatas::init_orvDatas() {
 
 int orvDatas::readORVconfigFile(const std::string& path) {
   if (path.empty()) return 0;
-  writeFailedAtLoad_ = false;
+  // A load is one of the store's writers: it waits for a change being written (which holds
+  // the file lock until memory has taken it) and none starts before the loaded settings are
+  // in memory, so that no change made from the old settings is taken after them.
+  if (!lock_FILEconfig()) {
+    std::printf("[orvDatas] readORVconfigFile: verrou non obtenu, %s non charge\n", path.c_str());
+    std::fflush(stdout);
+    return 0;
+  }
+  const int loaded = loadConfigFile(path);
+  unlock_FILEconfig();
+  return loaded;
+}
 
+int orvDatas::loadConfigFile(const std::string& path) {
+  writeFailedAtLoad_ = false;
   orv_configFile loaded;
   // A file from elsewhere (a USB key) must be a device configuration: any other file
   // would wipe the plant's settings and leave defaults in their place.
@@ -250,6 +263,7 @@ int orvDatas::readORVconfigFile(const std::string& path) {
       std::fflush(stdout);
       return 0;
     }
+    // Readers see the old settings or the loaded ones, whole.
     config.delSection(kGeneral);
     mergeIntoConfig(loaded);
     const bool migrated = migrateOlderVersion(config);
@@ -357,7 +371,7 @@ void orvDatas::mergeIntoConfig(orv_configFile& loaded) {
   }
 }
 
-// Checks made at every load; what they insert or cap stays in memory.
+// Checks made at every load, after its write; what they insert or cap stays in memory.
 void orvDatas::finalLoadChecks() {
   if (!lock_ORVconfig()) {
     std::printf("[orvDatas] readORVconfigFile: verrou non obtenu, controles sautes\n");
@@ -390,53 +404,51 @@ int orvDatas::saveConfigFile(const std::string& path) {
   return ok;
 }
 
-int orvDatas::changeAndSave(const std::function<void(std::vector<PlannedEntry>&)>& plan) {
+int orvDatas::changeAndSave(const std::function<void(std::vector<PlannedEntry>&)>& plan,
+                            bool save, bool* changed) {
+  if (changed) *changed = false;
+  // The file lock makes the writers of the settings one at a time, from the plan to memory
+  // taking the entries: nothing else changes them meanwhile, so the file written is memory
+  // with the entries, and memory takes them all once the file holds them.
   if (!lock_FILEconfig()) return -1;
   if (!lock_ORVconfig()) {
     unlock_FILEconfig();
     return -1;
   }
-  // The new text is made from a copy: readers keep the settings in force while the file is
-  // written, and the file lock alone keeps other writers out meanwhile.
   std::vector<PlannedEntry> entries;
   plan(entries);
+  // The new text is made from a copy: readers keep the settings in force while the file is
+  // written.
   orv_configFile next = config;
-  bool changed = false;
+  bool differs = false;
   for (const auto& e : entries)
-    if (next.setVar(e.keyword, e.value, e.section, "")) changed = true;
-  const std::string text = changed ? next.fileText() : std::string();
-  // What memory held for each entry when the text was made, to tell a key writer's change.
-  std::vector<std::pair<bool, std::string>> planned;
-  for (const auto& e : entries) {
-    orv_configFile::EntryIterator found;
-    const bool held = config.findEntry(e.keyword, e.section, found);
-    planned.emplace_back(held, held ? found->value : std::string());
-  }
+    if (next.setVar(e.keyword, e.value, e.section, "")) differs = true;
+  if (!save && differs) takeEntries(entries);  // memory only, the file at a later save
   unlock_ORVconfig();
-  if (!changed) {
+  if (changed) *changed = differs;
+  if (!differs || !save) {
     unlock_FILEconfig();
     return 1;
   }
   bool inPlace = false;
-  const int written = orvFileReplace(configPath.c_str(), text, -1, &inPlace);
+  const int written = orvFileReplace(configPath.c_str(), next.fileText(), -1, &inPlace);
   if (inPlace) {
-    // The file holds the new set: memory must take it whatever the wait, else the next save
-    // of any key would write the old set back. An entry a key writer changed meanwhile keeps
-    // the writer's value, the later one: its own save, waiting for the file lock, writes it.
+    // The file holds the entries: memory must take them whatever the wait, else the next
+    // save of any key would write the old ones back. The wait ends: no key-lock holder
+    // waits for the file lock, which every writer takes before the key lock, holding the
+    // key lock for in-memory work only; and a take of the file lock gives up after 2 s, so
+    // a caller that took them the other way round would still let go.
     while (!lock_ORVconfig())
       std::printf("[orvDatas] reglages ecrits dans %s, verrou des cles attendu\n", configPath.c_str());
-    std::vector<bool> take;
-    for (size_t i = 0; i < entries.size(); ++i) {
-      orv_configFile::EntryIterator found;
-      const bool held = config.findEntry(entries[i].keyword, entries[i].section, found);
-      take.push_back(held == planned[i].first && (!held || found->value == planned[i].second));
-    }
-    for (size_t i = 0; i < entries.size(); ++i)
-      if (take[i]) config.setVar(entries[i].keyword, entries[i].value, entries[i].section, "");
+    takeEntries(entries);
     unlock_ORVconfig();
   }
   unlock_FILEconfig();
   return written == 1 ? 1 : inPlace ? 2 : 0;
+}
+
+void orvDatas::takeEntries(const std::vector<PlannedEntry>& entries) {
+  for (const auto& e : entries) config.setVar(e.keyword, e.value, e.section, "");
 }
 
 std::string orvDatas::changeResultText(int rc) const {
@@ -451,33 +463,27 @@ int orvDatas::setCFG_set(const std::list<std::pair<int, std::string>>& settings)
         entries.push_back({kGeneral, ORV_CFG_TAG[s.first], s.second});
   });
   if (rc != 1) {
-    std::printf("[orvDatas] reglages non enregistres: %s\n", changeResultText(rc).c_str());
+    std::printf("[orvDatas] reglages %s: %s\n", rc == 2 ? "en vigueur" : "non enregistres",
+                changeResultText(rc).c_str());
     std::fflush(stdout);
   }
-  return rc == 1 ? 1 : 0;
+  return rc < 0 ? 0 : rc;
 }
 
 int orvDatas::storeEntry(const std::string& keyword, const std::string& value,
                          const std::string& section, bool write, bool* failed) {
-  *failed = false;
-  if (!lock_ORVconfig()) {
-    std::printf("[orvDatas] %s non enregistre: verrou non obtenu\n", keyword.c_str());
+  bool changed = false;
+  const int rc = changeAndSave(
+      [&](std::vector<PlannedEntry>& entries) { entries.push_back({section, keyword, value}); },
+      write, &changed);
+  *failed = rc != 1;
+  if (rc != 1) {
+    std::printf("[orvDatas] %s %s: %s\n", keyword.c_str(),
+                rc == 2 ? "en vigueur" : "non enregistre", changeResultText(rc).c_str());
     std::fflush(stdout);
-    *failed = true;
-    return 0;
   }
-  int changed = config.setVar(keyword, value, section, "");
-  unlock_ORVconfig();
-  if (write && changed) {
-    int rc = saveConfigFile(configPath);
-    if (rc != 1) {
-      std::printf("[orvDatas] %s: fichier %s non ecrit%s\n", keyword.c_str(), configPath.c_str(),
-                  rc < 0 ? " (verrou non obtenu)" : "");
-      std::fflush(stdout);
-      *failed = true;
-    }
-  }
-  return changed;
+  // A change not written is not kept in memory either.
+  return rc >= 1 && changed ? 1 : 0;
 }
 
 int orvDatas::writeToConfigFile(std::string keyword, std::string value, std::string section,

@@ -6,8 +6,11 @@
 // Locks (each taken with a 2-second timeout; a caller that does not get it skips its work):
 //  - lock_ORVconfig guards every read and edit of the in-memory configuration, the key-id
 //    operations, the loader and the module sections alike;
-//  - lock_FILEconfig serialises writing the file to disk; a writer takes it first and then
-//    the key lock for the moment it copies the content (order: file lock, then key lock);
+//  - lock_FILEconfig makes the writers of the settings one at a time: a key or set write, a
+//    load (reload, restore, USB key read) and a module section write hold it from the
+//    moment they read memory for their change until memory holds what they wrote, and it
+//    serialises writing the file to disk. A writer takes it first and then the key lock,
+//    for moments only (order: file lock, then key lock);
 //  - lock_ORVmesure guards the measurement record and is never held with the other two.
 // The key lock is not recursive: a caller holding lock_ORVconfig edits ORV_FileConfig_ptr()
 // directly and calls writeAllToConfigFile() only after releasing it. The file lock is, so
@@ -60,7 +63,9 @@ public:
   // already held (any path other than the live file, or a reload): memory stays as it was.
   // A file other than the live one must read as a device configuration (else 0, see
   // keyConfigRefusal()); only the keys the store knows are taken from it, and it is never
-  // written: an older version's file is migrated in memory only.
+  // written: an older version's file is migrated in memory only. The loaded settings take
+  // the place of the old ones whole, after any change being written; 0 when the file lock
+  // was not obtained within its wait (memory then stays as it was).
   int readORVconfigFile(const std::string& path);
   // Puts `text` (a restored backup, the bytes keyConfigRefusal() judged) in place of the
   // live file and loads it, as one step for the store's writers: the file lock is held
@@ -97,17 +102,22 @@ public:
   // Settings of section "General" by key id 0..113. Other ids give the all-zero record.
   cfg_value_t getCFG_struct(int id);
   // `value` points to a char, int, float or zero-terminated text by the key's type. The
-  // file is rewritten only when the text changed. 1 when stored (or unchanged, or an id
-  // the store does not serve), 0 when a lock timed out or the file could not be written.
+  // file is rewritten only when the text changed, and memory takes the value once the file
+  // holds it. 1 when stored (or unchanged, or an id the store does not serve), 0 when a
+  // lock timed out or the file could not be written (memory then keeps the old value), and
+  // 0 too when the file is in place but its folder could not be synced (memory holds the
+  // new value then, as the file does).
   int setCFG_struct(int id, const void* value);
   // Stores settings of section "General" (key id, value as the file holds it) as one change:
   // one file write, readers seeing the old settings or the new ones, whole. When a lock times
   // out or the file cannot be written, none of them is kept, in the file or in memory. 1 when
-  // stored (or unchanged); 0 when not, or when the file is in place but its folder could not
-  // be synced (memory then holds them too, as the file does).
+  // stored (or unchanged); 2 when they are in force, the file in place, but its folder could
+  // not be synced, so that the flash does not confirm that they survive a power cut; 0 when
+  // not stored.
   int setCFG_set(const std::list<std::pair<int, std::string>>& settings);
-  // Sets one entry in any section; with `write`, a change rewrites the file. Nonzero when
-  // the entry was added or changed, 0 when unchanged or the key lock timed out.
+  // Sets one entry in any section; with `write`, a change rewrites the file and memory takes
+  // it once the file holds it. Nonzero when the entry was added or changed, 0 when
+  // unchanged, or not changed for a lock timeout or a file not written.
   int writeToConfigFile(std::string keyword, std::string value, std::string section, bool write);
   // Rewrites the file from memory: 1 when written, 0 on a lock timeout or write failure.
   int writeAllToConfigFile();
@@ -230,9 +240,14 @@ private:
   // lock, as one change: the file lock is held throughout, the key lock only while `plan`
   // runs and the new text is made from a copy, and again once the file is in place, when
   // memory takes the entries all together. Readers meanwhile see the settings in force.
+  // Without `save`, memory takes them at once and the file at a later save. `changed`,
+  // when given, tells whether the entries differ from memory.
   // 1 written or unchanged; 2 in place but the folder not synced (memory holds the change
   // too); 0 not written (memory unchanged); -1 a lock timed out.
-  int changeAndSave(const std::function<void(std::vector<PlannedEntry>&)>& plan);
+  int changeAndSave(const std::function<void(std::vector<PlannedEntry>&)>& plan,
+                    bool save = true, bool* changed = nullptr);
+  // Memory takes the entries (key lock held by the caller).
+  void takeEntries(const std::vector<PlannedEntry>& entries);
   // The console's words for a changeAndSave() result other than 1.
   std::string changeResultText(int rc) const;
   // Writes the in-memory file to `path`: 1 written, 0 write failed, -1 a lock timed out.
@@ -244,6 +259,8 @@ private:
   // keyConfigRefusal() that leaves the file as read, not migrated, in `read`.
   static std::string keyFileRefusal(const std::string& path, orv_configFile& read,
                                     std::string* judged = nullptr);
+  // readORVconfigFile() with the file lock held.
+  int loadConfigFile(const std::string& path);
   void finalLoadChecks();
   void sendModuleConfigs(const ModuleMarks& marks);
   // Copies one block of the record under the record lock; false on a timeout.

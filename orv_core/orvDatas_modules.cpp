@@ -132,15 +132,24 @@ int readSection(orvDatas& store, const char* what, const std::string& section,
   return 1;
 }
 
+// A write holds the file lock from its edit to the end of its save, as every writer of the
+// settings does, so that it never falls between a set write's text and memory taking it.
 int writeSection(orvDatas& store, const char* what, const std::string& section,
                  const ModuleKeyTable& table, const void* record, const KeyName& keyOf) {
+  if (!store.lock_FILEconfig()) {
+    lockTimeout(what);
+    return 0;
+  }
   if (!store.lock_ORVconfig()) {
+    store.unlock_FILEconfig();
     lockTimeout(what);
     return 0;
   }
   writeKeys(*store.ORV_FileConfig_ptr(), section, table, record, keyOf, what);
   store.unlock_ORVconfig();
-  return store.writeAllToConfigFile();
+  const int written = store.writeAllToConfigFile();
+  store.unlock_FILEconfig();
+  return written;
 }
 
 }  // namespace

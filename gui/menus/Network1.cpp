@@ -425,8 +425,18 @@ void Network1::on_pB_save_clicked() {
   // Every write must reach the configuration file: after one that did not, nothing more
   // is written or applied, and a member takes a typed value only once it is stored, so
   // that the next save writes it again. The network fields go to the store as one set,
-  // kept whole or not at all.
+  // kept whole or not at all. A set whose file is in place but whose folder the flash
+  // could not sync is in force all the same: it is applied, and the status says that the
+  // flash did not confirm it.
   bool stored = true;
+  bool unconfirmed = false;
+  const QString saved = tr("Enregistrement CONFIG Reseau reussie.");
+  const QString savedUnconfirmed = tr("CONFIG Reseau appliquee, ecriture en flash non confirmee.");
+  auto storeSet = [&](const std::list<std::pair<int, std::string>>& settings) {
+    const int result = d->setCFG_set(settings);
+    unconfirmed = unconfirmed || result == 2;
+    return result != 0;
+  };
 
   // A new server ID makes the next connection test load that ID's backup.
   const int newID = ui->lineEditID->text().toInt();
@@ -486,7 +496,7 @@ void Network1::on_pB_save_clicked() {
         wifiField(CFG_WIFI_KEY, key, [this, key] { wifiCryptKey = key; });
     }
   }
-  stored = stored && d->setCFG_set(set) == 1;
+  stored = stored && storeSet(set);
   if (stored)
     for (const auto& take : onStored) take();
 
@@ -521,13 +531,16 @@ void Network1::on_pB_save_clicked() {
         leased[what].field->setText(QString::fromStdString(value));
         lease.emplace_back(leased[what].key, value);
       }
-      stored = d->setCFG_set(lease) == 1;
+      stored = storeSet(lease);
       setStatus(!stored                 ? failed
                 : ipAddress == "0.0.0.0" ? tr("Aucun Serveur DHCP trouve, ou erreur CONFIG WIFI.")
-                                         : tr("Enregistrement CONFIG Reseau reussie."));
+                : unconfirmed            ? savedUnconfirmed
+                                         : saved);
     } else {
-      setStatus(tr("Enregistrement CONFIG Reseau reussie."));
+      setStatus(unconfirmed ? savedUnconfirmed : saved);
     }
+  } else if (unconfirmed) {
+    setStatus(savedUnconfirmed);
   }
 
   for (QWidget* w : std::initializer_list<QWidget*>{ui->testButton, ui->sendFilesButton,

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "lock_holder.h"
 #include "orvDatas.h"
 #include "orv_test_sandbox.h"
 
@@ -37,6 +38,31 @@ void readSections(orvDatas& store, SectionReads* r) {
 }
 
 }  // namespace
+
+// A section write is one of the store's writers: while another holds the file lock it gives
+// up after its wait with memory as the file holds it, and a later save of another key does
+// not write its values.
+TEST(OrvDatasModules, AWriteThatCannotTakeTheFileLockLeavesMemoryAsItWas) {
+  TestSandbox box;
+  orvDatas store;
+  hp_global_config_t hpf;
+  ASSERT_EQ(store.readHPF_Config_fromFile(&hpf), 1);
+  ASSERT_EQ(hpf.TVD, 60u);
+  hpf.TVD = 65;
+  {
+    LockHeldElsewhere held([&] { return store.lock_FILEconfig() == 1; },
+                           [&] { store.unlock_FILEconfig(); });
+    EXPECT_EQ(store.writeHPF_Config_toFile(&hpf), 0);
+  }
+  hp_global_config_t back;
+  ASSERT_EQ(store.readHPF_Config_fromFile(&back), 1);
+  EXPECT_EQ(back.TVD, 60u);
+  const int alarm = 2;
+  ASSERT_EQ(store.setCFG_struct(CFG_FLAG_ALARM, &alarm), 1);
+  EXPECT_TRUE(fileHasLine(box.read(kLive), "z0_HPF-CONFIG_TVD=60"));
+  EXPECT_EQ(store.writeHPF_Config_toFile(&hpf), 1);
+  EXPECT_TRUE(fileHasLine(box.read(kLive), "z0_HPF-CONFIG_TVD=65"));
+}
 
 // A missing section reads as the defaults of its key table, inserted in memory only.
 TEST(OrvDatasModules, MissingSectionsReadAsTheirDefaults) {

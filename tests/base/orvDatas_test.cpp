@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "fsync_hook.h"
 #include "lock_holder.h"
 #include "orvServerDefaults.h"
@@ -80,6 +81,8 @@ std::unique_ptr<orvDatas> startStore(std::string* console = nullptr) {
   if (console) *console = out;
   return d;
 }
+
+using Pairs = std::list<std::pair<std::string, std::string>>;
 
 std::string memoryValue(orvDatas& d, const std::string& keyword, const std::string& section = "General") {
   std::string v = "<missing>";
@@ -298,7 +301,7 @@ TEST(ConfigStoreFailures, AFailedWriteOrALockTimeoutIsNoSuccess) {
   EXPECT_EQ(d->setCFG_struct(13, &v), 0);
   EXPECT_EQ(d->writeAllToConfigFile(), 0);
   testing::internal::GetCapturedStdout();
-  EXPECT_EQ(d->getCFG_struct(13).intValue, 3);  // kept in memory for the next write
+  EXPECT_EQ(d->getCFG_struct(13).intValue, 1);  // as the file last written holds it
   box.mkdirs("/home/ORV");
 
   // Another thread holds a lock past the 2-second wait.
@@ -322,14 +325,49 @@ TEST(ConfigStoreFailures, AFailedWriteOrALockTimeoutIsNoSuccess) {
     release = true;
     holder.join();
   }
-  EXPECT_EQ(d->getCFG_struct(13).intValue, 5);  // stored in memory, the write timed out
+  EXPECT_EQ(d->getCFG_struct(13).intValue, 1);  // neither write reached the file
+}
+
+// A key write that fails, its file not written or a lock not obtained, leaves memory as the
+// file holds it: a later save of another key does not write the refused value, and the same
+// write tried again is made.
+TEST(ConfigStoreFailures, AKeyWriteThatFailsLeavesMemoryAsTheFileHoldsIt) {
+  constexpr int kLockId = 44;  // z1_VERROU_ORV, 0 when missing
+  enum Fault { kFullFlash, kKeyLock, kFileLock };
+  for (Fault fault : {kFullFlash, kKeyLock, kFileLock}) {
+    SCOPED_TRACE(fault);
+    TestSandbox box;
+    box.write(kLive, "[General]\nCONFIG_SRV_ID=12\n");
+    auto d = startStore();
+    const int locked = 4242;
+    testing::internal::CaptureStdout();
+    int stored = -1;
+    if (fault == kFullFlash) {
+      FileSizeLimit fullFlash(100);
+      stored = d->setCFG_struct(kLockId, &locked);
+    } else {
+      LockHeldElsewhere held(
+          [&] { return (fault == kKeyLock ? d->lock_ORVconfig() : d->lock_FILEconfig()) == 1; },
+          [&] { fault == kKeyLock ? d->unlock_ORVconfig() : d->unlock_FILEconfig(); });
+      stored = d->setCFG_struct(kLockId, &locked);
+    }
+    const std::string console = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(stored, 0) << console;
+    EXPECT_EQ(d->getCFG_struct(kLockId).intValue, 0);
+    const int alarm = 2;
+    ASSERT_EQ(d->setCFG_struct(CFG_FLAG_ALARM, &alarm), 1);
+    EXPECT_FALSE(hasLine(box.read(kLive), "z1_VERROU_ORV=4242"));
+    EXPECT_EQ(d->setCFG_struct(kLockId, &locked), 1);
+    EXPECT_TRUE(hasLine(box.read(kLive), "z1_VERROU_ORV=4242"));
+    EXPECT_EQ(d->getCFG_struct(kLockId).intValue, locked);
+  }
 }
 
 // A change is written with the file lock alone: a reader during a slow write gets the
 // settings in force without waiting (a wait past 2 s would give it the all-zero record),
 // then the new ones, whole.
 // Once the new file is renamed into place it is the one in force, also when its folder
-// could not be synced: memory agrees with it (the change is told as not stored), and the
+// could not be synced: memory agrees with it (the set is told as in force, not confirmed), and the
 // next save of any key writes it again, never the old setting back.
 TEST(ConfigStoreFailures, AFileInPlaceWhoseFolderWasNotSyncedIsInForceInMemoryToo) {
   TestSandbox box;
@@ -342,7 +380,7 @@ TEST(ConfigStoreFailures, AFileInPlaceWhoseFolderWasNotSyncedIsInForceInMemoryTo
   d->dispatchNetCFG_List(pairs, &applied);
   const std::string console = testing::internal::GetCapturedStdout();
   fsyncHook = nullptr;
-  EXPECT_EQ(stored, 0);
+  EXPECT_EQ(stored, 2) << "in force, not confirmed";
   EXPECT_NE(console.find("ecrit, dossier non synchronise"), std::string::npos) << console;
   EXPECT_EQ(applied, pairs) << "in force in the file and in memory";
   EXPECT_EQ(d->getCFG_struct(kHeight).intValue, 1600);
@@ -355,10 +393,11 @@ TEST(ConfigStoreFailures, AFileInPlaceWhoseFolderWasNotSyncedIsInForceInMemoryTo
 
 namespace {
 
-// Waits until `done` holds, at most 10 s (with the build's margin).
-void waitUntil(const std::function<bool()>& done) {
-  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(timeBound(10));
-  while (!done() && std::chrono::steady_clock::now() < bound)
+// Waits until `done` holds, at most `bound`.
+void waitUntil(const std::function<bool()>& done,
+               std::chrono::milliseconds bound = timeBound(std::chrono::milliseconds(10000))) {
+  const auto until = std::chrono::steady_clock::now() + bound;
+  while (!done() && std::chrono::steady_clock::now() < until)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
@@ -374,39 +413,48 @@ void holdFirstFileSync(std::atomic<bool>& held, const std::atomic<bool>& release
 
 }  // namespace
 
+// A key that the set adds, read meanwhile, reads as its default (which the read puts in
+// memory); the set's value then takes its place there too, and the next save keeps it.
 TEST(ConfigStoreConcurrency, ReadersGetTheSettingsInForceWhileTheFileIsWritten) {
-  TestSandbox box;
-  box.write(kLive, "[General]\nCONFIG_HEIGHT=1500\nCONFIG_TANK_NUMBER=1\n");
-  auto d = startStore();
-  std::atomic<bool> writing{false}, read{false};
-  holdFirstFileSync(writing, read);
-  int stored = -1;
-  std::thread writer([&] { stored = d->setCFG_set({{kHeight, "1600"}, {kTankNumber, "2"}}); });
-  waitUntil([&] { return writing.load(); });
-  testing::internal::CaptureStdout();
-  const int height = d->getCFG_struct(kHeight).intValue;
-  const int tanks = d->getCFG_struct(kTankNumber).intValue;
-  const std::string console = testing::internal::GetCapturedStdout();
-  read = true;
-  writer.join();
-  fsyncHook = nullptr;
-  EXPECT_EQ(height, 1500) << console;
-  EXPECT_EQ(tanks, 1);
-  EXPECT_EQ(stored, 1);
-  EXPECT_EQ(d->getCFG_struct(kHeight).intValue, 1600);
-  EXPECT_EQ(d->getCFG_struct(kTankNumber).intValue, 2);
-  EXPECT_TRUE(hasLine(box.read(kLive), "CONFIG_HEIGHT=1600"));
-  EXPECT_TRUE(hasLine(box.read(kLive), "CONFIG_TANK_NUMBER=2"));
+  for (const char* tankLine : {"CONFIG_TANK_NUMBER=1\n", ""}) {
+    SCOPED_TRACE(*tankLine ? "stored tank number" : "no tank number stored");
+    TestSandbox box;
+    box.write(kLive, std::string("[General]\nCONFIG_HEIGHT=1500\n") + tankLine);
+    auto d = startStore();
+    std::atomic<bool> writing{false}, read{false};
+    holdFirstFileSync(writing, read);
+    int stored = -1;
+    std::thread writer([&] { stored = d->setCFG_set({{kHeight, "1600"}, {kTankNumber, "2"}}); });
+    waitUntil([&] { return writing.load(); });
+    testing::internal::CaptureStdout();
+    const int height = d->getCFG_struct(kHeight).intValue;
+    const int tanks = d->getCFG_struct(kTankNumber).intValue;
+    const std::string console = testing::internal::GetCapturedStdout();
+    read = true;
+    writer.join();
+    fsyncHook = nullptr;
+    EXPECT_EQ(height, 1500) << console;
+    EXPECT_EQ(tanks, 1);
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(d->getCFG_struct(kHeight).intValue, 1600);
+    EXPECT_EQ(d->getCFG_struct(kTankNumber).intValue, 2);
+    EXPECT_TRUE(hasLine(box.read(kLive), "CONFIG_HEIGHT=1600"));
+    EXPECT_TRUE(hasLine(box.read(kLive), "CONFIG_TANK_NUMBER=2"));
+    const int alarm = 2;
+    ASSERT_EQ(d->setCFG_struct(CFG_FLAG_ALARM, &alarm), 1);
+    EXPECT_TRUE(hasLine(box.read(kLive), "CONFIG_TANK_NUMBER=2"));
+  }
 }
 
-// A key writer that changes a key of the set while the file is written comes later: its
-// value stays in memory and its own save writes it, never the set's value back over it.
+// A key writer that changes a key of the set while the file is written comes later: it
+// waits for the set to be in place, then writes its value, which memory takes with the
+// file, never the set's value back over it. Until then memory holds what the file holds.
 TEST(ConfigStoreConcurrency, AKeyChangedWhileTheSetIsWrittenKeepsTheLaterValue) {
   TestSandbox box;
   box.write(kLive, "[General]\nCONFIG_HEIGHT=1500\nCONFIG_TANK_NUMBER=1\n");
   auto d = startStore();
-  std::atomic<bool> writing{false}, changed{false};
-  holdFirstFileSync(writing, changed);
+  std::atomic<bool> writing{false}, release{false};
+  holdFirstFileSync(writing, release);
   testing::internal::CaptureStdout();
   int stored = -1, keyStored = -1;
   std::thread set([&] { stored = d->setCFG_set({{kHeight, "1600"}, {kTankNumber, "2"}}); });
@@ -415,18 +463,111 @@ TEST(ConfigStoreConcurrency, AKeyChangedWhileTheSetIsWrittenKeepsTheLaterValue) 
     const int height = 1700;
     keyStored = d->setCFG_struct(kHeight, &height);
   });
-  waitUntil([&] { return d->getCFG_struct(kHeight).intValue == 1700; });
-  changed = true;
+  // Long enough for a key write that does not wait for the set to reach memory, shorter
+  // than the 2 s the key write waits for the set.
+  waitUntil([&] { return d->getCFG_struct(kHeight).intValue == 1700; },
+            std::chrono::milliseconds(300));
+  const int heightMeanwhile = d->getCFG_struct(kHeight).intValue;
+  release = true;
   set.join();
   key.join();
   fsyncHook = nullptr;
   const std::string console = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(heightMeanwhile, 1500);
   EXPECT_EQ(stored, 1) << console;
   EXPECT_EQ(keyStored, 1) << console;
   EXPECT_EQ(d->getCFG_struct(kHeight).intValue, 1700);
   EXPECT_EQ(d->getCFG_struct(kTankNumber).intValue, 2);
   EXPECT_TRUE(hasLine(box.read(kLive), "CONFIG_HEIGHT=1700"));
   EXPECT_TRUE(hasLine(box.read(kLive), "CONFIG_TANK_NUMBER=2"));
+}
+
+// The set takes its entries into memory under the key lock: a reader that holds it sees the
+// settings in force until it lets go, also once the new file is in place, and the set write
+// keeps the file lock until it has taken them.
+TEST(ConfigStoreConcurrency, TheSetTakesItsEntriesIntoMemoryUnderTheKeyLock) {
+  TestSandbox box;
+  box.write(kLive, "[General]\nCONFIG_HEIGHT=1500\n");
+  auto d = startStore();
+  std::atomic<bool> inPlace{false}, keysHeld{false};
+  // The folder is synced once the new file has been renamed into place.
+  fsyncHook = [&](int fd) {
+    if (fsyncOfFolder(fd) && !inPlace.exchange(true)) waitUntil([&] { return keysHeld.load(); });
+    return 0;
+  };
+  int stored = -1;
+  std::thread writer([&] { stored = d->setCFG_set({{kHeight, "1600"}}); });
+  waitUntil([&] { return inPlace.load(); });
+  const int keysTaken = d->lock_ORVconfig();
+  keysHeld = true;
+  testing::internal::CaptureStdout();
+  // Waits its 2 s and gives up while the set write waits for the keys.
+  const int fileTaken = d->lock_FILEconfig();
+  if (fileTaken) d->unlock_FILEconfig();
+  std::string seen = "<missing>";
+  d->ORV_FileConfig_ptr()->getVar("CONFIG_HEIGHT", seen, "General");
+  if (keysTaken) d->unlock_ORVconfig();
+  writer.join();
+  const std::string console = testing::internal::GetCapturedStdout();
+  fsyncHook = nullptr;
+  ASSERT_EQ(keysTaken, 1);
+  EXPECT_EQ(fileTaken, 0) << "the set write let go of the file before taking its entries";
+  EXPECT_EQ(seen, "1500");
+  EXPECT_EQ(stored, 1) << console;
+  EXPECT_EQ(d->getCFG_struct(kHeight).intValue, 1600);
+  EXPECT_TRUE(hasLine(box.read(kLive), "CONFIG_HEIGHT=1600"));
+}
+
+// A configuration read from a USB key while a received network set is written is the next
+// writer: it waits for the set to be in place and then goes in, or gives up when that takes
+// longer than its lock's wait; never does it leave a mix of the two sets. Each one reports
+// what is in force after it, which memory holds and the next save writes.
+TEST(ConfigStoreConcurrency, AKeyReadWhileAReceivedSetIsWrittenEndsOnOneWholeSet) {
+  const std::string general =
+      "[General]\nCONFIG_SRV_ID=3\nCONFIG_IFACE=eth0\nCONFIG_DHCP=0\nCONFIG_IP=192.168.1.48\n"
+      "CONFIG_MASK=255.255.255.0\n";
+  const std::vector<std::string> received{"10.0.0.7", "255.255.255.0", "10.0.0.1"},
+      onKey{"192.168.1.48", "255.255.255.0", "192.168.1.254"};
+  const int ids[] = {CFG_IP, CFG_MASK, CFG_GW};
+  // The key is read while the set waits at its sync, or from another thread that the sync,
+  // released, lets through.
+  for (bool readWaits : {false, true}) {
+    SCOPED_TRACE(readWaits ? "the read waits for the set" : "the read gives up");
+    TestSandbox box;
+    box.write(kLive, general + "CONFIG_GW=192.168.1.1\n");
+    box.write("/mnt/usb/config.conf", general + "CONFIG_GW=192.168.1.254\n");
+    auto d = startStore();
+    std::atomic<bool> writing{false}, release{false};
+    holdFirstFileSync(writing, release);
+    testing::internal::CaptureStdout();
+    Pairs pairs{{"CONFIG_IP", received[0]}, {"CONFIG_MASK", received[1]}, {"CONFIG_GW", received[2]}},
+        applied;
+    std::thread dispatch([&] { d->dispatchNetCFG_List(pairs, &applied); });
+    waitUntil([&] { return writing.load(); });
+    std::atomic<int> read{-1};
+    std::thread reader;
+    if (readWaits) {
+      reader = std::thread([&] { read = d->readORVconfigFile("/mnt/usb/config.conf"); });
+      // Long enough for a read that does not wait for the set, shorter than the 2 s it waits.
+      waitUntil([&] { return read.load() >= 0; }, std::chrono::milliseconds(300));
+    } else {
+      read = d->readORVconfigFile("/mnt/usb/config.conf");
+    }
+    release = true;
+    dispatch.join();
+    if (reader.joinable()) reader.join();
+    fsyncHook = nullptr;
+    const std::string console = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(applied, pairs) << console;
+    const std::vector<std::string>& inForce = read == 1 ? onKey : received;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(d->getCFG_struct(ids[i]).stringValue, inForce[i]) << ORV_CFG_TAG[ids[i]] << "\n" << console;
+    const int alarm = 2;
+    ASSERT_EQ(d->setCFG_struct(CFG_FLAG_ALARM, &alarm), 1);
+    const std::string text = box.read(kLive);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_TRUE(hasLine(text, std::string(ORV_CFG_TAG[ids[i]]) + "=" + inForce[i])) << text;
+  }
 }
 
 TEST(ConfigStoreConcurrency, EditsFromSeveralThreadsKeepTheFileWhole) {
@@ -792,8 +933,6 @@ TEST(ConfigStoreReceived, PairsGoToTheirSectionsAndTheFileIsWrittenOnce) {
   EXPECT_TRUE(hasLine(text, "CONFIG_IFACE=eth0"));
   EXPECT_NE(printed.find("dispatchNetCFG_List: CONFIG_IFACE refuse"), std::string::npos) << printed;
 }
-
-using Pairs = std::list<std::pair<std::string, std::string>>;
 
 // The network pairs of a received list are judged over the stored setting and applied all
 // together or not at all; the other pairs of the list are applied either way.

@@ -35,6 +35,7 @@
 #include "changeSrvIpDialog.h"
 #include "core_device.h"
 #include "file_size_limit.h"
+#include "fsync_hook.h"
 #include "lock_holder.h"
 #include "sftp_test_server.h"
 #include "support/orvqt_workdir.h"
@@ -54,6 +55,7 @@ const char kTestOk[] = "Reseau INTERNET OK, Connexion avec le serveur reussie.";
 const char kTestFailed[] = "AUCUN Reseau INTERNET, Echec de la connexion avec le serveur";
 const char kSaveRefused[] = "ERREUR Reconfiguration Reseau, veuillez corriger et reessayer.";
 const char kSaved[] = "Enregistrement CONFIG Reseau reussie.";
+const char kSavedUnconfirmed[] = "CONFIG Reseau appliquee, ecriture en flash non confirmee.";
 const char kGrey[] = "QPushButton { color: rgb(167, 167, 167); }";
 const char kRed[] = "QPushButton { color: rgb(255, 0, 0); }";
 // A remote actions file that sets the alarm delay to 45 minutes.
@@ -688,6 +690,26 @@ TEST_F(Network1Test, StoredSetOutsideTheNewRulesStillSavesTheRest) {
   dev.expectNothingWritten(conf, rcs);
 }
 
+// A set whose file is in place but whose folder the flash could not sync is in force: the
+// page takes it, applies it to the boot script and the interface, and says that the flash
+// did not confirm the write.
+TEST_F(Network1Test, SetInForceThatTheFlashDidNotConfirmIsApplied) {
+  NetworkDevice dev;
+  dev.open(true);
+  dev.retype("btnIP", "lineEditIP", "192.168.1.60");
+  const std::string settingsFolder = dev.box.path("/home/ORV");
+  fsyncHook = [&](int fd) { return fsyncOfFolder(fd) && fsyncPath(fd) == settingsFolder ? EIO : 0; };
+  dev.click("pB_save");
+  fsyncHook = nullptr;
+  EXPECT_EQ(dev.status(), kSavedUnconfirmed);
+  EXPECT_TRUE(dev.configHas("CONFIG_IP=192.168.1.60"));
+  EXPECT_EQ(dev.core->datas()->getCFG_struct(CFG_IP).stringValue, "192.168.1.60");
+  EXPECT_TRUE(has(dev.box.read("/etc/init.d/rcS"),
+                  "/sbin/ifconfig eth0 192.168.1.60 netmask 255.255.255.0"));
+  EXPECT_TRUE(has(dev.box.platformCalls(), "ioctl SIOCSIFADDR eth0 192.168.1.60\n"));
+  dev.shot("saved-unconfirmed");
+}
+
 // Settings stored but a boot script that could not be written: the next start would go
 // back to the old network, so the save is no success.
 TEST_F(Network1Test, UnwrittenBootScriptIsAFailedSave) {
@@ -937,6 +959,7 @@ TEST_F(Network1Test, EveryStatusIsWholeInEveryLanguage) {
           "Veuillez brancher le DONGLE USB WIFI, merci.",
           "Aucun Serveur DHCP trouve, ou erreur CONFIG WIFI.",
           "Enregistrement CONFIG Reseau reussie.",
+          "CONFIG Reseau appliquee, ecriture en flash non confirmee.",
           "Veuillez verifier que votre cable ethernet est raccorder\n"
           "OU que votre dongle USB WiFi est brancher.",
           "Test de la connexion en cours...",

@@ -63,6 +63,7 @@ int ORV_ProcThread::fluid_Calc() {
       if (readingValid(modval::TempASP) && f->upd_PressTemp(bp, x.value[modval::TempASP]) == 0) {
         storeSecondPoint(f, s3);
         s3.val[11] = 100.0f;
+        suctionStateComputed_ = true;
       }
     } else {
       sleepSeconds(1);
@@ -77,6 +78,7 @@ int ORV_ProcThread::fluid_Calc() {
       if (f->upd_PressTemp(x.value[modval::BP], x.value[modval::TempASP]) == 0) {
         storeSecondPoint(f, s3);
         s3.val[11] = 100.0f;
+        suctionStateComputed_ = true;
       }
     }
   }
@@ -140,9 +142,14 @@ int ORV_ProcThread::fluid_Calc() {
   } else {
     const float hSuc = s3.val[13];
     const float hLiq = s1.val[13];
-    if (f->upd_PressEntro(hpAbs, s3.val[12] * 1000.0) != 0) {
+    // Isentropic compression from the suction state. One never computed since start (low
+    // pressure or suction temperature invalid so far) is the record's zero entropy, deep
+    // liquid at -140 C: nothing is computed from it, as after a failed update, except that
+    // the measured compressor power, which needs no suction state, stays.
+    const bool suctionKnown = suctionStateComputed_;
+    if (!suctionKnown || f->upd_PressEntro(hpAbs, s3.val[12] * 1000.0) != 0) {
       zero(v, {9, 10, 7, 1, 6, 8, 3, 4, 5});
-      cumul.puissTotalComp = 0.0f;
+      if (suctionKnown) cumul.puissTotalComp = 0.0f;
       setMesFloat(procmes::RefrigerationCapacity, 0.0f);
       setMesFloat(procmes::MassFlow, 0.0f);
       setMesFloat(procmes::IsentropicDischargeTemp, 0.0f);

@@ -5,12 +5,15 @@
 
 #include "FLuidsNorvale.h"
 #include "ORV_ProcThread.h"
+#include "orv_utils.h"
 
 namespace {
 // Gauge readings plus the atmosphere give the absolute pressures the facade takes.
 const double kAtm = 1.01325;
 // Lowest low pressure of the compression ratio, bar.
 const float kMinLowPressure = 0.001f;
+// A computed value that is not known.
+const float kInvalidValue = 999.0f;
 
 // A quotient whose divisor is zero or negative is not computable: 0.
 float quotient(double numerator, double denominator) {
@@ -228,6 +231,9 @@ int ORV_ProcThread::fluid_Calc() {
       }
     }
   }
+  // A cycle value that overflows (a huge measured power times 1000, over a small enthalpy
+  // difference) is no number: the invalid marker, as a reading sent as no number is.
+  for (int k = 0; k < 11; ++k) v.val[k] = finiteOr(v.val[k], kInvalidValue);
 
   // Ratios of the refrigeration capacity to the measured powers.
   float capacity = mesFloat(procmes::RefrigerationCapacity);

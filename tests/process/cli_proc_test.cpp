@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "orv_test_sandbox.h"
@@ -82,6 +83,35 @@ TEST(ProcRun, NoCompressionFromALowSideNeverMeasured) {
         for (int k : {4, 15, 45, 47, 53, 54, 56}) EXPECT_EQ(line[k], "0.00") << "field " << k;
         EXPECT_EQ(line[36], "30.00");  // the measured compressor power stays
       }
+    }
+  }
+}
+
+TEST(ProcRun, HugePowersGiveTheInvalidMarkerNeverInfOrNan) {
+  // ENERGIE module 0 feeds display cases, the compressor rack and one compressor (blocks
+  // 0, 1, 2). Its finite readings of 3.4e38 kW are written as they are; what overflows from
+  // them (the rack's power in W, the capacity over it, the sum of two such powers, the
+  // condenser load) is the invalid marker in the line.
+  struct Case {
+    const char* what;
+    const char* inputs;
+    std::vector<std::pair<int, std::string>> fields;  // field number, text
+  };
+  const std::string huge = "339999995214436424907732413799364296704.00";
+  const Case cases[] = {
+      {"3.4e38 kW on the rack", "b1_P=3.4e38",
+       {{36, huge}, {4, "999.00"}, {15, "999.00"}, {39, "999"}, {45, "999.00"}, {48, "999.000000"}}},
+      {"3.4e38 kW on the rack and on the compressor", "b1_P=3.4e38 b2_P=3.4e38",
+       {{30, huge}, {36, "999.00"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestSandbox box;
+    for (const Line& line : dayFile(box, "R404A", c.inputs, "set 6 config affectation 4,1,0\n")) {
+      ASSERT_EQ(line.size(), 69u);
+      for (size_t k = 1; k < line.size(); ++k)
+        EXPECT_EQ(line[k].find_first_of("ainf"), std::string::npos) << "field " << k << " " << line[k];
+      for (const auto& field : c.fields) EXPECT_EQ(line[field.first], field.second) << field.first;
     }
   }
 }

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -115,6 +116,8 @@ int PrintSystemSpace(const char* path) {
 }
 
 float puiss_frigo(float a, float b, float c) { return (b - a) * c; }
+
+float finiteOr(float value, float marker) { return std::isfinite(value) ? value : marker; }
 
 float calcule_moyenne_ref(const float* p, int n, int start) {
   if (n <= 0 || !p) return 0;

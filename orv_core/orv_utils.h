@@ -18,6 +18,9 @@ int getTotalDiskSize(const char* path);        // MiB, 0 on failure
 int PrintSystemSpace(const char* path);        // prints the sizes, returns free MiB
 
 float puiss_frigo(float a, float b, float c);
+// `value` when it is a number, else `marker` (the invalid value of the record it goes to):
+// a result of valid values that overflowed (inf) or has no value (nan) is no measurement.
+float finiteOr(float value, float marker);
 float calcule_moyenne_ref(const float* p, int n, int start);
 // Slope scaled by 100 over the divisor mean(x*y) - mean(x)^2: the statistical alarm
 // thresholds are calibrated to exactly this figure, so it is not a least-squares slope.

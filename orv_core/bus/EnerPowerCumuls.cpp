@@ -44,7 +44,7 @@ void computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumu
       const float s = block.apparentPower;
       float cosPhi = p > 0.0f && s > 0.0f ? p / s : 0.0f;
       if (!measured(p) || !measured(s)) cosPhi = enermes::kInvalid;
-      record->cosPhiComp[slot] = cosPhi;
+      record->cosPhiComp[slot] = enermes::finiteOrInvalid(cosPhi);
       if (measured(p)) compressorTotal += p;
       ++slot;
     } else if (a >= 1 && a <= 8) {
@@ -59,16 +59,17 @@ void computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumu
       }
     }
   }
-  record->puissTotalComp = compressorTotal;
-  record->puissVentilCond = groupPower[2];
-  record->puissPompes = groupPower[3];
-  record->puissVitrines = groupPower[4];
-  record->puissChambres = groupPower[5];
-  record->puissClim = groupPower[6];
-  record->puissEclairage = groupPower[7];
-  record->puissCompP = groupPower[8];
+  using enermes::finiteOrInvalid;
+  record->puissTotalComp = finiteOrInvalid(compressorTotal);
+  record->puissVentilCond = finiteOrInvalid(groupPower[2]);
+  record->puissPompes = finiteOrInvalid(groupPower[3]);
+  record->puissVitrines = finiteOrInvalid(groupPower[4]);
+  record->puissChambres = finiteOrInvalid(groupPower[5]);
+  record->puissClim = finiteOrInvalid(groupPower[6]);
+  record->puissEclairage = finiteOrInvalid(groupPower[7]);
+  record->puissCompP = finiteOrInvalid(groupPower[8]);
   for (int g = 0; g < 8; ++g)
-    if (groupFilled[g]) record->energieGroupe[g] = groupEnergy[g];
+    if (groupFilled[g]) record->energieGroupe[g] = finiteOrInvalid(groupEnergy[g]);
 }
 
 // ---- Share division ----------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "modules_exchange.h"
+#include "orv_utils.h"
 
 // The 32 floats of one module's measurement reply, in reply order.
 namespace enermes {
@@ -32,6 +33,9 @@ inline int block(int b, int value) { return value + 10 * b; }
 // divided or taken for a power or a voltage.
 constexpr float kInvalid = 999.0f;
 inline bool measured(float value) { return value != kInvalid; }
+// A result of measured values that is not a number (a sum or a quotient of huge readings
+// overflows) is no measurement either: the invalid marker.
+inline float finiteOrInvalid(float result) { return finiteOr(result, kInvalid); }
 }  // namespace enermes
 
 // One measuring block of a connected module, as the cumuls take it (share already divided).
@@ -54,7 +58,8 @@ bool enerAssignmentShared(int assignment);
 // six blocks assigned 0 and show their readings as they are, the invalid marker included
 // (a power factor from an invalid power is invalid too); the group energies are the sums
 // of their blocks' energies. The nine power sums are rewritten; every sum leaves the
-// invalid readings out. A slot or group energy that no block fills keeps its value.
+// invalid readings out, and one that overflows is invalid itself. A slot or group energy
+// that no block fills keeps its value.
 void computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumul_puissanse* record);
 
 // Divides each new reading of a module's shared blocks once; an invalid value stays the

@@ -195,6 +195,9 @@ void ORV_ProcThread::setMesInt(int index, int value) {
 }
 
 void ORV_ProcThread::setMesFloat(int index, float value) {
+  // A result that overflowed (a quotient or a sum of huge readings) reaches no reader as
+  // inf or nan: it is the invalid marker.
+  value = finiteOr(value, kInvalidReading);
   if (orvDatas* d = datas()) d->setMES_struct(index, &value);
 }
 

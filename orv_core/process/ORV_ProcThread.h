@@ -287,6 +287,9 @@ protected:
   modules_exchange_t modsDatas_;
   struct_valeurs_calculees valCalcul_;
   struct_fluid_datas fluidDatas_[3];  // states 1 (HP liquid), 2 (discharge), 3 (suction)
+  // The suction state's second point (values 8 to 13 of state 3) has been computed since
+  // start: until then its entropy and enthalpy are the record's zeros, no suction state.
+  bool suctionStateComputed_ = false;
   int threadRunning;
   bool stopping_ = false;  // set by the destructor: the loop does not start any more
   std::mutex runningMutex;

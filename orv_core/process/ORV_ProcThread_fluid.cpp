@@ -5,12 +5,15 @@
 
 #include "FLuidsNorvale.h"
 #include "ORV_ProcThread.h"
+#include "orv_utils.h"
 
 namespace {
 // Gauge readings plus the atmosphere give the absolute pressures the facade takes.
 const double kAtm = 1.01325;
 // Lowest low pressure of the compression ratio, bar.
 const float kMinLowPressure = 0.001f;
+// A computed value that is not known.
+const float kInvalidValue = 999.0f;
 
 // A quotient whose divisor is zero or negative is not computable: 0.
 float quotient(double numerator, double denominator) {
@@ -63,6 +66,7 @@ int ORV_ProcThread::fluid_Calc() {
       if (readingValid(modval::TempASP) && f->upd_PressTemp(bp, x.value[modval::TempASP]) == 0) {
         storeSecondPoint(f, s3);
         s3.val[11] = 100.0f;
+        suctionStateComputed_ = true;
       }
     } else {
       sleepSeconds(1);
@@ -77,6 +81,7 @@ int ORV_ProcThread::fluid_Calc() {
       if (f->upd_PressTemp(x.value[modval::BP], x.value[modval::TempASP]) == 0) {
         storeSecondPoint(f, s3);
         s3.val[11] = 100.0f;
+        suctionStateComputed_ = true;
       }
     }
   }
@@ -140,9 +145,14 @@ int ORV_ProcThread::fluid_Calc() {
   } else {
     const float hSuc = s3.val[13];
     const float hLiq = s1.val[13];
-    if (f->upd_PressEntro(hpAbs, s3.val[12] * 1000.0) != 0) {
+    // Isentropic compression from the suction state. One never computed since start (low
+    // pressure or suction temperature invalid so far) is the record's zero entropy, deep
+    // liquid at -140 C: nothing is computed from it, as after a failed update, except that
+    // the measured compressor power, which needs no suction state, stays.
+    const bool suctionKnown = suctionStateComputed_;
+    if (!suctionKnown || f->upd_PressEntro(hpAbs, s3.val[12] * 1000.0) != 0) {
       zero(v, {9, 10, 7, 1, 6, 8, 3, 4, 5});
-      cumul.puissTotalComp = 0.0f;
+      if (suctionKnown) cumul.puissTotalComp = 0.0f;
       setMesFloat(procmes::RefrigerationCapacity, 0.0f);
       setMesFloat(procmes::MassFlow, 0.0f);
       setMesFloat(procmes::IsentropicDischargeTemp, 0.0f);
@@ -221,6 +231,9 @@ int ORV_ProcThread::fluid_Calc() {
       }
     }
   }
+  // A cycle value that overflows (a huge measured power times 1000, over a small enthalpy
+  // difference) is no number: the invalid marker, as a reading sent as no number is.
+  for (int k = 0; k < 11; ++k) v.val[k] = finiteOr(v.val[k], kInvalidValue);
 
   // Ratios of the refrigeration capacity to the measured powers.
   float capacity = mesFloat(procmes::RefrigerationCapacity);

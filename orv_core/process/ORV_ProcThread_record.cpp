@@ -8,6 +8,8 @@
 
 namespace {
 const double kAtm = 1.01325;
+// The invalid marker of an integer field.
+const int kInvalidLoad = 999;
 
 // Value k (0..39) of the power cumuls record, read as the 40 floats it is laid out as.
 float cumulValue(const struct_cumul_puissanse& c, int k) {
@@ -89,10 +91,12 @@ void ORV_ProcThread::save_mesurement() {
     for (int k = 0; k < 6; ++k) line.add("0");
   }
   for (int k = 0; k <= 8; ++k) line.add("%.2f", cumulValue(cumulPuissance_, k));
-  // Condenser load, percent of its estimated capacity.
+  // Condenser load, percent of its estimated capacity; a quotient of huge powers that no
+  // integer holds (inf included) is the invalid marker.
   const float heat = mesFloat(procmes::HeatToReject);
   const float capacity = mesFloat(procmes::CondenserCapacity);
-  line.add("%d", heat >= 1.0f && capacity >= 1.0f ? static_cast<int>(heat / capacity * 100.0f) : 0);
+  const float load = heat >= 1.0f && capacity >= 1.0f ? heat / capacity * 100.0f : 0.0f;
+  line.add("%d", load < 2147483648.0f ? static_cast<int>(load) : kInvalidLoad);
   line.add("%f", mesFloat(procmes::Ratio3));
   line.add("%f", mesFloat(procmes::Ratio4));
   // Running compressor blocks, counted by ENERGIE module 0 when it is connected.

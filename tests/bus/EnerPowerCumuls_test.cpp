@@ -101,6 +101,27 @@ TEST(EnerPowerCumuls, invalidReadingsAreNeitherSummedNorDivided) {
   EXPECT_FLOAT_EQ(reading[enermes::block(1, enermes::ActivePower)], 5.0f);
 }
 
+TEST(EnerPowerCumuls, aSumOrPowerFactorThatOverflowsIsInvalid) {
+  // Readings of 3.4e38 are finite and shown as they are; a sum of two of them, or a power
+  // factor over an apparent power below 1, is no number: the invalid marker.
+  const float X = enermes::kInvalid;
+  const float H = 3.4e38f;
+  std::vector<EnerBlockReading> blocks = {
+      {0, H, H, 0.5f, 7.0f}, {0, H, H, H, 7.0f}, {1, 10.0f, 1.0f, 12.0f, 1.0f},
+      {2, H, H, H, 1.0f},    {2, H, H, H, 1.0f}, {3, H, H, H, 1.0f},
+      {3, 10.0f, 1.0f, 12.0f, 1.0f}};
+  struct_cumul_puissanse c = zeroCumuls();
+  computePowerCumuls(blocks, &c);
+  EXPECT_EQ(part(c, 0, 2), (std::vector<float>{H, H}));
+  EXPECT_EQ(part(c, 34, 2), (std::vector<float>{X, 1.0f}));
+  EXPECT_EQ(c.puissTotalComp, X);
+  EXPECT_EQ(c.puissVentilCond, X);
+  EXPECT_EQ(c.energieGroupe[1], X);
+  // A huge reading beside a small one stays a number.
+  EXPECT_EQ(c.puissPompes, H);
+  EXPECT_EQ(c.energieGroupe[2], H);
+}
+
 TEST(EnerPowerCumuls, shareDivisor) {
   const struct {
     int share;

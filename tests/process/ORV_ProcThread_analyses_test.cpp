@@ -559,3 +559,36 @@ TEST_F(AnalysisTest, ReceiversConfiguredSmallerThanThePlantsHistoryStillDetect) 
     EXPECT_EQ(notices, c.smallReceiver ? 1u : 0u) << out;
   }
 }
+
+TEST_F(AnalysisTest, RechargedPlantInReceiversConfiguredSmallerSetsItsNewReference) {
+  // A plant learned at 120 kg whose configuration says one vertical receiver of 200 x 1500 mm
+  // (94 kg when full): two days of watch lines at the reference, then a day after a
+  // recharge, and the recalculation of the reference over that day due now. A mean mass up
+  // to twice what the plant has shown that it holds is a real one; above, a damaged value.
+  const float kReference = 120.0f;
+  struct Case {
+    const char* what;
+    float recharged;  // mean mass of the last day's lines
+    float reference;  // MOYENNE_REFERENCE after the run
+  };
+  const Case cases[] = {
+      {"1.5 times the reference: the new reference", 1.5f * kReference, 1.5f * kReference},
+      {"2.5 times the reference: left out, the recalculation waits", 2.5f * kReference, kReference},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    watching(kReference);
+    setCfgText(prockey::CONFIG_TANK_TYPE, "V");
+    setCfgFloat(prockey::CONFIG_DIAMETRE, 200.0f);
+    setCfg(prockey::CONFIG_HEIGHT, 1500);
+    setCfg(prockey::CONFIG_TANK_NUMBER, 1);
+    setCfg(prockey::FLAG_RECALC_MOYREF, 1);
+    setCfgFloat(prockey::CONFIG_MOY_REF_RECALCUL_HEURE, 24.0f);
+    setCfg(prockey::CONFIG_MOY_REF_RECALCUL_CTRL, 0);
+    writeMeans(MoyMsrGenerator().hours(171, 60, kReference, kLearning).hours(48, 60, kReference, kWatch)
+                   .hours(24, 60, c.recharged, kWatch));
+    const std::string out = analyse();
+    EXPECT_NEAR(cfgFloat(prockey::MOYENNE_REFERENCE), c.reference, 1e-3) << out;
+    EXPECT_EQ(cfgInt(prockey::FLAG_RECALC_MOYREF), c.reference == kReference ? 1 : 0);
+  }
+}

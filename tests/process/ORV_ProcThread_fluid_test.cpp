@@ -175,6 +175,51 @@ TEST_F(FluidTest, MeasuredDischargeTemperatureCorrectsTheCycle) {
   }
 }
 
+TEST_F(FluidTest, NoCompressionFromASuctionStateNeverComputed) {
+  // ENERGIE module 0 measures the compressors and the low side, module 1 a discharge
+  // temperature that would arm the correction. One thread from its start: until a low
+  // pressure and a suction temperature have given a suction state there is no cycle; once
+  // there is one, a later invalid low pressure keeps using it.
+  modules_exchange_t& x = thread->modsDatas_;
+  x.stateEner[0] = 1;
+  x.stateEner[1] = 1;
+  x.value[modval::TempREF] = 60.0f;
+  thread->cumulPuissance_.puissTotalComp = 10.0f;
+  setCfgFloat(prockey::CONFIG_CONS_TEMP, 2.0f);
+  struct Phase {
+    const char* what;
+    float bp;
+    float tasp;
+    bool cycle;  // the cycle values are computed
+  };
+  const Phase phases[] = {
+      {"low pressure and suction temperature invalid since start", 999.0f, 999.0f, false},
+      {"low pressure valid, suction temperature still invalid", 0.85f, 999.0f, false},
+      {"both valid", 0.85f, -2.0f, true},
+      {"low pressure invalid again", 999.0f, -2.0f, true},
+  };
+  float isentropic = 0.0f;
+  for (const Phase& p : phases) {
+    SCOPED_TRACE(p.what);
+    x.value[modval::BP] = p.bp;
+    x.value[modval::TempASP] = p.tasp;
+    thread->fluid_Calc();
+    for (int k = 0; k < 11; ++k) EXPECT_GT(v(k), -100.0f) << k;
+    if (!p.cycle) {
+      for (int k : {0, 1, 3, 7, 8}) EXPECT_FLOAT_EQ(v(k), 0.0f) << k;
+      for (int index : {procmes::IsentropicDischargeTemp, procmes::MassFlow,
+                        procmes::RefrigerationCapacity})
+        EXPECT_FLOAT_EQ(mesFloat(index), 0.0f) << index;
+      EXPECT_FLOAT_EQ(thread->cumulPuissance_.puissTotalComp, 10.0f);
+    } else {
+      if (isentropic == 0.0f) isentropic = mesFloat(procmes::IsentropicDischargeTemp);
+      EXPECT_GT(isentropic, 25.0f);  // above the condensing temperature
+      EXPECT_FLOAT_EQ(mesFloat(procmes::IsentropicDischargeTemp), isentropic);
+      EXPECT_GT(mesFloat(procmes::RefrigerationCapacity), 0.0f);
+    }
+  }
+}
+
 TEST_F(FluidTest, ConstructionsThatCannotBeComputedGiveZero) {
   // A -40 degC set point puts the absolute low pressure under the atmosphere: the
   // compression ratio over BP - 1.01325 cannot be computed.

@@ -1,0 +1,117 @@
+// "orvcore-cli proc run" on the simulated bus with ENERGIE module 0 measuring the
+// compressors and the low side: what the day file's line makes of its readings.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "orv_test_sandbox.h"
+#include "orvbus_sim.h"
+
+namespace {
+
+// The fields of a day file line (time stamp, then the measurement fields from 1 on).
+using Line = std::vector<std::string>;
+
+const char kConfig[] = "/home/ORV/config.conf";
+
+double number(const std::string& field) { return std::atof(field.c_str()); }
+
+// A commissioned plant in `box` (V2 card at 15 bar gauge, liquid at 25 C) with ENERGIE
+// module 0 (address 6) given `energie` data fields and configuration lines, its pressure
+// and PT100 inputs enabled; the other modules answer garbled, so that detection passes
+// over them at once. Runs 12 passes (the first line is skipped, the second written at the
+// 11th); the day file's lines.
+std::vector<Line> dayFile(const TestSandbox& box, const std::string& fluid,
+                          const std::string& energie, const std::string& energieConfig = "") {
+  box.cli("cfg set 0 1772400000");  // commissioned on 2026-03-01
+  box.cli("cfg set 27 " + fluid);
+  box.write(kConfig, box.read(kConfig) + "\n[Module_Mesure_V2]\nz2_CM_CONFIGURED=1\n");
+  BusSimulator sim(box,
+                   "module 1 mesv2 configured=1 weight=1080 hp=15 t_inlet=23.6 t_outlet=28.6 "
+                   "t_outside=23.6\n"
+                   "module 6 energie " + energie + "\n"
+                   "set 6 config configured 1\nset 6 config p_enabled 1\n"
+                   "set 6 config pt100_enabled 1\n" + energieConfig +
+                       garbledModules({0, 5, 7, 8}));
+  EXPECT_TRUE(sim.ready());
+  auto r = box.cli("proc run --passes 12 --fast", "ORV_CLOCK_START='2026-03-05 10:00:00'");
+  EXPECT_EQ(r.status, 0) << r.out;
+  std::vector<Line> lines;
+  std::istringstream in(box.read("/ramdisk/ORV_2026_03_05.msr"));
+  for (std::string text; std::getline(in, text);) {
+    const size_t tab = text.find('\t');
+    Line fields{text.substr(0, tab)};
+    std::istringstream line(text.substr(tab + 1));
+    for (std::string field; std::getline(line, field, ';');) fields.push_back(field);
+    lines.push_back(fields);
+  }
+  EXPECT_FALSE(lines.empty()) << r.out;
+  return lines;
+}
+
+}  // namespace
+
+TEST(ProcRun, NoCompressionFromALowSideNeverMeasured) {
+  // With the low pressure and the suction temperature invalid since start there is no
+  // suction state: no cycle is computed from the record's zeros (a deep liquid, -140 C).
+  struct Case {
+    const char* what;
+    const char* fluid;
+    const char* inputs;
+    bool cycle;
+  };
+  const Case cases[] = {
+      {"R407C, pressure and PT100 at 999", "R407C", "pressure=999 pt100=999", false},
+      {"R404A, a sound low pressure and suction temperature", "R404A", "pressure=2.5 pt100=-5", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestSandbox box;
+    for (const Line& line : dayFile(box, c.fluid, c.inputs)) {
+      ASSERT_EQ(line.size(), 69u);
+      for (size_t k = 1; k < line.size(); ++k) EXPECT_GT(number(line[k]), -100.0) << "field " << k;
+      const double condensing = number(line[22]);
+      if (c.cycle) {
+        EXPECT_GT(number(line[56]), condensing);  // isentropic discharge temperature
+        EXPECT_GT(number(line[4]), 0.0);          // mass flow
+        EXPECT_GT(number(line[15]), 0.0);         // refrigeration capacity
+      } else {
+        for (int k : {4, 15, 45, 47, 53, 54, 56}) EXPECT_EQ(line[k], "0.00") << "field " << k;
+        EXPECT_EQ(line[36], "30.00");  // the measured compressor power stays
+      }
+    }
+  }
+}
+
+TEST(ProcRun, HugePowersGiveTheInvalidMarkerNeverInfOrNan) {
+  // ENERGIE module 0 feeds display cases, the compressor rack and one compressor (blocks
+  // 0, 1, 2). Its finite readings of 3.4e38 kW are written as they are; what overflows from
+  // them (the rack's power in W, the capacity over it, the sum of two such powers, the
+  // condenser load) is the invalid marker in the line.
+  struct Case {
+    const char* what;
+    const char* inputs;
+    std::vector<std::pair<int, std::string>> fields;  // field number, text
+  };
+  const std::string huge = "339999995214436424907732413799364296704.00";
+  const Case cases[] = {
+      {"3.4e38 kW on the rack", "b1_P=3.4e38",
+       {{36, huge}, {4, "999.00"}, {15, "999.00"}, {39, "999"}, {45, "999.00"}, {48, "999.000000"}}},
+      {"3.4e38 kW on the rack and on the compressor", "b1_P=3.4e38 b2_P=3.4e38",
+       {{30, huge}, {36, "999.00"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestSandbox box;
+    for (const Line& line : dayFile(box, "R404A", c.inputs, "set 6 config affectation 4,1,0\n")) {
+      ASSERT_EQ(line.size(), 69u);
+      for (size_t k = 1; k < line.size(); ++k)
+        EXPECT_EQ(line[k].find_first_of("ainf"), std::string::npos) << "field " << k << " " << line[k];
+      for (const auto& field : c.fields) EXPECT_EQ(line[field.first], field.second) << field.first;
+    }
+  }
+}

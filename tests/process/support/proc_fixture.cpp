@@ -20,6 +20,9 @@ void pinRegister(const char* pin, int* dataOffset, int* bit) {
 }  // namespace
 
 ProcFixture::ProcFixture() {
+  // A quiet time of day unless a test sets its own: on the real clock a test reaching
+  // xx:59:30 or midnight would run the hourly or nightly work it does not expect.
+  setClock("2024-03-05 10:15:00");
   store.reset(new orvDatas());
   Singleton<orv_classPtr>::ptr()->datas = store.get();
   makeThread();

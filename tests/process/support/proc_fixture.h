@@ -1,6 +1,7 @@
 // Fixture of the processing-thread tests: a sandbox with a fresh configuration store in the
 // registry, the stand-in core, a scripted module centre and a thread whose 1-second sleeps
-// are only counted. The clock is the program's own (orv::setWallClock moves it).
+// are only counted. The clock is the program's own (orv::setWallClock moves it), at
+// 10:15:00 until a test sets it.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -165,8 +165,17 @@ orvDatas::~orvDatas() = default;
 
 orv_configFile* orvDatas::ORV_FileConfig_ptr() { return &config; }
 
-int orvDatas::lock_FILEconfig() { return timedLock(fileLock); }
-void orvDatas::unlock_FILEconfig() { fileLock.unlock(); }
+int orvDatas::lock_FILEconfig() {
+  if (!timedLock(fileLock)) return 0;
+  ++fileLockDepth_;
+  return 1;
+}
+void orvDatas::unlock_FILEconfig() {
+  const bool written = --fileLockDepth_ == 0 && configWritten_;
+  if (fileLockDepth_ == 0) configWritten_ = false;
+  fileLock.unlock();
+  if (written && configWrittenHook) configWrittenHook();
+}
 int orvDatas::lock_ORVconfig() { return timedLock(keyLock); }
 void orvDatas::unlock_ORVconfig() { keyLock.unlock(); }
 int orvDatas::lock_ORVmesure() { return timedLock(recordLock); }
@@ -400,6 +409,7 @@ int orvDatas::saveConfigFile(const std::string& path) {
   std::string text = config.fileText();
   unlock_ORVconfig();
   int ok = orvFileReplace(path.c_str(), text);
+  configWritten_ = configWritten_ || ok == 1;
   unlock_FILEconfig();
   return ok;
 }
@@ -432,6 +442,7 @@ int orvDatas::changeAndSave(const std::function<void(std::vector<PlannedEntry>&)
   }
   bool inPlace = false;
   const int written = orvFileReplace(configPath.c_str(), next.fileText(), -1, &inPlace);
+  configWritten_ = configWritten_ || inPlace;
   if (inPlace) {
     // The file holds the entries: memory must take them whatever the wait, else the next
     // save of any key would write the old ones back. The wait ends: no key-lock holder

@@ -94,6 +94,9 @@ public:
 
   int lock_FILEconfig();
   void unlock_FILEconfig();
+  // Called in a writer's thread when it gives the file lock back, last hold, after writing
+  // config.conf under it: a test takes another lock from there, as a busy reader would.
+  std::function<void()> configWrittenHook;
   int lock_ORVconfig();
   void unlock_ORVconfig();
   int lock_ORVmesure();
@@ -269,6 +272,10 @@ private:
 
   orv_configFile config;
   std::recursive_timed_mutex fileLock;
+  // Holds of the file lock and whether config.conf was written under them: touched only
+  // by the thread holding the file lock.
+  int fileLockDepth_ = 0;
+  bool configWritten_ = false;
   std::timed_mutex keyLock;
   std::timed_mutex recordLock;
   struct_mesure mesure;

@@ -27,7 +27,6 @@
 #include "../bus/support/module_bench.h"
 #include "EnerModul.h"
 #include "file_size_limit.h"
-#include "fsync_hook.h"
 #include "lock_holder.h"
 #include "cConf_Energie.h"
 #include "support/modal_boxes.h"
@@ -370,15 +369,16 @@ TEST_F(EnergiePage, ProbeKeyReadBehindABusyLockIsNoValueStored) {
     std::unique_ptr<LockHeldElsewhere> held;
     int written = 0;
     orvDatas* store = bench->store.get();
-    // At the sync of a new config.conf, once the store has written it.
-    fsyncHook = [&](int fd) {
-      if (fsyncPath(fd).find("/config.conf.tmp") != std::string::npos && ++written == c.writes)
+    // Once the store has written config.conf and taken the change into memory: the store
+    // takes a change only once its file holds it, so a lock held from the sync would hold
+    // that write itself.
+    store->configWrittenHook = [&] {
+      if (++written == c.writes)
         held.reset(new LockHeldElsewhere([store] { return store->lock_ORVconfig() == 1; },
                                          [store] { store->unlock_ORVconfig(); }));
-      return 0;
     };
     click("pB_SaveENER");
-    fsyncHook = nullptr;
+    store->configWrittenHook = nullptr;
     held.reset();
     ASSERT_GE(written, c.writes);
     EXPECT_EQ(text("label_SendConfigMessage"), "!! ECHEC !! Configuation module ENERGIE 1");

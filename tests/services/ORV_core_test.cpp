@@ -160,6 +160,10 @@ TEST_F(CoreBench, FirmwareJobWithNothingToFlashResumesOnlyTheWorkersItPaused) {
 // The firmware job flashes over the bus: it starts only once the pass that was on the bus
 // when the job paused the processing has ended.
 TEST_F(CoreBench, FirmwareJobWaitsForThePassOnTheBus) {
+  // No main window: the job's notices and the passes' would be posted from two threads
+  // into Qt's event queue, whose lock the thread sanitizer cannot see (Qt is not built
+  // with it), and this test is about the bus.
+  window.reset();
   ORV_ProcScriptedModules modules;
   proc->setModulsCenter(&modules);
   proc->setSleepFunction([](unsigned) {});

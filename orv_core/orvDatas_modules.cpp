@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 #include "orvDatas.h"
 #include "orvSafeText.h"
@@ -92,8 +93,9 @@ void readKeys(orv_configFile& file, const std::string& section, const ModuleKeyT
 // only when the server could set the key to that value too, else the file keeps what it
 // held and the console names the section and key. The V1 card's keys of section "General"
 // never come over the bus.
-void writeKeys(orv_configFile& file, const std::string& section, const ModuleKeyTable& table,
-               const void* record, const KeyName& keyOf, const char* what) {
+void writeKeys(std::vector<orvDatas::PlannedEntry>& entries, const std::string& section,
+               const ModuleKeyTable& table, const void* record, const KeyName& keyOf,
+               const char* what) {
   for (size_t i = 0; i < table.count; ++i) {
     const ModuleKeyDef& def = table.keys[i];
     const std::string key = keyOf(def);
@@ -109,7 +111,7 @@ void writeKeys(orv_configFile& file, const std::string& section, const ModuleKey
     }
     const std::string text = typed.getCString(key, "", section);
     if (section != kGeneral && orvDatas::refusedModuleValue(what, section, key, text)) continue;
-    file.setVar(key, text, section, "");
+    entries.push_back({section, key, text});
   }
 }
 
@@ -132,24 +134,22 @@ int readSection(orvDatas& store, const char* what, const std::string& section,
   return 1;
 }
 
-// A write holds the file lock from its edit to the end of its save, as every writer of the
-// settings does, so that it never falls between a set write's text and memory taking it.
+// A write is one of the store's writers: its keys are stored as one change, so that memory
+// takes them only once the file holds them and a write that fails leaves memory as the
+// file holds it.
 int writeSection(orvDatas& store, const char* what, const std::string& section,
                  const ModuleKeyTable& table, const void* record, const KeyName& keyOf) {
-  if (!store.lock_FILEconfig()) {
-    lockTimeout(what);
-    return 0;
+  const int rc =
+      store.storeEntries([&](orv_configFile&, std::vector<orvDatas::PlannedEntry>& entries) {
+        writeKeys(entries, section, table, record, keyOf, what);
+      });
+  if (rc < 0) lockTimeout(what);
+  if (rc == 0 || rc == 2) {
+    std::printf("[orvDatas] %s: %s %s\n", what, section.c_str(),
+                rc == 2 ? "ecrit, dossier non synchronise" : "non ecrit");
+    std::fflush(stdout);
   }
-  if (!store.lock_ORVconfig()) {
-    store.unlock_FILEconfig();
-    lockTimeout(what);
-    return 0;
-  }
-  writeKeys(*store.ORV_FileConfig_ptr(), section, table, record, keyOf, what);
-  store.unlock_ORVconfig();
-  const int written = store.writeAllToConfigFile();
-  store.unlock_FILEconfig();
-  return written;
+  return rc >= 1 ? 1 : 0;
 }
 
 }  // namespace

@@ -415,7 +415,7 @@ int orvDatas::saveConfigFile(const std::string& path) {
 }
 
 int orvDatas::changeAndSave(const std::function<void(std::vector<PlannedEntry>&)>& plan,
-                            bool save, bool* changed) {
+                            bool save, bool* changed, bool evenUnchanged) {
   if (changed) *changed = false;
   // The file lock makes the writers of the settings one at a time, from the plan to memory
   // taking the entries: nothing else changes them meanwhile, so the file written is memory
@@ -436,7 +436,7 @@ int orvDatas::changeAndSave(const std::function<void(std::vector<PlannedEntry>&)
   if (!save && differs) takeEntries(entries);  // memory only, the file at a later save
   unlock_ORVconfig();
   if (changed) *changed = differs;
-  if (!differs || !save) {
+  if (!save || (!differs && !evenUnchanged)) {
     unlock_FILEconfig();
     return 1;
   }
@@ -456,6 +456,12 @@ int orvDatas::changeAndSave(const std::function<void(std::vector<PlannedEntry>&)
   }
   unlock_FILEconfig();
   return written == 1 ? 1 : inPlace ? 2 : 0;
+}
+
+int orvDatas::storeEntries(
+    const std::function<void(orv_configFile& live, std::vector<PlannedEntry>&)>& plan) {
+  return changeAndSave([&](std::vector<PlannedEntry>& entries) { plan(config, entries); }, true,
+                       nullptr, true);
 }
 
 void orvDatas::takeEntries(const std::vector<PlannedEntry>& entries) {

@@ -124,6 +124,21 @@ public:
   int writeToConfigFile(std::string keyword, std::string value, std::string section, bool write);
   // Rewrites the file from memory: 1 when written, 0 on a lock timeout or write failure.
   int writeAllToConfigFile();
+  // One entry a change sets: section, keyword and value as the file holds it.
+  struct PlannedEntry {
+    std::string section;
+    std::string keyword;
+    std::string value;
+  };
+  // Stores the entries that `plan` lists, in any section, as one change of the settings
+  // (one writer at a time with the other writers): `plan` runs with the key lock held and
+  // reads the settings in force from `live` (without editing it); memory takes the entries
+  // once the file holds them, all together. The file is rewritten also when no entry
+  // differs, so that it then holds memory as it is. 1 written; 2 in place but its folder
+  // not synced (memory holds the entries too); 0 not written (memory unchanged); -1 a lock
+  // timed out (nothing written).
+  int storeEntries(
+      const std::function<void(orv_configFile& live, std::vector<PlannedEntry>&)>& plan);
   // Id of a keyword of section "General" (exact match), -1 when none. No lock, no data.
   static int getCFG_ID_fromKeyString(const std::string& keyword);
 
@@ -190,8 +205,9 @@ public:
   // Module sections of the configuration file (orvDatas_modules.cpp). A read fills the
   // record from the section, inserting the default of every missing key in memory; it
   // returns 1, or 0 when the key lock timed out (the record is left as it was). A write
-  // sets every key from the record and rewrites the file: 1, or 0 when nothing could be
-  // written. A clean removes the keys from memory only.
+  // sets every key from the record and rewrites the file: 1 when the file holds them, or 0
+  // when it could not be written or a lock timed out, memory then holding what the file
+  // holds. A clean removes the keys from memory only.
   int readMESv2_Config_fromFile(cm_config_t& cfg);
   int writeMESv2_Config_toFile(cm_config_t& cfg);
   void cleanMESv2_Config();
@@ -233,12 +249,6 @@ private:
   static std::string receivedPairSection(const std::pair<std::string, std::string>& p,
                                          const std::string& pairRefusal,
                                          const std::string& networkRefusal, ModuleMarks* marks);
-  // One entry a change sets: section, keyword and value as the file holds it.
-  struct PlannedEntry {
-    std::string section;
-    std::string keyword;
-    std::string value;
-  };
   // Writes the entries that `plan` lists, reading the settings in memory under the key
   // lock, as one change: the file lock is held throughout, the key lock only while `plan`
   // runs and the new text is made from a copy, and again once the file is in place, when
@@ -247,8 +257,9 @@ private:
   // when given, tells whether the entries differ from memory.
   // 1 written or unchanged; 2 in place but the folder not synced (memory holds the change
   // too); 0 not written (memory unchanged); -1 a lock timed out.
+  // With `evenUnchanged`, the file is rewritten also when no entry differs from memory.
   int changeAndSave(const std::function<void(std::vector<PlannedEntry>&)>& plan,
-                    bool save = true, bool* changed = nullptr);
+                    bool save = true, bool* changed = nullptr, bool evenUnchanged = false);
   // Memory takes the entries (key lock held by the caller).
   void takeEntries(const std::vector<PlannedEntry>& entries);
   // The console's words for a changeAndSave() result other than 1.

@@ -6,9 +6,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "orvDatas.h"
 #include "orvSafeText.h"
+#include "orv_utils.h"
 #include "rs232.h"
 
 bool orvDatas::refusedModuleValue(const char* what, const std::string& section,
@@ -92,8 +96,9 @@ void readKeys(orv_configFile& file, const std::string& section, const ModuleKeyT
 // only when the server could set the key to that value too, else the file keeps what it
 // held and the console names the section and key. The V1 card's keys of section "General"
 // never come over the bus.
-void writeKeys(orv_configFile& file, const std::string& section, const ModuleKeyTable& table,
-               const void* record, const KeyName& keyOf, const char* what) {
+void writeKeys(std::vector<orvDatas::PlannedEntry>& entries, const std::string& section,
+               const ModuleKeyTable& table, const void* record, const KeyName& keyOf,
+               const char* what) {
   for (size_t i = 0; i < table.count; ++i) {
     const ModuleKeyDef& def = table.keys[i];
     const std::string key = keyOf(def);
@@ -109,7 +114,7 @@ void writeKeys(orv_configFile& file, const std::string& section, const ModuleKey
     }
     const std::string text = typed.getCString(key, "", section);
     if (section != kGeneral && orvDatas::refusedModuleValue(what, section, key, text)) continue;
-    file.setVar(key, text, section, "");
+    entries.push_back({section, key, text});
   }
 }
 
@@ -132,8 +137,10 @@ int readSection(orvDatas& store, const char* what, const std::string& section,
   return 1;
 }
 
-// A write holds the file lock from its edit to the end of its save, as every writer of the
-// settings does, so that it never falls between a set write's text and memory taking it.
+// A write is one of the store's writers: it holds the file lock from its edit to the end
+// of its save. Memory takes the keys under the key lock before the file is written, as the
+// screens that read them back right after the save expect; when the new file is not put in
+// place, memory takes back what it held, so that it stays as the file holds it.
 int writeSection(orvDatas& store, const char* what, const std::string& section,
                  const ModuleKeyTable& table, const void* record, const KeyName& keyOf) {
   if (!store.lock_FILEconfig()) {
@@ -145,11 +152,40 @@ int writeSection(orvDatas& store, const char* what, const std::string& section,
     lockTimeout(what);
     return 0;
   }
-  writeKeys(*store.ORV_FileConfig_ptr(), section, table, record, keyOf, what);
+  orv_configFile& live = *store.ORV_FileConfig_ptr();
+  std::vector<orvDatas::PlannedEntry> entries;
+  writeKeys(entries, section, table, record, keyOf, what);
+  // What memory held of each key, a missing key as no entry.
+  std::vector<std::pair<bool, std::string>> held;
+  for (const auto& e : entries) {
+    orv_configFile::EntryIterator entry;
+    const bool present = live.findEntry(e.keyword, e.section, entry) != 0;
+    held.emplace_back(present, present ? entry->value : std::string());
+    live.setVar(e.keyword, e.value, e.section, "");
+  }
+  const std::string text = live.fileText();
   store.unlock_ORVconfig();
-  const int written = store.writeAllToConfigFile();
+  bool inPlace = false;
+  const int written = orvFileReplace(store.configFilePath().c_str(), text, -1, &inPlace);
+  if (!inPlace) {
+    // The file lock is held, so no other writer changed these keys meanwhile. The key lock
+    // is held for moments only by its other users: the wait ends.
+    while (!store.lock_ORVconfig()) lockTimeout(what);
+    for (size_t i = 0; i < entries.size(); ++i) {
+      if (held[i].first)
+        live.setVar(entries[i].keyword, held[i].second, entries[i].section, "");
+      else
+        live.delVar(entries[i].keyword, entries[i].section);
+    }
+    store.unlock_ORVconfig();
+  }
   store.unlock_FILEconfig();
-  return written;
+  if (written != 1) {
+    std::printf("[orvDatas] %s: %s %s\n", what, section.c_str(),
+                inPlace ? "ecrit, dossier non synchronise" : "non ecrit, reglages conserves");
+    std::fflush(stdout);
+  }
+  return inPlace ? 1 : 0;
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ constexpr int kButtonHeight = 50;
 constexpr int kButtonTextSize = 14;
 const char kGeneral[] = "General";
 const char kCardSection[] = "Module_Mesure_V2";
+// Tries of the finish's store write that a lock held elsewhere may cost, each of the locks'
+// own wait.
+constexpr int kStoreAttempts = 3;
 // Copies of the boot script and of the configuration, kept beside the system's files.
 const char kKeepCopiesCommand[] =
     "cp /etc/init.d/rcS /usr/share/; cp /home/ORV/config.conf /usr/share/";
@@ -257,33 +260,49 @@ void cConfWizard::stampFirstCommissioning() {
 
 int cConfWizard::mergeIntoStore(std::string& newFluid) {
   orvDatas* datas = store();
-  orv_configFile* live = datas ? datas->ORV_FileConfig_ptr() : nullptr;
-  if (!live) return 0;
+  if (!datas) return 0;
   orv_configFile::SectionList sections;
   wizardConfig->getConfEntryList(sections);
   int total = 0;
   for (const auto& section : sections) total += static_cast<int>(section.entries.size());
-
   int walked = 0;
-  StoreKeys keys(datas);
-  for (const auto& section : sections) {
-    for (const auto& entry : section.entries) {
+  for (const auto& section : sections)
+    for (size_t i = 0; i < section.entries.size(); ++i)
       savingPage->SetProgressValue(++walked, total);
-      // Comment lines are no settings: merging them would append them again every time.
-      if (entry.keyword.empty() || entry.keyword == "-") continue;
-      std::string stored;
-      live->getVar(entry.keyword, stored, section.name);
-      if (stored == entry.value) continue;
-      if (section.name.find(kCardSection) != std::string::npos) ++mesV2SectionChanges;
-      // The refrigerant is stored by the main window once it has been loaded.
-      if (entry.keyword.find("CONFIG_FLUID") != std::string::npos) {
-        newFluid = entry.value;
-        continue;
+
+  // One change of the store, one writer at a time with the others: the entries reach memory
+  // once the file holds them, all together, or none does. The comparison reads the settings
+  // in force under the store's key lock.
+  auto plan = [&](orv_configFile& live, std::vector<orvDatas::PlannedEntry>& entries) {
+    mesV2SectionChanges = 0;
+    newFluid.clear();
+    for (const auto& section : sections) {
+      for (const auto& entry : section.entries) {
+        // Comment lines are no settings: merging them would append them again every time.
+        if (entry.keyword.empty() || entry.keyword == "-") continue;
+        std::string stored;
+        live.getVar(entry.keyword, stored, section.name);
+        if (stored == entry.value) continue;
+        if (section.name.find(kCardSection) != std::string::npos) ++mesV2SectionChanges;
+        // The refrigerant is stored by the main window once it has been loaded.
+        if (entry.keyword.find("CONFIG_FLUID") != std::string::npos) {
+          newFluid = entry.value;
+          continue;
+        }
+        entries.push_back({section.name, entry.keyword, entry.value});
       }
-      live->setVar(entry.keyword, entry.value, section.name, "");
     }
-  }
-  return walked;
+  };
+  // The lock holders keep the store's locks for moments only: a finish is not lost for a
+  // reader that held the keys a moment, but a store that stays locked does not hang the
+  // screen.
+  int stored = -1;
+  for (int attempt = 0; attempt < kStoreAttempts && stored < 0; ++attempt)
+    stored = datas->storeEntries(plan);
+  if (stored > 0) return stored;
+  mesV2SectionChanges = 0;
+  newFluid.clear();
+  return 0;
 }
 
 void cConfWizard::pushCardConfiguration() {
@@ -306,9 +325,15 @@ void cConfWizard::pushCardConfiguration() {
 void cConfWizard::OnBtnFinish() {
   stampFirstCommissioning();
   std::string newFluid;
-  // The file is written after the key lock is released: the writer takes the file lock
-  // first, then the key lock.
-  if (mergeIntoStore(newFluid) > 0) store()->writeAllToConfigFile();
+  if (mergeIntoStore(newFluid) == 0) {
+    // Nothing was kept, in the file or in memory: the wizard stays on its last page with
+    // the technician's choices, so that the finish can be tried again.
+    QMessageBox warning(QMessageBox::Warning, tr("ERREUR Enregistrement Configuration"),
+                        tr("ERREUR, Configuration non enregistree, veuillez re-essayer"),
+                        QMessageBox::Ok);
+    warning.exec();
+    return;
+  }
   // Everything is stored and copied before a box waits for the technician: while one is
   // up, the main window may delete the wizard (inactivity, the core's message page).
   if (!newFluid.empty()) emit emitOnFluidChange(QString::fromStdString(newFluid));

@@ -68,8 +68,10 @@ private:
   template <typename Page>
   Page* addPage(Page* page);
   void stampFirstCommissioning();
-  // Merges every entry whose text differs into the store; returns the entries walked and
-  // keeps a changed refrigerant name in `newFluid` instead of writing it.
+  // Stores every entry whose text differs in the store and writes its file, as one change;
+  // keeps a changed refrigerant name in `newFluid` instead of writing it. The store's
+  // result (1, or 2 in force with its folder not synced), or 0 when nothing was kept (then
+  // no card change is counted and `newFluid` is empty).
   int mergeIntoStore(std::string& newFluid);
   void pushCardConfiguration();
 

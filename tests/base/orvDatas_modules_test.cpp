@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 
+#include "file_size_limit.h"
 #include "lock_holder.h"
 #include "orvDatas.h"
 #include "orv_test_sandbox.h"
@@ -65,6 +67,84 @@ TEST(OrvDatasModules, AWriteThatCannotTakeTheFileLockLeavesMemoryAsItWas) {
 }
 
 // A missing section reads as the defaults of its key table, inserted in memory only.
+// A section write that the full flash cuts short is no success and leaves memory as the
+// file holds it: the section reads back its old values and a later save of another key does
+// not write the new ones; once the flash has room the same write stores them.
+TEST(OrvDatasModules, AWriteThatFailsLeavesMemoryAsTheFileHoldsIt) {
+  struct Case {
+    const char* name;
+    // with `change`, the write's result; without, the field as the store reads it back
+    std::function<int(orvDatas&, bool change)> writeAndReadBack;
+    const char* oldLine;
+    const char* newLine;
+  };
+  const Case cases[] = {
+      {"HPF",
+       [](orvDatas& s, bool change) {
+         hp_global_config_t c;
+         s.readHPF_Config_fromFile(&c);
+         if (!change) return static_cast<int>(c.TVD);
+         c.TVD = 65;
+         return s.writeHPF_Config_toFile(&c);
+       },
+       "z0_HPF-CONFIG_TVD=60", "z0_HPF-CONFIG_TVD=65"},
+      {"V2 card",
+       [](orvDatas& s, bool change) {
+         cm_config_t c;
+         s.readMESv2_Config_fromFile(c);
+         if (!change) return static_cast<int>(c.uart2Speed);
+         c.uart2Speed = 19200;
+         return s.writeMESv2_Config_toFile(c);
+       },
+       nullptr, "z2_CM_UART2_SPEED=19200"},
+      {"ENERGIE 1",
+       [](orvDatas& s, bool change) {
+         energyORV_cfg_t c;
+         s.readENER_Config_fromFile(1, &c);
+         if (!change) return static_cast<int>(c.module.affectation[1]);
+         c.module.affectation[1] = 8;
+         return s.writeENER_Config_toFile(1, &c);
+       },
+       nullptr, "z7_ENER_puissance_affectation_BP1=8"},
+      {"V1 card",
+       [](orvDatas& s, bool change) {
+         cmV1_config_t c;
+         s.readMESv1_Config_fromFile(&c);
+         if (!change) return static_cast<int>(c.pressureFullScale);
+         c.pressureFullScale = 25.0f;
+         return s.writeMESv1_Config_toFile(&c);
+       },
+       nullptr, "CONFIG_GAMME_PRESSION=25"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestSandbox box;
+    orvDatas store;
+    const int before = c.writeAndReadBack(store, false);
+    ASSERT_TRUE(store.writeAllToConfigFile());
+    const std::string fileBefore = box.read(kLive);
+    testing::internal::CaptureStdout();
+    int written;
+    {
+      FileSizeLimit fullFlash(100);
+      written = c.writeAndReadBack(store, true);
+    }
+    const std::string console = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(written, 0) << console;
+    EXPECT_EQ(box.read(kLive), fileBefore);
+    EXPECT_EQ(c.writeAndReadBack(store, false), before);
+    const int alarm = 2;
+    ASSERT_EQ(store.setCFG_struct(CFG_FLAG_ALARM, &alarm), 1);
+    EXPECT_FALSE(fileHasLine(box.read(kLive), c.newLine));
+    if (c.oldLine) {
+      EXPECT_TRUE(fileHasLine(box.read(kLive), c.oldLine));
+    }
+    EXPECT_EQ(c.writeAndReadBack(store, true), 1);
+    EXPECT_TRUE(fileHasLine(box.read(kLive), c.newLine)) << box.read(kLive);
+    EXPECT_NE(c.writeAndReadBack(store, false), before);
+  }
+}
+
 TEST(OrvDatasModules, MissingSectionsReadAsTheirDefaults) {
   TestSandbox box;
   orvDatas store;

@@ -32,6 +32,8 @@
 #include "Enregistrement.h"
 #include "cConfWizard.h"
 #include "core_device.h"
+#include "file_size_limit.h"
+#include "lock_holder.h"
 #include "orvbus_sim.h"
 #include "support/modal_boxes.h"
 #include "support/orvqt_workdir.h"
@@ -438,6 +440,66 @@ TEST(cConfWizard, MergeWaitsForTheStoreKeyLock) {
                            "CONFIG_HEIGHT=2000", "CONFIG_COLUMN_TYPE=40x2",
                            "CONFIG_CHARGE_FLUIDE=350", "CONFIG_FLAG_REFOIDISSEUR=1"})
     EXPECT_TRUE(device.configHas(line)) << line;
+}
+
+// A finish whose file write fails (a full flash, or the file lock that another writer of
+// the settings keeps) keeps nothing: the store's memory and file stay as they were (no
+// stamp, no setting, the refrigerant not handed over), the technician is told and stays on
+// the last page with the choices, and the next finish stores them.
+TEST(cConfWizard, AFinishThatCannotWriteTheFileKeepsNothingAndCanBeTriedAgain) {
+  testApplication();
+  enum Fault { kFullFlash, kFileLockHeld };
+  for (Fault fault : {kFullFlash, kFileLockHeld}) {
+    SCOPED_TRACE(fault == kFullFlash ? "full flash" : "file lock held");
+    WizardDevice device(kNewPlant);
+    Wizard wizard;
+    wizard.goTo(2);
+    auto* list = wizard.on<QComboBox>("comboBox_fluide");
+    list->setCurrentIndex(list->findText("R407C (Klea66)"));
+    walkAndChoose(wizard);
+    const std::string fileBefore = device.config();
+    QSignalSpy finished(wizard.frame.get(), SIGNAL(OnBtnFinishSignal()));
+    QSignalSpy fluid(wizard.frame.get(), SIGNAL(emitOnFluidChange(QString)));
+    {
+      orvDatas* datas = device.core->datas();
+      std::unique_ptr<LockHeldElsewhere> held;
+      std::unique_ptr<FileSizeLimit> fullFlash;
+      if (fault == kFileLockHeld) {
+        held = std::make_unique<LockHeldElsewhere>([&] { return datas->lock_FILEconfig() == 1; },
+                                                   [&] { datas->unlock_FILEconfig(); });
+        EXPECT_EQ(device.stored("CONFIG_TANK_TYPE"), "V");
+      } else {
+        fullFlash = std::make_unique<FileSizeLimit>(100);
+      }
+      ModalBoxes boxes([&](QMessageBox*) {
+        // Nothing of the finish is in force while the technician reads the box.
+        EXPECT_EQ(device.stored("CONFIG_TANK_TYPE"), "V");
+      });
+      QTest::mouseClick(wizard.button("finishButton"), Qt::LeftButton);
+      ASSERT_EQ(boxes.seen.size(), 1u);
+      EXPECT_EQ(boxes.seen[0].title, "ERREUR Enregistrement Configuration");
+      EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Warning);
+    }
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(fluid.count(), 0);
+    EXPECT_EQ(device.config(), fileBefore);
+    EXPECT_EQ(device.stored("FLAG_PREM_DEMARRAGE"), "0");
+    EXPECT_EQ(device.stored("CONFIG_TANK_TYPE"), "V");
+    EXPECT_EQ(device.stored("CONFIG_DIAMETRE"), "500");
+    EXPECT_EQ(device.box.commands().find("cp /etc/init.d/rcS"), std::string::npos);
+    EXPECT_EQ(wizard.index(), 16);
+
+    ModalBoxes closing;
+    QTest::mouseClick(wizard.button("finishButton"), Qt::LeftButton);
+    EXPECT_EQ(closing.titles(), std::vector<std::string>{"Fin de configuration"});
+    EXPECT_EQ(finished.count(), 1);
+    ASSERT_EQ(fluid.count(), 1);
+    EXPECT_EQ(fluid.at(0).at(0).toString().toStdString(), "R407C");
+    EXPECT_EQ(device.stored("CONFIG_TANK_TYPE"), "H");
+    for (const char* line : {"CONFIG_TANK_TYPE=H", "CONFIG_DIAMETRE=1200"})
+      EXPECT_TRUE(device.configHas(line)) << line;
+    EXPECT_NE(device.stored("FLAG_PREM_DEMARRAGE"), "0");
+  }
 }
 
 namespace {

@@ -205,9 +205,9 @@ public:
   // Module sections of the configuration file (orvDatas_modules.cpp). A read fills the
   // record from the section, inserting the default of every missing key in memory; it
   // returns 1, or 0 when the key lock timed out (the record is left as it was). A write
-  // sets every key from the record and rewrites the file: 1 when the file holds them, or 0
-  // when it could not be written or a lock timed out, memory then holding what the file
-  // holds. A clean removes the keys from memory only.
+  // sets every key from the record and rewrites the file, as one change (storeEntries()):
+  // 1 when the file holds them, or 0 when it could not be written or a lock timed out,
+  // memory then holding what the file holds. A clean removes the keys from memory only.
   int readMESv2_Config_fromFile(cm_config_t& cfg);
   int writeMESv2_Config_toFile(cm_config_t& cfg);
   void cleanMESv2_Config();

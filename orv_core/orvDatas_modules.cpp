@@ -6,13 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "orvDatas.h"
 #include "orvSafeText.h"
-#include "orv_utils.h"
 #include "rs232.h"
 
 bool orvDatas::refusedModuleValue(const char* what, const std::string& section,
@@ -137,55 +134,22 @@ int readSection(orvDatas& store, const char* what, const std::string& section,
   return 1;
 }
 
-// A write is one of the store's writers: it holds the file lock from its edit to the end
-// of its save. Memory takes the keys under the key lock before the file is written, as the
-// screens that read them back right after the save expect; when the new file is not put in
-// place, memory takes back what it held, so that it stays as the file holds it.
+// A write is one of the store's writers: its keys are stored as one change, so that memory
+// takes them only once the file holds them and a write that fails leaves memory as the
+// file holds it.
 int writeSection(orvDatas& store, const char* what, const std::string& section,
                  const ModuleKeyTable& table, const void* record, const KeyName& keyOf) {
-  if (!store.lock_FILEconfig()) {
-    lockTimeout(what);
-    return 0;
-  }
-  if (!store.lock_ORVconfig()) {
-    store.unlock_FILEconfig();
-    lockTimeout(what);
-    return 0;
-  }
-  orv_configFile& live = *store.ORV_FileConfig_ptr();
-  std::vector<orvDatas::PlannedEntry> entries;
-  writeKeys(entries, section, table, record, keyOf, what);
-  // What memory held of each key, a missing key as no entry.
-  std::vector<std::pair<bool, std::string>> held;
-  for (const auto& e : entries) {
-    orv_configFile::EntryIterator entry;
-    const bool present = live.findEntry(e.keyword, e.section, entry) != 0;
-    held.emplace_back(present, present ? entry->value : std::string());
-    live.setVar(e.keyword, e.value, e.section, "");
-  }
-  const std::string text = live.fileText();
-  store.unlock_ORVconfig();
-  bool inPlace = false;
-  const int written = orvFileReplace(store.configFilePath().c_str(), text, -1, &inPlace);
-  if (!inPlace) {
-    // The file lock is held, so no other writer changed these keys meanwhile. The key lock
-    // is held for moments only by its other users: the wait ends.
-    while (!store.lock_ORVconfig()) lockTimeout(what);
-    for (size_t i = 0; i < entries.size(); ++i) {
-      if (held[i].first)
-        live.setVar(entries[i].keyword, held[i].second, entries[i].section, "");
-      else
-        live.delVar(entries[i].keyword, entries[i].section);
-    }
-    store.unlock_ORVconfig();
-  }
-  store.unlock_FILEconfig();
-  if (written != 1) {
+  const int rc =
+      store.storeEntries([&](orv_configFile&, std::vector<orvDatas::PlannedEntry>& entries) {
+        writeKeys(entries, section, table, record, keyOf, what);
+      });
+  if (rc < 0) lockTimeout(what);
+  if (rc == 0 || rc == 2) {
     std::printf("[orvDatas] %s: %s %s\n", what, section.c_str(),
-                inPlace ? "ecrit, dossier non synchronise" : "non ecrit, reglages conserves");
+                rc == 2 ? "ecrit, dossier non synchronise" : "non ecrit");
     std::fflush(stdout);
   }
-  return inPlace ? 1 : 0;
+  return rc >= 1 ? 1 : 0;
 }
 
 }  // namespace

@@ -2430,6 +2430,14 @@ Partitionen:
 <context>
     <name>cConfWizard</name>
     <message>
+        <source>ERREUR Enregistrement Configuration</source>
+        <translation>FEHLER Speichern der Konfiguration</translation>
+    </message>
+    <message>
+        <source>ERREUR, Configuration non enregistree, veuillez re-essayer</source>
+        <translation>FEHLER, Konfiguration nicht gespeichert, bitte erneut versuchen</translation>
+    </message>
+    <message>
         <source>ANNULER</source>
         <translation>ABBRECHEN</translation>
     </message>

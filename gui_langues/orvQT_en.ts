@@ -2430,6 +2430,14 @@ Partitions:
 <context>
     <name>cConfWizard</name>
     <message>
+        <source>ERREUR Enregistrement Configuration</source>
+        <translation>ERROR Saving configuration</translation>
+    </message>
+    <message>
+        <source>ERREUR, Configuration non enregistree, veuillez re-essayer</source>
+        <translation>ERROR, configuration not saved, please try again</translation>
+    </message>
+    <message>
         <source>ANNULER</source>
         <translation>CANCEL</translation>
     </message>

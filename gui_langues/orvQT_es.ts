@@ -2430,6 +2430,14 @@ Particiones:
 <context>
     <name>cConfWizard</name>
     <message>
+        <source>ERREUR Enregistrement Configuration</source>
+        <translation>ERROR Guardado de la configuración</translation>
+    </message>
+    <message>
+        <source>ERREUR, Configuration non enregistree, veuillez re-essayer</source>
+        <translation>ERROR, configuración no guardada, inténtelo de nuevo</translation>
+    </message>
+    <message>
         <source>ANNULER</source>
         <translation>CANCELAR</translation>
     </message>

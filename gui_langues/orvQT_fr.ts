@@ -2430,6 +2430,14 @@ Partitions:
 <context>
     <name>cConfWizard</name>
     <message>
+        <source>ERREUR Enregistrement Configuration</source>
+        <translation>ERREUR Enregistrement Configuration</translation>
+    </message>
+    <message>
+        <source>ERREUR, Configuration non enregistree, veuillez re-essayer</source>
+        <translation>ERREUR, Configuration non enregistree, veuillez re-essayer</translation>
+    </message>
+    <message>
         <source>ANNULER</source>
         <translation>ANNULER</translation>
     </message>

@@ -2430,6 +2430,14 @@ Partíciók:
 <context>
     <name>cConfWizard</name>
     <message>
+        <source>ERREUR Enregistrement Configuration</source>
+        <translation>HIBA Konfiguráció mentése</translation>
+    </message>
+    <message>
+        <source>ERREUR, Configuration non enregistree, veuillez re-essayer</source>
+        <translation>HIBA, a konfiguráció nincs mentve, próbálja újra</translation>
+    </message>
+    <message>
         <source>ANNULER</source>
         <translation>MÉGSE</translation>
     </message>

@@ -2430,6 +2430,14 @@ Partizioni:
 <context>
     <name>cConfWizard</name>
     <message>
+        <source>ERREUR Enregistrement Configuration</source>
+        <translation>ERRORE Salvataggio configurazione</translation>
+    </message>
+    <message>
+        <source>ERREUR, Configuration non enregistree, veuillez re-essayer</source>
+        <translation>ERRORE, configurazione non salvata, riprovare</translation>
+    </message>
+    <message>
         <source>ANNULER</source>
         <translation>ANNULLA</translation>
     </message>

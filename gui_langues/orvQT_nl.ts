@@ -2430,6 +2430,14 @@ Partities:
 <context>
     <name>cConfWizard</name>
     <message>
+        <source>ERREUR Enregistrement Configuration</source>
+        <translation>FOUT Opslaan configuratie</translation>
+    </message>
+    <message>
+        <source>ERREUR, Configuration non enregistree, veuillez re-essayer</source>
+        <translation>FOUT, configuratie niet opgeslagen, probeer het opnieuw</translation>
+    </message>
+    <message>
         <source>ANNULER</source>
         <translation>ANNULEREN</translation>
     </message>

@@ -2430,6 +2430,14 @@ Partitions:
 <context>
     <name>cConfWizard</name>
     <message>
+        <source>ERREUR Enregistrement Configuration</source>
+        <translation>ОШИБКА Сохранение конфигурации</translation>
+    </message>
+    <message>
+        <source>ERREUR, Configuration non enregistree, veuillez re-essayer</source>
+        <translation>ОШИБКА, конфигурация не сохранена, повторите попытку</translation>
+    </message>
+    <message>
         <source>ANNULER</source>
         <translation>ОТМЕНА</translation>
     </message>

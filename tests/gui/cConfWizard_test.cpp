@@ -471,9 +471,10 @@ TEST(cConfWizard, AFinishThatCannotWriteTheFileKeepsNothingAndCanBeTriedAgain) {
       } else {
         fullFlash = std::make_unique<FileSizeLimit>(100);
       }
-      ModalBoxes boxes([&](QMessageBox*) {
+      ModalBoxes boxes([&](QMessageBox* box) {
         // Nothing of the finish is in force while the technician reads the box.
         EXPECT_EQ(device.stored("CONFIG_TANK_TYPE"), "V");
+        saveScreen(box, "wizard-finish-not-saved-box");
       });
       QTest::mouseClick(wizard.button("finishButton"), Qt::LeftButton);
       ASSERT_EQ(boxes.seen.size(), 1u);

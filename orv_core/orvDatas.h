@@ -12,9 +12,10 @@
 //    serialises writing the file to disk. A writer takes it first and then the key lock,
 //    for moments only (order: file lock, then key lock);
 //  - lock_ORVmesure guards the measurement record and is never held with the other two.
-// The key lock is not recursive: a caller holding lock_ORVconfig edits ORV_FileConfig_ptr()
-// directly and calls writeAllToConfigFile() only after releasing it. The file lock is, so
-// that replaceConfigText() holds it across the load, which may save the file again.
+// The key lock is not recursive: a caller holding lock_ORVconfig reads ORV_FileConfig_ptr()
+// (the module cleans alone edit it, in memory only), and writes settings through the
+// store's writers (storeEntries() and the calls built like it) after releasing it. The file lock is, so that
+// replaceConfigText() holds it across the load, which may save the file again.
 #pragma once
 
 #include <atomic>

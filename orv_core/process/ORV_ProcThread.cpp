@@ -473,12 +473,15 @@ void ORV_ProcThread::hourlyWork() {
     core_->setMsgBOX_ProgressValue_signal(90);
     core_->setMsgBOXtxt_signal(3);
   }
-  WriteMoyenne(&passLocalTime);
+  const bool lineWritten = WriteMoyenne(&passLocalTime) == 0;
   if (core_) {
     core_->setMsgBOX_ProgressValue_signal(100);
     core_->stopMsgBOX_signal();
   }
-  if (modules_) modules_->reset_CumulPuissance_Wh();
+  // The energy counters go with the means line: when the line could not be written (a
+  // full flash) they run on, so that the next line written carries their energy with the
+  // records it sums for the same hours.
+  if (modules_ && lineWritten) modules_->reset_CumulPuissance_Wh();
 
   if (nightly) nightlyWork();
 }

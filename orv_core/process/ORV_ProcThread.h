@@ -91,8 +91,12 @@ struct struct_compteur_moyenne {
   int32_t n_tref;
   float s_pdis;
   int32_t n_pdis;
+  // The ratio means of fields 43 and 44 count their own records (n_cop counts field 42's):
+  // a ratio that is the invalid marker leaves its own sum and count only.
+  int32_t n_cop3;
+  int32_t n_cop4;
 };
-static_assert(sizeof(struct_compteur_moyenne) == 41 * 4, "41 four-byte fields");
+static_assert(sizeof(struct_compteur_moyenne) == 43 * 4, "43 four-byte fields");
 
 class ORV_ProcThread : public Thread {
 public:

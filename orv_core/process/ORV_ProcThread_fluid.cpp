@@ -235,16 +235,25 @@ int ORV_ProcThread::fluid_Calc() {
   // difference) is no number: the invalid marker, as a reading sent as no number is.
   for (int k = 0; k < 11; ++k) v.val[k] = finiteOr(v.val[k], kInvalidValue);
 
-  // Ratios of the refrigeration capacity to the measured powers.
+  // Ratios of the refrigeration capacity to the measured powers; one formed from an invalid
+  // capacity or power is invalid too.
   float capacity = mesFloat(procmes::RefrigerationCapacity);
   float comp = cumul.puissTotalComp;
   float fans = cumul.puissVentilCond;
   bool haveCapacity = capacity > 0.0f;
-  setMesFloat(procmes::Ratio1, haveCapacity ? quotient(capacity, comp) : 0.0f);
-  setMesFloat(procmes::Ratio2, haveCapacity ? quotient(capacity, fans) : 0.0f);
-  setMesFloat(procmes::Ratio3, haveCapacity ? quotient(capacity, comp + fans) : 0.0f);
-  setMesFloat(procmes::Ratio4,
-              haveCapacity ? quotient(capacity, comp + fans + cumul.puissCompP) : 0.0f);
+  auto ratio = [&](std::initializer_list<float> powers) {
+    if (!haveCapacity) return 0.0f;
+    float sum = 0.0f;
+    for (float p : powers) {
+      if (p == kInvalidValue) return kInvalidValue;
+      sum += p;
+    }
+    return capacity == kInvalidValue ? kInvalidValue : quotient(capacity, sum);
+  };
+  setMesFloat(procmes::Ratio1, ratio({comp}));
+  setMesFloat(procmes::Ratio2, ratio({fans}));
+  setMesFloat(procmes::Ratio3, ratio({comp, fans}));
+  setMesFloat(procmes::Ratio4, ratio({comp, fans, cumul.puissCompP}));
 
   // Condenser capacity estimate from the outside temperature.
   if (!co2 && condenserType == 1 && ener0 && readingValid(modval::TempEXT)) {
@@ -255,7 +264,8 @@ int ORV_ProcThread::fluid_Calc() {
                                    (1.0892 - 0.0037 * text));
       setMesFloat(procmes::CondenserCapacity, c > 0.0f ? c / 15.0f * dT : 0.0f);
     }
-    setMesFloat(procmes::HeatToReject, mesFloat(procmes::RefrigerationCapacity) + comp);
+    const bool known = capacity != kInvalidValue && comp != kInvalidValue;
+    setMesFloat(procmes::HeatToReject, known ? capacity + comp : kInvalidValue);
   }
 
   // A standing 3-day leak alarm keeps its relay on. Read and driven under the alarm-state

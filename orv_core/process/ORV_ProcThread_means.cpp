@@ -14,6 +14,11 @@
 namespace {
 // Mean of a sum over its count; 0 when nothing was counted.
 double meanOf(double sum, int count) { return count > 0 ? sum / count : 0.0; }
+
+// The invalid marker of a measured or computed value.
+const float kInvalid = 999.0f;
+// A value that enters a mean: above 0 (0 is no value) and not the invalid marker.
+bool valueOf(float value) { return value > 0.0f && value != kInvalid; }
 }  // namespace
 
 void ORV_ProcThread::accumulate_moyenne() {
@@ -26,16 +31,30 @@ void ORV_ProcThread::accumulate_moyenne() {
   const bool running = mesInt(procmes::PlantRunning) == 1;
 
   m.n_enr++;
-  if (capacity > 0.0f) {
+  // The invalid marker (a value that could not be measured or computed) is no value: it
+  // leaves the sum and the count of its mean, as 0 (no value) does.
+  if (valueOf(capacity)) {
     m.n_cold++;
     m.s_cold += capacity;
-    m.s_flow += mesFloat(procmes::MassFlow);
+    const float flow = mesFloat(procmes::MassFlow);
+    if (flow != kInvalid) m.s_flow += flow;
   }
   if (cumulPuissance_.puissTotalComp >= 1.0f) {
-    m.n_cop++;
-    m.s_cop1 += mesFloat(procmes::Ratio1);
-    m.s_cop3 += mesFloat(procmes::Ratio3);
-    m.s_cop4 += mesFloat(procmes::Ratio4);
+    const float cop1 = mesFloat(procmes::Ratio1);
+    const float cop3 = mesFloat(procmes::Ratio3);
+    const float cop4 = mesFloat(procmes::Ratio4);
+    if (cop1 != kInvalid) {
+      m.n_cop++;
+      m.s_cop1 += cop1;
+    }
+    if (cop3 != kInvalid) {
+      m.n_cop3++;
+      m.s_cop3 += cop3;
+    }
+    if (cop4 != kInvalid) {
+      m.n_cop4++;
+      m.s_cop4 += cop4;
+    }
   }
   // A mass of 999.0 marks an invalid weight: it must not enter the mean mass that learning
   // and the leak analyses read, nor may a value no receiver can hold.
@@ -82,28 +101,28 @@ void ORV_ProcThread::accumulate_moyenne() {
   }
 
   if (running) {
-    if (v(7) > 0.0f) {
+    if (valueOf(v(7))) {
       m.n_flow++;
       m.s_flow_kg += v(7) / 1000.0f;
     }
-    // 999.0 is the discharge temperature that could not be computed.
-    if (v(6) > 0.0f && v(6) != 999.0f) {
+    // 999.0 is also the discharge temperature that could not be computed.
+    if (valueOf(v(6))) {
       m.n_tdis++;
       m.s_tdis += v(6);
     }
-    if (v(8) > 0.0f) {
+    if (valueOf(v(8))) {
       m.n_qo++;
       m.s_qo += v(8) / 1000.0f;
     }
-    if (v(3) > 0.0f) {
+    if (valueOf(v(3))) {
       m.n_cop_a++;
       m.s_cop_a += v(3);
     }
-    if (v(4) > 0.0f) {
+    if (valueOf(v(4))) {
       m.n_cop_b++;
       m.s_cop_b += v(4);
     }
-    if (v(5) > 0.0f) {
+    if (valueOf(v(5))) {
       m.n_cop_c++;
       m.s_cop_c += v(5);
     }
@@ -166,8 +185,8 @@ int ORV_ProcThread::WriteMoyenne(tm* t) {
   for (int k = 0; k < 6; ++k) line.add("%.2f", cumulPuissance_.energieComp[k]);
   for (int k = 0; k < 8; ++k) line.add("%.2f", cumulPuissance_.energieGroupe[k]);
   line.add("%f", meanOf(m.s_cop1, m.n_cop));
-  line.add("%f", meanOf(m.s_cop3, m.n_cop));
-  line.add("%f", meanOf(m.s_cop4, m.n_cop));
+  line.add("%f", meanOf(m.s_cop3, m.n_cop3));
+  line.add("%f", meanOf(m.s_cop4, m.n_cop4));
   line.add("%.2f", meanOf(m.s_cold, m.n_cold));
   line.add("%d", 0);
   line.add("%.2f", meanOf(m.s_tsat_bp, m.n_tasp));

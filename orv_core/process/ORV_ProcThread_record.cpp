@@ -8,8 +8,17 @@
 
 namespace {
 const double kAtm = 1.01325;
+// The invalid marker of a value; a field formed from it is the marker as well, so that a
+// unit change or the atmosphere taken off it shows no real-looking value.
+const float kInvalid = 999.0f;
 // The invalid marker of an integer field.
 const int kInvalidLoad = 999;
+
+// `value` divided by `divisor` in float, as sound values have always been written, or the
+// marker when `value` is the marker.
+float scaledOrMarker(float value, float divisor) {
+  return value == kInvalid ? kInvalid : value / divisor;
+}
 
 // Value k (0..39) of the power cumuls record, read as the 40 floats it is laid out as.
 float cumulValue(const struct_cumul_puissanse& c, int k) {
@@ -57,7 +66,9 @@ void ORV_ProcThread::save_mesurement() {
   line.add("%0.2f", x(modval::TempENT));
   // Unless ENERGIE module 0 answers (state 1), the refrigerant step holds the low pressure
   // absolute (saturation at the set point): shown as gauge. A lost module is no exception.
-  if (modsDatas_.stateEner[0] != 1) {
+  if (modsDatas_.stateEner[0] != 1 && x(modval::BP) == kInvalid) {
+    line.add("%0.2f", kInvalid);
+  } else if (modsDatas_.stateEner[0] != 1) {
     double bp = x(modval::BP) - kAtm;
     line.add("%0.2f", bp < 0.0 ? 0.0 : bp);
   } else {
@@ -92,11 +103,12 @@ void ORV_ProcThread::save_mesurement() {
   }
   for (int k = 0; k <= 8; ++k) line.add("%.2f", cumulValue(cumulPuissance_, k));
   // Condenser load, percent of its estimated capacity; a quotient of huge powers that no
-  // integer holds (inf included) is the invalid marker.
+  // integer holds (inf included), or of a marker, is the invalid marker.
   const float heat = mesFloat(procmes::HeatToReject);
   const float capacity = mesFloat(procmes::CondenserCapacity);
   const float load = heat >= 1.0f && capacity >= 1.0f ? heat / capacity * 100.0f : 0.0f;
-  line.add("%d", load < 2147483648.0f ? static_cast<int>(load) : kInvalidLoad);
+  const bool fromMarker = load > 0.0f && (heat == kInvalid || capacity == kInvalid);
+  line.add("%d", load < 2147483648.0f && !fromMarker ? static_cast<int>(load) : kInvalidLoad);
   line.add("%f", mesFloat(procmes::Ratio3));
   line.add("%f", mesFloat(procmes::Ratio4));
   // Running compressor blocks, counted by ENERGIE module 0 when it is connected.
@@ -105,12 +117,12 @@ void ORV_ProcThread::save_mesurement() {
   line.add("%.2f", 0.0);
   line.add("%.2f", v(7));
   line.add("%.2f", v(6));
-  line.add("%.2f", v(8) / 1000.0f);
+  line.add("%.2f", scaledOrMarker(v(8), 1000.0f));
   line.add("%f", v(3));
   line.add("%f", v(4));
   line.add("%f", v(5));
   line.add("%f", v(9));
-  line.add("%f", v(10) / 100.0f);
+  line.add("%f", scaledOrMarker(v(10), 100.0f));
   line.add("%.2f", v(0));
   line.add("%.2f", v(1));
   line.add("%0.2f", readingValid(modval::TempREF) ? x(modval::TempREF) : 0.0f);

@@ -220,6 +220,51 @@ TEST_F(FluidTest, NoCompressionFromASuctionStateNeverComputed) {
   }
 }
 
+TEST_F(FluidTest, RatioFormedFromTheMarkerIsTheMarker) {
+  modules_exchange_t& x = thread->modsDatas_;
+  x.stateEner[0] = 1;
+  x.value[modval::BP] = 0.85f;
+  x.value[modval::TempASP] = -2.0f;
+  setCfg(prockey::CONFIG_CONDENSEUR_TYPE, 1);
+  const float m = 999.0f;
+  struct Case {
+    const char* what;
+    float comp, fans, compP;
+    bool invalid[5];  // ratios 1 to 4, heat to reject
+  };
+  const Case cases[] = {
+      {"sound powers", 10.0f, 2.0f, 1.0f, {false, false, false, false, false}},
+      {"a huge compressor power: the capacity is the marker", 3e38f, 2.0f, 1.0f,
+       {true, true, true, true, true}},
+      {"compressor power the marker", m, 2.0f, 1.0f, {true, false, true, true, true}},
+      {"condenser fan power the marker", 10.0f, m, 1.0f, {false, true, true, true, false}},
+      {"parallel compressor power the marker", 10.0f, 2.0f, m, {false, false, false, true, false}},
+  };
+  const int index[5] = {procmes::Ratio1, procmes::Ratio2, procmes::Ratio3, procmes::Ratio4,
+                        procmes::HeatToReject};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    struct_cumul_puissanse& cumul = thread->cumulPuissance_;
+    cumul.puissTotalComp = c.comp;
+    cumul.puissVentilCond = c.fans;
+    cumul.puissCompP = c.compP;
+    thread->fluid_Calc();
+    const float capacity = mesFloat(procmes::RefrigerationCapacity);
+    for (int k = 0; k < 5; ++k) {
+      const float value = mesFloat(index[k]);
+      if (c.invalid[k]) {
+        EXPECT_FLOAT_EQ(value, m) << "value " << k + 1;
+      } else {
+        EXPECT_GT(value, 0.0f) << "value " << k + 1;
+        EXPECT_NE(value, m) << "value " << k + 1;
+      }
+    }
+    if (!c.invalid[4]) {
+      EXPECT_FLOAT_EQ(mesFloat(procmes::HeatToReject), capacity + c.comp);
+    }
+  }
+}
+
 TEST_F(FluidTest, ConstructionsThatCannotBeComputedGiveZero) {
   // A -40 degC set point puts the absolute low pressure under the atmosphere: the
   // compression ratio over BP - 1.01325 cannot be computed.

@@ -244,6 +244,13 @@ TEST_F(MeansTest, AccumulatorTakesOnlyValidReadings) {
          EXPECT_EQ(m.n_no_subcool, 0);
          EXPECT_EQ(m.n_tsor, 0);
        }},
+      {"ratio 3 the marker: ratios 1 and 4 are still counted",
+       [this] { setMesFloat(procmes::Ratio3, 999.0f); },
+       [](const struct_compteur_moyenne& m) {
+         EXPECT_EQ(m.n_cop, 1);
+         EXPECT_EQ(m.n_cop3, 0);
+         EXPECT_EQ(m.n_cop4, 1);
+       }},
       {"compressors below 1 kW: no ratio means, no discharge pressure",
        [this] { thread->cumulPuissance_.puissTotalComp = 0.5f; },
        [](const struct_compteur_moyenne& m) {
@@ -263,6 +270,55 @@ TEST_F(MeansTest, AccumulatorTakesOnlyValidReadings) {
     EXPECT_EQ(thread->moyenne_.n_enr, 1);
     c.check(thread->moyenne_);
   }
+}
+
+TEST_F(MeansTest, MarkerEntersNoMean) {
+  auto measured = [this](int index) { return [this, index] { setMesFloat(index, 999.0f); }; };
+  auto computed = [this](int k) { return [this, k] { thread->valCalcul_.val[k] = 999.0f; }; };
+  struct Case {
+    const char* what;
+    std::function<void()> mark;
+  };
+  const std::vector<Case> cases = {
+      {"refrigeration capacity, field 45", measured(procmes::RefrigerationCapacity)},
+      {"ratio 1, field 42", measured(procmes::Ratio1)},
+      {"ratio 3, field 43", measured(procmes::Ratio3)},
+      {"ratio 4, field 44", measured(procmes::Ratio4)},
+      {"mass flow, field 51", computed(7)},
+      {"discharge temperature, field 52", computed(6)},
+      {"capacity of the cycle, field 53", computed(8)},
+      {"cycle ratio 3, field 54", computed(3)},
+      {"cycle ratio 4, field 55", computed(4)},
+      {"cycle ratio 5, field 56", computed(5)},
+  };
+  auto markAll = [&] {
+    for (const Case& c : cases) c.mark();
+  };
+  auto hour = [&](std::vector<std::function<void()>> records) {
+    box.run("rm -f '" + box.path(kMeans) + "'");
+    thread->init_compteur_moyenne(thread->moyenne_);
+    for (auto& mark : records) {
+      recordA();
+      mark();
+      thread->accumulate_moyenne();
+    }
+    EXPECT_EQ(thread->WriteMoyenne(&passTm), 0);
+    return fieldsOf(meansLines().at(0));
+  };
+  // A record whose value is the marker leaves the line as the sound record alone gives it,
+  // but for the record count.
+  const std::vector<std::string> alone = hour({[] {}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> f = hour({[] {}, c.mark});
+    ASSERT_EQ(f.size(), alone.size());
+    EXPECT_EQ(f[2], "2");
+    for (size_t k = 3; k < f.size(); ++k) EXPECT_EQ(f[k], alone[k]) << "field " << k + 1;
+  }
+  // A whole hour of markers: each of these means has no value, as in an hour without data.
+  std::vector<std::string> f = hour({markAll, markAll});
+  for (int k : {45, 51, 52, 53}) EXPECT_EQ(f[k - 1], "0.00") << "field " << k;
+  for (int k : {42, 43, 44, 54, 55, 56}) EXPECT_EQ(f[k - 1], "0.000000") << "field " << k;
 }
 
 TEST_F(MeansTest, MeanMassStandsOnValidRecordsOnly) {

@@ -166,6 +166,62 @@ TEST_F(RecordTest, FieldsFollowModulesAndSensorStates) {
   }
 }
 
+TEST_F(RecordTest, FieldFormedFromTheMarkerIsTheMarker) {
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::pair<int, const char*>> fields;  // field number (from 1), text
+  };
+  const std::vector<Case> cases = {
+      {"capacity not computed: no 1 kW shown", [this] { thread->valCalcul_.val[8] = 999.0f; },
+       {{47, "999.00"}}},
+      {"isentropic efficiency not computed: no 9.99",
+       [this] { thread->valCalcul_.val[10] = 999.0f; }, {{52, "999.000000"}}},
+      {"no ENERGIE module 0 and an invalid low pressure: not 997.99",
+       [this] {
+         thread->modsDatas_.stateEner[0] = 0;
+         thread->modsDatas_.value[modval::BP] = 999.0f;
+       },
+       {{13, "999.00"}}},
+      {"ENERGIE module 0 lost and an invalid low pressure",
+       [this] {
+         thread->modsDatas_.stateEner[0] = 2;
+         thread->modsDatas_.value[modval::BP] = 999.0f;
+       },
+       {{13, "999.00"}}},
+      {"heat to reject invalid: no load", [this] { setMesFloat(procmes::HeatToReject, 999.0f); },
+       {{39, "999"}}},
+      {"condenser capacity invalid: no load",
+       [this] { setMesFloat(procmes::CondenserCapacity, 999.0f); }, {{39, "999"}}},
+      {"invalid heat without a condenser estimate: no load at all",
+       [this] {
+         setMesFloat(procmes::HeatToReject, 999.0f);
+         setMesFloat(procmes::CondenserCapacity, 0.0f);
+       },
+       {{39, "0"}}},
+      // Sound values beside the marker keep their format.
+      {"sound values next to the marker",
+       [this] {
+         thread->valCalcul_.val[8] = 998000.0f;
+         thread->valCalcul_.val[10] = 998.5f;
+         thread->modsDatas_.stateEner[0] = 0;
+         thread->modsDatas_.value[modval::BP] = 998.0f;
+         setMesFloat(procmes::HeatToReject, 998.0f);
+         setMesFloat(procmes::CondenserCapacity, 499.0f);
+       },
+       {{47, "998.00"}, {52, "9.985000"}, {13, "996.99"}, {39, "200"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    thread.reset(new ProcThreadPeer(&dayCore, &plant));
+    fixtureRecord();
+    c.change();
+    std::vector<std::string> fields = fieldsOf(writtenLine());
+    ASSERT_EQ(fields.size(), 68u);
+    for (const auto& f : c.fields) EXPECT_EQ(fields[f.first - 1], f.second) << "field " << f.first;
+  }
+}
+
 TEST_F(RecordTest, UnboundedValuesKeepTheLineWhole) {
   // Every power cumul near the float limit takes some 40 characters a field.
   struct_cumul_puissanse& c = thread->cumulPuissance_;

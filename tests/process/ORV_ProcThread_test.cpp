@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "eventually.h"
+#include "file_size_limit.h"
 #include "gpio.h"
 #include "held_round.h"
 #include "support/plant_lines.h"
@@ -274,6 +275,32 @@ TEST_F(ProcThreadTest, EnergyCountersResetEveryHour) {
   thread->update_Process();
   EXPECT_EQ(modules.counts().energyResets, 1);
   EXPECT_TRUE(core.restarts().empty());
+}
+
+TEST_F(ProcThreadTest, FullFlashKeepsTheEnergyCountersForTheNextLine) {
+  const char* means = "/home/ORV/moy.msr";
+  const std::string before = "05/03/2024;10;60;120.00;118.50;-1.00;0.00;-5.00;0.00;1;\n";
+  box.write(means, before);
+  setClock("2024-03-05 10:59:45");
+  thread->moyenne_.n_enr = 7;
+  {
+    // The flash takes 20 bytes more: the means line does not fit.
+    FileSizeLimit full(before.size() + 20);
+    thread->update_Process();
+  }
+  EXPECT_EQ(msgBox(), kHourlyNotices);
+  EXPECT_EQ(box.read(means), before);
+  EXPECT_EQ(modules.counts().energyResets, 0);
+  EXPECT_EQ(thread->moyenne_.n_enr, 7);
+
+  // The next hour's line carries both hours, and only then are the counters reset.
+  setClock("2024-03-05 11:59:30");
+  thread->update_Process();
+  EXPECT_EQ(modules.counts().energyResets, 1);
+  std::vector<std::string> lines = linesOf(box.read(means));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(fieldsOf(lines[1]).at(2), "7");
+  EXPECT_EQ(thread->moyenne_.n_enr, 0);
 }
 
 TEST_F(ProcThreadTest, StorageCleanupAt44MiBFree) {

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTranslator>
@@ -39,6 +40,7 @@
 #include "cConfHPF.h"
 #include "cConfWizard.h"
 #include "cConf_Energie.h"
+#include "cMessageBox.h"
 #include "cORV_testHooks.h"
 #include "cPassword.h"
 #include "cp_InfoDisplay.h"
@@ -60,6 +62,10 @@ constexpr int kHpfFirmwareKey = 131;
 // Where the boot script mounts the USB key, and its mount point.
 constexpr const char* kUsbDevice = "/dev/uba1";
 constexpr const char* kUsbUnmount = "umount /home/usbkey1";
+// How often a page waiting for the pass looks whether it has ended, and how long the box
+// of a pass that did not leave the bus stays.
+constexpr int kPassPollMs = 20;
+constexpr int kBusBusyBoxMs = 5000;
 
 
 }  // namespace
@@ -195,14 +201,87 @@ void cORV::removeAndDelete(QWidget* page) {
   page->deleteLater();
 }
 
-void cORV::pauseWorkers(bool upd, bool proc) {
-  if (upd && updThread()) updThread()->change_sleepThreadState(true);
-  if (proc && procThread()) {
-    // The page opened next talks to the modules or changes what the pass reads: the pass
-    // in progress leaves the bus first.
-    procThread()->change_sleepThreadState(true);
-    procThread()->waitForPassEnd();
+void cORV::pauseWorkersThen(bool upd, bool proc, std::function<void()> open) {
+  if (passWaitOpen) return;  // a page is already waiting for the pass
+  ORV_UpdThread* u = upd ? updThread() : nullptr;
+  ORV_ProcThread* p = proc ? procThread() : nullptr;
+  passWaitPausedUpd = u && !u->get_sleepThreadState();
+  passWaitPausedProc = p && !p->get_sleepThreadState();
+  if (u) u->change_sleepThreadState(true);
+  // The page opened next talks to the modules or changes what the pass reads: the pass in
+  // progress, told by the pause, leaves the bus first.
+  if (p) p->change_sleepThreadState(true);
+  if (!p || !p->isInPass()) {
+    open();
+    return;
   }
+  passWaitOpen = std::move(open);
+  passWaitFrom = mainStack->currentWidget();
+  passWaitClock.start();
+  if (!passWaitNotice) {
+    // Covers the whole window, so that the taps made while it waits reach no page.
+    // A darkened menu with the text in a plain box at its middle.
+    passWaitNotice = new QLabel(this);
+    passWaitNotice->setObjectName(QStringLiteral("passWaitNotice"));
+    passWaitNotice->setFocusPolicy(Qt::StrongFocus);
+    passWaitNotice->setStyleSheet(
+        QStringLiteral("QLabel#passWaitNotice { background-color: rgba(0, 0, 0, 170); }"));
+    auto* text = new QLabel(passWaitNotice);
+    text->setObjectName(QStringLiteral("passWaitText"));
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    text->setStyleSheet(QStringLiteral(
+        "QLabel { background-color: white; color: black; border: 2px solid black; "
+        "font: bold 22px; padding: 10px; }"));
+    auto* layout = new QVBoxLayout(passWaitNotice);
+    layout->setContentsMargins(60, 0, 60, 0);
+    layout->addWidget(text, 0, Qt::AlignVCenter);
+    passWaitTimer = new QTimer(this);
+    passWaitTimer->setObjectName(QStringLiteral("passWaitTimer"));
+    passWaitTimer->setInterval(kPassPollMs);
+    connect(passWaitTimer, &QTimer::timeout, this, &cORV::passWaitTick);
+  }
+  passWaitNotice->findChild<QLabel*>(QStringLiteral("passWaitText"))
+      ->setText(tr("Fin du cycle de mesure en cours, veuillez patienter..."));
+  passWaitNotice->setGeometry(rect());
+  passWaitNotice->raise();
+  passWaitNotice->show();
+  passWaitNotice->setFocus();
+  passWaitTimer->start();
+}
+
+void cORV::passWaitTick() {
+  ORV_ProcThread* p = procThread();
+  if (!passWaitOpen) return endPassWait(false);
+  // A notice of the core (a message page) took the screen meanwhile: nothing opens.
+  if (mainStack->currentWidget() != passWaitFrom) return endPassWait(true);
+  if (!p || !p->isInPass()) {
+    std::function<void()> open = std::move(passWaitOpen);
+    endPassWait(false);
+    open();
+    return;
+  }
+  if (passWaitClock.elapsed() < p->passWaitBound().count()) return;
+  std::printf("[cORV] pass still on the bus after %lld ms, page not opened\n",
+              static_cast<long long>(passWaitClock.elapsed()));
+  std::fflush(stdout);
+  endPassWait(true);
+  cMessageBox::critical(tr("Erreur"),
+                        tr("Les modules n'ont pas libéré le bus : page non ouverte. Réessayez."),
+                        QMessageBox::Ok, kBusBusyBoxMs, cMessageBox::TimeoutClose,
+                        QFont(QStringLiteral("Times"), 18, QFont::Bold));
+}
+
+void cORV::endPassWait(bool resume) {
+  if (passWaitTimer) passWaitTimer->stop();
+  if (passWaitNotice) passWaitNotice->hide();
+  passWaitOpen = nullptr;
+  passWaitFrom = nullptr;
+  if (resume) {
+    if (passWaitPausedProc && procThread()) procThread()->change_sleepThreadState(false);
+    if (passWaitPausedUpd && updThread()) updThread()->change_sleepThreadState(false);
+  }
+  passWaitPausedUpd = passWaitPausedProc = false;
 }
 
 bool cORV::plantCommissioned() const { return config("FLAG_PREM_DEMARRAGE").intValue != 0; }
@@ -373,41 +452,43 @@ void cORV::OnPoidsCtrl_Exit() {
 
 void cORV::OnMenuConfigBtn() {
   if (!mainStack) return;
-  pauseWorkers(false, true);
-  if (wizardPage) {
+  pauseWorkersThen(false, true, [this] {
+    if (wizardPage) {
+      showPage(wizardPage);
+      return;
+    }
+    wizardPage = new cConfWizard(mainStack);
+    if (FLuidsNorvale* fluids = Singleton<orv_classPtr>::ptr()->fluids) {
+      std::vector<std::string> names;
+      fluids->get_FluidListVector(&names);
+      wizardPage->setFLuidsList(names);
+    }
+    connect(wizardPage, SIGNAL(OnBtnCancelSignal()), this, SLOT(OnMenuConfigurationExit()));
+    connect(wizardPage, SIGNAL(OnBtnFinishSignal()), this, SLOT(OnMenuConfigurationExit()));
+    connect(wizardPage, SIGNAL(OnReloadConfTimerSignal(int)), this, SLOT(OnReloadConfTimer(int)));
+    connect(wizardPage, SIGNAL(emitOnFluidChange(QString)), this,
+            SLOT(OnChangeRefPropFluid(QString)));
+    connect(wizardPage, SIGNAL(emitOnCalibPressV1()), this, SLOT(OnCalibPressV1()));
+    mainStack->addWidget(wizardPage);
     showPage(wizardPage);
-    return;
-  }
-  wizardPage = new cConfWizard(mainStack);
-  if (FLuidsNorvale* fluids = Singleton<orv_classPtr>::ptr()->fluids) {
-    std::vector<std::string> names;
-    fluids->get_FluidListVector(&names);
-    wizardPage->setFLuidsList(names);
-  }
-  connect(wizardPage, SIGNAL(OnBtnCancelSignal()), this, SLOT(OnMenuConfigurationExit()));
-  connect(wizardPage, SIGNAL(OnBtnFinishSignal()), this, SLOT(OnMenuConfigurationExit()));
-  connect(wizardPage, SIGNAL(OnReloadConfTimerSignal(int)), this, SLOT(OnReloadConfTimer(int)));
-  connect(wizardPage, SIGNAL(emitOnFluidChange(QString)), this,
-          SLOT(OnChangeRefPropFluid(QString)));
-  connect(wizardPage, SIGNAL(emitOnCalibPressV1()), this, SLOT(OnCalibPressV1()));
-  mainStack->addWidget(wizardPage);
-  showPage(wizardPage);
+  });
 }
 
 void cORV::OnMenuConfigHpfBtn() {
   if (!mainStack) return;
   ModulsCenter* centre = modules();
   if (!centre || centre->isModulHpf_connected() == 0) return;
-  pauseWorkers(false, true);
-  if (!confHpfPage) {
-    confHpfPage = new cConfHPF(mainStack);
-    connect(confHpfPage, SIGNAL(OnBtnCancelSignal()), this, SLOT(OnMenuConfigHpfBtn_Exit()));
-    connect(confHpfPage, SIGNAL(OnBtnFinishSignal()), this, SLOT(OnMenuConfigHpfBtn_Exit()));
-    connect(confHpfPage, SIGNAL(OnReloadConfTimerSignal(int)), this,
-            SLOT(OnReloadConfTimer(int)));
-    mainStack->addWidget(confHpfPage);
-  }
-  showPage(confHpfPage);
+  pauseWorkersThen(false, true, [this] {
+    if (!confHpfPage) {
+      confHpfPage = new cConfHPF(mainStack);
+      connect(confHpfPage, SIGNAL(OnBtnCancelSignal()), this, SLOT(OnMenuConfigHpfBtn_Exit()));
+      connect(confHpfPage, SIGNAL(OnBtnFinishSignal()), this, SLOT(OnMenuConfigHpfBtn_Exit()));
+      connect(confHpfPage, SIGNAL(OnReloadConfTimerSignal(int)), this,
+              SLOT(OnReloadConfTimer(int)));
+      mainStack->addWidget(confHpfPage);
+    }
+    showPage(confHpfPage);
+  });
 }
 
 void cORV::OnMenuConfigHpfBtn_Exit() {
@@ -422,13 +503,14 @@ void cORV::OnMenuConfigEnergieBtn() {
   bool anyConnected = false;
   for (int n = 0; n < 3; ++n) anyConnected = anyConnected || centre->isModulEner_connected(n) == 1;
   if (!anyConnected) return;
-  pauseWorkers(false, true);
-  if (!confEnergiePage) {
-    confEnergiePage = new cConf_Energie(mainStack);
-    connect(confEnergiePage, SIGNAL(OnEnerCfgExit()), this, SLOT(OnEnerConfig_Exit()));
-    mainStack->addWidget(confEnergiePage);
-  }
-  showPage(confEnergiePage);
+  pauseWorkersThen(false, true, [this] {
+    if (!confEnergiePage) {
+      confEnergiePage = new cConf_Energie(mainStack);
+      connect(confEnergiePage, SIGNAL(OnEnerCfgExit()), this, SLOT(OnEnerConfig_Exit()));
+      mainStack->addWidget(confEnergiePage);
+    }
+    showPage(confEnergiePage);
+  });
 }
 
 void cORV::OnEnerConfig_Exit() {
@@ -536,26 +618,28 @@ void cORV::OnMenuTraceRoute() {
 
 void cORV::OnFuseauHorraireDisplay() {
   if (!mainStack) return;
-  pauseWorkers(true, true);
-  if (!fuseauPage) {
-    fuseauPage = new FuseauHorraire(mainStack);
-    connect(fuseauPage, SIGNAL(sig_fushorraireExit(int)), this,
-            SLOT(OnFuseauHorraireDisplay_Exit(int)));
-    fuseauPage->setCfgFusHorraire(config("z11_CONFIG_FUSEAU_HORRAIRE").intValue);
-    mainStack->addWidget(fuseauPage);
-  }
-  showPage(fuseauPage);
+  pauseWorkersThen(true, true, [this] {
+    if (!fuseauPage) {
+      fuseauPage = new FuseauHorraire(mainStack);
+      connect(fuseauPage, SIGNAL(sig_fushorraireExit(int)), this,
+              SLOT(OnFuseauHorraireDisplay_Exit(int)));
+      fuseauPage->setCfgFusHorraire(config("z11_CONFIG_FUSEAU_HORRAIRE").intValue);
+      mainStack->addWidget(fuseauPage);
+    }
+    showPage(fuseauPage);
+  });
 }
 
 void cORV::OnMenuAutoTest() {
   if (!mainStack) return;
-  pauseWorkers(true, true);
-  if (!autoTestPage) {
-    autoTestPage = new AutoTest(mainStack);
-    connect(autoTestPage, SIGNAL(esc_AutoTest()), this, SLOT(OnMenuAutoTest_Exit()));
-    mainStack->addWidget(autoTestPage);
-  }
-  showPage(autoTestPage);
+  pauseWorkersThen(true, true, [this] {
+    if (!autoTestPage) {
+      autoTestPage = new AutoTest(mainStack);
+      connect(autoTestPage, SIGNAL(esc_AutoTest()), this, SLOT(OnMenuAutoTest_Exit()));
+      mainStack->addWidget(autoTestPage);
+    }
+    showPage(autoTestPage);
+  });
 }
 
 void cORV::OnMenuAutoTest_Exit() {
@@ -565,13 +649,14 @@ void cORV::OnMenuAutoTest_Exit() {
 
 void cORV::OnMenuCopyToUSB() {
   if (!mainStack) return;
-  pauseWorkers(true, true);
-  if (!usbPage) {
-    usbPage = new CopyFilesToUSB(mainStack);
-    connect(usbPage, SIGNAL(sig_usbExit()), this, SLOT(OnMenuCopyToUSB_Exit()));
-    mainStack->addWidget(usbPage);
-  }
-  showPage(usbPage);
+  pauseWorkersThen(true, true, [this] {
+    if (!usbPage) {
+      usbPage = new CopyFilesToUSB(mainStack);
+      connect(usbPage, SIGNAL(sig_usbExit()), this, SLOT(OnMenuCopyToUSB_Exit()));
+      mainStack->addWidget(usbPage);
+    }
+    showPage(usbPage);
+  });
 }
 
 void cORV::OnMenuCopyToUSB_Exit() {

@@ -14,9 +14,11 @@
 // host build's screenshot and screen-dump hooks).
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 class AutoTest;
@@ -35,6 +37,7 @@ class Menu_Reapprentissage;
 class Network1;
 class ORV_core;
 class PoidsCtrl;
+class QLabel;
 class QStackedWidget;
 class QTimer;
 class QTranslator;
@@ -163,9 +166,15 @@ private:
     page = nullptr;
   }
   void removeAndDelete(QWidget* page);
-  // Pauses the named worker threads (server exchange first, then processing) and waits,
-  // bounded, for a processing pass in progress to end.
-  void pauseWorkers(bool upd, bool proc);
+  // Pauses the named worker threads (server exchange first, then processing) and runs
+  // `open` once the processing pass in progress has left the bus, without waiting in this
+  // thread: meanwhile a notice covers the page and takes its taps. A pass still on the bus
+  // at the thread's bound opens nothing: the workers run as before and a box says so.
+  void pauseWorkersThen(bool upd, bool proc, std::function<void()> open);
+  // One look of the poll of pauseWorkersThen.
+  void passWaitTick();
+  // Ends the wait: the notice goes and, when `resume`, the workers paused for it run again.
+  void endPassWait(bool resume);
   bool plantCommissioned() const;
   // The network page, created and wired on first use.
   Network1* networkPageReady();
@@ -213,4 +222,12 @@ private:
   bool configMenuEntered = false;
   int passwordContext = -1;
   cORVTestHooks* testHooks = nullptr;  // host build, when a hook is asked for
+  // The wait of pauseWorkersThen: its notice, its poll, what it opens and from which page.
+  QLabel* passWaitNotice = nullptr;
+  QTimer* passWaitTimer = nullptr;
+  QElapsedTimer passWaitClock;
+  std::function<void()> passWaitOpen;
+  QWidget* passWaitFrom = nullptr;
+  bool passWaitPausedUpd = false;
+  bool passWaitPausedProc = false;
 };

@@ -53,10 +53,11 @@ const char* const kInfoLines[] = {
     QT_TRANSLATE_NOOP("cORV", "Erreur lors de la mise à jour du firmware du module ENERGIE_1."),
     QT_TRANSLATE_NOOP("cORV", "Erreur lors de la mise à jour du firmware du module ENERGIE_2."),
     QT_TRANSLATE_NOOP("cORV", "Erreur lors de la mise à jour du firmware du module ENERGIE_3."),
+    QT_TRANSLATE_NOOP("cORV", "Mise à jour du firmware non lancée : le bus des modules est occupé."),
 };
-// Texts 7 to 11 report a failed firmware update; the core sends no stop after them.
+// Texts 7 to 12 report a failed firmware update; the core sends no stop after them.
 constexpr int kFirstFirmwareFailure = 7;
-constexpr int kLastFirmwareFailure = 11;
+constexpr int kLastFirmwareFailure = 12;
 }  // namespace
 
 void cORV::OnNoyauUpdate() {
@@ -117,7 +118,7 @@ void cORV::OnStartMsgBox(int _mode) {
 
 void cORV::OnSetMsgBoxInfoTxt(int _txtType) {
   if (!msgBoxPage) return;
-  const bool known = _txtType >= 1 && _txtType <= 11;
+  const bool known = _txtType >= 1 && _txtType <= 12;
   msgBoxPage->setBoxMessage(known ? tr(kInfoLines[_txtType - 1]) : QStringLiteral("*"));
   // A failed firmware update stays readable until the technician closes the page.
   if (_txtType >= kFirstFirmwareFailure && _txtType <= kLastFirmwareFailure)

@@ -3114,6 +3114,18 @@ Bitte erst NACH Anschluss des 100-Ohm-WIDERSTANDS anstelle des PT100 auf OK klic
         <source>Demande refusee par le ORV, aucun changement.</source>
         <translation>Anfrage vom ORV abgelehnt, keine Änderung.</translation>
     </message>
+    <message>
+        <source>Fin du cycle de mesure en cours, veuillez patienter...</source>
+        <translation>Laufender Messzyklus wird beendet, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</source>
+        <translation>Die Module haben den Bus nicht freigegeben: Seite nicht geöffnet. Erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Mise à jour du firmware non lancée : le bus des modules est occupé.</source>
+        <translation>Firmware-Aktualisierung nicht gestartet: der Modulbus ist belegt.</translation>
+    </message>
 </context>
 <context>
     <name>cPassword</name>

@@ -3114,6 +3114,18 @@ Please press OK AFTER connecting the 100 ohm RESISTOR in place of the PT100!</tr
         <source>Demande refusee par le ORV, aucun changement.</source>
         <translation>Request refused by the ORV, no change.</translation>
     </message>
+    <message>
+        <source>Fin du cycle de mesure en cours, veuillez patienter...</source>
+        <translation>Finishing the current measurement cycle, please wait...</translation>
+    </message>
+    <message>
+        <source>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</source>
+        <translation>The modules did not release the bus: page not opened. Try again.</translation>
+    </message>
+    <message>
+        <source>Mise à jour du firmware non lancée : le bus des modules est occupé.</source>
+        <translation>Firmware update not started: the module bus is busy.</translation>
+    </message>
 </context>
 <context>
     <name>cPassword</name>

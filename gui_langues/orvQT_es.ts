@@ -3114,6 +3114,18 @@ veuillez cliquer sur OK APRES avoir branche la RESISTANCE de 100 ohms a la place
         <source>Demande refusee par le ORV, aucun changement.</source>
         <translation>Solicitud rechazada por el ORV, sin cambios.</translation>
     </message>
+    <message>
+        <source>Fin du cycle de mesure en cours, veuillez patienter...</source>
+        <translation>Finalizando el ciclo de medida en curso, espere...</translation>
+    </message>
+    <message>
+        <source>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</source>
+        <translation>Los módulos no liberaron el bus: página no abierta. Vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Mise à jour du firmware non lancée : le bus des modules est occupé.</source>
+        <translation>Actualización del firmware no iniciada: el bus de módulos está ocupado.</translation>
+    </message>
 </context>
 <context>
     <name>cPassword</name>

@@ -3114,6 +3114,18 @@ veuillez cliquer sur OK APRES avoir branche la RESISTANCE de 100 ohms a la place
         <source>Demande refusee par le ORV, aucun changement.</source>
         <translation>Demande refusee par le ORV, aucun changement.</translation>
     </message>
+    <message>
+        <source>Fin du cycle de mesure en cours, veuillez patienter...</source>
+        <translation>Fin du cycle de mesure en cours, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</source>
+        <translation>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</translation>
+    </message>
+    <message>
+        <source>Mise à jour du firmware non lancée : le bus des modules est occupé.</source>
+        <translation>Mise à jour du firmware non lancée : le bus des modules est occupé.</translation>
+    </message>
 </context>
 <context>
     <name>cPassword</name>

@@ -3114,6 +3114,18 @@ Kattintson az OK gombra, MIUTÁN a PT100 helyére bekötötte a 100 ohmos ELLEN�
         <source>Demande refusee par le ORV, aucun changement.</source>
         <translation>Az ORV elutasította a kérést, nincs változás.</translation>
     </message>
+    <message>
+        <source>Fin du cycle de mesure en cours, veuillez patienter...</source>
+        <translation>A folyamatban lévő mérési ciklus befejezése, kérem várjon...</translation>
+    </message>
+    <message>
+        <source>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</source>
+        <translation>A modulok nem szabadították fel a buszt: az oldal nem nyílt meg. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Mise à jour du firmware non lancée : le bus des modules est occupé.</source>
+        <translation>A firmware frissítése nem indult el: a modulbusz foglalt.</translation>
+    </message>
 </context>
 <context>
     <name>cPassword</name>

@@ -3114,6 +3114,18 @@ Premere OK DOPO aver collegato la RESISTENZA da 100 ohm al posto della PT100!</t
         <source>Demande refusee par le ORV, aucun changement.</source>
         <translation>Richiesta rifiutata dall&apos;ORV, nessuna modifica.</translation>
     </message>
+    <message>
+        <source>Fin du cycle de mesure en cours, veuillez patienter...</source>
+        <translation>Fine del ciclo di misura in corso, attendere...</translation>
+    </message>
+    <message>
+        <source>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</source>
+        <translation>I moduli non hanno liberato il bus: pagina non aperta. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Mise à jour du firmware non lancée : le bus des modules est occupé.</source>
+        <translation>Aggiornamento del firmware non avviato: il bus dei moduli è occupato.</translation>
+    </message>
 </context>
 <context>
     <name>cPassword</name>

@@ -3114,6 +3114,18 @@ Klik pas op OK NA het aansluiten van de WEERSTAND van 100 ohm in plaats van de P
         <source>Demande refusee par le ORV, aucun changement.</source>
         <translation>Verzoek geweigerd door de ORV, geen wijziging.</translation>
     </message>
+    <message>
+        <source>Fin du cycle de mesure en cours, veuillez patienter...</source>
+        <translation>Lopende meetcyclus wordt afgerond, even geduld...</translation>
+    </message>
+    <message>
+        <source>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</source>
+        <translation>De modules hebben de bus niet vrijgegeven: pagina niet geopend. Probeer opnieuw.</translation>
+    </message>
+    <message>
+        <source>Mise à jour du firmware non lancée : le bus des modules est occupé.</source>
+        <translation>Firmware-update niet gestart: de modulebus is bezet.</translation>
+    </message>
 </context>
 <context>
     <name>cPassword</name>

@@ -3114,6 +3114,18 @@ veuillez cliquer sur OK APRES avoir branche la RESISTANCE de 100 ohms a la place
         <source>Demande refusee par le ORV, aucun changement.</source>
         <translation>Запрос отклонён ORV, без изменений.</translation>
     </message>
+    <message>
+        <source>Fin du cycle de mesure en cours, veuillez patienter...</source>
+        <translation>Завершение текущего цикла измерений, подождите...</translation>
+    </message>
+    <message>
+        <source>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</source>
+        <translation>Модули не освободили шину: страница не открыта. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Mise à jour du firmware non lancée : le bus des modules est occupé.</source>
+        <translation>Обновление прошивки не запущено: шина модулей занята.</translation>
+    </message>
 </context>
 <context>
     <name>cPassword</name>

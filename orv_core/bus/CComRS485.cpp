@@ -87,6 +87,16 @@ int CComRS485::ReadComPortBuffer(char* buf, int size) {
 
 bool CComRS485::GetComPortOpenStatus() { return open_; }
 
+void CComRS485::setLeaveCheck(std::function<bool()> leave) {
+  std::lock_guard<std::mutex> lock(leaveMutex_);
+  leave_ = std::move(leave);
+}
+
+bool CComRS485::leaveAsked() {
+  std::lock_guard<std::mutex> lock(leaveMutex_);
+  return leave_ && leave_();
+}
+
 int CComRS485::sendWaitForRespAuto(int speed, const char* request, unsigned requestLength,
                                    char* reply, unsigned replySize, unsigned short tries) {
   if (OpenComPort(static_cast<unsigned>(speed)) == 0) return -1;
@@ -94,6 +104,8 @@ int CComRS485::sendWaitForRespAuto(int speed, const char* request, unsigned requ
   const int wanted = replySize > 0 ? static_cast<int>(replySize) - 1 : 0;
   int result = -1;
   for (unsigned short attempt = 0; attempt < tries; ++attempt) {
+    // A pass asked to leave the bus ends its exchange with the tries made.
+    if (attempt > 0 && leaveAsked()) break;
     driveLineDriver(1);
     int written = SendComPort(request, static_cast<int>(requestLength));
     driveLineDriver(0);

@@ -8,6 +8,9 @@
 // callers keep exchanges apart.
 #pragma once
 
+#include <functional>
+#include <mutex>
+
 #include "zuvTimer.h"
 
 class CComRS485 {
@@ -38,6 +41,11 @@ public:
   virtual int sendWaitForRespAuto(int speed, const char* request, unsigned requestLength,
                                   char* reply, unsigned replySize, unsigned short tries);
 
+  // Asked before each retry of an exchange and by the module centre between exchanges:
+  // while it is true (a pass asked to leave the bus) no further try or exchange starts.
+  void setLeaveCheck(std::function<bool()> leave);
+  bool leaveAsked();
+
   // Inter-character (t1.5) and end-of-frame (t3.5) pauses of the last open, in us.
   int interCharPauseUs() const { return t15Us_; }
   int endOfFramePauseUs() const { return t35Us_; }
@@ -57,4 +65,6 @@ private:
   zuvTimer stopwatch_;
   int deadlineMs_;
   bool open_;
+  std::mutex leaveMutex_;  // the check is set by the processing thread, read by any user
+  std::function<bool()> leave_;
 };

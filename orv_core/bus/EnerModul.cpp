@@ -480,6 +480,7 @@ bool EnerModul::watchdogExpired(int n) {
 int EnerModul::orvcomm_sendNextCmdToAllENER() {
   int counted = 0;
   for (int n = 0; n < 3; ++n) {
+    if (link_ && link_->leaveAsked()) break;  // a pass asked to leave the bus
     if (!lock_ENERconfig()) continue;
     const uint8_t state = bundle_.connectState[n];
     const uint8_t queued = bundle_.proc[n].cmdToSend;

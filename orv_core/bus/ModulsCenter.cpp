@@ -272,13 +272,19 @@ void ModulsCenter::detectEner(int* count) {
 
 // ---- Bus round ---------------------------------------------------------------------------
 
+void ModulsCenter::setLeaveCheck(std::function<bool()> leave) {
+  if (link_) link_->setLeaveCheck(std::move(leave));
+}
+
 int ModulsCenter::sendTo_AllModuls() {
   if (!link_) return 0;
   bool cardAnswered = false;
   if (cardType_ == 1 && mesV1_) cardAnswered = mesV1_->CM1_sendTo() == 1;
   else if (cardType_ == 2 && mesV2_) cardAnswered = mesV2_->CM_sendToORV() == 0;
   int enerAnswered = 0;
-  if (ener_) {
+  // A round asked to leave the bus ends with the card: the ENERGIE modules wait for the
+  // next one (their client checks again between its modules).
+  if (ener_ && !link_->leaveAsked()) {
     enerAnswered = ener_->orvcomm_sendNextCmdToAllENER();
     if (enerAnswered > 0) updatePowerCumuls();
   }
@@ -422,7 +428,7 @@ void ModulsCenter::get_CumulPuiss_StructDatas(struct_cumul_puissanse& out) { out
 // ---- HPF exchange, energy reset ------------------------------------------------------------
 
 int ModulsCenter::sendTo_HpfModul(orv_toHP_datas_t& in, hp_toORV_data_t& out) {
-  if (!link_ || !hpf_) return 0;
+  if (!link_ || !hpf_ || link_->leaveAsked()) return 0;
   hpf_->cfg_setORV_Data(&in);
   if (hpf_->HPF_sendToORV() != 0) return 0;
   hpf_->cfg_getHPF_Data(&out);

@@ -73,6 +73,8 @@ public:
   int autoDetect_AllModuls();
   // One bus round: 1 when the measuring card or an ENERGIE module answered.
   int sendTo_AllModuls() override;
+  // Handed to the link: its retries and the round's further exchanges stop while true.
+  void setLeaveCheck(std::function<bool()> leave) override;
   // Fills `record` from the clients, calibration offsets applied; 1.
   int update_Moduls_StructDatas(modules_exchange_t* record);
   // One HPF exchange: 1 with `out` the module's latest data, 0 when it failed.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "modules_exchange.h"
 #include "orvCfgKeys.h"
@@ -25,6 +26,9 @@ public:
 
   // One bus round: 1 when the card or an ENERGIE module answered, 0 otherwise.
   virtual int sendTo_AllModuls() = 0;
+  // Given by the processing thread before its first pass: while `leave` is true a round
+  // (and an HPF exchange) starts no further exchange and no retry of the one under way.
+  virtual void setLeaveCheck(std::function<bool()> leave) { (void)leave; }
   virtual void get_Moduls_StructDatas(modules_exchange_t& out) = 0;
   virtual void get_CumulPuiss_StructDatas(struct_cumul_puissanse& out) = 0;
 

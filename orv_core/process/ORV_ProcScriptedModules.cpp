@@ -58,6 +58,20 @@ void ORV_ProcScriptedModules::setRoundHook(std::function<void()> hook) {
   roundHook_ = std::move(hook);
 }
 
+void ORV_ProcScriptedModules::setLeaveCheck(std::function<bool()> leave) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  leave_ = std::move(leave);
+}
+
+bool ORV_ProcScriptedModules::leaveAsked() {
+  std::function<bool()> leave;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    leave = leave_;
+  }
+  return leave && leave();
+}
+
 int ORV_ProcScriptedModules::sendTo_AllModuls() {
   std::function<void()> hook;
   {

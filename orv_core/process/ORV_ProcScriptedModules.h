@@ -29,6 +29,10 @@ public:
   void setRoundHook(std::function<void()> hook);
 
   int sendTo_AllModuls() override;
+  void setLeaveCheck(std::function<bool()> leave) override;
+  // What the processing thread's leave check says in the calling thread (false before
+  // the thread handed one): a round hook sees there whether its pass is asked to leave.
+  bool leaveAsked();
   void get_Moduls_StructDatas(modules_exchange_t& out) override;
   void get_CumulPuiss_StructDatas(struct_cumul_puissanse& out) override;
   uint8_t isModulHpf_connected() override;
@@ -60,6 +64,7 @@ private:
   uint8_t hpfState_;
   std::map<int, char> enerConfig_[3];
   std::function<void()> roundHook_;
+  std::function<bool()> leave_;
   Counts counts_;
   ProcToHpfValues lastHpf_;
 };

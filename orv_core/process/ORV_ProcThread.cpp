@@ -89,6 +89,7 @@ void ORV_ProcThread::set_ThreadRunning(int running) {
 void ORV_ProcThread::change_sleepThreadState(bool paused) {
   std::lock_guard<std::mutex> lock(sleepMutex);
   sleepState = paused;
+  if (paused) pauseAsked_.notify_all();
 }
 
 bool ORV_ProcThread::get_sleepThreadState() {
@@ -99,6 +100,21 @@ bool ORV_ProcThread::get_sleepThreadState() {
 bool ORV_ProcThread::isInPass() {
   std::lock_guard<std::mutex> lock(sleepMutex);
   return inPass_;
+}
+
+bool ORV_ProcThread::leaveBusAsked() {
+  std::lock_guard<std::mutex> lock(sleepMutex);
+  return sleepState && passThread_ == std::this_thread::get_id();
+}
+
+std::chrono::milliseconds ORV_ProcThread::passWaitBound() {
+  std::lock_guard<std::mutex> lock(sleepMutex);
+  return passWaitBound_;
+}
+
+void ORV_ProcThread::setPassWaitBound(std::chrono::milliseconds bound) {
+  std::lock_guard<std::mutex> lock(sleepMutex);
+  passWaitBound_ = bound;
 }
 
 bool ORV_ProcThread::waitForPassEnd(std::chrono::milliseconds bound) {
@@ -116,11 +132,14 @@ void ORV_ProcThread::setSleepFunction(std::function<void(unsigned)> sleeper) {
 }
 
 void ORV_ProcThread::sleepSeconds(unsigned seconds) {
+  // A pass asked to pause does not sleep: whoever paused it is waiting for its end.
+  if (leaveBusAsked()) return;
   if (sleeper_) {
     sleeper_(seconds);
-  } else {
-    sleep(seconds);
+    return;
   }
+  std::unique_lock<std::mutex> lock(sleepMutex);
+  pauseAsked_.wait_for(lock, std::chrono::seconds(seconds), [this] { return sleepState; });
 }
 
 void ORV_ProcThread::init_proc_noyau(struct_proc_noyau& n) {
@@ -300,6 +319,7 @@ int ORV_ProcThread::run() {
     std::lock_guard<std::mutex> lock(sleepMutex);
     passThread_ = std::this_thread::get_id();
   }
+  if (modules_) modules_->setLeaveCheck([this] { return leaveBusAsked(); });
   while (get_ThreadRunning() != 0) {
     // The pause flag is read and the pass marked under the same lock: once a pause is
     // seen by another thread, either a pass is marked running or none will start.
@@ -408,7 +428,8 @@ void ORV_ProcThread::publishCopies() {
 }
 
 void ORV_ProcThread::hpfExchange() {
-  if (!modules_) return;
+  // A paused pass leaves the HPF module to the page or job that paused it.
+  if (!modules_ || leaveBusAsked()) return;
   uint8_t state = modules_->isModulHpf_connected();
   if (state != 1 && state != 2) return;
   ProcToHpfValues in;

@@ -123,9 +123,14 @@ public:
   void set_ThreadRunning(int running);
   void change_sleepThreadState(bool paused);
   bool get_sleepThreadState();
-  // True while a pass runs. Pausing only stops the next pass from starting: a page that
+  // True while a pass runs. A pause stops the next pass from starting and makes the pass
+  // in progress leave the bus at its next exchange boundary (leaveBusAsked): a page that
   // wants the bus to itself waits for this to clear once it has paused the thread.
   bool isInPass();
+  // True in the thread of the passes while a pause is asked: its bus round starts no
+  // further exchange or retry, and the pass skips its HPF exchange and its sleeps. False in
+  // every other thread, whose exchanges (a page's, a firmware job's) keep their retries.
+  bool leaveBusAsked();
   // Longest wait for a pass in progress: a bus round in which no module answers takes
   // 5 exchanges (card, 3 ENERGIE modules, HPF) of 3 tries of 1.5 s, 22.5 s, and the pass
   // sleeps a second or two besides.
@@ -135,7 +140,11 @@ public:
   // runs any more, at once when none runs, when the thread is not started, and when the
   // caller is this thread itself (its own pass). False, with a console line, when the
   // pass still runs at the bound.
-  bool waitForPassEnd(std::chrono::milliseconds bound = kPassWait);
+  bool waitForPassEnd(std::chrono::milliseconds bound);
+  // The same with the thread's bound (kPassWait unless a test set another).
+  bool waitForPassEnd() { return waitForPassEnd(passWaitBound()); }
+  std::chrono::milliseconds passWaitBound();
+  void setPassWaitBound(std::chrono::milliseconds bound);
 
   void init_proc_noyau(struct_proc_noyau& n);
   void init_compteur_moyenne(struct_compteur_moyenne& m);
@@ -281,6 +290,9 @@ protected:
   std::thread::id passThread_;  // the thread that runs the passes, under sleepMutex
   std::mutex sleepMutex;
   std::condition_variable passEnded_;
+  // Wakes the pass's sleeps when a pause is asked; both under sleepMutex.
+  std::condition_variable pauseAsked_;
+  std::chrono::milliseconds passWaitBound_{kPassWait};
   int scratchInt;
   float scratchFloat;
   bool skip_first_record;

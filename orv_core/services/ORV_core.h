@@ -37,6 +37,8 @@ public:
   // Measurement fields written by the start-up.
   static constexpr int kMesNetworkLink = 565;
   static constexpr int kMesServerReachable = 566;
+  // Message text of a firmware update not started: the pass did not leave the bus.
+  static constexpr int kFirmwareBusBusyText = 12;
   // Outputs: the two alarm relays and the output every restart action cycles.
   static constexpr const char* kRelayA = "PORTE8";
   static constexpr const char* kRelayB = "PORTE10";
@@ -188,8 +190,10 @@ private:
 
   // Full learning days since FLAG_PREM_DEMARRAGE.
   long learningDaysElapsed();
-  // Pauses the running workers (exchange thread first) and says which it paused.
-  void pauseWorkers(bool* updPaused, bool* procPaused);
+  // Pauses the running workers (exchange thread first), says which it paused and waits,
+  // bounded, for the pass on the bus to end. False when it had not ended at the bound: the
+  // workers are then resumed as they were and the caller must not use the bus.
+  bool pauseWorkers(bool* updPaused, bool* procPaused);
   void resumeWorkers(bool updPaused, bool procPaused);
 
   FLuidsNorvale* fluids_;

@@ -130,7 +130,8 @@ int ORV_core::dispatchNetACTIONS_List(std::list<std::pair<int, bool>>& actions) 
 int ORV_core::dispatchNetCMDS_List(std::vector<std::string>& commands) {
   if (commands.empty()) return 0;
   bool updPaused = false, procPaused = false;
-  pauseWorkers(&updPaused, &procPaused);
+  // The commands may reach the modules: none runs while the pass holds the bus.
+  if (!pauseWorkers(&updPaused, &procPaused)) return 0;
   for (const std::string& command : commands) {
     orv::runServerCommand(command);
     sleepMs(kCommandSpacingMs);

@@ -122,14 +122,18 @@ void ORV_core::setMsgBOX_ProgressValue_signal(int percent) {
 // next pass: the hand-off starts once the pass in progress has left the bus and the module
 // clients (also when a screen had paused the thread just before).
 
-void ORV_core::pauseWorkers(bool* updPaused, bool* procPaused) {
+bool ORV_core::pauseWorkers(bool* updPaused, bool* procPaused) {
   ORV_UpdThread* upd = upd_;
   *updPaused = upd && !upd->get_sleepThreadState();
   if (*updPaused) upd->change_sleepThreadState(true);
   ORV_ProcThread* proc = proc_;
   *procPaused = proc && !proc->get_sleepThreadState();
   if (*procPaused) proc->change_sleepThreadState(true);
-  if (proc) proc->waitForPassEnd();
+  // A screen may have paused the thread while its pass was still on the bus: wait anyway.
+  if (!proc || proc->waitForPassEnd()) return true;
+  resumeWorkers(*updPaused, *procPaused);
+  *updPaused = *procPaused = false;
+  return false;
 }
 
 void ORV_core::resumeWorkers(bool updPaused, bool procPaused) {
@@ -144,7 +148,12 @@ void ORV_core::resumeWorkers(bool updPaused, bool procPaused) {
 
 void ORV_core::OnStartFirmwareUpdate(int mode) {
   startMsgBOX_signal(4);
-  pauseWorkers(&firmwarePausedUpd_, &firmwarePausedProc_);
+  if (!pauseWorkers(&firmwarePausedUpd_, &firmwarePausedProc_)) {
+    // No flashing on a bus the pass still uses: reported as a failed update.
+    setMsgBOXtxt_signal(kFirmwareBusBusyText);
+    if (fileManip_) fileManip_->write_logfile(LOG_ERROR, "FIRMWARE", "BUS", nullptr);
+    return;
+  }
   delete firmwareJob_;  // an earlier job has reported already
   firmwareJob_ = nullptr;
   // The job runs to its end inside its constructor and reports through OnExitFirmwareUpdate.
@@ -193,7 +202,10 @@ void ORV_core::OnStartFirmwareUpdateViaScript(int energyCount, float energyVersi
 int ORV_core::UpdateSystemFS(const std::string& archive) {
   startMsgBOX_signal(3);
   bool updPaused = false, procPaused = false;
-  pauseWorkers(&updPaused, &procPaused);
+  if (!pauseWorkers(&updPaused, &procPaused)) {
+    stopMsgBOX_signal();
+    return 0;  // not unpacked, as an archive without its checksum
+  }
   int result = fileManip_ ? fileManip_->updateSystemFS(archive) : 0;
   setMsgBOXtxt_signal(4);
   if (result <= 1) {

@@ -89,6 +89,40 @@ TEST(CComRS485, SilentModuleGetsThreeRequestsAndTheLineDriverOnlyWhileSending) {
   EXPECT_FALSE(link.GetComPortOpenStatus());
 }
 
+// A pass asked to leave the bus ends its exchange after the try under way: a silent
+// module gets one request, not three. A check that stays false keeps every retry, and a
+// module that answers is unaffected.
+TEST(CComRS485, ALeaveAskedStopsTheRetries) {
+  TestSandbox box;
+  BusSimulator sim(box);
+  ASSERT_TRUE(sim.ready());
+  struct Case {
+    bool leave;
+    int requests;
+  } cases[] = {{true, 1}, {false, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.leave ? "leave asked" : "no leave");
+    sim.command("remove 1");
+    int asked = 0;
+    RecordingLink link(box);
+    link.setLeaveCheck([&] {
+      ++asked;
+      return c.leave;
+    });
+    const int before = sim.requestsSeen(kIdentification);
+    Exchange e = exchange(link, kIdentification, 11);
+    EXPECT_EQ(e.result, 0);
+    EXPECT_EQ(sim.requestsSeen(kIdentification) - before, c.requests);
+    EXPECT_EQ(asked, c.leave ? 1 : 2) << "asked before each retry";
+  }
+  sim.command("module 1 echo");
+  RecordingLink link(box);
+  link.setLeaveCheck([] { return true; });
+  Exchange e = exchange(link, kIdentification, static_cast<unsigned>(kEcho.size()));
+  EXPECT_EQ(e.result, static_cast<int>(kEcho.size()));
+  EXPECT_EQ(e.reply, kEcho);
+}
+
 TEST(CComRS485, ReplyTimingDecidesTheRetries) {
   TestSandbox box;
   BusSimulator sim(box, "module 1 echo\n");

@@ -144,6 +144,48 @@ TEST(ModulsCenter, withoutAMeasuringCardTheCardValuesKeepTheStoresValues) {
   EXPECT_EQ(states(r), (std::vector<int>{0, 0, 1, 1, 1, 0}));
 }
 
+// A round asked to leave the bus starts no further module's exchange: from its start,
+// only the card's exchange goes out and no HPF exchange; from the first ENERGIE module on,
+// the other two ENERGIE modules wait for the next round.
+TEST(ModulsCenter, aRoundAskedToLeaveTheBusStartsNoFurtherExchange) {
+  CentreBench bench("module 1 mesv2\nmodule 5 hpf\nmodule 6 energie\nmodule 7 energie\n"
+                    "module 8 energie\n" + garbledModules({0}));
+  ASSERT_TRUE(bench.sim->ready());
+  EXPECT_EQ(bench.detect(), 5);
+  auto requestsTo = [&bench](int address) {
+    int n = 0;
+    for (const auto& f : bench.sim->frames())
+      n += f.direction == "RX" && !f.bytes.empty() && f.bytes[0] == address;
+    return n;
+  };
+  struct Case {
+    const char* name;
+    int leaveFromCheck;          // the check says "leave" from its n-th question on (1-based)
+    std::vector<int> requested;  // requests to 1, 5, 6, 7, 8 in the round and HPF exchange
+  } cases[] = {
+      {"no leave", 1000, {1, 1, 1, 1, 1}},
+      {"leave from the start", 1, {1, 0, 0, 0, 0}},
+      {"leave after the first ENERGIE module", 3, {1, 0, 1, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> before;
+    for (int a : {1, 5, 6, 7, 8}) before.push_back(requestsTo(a));
+    int asked = 0;
+    bench.centre->setLeaveCheck([&] { return ++asked >= c.leaveFromCheck; });
+    bench.centre->sendTo_AllModuls();
+    ProcToHpfValues plant{};
+    bench.centre->sendTo_HpfModul(plant);
+    bench.centre->setLeaveCheck(nullptr);
+    std::vector<int> requested;
+    int i = 0;
+    for (int a : {1, 5, 6, 7, 8}) requested.push_back(requestsTo(a) - before[i++]);
+    EXPECT_EQ(requested, c.requested);
+  }
+  // The modules a round left out are still connected.
+  EXPECT_EQ(states(bench.record()), (std::vector<int>{1, 1, 1, 1, 1, 0}));
+}
+
 TEST(ModulsCenter, oneRoundFillsTheRecordWithTheCalibrationOffsets) {
   CentreBench bench(
       "module 1 mesv2 weight=1080 hp=10 t_outlet=20 t_inlet=20 t_outside=20 battery=3.6\n"

@@ -116,7 +116,7 @@ TEST(FuseauHorraire, LeavingThroughTheMainWindowSetsWhatWasChanged) {
     plant.startPastReport();
     plant.box.mkdirs("/etc");
     emit plant.find<Menu>("Menu")->fuseauHorraire();
-    ASSERT_EQ(plant.page().toStdString(), "fuseauPage");
+    ASSERT_TRUE(plant.opens("fuseauPage"));
     EXPECT_EQ(plant.paused(), "upd/proc");
     QPointer<FuseauHorraire> page = plant.find<FuseauHorraire>("FuseauHorraire");
     ASSERT_FALSE(page.isNull());

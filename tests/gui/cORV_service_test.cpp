@@ -86,7 +86,7 @@ TEST(cORVService, DatePageExitAppliesTheZoneAndResumesBothThreads) {
     plant.startPastReport();
     plant.box.mkdirs("/etc");
     emit plant.find<Menu>("Menu")->fuseauHorraire();
-    ASSERT_EQ(plant.page().toStdString(), "fuseauPage");
+    ASSERT_TRUE(plant.opens("fuseauPage"));
     ASSERT_EQ(plant.paused(), "upd/proc");
     testing::internal::CaptureStdout();
     emit plant.find<FuseauHorraire>("FuseauHorraire")->sig_fushorraireExit(c.exit);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QElapsedTimer>
 
 #include <QLabel>
 #include <QPointer>
@@ -21,6 +22,8 @@
 #include "PoidsCtrl.h"
 #include "cConfWizard.h"
 #include "cConf_Energie.h"
+#include "held_round.h"
+#include "ORV_ProcScriptedModules.h"
 #include "support/orvqt_window.h"
 
 namespace {
@@ -84,7 +87,7 @@ TEST(cORV, ALeftConfigurationPageSetsFiveMinutesForWhatFollows) {
   EXPECT_EQ(cORVProbe::storedTimeout(*plant.window), 600000);
 
   emit menu(plant)->config();
-  ASSERT_EQ(plant.page().toStdString(), "wizardPage");
+  ASSERT_TRUE(plant.opens("wizardPage"));
   plant.click("cancelButton");
   EXPECT_EQ(plant.page().toStdString(), "mainScreen");
   EXPECT_EQ(cORVProbe::storedTimeout(*plant.window), 300000);
@@ -109,6 +112,7 @@ TEST(cORV, InactivityAlwaysLocksTheConfigurationMenuAgain) {
   ASSERT_EQ(plant.page().toStdString(), "menuPage");
   // While the menu is entered, leaving the wizard or the network page comes back to it.
   emit menu(plant)->config();
+  ASSERT_TRUE(plant.opens("wizardPage"));
   plant.click("cancelButton");
   EXPECT_EQ(plant.page().toStdString(), "menuPage");
   emit menu(plant)->network();
@@ -218,7 +222,7 @@ TEST(cORV, EachPageOpensWithItsPausesAndItsCloseDeletesIt) {
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.name);
     c.open(plant);
-    ASSERT_EQ(plant.page().toStdString(), c.name);
+    ASSERT_TRUE(plant.opens(c.name)) << plant.page().toStdString();
     EXPECT_EQ(plant.paused(), c.pausedAfterOpening);
     // A page that pauses the processing opens once the pass in progress has ended.
     if (plant.proc()->get_sleepThreadState()) {
@@ -238,6 +242,76 @@ TEST(cORV, EachPageOpensWithItsPausesAndItsCloseDeletesIt) {
   }
 }
 
+// A page asked while the pass is held on the bus by a module that does not answer: the
+// window's event loop keeps running under a notice, a tap on the menu's Quitter meanwhile
+// changes nothing, and the page opens once the round ends. A pass that outlasts the bound
+// opens nothing: a box says so and the menu stays, with the workers running.
+TEST(cORV, APageWaitsForThePassWithoutFreezingTheMenu) {
+  ORV_ProcScriptedModules scripted;  // outlives the plant's processing thread
+  PlantOptions options;
+  options.config = kCommissioned;
+  WindowPlant plant(options);
+  plant.startPastReport();
+  emit plant.find<Choix>("Choix")->okConfig();
+  plant.enterCode(QStringLiteral("5086"));
+  ASSERT_EQ(plant.page().toStdString(), "menuPage");
+  plant.betweenPasses([&] { plant.proc()->setModulsCenter(&scripted); });
+
+  QElapsedTimer sinceTick;
+  qint64 longestGap = 0;
+  QTimer ticker;
+  ticker.setInterval(10);
+  QObject::connect(&ticker, &QTimer::timeout,
+                   [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+  {
+    HeldRound round(scripted);
+    ASSERT_TRUE(round.waitEntered());
+    sinceTick.start();
+    ticker.start();
+    emit menu(plant)->config();
+    EXPECT_EQ(plant.page().toStdString(), "menuPage");
+    auto* notice = plant.find<QLabel>("passWaitNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    waitUntil([] { return false; }, 200);
+    plant.shot("cORV_menu_waiting_for_the_pass");
+    // The finger lands where Quitter is drawn.
+    auto* quit = menu(plant)->findChild<QPushButton*>(QStringLiteral("Esc"));
+    ASSERT_NE(quit, nullptr);
+    const QPoint at = quit->mapTo(plant.window.get(), quit->rect().center());
+    QWidget* under = plant.window->childAt(at);
+    ASSERT_NE(under, nullptr);
+    QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(plant.window.get(), at));
+    waitUntil([] { return false; }, 200);
+    EXPECT_EQ(plant.page().toStdString(), "menuPage");
+    EXPECT_TRUE(cORVProbe::configMenuEntered(*plant.window));
+    EXPECT_EQ(plant.paused(), "-/proc");
+    round.release();
+    ASSERT_TRUE(plant.opens("wizardPage"));
+    EXPECT_FALSE(notice->isVisible());
+  }
+  ticker.stop();
+  EXPECT_LT(longestGap, timeBound(500)) << "the window stopped answering";
+  auto* steps = plant.find<cConfWizard>("cConfWizard")->findChild<QStackedWidget*>();
+  ASSERT_NE(steps, nullptr);
+  EXPECT_EQ(steps->currentIndex(), 0) << "the tap reached the wizard";
+  plant.click("cancelButton");
+  ASSERT_EQ(plant.page().toStdString(), "menuPage");
+  EXPECT_EQ(plant.paused(), "-/-");
+
+  plant.proc()->setPassWaitBound(std::chrono::milliseconds(300));
+  HeldRound round(scripted);
+  ASSERT_TRUE(round.waitEntered());
+  BoxWatcher boxes;
+  emit menu(plant)->config();
+  ASSERT_TRUE(waitUntil([&] { return !boxes.seen.empty(); }));
+  EXPECT_EQ(boxes.seen[0].text, "Les modules n'ont pas libéré le bus : page non ouverte. Réessayez.");
+  EXPECT_EQ(plant.page().toStdString(), "menuPage");
+  EXPECT_EQ(plant.find<cConfWizard>("cConfWizard"), nullptr);
+  EXPECT_EQ(plant.paused(), "-/-");
+  EXPECT_FALSE(plant.find<QLabel>("passWaitNotice")->isVisible());
+}
+
 TEST(cORV, WizardGetsTheRefrigerantListEachTimeItIsBuilt) {
   PlantOptions options;
   options.config = kCommissioned;
@@ -245,6 +319,7 @@ TEST(cORV, WizardGetsTheRefrigerantListEachTimeItIsBuilt) {
   plant.startPastReport();
   for (int round = 0; round < 2; ++round) {
     emit menu(plant)->config();
+    ASSERT_TRUE(plant.opens("wizardPage"));
     auto* wizard = plant.find<cConfWizard>("cConfWizard");
     ASSERT_NE(wizard, nullptr);
     auto* list = plant.find<QComboBox>("comboBox_fluide");
@@ -281,7 +356,7 @@ TEST(cORV, ModuleConfigurationsOpenOnlyForAConnectedModule) {
 
   plant.betweenPasses([modules] { modules->Modul_setConnectState(3, 1); });
   emit menu(plant)->configENERGIE();
-  EXPECT_EQ(plant.page().toStdString(), "confEnergiePage");
+  EXPECT_TRUE(plant.opens("confEnergiePage"));
   EXPECT_EQ(plant.paused(), "-/proc");
   QPointer<cConf_Energie> energie = plant.find<cConf_Energie>("cConf_Energie");
   ASSERT_FALSE(energie.isNull());
@@ -295,7 +370,7 @@ TEST(cORV, ModuleConfigurationsOpenOnlyForAConnectedModule) {
 
   plant.betweenPasses([modules] { modules->Modul_setConnectState(1, 1); });
   emit menu(plant)->configHPF();
-  EXPECT_EQ(plant.page().toStdString(), "confHpfPage");
+  EXPECT_TRUE(plant.opens("confHpfPage"));
   EXPECT_EQ(plant.paused(), "-/proc");
   plant.click("btnCancel");
   EXPECT_EQ(plant.page().toStdString(), "mainScreen");
@@ -326,6 +401,7 @@ TEST(cORV, ClosingTheUsbPageUnmountsOnlyAMountedKey) {
                                         (mounted ? "/dev/uba1 /home/usbkey1 vfat rw 0 0\n" : ""));
     plant.startPastReport();
     emit menu(plant)->sig_copyToUsb();
+    ASSERT_TRUE(plant.opens("usbPage"));
     QPointer<QWidget> page = cORVProbe::stack(*plant.window)->currentWidget();
     plant.click("pB_QuitUsb");
     leaveAfterFlush(page);

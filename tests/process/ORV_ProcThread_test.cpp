@@ -5,6 +5,9 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include <unistd.h>
@@ -448,6 +451,59 @@ TEST_F(ProcThreadTest, WaitForThePassInProgress) {
   round.release();
   EXPECT_TRUE(thread->waitForPassEnd(timeBound(std::chrono::milliseconds(5000))));
   EXPECT_FALSE(thread->isInPass());
+  stopThread();
+}
+
+// A pause asked while the pass is on the bus: the pass is told to leave it (in its own
+// thread only), skips its HPF exchange and its sleeps, and its end wakes the waiter at once
+// rather than at the bound.
+TEST_F(ProcThreadTest, APauseMakesThePassLeaveTheBusAndItsEndWakesTheWaiter) {
+  setCfg(prockey::FLAG_PREM_DEMARRAGE, 0);
+  thread->setPauseSleepMs(5);
+  modules.setHpfState(1);
+  modules.setRoundResult(0);  // nothing answered: the pass sleeps a second after its round
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool entered = false, released = false;
+  bool leaveBefore = true, leaveAfter = false;
+  modules.setRoundHook([&] {
+    std::unique_lock<std::mutex> lock(mutex);
+    leaveBefore = modules.leaveAsked();
+    entered = true;
+    changed.notify_all();
+    changed.wait(lock, [&] { return released; });
+    leaveAfter = modules.leaveAsked();
+  });
+  startThread();
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, std::chrono::milliseconds(timeBound(5000)),
+                                 [&] { return entered; }));
+  }
+  const int hpfBefore = modules.counts().hpfExchanges;
+  const size_t sleepsBefore = sleeps.size();
+  thread->change_sleepThreadState(true);
+  EXPECT_FALSE(modules.leaveAsked()) << "another thread's exchanges keep their retries";
+
+  // A bound far above the pass: a wait that is not woken by the pass's end runs it out.
+  std::atomic<bool> waited{false}, ended{false};
+  std::thread waiter([&] {
+    ended = thread->waitForPassEnd(std::chrono::milliseconds(timeBound(60000)));
+    waited = true;
+  });
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    released = true;
+    modules.setRoundHook(nullptr);
+    changed.notify_all();
+  }
+  EXPECT_TRUE(eventually([&] { return waited.load(); }, 5000)) << "the pass's end woke nobody";
+  waiter.join();
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(leaveBefore);
+  EXPECT_TRUE(leaveAfter);
+  EXPECT_EQ(modules.counts().hpfExchanges, hpfBefore) << "the paused pass went on the bus";
+  EXPECT_EQ(sleeps.size(), sleepsBefore) << "the paused pass slept";
   stopThread();
 }
 

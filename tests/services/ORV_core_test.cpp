@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -158,8 +159,12 @@ TEST_F(CoreBench, FirmwareJobWithNothingToFlashResumesOnlyTheWorkersItPaused) {
 }
 
 // The firmware job flashes over the bus: it starts only once the pass that was on the bus
-// when the job paused the processing has ended.
-TEST_F(CoreBench, FirmwareJobWaitsForThePassOnTheBus) {
+// when the job paused the processing has ended, also when a screen had paused the thread
+// already (the pass it found on the bus is still there).
+class FirmwareHandOff : public CoreBench, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FirmwareHandOff, WaitsForThePassOnTheBus) {
+  const bool screenPaused = GetParam();
   // No main window: the job's notices and the passes' would be posted from two threads
   // into Qt's event queue, whose lock the thread sanitizer cannot see (Qt is not built
   // with it), and this test is about the bus.
@@ -172,6 +177,7 @@ TEST_F(CoreBench, FirmwareJobWaitsForThePassOnTheBus) {
   // No early return from here on: the thread must be stopped before the centre goes.
   EXPECT_EQ(proc->start(), 0);
   EXPECT_TRUE(round.waitEntered());
+  if (screenPaused) proc->change_sleepThreadState(true);
 
   std::atomic<bool> reported{false};
   std::thread exchange([this, &reported] {
@@ -183,8 +189,36 @@ TEST_F(CoreBench, FirmwareJobWaitsForThePassOnTheBus) {
   round.release();
   exchange.join();
   EXPECT_TRUE(reported);
-  EXPECT_EQ(paused(), "-/-");
+  EXPECT_EQ(paused(), screenPaused ? "-/proc" : "-/-");
   proc->stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(CoreBench, FirmwareHandOff, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "AfterAScreenPaused" : "ItPauses");
+                         });
+
+// A pass that has not left the bus at the bound: the job is not started, the failure is
+// shown and journalled, and the workers run as they did.
+TEST_F(CoreBench, FirmwareJobNotStartedOnABusThePassStillHolds) {
+  ORV_ProcScriptedModules modules;
+  proc->setModulsCenter(&modules);
+  proc->setSleepFunction([](unsigned) {});
+  proc->setPauseSleepMs(5);
+  proc->setPassWaitBound(std::chrono::milliseconds(50));
+  HeldRound round(modules);
+  EXPECT_EQ(proc->start(), 0);
+  EXPECT_TRUE(round.waitEntered());
+
+  core->OnStartFirmwareUpdate(1);
+  EXPECT_EQ(paused(), "-/-");
+  // Read before the held pass goes on and posts its own notice from its thread.
+  EXPECT_EQ(delivered(), (Notices{"OnStartMsgBox(4)", "OnSetMsgBoxInfoTxt(12)"}));
+  window.reset();
+  round.release();
+  proc->stop();
+  const std::string journal = box.read("/home/ORV/journal.log");
+  EXPECT_NE(journal.find(";201;FIRMWARE;BUS;"), std::string::npos) << journal;
 }
 
 TEST_F(CoreBench, ConfigurationReloadAfterABackupDownload) {

@@ -134,6 +134,11 @@ public:
   }
 
   QString page() const { return cORVProbe::page(*window); }
+  // A page that waits for the processing pass to leave the bus opens from the event loop:
+  // whether `name` is current within the bound.
+  bool opens(const char* name) const {
+    return waitUntil([&] { return page() == QString::fromLatin1(name); });
+  }
   template <typename T = QWidget>
   T* find(const char* name) const {
     return window->findChild<T*>(QString::fromLatin1(name));

@@ -272,20 +272,58 @@ int orvDatas::loadConfigFile(const std::string& path) {
       std::fflush(stdout);
       return 0;
     }
+    if (fromElsewhere) {
+      // The key's settings over memory's, made from a copy: memory keeps the settings in
+      // force until config.conf holds the new ones.
+      orv_configFile next = config;
+      unlock_ORVconfig();
+      loadInto(next, loaded, true);
+      return installKeyConfig(path, next);
+    }
     // Readers see the old settings or the loaded ones, whole.
-    config.delSection(kGeneral);
-    mergeIntoConfig(loaded);
-    const bool migrated = migrateOlderVersion(config);
-    // After the migration, which still reads an older file's own keys.
-    if (fromElsewhere) dropUnknownKeys(loaded);
+    const bool migrated = loadInto(config, loaded, false);
     unlock_ORVconfig();
-    // Only the live file is written back migrated; a file from elsewhere (a USB key) is
-    // migrated in memory and left as it is.
-    writeFailedAtLoad_ = migrated && !fromElsewhere && saveConfigFile(path) != 1;
+    // The live file is written back migrated.
+    writeFailedAtLoad_ = migrated && saveConfigFile(path) != 1;
   }
   if (writeFailedAtLoad_)
     std::printf("[orvDatas] Ecriture du fichier %s impossible\n", path.c_str());
   finalLoadChecks();
+  std::fflush(stdout);
+  return 1;
+}
+
+bool orvDatas::loadInto(orv_configFile& target, orv_configFile& loaded, bool knownKeysOnly) {
+  target.delSection(kGeneral);
+  mergeInto(target, loaded);
+  const bool migrated = migrateOlderVersion(target);
+  // After the migration, which still reads an older file's own keys.
+  if (knownKeysOnly) dropUnknownKeys(target, loaded);
+  return migrated;
+}
+
+int orvDatas::installKeyConfig(const std::string& path, orv_configFile& next) {
+  // The checks of every load, made before the write so that the file holds memory as it
+  // will be.
+  loadChecks(next);
+  bool inPlace = false;
+  const int written = orvFileReplace(configPath.c_str(), next.fileText(), -1, &inPlace);
+  writeFailedAtLoad_ = !inPlace;
+  if (!inPlace) {
+    std::printf("[orvDatas] %s non ecrit: %s non charge, configuration conservee\n",
+                configPath.c_str(), path.c_str());
+    std::fflush(stdout);
+    return 0;
+  }
+  configWritten_ = true;
+  // In place, the key's settings are the ones in force: memory takes them whatever the
+  // wait, as a set write does (see changeAndSave()).
+  while (!lock_ORVconfig())
+    std::printf("[orvDatas] %s ecrit, verrou des cles attendu\n", configPath.c_str());
+  config = std::move(next);
+  unlock_ORVconfig();
+  if (written != 1)
+    std::printf("[orvDatas] %s charge: %s\n", path.c_str(), changeResultText(2).c_str());
   std::fflush(stdout);
   return 1;
 }
@@ -363,20 +401,20 @@ std::string orvDatas::keyFileRefusal(const std::string& path, orv_configFile& re
   return "";
 }
 
-void orvDatas::dropUnknownKeys(orv_configFile& loaded) {
+void orvDatas::dropUnknownKeys(orv_configFile& target, orv_configFile& loaded) {
   orv_configFile::SectionList sections;
   loaded.getConfEntryList(sections);
   for (const auto& s : sections)
     for (const auto& e : s.entries)
-      if (e.keyword != "-" && !isStoreKeyword(e.keyword)) config.delVar(e.keyword, s.name);
+      if (e.keyword != "-" && !isStoreKeyword(e.keyword)) target.delVar(e.keyword, s.name);
 }
 
-void orvDatas::mergeIntoConfig(orv_configFile& loaded) {
+void orvDatas::mergeInto(orv_configFile& target, orv_configFile& loaded) {
   orv_configFile::SectionList sections;
   loaded.getConfEntryList(sections);
   for (const auto& s : sections) {
-    config.addSection(s.name, s.comment);
-    for (const auto& e : s.entries) config.setVar(e.keyword, e.value, s.name, e.comment);
+    target.addSection(s.name, s.comment);
+    for (const auto& e : s.entries) target.setVar(e.keyword, e.value, s.name, e.comment);
   }
 }
 
@@ -386,16 +424,20 @@ void orvDatas::finalLoadChecks() {
     std::printf("[orvDatas] readORVconfigFile: verrou non obtenu, controles sautes\n");
     return;
   }
+  loadChecks(config);
+  unlock_ORVconfig();
+}
+
+void orvDatas::loadChecks(orv_configFile& file) {
   const int delays[] = {CFG_ALARME_TEMPORISATION, CFG_ALARME_TEMPORISATION_NUIT};
   std::string delayText[2];
   for (int i = 0; i < 2; ++i)
-    delayText[i] = config.get<std::string>(ORV_CFG_TAG[delays[i]], "", kGeneral);
-  std::string tare = config.get<std::string>(ORV_CFG_TAG[CFG_TARE_DATE], "NC", kGeneral);
+    delayText[i] = file.get<std::string>(ORV_CFG_TAG[delays[i]], "", kGeneral);
+  std::string tare = file.get<std::string>(ORV_CFG_TAG[CFG_TARE_DATE], "NC", kGeneral);
   std::printf("====>%s\n", tare.c_str());
   for (int i = 0; i < 2; ++i)
     if (std::strtod(delayText[i].c_str(), nullptr) > 90.0)
-      config.setVar(ORV_CFG_TAG[delays[i]], "90", kGeneral);
-  unlock_ORVconfig();
+      file.setVar(ORV_CFG_TAG[delays[i]], "90", kGeneral);
 }
 
 // ---- Writing -----------------------------------------------------------------------------
@@ -614,9 +656,16 @@ int orvDatas::setCFG_struct(int id, const void* value) {
     case CFG_NONE:
       break;
   }
-  bool failed;
-  storeEntry(ORV_CFG_TAG[id], text, kGeneral, true, &failed);
-  return failed ? 0 : 1;
+  const int rc = changeAndSave([&](std::vector<PlannedEntry>& entries) {
+    entries.push_back({kGeneral, ORV_CFG_TAG[id], text});
+  });
+  if (rc != 1) {
+    std::printf("[orvDatas] %s %s: %s\n", ORV_CFG_TAG[id],
+                rc == 2 ? "en vigueur" : "non enregistre", changeResultText(rc).c_str());
+    std::fflush(stdout);
+  }
+  // In place but not synced, the value is in force in the file and in memory: 2, as a set.
+  return rc < 0 ? 0 : rc;
 }
 
 // ---- Received configuration --------------------------------------------------------------

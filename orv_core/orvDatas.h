@@ -63,10 +63,13 @@ public:
   // 0 for an empty path, and for a missing or empty file when that would replace settings
   // already held (any path other than the live file, or a reload): memory stays as it was.
   // A file other than the live one must read as a device configuration (else 0, see
-  // keyConfigRefusal()); only the keys the store knows are taken from it, and it is never
-  // written: an older version's file is migrated in memory only. The loaded settings take
-  // the place of the old ones whole, after any change being written; 0 when the file lock
-  // was not obtained within its wait (memory then stays as it was).
+  // keyConfigRefusal()); only the keys the store knows are taken from it (an older
+  // version's file migrated), written whole to the live file, the key's file left as it is;
+  // memory takes them once the live file holds them, so that they are in force after a
+  // restart too. 0 when that write failed: memory and the live file keep the settings in
+  // force. The loaded settings take the place of the old ones whole, after any change being
+  // written; 0 when the file lock was not obtained within its wait (memory then stays as it
+  // was).
   int readORVconfigFile(const std::string& path);
   // Puts `text` (a restored backup, the bytes keyConfigRefusal() judged) in place of the
   // live file and loads it, as one step for the store's writers: the file lock is held
@@ -109,8 +112,8 @@ public:
   // file is rewritten only when the text changed, and memory takes the value once the file
   // holds it. 1 when stored (or unchanged, or an id the store does not serve), 0 when a
   // lock timed out or the file could not be written (memory then keeps the old value), and
-  // 0 too when the file is in place but its folder could not be synced (memory holds the
-  // new value then, as the file does).
+  // 2 when the file is in place but its folder could not be synced: the value is in force,
+  // memory holding it as the file does, the flash not confirming it (as setCFG_set()).
   int setCFG_struct(int id, const void* value);
   // Stores settings of section "General" (key id, value as the file holds it) as one change:
   // one file write, readers seeing the old settings or the new ones, whole. When a lock times
@@ -269,14 +272,24 @@ private:
   int saveConfigFile(const std::string& path);
   int storeEntry(const std::string& keyword, const std::string& value,
                  const std::string& section, bool write, bool* failed);
-  void mergeIntoConfig(orv_configFile& loaded);
-  void dropUnknownKeys(orv_configFile& loaded);
+  static void mergeInto(orv_configFile& target, orv_configFile& loaded);
+  static void dropUnknownKeys(orv_configFile& target, orv_configFile& loaded);
+  // Puts the loaded file's settings into `target`: "General" replaced whole, the other
+  // sections merged, an older version migrated (true when it was), with `knownKeysOnly`
+  // the keys the store does not know left out.
+  static bool loadInto(orv_configFile& target, orv_configFile& loaded, bool knownKeysOnly);
+  // Writes `next`, the settings read from the key file `path`, to config.conf (file lock
+  // held by the caller); memory takes them once the file is in place. 1 in force (also when
+  // the folder could not be synced), 0 not written: memory and the file stay as they were.
+  int installKeyConfig(const std::string& path, orv_configFile& next);
   // keyConfigRefusal() that leaves the file as read, not migrated, in `read`.
   static std::string keyFileRefusal(const std::string& path, orv_configFile& read,
                                     std::string* judged = nullptr);
   // readORVconfigFile() with the file lock held.
   int loadConfigFile(const std::string& path);
   void finalLoadChecks();
+  // The load checks on a configuration: delays capped at 90 minutes (no lock).
+  static void loadChecks(orv_configFile& file);
   void sendModuleConfigs(const ModuleMarks& marks);
   // Copies one block of the record under the record lock; false on a timeout.
   template <typename T>

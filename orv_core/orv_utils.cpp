@@ -17,11 +17,21 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <mutex>
 
 #include "orvPlatform.h"
 
 namespace {
 std::string hostPath(const char* path) { return orv::devicePath(path ? path : ""); }
+
+// The appends of this process to one file go one at a time: a write that fails is cut back
+// to the size before it, which must not take away a line another thread appended meanwhile.
+// A file picks its lock by its device and inode (files may share one, never a file two).
+std::mutex& appendLockOf(const struct stat& st) {
+  static std::mutex locks[64];
+  const size_t key = static_cast<size_t>(st.st_ino) * 31u + static_cast<size_t>(st.st_dev);
+  return locks[key % 64];
+}
 
 bool writeAll(int fd, const std::string& text) {
   size_t done = 0;
@@ -250,6 +260,11 @@ int orvFileAppend(const char* devicePath, const std::string& text, bool ownLine,
   int fd = ::open(hostPath(devicePath).c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return 0;
   struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    return 0;
+  }
+  std::lock_guard<std::mutex> oneAtATime(appendLockOf(st));
   if (::fstat(fd, &st) != 0) {
     ::close(fd);
     return 0;

@@ -1,6 +1,6 @@
 // Free helpers shared by the three programs: disk space, files and directories, shell
 // commands, time stamps, string splitting, the leak analyses' statistics and the
-// version texts. No state, no locks.
+// version texts. No state; the appends to a file take a lock of their own.
 //
 // Every path argument is a device path ("/home/ORV/moy.msr"); the helpers resolve it
 // through the platform seam, so callers never deal with the host sandbox.
@@ -47,8 +47,9 @@ int orvFileReplace(const char* devicePath, const std::string& text, int mode = -
 // Flushes a file's data, or a folder's entries, to the storage: 1, or 0 on failure.
 int orvFileSync(const char* devicePath);
 // Appends `text` to the file (created when missing) in one write, so that another writer
-// never splits it. A write that fails or stops short (a full flash) is taken back: the file
-// is cut to its size before the append and synced, so that it still ends on what it held
+// never splits it; the appends of this process to one file go one at a time. A write that
+// fails or stops short (a full flash) is taken back: the file is cut to its size before the
+// append and synced, so that it still ends on what it held
 // and the next append never continues a cut piece. With `ownLine`, a text appended to a
 // file whose last line has no end (a power cut during a write) starts on a line of its own.
 // 1 when the whole text was written, 0 otherwise. `left`, when given, receives what of the

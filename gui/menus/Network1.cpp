@@ -438,9 +438,15 @@ void Network1::on_pB_save_clicked() {
     return result != 0;
   };
 
+  bool dongleMissing = false;
   // A new server ID makes the next connection test load that ID's backup.
   const int newID = ui->lineEditID->text().toInt();
-  if (newID != srvID) stored = d->setCFG_struct(CFG_SRV_ID, &newID) == 1;
+  if (newID != srvID) {
+    // In force also when the flash did not confirm it, as the network set.
+    const int result = d->setCFG_struct(CFG_SRV_ID, &newID);
+    unconfirmed = result == 2;
+    stored = result != 0;
+  }
   srvIDChanged = newID != srvID && stored;
   if (srvIDChanged) {
     srvID = newID;
@@ -475,6 +481,7 @@ void Network1::on_pB_save_clicked() {
 
   if (iFaceName == "ra0") {
     if (net->isWifiRA0_Started() == 0) {
+      dongleMissing = true;
       wifiChangeCount = 0;
       setStatus(tr("Veuillez brancher le DONGLE USB WIFI, merci."));
     } else {
@@ -541,6 +548,9 @@ void Network1::on_pB_save_clicked() {
     }
   } else if (unconfirmed) {
     setStatus(savedUnconfirmed);
+  } else if (!srvIDChanged && !dongleMissing) {
+    // Nothing to apply: what the page shows is what is stored.
+    setStatus(saved);
   }
 
   for (QWidget* w : std::initializer_list<QWidget*>{ui->testButton, ui->sendFilesButton,

@@ -378,17 +378,28 @@ TEST(ConfigStoreFailures, AFileInPlaceWhoseFolderWasNotSyncedIsInForceInMemoryTo
   const int stored = d->setCFG_set({{kHeight, "1600"}});
   std::list<std::pair<std::string, std::string>> pairs{{"CONFIG_TANK_NUMBER", "2"}}, applied;
   d->dispatchNetCFG_List(pairs, &applied);
+  const int id = 77;
+  const int keyStored = d->setCFG_struct(CFG_SRV_ID, &id);
+  hp_global_config_t hpf{};
+  d->readHPF_Config_fromFile(&hpf);
+  hpf.ventilPowerKw[0] = 9;
+  const int moduleStored = d->writeHPF_Config_toFile(&hpf);
   const std::string console = testing::internal::GetCapturedStdout();
   fsyncHook = nullptr;
   EXPECT_EQ(stored, 2) << "in force, not confirmed";
+  EXPECT_EQ(keyStored, 2) << "in force, not confirmed";
+  EXPECT_EQ(moduleStored, 1) << "a module section in force is stored";
   EXPECT_NE(console.find("ecrit, dossier non synchronise"), std::string::npos) << console;
   EXPECT_EQ(applied, pairs) << "in force in the file and in memory";
   EXPECT_EQ(d->getCFG_struct(kHeight).intValue, 1600);
   EXPECT_EQ(d->getCFG_struct(kTankNumber).intValue, 2);
+  EXPECT_EQ(d->getCFG_struct(CFG_SRV_ID).intValue, 77);
   const int alarm = 1;
   ASSERT_EQ(d->setCFG_struct(CFG_FLAG_ALARM, &alarm), 1);
   EXPECT_TRUE(hasLine(box.read(kLive), "CONFIG_HEIGHT=1600"));
   EXPECT_TRUE(hasLine(box.read(kLive), "CONFIG_TANK_NUMBER=2"));
+  EXPECT_TRUE(hasLine(box.read(kLive), "CONFIG_SRV_ID=77"));
+  EXPECT_TRUE(hasLine(box.read(kLive), "z0_HPF_CONFIG_V_MP_Kw_0=9"));
 }
 
 namespace {
@@ -568,6 +579,83 @@ TEST(ConfigStoreConcurrency, AKeyReadWhileAReceivedSetIsWrittenEndsOnOneWholeSet
     for (int i = 0; i < 3; ++i)
       EXPECT_TRUE(hasLine(text, std::string(ORV_CFG_TAG[ids[i]]) + "=" + inForce[i])) << text;
   }
+}
+
+// Whenever a writer gives the file lock back after writing config.conf, memory holds what
+// the file holds: a reader taking the lock there, as a busy worker would, never sees the
+// old value of a setting the file already has.
+TEST(ConfigStoreConcurrency, MemoryHoldsTheWrittenFileWhenTheFileLockIsGivenBack) {
+  struct Case {
+    const char* what;
+    std::function<int(orvDatas&)> write;
+  } cases[] = {
+      {"set write", [](orvDatas& d) { return d.setCFG_set({{kHeight, "1600"}}); }},
+      {"key write",
+       [](orvDatas& d) {
+         const int height = 1600;
+         return d.setCFG_struct(kHeight, &height);
+       }},
+      {"module section write",
+       [](orvDatas& d) {
+         hp_global_config_t hpf{};
+         d.readHPF_Config_fromFile(&hpf);
+         hpf.ventilPowerKw[0] = 1600;
+         return d.writeHPF_Config_toFile(&hpf);
+       }},
+      {"key file read", [](orvDatas& d) { return d.readORVconfigFile("/mnt/usb/config.conf"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestSandbox box;
+    box.write(kLive, "[General]\nCONFIG_SRV_ID=3\nCONFIG_HEIGHT=1500\n");
+    box.write("/mnt/usb/config.conf", "[General]\nCONFIG_SRV_ID=3\nCONFIG_HEIGHT=1600\n");
+    auto d = startStore();
+    std::vector<std::string> seen;  // memory against the file at each give-back
+    d->configWrittenHook = [&] {
+      if (!d->lock_FILEconfig()) return seen.push_back("file lock not obtained");
+      orv_configFile file(kLive);
+      std::string inMemory = "<missing>";
+      if (d->lock_ORVconfig()) {
+        inMemory = d->ORV_FileConfig_ptr()->fileText();
+        d->unlock_ORVconfig();
+      }
+      seen.push_back(inMemory == file.fileText() ? "" : "memory:\n" + inMemory);
+      d->unlock_FILEconfig();
+    };
+    testing::internal::CaptureStdout();
+    const int rc = c.write(*d);
+    const std::string console = testing::internal::GetCapturedStdout();
+    d->configWrittenHook = nullptr;
+    EXPECT_EQ(rc, 1) << console;
+    ASSERT_FALSE(seen.empty()) << "the file was not written";
+    for (const std::string& mismatch : seen) EXPECT_EQ(mismatch, "") << box.read(kLive);
+  }
+}
+
+// A reload puts the file's settings in place of memory's in one step: readers meanwhile get
+// them, never a default of a section half replaced.
+TEST(ConfigStoreConcurrency, ReadersNeverSeeASectionHalfReloaded) {
+  TestSandbox box;
+  box.write(kLive, "[General]\nCONFIG_SRV_ID=3\nCONFIG_HEIGHT=1800\n");
+  auto d = startStore();
+  std::atomic<bool> done{false};
+  std::atomic<int> reads{0}, wrong{0};
+  std::vector<std::thread> readers;
+  for (int t = 0; t < 3; ++t)
+    readers.emplace_back([&] {
+      while (!done) {
+        if (d->getCFG_struct(kHeight).intValue != 1800) ++wrong;
+        ++reads;
+      }
+    });
+  testing::internal::CaptureStdout();
+  int loaded = 0;
+  for (int n = 0; n < 2000; ++n) loaded += d->readORVconfigFile(kLive);
+  testing::internal::GetCapturedStdout();
+  done = true;
+  for (auto& r : readers) r.join();
+  EXPECT_EQ(loaded, 2000);
+  EXPECT_EQ(wrong, 0) << "of " << reads << " reads";
 }
 
 TEST(ConfigStoreConcurrency, EditsFromSeveralThreadsKeepTheFileWhole) {
@@ -754,6 +842,54 @@ TEST(ConfigStoreReload, AKeyFileGivesOnlyTheKeysTheStoreKnows) {
   EXPECT_FALSE(hasKey(text, "BAR"));
 }
 
+// A key's settings are written to the live file as they are read: in force after a
+// restart, and memory agrees with the file, so that writing a value the key gave is no
+// change. On a full flash nothing changes, in memory or in the file, and the read fails.
+TEST(ConfigStoreReload, AKeyFileReadIsInForceAfterARestart) {
+  const std::string live = "[General]\nCONFIG_SRV_ID=3\nCONFIG_FLUID=R407F\nCONFIG_HEIGHT=1500\n";
+  const std::string key =
+      "[General]\nCONFIG_SRV_ID=5\nCONFIG_FLUID=R449A\nCONFIG_HEIGHT=1800\nFOO=1\n"
+      "[Module_HPF]\nz0_HPF_CONFIG_V_MP_Kw_0=4\n";
+  for (bool fullFlash : {false, true}) {
+    SCOPED_TRACE(fullFlash ? "full flash" : "room on the flash");
+    TestSandbox box;
+    box.write(kLive, live);
+    box.write("/mnt/usb/config.conf", key);
+    auto d = startStore();
+    const std::string before = box.read(kLive);
+    testing::internal::CaptureStdout();
+    int read;
+    if (fullFlash) {
+      FileSizeLimit full(before.size());
+      read = d->readORVconfigFile("/mnt/usb/config.conf");
+    } else {
+      read = d->readORVconfigFile("/mnt/usb/config.conf");
+    }
+    const std::string console = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(read, fullFlash ? 0 : 1) << console;
+    EXPECT_EQ(box.read("/mnt/usb/config.conf"), key);
+    const std::string fluid = fullFlash ? "R407F" : "R449A";
+    EXPECT_EQ(d->getCFG_struct(CFG_FLUID).stringValue, fluid);
+    EXPECT_EQ(d->getCFG_struct(kHeight).intValue, fullFlash ? 1500 : 1800);
+    if (fullFlash) {
+      EXPECT_EQ(box.read(kLive), before);
+    } else {
+      EXPECT_FALSE(hasKey(box.read(kLive), "FOO"));
+      EXPECT_TRUE(hasLine(box.read(kLive), "z0_HPF_CONFIG_V_MP_Kw_0=4"));
+      // The key's value written again is no change; another value reaches the file.
+      EXPECT_EQ(d->setCFG_set({{kHeight, "1800"}}), 1);
+      EXPECT_EQ(d->setCFG_set({{kTankNumber, "2"}}), 1);
+    }
+    auto restarted = startStore();
+    EXPECT_EQ(restarted->getCFG_struct(CFG_SRV_ID).intValue, fullFlash ? 3 : 5);
+    EXPECT_EQ(restarted->getCFG_struct(CFG_FLUID).stringValue, fluid);
+    EXPECT_EQ(restarted->getCFG_struct(kHeight).intValue, fullFlash ? 1500 : 1800);
+    if (!fullFlash) {
+      EXPECT_EQ(restarted->getCFG_struct(kTankNumber).intValue, 2);
+    }
+  }
+}
+
 // A device never commissioned keeps the defaults (no charge, no volumes) that the wizard's
 // ranges leave out: its own file is still a device configuration.
 TEST(ConfigStoreReload, TheStoresOwnDefaultsReadAsADeviceConfiguration) {
@@ -851,7 +987,12 @@ TEST(ConfigStoreReload, AKeyFileBeyondTheBoundIsRefusedUnread) {
       EXPECT_LT(read, 64 * 1024) << "the refused file was read";
     }
     EXPECT_EQ(d->getCFG_struct(CFG_SRV_ID).intValue, c.refused ? identity : 5);
-    EXPECT_EQ(box.read(kLive), live);
+    if (c.refused) {
+      EXPECT_EQ(box.read(kLive), live);
+    } else {
+      EXPECT_TRUE(hasLine(box.read(kLive), "CONFIG_SRV_ID=5"));
+      box.write(kLive, live);
+    }
   }
 }
 
@@ -886,7 +1027,7 @@ TEST(ConfigStoreReload, AnOlderKeyFileIsJudgedMigrated) {
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(d->getCFG_struct(CFG_SRV_ID).intValue, c.refused ? identity : 12);
     EXPECT_EQ(box.read("/mnt/usb/config.conf"), c.text);
-    EXPECT_EQ(box.read(kLive), live);
+    EXPECT_EQ(box.read(kLive) == live, c.refused);
     box.write(kLive, live);
     testing::internal::CaptureStdout();
     ASSERT_EQ(d->readORVconfigFile(kLive), 1);

@@ -5,6 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
+
+#include "file_size_limit.h"
 #include "orv_test_sandbox.h"
 
 TEST(LinearRegression, KeepsTheScaledSlopeTheThresholdsAreCalibratedTo) {
@@ -212,4 +216,36 @@ TEST(Files, CopyReplaceLeavesTheOldCopyWholeOnFailure) {
   EXPECT_EQ(orvFileCopyReplace("/ramdisk/missing.msr", "/home/ORV/day.msr"), 0);
   EXPECT_EQ(orvFileCopyReplace("/ramdisk", "/home/ORV/day.msr"), 0);  // unreadable: a folder
   EXPECT_EQ(box.read("/home/ORV/day.msr"), "line 1\nline 2\n");
+}
+
+// Two threads append to one nearly full file: a line that does not fit is taken back, and
+// the one that fitted, reported written, stays whatever the order they ran in.
+TEST(FileAppend, ALineThatDoesNotFitNeverTakesAnotherWritersLineWithIt) {
+  TestSandbox box;
+  const std::string start(4000, '#');
+  const std::string fits = "short line\n", tooLong = std::string(200, 'L') + "\n";
+  FileSizeLimit nearlyFull(start.size() + 100);
+  int lost = 0;
+  for (int run = 0; run < 300; ++run) {
+    box.write("/home/ORV/day.msr", start);
+    std::atomic<bool> go{false};
+    int fitted = -1, refused = -1;
+    std::thread a([&] {
+      while (!go) {
+      }
+      refused = orvFileAppend("/home/ORV/day.msr", tooLong);
+    });
+    std::thread b([&] {
+      while (!go) {
+      }
+      fitted = orvFileAppend("/home/ORV/day.msr", fits);
+    });
+    go = true;
+    a.join();
+    b.join();
+    ASSERT_EQ(refused, 0);
+    // Appended whole, or refused only because the other's cut piece was in the way.
+    if (fitted != 1 || box.read("/home/ORV/day.msr") != start + fits) ++lost;
+  }
+  EXPECT_EQ(lost, 0) << "runs that lost the short line";
 }

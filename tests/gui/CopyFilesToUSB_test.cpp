@@ -26,6 +26,7 @@
 
 #include "CopyFilesToUSB.h"
 #include "core_device.h"
+#include "file_size_limit.h"
 #include "lock_holder.h"
 #include "support/file_dialog_answers.h"
 #include "support/orvqt_workdir.h"
@@ -291,6 +292,7 @@ TEST(CopyFilesToUSB, ConfigurationReadFromTheKey) {
     cases.push_back({refused.second, "ERREUR lecture fichier CONFIG USB", 1234});
   for (const Case& c : cases) {
     UsbDevice d;
+    d.box.mkdirs("/usr/share");
     d.box.write("/home/usbkey1/config.conf", c.keyFile);
     const std::string live = d.box.read("/home/ORV/config.conf");
     CopyFilesToUSB page;
@@ -309,9 +311,35 @@ TEST(CopyFilesToUSB, ConfigurationReadFromTheKey) {
       EXPECT_TRUE(d.box.read("/home/ORV/config.conf") == live) << "live config.conf changed";
       saveScreen(&page, "CopyFilesToUSB-configReadError");
     } else {
+      // In the live file, and in the copy kept aside, as read: in force after a restart.
+      const std::string read = d.box.read("/home/ORV/config.conf");
+      EXPECT_NE(read.find("CONFIG_SRV_ID=555\n"), std::string::npos) << read;
+      EXPECT_EQ(d.box.read("/usr/share/config.conf"), read);
       saveScreen(&page, "CopyFilesToUSB-configRead");
     }
   }
+}
+
+// A key read that cannot be written to the flash changes nothing and says that it failed.
+TEST(CopyFilesToUSB, AConfigurationReadOnAFullFlashChangesNothing) {
+  UsbDevice d;
+  d.box.write("/home/usbkey1/config.conf", "[General]\nCONFIG_SRV_ID=555\n");
+  const std::string live = d.box.read("/home/ORV/config.conf");
+  CopyFilesToUSB page;
+  page.show();
+  FileDialogAnswers dialogs;
+  dialogs.then(d.box.path("/home/usbkey1/config.conf"));
+  {
+    FileSizeLimit fullFlash(16);
+    UsbDevice::tap(page, "pB_readConfigUsb");
+  }
+  EXPECT_EQ(d.message(page), "ERREUR lecture fichier CONFIG USB");
+  auto* message = page.findChild<QLabel*>(QStringLiteral("label_msg"));
+  EXPECT_EQ(message->palette().color(QPalette::WindowText), QColor(Qt::red));
+  EXPECT_EQ(d.cfgInt("CONFIG_SRV_ID"), 1234);
+  EXPECT_TRUE(d.box.read("/home/ORV/config.conf") == live) << "live config.conf changed";
+  EXPECT_FALSE(d.commandsHave("cp /home/ORV/config.conf /usr/share/\n"));
+  saveScreen(&page, "CopyFilesToUSB-configReadFullFlash");
 }
 
 // A key's config.conf that is no device configuration is not restored: the live file

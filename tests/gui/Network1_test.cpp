@@ -710,6 +710,48 @@ TEST_F(Network1Test, SetInForceThatTheFlashDidNotConfirmIsApplied) {
   dev.shot("saved-unconfirmed");
 }
 
+// A new server ID whose file is in place but whose folder the flash could not sync is in
+// force as the set is: the typed address is applied with it, the status says that the
+// flash did not confirm the write, and the next connection test fetches the ID's backup.
+TEST_F(Network1Test, NewServerIdThatTheFlashDidNotConfirmIsInForce) {
+  for (bool withAddress : {false, true}) {
+    SCOPED_TRACE(withAddress ? "with a new address" : "the ID alone");
+    NetworkDevice dev;
+    const std::string backupConf = "[General]\nCONFIG_SRV_ID=99\nCONFIG_STFP_IP=127.0.0.1\n";
+    server_.write("ORV/99/config.conf", backupConf);
+    server_.write("ORV/99/moy.msr", "server means\n");
+    dev.open(true);
+    dev.typeServerId("99");
+    if (withAddress) dev.retype("btnIP", "lineEditIP", "192.168.1.60");
+    const std::string settingsFolder = dev.box.path("/home/ORV");
+    fsyncHook = [&](int fd) { return fsyncOfFolder(fd) && fsyncPath(fd) == settingsFolder ? EIO : 0; };
+    dev.click("pB_save");
+    fsyncHook = nullptr;
+    EXPECT_EQ(dev.status(), kSavedUnconfirmed);
+    EXPECT_TRUE(dev.configHas("CONFIG_SRV_ID=99"));
+    EXPECT_EQ(dev.core->datas()->getCFG_struct(CFG_SRV_ID).intValue, 99);
+    EXPECT_EQ(has(dev.box.platformCalls(), "ioctl SIOCSIFADDR eth0 192.168.1.60\n"), withAddress);
+    if (withAddress) {
+      dev.shot("saved-id-unconfirmed");
+      continue;
+    }
+    dev.click("testButton");
+    EXPECT_EQ(dev.config(), backupConf) << dev.status();
+  }
+}
+
+// A save with nothing changed ends on a final status, not on the one of a save under way.
+TEST_F(Network1Test, SaveWithNothingChangedEndsOnAFinalStatus) {
+  NetworkDevice dev;
+  dev.open(true);
+  const std::string conf = dev.config(), rcs = dev.box.read("/etc/init.d/rcS");
+  dev.click("btnIP");  // unlocked, left as it is
+  dev.click("pB_save");
+  EXPECT_EQ(dev.status(), kSaved);
+  dev.expectNothingWritten(conf, rcs);
+  dev.shot("saved-nothing-changed");
+}
+
 // Settings stored but a boot script that could not be written: the next start would go
 // back to the old network, so the save is no success.
 TEST_F(Network1Test, UnwrittenBootScriptIsAFailedSave) {

@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <limits>
+
 #include "orv_test_sandbox.h"
 
 TEST(LinearRegression, KeepsTheScaledSlopeTheThresholdsAreCalibratedTo) {
@@ -212,4 +215,18 @@ TEST(Files, CopyReplaceLeavesTheOldCopyWholeOnFailure) {
   EXPECT_EQ(orvFileCopyReplace("/ramdisk/missing.msr", "/home/ORV/day.msr"), 0);
   EXPECT_EQ(orvFileCopyReplace("/ramdisk", "/home/ORV/day.msr"), 0);  // unreadable: a folder
   EXPECT_EQ(box.read("/home/ORV/day.msr"), "line 1\nline 2\n");
+}
+
+// A reading for an unsigned field (a compressor power for the HPF module) is truncated and
+// bounded: never a wrapped figure, never the undefined cast of a value beyond the field.
+TEST(OrvUtils, truncatedU32IsBoundedByTheField) {
+  const struct {
+    float value;
+    uint32_t expected;
+  } cases[] = {
+      {12.9f, 12u},          {0.0f, 0u},          {-3.0f, 0u},           {1e-40f, 0u},
+      {4.0e9f, 4000000000u}, {4294967296.0f, UINT32_MAX}, {1e30f, UINT32_MAX},
+      {3.4e38f, UINT32_MAX}, {INFINITY, UINT32_MAX}, {-INFINITY, 0u}, {NAN, 0u},
+  };
+  for (const auto& c : cases) EXPECT_EQ(truncatedU32(c.value), c.expected) << c.value;
 }

@@ -10,6 +10,7 @@
 
 #include "orvDatas.h"
 #include "orvSafeText.h"
+#include "orv_utils.h"
 #include "rs232.h"
 
 bool orvDatas::refusedModuleValue(const char* what, const std::string& section,
@@ -237,8 +238,9 @@ void orvDatas::get_ORVtoHPFdatas(orv_toHP_datas_t& out) {
   out.compressorsRunning = static_cast<uint8_t>(mesure.plantRunning);
   for (int i = 0; i < 6; ++i) {
     float kw = mesure.cumuls.puissComp[i];
-    // Truncated to whole kW; a negative reading gives 0 rather than a wrapped figure.
-    out.puissanceComp[i] = kw > 0.0f ? static_cast<uint32_t>(kw) : 0u;
+    // Truncated to whole kW; a negative or huge reading gives 0 or the largest, never a
+    // wrapped figure.
+    out.puissanceComp[i] = truncatedU32(kw);
   }
   out.tempExt = mesure.modules.value[modval::TempEXT];
   out.tempCondensation = mesure.fluid[0].val[0];

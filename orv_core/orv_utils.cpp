@@ -129,6 +129,12 @@ float puiss_frigo(float a, float b, float c) { return (b - a) * c; }
 
 float finiteOr(float value, float marker) { return std::isfinite(value) ? value : marker; }
 
+uint32_t truncatedU32(float value) {
+  if (!(value > 0.0f)) return 0;
+  if (value >= 4294967296.0f) return UINT32_MAX;
+  return static_cast<uint32_t>(value);
+}
+
 float calcule_moyenne_ref(const float* p, int n, int start) {
   if (n <= 0 || !p) return 0;
   float sum = 0;

@@ -21,6 +21,9 @@ float puiss_frigo(float a, float b, float c);
 // `value` when it is a number, else `marker` (the invalid value of the record it goes to):
 // a result of valid values that overflowed (inf) or has no value (nan) is no measurement.
 float finiteOr(float value, float marker);
+// Whole units of a reading for an unsigned 32-bit field: truncated, 0 for one that is not a
+// positive number, the field's largest value for one beyond it.
+uint32_t truncatedU32(float value);
 float calcule_moyenne_ref(const float* p, int n, int start);
 // Slope scaled by 100 over the divisor mean(x*y) - mean(x)^2: the statistical alarm
 // thresholds are calibrated to exactly this figure, so it is not a least-squares slope.

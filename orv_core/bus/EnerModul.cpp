@@ -2,10 +2,11 @@
 
 #include <unistd.h>
 
-#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "EnerPowerCumuls.h"
+#include "moduleValueBounds.h"
 #include "orvDatas.h"
 
 namespace {
@@ -78,11 +79,34 @@ void setDataFloat(ener_toORV_data_t& d, int k, float v) {
   std::memcpy(reinterpret_cast<unsigned char*>(&d) + 4 * k, &v, sizeof v);
 }
 
-// A value of a measurement reply that is not a number (NaN, infinite) is no measurement:
-// it becomes the invalid marker as it comes in, so that nothing uses, sums or writes it.
-void markNonNumbersInvalid(ener_toORV_data_t& d) {
-  for (int k = 0; k < enermes::kCount; ++k)
-    if (!std::isfinite(dataFloat(d, k))) setDataFloat(d, k, kInvalid);
+// Kind of float k of a measurement reply: the pressure, the PT100, then per block P, E,
+// S, Q and the three phases' voltage and current.
+ModuleValueKind enerValueKind(int k) {
+  if (k == enermes::Pressure) return ModuleValueKind::Pressure;
+  if (k == enermes::Pt100) return ModuleValueKind::Temperature;
+  const int inBlock = (k - 2) % 10;
+  if (inBlock == 1) return ModuleValueKind::Energy;
+  if (inBlock < 4) return ModuleValueKind::Power;
+  return inBlock % 2 == 0 ? ModuleValueKind::Voltage : ModuleValueKind::Current;
+}
+
+// A value of a measurement reply that is no number or beyond what its sensor gives is no
+// measurement: it becomes the invalid marker as it comes in, so that nothing uses, sums
+// or writes it.
+void markUnsoundInvalid(int n, ener_toORV_data_t& d) {
+  static const char* const kBlockValue[10] = {"P",  "E",  "S",  "Q",  "V1",
+                                              "I1", "V2", "I2", "V3", "I3"};
+  for (int k = 0; k < enermes::kCount; ++k) {
+    const float value = dataFloat(d, k);
+    if (moduleValueSound(enerValueKind(k), value)) continue;
+    char what[40];
+    if (k < 2)
+      std::snprintf(what, sizeof what, "module %d %s", n, k == 0 ? "pression" : "pt100");
+    else
+      std::snprintf(what, sizeof what, "module %d bloc %d %s", n, (k - 2) / 10,
+                    kBlockValue[(k - 2) % 10]);
+    setDataFloat(d, k, takeModuleValue("EnerModul", what, enerValueKind(k), value, kInvalid));
+  }
 }
 
 }  // namespace
@@ -367,7 +391,7 @@ int EnerModul::handleReply(int n, const unsigned char* reply, int length, int qu
   const unsigned char* payload = frame.payload.data();
   if (frame.code == '6' && lock_ENERdatas()) {
     std::memcpy(&data_.module[n], payload, sizeof(ener_toORV_data_t));
-    markNonNumbersInvalid(data_.module[n]);
+    markUnsoundInvalid(n, data_.module[n]);
     unlock_ENERdatas();
     freshData_[n] = true;
   }
@@ -375,6 +399,7 @@ int EnerModul::handleReply(int n, const unsigned char* reply, int length, int qu
   if (frame.code == '7' && payload[0] == frame.address) {
     ener_global_config_t cfg;
     std::memcpy(&cfg, payload, sizeof cfg);
+    cfg.uart2Speed = takeModuleBusSpeed("EnerModul", cfg.uart2Speed, busSpeed(n));
     cfg_setENER_ModCfg(n, true, &cfg);
   }
   // The rest of the reply goes into the bundle under the lock the pages copy it with.

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string>
 
+#include "moduleValueBounds.h"
 #include "orvPlatform.h"
 #include "orv_utils.h"
 
@@ -112,7 +113,9 @@ VoltageWatch::Action VoltageWatch::check(int n, int tolerancePercent, float refe
   if (n < 0 || n > 2 || tolerancePercent < 0) return Nothing;
   // An unmeasured phase is neither learned nor a deviation, nor a lost phase.
   if (!enermes::measured(a) || !enermes::measured(b) || !enermes::measured(c)) return Nothing;
-  if (reference == 0.0f) return a > 180.0f ? LearnReference : Nothing;
+  // Only a voltage a phase can have becomes the reference: the watch would have no bound.
+  if (reference == 0.0f)
+    return a > 180.0f && moduleValueSound(ModuleValueKind::Voltage, a) ? LearnReference : Nothing;
   if (reference < 0.0f) return Nothing;
   float band = reference / 100.0f * static_cast<float>(tolerancePercent);
   bool anyOut = false;

@@ -4,11 +4,59 @@
 
 #include <cstring>
 
+#include "moduleValueBounds.h"
 #include "orvDatas.h"
 
 namespace {
 
 constexpr unsigned char kAddress = 5;
+constexpr float kInvalid = 999.0f;
+
+// The module's set point and variator outputs that are no number or beyond what they can
+// be are the invalid marker, so that no file or screen takes them.
+void markUnsoundInvalid(hp_toORV_data_t* d) {
+  using K = ModuleValueKind;
+  const char* who = "HpfModul";
+  d->consigneCalculee =
+      takeModuleValue(who, "consigne", K::Temperature, d->consigneCalculee, kInvalid);
+  d->variaOut_mA = takeModuleValue(who, "variateur mA", K::Signal, d->variaOut_mA, kInvalid);
+  d->variaOut_V = takeModuleValue(who, "variateur V", K::Signal, d->variaOut_V, kInvalid);
+}
+
+// A setting of the module's configuration that is no number or beyond what it can be is
+// not taken: the client keeps the one it holds, as it keeps a bus speed the port refuses.
+void keepHeldWhereUnsound(hp_global_config_t* cfg, const hp_global_config_t& held) {
+  using K = ModuleValueKind;
+  const struct {
+    float hp_global_config_t::*field;
+    const char* key;
+    K kind;
+  } kSettings[] = {
+      {&hp_global_config_t::TES, "TES", K::Temperature},
+      {&hp_global_config_t::Dt, "Dt", K::Differential},
+      {&hp_global_config_t::TCmini, "TCmini", K::Temperature},
+      {&hp_global_config_t::const1M, "Const1M", K::Constant},
+      {&hp_global_config_t::const2M, "Const2M", K::Constant},
+      {&hp_global_config_t::const1D, "Const1D", K::Constant},
+      {&hp_global_config_t::const2D, "Const2D", K::Constant},
+      {&hp_global_config_t::const1mA, "Const1mA", K::Constant},
+      {&hp_global_config_t::const2mA, "Const2mA", K::Constant},
+      {&hp_global_config_t::const1volt, "Const1volt", K::Constant},
+      {&hp_global_config_t::const2volt, "Const2volt", K::Constant},
+      {&hp_global_config_t::pMaxVaria, "Pmaxvaria", K::Constant},  // W
+      {&hp_global_config_t::difUp, "DifUp", K::Differential},
+      {&hp_global_config_t::difDown, "DifDown", K::Differential},
+      {&hp_global_config_t::mAMax, "mA_Max", K::Signal},
+      {&hp_global_config_t::voltMax, "volt_Max", K::Signal},
+      {&hp_global_config_t::hpMax, "HP_Max", K::Temperature},
+  };
+  for (const auto& s : kSettings) {
+    // Packed fields: copied out and back rather than bound to a reference.
+    const float sent = cfg->*s.field;
+    cfg->*s.field = takeModuleValue("HpfModul", s.key, s.kind, sent, held.*s.field);
+  }
+  cfg->uart2Speed = takeModuleBusSpeed("HpfModul", cfg->uart2Speed, held.uart2Speed);
+}
 
 // Whole reply length (header included) that a command waits for; 0: no reply is read,
 // -1: a code never sent.
@@ -140,6 +188,15 @@ int HpfModul::getNumCompressorON() const {
 
 // ---- Exchange ----------------------------------------------------------------------------
 
+hp_global_config_t HpfModul::heldConfig() {
+  // The configuration of a new client when the lock does not come.
+  hp_global_config_t held;
+  std::memset(&held, 0, sizeof held);
+  held.uart1Speed = held.uart2Speed = 9600;
+  cfg_getHPF_Config(&held);
+  return held;
+}
+
 unsigned HpfModul::busSpeed() {
   if (!lock_HPFconfig()) return 0;
   unsigned speed = config_.uart2Speed;
@@ -197,6 +254,7 @@ int HpfModul::orvcomm_parseRX_Datas(const unsigned char* reply, int length) {
     case 'h':
       if (lock_HPFdatas()) {
         std::memcpy(&hpData_, payload, sizeof hpData_);
+        markUnsoundInvalid(&hpData_);
         unlock_HPFdatas();
       }
       proc_.cmdToSend = 'k';
@@ -206,6 +264,7 @@ int HpfModul::orvcomm_parseRX_Datas(const unsigned char* reply, int length) {
       if (payload[0] == 1) {
         hp_global_config_t cfg;
         std::memcpy(&cfg, payload, sizeof cfg);
+        keepHeldWhereUnsound(&cfg, heldConfig());
         cfg_setHPF_Config(true, &cfg);
       }
       proc_.cmdToSend = 'k';

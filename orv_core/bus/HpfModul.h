@@ -116,6 +116,8 @@ public:
 private:
   bool buildPayload(unsigned char cmd, std::vector<unsigned char>* payload);
   unsigned busSpeed();
+  // A copy of the configuration, taken under its lock.
+  hp_global_config_t heldConfig();
 
   CComRS485* link_;
   ModuleLock configLock_;

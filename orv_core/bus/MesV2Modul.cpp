@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
-#include <cmath>
 #include <cstring>
 
+#include "moduleValueBounds.h"
 #include "orvDatas.h"
 
 namespace {
@@ -16,13 +16,21 @@ constexpr int kBusIdKey = 115;
 constexpr float kWeightInvalid = -999.0f;
 constexpr float kValueInvalid = 999.0f;
 
-// A value the card sends that is not a number is no measurement: its invalid marker
-// stands for it, so that it counts towards the sensor fault as the marker does.
-void markNonNumbersInvalid(cm_datas_t* d) {
-  for (int i = 0; i < 7; ++i) {
-    const float value = d->value[i];
-    if (!std::isfinite(value)) d->value[i] = i == CM_WEIGHT ? kWeightInvalid : kValueInvalid;
-  }
+// A value the card sends that is no number or beyond what its sensor gives is no
+// measurement: its invalid marker stands for it, so that it counts towards the sensor
+// fault as the marker does.
+void markUnsoundInvalid(cm_datas_t* d) {
+  using K = ModuleValueKind;
+  static const struct {
+    const char* name;
+    K kind;
+  } kValues[7] = {{"poids", K::Weight},          {"HP", K::Pressure},
+                  {"T entree", K::Temperature},  {"T sortie", K::Temperature},
+                  {"T exterieure", K::Temperature}, {"valeur 6", K::Constant},
+                  {"pile", K::Voltage}};
+  for (int i = 0; i < 7; ++i)
+    d->value[i] = takeModuleValue("MesV2Modul", kValues[i].name, kValues[i].kind, d->value[i],
+                                  i == CM_WEIGHT ? kWeightInvalid : kValueInvalid);
 }
 
 // Whole reply length (header included) that a command waits for; 0: no reply is read.
@@ -219,7 +227,7 @@ int MesV2Modul::CM_parseRX_Datas(const unsigned char* reply, int length) {
     case CMD_DATA:
       if (lock_CMdatas()) {
         std::memcpy(&data_, payload, sizeof data_);
-        markNonNumbersInvalid(&data_);
+        markUnsoundInvalid(&data_);
         unlock_CMdatas();
         freshData_ = true;
       }
@@ -227,6 +235,7 @@ int MesV2Modul::CM_parseRX_Datas(const unsigned char* reply, int length) {
     case CMD_GET_CONFIG: {
       cm_config_t cfg;
       std::memcpy(&cfg, payload, sizeof cfg);
+      cfg.uart2Speed = takeModuleBusSpeed("MesV2Modul", cfg.uart2Speed, busSpeed());
       cfg_setCM_Config(true, &cfg);
       proc_.cmdToSend = CMD_DATA;
       break;

@@ -438,7 +438,7 @@ void ORV_ProcThread::hpfExchange() {
     // A negative power (a faulty reading) must not wrap to a huge unsigned value, and the
     // invalid marker of a power the ENERGIE module could not measure is no power.
     float p = cumulPuissance_.puissComp[i];
-    in.puissComp[i] = p > 0.0f && p != kInvalidReading ? static_cast<uint32_t>(p) : 0u;
+    in.puissComp[i] = p != kInvalidReading ? truncatedU32(p) : 0u;
   }
   in.tempExt = modsDatas_.value[modval::TempEXT];
   in.tsatHp = fluidDatas_[0].val[0];

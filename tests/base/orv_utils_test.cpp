@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
+#include <limits>
 #include <thread>
 
 #include "file_size_limit.h"
@@ -248,4 +250,18 @@ TEST(FileAppend, ALineThatDoesNotFitNeverTakesAnotherWritersLineWithIt) {
     if (fitted != 1 || box.read("/home/ORV/day.msr") != start + fits) ++lost;
   }
   EXPECT_EQ(lost, 0) << "runs that lost the short line";
+}
+
+// A reading for an unsigned field (a compressor power for the HPF module) is truncated and
+// bounded: never a wrapped figure, never the undefined cast of a value beyond the field.
+TEST(OrvUtils, truncatedU32IsBoundedByTheField) {
+  const struct {
+    float value;
+    uint32_t expected;
+  } cases[] = {
+      {12.9f, 12u},          {0.0f, 0u},          {-3.0f, 0u},           {1e-40f, 0u},
+      {4.0e9f, 4000000000u}, {4294967296.0f, UINT32_MAX}, {1e30f, UINT32_MAX},
+      {3.4e38f, UINT32_MAX}, {INFINITY, UINT32_MAX}, {-INFINITY, 0u}, {NAN, 0u},
+  };
+  for (const auto& c : cases) EXPECT_EQ(truncatedU32(c.value), c.expected) << c.value;
 }

@@ -159,8 +159,9 @@ TEST(EnerModul, RepliesAreCheckedBeforeAnythingIsStored) {
         c.result)
         << c.what;
     EXPECT_EQ(ener.ENERcommCounter(c.module) > 0, c.result == 0) << c.what;
-    // The stored configuration has the module's speeds of 0 in place of 9600.
-    EXPECT_EQ(ener.getCFG_struct(c.module, 199).intValue == 0, c.configStored) << c.what;
+    // The stored configuration has the module's first line speed of 0 in place of 9600 (a
+    // bus speed of 0, which the port cannot open, is not taken).
+    EXPECT_EQ(ener.getCFG_struct(c.module, 198).intValue == 0, c.configStored) << c.what;
     bool measured = ener.getDATA_struct(c.module, 1).floatValue == 2.5f;
     EXPECT_EQ(measured, c.result == 0 && c.frame[3] == '6') << c.what;
   }
@@ -390,6 +391,67 @@ TEST(EnerModul, ValuesSentAsNoNumberAreInvalidReadings) {
   EXPECT_EQ(ener.ENER_sensorError(1, 1), 0);
   ener.orvcomm_sendNextCmdToAllENER();
   EXPECT_EQ(ener.ENER_sensorError(1, 1), 1);
+}
+
+// Each float of a measurement reply passes the gate of its kind: beyond what its sensor can
+// give it is the invalid marker, as a value sent as no number is. The kinds differ: 2000 is
+// a power, an energy or a current, but no pressure, temperature or phase voltage. Zero, a
+// negative power, a denormal and the simulator's plant are kept.
+TEST(EnerModul, ValuesBeyondWhatTheirSensorGivesAreInvalidReadings) {
+  ScriptedModule1 module(0);
+  ScriptedLine& line = module.line;
+  EnerModul& ener = module.ener;
+  // Data index 1 pressure, 2 PT100, 3..14 P E S Q, 15..23 voltages, 24..32 currents.
+  auto isPressureTemperatureOrVoltage = [](int index) { return index <= 2 || (index >= 15 && index <= 23); };
+  const struct {
+    float sent;
+    bool keptAsPower;    // P, E, S, Q and the currents
+    bool keptAsVoltage;  // the pressure, the PT100 and the voltages
+  } cases[] = {
+      {3.4e38f, false, false}, {-3.4e38f, false, false}, {1e30f, false, false},
+      {-1e30f, false, false},  {2000.0f, true, false},   {-2000.0f, true, false},
+      {230.0f, true, true},    {-2.5f, true, true},      {0.0f, true, true},
+      {1e-40f, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sent);
+    const std::vector<float> values(enermes::kCount, c.sent);
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(values.data());
+    line.answer = moduleReply(7, '6', Bytes(bytes, bytes + sizeof(ener_toORV_data_t)));
+    std::string out = capturedStdout([&] { ASSERT_EQ(ener.orvcomm_sendNextCmdToAllENER(), 1); });
+    for (int index = 1; index <= enermes::kCount; ++index) {
+      const bool kept = isPressureTemperatureOrVoltage(index) ? c.keptAsVoltage : c.keptAsPower;
+      EXPECT_EQ(ener.getDATA_struct(1, index).floatValue, kept ? c.sent : 999.0f) << "index " << index;
+    }
+    EXPECT_EQ(out.find("refuse") != std::string::npos, !c.keptAsPower || !c.keptAsVoltage) << out;
+  }
+}
+
+// A configuration read back from the module ('7') with a bus speed the serial port cannot
+// open keeps the client's speed: the module is still reached and config.conf keeps its
+// speed. A speed the port opens is taken.
+TEST(EnerModul, ReadBackConfigurationKeepsTheBusSpeedWhenThePortCannotOpenTheModules) {
+  ModuleBench bench("module 6 energie configured=1\n", kFastModules);
+  ASSERT_TRUE(bench.sim->ready());
+  EnerModul ener(&bench.link);
+  ener.cfg_readENER_Config_fromFile(0);
+  ASSERT_EQ(ener.ENERinit_Comm(0, false), 1);
+  const struct {
+    const char* sent;
+    int taken;
+  } cases[] = {{"12345", 115200}, {"0", 115200}, {"4294967295", 115200}, {"19200", 19200},
+               {"7", 19200}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sent);
+    bench.sim->command(std::string("set 6 config uart2 ") + c.sent);
+    std::string out = capturedStdout([&] { ASSERT_EQ(ener.orvcomm_sendToENER(0, '7'), 0); });
+    EXPECT_EQ(ener.getCFG_struct(0, 199).intValue, c.taken);
+    EXPECT_EQ(out.find("refusee par le port serie") != std::string::npos,
+              std::to_string(c.taken) != c.sent) << out;
+    EXPECT_EQ(ener.orvcomm_sendToENER(0, '6'), 0) << "the module is still reached";
+  }
+  EXPECT_TRUE(bench.configHas("Module_Energie_0", "z6_ENER_uart2_cfg_speed=19200"))
+      << bench.section("Module_Energie_0");
 }
 
 // Single keys of module n: "z", 6 + n, the suffix, "BP" and the block for block keys, in

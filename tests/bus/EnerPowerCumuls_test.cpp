@@ -198,8 +198,10 @@ TEST(VoltageWatch, learnsThenLogsDeviationsAndPhaseLosses) {
     EXPECT_EQ(watch.voltageAlarm(0), s.alarm);
   }
   EXPECT_EQ(watch.check(3, 5, 230.0f, 0, 0, 0), A::Nothing);
-  // No reference is learned from a phase the module could not measure.
-  EXPECT_EQ(watch.check(1, 5, 0.0f, 999.0f, 230, 230), A::Nothing);
+  // No reference is learned from a phase the module could not measure, nor from a voltage
+  // no phase has (the watch would have no upper bound).
+  for (float a : {999.0f, 1001.0f, 1e30f, 3.4e38f})
+    EXPECT_EQ(watch.check(1, 5, 0.0f, a, 230, 230), A::Nothing) << a;
 }
 
 TEST(VoltageLog, headerLinesAndDailyRotation) {

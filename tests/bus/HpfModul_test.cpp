@@ -309,3 +309,72 @@ TEST(HpfModul, SectionWriteReportsWhetherTheFileWasWritten) {
   Singleton<orv_classPtr>::ptr()->datas = nullptr;
   EXPECT_EQ(hpf.cfg_writeHPF_Config_toFile(), 0) << "no store";
 }
+
+// The module's set point and variator outputs pass the gate as the client takes them: no
+// number or a value beyond what they can be reads as the invalid marker 999, with a trace;
+// a frost set point, zero and a denormal are kept.
+TEST(HpfModul, ModuleDataBeyondWhatItCanBeIsTheInvalidMarker) {
+  ModuleBench bench("module 5 hpf\n", kFastModule);
+  ASSERT_TRUE(bench.sim->ready());
+  HpfModul hpf(&bench.link);
+  ASSERT_EQ(hpf.HPFinit_Comm(false), 1);
+  struct Case {
+    const char* sent;
+    float taken;
+  } cases[] = {
+      {"inf", 999.0f},   {"-inf", 999.0f}, {"nan", 999.0f}, {"3.4e38", 999.0f},
+      {"-1e30", 999.0f}, {"30.5", 30.5f},  {"-12.5", -12.5f}, {"0", 0.0f},
+      {"1e-40", 1e-40f},
+  };
+  for (const Case& c : cases) {
+    for (const char* field : {"consigne", "varia_ma", "varia_v"})
+      bench.sim->command(std::string("set 5 ") + field + " " + c.sent);
+    std::string out = capturedStdout([&] { ASSERT_EQ(hpf.orvcomm_sendToHPF('k'), 0); });
+    for (int index = 25; index <= 27; ++index)
+      EXPECT_EQ(hpf.getDATA_struct(index).floatValue, c.taken) << c.sent << " index " << index;
+    EXPECT_EQ(out.find("refuse") != std::string::npos, c.taken == 999.0f) << c.sent << "\n" << out;
+  }
+}
+
+// A configuration read back from the module ('i') is taken with the client's own setting in
+// place of one that is no number or beyond what it can be, and with the client's bus speed
+// in place of one the serial port cannot open: the module stays reachable and config.conf
+// gets no "nan". Sound settings and speeds, negative ones included, are taken.
+TEST(HpfModul, ReadBackConfigurationKeepsHeldSettingsWhereTheModulesAreUnsound) {
+  ModuleBench bench("module 5 hpf configured=1\n", kFastModule);
+  ASSERT_TRUE(bench.sim->ready());
+  HpfModul hpf(&bench.link);
+  ASSERT_EQ(hpf.HPFinit_Comm(false), 1);
+  hpf.cfg_readHPF_Config_fromFile();  // DifUp and DifDown 1.0, bus speed 57600
+  struct Case {
+    const char* difUp;
+    const char* tcMini;
+    const char* speed;
+    float difUpTaken;
+    float tcMiniTaken;
+    int speedTaken;
+  } cases[] = {
+      {"nan", "inf", "12345", 1.0f, 21.5f, 57600},
+      {"inf", "-1e30", "0", 1.0f, 21.5f, 57600},
+      {"3.4e38", "-inf", "4294967295", 1.0f, 21.5f, 57600},
+      {"2.5", "-5", "19200", 2.5f, -5.0f, 19200},
+      {"-inf", "nan", "7", 2.5f, -5.0f, 19200},
+      {"0", "80", "9600", 0.0f, 80.0f, 9600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.speed);
+    bench.sim->command(std::string("set 5 config dif_up ") + c.difUp);
+    bench.sim->command(std::string("set 5 config dif_down ") + c.difUp);
+    bench.sim->command(std::string("set 5 config tc_min ") + c.tcMini);
+    bench.sim->command(std::string("set 5 config uart2 ") + c.speed);
+    ASSERT_EQ(hpf.orvcomm_sendToHPF('i'), 0);
+    EXPECT_EQ(hpf.getCFG_struct(163).floatValue, c.difUpTaken);
+    EXPECT_EQ(hpf.getCFG_struct(164).floatValue, c.difUpTaken);
+    EXPECT_EQ(hpf.getCFG_struct(148).floatValue, c.tcMiniTaken);
+    EXPECT_EQ(hpf.getCFG_struct(171).intValue, c.speedTaken);
+    EXPECT_EQ(hpf.orvcomm_sendToHPF('k'), 0) << "the module is still reached";
+  }
+  const std::string section = bench.section("Module_HPF");
+  for (const char* word : {"=nan", "=inf", "=-inf", "e+"})
+    EXPECT_EQ(section.find(word), std::string::npos) << section;
+}

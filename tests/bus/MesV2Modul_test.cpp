@@ -337,3 +337,43 @@ TEST(MesV2Modul, SingleKeysAreWrittenInTheirNumberForm) {
   EXPECT_EQ(none.intValue, 0);
   EXPECT_EQ(none.floatValue, 0.0f);
 }
+
+// The card's values pass the gate of their kind: beyond what the sensor gives, a value is
+// its invalid marker (-999 for the weight), as a value sent as no number is; a frost
+// temperature, a vacuum, a tare below zero, zero and a denormal are kept. A configuration
+// read back (14) with a bus speed the serial port cannot open keeps the client's speed.
+TEST(MesV2Modul, ValuesAndReadBackSpeedBeyondWhatTheCardCanHaveAreNotTaken) {
+  ModuleBench bench("module 1 mesv2 configured=1\n", kFastCard);
+  ASSERT_TRUE(bench.sim->ready());
+  MesV2Modul card(&bench.link);
+  ASSERT_EQ(card.CMinit_Comm(true), 1);
+  const char* const fields[] = {"weight", "hp", "t_inlet", "t_outlet", "t_outside"};
+  const struct {
+    const char* sent;
+    float weight, hp, temperature;  // as taken
+  } values[] = {
+      {"3.4e38", -999.0f, 999.0f, 999.0f}, {"-1e30", -999.0f, 999.0f, 999.0f},
+      {"5000", 5000.0f, 999.0f, 999.0f},   {"-40", -40.0f, 999.0f, -40.0f},
+      {"-1", -1.0f, -1.0f, -1.0f},         {"0", 0.0f, 0.0f, 0.0f},
+      {"1e-40", 1e-40f, 1e-40f, 1e-40f},
+  };
+  for (const auto& v : values) {
+    SCOPED_TRACE(v.sent);
+    for (const char* field : fields) bench.sim->command(std::string("set 1 ") + field + " " + v.sent);
+    ASSERT_EQ(card.CM_sendTo(MesV2Modul::CMD_DATA), 0);
+    EXPECT_EQ(card.CM_getMesureValue(0), v.weight);
+    EXPECT_EQ(card.CM_getMesureValue(1), v.hp);
+    for (int i = 2; i <= 4; ++i) EXPECT_EQ(card.CM_getMesureValue(i), v.temperature) << i;
+  }
+  const struct {
+    const char* sent;
+    int taken;
+  } speeds[] = {{"19200", 19200}, {"12345", 19200}, {"0", 19200}, {"4294967295", 19200}};
+  for (const auto& s : speeds) {
+    SCOPED_TRACE(s.sent);
+    bench.sim->command(std::string("set 1 config uart2 ") + s.sent);
+    ASSERT_EQ(card.CM_sendTo(MesV2Modul::CMD_GET_CONFIG), 0);
+    EXPECT_EQ(card.getCFG_struct(130).intValue, s.taken);
+    EXPECT_EQ(card.CM_sendTo(MesV2Modul::CMD_DATA), 0) << "the card is still reached";
+  }
+}

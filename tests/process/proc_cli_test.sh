@@ -200,6 +200,48 @@ check test "$(tail -n 1 "$ORV_ROOT/home/ORV/moy.msr" | cut -d';' -f28)" = 999.00
 check test "$(value tasp)" = 999.000
 end_sandbox
 
+new_sandbox "values beyond what a module can send: invalid readings, held settings and speed"
+# The HPF module sends an infinite set point and holds a configuration with DifUp and
+# DifDown no numbers; ENERGIE module 0 has a PT100 of 3.4e38, a phase voltage of 1e30 and
+# no voltage reference yet, and its configuration holds a bus speed the port cannot open.
+printf '\n[Module_Mesure_V2]\nz2_CM_CONFIGURED=1\n[Module_Energie_0]\nz6_ENER_survTension_ecart=5\n' >> "$conf"
+cat > "$ORV_ROOT/scenario" <<'SCENARIO'
+module 1 mesv2 configured=1 weight=1080 hp=5.641 t_inlet=23.6 t_outlet=28.6 t_outside=23.6
+module 5 hpf configured=1 consigne=inf
+set 5 config dif_up nan
+set 5 config dif_down inf
+module 6 energie configured=1 pt100=3.4e38 b0_V1=1e30 b1_P=1e30
+set 6 config pt100_enabled 1
+set 6 config uart2 12345
+SCENARIO
+"$sim" --scenario "$ORV_ROOT/scenario" > "$ORV_ROOT/sim.out" 2>&1 &
+sim_pid=$!
+check wait_for 30 grep -q "orvbus-sim ready" "$ORV_ROOT/sim.out"
+"$cli" cfg set 3 1 > /dev/null  # CONFIG_CYCLE_NBRE
+out=$(ORV_CLOCK_START="2026-03-05 10:59:28" "$cli" proc run --passes 3 --fast --clock-step 1 \
+  --dump 2>&1)
+kill "$sim_pid"
+wait "$sim_pid" 2> /dev/null
+check test "$(value modules)" = 3
+check grep -q "vitesse 12345 refusee par le port serie" <<<"$out"
+check test -z "$(grep 'invalid baudrate' <<<"$out")"
+day=$ORV_ROOT/ramdisk/ORV_2026_03_05.msr
+means=$ORV_ROOT/home/ORV/moy.msr
+check test -s "$day"
+check test -s "$means"
+# No number of the module reaches a file as inf, nan or dozens of digits.
+modules_conf=$(awk '/^\[/ { m = /^\[Module_/ } m' "$conf")
+for file in "$day" "$means" <(echo "$modules_conf") "$ORV_ROOT/home/ORV/tension.log"; do
+  check test -z "$(grep -iE '(^|[^a-z])-?(nan|inf)([^a-z]|$)|[0-9]{15}' "$file" 2> /dev/null)"
+done
+line=$(tail -n 1 "$day" | cut -f2)
+check test "$(cut -d';' -f20,28,29 <<<"$line")" = "999.00;1.00;1.00"
+check test "$(tail -n 1 "$means" | cut -d';' -f25)" = 999.00
+# No voltage reference is learned from 1e30 (the watch would have no upper bound).
+check test -z "$(grep -E '^z6_ENER_survTension_reference=[^0]' <<<"$modules_conf")"
+check grep -qxF "z6_ENER_uart2_cfg_speed=9600" <<<"$modules_conf"
+end_sandbox
+
 new_sandbox "nightly work at 23:59:30"
 out=$(ORV_CLOCK_START="2026-03-05 23:59:20" "$cli" proc run --passes 11 --scripted --fast \
   --clock-step 1 2>&1)

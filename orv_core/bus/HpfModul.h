@@ -78,6 +78,13 @@ public:
   unsigned char HPFnByte() const;
   void setHPFnByte(unsigned char value);
 
+  // The HPF page's send of its record and the server's settings pushes go one at a time.
+  // The GUI thread only tries (false: a push is under way, try again); the server thread
+  // waits for the page's send to end.
+  bool tryTakeExchangeTurn() { return exchangeTurn_.try_lock(); }
+  void takeExchangeTurn() { exchangeTurn_.lock(); }
+  void giveExchangeTurn() { exchangeTurn_.unlock(); }
+
   int cfg_initHPF_ProcValue(hpf_process_values_t* out);
   void cfg_getHPF_Config(hp_global_config_t* out);
   // 1 when the client holds `in` (and, with `toFile`, the section was written), else 0.
@@ -142,6 +149,7 @@ private:
   CComRS485* link_;
   mutable ModuleLock configLock_;
   ModuleLock dataLock_;
+  std::mutex exchangeTurn_;
   hpf_process_values_t proc_;
   hp_global_config_t config_;
   hp_toORV_data_t hpData_;

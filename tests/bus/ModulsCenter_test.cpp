@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "EnerModul.h"
+#include "HpfModul.h"
 #include "lock_holder.h"
 #include "support/module_bench.h"
 
@@ -300,6 +301,36 @@ TEST(ModulsCenter, powerCumulsVoltageWatchEnergyResetAndSettingsFromTheServer) {
   EXPECT_FALSE(counted) << "counted while a push held the assignments";
   push.release();
   count.join();
+}
+
+// The V2 card and the HPF module talking fast.
+const char kFastCardAndHpf[] =
+    "[Module_Mesure_V2]\nz2_CM_UART2_SPEED=57600\n"
+    "[Module_HPF]\nz0_HPF-CONFIG_uart2_cfg_speed=57600\n";
+
+// A settings push for the HPF module waits while a page's send of its record is under way,
+// then gives the client the section's record and queues it.
+TEST(ModulsCenter, anHpfSettingsPushWaitsForAPagesSendToEnd) {
+  CentreBench bench("module 5 hpf\n" + garbledModules({0, 1, 6, 7, 8}), kFastCardAndHpf);
+  ASSERT_TRUE(bench.sim->ready());
+  ASSERT_EQ(bench.detect(), 1);
+  ModulsCenter& centre = *bench.centre;
+  HpfModul& hpf = *centre.hpf_ptr();
+  bench.store->writeToConfigFile("z0_HPF-CONFIG_TES", "33.5", "Module_HPF", true);
+  ASSERT_TRUE(hpf.tryTakeExchangeTurn()) << "the page's send";
+  const bool ener[3] = {false, false, false};
+  std::atomic<bool> pushed{false};
+  std::thread push([&] {
+    centre.sendNetConfigToModules(false, true, ener);
+    pushed = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(pushed) << "pushed while a page's send was under way";
+  EXPECT_NE(hpf.getCFG_struct(146).floatValue, 33.5f);
+  hpf.giveExchangeTurn();
+  push.join();
+  EXPECT_FLOAT_EQ(hpf.getCFG_struct(146).floatValue, 33.5f);
+  EXPECT_EQ(hpf.getHPFcmdToSend(), static_cast<unsigned>('j'));
 }
 
 }  // namespace

@@ -235,18 +235,26 @@ void cConfHPF::OnSendSaveHpfConfig() {
     emit emit_SendSaveHPFcfg_state(false);
     return;
   }
-  if (hpfWorkingConfig.isConfigured == 0) hpfWorkingConfig.isConfigured = 1;
-  // A client that kept its old record would send and save that one instead.
-  if (hpf->cfg_setHPF_Config(false, &hpfWorkingConfig) != 1) {
+  // A settings push from the server is applied now: the send is refused, not waited for,
+  // and can be tried again at once.
+  if (!hpf->tryTakeExchangeTurn()) {
     emit emit_SendSaveHPFcfg_state(false);
     return;
   }
+  const bool saved = sendAndSave(hpf);
+  hpf->giveExchangeTurn();
+  emit emit_SendSaveHPFcfg_state(saved);
+}
+
+bool cConfHPF::sendAndSave(HpfModul* hpf) {
+  if (hpfWorkingConfig.isConfigured == 0) hpfWorkingConfig.isConfigured = 1;
+  // A client that kept its old record would send and save that one instead.
+  if (hpf->cfg_setHPF_Config(false, &hpfWorkingConfig) != 1) return false;
   if (hpf->orvcomm_sendToHPF(kConfigurationWrite) == 0 && hpf->cfg_writeHPF_Config_toFile() == 1) {
     // Acknowledged and saved: a later failed send gives the client this one back.
     hpfBackupConfig = hpfWorkingConfig;
-    emit emit_SendSaveHPFcfg_state(true);
-  } else {
-    hpf->cfg_setHPF_Config(false, &hpfBackupConfig);
-    emit emit_SendSaveHPFcfg_state(false);
+    return true;
   }
+  hpf->cfg_setHPF_Config(false, &hpfBackupConfig);
+  return false;
 }

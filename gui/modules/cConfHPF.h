@@ -21,6 +21,7 @@ class QShowEvent;
 class QStackedWidget;
 class QVBoxLayout;
 class ZuvVirtualKeyboard;
+class HpfModul;
 class hpfConfig_Infos;
 class hpfConfig_Ventil;
 class hpfConfig_Variateur;
@@ -69,6 +70,9 @@ private:
   void buildFrame();
   void addPage(cConfigurationWidget* page);
   bool loadRecords();
+  // Stores the working record into the client, sends it and saves it; true once the module
+  // acknowledged it and the section was written (else the client gets the backup back).
+  bool sendAndSave(HpfModul* hpf);
 
   hp_global_config_t hpfWorkingConfig;
   hp_global_config_t hpfBackupConfig;

@@ -463,16 +463,13 @@ int EnerModul::ENERinitAll_Comm() {
 }
 
 void EnerModul::checkInputs(int n) {
-  uint8_t enabled[2] = {0, 0};
-  if (lock_ENERconfig()) {
-    enabled[0] = bundle_.cfg[n].module.pressionEnabled;
-    enabled[1] = bundle_.cfg[n].module.pt100Enabled;
-    unlock_ENERconfig();
-  }
   if (!lock_ENERdatas()) return;
   const float readings[2] = {data_.module[n].pression, data_.module[n].pt100};
   unlock_ENERdatas();
+  // Which inputs are used and their counts are read and written in one locked step.
   if (!lock_ENERconfig()) return;
+  const uint8_t enabled[2] = {bundle_.cfg[n].module.pressionEnabled,
+                              bundle_.cfg[n].module.pt100Enabled};
   ener_process_values_t& proc = bundle_.proc[n];
   uint8_t* errors[2] = {&proc.pressureError, &proc.pt100Error};
   int32_t counters[2] = {proc.pressureCounter, proc.pt100Counter};

@@ -91,6 +91,10 @@ int replyRecordSize(unsigned char code) {
   }
 }
 
+// Commands that other threads queue: a configuration push, a reboot, a factory reset. Such a
+// command is taken from the queue only by the exchange that sends it.
+bool queuedByOthers(int cmd) { return cmd == 'j' || cmd == 'l' || cmd == 'm'; }
+
 }  // namespace
 
 HpfModul::HpfModul(CComRS485* link) : link_(link) { initHpfModul(); }
@@ -106,6 +110,7 @@ int HpfModul::initHpfModul() {
   cfg_initORV_Data(&orvData_);
   cfg_initHPF_ProcValue(&proc_);
   lastReplyCode_ = -1;
+  replyNext_ = -1;
   moduleTrace("[HpfModul] initHpfModul OK");
   return 1;
 }
@@ -120,10 +125,54 @@ int HpfModul::cfg_initHPF_ProcValue(hpf_process_values_t* out) {
   return 'f';
 }
 
-void HpfModul::HPFdisconnect(unsigned char state) {
+void HpfModul::disconnect(unsigned char state) {
   proc_.connectState = state;
   proc_.commCounter = 0;
   proc_.cmdToSend = 'f';
+}
+
+void HpfModul::HPFdisconnect(unsigned char state) {
+  if (!lock_HPFconfig()) return;
+  disconnect(state);
+  unlock_HPFconfig();
+}
+
+int HpfModul::isHPFconnected() const {
+  return underConfigLock(0, [&] { return static_cast<int>(proc_.connectState); });
+}
+
+int HpfModul::HPFcommCounter() const {
+  return underConfigLock(0, [&] { return static_cast<int>(proc_.commCounter); });
+}
+
+unsigned HpfModul::getHPFcmdToSend() const {
+  return underConfigLock(0u, [&] { return static_cast<unsigned>(proc_.cmdToSend); });
+}
+
+void HpfModul::setHPFcmdToSend(unsigned cmd) {
+  if (!lock_HPFconfig()) return;
+  proc_.cmdToSend = static_cast<uint8_t>(cmd);
+  unlock_HPFconfig();
+}
+
+int HpfModul::isHPFconfigured() const {
+  return underConfigLock(0, [&] { return config_.isConfigured != 0 ? 1 : 0; });
+}
+
+void HpfModul::setHPFconfigured(unsigned configured) {
+  if (!lock_HPFconfig()) return;
+  config_.isConfigured = static_cast<uint8_t>(configured);
+  unlock_HPFconfig();
+}
+
+unsigned char HpfModul::HPFnByte() const {
+  return underConfigLock(static_cast<unsigned char>(0), [&] { return proc_.nByte; });
+}
+
+void HpfModul::setHPFnByte(unsigned char value) {
+  if (!lock_HPFconfig()) return;
+  proc_.nByte = value;
+  unlock_HPFconfig();
 }
 
 // ---- Configuration and data ------------------------------------------------------------
@@ -219,15 +268,24 @@ bool HpfModul::buildPayload(unsigned char cmd, std::vector<unsigned char>* paylo
     payload->assign(p, p + sizeof orvData_);
     unlock_HPFdatas();
   } else if (cmd == 'n') {
+    if (!lock_HPFconfig()) return false;
     payload->assign(1, proc_.nByte);
+    unlock_HPFconfig();
   }
   return true;
 }
 
 int HpfModul::orvcomm_sendToHPF(unsigned char cmd) {
+  return exchange(cmd, static_cast<int>(getHPFcmdToSend()));
+}
+
+int HpfModul::exchange(unsigned char cmd, int queued) {
+  replyNext_ = -1;
   int expected = expectedReplyLength(cmd);
   if (expected < 0) return 0;
-  BusFrame request{static_cast<unsigned char>(proc_.rs485_id & 0xFF), cmd, {}};
+  const int address = underConfigLock(-1, [&] { return static_cast<int>(proc_.rs485_id & 0xFF); });
+  if (address < 0) return -4;
+  BusFrame request{static_cast<unsigned char>(address), cmd, {}};
   // A record that could not be copied is not sent unfilled: the exchange fails.
   if (!buildPayload(cmd, &request.payload)) return -4;
   unsigned speed = busSpeed();
@@ -236,60 +294,73 @@ int HpfModul::orvcomm_sendToHPF(unsigned char cmd) {
   std::vector<unsigned char> reply;
   int count = exchangeFrame(link_, speed, request, expected, &reply);
   if (count != expected) return -4;
-  return orvcomm_parseRX_Datas(reply.data(), count) == 0 ? 0 : -2;
+  return handleReply(reply.data(), count, address, queued, cmd) == 0 ? 0 : -2;
 }
 
 int HpfModul::orvcomm_parseRX_Datas(const unsigned char* reply, int length) {
+  const int address = underConfigLock(-1, [&] { return static_cast<int>(proc_.rs485_id & 0xFF); });
+  return address < 0 ? -1 : handleReply(reply, length, address, -1, 0);
+}
+
+int HpfModul::handleReply(const unsigned char* reply, int length, int address, int queued,
+                          unsigned char sent) {
   BusFrame frame;
-  if (acceptReply(reply, length, static_cast<int>(proc_.rs485_id & 0xFF), &frame) != 0) return -1;
+  if (acceptReply(reply, length, address, &frame) != 0) return -1;
   int size = replyRecordSize(frame.code);
   if (size >= 0 && static_cast<int>(frame.payload.size()) != size) return -1;
   const unsigned char* payload = frame.payload.data();
-  switch (frame.code) {
-    case 'e':
-      std::memcpy(&proc_.ident, payload, sizeof proc_.ident);
-      proc_.connectState = 1;
-      proc_.cmdToSend = 'k';
-      break;
-    case 'h':
-      if (lock_HPFdatas()) {
-        std::memcpy(&hpData_, payload, sizeof hpData_);
-        markUnsoundInvalid(&hpData_);
-        unlock_HPFdatas();
-      }
-      proc_.cmdToSend = 'k';
-      break;
-    case 'i':
-      // Only a commissioned configuration of the module is taken over.
-      if (payload[0] == 1) {
-        hp_global_config_t cfg;
-        std::memcpy(&cfg, payload, sizeof cfg);
-        keepHeldWhereUnsound(&cfg, heldConfig());
-        cfg_setHPF_Config(true, &cfg);
-      }
-      proc_.cmdToSend = 'k';
-      break;
-    case 'p': proc_.cmdToSend = 'k'; break;
-    case 'n':
-      // The byte is kept before 'p' goes out: that exchange reuses the link.
-      proc_.nByte = payload[0];
-      orvcomm_sendToHPF('p');
-      break;
-    case 'o': proc_.cmdToSend = 'o'; break;
-    default: break;
+  if (frame.code == 'h' && lock_HPFdatas()) {
+    std::memcpy(&hpData_, payload, sizeof hpData_);
+    markUnsoundInvalid(&hpData_);
+    unlock_HPFdatas();
   }
-  proc_.commCounter = static_cast<uint32_t>(moduleClockNow());
+  // Only a commissioned configuration of the module is taken over.
+  if (frame.code == 'i' && payload[0] == 1) {
+    hp_global_config_t cfg;
+    std::memcpy(&cfg, payload, sizeof cfg);
+    keepHeldWhereUnsound(&cfg, heldConfig());
+    cfg_setHPF_Config(true, &cfg);
+  }
+  // The rest of the reply goes into the process values in one step under the lock.
+  int next = -1;
+  if (lock_HPFconfig()) {
+    // What the reply leaves in place: the command of the exchange.
+    next = queued >= 0 ? queued : proc_.cmdToSend;
+    switch (frame.code) {
+      case 'e':
+        std::memcpy(&proc_.ident, payload, sizeof proc_.ident);
+        proc_.connectState = 1;
+        next = 'k';
+        break;
+      case 'h':
+      case 'i':
+      case 'p': next = 'k'; break;
+      case 'n': proc_.nByte = payload[0]; break;
+      case 'o': next = 'o'; break;
+      default: break;
+    }
+    // A command queued by another thread while this exchange was on the bus (a settings
+    // push, a reboot) is still to be sent: the reply does not replace it.
+    const bool stillQueued = queued < 0 || proc_.cmdToSend == queued;
+    if (stillQueued && (!queuedByOthers(queued) || queued == sent))
+      proc_.cmdToSend = static_cast<uint8_t>(next);
+    proc_.commCounter = static_cast<uint32_t>(moduleClockNow());
+    unlock_HPFconfig();
+  }
+  // The byte is kept before 'p' goes out: that exchange reuses the link.
+  if (frame.code == 'n') orvcomm_sendToHPF('p');
+  replyNext_ = next;
   lastReplyCode_ = frame.code;
   return 0;
 }
 
 void HpfModul::HPFcheckIfConfiged() {
-  int ours = 0;
+  int ours = 0, module = 0;
   if (lock_HPFconfig()) {
     ours = config_.isConfigured;
+    module = proc_.ident.isConfigured;
     unlock_HPFconfig();
   }
-  int module = proc_.ident.isConfigured;
   if (ours == 1 && module == 0) {
     if (orvcomm_sendToHPF('j') == 0 && lastReplyCode_ == 'p')
       moduleTrace(" +++ HPF_Send Config from ORV to new Modul OK");
@@ -300,8 +371,8 @@ void HpfModul::HPFcheckIfConfiged() {
 }
 
 int HpfModul::HPFinit_Comm(bool withConfig) {
-  if (proc_.connectState == 1) return 0;
-  if (orvcomm_sendToHPF('f') != 0 || proc_.connectState != 1) return 0;
+  if (isHPFconnected() == 1) return 0;
+  if (orvcomm_sendToHPF('f') != 0 || isHPFconnected() != 1) return 0;
   if (withConfig) {
     cfg_readHPF_Config_fromFile();
     HPFcheckIfConfiged();
@@ -310,36 +381,47 @@ int HpfModul::HPFinit_Comm(bool withConfig) {
 }
 
 int HpfModul::HPF_sendToORV() {
-  if (proc_.connectState == 2) {
+  if (!lock_HPFconfig()) return -4;
+  const uint8_t state = proc_.connectState;
+  const uint8_t queued = proc_.cmdToSend;
+  unlock_HPFconfig();
+  if (state == 2) {
     if (HPFinit_Comm(false) == 1) {
       // The watchdog window restarts: a module that falls silent again is lost again.
-      proc_.commCounter = static_cast<uint32_t>(moduleClockNow());
+      if (lock_HPFconfig()) {
+        proc_.commCounter = static_cast<uint32_t>(moduleClockNow());
+        unlock_HPFconfig();
+      }
       moduleTrace("HPF Reconnecte via WATCHDOG, OK");
     }
     return -4;
   }
-  if (proc_.connectState != 1) return -4;
-  int result = orvcomm_sendToHPF(proc_.cmdToSend);
-  if (result == 0) {
-    if (proc_.cmdToSend == 'l' || proc_.cmdToSend == 'm') {
-      HPFdisconnect(2);
-      sleep(4);
-    } else if (proc_.cmdToSend == 'o') {
-      HPFdisconnect(2);
-      return 0;
-    }
+  if (state != 1) return -4;
+  int result = exchange(queued, queued);
+  // A reboot or reset that the module answered leaves the module lost until it identifies
+  // again; the loader entry it acknowledged leaves it lost at once.
+  const bool restarts = replyNext_ == 'l' || replyNext_ == 'm';
+  if (result == 0 && (restarts || replyNext_ == 'o') && lock_HPFconfig()) {
+    // A command queued meanwhile stays queued for after the reconnection.
+    const uint8_t meanwhile = proc_.cmdToSend;
+    disconnect(2);
+    if (meanwhile != queued && meanwhile != replyNext_) proc_.cmdToSend = meanwhile;
+    unlock_HPFconfig();
+    if (!restarts) return 0;
+    sleep(4);
   }
+  if (!lock_HPFconfig()) return result;
   long long now = moduleClockNow();
-  if (static_cast<int32_t>(proc_.commCounter) > 0 &&
-      now - static_cast<long long>(proc_.commCounter) > kWatchdogSeconds) {
-    HPFdisconnect(2);
-    moduleTrace("HPF deconnecte via WATCHDOG, erreur RS485");
-  }
+  const bool expired = static_cast<int32_t>(proc_.commCounter) > 0 &&
+                       now - static_cast<long long>(proc_.commCounter) > kWatchdogSeconds;
+  if (expired) disconnect(2);
+  unlock_HPFconfig();
+  if (expired) moduleTrace("HPF deconnecte via WATCHDOG, erreur RS485");
   return result;
 }
 
 int HpfModul::HPFstart_FirmUpdate() {
-  if (proc_.connectState != 1) return 0;
+  if (isHPFconnected() != 1) return 0;
   for (int attempt = 0; attempt < 3; ++attempt) {
     if (orvcomm_sendToHPF('o') == 0) {
       HPFdisconnect(0);
@@ -351,7 +433,9 @@ int HpfModul::HPFstart_FirmUpdate() {
 }
 
 void HpfModul::rebootMODUL() {
+  if (!lock_HPFconfig()) return;
   if (proc_.connectState != 0) proc_.cmdToSend = 'l';
+  unlock_HPFconfig();
 }
 
 // ---- Values by id and index -------------------------------------------------------------
@@ -405,13 +489,17 @@ int HpfModul::setCFG_struct(int id, const void* value) {
   return 1;
 }
 
+// Index 0, the connect state, is a process value: it is read and written under the
+// configuration lock, the module data under the data lock.
 cfg_value_t HpfModul::getDATA_struct(int index) {
   cfg_value_t r;
+  if (index == 0) {
+    r.charValue = static_cast<char>(isHPFconnected());
+    return r;
+  }
   if (index < 0 || index > 27 || !lock_HPFdatas()) return r;
   const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&hpData_);
-  if (index == 0)
-    r.charValue = static_cast<char>(proc_.connectState);
-  else if (index <= 24)
+  if (index <= 24)
     r.charValue = static_cast<char>(bytes[index - 1]);
   else
     std::memcpy(&r.floatValue, bytes + 24 + 4 * (index - 25), sizeof(float));
@@ -420,11 +508,16 @@ cfg_value_t HpfModul::getDATA_struct(int index) {
 }
 
 int HpfModul::setDATA_struct(int index, const void* value) {
-  if (value == nullptr || index < 0 || index > 27 || !lock_HPFdatas()) return 1;
-  unsigned char* bytes = reinterpret_cast<unsigned char*>(&hpData_);
-  if (index == 0)
+  if (value == nullptr || index < 0 || index > 27) return 1;
+  if (index == 0) {
+    if (!lock_HPFconfig()) return 1;
     proc_.connectState = *static_cast<const uint8_t*>(value);
-  else if (index <= 24)
+    unlock_HPFconfig();
+    return 1;
+  }
+  if (!lock_HPFdatas()) return 1;
+  unsigned char* bytes = reinterpret_cast<unsigned char*>(&hpData_);
+  if (index <= 24)
     bytes[index - 1] = *static_cast<const uint8_t*>(value);
   else
     std::memcpy(bytes + 24 + 4 * (index - 25), value, sizeof(float));

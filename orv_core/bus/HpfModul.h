@@ -56,23 +56,34 @@ public:
   int initHpfModul();
   void closeHpfModul();
 
+  // The configuration lock guards the configuration and the process values (connect
+  // state, queued command, reply time, exchange byte, bus address, identification), which a
+  // pass writes while the screens and the server thread read or queue. The data lock guards
+  // the module data and the plant values.
   int lock_HPFconfig() { return configLock_.lock(); }
   void unlock_HPFconfig() { configLock_.unlock(); }
   int lock_HPFdatas() { return dataLock_.lock(); }
   void unlock_HPFdatas() { dataLock_.unlock(); }
 
-  int isHPFconnected() const { return proc_.connectState; }
-  int HPFcommCounter() const { return static_cast<int>(proc_.commCounter); }
-  unsigned getHPFcmdToSend() const { return proc_.cmdToSend; }
-  void setHPFcmdToSend(unsigned cmd) { proc_.cmdToSend = static_cast<uint8_t>(cmd); }
+  int isHPFconnected() const;
+  int HPFcommCounter() const;
+  unsigned getHPFcmdToSend() const;
+  // Queues the next command. A command queued while an exchange is on the bus stays
+  // queued: the reply to that exchange does not replace it.
+  void setHPFcmdToSend(unsigned cmd);
   // State := `state`, last-reply time 0, next command identification.
   void HPFdisconnect(unsigned char state);
-  int isHPFconfigured() const { return config_.isConfigured != 0; }
-  void setHPFconfigured(unsigned configured) {
-    config_.isConfigured = static_cast<uint8_t>(configured);
-  }
-  unsigned char HPFnByte() const { return proc_.nByte; }
-  void setHPFnByte(unsigned char value) { proc_.nByte = value; }
+  int isHPFconfigured() const;
+  void setHPFconfigured(unsigned configured);
+  unsigned char HPFnByte() const;
+  void setHPFnByte(unsigned char value);
+
+  // The HPF page's send of its record and the server's settings pushes go one at a time.
+  // The GUI thread only tries (false: a push is under way, try again); the server thread
+  // waits for the page's send to end.
+  bool tryTakeExchangeTurn() { return exchangeTurn_.try_lock(); }
+  void takeExchangeTurn() { exchangeTurn_.lock(); }
+  void giveExchangeTurn() { exchangeTurn_.unlock(); }
 
   int cfg_initHPF_ProcValue(hpf_process_values_t* out);
   void cfg_getHPF_Config(hp_global_config_t* out);
@@ -114,17 +125,37 @@ public:
   static constexpr int kWatchdogSeconds = 240;
 
 private:
+  // Reads process values or configuration under the configuration lock; `fallback` when it
+  // timed out.
+  template <typename T, typename Read>
+  T underConfigLock(T fallback, Read read) const {
+    if (!configLock_.lock()) return fallback;
+    T value = read();
+    configLock_.unlock();
+    return value;
+  }
+  // Callers hold the configuration lock.
+  void disconnect(unsigned char state);
+  // One exchange; `queued` is the command that was queued when the exchange was decided.
+  int exchange(unsigned char cmd, int queued);
+  // The reply sets the next command only while `queued` is still queued, and a command that
+  // another thread queued (a push, a reboot) only when it is the one answered (-1: always).
+  // `address` is the bus address the request went to.
+  int handleReply(const unsigned char* reply, int length, int address, int queued,
+                  unsigned char sent);
   bool buildPayload(unsigned char cmd, std::vector<unsigned char>* payload);
   unsigned busSpeed();
   // A copy of the configuration, taken under its lock.
   hp_global_config_t heldConfig();
 
   CComRS485* link_;
-  ModuleLock configLock_;
+  mutable ModuleLock configLock_;
   ModuleLock dataLock_;
+  std::mutex exchangeTurn_;
   hpf_process_values_t proc_;
   hp_global_config_t config_;
   hp_toORV_data_t hpData_;
   orv_toHP_datas_t orvData_;
   int lastReplyCode_;  // code of the last accepted reply, -1 none
+  int replyNext_;      // next command that the last accepted reply decided, -1 none
 };

@@ -93,8 +93,9 @@ int MesV1Modul::acquisition_carteV1(int speed, char* weight, char* outlet, char*
                                                  sizeof reply, 3)
                     : -1;
   int result;
+  int silence = -1;  // 1: no reply, 0: the card's reply, -1: something else came
   if (count <= 0) {
-    ++proc_.noReplyCount;
+    silence = 1;
     result = -4;
   } else if (count != kReplyLength) {
     result = -3;
@@ -110,7 +111,11 @@ int MesV1Modul::acquisition_carteV1(int speed, char* weight, char* outlet, char*
       std::memcpy(out[i], reply + 2 + 6 * i, 5);
       out[i][5] = '\0';
     }
-    proc_.noReplyCount = 0;
+    silence = 0;
+  }
+  if (silence >= 0 && lock_CMv1datas()) {
+    proc_.noReplyCount = silence == 1 ? proc_.noReplyCount + 1 : 0;
+    unlock_CMv1datas();
   }
   usleep(250);
   return result;
@@ -138,12 +143,11 @@ int MesV1Modul::CM1_sendTo() {
   int result =
       acquisition_carteV1(kSpeed, fields_[0], fields_[1], fields_[2], fields_[3], fields_[4]);
   if (result != 1) {
-    if (proc_.noReplyCount > static_cast<uint32_t>(kTolerated)) proc_.connectState = 2;
+    if (lock_CMv1datas()) {
+      if (proc_.noReplyCount > static_cast<uint32_t>(kTolerated)) proc_.connectState = 2;
+      unlock_CMv1datas();
+    }
     return result;
-  }
-  if (proc_.connectState == 2) {
-    proc_.connectState = 1;
-    proc_.noReplyCount = 0;
   }
   cmV1_config_t cfg;
   cfg_getCMv1_Config(&cfg);
@@ -156,6 +160,10 @@ int MesV1Modul::CM1_sendTo() {
                    16000.0 +
                cfg.pressureMin;
   if (!lock_CMv1datas()) return result;
+  if (proc_.connectState == 2) {
+    proc_.connectState = 1;
+    proc_.noReplyCount = 0;
+  }
   data_.value[CMV1_WEIGHT] = static_cast<float>(fieldValue(fields_[0]));
   for (int k = 0; k < 3; ++k) checkValue(CMV1_OUTLET + k, temperatureInRange(temps[k]), temps[k]);
   checkValue(CMV1_PRESSURE, currentInRange, static_cast<float>(bar));
@@ -168,7 +176,10 @@ int MesV1Modul::CMV1_initComm() {
   for (int attempt = 0; attempt < 3; ++attempt) {
     if (acquisition_carteV1(kSpeed, scratch[0], scratch[1], scratch[2], scratch[3], scratch[4]) ==
         1) {
-      proc_.connectState = 1;
+      if (lock_CMv1datas()) {
+        proc_.connectState = 1;
+        unlock_CMv1datas();
+      }
       cfg_readCMv1_Config_fromFile();
       return 1;
     }
@@ -186,14 +197,39 @@ float MesV1Modul::CMv1_getMesureValue(int i) {
   return value;
 }
 
+uint8_t MesV1Modul::isCMv1connected() {
+  if (!lock_CMv1datas()) return 0;
+  const uint8_t state = proc_.connectState;
+  unlock_CMv1datas();
+  return state;
+}
+
+int MesV1Modul::CMv1commCounter() {
+  if (!lock_CMv1datas()) return 0;
+  const int count = static_cast<int>(proc_.noReplyCount);
+  unlock_CMv1datas();
+  return count;
+}
+
+void MesV1Modul::setCMv1commCounter(int count) {
+  if (!lock_CMv1datas()) return;
+  proc_.noReplyCount = static_cast<uint32_t>(count);
+  unlock_CMv1datas();
+}
+
 void MesV1Modul::CMv1_startPressureCalib(bool on) {
+  if (!lock_CMv1datas()) return;
   proc_.pressureCalibMode = on ? 1 : 0;
   proc_.pressureCalibCounter = 0;
   proc_.pressureCalibByte = 0;
+  unlock_CMv1datas();
 }
 
-uint8_t MesV1Modul::CMv1sensorError(int i) const {
-  return i >= 0 && i < 5 ? proc_.sensorError[i] : 0;
+uint8_t MesV1Modul::CMv1sensorError(int i) {
+  if (i < 0 || i >= 5 || !lock_CMv1datas()) return 0;
+  const uint8_t flag = proc_.sensorError[i];
+  unlock_CMv1datas();
+  return flag;
 }
 
 cfg_value_t MesV1Modul::getDATA_struct(int i) {

@@ -73,11 +73,14 @@ public:
   void cfg_setCMv1_Data(const cmV1_datas_t* in);
 
   float CMv1_getMesureValue(int i);
-  uint8_t isCMv1connected() const { return proc_.connectState; }
-  int CMv1commCounter() const { return static_cast<int>(proc_.noReplyCount); }
-  void setCMv1commCounter(int count) { proc_.noReplyCount = static_cast<uint32_t>(count); }
+  // The process values (connect state, exchanges without reply, fault flags, pressure
+  // calibration) are read and written under the data lock, as the values are: a bus cycle
+  // writes them while the screens read them.
+  uint8_t isCMv1connected();
+  int CMv1commCounter();
+  void setCMv1commCounter(int count);
   void CMv1_startPressureCalib(bool on);
-  uint8_t CMv1sensorError(int i) const;
+  uint8_t CMv1sensorError(int i);
 
   // 0 the connect state, 1..5 the values, 6..10 the fault flags.
   cfg_value_t getDATA_struct(int i);

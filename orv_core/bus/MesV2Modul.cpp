@@ -63,6 +63,19 @@ int replyRecordSize(int code) {
   }
 }
 
+// Commands that other threads queue: a configuration push, a reboot, a reset, a
+// calibration. Such a command is taken from the queue only by the exchange that sends it.
+bool queuedByOthers(int command) {
+  switch (command) {
+    case MesV2Modul::CMD_SET_CONFIG:
+    case MesV2Modul::CMD_REBOOT:
+    case MesV2Modul::CMD_RESET:
+    case MesV2Modul::CMD_CALIB_JAUGE:
+    case MesV2Modul::CMD_CALIB_PT100: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 MesV2Modul::MesV2Modul(CComRS485* link) : link_(link) {
@@ -108,10 +121,34 @@ uint8_t MesV2Modul::isCMconfigured() {
   return configured;
 }
 
-void MesV2Modul::CMdisconnect(uint8_t state) {
+void MesV2Modul::disconnect(uint8_t state) {
   proc_.connectState = state;
   proc_.commCounter = 0;
   proc_.cmdToSend = CMD_IDENT;
+}
+
+void MesV2Modul::CMdisconnect(uint8_t state) {
+  if (!lock_CMconfig()) return;
+  disconnect(state);
+  unlock_CMconfig();
+}
+
+uint8_t MesV2Modul::isCMconnected() const {
+  return underConfigLock(static_cast<uint8_t>(0), [&] { return proc_.connectState; });
+}
+
+uint32_t MesV2Modul::CMcommCounter() const {
+  return underConfigLock(0u, [&] { return proc_.commCounter; });
+}
+
+uint8_t MesV2Modul::getCMcmdToSend() const {
+  return underConfigLock(static_cast<uint8_t>(0), [&] { return proc_.cmdToSend; });
+}
+
+void MesV2Modul::setCMcmdToSend(uint8_t cmd) {
+  if (!lock_CMconfig()) return;
+  proc_.cmdToSend = cmd;
+  unlock_CMconfig();
 }
 
 // ---- Configuration and data ------------------------------------------------------------
@@ -179,19 +216,27 @@ bool MesV2Modul::buildPayload(uint8_t command, std::vector<unsigned char>* paylo
       payload->assign(p, p + sizeof sent);
       return true;
     }
-    case CMD_CALIB_JAUGE:
-      if (proc_.jaugeStep < 0 || proc_.jaugeStep > 2) return false;
-      payload->assign(1, static_cast<unsigned char>(proc_.jaugeStep));
+    case CMD_CALIB_JAUGE: {
+      const int32_t step = underConfigLock(-1, [&] { return proc_.jaugeStep; });
+      if (step < 0 || step > 2) return false;
+      payload->assign(1, static_cast<unsigned char>(step));
       return true;
-    case CMD_CALIB_PT100:
-      if (proc_.pt100ToCalib < 0 || proc_.pt100ToCalib > 3) return false;
-      payload->assign(1, static_cast<unsigned char>(proc_.pt100ToCalib));
+    }
+    case CMD_CALIB_PT100: {
+      const int32_t probe = underConfigLock(-1, [&] { return proc_.pt100ToCalib; });
+      if (probe < 0 || probe > 3) return false;
+      payload->assign(1, static_cast<unsigned char>(probe));
       return true;
+    }
     default: payload->clear(); return true;
   }
 }
 
 int MesV2Modul::CM_sendTo(uint8_t command) {
+  return exchange(command, getCMcmdToSend());
+}
+
+int MesV2Modul::exchange(uint8_t command, int queued) {
   if (command < CMD_IDENT || command > CMD_28 || command == 23 || command == 24) return 0;
   BusFrame request{kAddress, command, {}};
   if (!buildPayload(command, &request.payload)) {
@@ -208,74 +253,87 @@ int MesV2Modul::CM_sendTo(uint8_t command) {
   std::vector<unsigned char> reply;
   int count = exchangeFrame(link_, speed, request, expected, &reply);
   if (count != expected) return -4;
-  return CM_parseRX_Datas(reply.data(), count) == 0 ? 0 : -2;
+  return handleReply(reply.data(), count, queued) == 0 ? 0 : -2;
 }
 
 int MesV2Modul::CM_parseRX_Datas(const unsigned char* reply, int length) {
+  return handleReply(reply, length, -1);
+}
+
+int MesV2Modul::handleReply(const unsigned char* reply, int length, int queued) {
   BusFrame frame;
   // A reply from another address is not this card's, whatever its CRC.
   if (acceptReply(reply, length, kAddress, &frame) != 0) return -1;
   int size = replyRecordSize(frame.code);
   if (size >= 0 && static_cast<int>(frame.payload.size()) != size) return -1;
   const unsigned char* payload = frame.payload.data();
-  switch (frame.code) {
-    case REPLY_IDENT:
-      std::memcpy(&proc_.ident, payload, sizeof proc_.ident);
-      proc_.connectState = 1;
-      proc_.cmdToSend = CMD_DATA;
-      break;
-    case CMD_DATA:
-      if (lock_CMdatas()) {
-        std::memcpy(&data_, payload, sizeof data_);
-        markUnsoundInvalid(&data_);
-        unlock_CMdatas();
-        freshData_ = true;
-      }
-      break;
-    case CMD_GET_CONFIG: {
-      cm_config_t cfg;
-      std::memcpy(&cfg, payload, sizeof cfg);
-      cfg.uart2Speed = takeModuleBusSpeed("MesV2Modul", cfg.uart2Speed, busSpeed());
-      cfg_setCM_Config(true, &cfg);
-      proc_.cmdToSend = CMD_DATA;
-      break;
-    }
-    case CMD_ACK:
-      // What an acknowledgement leads to depends on the command it answers.
-      if (currentCmd_ == CMD_SET_CONFIG || currentCmd_ == CMD_21) {
-        proc_.cmdToSend = CMD_DATA;
-      } else if (currentCmd_ == CMD_CALIB_JAUGE || currentCmd_ == CMD_CALIB_PT100 ||
-                 currentCmd_ == CMD_20) {
-        if (currentCmd_ == CMD_CALIB_JAUGE) proc_.jaugeStep = -1;
-        if (currentCmd_ == CMD_CALIB_PT100) proc_.pt100ToCalib = -1;
-        proc_.cmdToSend = CMD_CALIB_STATE;
-      }
-      break;
-    case CMD_REFUSED: moduleTrace("cmd_CM_error OK"); break;
-    case CMD_LOADER: proc_.cmdToSend = CMD_LOADER; break;
-    case CMD_CALIB_STATE: {
-      cm_calib_state_t state;
-      std::memcpy(&state, payload, sizeof state);
-      if (lock_CMdatas()) {
-        proc_.calibState = state;
-        unlock_CMdatas();
-      }
-      // All idle: fetch the configuration that carries the new calibration values.
-      if (state.gaugeState == -1 && state.secondState == 0 && state.pt100Pending[0] == 0 &&
-          state.pt100Pending[1] == 0 && state.pt100Pending[2] == 0)
-        proc_.cmdToSend = CMD_GET_CONFIG;
-      break;
-    }
-    default: break;
+  if (frame.code == CMD_DATA && lock_CMdatas()) {
+    std::memcpy(&data_, payload, sizeof data_);
+    markUnsoundInvalid(&data_);
+    unlock_CMdatas();
+    freshData_ = true;
   }
-  proc_.commCounter = static_cast<uint32_t>(moduleClockNow());
+  if (frame.code == CMD_GET_CONFIG) {
+    cm_config_t cfg;
+    std::memcpy(&cfg, payload, sizeof cfg);
+    cfg.uart2Speed = takeModuleBusSpeed("MesV2Modul", cfg.uart2Speed, busSpeed());
+    cfg_setCM_Config(true, &cfg);
+  }
+  cm_calib_state_t state{};
+  if (frame.code == CMD_CALIB_STATE) {
+    std::memcpy(&state, payload, sizeof state);
+    if (lock_CMdatas()) {
+      proc_.calibState = state;
+      unlock_CMdatas();
+    }
+  }
+  if (frame.code == CMD_REFUSED) moduleTrace("cmd_CM_error OK");
+  // The rest of the reply goes into the process values in one step under the lock.
+  if (lock_CMconfig()) {
+    // What the reply leaves in place: the command of the exchange.
+    int next = queued >= 0 ? queued : proc_.cmdToSend;
+    switch (frame.code) {
+      case REPLY_IDENT:
+        std::memcpy(&proc_.ident, payload, sizeof proc_.ident);
+        proc_.connectState = 1;
+        next = CMD_DATA;
+        break;
+      case CMD_GET_CONFIG: next = CMD_DATA; break;
+      case CMD_ACK:
+        // What an acknowledgement leads to depends on the command it answers.
+        if (currentCmd_ == CMD_SET_CONFIG || currentCmd_ == CMD_21) {
+          next = CMD_DATA;
+        } else if (currentCmd_ == CMD_CALIB_JAUGE || currentCmd_ == CMD_CALIB_PT100 ||
+                   currentCmd_ == CMD_20) {
+          if (currentCmd_ == CMD_CALIB_JAUGE) proc_.jaugeStep = -1;
+          if (currentCmd_ == CMD_CALIB_PT100) proc_.pt100ToCalib = -1;
+          next = CMD_CALIB_STATE;
+        }
+        break;
+      case CMD_LOADER: next = CMD_LOADER; break;
+      case CMD_CALIB_STATE:
+        // All idle: fetch the configuration that carries the new calibration values.
+        if (state.gaugeState == -1 && state.secondState == 0 && state.pt100Pending[0] == 0 &&
+            state.pt100Pending[1] == 0 && state.pt100Pending[2] == 0)
+          next = CMD_GET_CONFIG;
+        break;
+      default: break;
+    }
+    // A command queued by another thread while this exchange was on the bus (a settings
+    // push, a reboot, a calibration) is still to be sent: the reply does not replace it.
+    const bool stillQueued = queued < 0 || proc_.cmdToSend == queued;
+    if (stillQueued && (!queuedByOthers(queued) || queued == currentCmd_))
+      proc_.cmdToSend = static_cast<uint8_t>(next);
+    proc_.commCounter = static_cast<uint32_t>(moduleClockNow());
+    unlock_CMconfig();
+  }
   lastReplyCode_ = frame.code;
   return 0;
 }
 
 void MesV2Modul::CMcheckIfConfiged() {
   uint8_t ours = isCMconfigured();
-  uint8_t card = proc_.ident.configured;
+  uint8_t card = underConfigLock(static_cast<uint8_t>(0), [&] { return proc_.ident.configured; });
   if (ours == 1 && card == 0) {
     if (CM_sendTo(CMD_SET_CONFIG) == 0 && lastReplyCode_ == CMD_ACK)
       moduleTrace(" +++ CMv2_Send Config from ORV to new Modul OK");
@@ -286,8 +344,8 @@ void MesV2Modul::CMcheckIfConfiged() {
 }
 
 int MesV2Modul::CMinit_Comm(bool withConfig) {
-  if (proc_.connectState == 1) return 0;
-  if (CM_sendTo(CMD_IDENT) != 0 || proc_.connectState != 1) return 0;
+  if (isCMconnected() == 1) return 0;
+  if (CM_sendTo(CMD_IDENT) != 0 || isCMconnected() != 1) return 0;
   if (withConfig) {
     cfg_readCM_Config_fromFile();
     CMcheckIfConfiged();
@@ -302,6 +360,7 @@ void MesV2Modul::checkReadings() {
   if (!lock_CMdatas()) return;
   values = data_;
   unlock_CMdatas();
+  if (!lock_CMconfig()) return;
   for (int i = CM_WEIGHT; i <= CM_TEMP3; ++i) {
     float marker = i == CM_WEIGHT ? kWeightInvalid : kValueInvalid;
     int32_t& counter = proc_.errorCounter[i];
@@ -317,42 +376,54 @@ void MesV2Modul::checkReadings() {
       counter = -1;
     }
   }
+  unlock_CMconfig();
 }
 
 int MesV2Modul::CM_sendToORV() {
   long long now = moduleClockNow();
-  if (proc_.connectState == 0) return -4;
-  if (proc_.connectState == 2) {
+  if (!lock_CMconfig()) return -4;
+  const uint8_t state = proc_.connectState;
+  const uint8_t command = proc_.cmdToSend;
+  unlock_CMconfig();
+  if (state == 0) return -4;
+  if (state == 2) {
     if (CMinit_Comm(false) == 1) {
       // The watchdog window restarts: a card that falls silent again is lost again.
-      proc_.commCounter = static_cast<uint32_t>(moduleClockNow());
+      if (lock_CMconfig()) {
+        proc_.commCounter = static_cast<uint32_t>(moduleClockNow());
+        unlock_CMconfig();
+      }
       moduleTrace("MESUREv2 Reconnecte via WATCHDOG, OK");
     }
     return -4;
   }
-  uint8_t command = proc_.cmdToSend;
-  int result = CM_sendTo(command);
+  int result = exchange(command, command);
   bool refused = lastReplyCode_ == CMD_REFUSED;
   if (result == 0 && !refused) {
     if (command == CMD_DATA && freshData_) {
       checkReadings();
-    } else if (command == CMD_REBOOT || command == CMD_RESET) {
-      CMdisconnect(2);
+    } else if ((command == CMD_REBOOT || command == CMD_RESET || command == CMD_LOADER) &&
+               lock_CMconfig()) {
+      // A command queued meanwhile stays queued for after the reconnection.
+      const uint8_t meanwhile = proc_.cmdToSend;
+      disconnect(command == CMD_LOADER ? 0 : 2);
+      if (meanwhile != command) proc_.cmdToSend = meanwhile;
+      unlock_CMconfig();
+      if (command == CMD_LOADER) return 0;
       sleep(4);
-    } else if (command == CMD_LOADER) {
-      CMdisconnect(0);
-      return 0;
     }
   }
-  if (proc_.commCounter > 0 && now - static_cast<long long>(proc_.commCounter) > kWatchdogSeconds) {
-    CMdisconnect(2);
-    moduleTrace("MESUREv2 Deconnecte via WATCHDOG, erreur RS485");
-  }
+  if (!lock_CMconfig()) return result;
+  const bool expired = proc_.commCounter > 0 &&
+                       now - static_cast<long long>(proc_.commCounter) > kWatchdogSeconds;
+  if (expired) disconnect(2);
+  unlock_CMconfig();
+  if (expired) moduleTrace("MESUREv2 Deconnecte via WATCHDOG, erreur RS485");
   return result;
 }
 
 int MesV2Modul::CMstart_FirmUpdate() {
-  if (proc_.connectState == 0) return 0;
+  if (isCMconnected() == 0) return 0;
   for (int attempt = 0; attempt < 3; ++attempt) {
     if (CM_sendTo(CMD_LOADER) == 0 && lastReplyCode_ != CMD_REFUSED) {
       CMdisconnect(0);
@@ -366,36 +437,45 @@ int MesV2Modul::CMstart_FirmUpdate() {
 // ---- Queued commands --------------------------------------------------------------------
 
 void MesV2Modul::sendCalibJauge(unsigned step) {
-  proc_.jaugeStep = static_cast<int32_t>(step);
   if (lock_CMdatas()) {
     proc_.calibState.gaugeState = static_cast<int8_t>(step);
     unlock_CMdatas();
   }
+  if (!lock_CMconfig()) return;
+  proc_.jaugeStep = static_cast<int32_t>(step);
   proc_.cmdToSend = CMD_CALIB_JAUGE;
+  unlock_CMconfig();
 }
 
 void MesV2Modul::sendCalibPT100(unsigned n) {
-  proc_.pt100ToCalib = static_cast<int32_t>(n);
   // The calibration state has pending flags for PT100 0..2 only.
   if (n < 3 && lock_CMdatas()) {
     proc_.calibState.pt100Pending[n] = 1;
     unlock_CMdatas();
   }
+  if (!lock_CMconfig()) return;
+  proc_.pt100ToCalib = static_cast<int32_t>(n);
   proc_.cmdToSend = CMD_CALIB_PT100;
+  unlock_CMconfig();
 }
 
 void MesV2Modul::rebootMODUL() {
+  if (!lock_CMconfig()) return;
   if (proc_.connectState != 0) proc_.cmdToSend = CMD_REBOOT;
+  unlock_CMconfig();
 }
 
 void MesV2Modul::resetMODUL() {
+  if (!lock_CMconfig()) return;
   if (proc_.connectState != 0) proc_.cmdToSend = CMD_RESET;
+  unlock_CMconfig();
 }
 
 // ---- Values by id and index -------------------------------------------------------------
 
 uint8_t MesV2Modul::CM_sensorError(int i) const {
-  return i >= 0 && i < 6 ? proc_.sensorError[i] : 0;
+  if (i < 0 || i >= 6) return 0;
+  return underConfigLock(static_cast<uint8_t>(0), [&] { return proc_.sensorError[i]; });
 }
 
 float MesV2Modul::CM_getMesureValue(int i) {
@@ -439,26 +519,32 @@ int MesV2Modul::setCFG_struct(int id, const void* value) {
   return 1;
 }
 
+// Index 0, the connect state, is a process value: it is read and written under the
+// configuration lock, the values under the data lock.
 cfg_value_t MesV2Modul::getDATA_struct(int i) {
   cfg_value_t r;
+  if (i == 0) {
+    r.charValue = static_cast<char>(isCMconnected());
+    return r;
+  }
   if (i < 0 || i > 7 || !lock_CMdatas()) return r;
-  if (i == 0)
-    r.charValue = static_cast<char>(proc_.connectState);
-  else
-    r.floatValue = data_.value[i - 1];
+  r.floatValue = data_.value[i - 1];
   unlock_CMdatas();
   return r;
 }
 
 int MesV2Modul::setDATA_struct(int i, const void* value) {
-  if (value == nullptr || i < 0 || i > 7 || !lock_CMdatas()) return 1;
+  if (value == nullptr || i < 0 || i > 7) return 1;
   if (i == 0) {
+    if (!lock_CMconfig()) return 1;
     proc_.connectState = *static_cast<const uint8_t*>(value);
-  } else {
-    float v;
-    std::memcpy(&v, value, sizeof v);
-    if (data_.value[i - 1] != v) data_.value[i - 1] = v;
+    unlock_CMconfig();
+    return 1;
   }
+  if (!lock_CMdatas()) return 1;
+  float v;
+  std::memcpy(&v, value, sizeof v);
+  if (data_.value[i - 1] != v) data_.value[i - 1] = v;
   unlock_CMdatas();
   return 1;
 }

@@ -7,8 +7,9 @@
 // calibration, reboot, reset and firmware-loader commands.
 //
 // Results of the exchanges: 0 done, -2 invalid reply, -4 short or missing reply.
-// Locks: the configuration mutex guards the configuration, the data mutex the values and
-// the calibration state (2-second deadline each). The process values are not locked.
+// Locks: the configuration mutex guards the configuration and the process values (connect
+// state, queued command, reply time, sensor faults, pending calibration, identification),
+// the data mutex the values and the calibration state (2-second deadline each).
 #pragma once
 
 #include <cstdint>
@@ -92,10 +93,12 @@ public:
   void unlock_CMdatas() { dataLock_.unlock(); }
 
   uint8_t isCMconfigured();
-  uint8_t isCMconnected() const { return proc_.connectState; }
-  uint32_t CMcommCounter() const { return proc_.commCounter; }
-  uint8_t getCMcmdToSend() const { return proc_.cmdToSend; }
-  void setCMcmdToSend(uint8_t cmd) { proc_.cmdToSend = cmd; }
+  uint8_t isCMconnected() const;
+  uint32_t CMcommCounter() const;
+  uint8_t getCMcmdToSend() const;
+  // Queues the next command. A command queued while an exchange is on the bus stays
+  // queued: the reply to that exchange does not replace it.
+  void setCMcmdToSend(uint8_t cmd);
   // State := `state`, last-reply time 0, next command identification.
   void CMdisconnect(uint8_t state);
 
@@ -152,12 +155,29 @@ public:
   static constexpr int kInvalidReadingsTolerated = 65;
 
 private:
+  // Reads process values or configuration under the configuration lock; `fallback` when it
+  // timed out.
+  template <typename T, typename Read>
+  T underConfigLock(T fallback, Read read) const {
+    if (!configLock_.lock()) return fallback;
+    T value = read();
+    configLock_.unlock();
+    return value;
+  }
+  // Callers hold the configuration lock.
+  void disconnect(uint8_t state);
+  // One exchange; `queued` is the command that was queued when the exchange was decided.
+  int exchange(uint8_t command, int queued);
+  // The reply sets the next command only while `queued` is still queued, and a command that
+  // another thread queued (a push, a reboot, a calibration) only when it is the one
+  // answered (-1: always).
+  int handleReply(const unsigned char* reply, int length, int queued);
   void checkReadings();
   unsigned busSpeed();
   bool buildPayload(uint8_t command, std::vector<unsigned char>* payload);
 
   CComRS485* link_;
-  ModuleLock configLock_;
+  mutable ModuleLock configLock_;
   ModuleLock dataLock_;
   cm_proc_values_t proc_;
   cm_config_t config_;

@@ -469,12 +469,16 @@ void ModulsCenter::sendNetConfigToModules(bool mesV2, bool hpf, const bool ener[
     }
   }
   if (hpf && isModulHpf_connected() == 1) {
+    // An HPF page's send of its record ends first: the push does not change the record
+    // between the page storing, sending and saving it.
+    hpf_->takeExchangeTurn();
     hp_global_config_t cfg;
     hpf_->cfg_getHPF_Config(&cfg);
     if (store->readHPF_Config_fromFile(&cfg)) {
       hpf_->cfg_setHPF_Config(false, &cfg);
       hpf_->setHPFcmdToSend(kHpfSendConfig);
     }
+    hpf_->giveExchangeTurn();
   }
   for (int n = 0; n < 3; ++n) {
     if (!ener[n] || isModulEner_connected(n) != 1) continue;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -344,6 +345,37 @@ TEST(EnerModul, StateBundleIsTouchedOnlyUnderTheConfigurationLock) {
     access.join();
     EXPECT_TRUE(done);
   }
+}
+
+// A round's answer and its input check go into the bundle under the lock the pages copy it
+// with: while a page holds it from the moment the exchange is on the bus, both wait and,
+// after the lock's 2 s, give up, leaving the bundle as the page saw it.
+TEST(EnerModul, AnAnswerAndItsInputCheckAreStoredOnlyUnderTheConfigurationLock) {
+  ScriptedModule1 module(188);  // pressure input used
+  EnerModul& ener = module.ener;
+  energyORV_config_t bundle;
+  ASSERT_EQ(ener.cfg_getAllENER_Config(&bundle), 1);
+  // One invalid reading from the fault, and a reply time earlier than any this round gives.
+  bundle.proc[1].pressureCounter = EnerModul::kInvalidReadingsTolerated;
+  bundle.proc[1].commCounter -= 1;
+  const uint32_t replyTime = bundle.proc[1].commCounter;
+  ener.cfg_setAllENER_Config(&bundle);
+  module.line.answer = moduleReply(7, '6', measurements(999.0f, 999.0f));
+  std::unique_ptr<LockHeldElsewhere> page;
+  module.line.onTheBus = [&] {
+    page.reset(new LockHeldElsewhere([&ener] { return ener.lock_ENERconfig() == 1; },
+                                     [&ener] { ener.unlock_ENERconfig(); }));
+  };
+  ener.orvcomm_sendNextCmdToAllENER();
+  ASSERT_TRUE(page);
+  page.reset();
+  module.line.onTheBus = nullptr;
+  ASSERT_EQ(ener.cfg_getAllENER_Config(&bundle), 1);
+  EXPECT_EQ(bundle.proc[1].commCounter, replyTime);
+  EXPECT_EQ(bundle.proc[1].pressureError, 0);
+  EXPECT_EQ(bundle.proc[1].pressureCounter, EnerModul::kInvalidReadingsTolerated);
+  EXPECT_EQ(ener.orvcomm_sendNextCmdToAllENER(), 1);
+  EXPECT_EQ(ener.ENER_sensorError(1, 0), 1) << "the next round checks the input";
 }
 
 // An enabled input is faulty at its 66th invalid reading in a row (65 leave it clear)

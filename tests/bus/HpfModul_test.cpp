@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "busFrame.h"
@@ -377,4 +381,98 @@ TEST(HpfModul, ReadBackConfigurationKeepsHeldSettingsWhereTheModulesAreUnsound) 
   const std::string section = bench.section("Module_HPF");
   for (const char* word : {"=nan", "=inf", "=-inf", "e+"})
     EXPECT_EQ(section.find(word), std::string::npos) << section;
+}
+
+// A settings push or a remote reboot queued while the pass's exchange is on the bus goes out
+// at the next pass: the module's answer to that exchange does not replace it. A push queued
+// while the reboot is on the bus goes out once the module has identified again.
+TEST(HpfModul, ACommandQueuedDuringAnExchangeGoesOutNext) {
+  ModuleBench bench("module 5 hpf\nset 5 reboot-silence 1500\n", kFastModule);
+  ASSERT_TRUE(bench.sim->ready());
+  HookedLink link;
+  HpfModul hpf(&link);
+  ASSERT_EQ(hpf.HPFinit_Comm(false), 1);
+  ASSERT_EQ(hpf.HPF_sendToORV(), 0);
+
+  link.onTheBus = [&] { hpf.setHPFcmdToSend('j'); };
+  EXPECT_EQ(hpf.HPF_sendToORV(), 0);
+  EXPECT_EQ(hpf.getHPFcmdToSend(), static_cast<unsigned>('j'));
+  EXPECT_EQ(hpf.HPF_sendToORV(), 0);
+  EXPECT_EQ(bench.requests(5, 'j').size(), 1u);
+  EXPECT_EQ(hpf.getHPFcmdToSend(), static_cast<unsigned>('k'));
+
+  link.onTheBus = [&] { hpf.rebootMODUL(); };
+  EXPECT_EQ(hpf.HPF_sendToORV(), 0);
+  EXPECT_EQ(hpf.getHPFcmdToSend(), static_cast<unsigned>('l'));
+  link.onTheBus = [&] { hpf.setHPFcmdToSend('j'); };
+  EXPECT_EQ(hpf.HPF_sendToORV(), 0);
+  EXPECT_EQ(bench.requests(5, 'l').size(), 1u);
+  EXPECT_EQ(hpf.isHPFconnected(), 2);
+  EXPECT_EQ(hpf.HPF_sendToORV(), -4);
+  EXPECT_EQ(hpf.isHPFconnected(), 1);
+  EXPECT_EQ(hpf.HPF_sendToORV(), 0);
+  EXPECT_EQ(bench.requests(5, 'j').size(), 2u);
+}
+
+// The screens and the server thread reach the process values under the configuration
+// lock: a pass and every other access to the connect state, queued command, reply time and
+// configured flag wait while another thread holds it, and go on once it is given back.
+TEST(HpfModul, ProcessValuesAreTouchedOnlyUnderTheConfigurationLock) {
+  struct Case {
+    const char* what;
+    std::function<void(HpfModul&)> access;
+  } cases[] = {
+      {"a pass", [](HpfModul& h) { h.HPF_sendToORV(); }},
+      {"a queued push", [](HpfModul& h) { h.setHPFcmdToSend('j'); }},
+      {"a reboot", [](HpfModul& h) { h.rebootMODUL(); }},
+      {"a forced state", [](HpfModul& h) { h.HPFdisconnect(2); }},
+      {"the connect state", [](HpfModul& h) { h.isHPFconnected(); }},
+      {"the connect state by data index", [](HpfModul& h) { h.getDATA_struct(0); }},
+      {"the queued command", [](HpfModul& h) { h.getHPFcmdToSend(); }},
+      {"the reply time", [](HpfModul& h) { h.HPFcommCounter(); }},
+      {"the configured flag", [](HpfModul& h) { h.isHPFconfigured(); }},
+      {"the exchange byte", [](HpfModul& h) { h.HPFnByte(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HpfModul hpf(nullptr);
+    std::atomic<bool> done{false};
+    LockHeldElsewhere page([&hpf] { return hpf.lock_HPFconfig() == 1; },
+                           [&hpf] { hpf.unlock_HPFconfig(); });
+    std::thread access([&] {
+      c.access(hpf);
+      done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(done) << "went on while a page held the process values";
+    page.release();
+    access.join();
+    EXPECT_TRUE(done);
+  }
+}
+
+// The module's answer goes into the process values under the lock the screens read them
+// with: an identification answered while another thread holds it is given up after the
+// lock's 2 s, and the module stays lost until the next pass identifies it.
+TEST(HpfModul, AnAnswerIsStoredOnlyUnderTheConfigurationLock) {
+  ModuleBench bench("module 5 hpf\n", kFastModule);
+  ASSERT_TRUE(bench.sim->ready());
+  HookedLink link;
+  HpfModul hpf(&link);
+  hpf.HPFdisconnect(2);
+  std::unique_ptr<LockHeldElsewhere> page;
+  link.onTheBus = [&] {
+    page.reset(new LockHeldElsewhere([&hpf] { return hpf.lock_HPFconfig() == 1; },
+                                     [&hpf] { hpf.unlock_HPFconfig(); }));
+  };
+  EXPECT_EQ(hpf.HPF_sendToORV(), -4);
+  ASSERT_TRUE(page);
+  page.reset();
+  EXPECT_EQ(bench.requests(5, 'f').size(), 1u);
+  EXPECT_EQ(hpf.isHPFconnected(), 2);
+  EXPECT_EQ(hpf.HPFcommCounter(), 0);
+  EXPECT_EQ(hpf.getCFG_struct(131).floatValue, 0.0f) << "version";
+  EXPECT_EQ(hpf.HPF_sendToORV(), -4);
+  EXPECT_EQ(hpf.isHPFconnected(), 1);
+  EXPECT_NE(hpf.getCFG_struct(131).floatValue, 0.0f);
 }

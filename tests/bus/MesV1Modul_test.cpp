@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <thread>
 
+#include "lock_holder.h"
 #include "support/module_bench.h"
 
 namespace {
@@ -164,4 +169,37 @@ TEST(MesV1Modul, ConfigurationLivesInTheGeneralKeys) {
   card.cfg_writeCMv1_Config_toFile();
   EXPECT_TRUE(bench.configHas("General", "CONFIG_GAMME_PRESSION=25.5")) << bench.configText();
   EXPECT_TRUE(bench.configHas("General", "CONFIG_UARTBAUDS_MESURE=2400"));
+}
+
+// The screens read the connect state and fault flags under the data lock, as the values: a
+// silent exchange and every other access to the process values wait while another thread
+// holds it, and go on once it is given back.
+TEST(MesV1Modul, ProcessValuesAreTouchedOnlyUnderTheDataLock) {
+  struct Case {
+    const char* what;
+    std::function<void(MesV1Modul&)> access;
+  } cases[] = {
+      {"a silent exchange", [](MesV1Modul& m) { m.CM1_sendTo(); }},
+      {"the connect state", [](MesV1Modul& m) { m.isCMv1connected(); }},
+      {"a fault flag", [](MesV1Modul& m) { m.CMv1sensorError(CMV1_PRESSURE); }},
+      {"the silent count", [](MesV1Modul& m) { m.CMv1commCounter(); }},
+      {"the pressure calibration", [](MesV1Modul& m) { m.CMv1_startPressureCalib(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedLine line;
+    MesV1Modul card(&line);
+    std::atomic<bool> done{false};
+    LockHeldElsewhere screen([&card] { return card.lock_CMv1datas() == 1; },
+                             [&card] { card.unlock_CMv1datas(); });
+    std::thread access([&] {
+      c.access(card);
+      done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(done) << "went on while a screen held the process values";
+    screen.release();
+    access.join();
+    EXPECT_TRUE(done);
+  }
 }

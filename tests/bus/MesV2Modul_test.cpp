@@ -5,13 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "busCrc.h"
 #include "busFrame.h"
+#include "lock_holder.h"
 #include "support/module_bench.h"
 
 namespace {
@@ -376,4 +381,99 @@ TEST(MesV2Modul, ValuesAndReadBackSpeedBeyondWhatTheCardCanHaveAreNotTaken) {
     EXPECT_EQ(card.getCFG_struct(130).intValue, s.taken);
     EXPECT_EQ(card.CM_sendTo(MesV2Modul::CMD_DATA), 0) << "the card is still reached";
   }
+}
+
+// A settings push or a remote reboot queued while the cycle's exchange is on the bus goes
+// out at the next cycle: the card's answer to that exchange does not replace it. A push
+// queued while the reboot is on the bus goes out once the card has identified again.
+TEST(MesV2Modul, ACommandQueuedDuringAnExchangeGoesOutNext) {
+  ModuleBench bench("module 1 mesv2\nset 1 reboot-silence 1500\n", kFastCard);
+  ASSERT_TRUE(bench.sim->ready());
+  HookedLink link;
+  MesV2Modul card(&link);
+  ASSERT_EQ(card.CMinit_Comm(false), 1);
+  ASSERT_EQ(card.CM_sendToORV(), 0);
+
+  link.onTheBus = [&] { card.setCMcmdToSend(MesV2Modul::CMD_SET_CONFIG); };
+  EXPECT_EQ(card.CM_sendToORV(), 0);
+  EXPECT_EQ(card.getCMcmdToSend(), MesV2Modul::CMD_SET_CONFIG);
+  EXPECT_EQ(card.CM_sendToORV(), 0);
+  EXPECT_EQ(bench.requests(1, MesV2Modul::CMD_SET_CONFIG).size(), 1u);
+  EXPECT_EQ(card.getCMcmdToSend(), MesV2Modul::CMD_DATA);
+
+  link.onTheBus = [&] { card.rebootMODUL(); };
+  EXPECT_EQ(card.CM_sendToORV(), 0);
+  EXPECT_EQ(card.getCMcmdToSend(), MesV2Modul::CMD_REBOOT);
+  link.onTheBus = [&] { card.setCMcmdToSend(MesV2Modul::CMD_SET_CONFIG); };
+  EXPECT_EQ(card.CM_sendToORV(), 0);
+  EXPECT_EQ(bench.requests(1, MesV2Modul::CMD_REBOOT).size(), 1u);
+  EXPECT_EQ(card.isCMconnected(), 2);
+  EXPECT_EQ(card.CM_sendToORV(), -4);
+  EXPECT_EQ(card.isCMconnected(), 1);
+  EXPECT_EQ(card.CM_sendToORV(), 0);
+  EXPECT_EQ(bench.requests(1, MesV2Modul::CMD_SET_CONFIG).size(), 2u);
+}
+
+// The screens and the server thread reach the process values under the configuration
+// lock: a cycle and every other access to the connect state, queued command, reply time and
+// sensor faults wait while another thread holds it, and go on once it is given back.
+TEST(MesV2Modul, ProcessValuesAreTouchedOnlyUnderTheConfigurationLock) {
+  struct Case {
+    const char* what;
+    std::function<void(MesV2Modul&)> access;
+  } cases[] = {
+      {"a cycle", [](MesV2Modul& m) { m.CM_sendToORV(); }},
+      {"a queued push", [](MesV2Modul& m) { m.setCMcmdToSend(MesV2Modul::CMD_SET_CONFIG); }},
+      {"a reboot", [](MesV2Modul& m) { m.rebootMODUL(); }},
+      {"a reset", [](MesV2Modul& m) { m.resetMODUL(); }},
+      {"a calibration", [](MesV2Modul& m) { m.sendCalibPT100(1); }},
+      {"a forced state", [](MesV2Modul& m) { m.CMdisconnect(2); }},
+      {"the connect state", [](MesV2Modul& m) { m.isCMconnected(); }},
+      {"the connect state by data index", [](MesV2Modul& m) { m.getDATA_struct(0); }},
+      {"the queued command", [](MesV2Modul& m) { m.getCMcmdToSend(); }},
+      {"the reply time", [](MesV2Modul& m) { m.CMcommCounter(); }},
+      {"a sensor fault", [](MesV2Modul& m) { m.CM_sensorError(CM_HP); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MesV2Modul card(nullptr);
+    std::atomic<bool> done{false};
+    LockHeldElsewhere page([&card] { return card.lock_CMconfig() == 1; },
+                           [&card] { card.unlock_CMconfig(); });
+    std::thread access([&] {
+      c.access(card);
+      done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(done) << "went on while a page held the process values";
+    page.release();
+    access.join();
+    EXPECT_TRUE(done);
+  }
+}
+
+// The card's answer goes into the process values under the lock the screens read them
+// with: an identification answered while another thread holds it is given up after the
+// lock's 2 s, and the card stays lost until the next cycle identifies it.
+TEST(MesV2Modul, AnAnswerIsStoredOnlyUnderTheConfigurationLock) {
+  ModuleBench bench("module 1 mesv2\n", kFastCard);
+  ASSERT_TRUE(bench.sim->ready());
+  HookedLink link;
+  MesV2Modul card(&link);
+  card.CMdisconnect(2);
+  std::unique_ptr<LockHeldElsewhere> page;
+  link.onTheBus = [&] {
+    page.reset(new LockHeldElsewhere([&card] { return card.lock_CMconfig() == 1; },
+                                     [&card] { card.unlock_CMconfig(); }));
+  };
+  EXPECT_EQ(card.CM_sendToORV(), -4);
+  ASSERT_TRUE(page);
+  page.reset();
+  EXPECT_EQ(bench.requests(1, MesV2Modul::CMD_IDENT).size(), 1u);
+  EXPECT_EQ(card.isCMconnected(), 2);
+  EXPECT_EQ(card.CMcommCounter(), 0u);
+  EXPECT_EQ(card.getCFG_struct(114).floatValue, 0.0f) << "version";
+  EXPECT_EQ(card.CM_sendToORV(), -4);
+  EXPECT_EQ(card.isCMconnected(), 1);
+  EXPECT_NE(card.getCFG_struct(114).floatValue, 0.0f);
 }

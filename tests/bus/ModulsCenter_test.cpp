@@ -8,12 +8,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <list>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "EnerModul.h"
+#include "HpfModul.h"
+#include "MesV2Modul.h"
 #include "lock_holder.h"
 #include "support/module_bench.h"
 
@@ -342,6 +345,89 @@ TEST(ModulsCenter, powerCumulsVoltageWatchEnergyResetAndSettingsFromTheServer) {
   EXPECT_FALSE(counted) << "counted while a push held the assignments";
   push.release();
   count.join();
+}
+
+// The V2 card and the HPF module talking fast.
+const char kFastCardAndHpf[] =
+    "[Module_Mesure_V2]\nz2_CM_UART2_SPEED=57600\n"
+    "[Module_HPF]\nz0_HPF-CONFIG_uart2_cfg_speed=57600\n";
+
+// A settings push for the HPF module waits while a page's send of its record is under way,
+// then gives the client the section's record and queues it.
+TEST(ModulsCenter, anHpfSettingsPushWaitsForAPagesSendToEnd) {
+  CentreBench bench("module 5 hpf\n" + garbledModules({0, 1, 6, 7, 8}), kFastCardAndHpf);
+  ASSERT_TRUE(bench.sim->ready());
+  ASSERT_EQ(bench.detect(), 1);
+  ModulsCenter& centre = *bench.centre;
+  HpfModul& hpf = *centre.hpf_ptr();
+  bench.store->writeToConfigFile("z0_HPF-CONFIG_TES", "33.5", "Module_HPF", true);
+  ASSERT_TRUE(hpf.tryTakeExchangeTurn()) << "the page's send";
+  const bool ener[3] = {false, false, false};
+  std::atomic<bool> pushed{false};
+  std::thread push([&] {
+    centre.sendNetConfigToModules(false, true, ener);
+    pushed = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(pushed) << "pushed while a page's send was under way";
+  EXPECT_NE(hpf.getCFG_struct(146).floatValue, 33.5f);
+  hpf.giveExchangeTurn();
+  push.join();
+  EXPECT_FLOAT_EQ(hpf.getCFG_struct(146).floatValue, 33.5f);
+  EXPECT_EQ(hpf.getHPFcmdToSend(), static_cast<unsigned>('j'));
+}
+
+// The processing thread's rounds and HPF exchanges run while the screens read the states,
+// reply times, faults and versions, the server thread queues commands and pushes settings,
+// and a firmware update makes the modules identify again. Each access keeps to a thread of
+// its own, which meets the rounds through its client's lock only: the thread sanitizer
+// suite runs this test and reports any field of these clients touched without that lock.
+TEST(ModulsCenter, theCardAndHpfClientsAreDrivenFromOtherThreadsWhileRoundsRun) {
+  CentreBench bench("module 1 mesv2\nmodule 5 hpf\n" + garbledModules({0, 6, 7, 8}),
+                    kFastCardAndHpf);
+  ASSERT_TRUE(bench.sim->ready());
+  ASSERT_EQ(bench.detect(), 2);
+  ModulsCenter& centre = *bench.centre;
+  HpfModul& hpf = *centre.hpf_ptr();
+  MesV2Modul& card = *centre.mesV2_ptr();
+  const bool ener[3] = {false, false, false};
+  const std::function<void()> accesses[] = {
+      [&] { centre.isModulHpf_connected(); },
+      [&] { hpf.HPFcommCounter(); },
+      [&] { hpf.getCFG_struct(131); },
+      [&] { hpf.getCFG_struct(172); },
+      [&] { hpf.setHPFcmdToSend('k'); },
+      [&] { centre.isModulMesV2_connected(); },
+      [&] { card.CMcommCounter(); },
+      [&] { card.CM_sensorError(CM_HP); },
+      [&] { card.getCFG_struct(114); },
+      [&] { card.setCMcmdToSend(MesV2Modul::CMD_DATA); },
+      [&] { centre.sendNetConfigToModules(true, true, ener); },
+  };
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> others;
+  for (const std::function<void()>& access : accesses)
+    others.emplace_back([&stop, &access] {
+      while (!stop) {
+        access();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    });
+  orv_toHP_datas_t plant{};
+  hp_toORV_data_t state{};
+  for (int round = 0; round < 24; ++round) {
+    // A firmware update elsewhere on the bus: both identify again in the next round.
+    if (round % 8 == 4) {
+      centre.Modul_setConnectState(ModulsCenter::TYPE_HPF, 2);
+      centre.Modul_setConnectState(ModulsCenter::TYPE_MESV2, 2);
+    }
+    centre.sendTo_AllModuls();
+    centre.sendTo_HpfModul(plant, state);
+  }
+  stop = true;
+  for (std::thread& t : others) t.join();
+  EXPECT_EQ(centre.isModulHpf_connected(), 1);
+  EXPECT_EQ(centre.isModulMesV2_connected(), 1);
 }
 
 }  // namespace

@@ -286,13 +286,14 @@ TEST(cConfHPF, AcknowledgedSendWithoutTheFileWriteIsAFailure) {
 }
 
 // A send whose client lock (record swap) or store lock (file write) is busy past its
-// timeout is a failure, and the file and the client's record stay as they were.
+// timeout is a failure, and the file and the client's record stay as they were; so is a
+// send while a settings push from the server is applied, refused at once.
 TEST(cConfHPF, SendWithABusyLockLeavesFileAndClientAsTheyWere) {
   struct Case {
     const char* busy;
     size_t writesReachingModule;
   };
-  for (const Case& c : {Case{"client", 0}, Case{"store", 1}}) {
+  for (const Case& c : {Case{"client", 0}, Case{"store", 1}, Case{"push", 0}}) {
     SCOPED_TRACE(c.busy);
     HpfScreenBench bench;
     ASSERT_TRUE(bench.ready());
@@ -303,10 +304,20 @@ TEST(cConfHPF, SendWithABusyLockLeavesFileAndClientAsTheyWere) {
     const std::string fileBefore = bench.configText();
     const Bytes clientBefore = recordBytes(bench.clientRecord());
     {
-      const bool store = std::string(c.busy) == "store";
+      const std::string busy = c.busy;
+      HpfModul* hpf = bench.hpf();
       LockHeldElsewhere held(
-          [&] { return store ? bench.store->lock_ORVconfig() == 1 : bench.hpf()->lock_HPFconfig() == 1; },
-          [&] { store ? bench.store->unlock_ORVconfig() : bench.hpf()->unlock_HPFconfig(); });
+          [&] {
+            if (busy == "store") return bench.store->lock_ORVconfig() == 1;
+            if (busy == "client") return hpf->lock_HPFconfig() == 1;
+            hpf->takeExchangeTurn();
+            return true;
+          },
+          [&] {
+            if (busy == "store") bench.store->unlock_ORVconfig();
+            else if (busy == "client") hpf->unlock_HPFconfig();
+            else hpf->giveExchangeTurn();
+          });
       EXPECT_EQ(sendFromPage8(host), kSendFailed);
     }
     host.saveScreen(std::string("cConfHPF_page8_send_") + c.busy + "_busy");

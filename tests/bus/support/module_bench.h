@@ -121,6 +121,21 @@ public:
   std::unique_ptr<ModulsCenter> centre;
 };
 
+// The bench's port with a hook that runs once, after the next exchange got its answer and
+// before the client handles it: what another thread does while a round is on the bus.
+class HookedLink : public CComRS485 {
+public:
+  std::function<void()> onTheBus;
+  int sendWaitForRespAuto(int speed, const char* request, unsigned requestLength, char* reply,
+                          unsigned replySize, unsigned short tries) override {
+    int count = CComRS485::sendWaitForRespAuto(speed, request, requestLength, reply, replySize, tries);
+    std::function<void()> hook;
+    hook.swap(onTheBus);
+    if (hook) hook();
+    return count;
+  }
+};
+
 // A float at `offset` of a little-endian payload.
 inline float payloadFloat(const std::vector<unsigned char>& p, size_t offset) {
   float v = 0;

@@ -163,7 +163,7 @@ TEST(PanelText, NoTextOfTheWizardsPagesIsSmallerThan14Pixels) {
   Walk walk(options);
   ASSERT_TRUE(walk.sim->ready());
   walk.startPastReport();
-  walk.proc()->change_sleepThreadState(true);
+  ASSERT_TRUE(walk.pauseProcessing());
 
   ASSERT_TRUE(QMetaObject::invokeMethod(walk.window.get(), "OnMenuConfigBtn"));
   walk.settle();
@@ -191,7 +191,7 @@ TEST(PanelText, NoTextOfTheProgramsOtherPagesIsSmallerThan14PixelsUnlessItsPageG
   ProgramWalk walk(plantWithEveryModule());
   ASSERT_TRUE(walk.sim->ready());
   walk.startPastReport();
-  walk.proc()->change_sleepThreadState(true);
+  ASSERT_TRUE(walk.pauseProcessing());
   QStackedWidget* pages = cORVProbe::stack(*walk.window);
 
   for (const char* slot :

@@ -221,7 +221,7 @@ TEST(TouchTargets, NoControlOnAnyPageIsLowerThanAFinger) {
   Walk walk(plantWithEveryModule());
   ASSERT_TRUE(walk.sim->ready());
   walk.startPastReport();
-  walk.proc()->change_sleepThreadState(true);
+  ASSERT_TRUE(walk.pauseProcessing());
 
   // Each state: the main window's slot that opens it, or the steps that lead there.
   const struct {

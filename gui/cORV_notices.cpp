@@ -39,7 +39,7 @@ const MsgBoxMode kMsgBoxModes[] = {
 };
 constexpr int kModeAnalysis = 2;
 
-// Lines 1 to 11; any other number appends "*".
+// Lines 1 to 12; any other number appends "*".
 const char* const kInfoLines[] = {
     QT_TRANSLATE_NOOP("cORV", "Sauvegarde des mesures"),
     QT_TRANSLATE_NOOP("cORV", "Debut des Analyses"),

@@ -80,7 +80,7 @@ TEST(cORVNotices, MessagePageFollowsTheCoresOperations) {
             "Erreur lors de la mise à jour du firmware du module HPF.");
   EXPECT_TRUE(exit->isVisible());
   plant.shot("msgBoxPage-firmware-failure");
-  notice(plant, "OnSetMsgBoxInfoTxt", 12);
+  notice(plant, "OnSetMsgBoxInfoTxt", 13);
   EXPECT_EQ(plant.reportLines().back(), "*");
   const size_t lines = plant.reportLines().size();
   for (int mode : {0, -1}) notice(plant, "OnStartMsgBox", mode);

@@ -87,30 +87,31 @@ TEST(ProcRun, NoCompressionFromALowSideNeverMeasured) {
   }
 }
 
-TEST(ProcRun, HugePowersGiveTheInvalidMarkerNeverInfOrNan) {
+TEST(ProcRun, HugePowersAreTheInvalidMarkerAsTheyComeIn) {
   // ENERGIE module 0 feeds display cases, the compressor rack and one compressor (blocks
-  // 0, 1, 2). Its finite readings of 3.4e38 kW are written as they are; what overflows from
-  // them (the rack's power in W, the capacity over it, the sum of two such powers, the
-  // condenser load) is the invalid marker in the line.
+  // 0, 1, 2). A reading of 3.4e38 kW is beyond what a power meter gives: it is the invalid
+  // marker where the client takes it, so it is no number in the line, and the totals leave
+  // it out as they leave out a reading sent as no number.
   struct Case {
     const char* what;
     const char* inputs;
     std::vector<std::pair<int, std::string>> fields;  // field number, text
   };
-  const std::string huge = "339999995214436424907732413799364296704.00";
   const Case cases[] = {
-      {"3.4e38 kW on the rack", "b1_P=3.4e38",
-       {{36, huge}, {4, "999.00"}, {15, "999.00"}, {39, "999"}, {45, "999.00"}, {48, "999.000000"}}},
-      {"3.4e38 kW on the rack and on the compressor", "b1_P=3.4e38 b2_P=3.4e38",
-       {{30, huge}, {36, "999.00"}}},
+      {"3.4e38 kW on the rack: the compressor total is the compressor's 10 kW", "b1_P=3.4e38",
+       {{36, "10.00"}}},
+      {"3.4e38 kW on the rack and on the compressor: no compressor power measured",
+       "b1_P=3.4e38 b2_P=3.4e38", {{30, "999.00"}, {36, "0.00"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TestSandbox box;
     for (const Line& line : dayFile(box, "R404A", c.inputs, "set 6 config affectation 4,1,0\n")) {
       ASSERT_EQ(line.size(), 69u);
-      for (size_t k = 1; k < line.size(); ++k)
+      for (size_t k = 1; k < line.size(); ++k) {
         EXPECT_EQ(line[k].find_first_of("ainf"), std::string::npos) << "field " << k << " " << line[k];
+        EXPECT_LE(line[k].size(), 12u) << "field " << k << " " << line[k];
+      }
       for (const auto& field : c.fields) EXPECT_EQ(line[field.first], field.second) << field.first;
     }
   }

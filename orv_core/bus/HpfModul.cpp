@@ -138,15 +138,15 @@ void HpfModul::HPFdisconnect(unsigned char state) {
 }
 
 int HpfModul::isHPFconnected() const {
-  return underConfigLock(0, [&] { return static_cast<int>(proc_.connectState); });
+  return readUnderLock(configLock_, 0, [&] { return static_cast<int>(proc_.connectState); });
 }
 
 int HpfModul::HPFcommCounter() const {
-  return underConfigLock(0, [&] { return static_cast<int>(proc_.commCounter); });
+  return readUnderLock(configLock_, 0, [&] { return static_cast<int>(proc_.commCounter); });
 }
 
 unsigned HpfModul::getHPFcmdToSend() const {
-  return underConfigLock(0u, [&] { return static_cast<unsigned>(proc_.cmdToSend); });
+  return readUnderLock(configLock_, 0u, [&] { return static_cast<unsigned>(proc_.cmdToSend); });
 }
 
 void HpfModul::setHPFcmdToSend(unsigned cmd) {
@@ -156,7 +156,7 @@ void HpfModul::setHPFcmdToSend(unsigned cmd) {
 }
 
 int HpfModul::isHPFconfigured() const {
-  return underConfigLock(0, [&] { return config_.isConfigured != 0 ? 1 : 0; });
+  return readUnderLock(configLock_, 0, [&] { return config_.isConfigured != 0 ? 1 : 0; });
 }
 
 void HpfModul::setHPFconfigured(unsigned configured) {
@@ -166,7 +166,7 @@ void HpfModul::setHPFconfigured(unsigned configured) {
 }
 
 unsigned char HpfModul::HPFnByte() const {
-  return underConfigLock(static_cast<unsigned char>(0), [&] { return proc_.nByte; });
+  return readUnderLock(configLock_, static_cast<unsigned char>(0), [&] { return proc_.nByte; });
 }
 
 void HpfModul::setHPFnByte(unsigned char value) {
@@ -283,7 +283,8 @@ int HpfModul::exchange(unsigned char cmd, int queued) {
   replyNext_ = -1;
   int expected = expectedReplyLength(cmd);
   if (expected < 0) return 0;
-  const int address = underConfigLock(-1, [&] { return static_cast<int>(proc_.rs485_id & 0xFF); });
+  const int address = readUnderLock(configLock_, -1,
+      [&] { return static_cast<int>(proc_.rs485_id & 0xFF); });
   if (address < 0) return -4;
   BusFrame request{static_cast<unsigned char>(address), cmd, {}};
   // A record that could not be copied is not sent unfilled: the exchange fails.
@@ -298,7 +299,8 @@ int HpfModul::exchange(unsigned char cmd, int queued) {
 }
 
 int HpfModul::orvcomm_parseRX_Datas(const unsigned char* reply, int length) {
-  const int address = underConfigLock(-1, [&] { return static_cast<int>(proc_.rs485_id & 0xFF); });
+  const int address = readUnderLock(configLock_, -1,
+      [&] { return static_cast<int>(proc_.rs485_id & 0xFF); });
   return address < 0 ? -1 : handleReply(reply, length, address, -1, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstring>
 
 #include "moduleValueBounds.h"
@@ -28,32 +29,37 @@ void markUnsoundInvalid(hp_toORV_data_t* d) {
 void keepHeldWhereUnsound(hp_global_config_t* cfg, const hp_global_config_t& held) {
   using K = ModuleValueKind;
   const struct {
-    float hp_global_config_t::*field;
+    size_t offset;
     const char* key;
     K kind;
   } kSettings[] = {
-      {&hp_global_config_t::TES, "TES", K::Temperature},
-      {&hp_global_config_t::Dt, "Dt", K::Differential},
-      {&hp_global_config_t::TCmini, "TCmini", K::Temperature},
-      {&hp_global_config_t::const1M, "Const1M", K::Constant},
-      {&hp_global_config_t::const2M, "Const2M", K::Constant},
-      {&hp_global_config_t::const1D, "Const1D", K::Constant},
-      {&hp_global_config_t::const2D, "Const2D", K::Constant},
-      {&hp_global_config_t::const1mA, "Const1mA", K::Constant},
-      {&hp_global_config_t::const2mA, "Const2mA", K::Constant},
-      {&hp_global_config_t::const1volt, "Const1volt", K::Constant},
-      {&hp_global_config_t::const2volt, "Const2volt", K::Constant},
-      {&hp_global_config_t::pMaxVaria, "Pmaxvaria", K::Constant},  // W
-      {&hp_global_config_t::difUp, "DifUp", K::Differential},
-      {&hp_global_config_t::difDown, "DifDown", K::Differential},
-      {&hp_global_config_t::mAMax, "mA_Max", K::Signal},
-      {&hp_global_config_t::voltMax, "volt_Max", K::Signal},
-      {&hp_global_config_t::hpMax, "HP_Max", K::Temperature},
+      {offsetof(hp_global_config_t, TES), "TES", K::Temperature},
+      {offsetof(hp_global_config_t, Dt), "Dt", K::Differential},
+      {offsetof(hp_global_config_t, TCmini), "TCmini", K::Temperature},
+      {offsetof(hp_global_config_t, const1M), "Const1M", K::Constant},
+      {offsetof(hp_global_config_t, const2M), "Const2M", K::Constant},
+      {offsetof(hp_global_config_t, const1D), "Const1D", K::Constant},
+      {offsetof(hp_global_config_t, const2D), "Const2D", K::Constant},
+      {offsetof(hp_global_config_t, const1mA), "Const1mA", K::Constant},
+      {offsetof(hp_global_config_t, const2mA), "Const2mA", K::Constant},
+      {offsetof(hp_global_config_t, const1volt), "Const1volt", K::Constant},
+      {offsetof(hp_global_config_t, const2volt), "Const2volt", K::Constant},
+      {offsetof(hp_global_config_t, pMaxVaria), "Pmaxvaria", K::Constant},  // W
+      {offsetof(hp_global_config_t, difUp), "DifUp", K::Differential},
+      {offsetof(hp_global_config_t, difDown), "DifDown", K::Differential},
+      {offsetof(hp_global_config_t, mAMax), "mA_Max", K::Signal},
+      {offsetof(hp_global_config_t, voltMax), "volt_Max", K::Signal},
+      {offsetof(hp_global_config_t, hpMax), "HP_Max", K::Temperature},
   };
+  // The record is packed: its floats are copied out and back, never read in place.
+  unsigned char* sent = reinterpret_cast<unsigned char*>(cfg);
+  const unsigned char* kept = reinterpret_cast<const unsigned char*>(&held);
   for (const auto& s : kSettings) {
-    // Packed fields: copied out and back rather than bound to a reference.
-    const float sent = cfg->*s.field;
-    cfg->*s.field = takeModuleValue("HpfModul", s.key, s.kind, sent, held.*s.field);
+    float value, heldValue;
+    std::memcpy(&value, sent + s.offset, sizeof value);
+    std::memcpy(&heldValue, kept + s.offset, sizeof heldValue);
+    value = takeModuleValue("HpfModul", s.key, s.kind, value, heldValue);
+    std::memcpy(sent + s.offset, &value, sizeof value);
   }
   cfg->uart2Speed = takeModuleBusSpeed("HpfModul", cfg->uart2Speed, held.uart2Speed);
 }

@@ -173,11 +173,11 @@ int EnerModul::ENERtotalConnected() {
 
 int EnerModul::isENERconnected(int n) const {
   if (!validModule(n)) return 0;
-  return underConfigLock(0, [&] { return static_cast<int>(bundle_.connectState[n]); });
+  return readUnderLock(configLock_, 0, [&] { return static_cast<int>(bundle_.connectState[n]); });
 }
 
 int EnerModul::isAnyENERconnected() const {
-  return underConfigLock(0, [&] {
+  return readUnderLock(configLock_, 0, [&] {
     for (uint8_t state : bundle_.connectState)
       if (state == 1) return 1;
     return 0;
@@ -186,12 +186,13 @@ int EnerModul::isAnyENERconnected() const {
 
 int EnerModul::ENERcommCounter(int n) const {
   if (!validModule(n)) return 0;
-  return underConfigLock(0, [&] { return static_cast<int>(bundle_.proc[n].commCounter); });
+  return readUnderLock(configLock_, 0,
+      [&] { return static_cast<int>(bundle_.proc[n].commCounter); });
 }
 
 int EnerModul::getENERcmdToSend(int n) const {
   if (!validModule(n)) return 0;
-  return underConfigLock(0, [&] { return static_cast<int>(bundle_.proc[n].cmdToSend); });
+  return readUnderLock(configLock_, 0, [&] { return static_cast<int>(bundle_.proc[n].cmdToSend); });
 }
 
 void EnerModul::setENERcmdToSend(int n, unsigned cmd) {
@@ -208,14 +209,15 @@ void EnerModul::ENERdisconnect(int n, unsigned char state) {
 
 int EnerModul::ENER_sensorError(int n, int input) const {
   if (!validModule(n) || input < 0 || input > 1) return 0;
-  return underConfigLock(0, [&] {
+  return readUnderLock(configLock_, 0, [&] {
     return static_cast<int>(input == 0 ? bundle_.proc[n].pressureError : bundle_.proc[n].pt100Error);
   });
 }
 
 int EnerModul::ENERblocPuissAffect(int n, int block) const {
   if (!validModule(n) || block < 0 || block > 2) return -1;
-  return underConfigLock(-1, [&] { return static_cast<int>(bundle_.cfg[n].module.affectation[block]); });
+  return readUnderLock(configLock_, -1,
+      [&] { return static_cast<int>(bundle_.cfg[n].module.affectation[block]); });
 }
 
 int EnerModul::ENERtotalAffectationON(int type) const {

@@ -152,14 +152,6 @@ public:
   static constexpr int kInvalidReadingsTolerated = 65;
 
 private:
-  // Reads the state bundle under the configuration lock; `fallback` when it timed out.
-  template <typename T, typename Read>
-  T underConfigLock(T fallback, Read read) const {
-    if (!configLock_.lock()) return fallback;
-    T value = read();
-    configLock_.unlock();
-    return value;
-  }
   // Callers hold the configuration lock.
   int countConnected();
   void disconnect(int n, unsigned char state);

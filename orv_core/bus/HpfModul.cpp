@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstring>
 
 #include "moduleValueBounds.h"
@@ -28,32 +29,37 @@ void markUnsoundInvalid(hp_toORV_data_t* d) {
 void keepHeldWhereUnsound(hp_global_config_t* cfg, const hp_global_config_t& held) {
   using K = ModuleValueKind;
   const struct {
-    float hp_global_config_t::*field;
+    size_t offset;
     const char* key;
     K kind;
   } kSettings[] = {
-      {&hp_global_config_t::TES, "TES", K::Temperature},
-      {&hp_global_config_t::Dt, "Dt", K::Differential},
-      {&hp_global_config_t::TCmini, "TCmini", K::Temperature},
-      {&hp_global_config_t::const1M, "Const1M", K::Constant},
-      {&hp_global_config_t::const2M, "Const2M", K::Constant},
-      {&hp_global_config_t::const1D, "Const1D", K::Constant},
-      {&hp_global_config_t::const2D, "Const2D", K::Constant},
-      {&hp_global_config_t::const1mA, "Const1mA", K::Constant},
-      {&hp_global_config_t::const2mA, "Const2mA", K::Constant},
-      {&hp_global_config_t::const1volt, "Const1volt", K::Constant},
-      {&hp_global_config_t::const2volt, "Const2volt", K::Constant},
-      {&hp_global_config_t::pMaxVaria, "Pmaxvaria", K::Constant},  // W
-      {&hp_global_config_t::difUp, "DifUp", K::Differential},
-      {&hp_global_config_t::difDown, "DifDown", K::Differential},
-      {&hp_global_config_t::mAMax, "mA_Max", K::Signal},
-      {&hp_global_config_t::voltMax, "volt_Max", K::Signal},
-      {&hp_global_config_t::hpMax, "HP_Max", K::Temperature},
+      {offsetof(hp_global_config_t, TES), "TES", K::Temperature},
+      {offsetof(hp_global_config_t, Dt), "Dt", K::Differential},
+      {offsetof(hp_global_config_t, TCmini), "TCmini", K::Temperature},
+      {offsetof(hp_global_config_t, const1M), "Const1M", K::Constant},
+      {offsetof(hp_global_config_t, const2M), "Const2M", K::Constant},
+      {offsetof(hp_global_config_t, const1D), "Const1D", K::Constant},
+      {offsetof(hp_global_config_t, const2D), "Const2D", K::Constant},
+      {offsetof(hp_global_config_t, const1mA), "Const1mA", K::Constant},
+      {offsetof(hp_global_config_t, const2mA), "Const2mA", K::Constant},
+      {offsetof(hp_global_config_t, const1volt), "Const1volt", K::Constant},
+      {offsetof(hp_global_config_t, const2volt), "Const2volt", K::Constant},
+      {offsetof(hp_global_config_t, pMaxVaria), "Pmaxvaria", K::Constant},  // W
+      {offsetof(hp_global_config_t, difUp), "DifUp", K::Differential},
+      {offsetof(hp_global_config_t, difDown), "DifDown", K::Differential},
+      {offsetof(hp_global_config_t, mAMax), "mA_Max", K::Signal},
+      {offsetof(hp_global_config_t, voltMax), "volt_Max", K::Signal},
+      {offsetof(hp_global_config_t, hpMax), "HP_Max", K::Temperature},
   };
+  // The record is packed: its floats are copied out and back, never read in place.
+  unsigned char* sent = reinterpret_cast<unsigned char*>(cfg);
+  const unsigned char* kept = reinterpret_cast<const unsigned char*>(&held);
   for (const auto& s : kSettings) {
-    // Packed fields: copied out and back rather than bound to a reference.
-    const float sent = cfg->*s.field;
-    cfg->*s.field = takeModuleValue("HpfModul", s.key, s.kind, sent, held.*s.field);
+    float value, heldValue;
+    std::memcpy(&value, sent + s.offset, sizeof value);
+    std::memcpy(&heldValue, kept + s.offset, sizeof heldValue);
+    value = takeModuleValue("HpfModul", s.key, s.kind, value, heldValue);
+    std::memcpy(sent + s.offset, &value, sizeof value);
   }
   cfg->uart2Speed = takeModuleBusSpeed("HpfModul", cfg->uart2Speed, held.uart2Speed);
 }
@@ -138,15 +144,15 @@ void HpfModul::HPFdisconnect(unsigned char state) {
 }
 
 int HpfModul::isHPFconnected() const {
-  return underConfigLock(0, [&] { return static_cast<int>(proc_.connectState); });
+  return readUnderLock(configLock_, 0, [&] { return static_cast<int>(proc_.connectState); });
 }
 
 int HpfModul::HPFcommCounter() const {
-  return underConfigLock(0, [&] { return static_cast<int>(proc_.commCounter); });
+  return readUnderLock(configLock_, 0, [&] { return static_cast<int>(proc_.commCounter); });
 }
 
 unsigned HpfModul::getHPFcmdToSend() const {
-  return underConfigLock(0u, [&] { return static_cast<unsigned>(proc_.cmdToSend); });
+  return readUnderLock(configLock_, 0u, [&] { return static_cast<unsigned>(proc_.cmdToSend); });
 }
 
 void HpfModul::setHPFcmdToSend(unsigned cmd) {
@@ -156,7 +162,7 @@ void HpfModul::setHPFcmdToSend(unsigned cmd) {
 }
 
 int HpfModul::isHPFconfigured() const {
-  return underConfigLock(0, [&] { return config_.isConfigured != 0 ? 1 : 0; });
+  return readUnderLock(configLock_, 0, [&] { return config_.isConfigured != 0 ? 1 : 0; });
 }
 
 void HpfModul::setHPFconfigured(unsigned configured) {
@@ -166,7 +172,7 @@ void HpfModul::setHPFconfigured(unsigned configured) {
 }
 
 unsigned char HpfModul::HPFnByte() const {
-  return underConfigLock(static_cast<unsigned char>(0), [&] { return proc_.nByte; });
+  return readUnderLock(configLock_, static_cast<unsigned char>(0), [&] { return proc_.nByte; });
 }
 
 void HpfModul::setHPFnByte(unsigned char value) {
@@ -283,7 +289,8 @@ int HpfModul::exchange(unsigned char cmd, int queued) {
   replyNext_ = -1;
   int expected = expectedReplyLength(cmd);
   if (expected < 0) return 0;
-  const int address = underConfigLock(-1, [&] { return static_cast<int>(proc_.rs485_id & 0xFF); });
+  const int address = readUnderLock(configLock_, -1,
+      [&] { return static_cast<int>(proc_.rs485_id & 0xFF); });
   if (address < 0) return -4;
   BusFrame request{static_cast<unsigned char>(address), cmd, {}};
   // A record that could not be copied is not sent unfilled: the exchange fails.
@@ -298,7 +305,8 @@ int HpfModul::exchange(unsigned char cmd, int queued) {
 }
 
 int HpfModul::orvcomm_parseRX_Datas(const unsigned char* reply, int length) {
-  const int address = underConfigLock(-1, [&] { return static_cast<int>(proc_.rs485_id & 0xFF); });
+  const int address = readUnderLock(configLock_, -1,
+      [&] { return static_cast<int>(proc_.rs485_id & 0xFF); });
   return address < 0 ? -1 : handleReply(reply, length, address, -1, 0);
 }
 

@@ -125,15 +125,6 @@ public:
   static constexpr int kWatchdogSeconds = 240;
 
 private:
-  // Reads process values or configuration under the configuration lock; `fallback` when it
-  // timed out.
-  template <typename T, typename Read>
-  T underConfigLock(T fallback, Read read) const {
-    if (!configLock_.lock()) return fallback;
-    T value = read();
-    configLock_.unlock();
-    return value;
-  }
   // Callers hold the configuration lock.
   void disconnect(unsigned char state);
   // One exchange; `queued` is the command that was queued when the exchange was decided.

@@ -134,15 +134,15 @@ void MesV2Modul::CMdisconnect(uint8_t state) {
 }
 
 uint8_t MesV2Modul::isCMconnected() const {
-  return underConfigLock(static_cast<uint8_t>(0), [&] { return proc_.connectState; });
+  return readUnderLock(configLock_, static_cast<uint8_t>(0), [&] { return proc_.connectState; });
 }
 
 uint32_t MesV2Modul::CMcommCounter() const {
-  return underConfigLock(0u, [&] { return proc_.commCounter; });
+  return readUnderLock(configLock_, 0u, [&] { return proc_.commCounter; });
 }
 
 uint8_t MesV2Modul::getCMcmdToSend() const {
-  return underConfigLock(static_cast<uint8_t>(0), [&] { return proc_.cmdToSend; });
+  return readUnderLock(configLock_, static_cast<uint8_t>(0), [&] { return proc_.cmdToSend; });
 }
 
 void MesV2Modul::setCMcmdToSend(uint8_t cmd) {
@@ -217,13 +217,13 @@ bool MesV2Modul::buildPayload(uint8_t command, std::vector<unsigned char>* paylo
       return true;
     }
     case CMD_CALIB_JAUGE: {
-      const int32_t step = underConfigLock(-1, [&] { return proc_.jaugeStep; });
+      const int32_t step = readUnderLock(configLock_, -1, [&] { return proc_.jaugeStep; });
       if (step < 0 || step > 2) return false;
       payload->assign(1, static_cast<unsigned char>(step));
       return true;
     }
     case CMD_CALIB_PT100: {
-      const int32_t probe = underConfigLock(-1, [&] { return proc_.pt100ToCalib; });
+      const int32_t probe = readUnderLock(configLock_, -1, [&] { return proc_.pt100ToCalib; });
       if (probe < 0 || probe > 3) return false;
       payload->assign(1, static_cast<unsigned char>(probe));
       return true;
@@ -333,7 +333,8 @@ int MesV2Modul::handleReply(const unsigned char* reply, int length, int queued) 
 
 void MesV2Modul::CMcheckIfConfiged() {
   uint8_t ours = isCMconfigured();
-  uint8_t card = underConfigLock(static_cast<uint8_t>(0), [&] { return proc_.ident.configured; });
+  uint8_t card = readUnderLock(configLock_, static_cast<uint8_t>(0),
+      [&] { return proc_.ident.configured; });
   if (ours == 1 && card == 0) {
     if (CM_sendTo(CMD_SET_CONFIG) == 0 && lastReplyCode_ == CMD_ACK)
       moduleTrace(" +++ CMv2_Send Config from ORV to new Modul OK");
@@ -475,7 +476,7 @@ void MesV2Modul::resetMODUL() {
 
 uint8_t MesV2Modul::CM_sensorError(int i) const {
   if (i < 0 || i >= 6) return 0;
-  return underConfigLock(static_cast<uint8_t>(0), [&] { return proc_.sensorError[i]; });
+  return readUnderLock(configLock_, static_cast<uint8_t>(0), [&] { return proc_.sensorError[i]; });
 }
 
 float MesV2Modul::CM_getMesureValue(int i) {

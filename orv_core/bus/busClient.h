@@ -32,6 +32,16 @@ bool copyUnderLock(ModuleLock& lock, T* to, const T* from) {
   return true;
 }
 
+// Reads a value under a client lock: what `read` returns, or `fallback` when the lock
+// timed out.
+template <typename T, typename Read>
+T readUnderLock(ModuleLock& lock, T fallback, Read read) {
+  if (!lock.lock()) return fallback;
+  T value = read();
+  lock.unlock();
+  return value;
+}
+
 // One framed exchange: the request (address, code, payload; an empty payload sends the
 // code itself) goes out with 3 tries at `speed`, and `replyLength` bytes are awaited
 // into `reply`. Returns the link's count: `replyLength` exactly when a whole reply came.

@@ -53,6 +53,10 @@ enum : int {
 }  // namespace enerkey
 
 namespace procmes {
+// The invalid marker of a reading or of a value computed from readings: what could not be
+// measured or computed. A value formed from it is the marker too, and no mean takes it in.
+constexpr float kInvalid = 999.0f;
+
 enum : int {
   MassFlow = 500,               // kg/s
   RefrigerationCapacity = 503,  // kW

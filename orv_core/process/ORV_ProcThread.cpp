@@ -23,16 +23,13 @@ const int kHour = 3600;
 const int kStorageFullMiB = 44;
 const unsigned kPausePollMs = 100;
 
-// The invalid marker of a reading (the card's weight has its own, -999).
-const float kInvalidReading = 999.0f;
-
 // A value of the exchange record that is not a number is no measurement: it becomes the
 // invalid marker (-999 for the weight, 999 otherwise), so that nothing uses, sums or
 // writes it.
 void markNonNumbersInvalid(modules_exchange_t& x) {
   for (int k = 0; k < 12; ++k) {
     const float value = x.value[k];
-    if (!std::isfinite(value)) x.value[k] = k == modval::Poids ? -999.0f : kInvalidReading;
+    if (!std::isfinite(value)) x.value[k] = k == modval::Poids ? -999.0f : procmes::kInvalid;
   }
 }
 }  // namespace
@@ -216,7 +213,7 @@ void ORV_ProcThread::setMesInt(int index, int value) {
 void ORV_ProcThread::setMesFloat(int index, float value) {
   // A result that overflowed (a quotient or a sum of huge readings) reaches no reader as
   // inf or nan: it is the invalid marker.
-  value = finiteOr(value, kInvalidReading);
+  value = finiteOr(value, procmes::kInvalid);
   if (orvDatas* d = datas()) d->setMES_struct(index, &value);
 }
 
@@ -438,7 +435,7 @@ void ORV_ProcThread::hpfExchange() {
     // A negative power (a faulty reading) must not wrap to a huge unsigned value, and the
     // invalid marker of a power the ENERGIE module could not measure is no power.
     float p = cumulPuissance_.puissComp[i];
-    in.puissComp[i] = p != kInvalidReading ? truncatedU32(p) : 0u;
+    in.puissComp[i] = p != procmes::kInvalid ? truncatedU32(p) : 0u;
   }
   in.tempExt = modsDatas_.value[modval::TempEXT];
   in.tsatHp = fluidDatas_[0].val[0];

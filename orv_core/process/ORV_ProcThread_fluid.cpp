@@ -12,8 +12,6 @@ namespace {
 const double kAtm = 1.01325;
 // Lowest low pressure of the compression ratio, bar.
 const float kMinLowPressure = 0.001f;
-// A computed value that is not known.
-const float kInvalidValue = 999.0f;
 
 // A quotient whose divisor is zero or negative is not computable: 0.
 float quotient(double numerator, double denominator) {
@@ -233,7 +231,7 @@ int ORV_ProcThread::fluid_Calc() {
   }
   // A cycle value that overflows (a huge measured power times 1000, over a small enthalpy
   // difference) is no number: the invalid marker, as a reading sent as no number is.
-  for (int k = 0; k < 11; ++k) v.val[k] = finiteOr(v.val[k], kInvalidValue);
+  for (int k = 0; k < 11; ++k) v.val[k] = finiteOr(v.val[k], procmes::kInvalid);
 
   // Ratios of the refrigeration capacity to the measured powers; one formed from an invalid
   // capacity or power is invalid too.
@@ -245,10 +243,10 @@ int ORV_ProcThread::fluid_Calc() {
     if (!haveCapacity) return 0.0f;
     float sum = 0.0f;
     for (float p : powers) {
-      if (p == kInvalidValue) return kInvalidValue;
+      if (p == procmes::kInvalid) return procmes::kInvalid;
       sum += p;
     }
-    return capacity == kInvalidValue ? kInvalidValue : quotient(capacity, sum);
+    return capacity == procmes::kInvalid ? procmes::kInvalid : quotient(capacity, sum);
   };
   setMesFloat(procmes::Ratio1, ratio({comp}));
   setMesFloat(procmes::Ratio2, ratio({fans}));
@@ -264,8 +262,8 @@ int ORV_ProcThread::fluid_Calc() {
                                    (1.0892 - 0.0037 * text));
       setMesFloat(procmes::CondenserCapacity, c > 0.0f ? c / 15.0f * dT : 0.0f);
     }
-    const bool known = capacity != kInvalidValue && comp != kInvalidValue;
-    setMesFloat(procmes::HeatToReject, known ? capacity + comp : kInvalidValue);
+    const bool known = capacity != procmes::kInvalid && comp != procmes::kInvalid;
+    setMesFloat(procmes::HeatToReject, known ? capacity + comp : procmes::kInvalid);
   }
 
   // A standing 3-day leak alarm keeps its relay on. Read and driven under the alarm-state

@@ -15,10 +15,8 @@ namespace {
 // Mean of a sum over its count; 0 when nothing was counted.
 double meanOf(double sum, int count) { return count > 0 ? sum / count : 0.0; }
 
-// The invalid marker of a measured or computed value.
-const float kInvalid = 999.0f;
 // A value that enters a mean: above 0 (0 is no value) and not the invalid marker.
-bool valueOf(float value) { return value > 0.0f && value != kInvalid; }
+bool valueOf(float value) { return value > 0.0f && value != procmes::kInvalid; }
 }  // namespace
 
 void ORV_ProcThread::accumulate_moyenne() {
@@ -37,21 +35,21 @@ void ORV_ProcThread::accumulate_moyenne() {
     m.n_cold++;
     m.s_cold += capacity;
     const float flow = mesFloat(procmes::MassFlow);
-    if (flow != kInvalid) m.s_flow += flow;
+    if (flow != procmes::kInvalid) m.s_flow += flow;
   }
   if (cumulPuissance_.puissTotalComp >= 1.0f) {
     const float cop1 = mesFloat(procmes::Ratio1);
     const float cop3 = mesFloat(procmes::Ratio3);
     const float cop4 = mesFloat(procmes::Ratio4);
-    if (cop1 != kInvalid) {
+    if (cop1 != procmes::kInvalid) {
       m.n_cop++;
       m.s_cop1 += cop1;
     }
-    if (cop3 != kInvalid) {
+    if (cop3 != procmes::kInvalid) {
       m.n_cop3++;
       m.s_cop3 += cop3;
     }
-    if (cop4 != kInvalid) {
+    if (cop4 != procmes::kInvalid) {
       m.n_cop4++;
       m.s_cop4 += cop4;
     }

@@ -8,16 +8,13 @@
 
 namespace {
 const double kAtm = 1.01325;
-// The invalid marker of a value; a field formed from it is the marker as well, so that a
-// unit change or the atmosphere taken off it shows no real-looking value.
-const float kInvalid = 999.0f;
 // The invalid marker of an integer field.
 const int kInvalidLoad = 999;
 
 // `value` divided by `divisor` in float, as sound values have always been written, or the
 // marker when `value` is the marker.
 float scaledOrMarker(float value, float divisor) {
-  return value == kInvalid ? kInvalid : value / divisor;
+  return value == procmes::kInvalid ? procmes::kInvalid : value / divisor;
 }
 
 // Value k (0..39) of the power cumuls record, read as the 40 floats it is laid out as.
@@ -66,8 +63,8 @@ void ORV_ProcThread::save_mesurement() {
   line.add("%0.2f", x(modval::TempENT));
   // Unless ENERGIE module 0 answers (state 1), the refrigerant step holds the low pressure
   // absolute (saturation at the set point): shown as gauge. A lost module is no exception.
-  if (modsDatas_.stateEner[0] != 1 && x(modval::BP) == kInvalid) {
-    line.add("%0.2f", kInvalid);
+  if (modsDatas_.stateEner[0] != 1 && x(modval::BP) == procmes::kInvalid) {
+    line.add("%0.2f", procmes::kInvalid);
   } else if (modsDatas_.stateEner[0] != 1) {
     double bp = x(modval::BP) - kAtm;
     line.add("%0.2f", bp < 0.0 ? 0.0 : bp);
@@ -107,7 +104,7 @@ void ORV_ProcThread::save_mesurement() {
   const float heat = mesFloat(procmes::HeatToReject);
   const float capacity = mesFloat(procmes::CondenserCapacity);
   const float load = heat >= 1.0f && capacity >= 1.0f ? heat / capacity * 100.0f : 0.0f;
-  const bool fromMarker = load > 0.0f && (heat == kInvalid || capacity == kInvalid);
+  const bool fromMarker = load > 0.0f && (heat == procmes::kInvalid || capacity == procmes::kInvalid);
   line.add("%d", load < 2147483648.0f && !fromMarker ? static_cast<int>(load) : kInvalidLoad);
   line.add("%f", mesFloat(procmes::Ratio3));
   line.add("%f", mesFloat(procmes::Ratio4));

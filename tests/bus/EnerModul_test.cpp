@@ -332,18 +332,10 @@ TEST(EnerModul, StateBundleIsTouchedOnlyUnderTheConfigurationLock) {
     ScriptedModule1 module(188);
     module.line.answer = moduleReply(7, '6', measurements(2.0f, 999.0f));
     EnerModul& ener = module.ener;
-    std::atomic<bool> done{false};
-    LockHeldElsewhere page([&ener] { return ener.lock_ENERconfig() == 1; },
-                           [&ener] { ener.unlock_ENERconfig(); });
-    std::thread access([&] {
-      c.access(ener);
-      done = true;
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_FALSE(done) << "went on while a page held the bundle";
-    page.release();
-    access.join();
-    EXPECT_TRUE(done);
+    EXPECT_TRUE(waitsForTheLock([&ener] { return ener.lock_ENERconfig() == 1; },
+                                [&ener] { ener.unlock_ENERconfig(); },
+                                [&] { c.access(ener); }))
+        << "went on while a page held the bundle";
   }
 }
 

@@ -436,18 +436,10 @@ TEST(HpfModul, ProcessValuesAreTouchedOnlyUnderTheConfigurationLock) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     HpfModul hpf(nullptr);
-    std::atomic<bool> done{false};
-    LockHeldElsewhere page([&hpf] { return hpf.lock_HPFconfig() == 1; },
-                           [&hpf] { hpf.unlock_HPFconfig(); });
-    std::thread access([&] {
-      c.access(hpf);
-      done = true;
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_FALSE(done) << "went on while a page held the process values";
-    page.release();
-    access.join();
-    EXPECT_TRUE(done);
+    EXPECT_TRUE(waitsForTheLock([&hpf] { return hpf.lock_HPFconfig() == 1; },
+                                [&hpf] { hpf.unlock_HPFconfig(); },
+                                [&] { c.access(hpf); }))
+        << "went on while a page held the process values";
   }
 }
 

@@ -189,17 +189,9 @@ TEST(MesV1Modul, ProcessValuesAreTouchedOnlyUnderTheDataLock) {
     SCOPED_TRACE(c.what);
     ScriptedLine line;
     MesV1Modul card(&line);
-    std::atomic<bool> done{false};
-    LockHeldElsewhere screen([&card] { return card.lock_CMv1datas() == 1; },
-                             [&card] { card.unlock_CMv1datas(); });
-    std::thread access([&] {
-      c.access(card);
-      done = true;
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_FALSE(done) << "went on while a screen held the process values";
-    screen.release();
-    access.join();
-    EXPECT_TRUE(done);
+    EXPECT_TRUE(waitsForTheLock([&card] { return card.lock_CMv1datas() == 1; },
+                                [&card] { card.unlock_CMv1datas(); },
+                                [&] { c.access(card); }))
+        << "went on while a screen held the process values";
   }
 }

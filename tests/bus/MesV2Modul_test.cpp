@@ -437,18 +437,10 @@ TEST(MesV2Modul, ProcessValuesAreTouchedOnlyUnderTheConfigurationLock) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     MesV2Modul card(nullptr);
-    std::atomic<bool> done{false};
-    LockHeldElsewhere page([&card] { return card.lock_CMconfig() == 1; },
-                           [&card] { card.unlock_CMconfig(); });
-    std::thread access([&] {
-      c.access(card);
-      done = true;
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_FALSE(done) << "went on while a page held the process values";
-    page.release();
-    access.join();
-    EXPECT_TRUE(done);
+    EXPECT_TRUE(waitsForTheLock([&card] { return card.lock_CMconfig() == 1; },
+                                [&card] { card.unlock_CMconfig(); },
+                                [&] { c.access(card); }))
+        << "went on while a page held the process values";
   }
 }
 

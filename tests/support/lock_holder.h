@@ -7,6 +7,7 @@
 //     EXPECT_EQ(client.cfg_writeHPF_Config_toFile(), 0); }   // given back and joined here
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -56,3 +57,21 @@ private:
   bool released_ = false;
   std::thread holder_;
 };
+
+// Runs `access` in a thread of its own while another thread holds the lock (`take`,
+// `give`): true when it had not returned 300 ms into the hold, as a call that waits for the
+// lock, and returned once the lock was given back.
+inline bool waitsForTheLock(std::function<bool()> take, std::function<void()> give,
+                            const std::function<void()>& access) {
+  std::atomic<bool> done{false};
+  LockHeldElsewhere holder(std::move(take), std::move(give));
+  std::thread caller([&] {
+    access();
+    done = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const bool waited = !done;
+  holder.release();
+  caller.join();
+  return waited && done;
+}

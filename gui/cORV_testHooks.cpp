@@ -255,6 +255,15 @@ void cORVTestHooks::writeDump() {
     for (QWidget* w : page->findChildren<QWidget*>())
       if (named(w) && w->isVisible()) dump += widgetLine(w);
   }
+  // What the window draws over its pages (the notice of a page waiting for the pass): it
+  // takes the taps, so a test must see it as the screen shows it.
+  for (QWidget* over : window_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (over == window_->mainStack || over->isWindow() || !named(over) || !over->isVisible())
+      continue;
+    dump += widgetLine(over);
+    for (QWidget* w : over->findChildren<QWidget*>())
+      if (named(w) && w->isVisible()) dump += widgetLine(w);
+  }
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (top == window_ || !top->isVisible()) continue;
     dump += widgetLine(top);

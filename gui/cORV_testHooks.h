@@ -4,8 +4,9 @@
 //    change while it is shown, the whole screen goes to DIR/NNN-<page>.png ("[screenshot]
 //    <path>" on stdout); SIGUSR1 takes one more, NNN-signal.png.
 //  - ORV_UI_DUMP=FILE: at the same moments and on SIGUSR2, FILE is replaced by a dump of the
-//    current page (its member name, the inactivity timer, the worker pauses) and of its
-//    visible named widgets and the other visible windows, one TAB-separated line each.
+//    current page (its member name, the inactivity timer, the worker pauses), of its
+//    visible named widgets, of what the window shows over its pages and of the other
+//    visible windows, one TAB-separated line each.
 //  - with either of them, SIGALRM makes the inactivity timer run out at once, as if the
 //    stored timeout had passed.
 #pragma once

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "hpfPageSupport.h"
+#include "pageChanges.h"
 #include "ui_hpfConfig_ModeNuit.h"
 
 namespace {
@@ -45,9 +46,9 @@ void hpfConfig_ModeNuit::showEvent(QShowEvent* e) {
 
 void hpfConfig_ModeNuit::hideEvent(QHideEvent* e) {
   cConfigurationWidget::hideEvent(e);
-  hpfConfig->mAMax = hpfTextToFloat(ui->le_mA_max->text());
-  hpfConfig->voltMax = hpfTextToFloat(ui->le_volt_max->text());
-  hpfConfig->hpMax = static_cast<float>(ui->doubleSpinBox_HPmaxNuit->value());
+  hpfConfig->mAMax = hpfTypedFloat(ui->le_mA_max->text(), hpfConfig->mAMax);
+  hpfConfig->voltMax = hpfTypedFloat(ui->le_volt_max->text(), hpfConfig->voltMax);
+  hpfConfig->hpMax = spinBoxFloat(ui->doubleSpinBox_HPmaxNuit, hpfConfig->hpMax);
 }
 
 void hpfConfig_ModeNuit::changeEvent(QEvent* e) {

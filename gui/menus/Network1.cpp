@@ -22,6 +22,7 @@
 #include "ORV_sysNet.h"
 #include "ZuvVirtualKeyboard.h"
 #include "changeSrvIpDialog.h"
+#include "offGuiThread.h"
 #include "orvDatas.h"
 #include "orvPlatform.h"
 #include "orvSafeText.h"
@@ -134,7 +135,7 @@ void Network1::loadNetworkConfiguration() {
   srvHour = d->getCFG_struct(CFG_SRV_HOUR).intValue;
   srvMin = d->getCFG_struct(CFG_SRV_MIN).intValue;
   kernelVersion = d->getCFG_struct(CFG_KERNEL_VER).stringValue;
-  iFaceName = d->getCFG_struct(CFG_IFACE).stringValue;
+  iFaceName = storedIFaceName = d->getCFG_struct(CFG_IFACE).stringValue;
   dhcpState = d->dhcpInUse() ? 1 : 0;
   ipAddress = d->getCFG_struct(CFG_IP).stringValue;
   netMask = d->getCFG_struct(CFG_MASK).stringValue;
@@ -149,8 +150,20 @@ void Network1::loadNetworkConfiguration() {
   ORV_sysNet* net = sysNet();
   lanState = 0;
   if (net) lanState = iFaceName == "eth0" ? net->isETH0_Cable_Plugged() : net->isWifiRA0_Started();
-  internetState = lanState > 0 && net ? net->checkInternet_Status(srvIP.c_str(), kServerPort) : 0;
+  // The server's answer may take the whole connect deadline: the page shows the last check's
+  // state and asks again from a thread of its own, the picture following the answer.
+  internetState = lanState > 0 ? d->getMES_struct(ORV_core::kMesServerReachable).intValue : 0;
   onLanStateSlot(lanState > 0 && internetState > 0);
+  if (lanState > 0 && net) {
+    const std::string server = srvIP;
+    // The network services hold no state: the thread has its own, which outlives no core.
+    runOffGuiThread(
+        this, [server] { return ORV_sysNet().checkInternet_Status(server.c_str(), kServerPort); },
+        [this](int reached) {
+          internetState = reached;
+          onLanStateSlot(lanState > 0 && internetState > 0);
+        });
+  }
   onSet_DHCP(dhcpState);
 }
 
@@ -454,9 +467,14 @@ void Network1::on_pB_save_clicked() {
   }
 
   if (iFaceName == "eth0") onStart_WifiQualityMeasure(false);
-  // Each changed field of the set with the member it updates once stored.
-  std::list<std::pair<int, std::string>> set{{CFG_IFACE, iFaceName}};
+  // Each changed field of the set with the member it updates once stored; what the
+  // technician left as loaded keeps what the store holds, also a setting received meanwhile.
+  std::list<std::pair<int, std::string>> set;
   std::vector<std::function<void()>> onStored;
+  if (iFaceName != storedIFaceName) {
+    set.emplace_back(CFG_IFACE, iFaceName);
+    onStored.emplace_back([this] { storedIFaceName = iFaceName; });
+  }
 
   const int dhcpChoice = ui->comboBox_DHCP->currentIndex();
   if (dhcpChoice != dhcpState) {

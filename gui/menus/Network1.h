@@ -2,8 +2,10 @@
 // and its link with the supervision server (server ID, server address, connection test,
 // sending and receiving files). Opened for editing after the network code
 // (showNetwork()) or read-only from "Trace Route" (showTraceRoute()). The page reads and
-// writes the configuration store and leaves every network action to the core's network,
-// file and exchange services; it blocks the GUI thread while one of them runs.
+// writes the configuration store (only the fields changed on it) and leaves every network
+// action to the core's network, file and exchange services. The reachability check of an
+// opening runs in a thread of its own; the other actions block the GUI thread while they
+// run.
 #pragma once
 
 #include <QTime>
@@ -99,7 +101,8 @@ class Network1 : public QWidget {
 
   std::unique_ptr<Ui::Network1> ui;
 
-  std::string iFaceName;
+  std::string iFaceName;        // the interface chosen on the page
+  std::string storedIFaceName;  // the one the page was given, or stored since
   int srvID;
   int srvHour;
   int srvMin;

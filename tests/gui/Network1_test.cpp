@@ -20,6 +20,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -346,6 +347,23 @@ TEST_F(Network1Test, NewServerIdLoadsItsBackup) {
       dev.shot("test-broken-backup");
     }
   }
+}
+
+// A save writes only what was changed on the page: an interface received from the server
+// while the page was open stays.
+TEST_F(Network1Test, SaveKeepsAnInterfaceReceivedMeanwhile) {
+  NetworkDevice dev;
+  dev.open(true);
+  std::list<std::pair<std::string, std::string>> pushed = {{"CONFIG_IFACE", "ra0"}};
+  std::thread server([&] { dev.core->datas()->dispatchNetCFG_List(pushed); });
+  server.join();
+  ASSERT_TRUE(dev.configHas("CONFIG_IFACE=ra0"));
+  dev.typeServerId("99");
+  dev.click("pB_save");
+  EXPECT_EQ(dev.status(), "Changement ID 99 Sauvegarder.");
+  EXPECT_TRUE(dev.configHas("CONFIG_SRV_ID=99"));
+  EXPECT_TRUE(dev.configHas("CONFIG_IFACE=ra0"));
+  EXPECT_EQ(dev.core->datas()->getCFG_struct(CFG_IFACE).stringValue, "ra0");
 }
 
 TEST_F(Network1Test, StaticAddressIsSavedAndApplied) {
@@ -1153,10 +1171,17 @@ TEST_F(Network1Test, SilentServerAddressEndsWithinSeconds) {
     return std::chrono::duration<double>(Clock::now() - since).count();
   };
 
-  NetworkDevice dev(Keys{{"CONFIG_STFP_IP", UnansweredAddress::kAddress}});
+  // The kernel's version as the core's start stores it.
+  NetworkDevice dev(Keys{{"CONFIG_STFP_IP", UnansweredAddress::kAddress},
+                         {"CONFIG_KERNEL_VER", "2.6.35.3-orv-host"}});
   Clock::time_point start = Clock::now();
   dev.open(true);
-  EXPECT_LT(seconds(start), timeBound(7.0));
+  // The page asks the server from a thread of its own: it opens without waiting for the
+  // connect deadline, and runs no command to read the stored settings.
+  EXPECT_LT(seconds(start), timeBound(2.0)) << "the page waited for the server";
+  EXPECT_FALSE(has(dev.box.commands(), "uname")) << dev.box.commands();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dev.showsPicture("ethernet_off.png"); },
+                              timeBound(10000)));
   start = Clock::now();
   dev.click("testButton");
   EXPECT_LT(seconds(start), timeBound(7.0));

@@ -473,7 +473,7 @@ void cConf_Energie::on_pB_SaveENER_clicked() {
     record.module.pt100Enabled = 0;
   }
 
-  BusyNotice::showOver(this, tr("Envoi Configuation au module ENERGIE %1 ....").arg(i + 1));
+  BusyNotice::showOver(this, tr("Envoi au module ENERGIE %1,\nveuillez patienter...").arg(i + 1));
   EnerModul* ener = energyClient();
   const energyORV_cfg_t base = loadedConfig[i];
   const energyORV_cfg_t edited = record;

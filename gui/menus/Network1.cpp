@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "BusyNotice.h"
 #include "ORV_ProcThread.h"
 #include "ORV_UpdThread.h"
 #include "ORV_core.h"
@@ -582,7 +583,12 @@ void Network1::on_pB_save_clicked() {
 // ---------------------------------------------------------------------------------------
 // Connection test and server exchange
 
-void Network1::on_testButton_clicked() {
+void Network1::on_testButton_clicked() { startConnectionTest(nullptr); }
+
+// The test talks to the server (its port, then its identity or a backup, then the route),
+// each exchange from a thread of its own under a notice that takes the taps; the page goes
+// on with each answer, and `then` runs once the test has ended.
+void Network1::startConnectionTest(std::function<void()> then) {
   ui->testButton->setEnabled(false);
   testReachedServer = false;
   backupFailure.clear();
@@ -597,89 +603,133 @@ void Network1::on_testButton_clicked() {
     dispNetworkState(iFaceName == "ra0", 0);
     setStatus(tr("Veuillez verifier que votre cable ethernet est raccorder\n"
                  "OU que votre dongle USB WiFi est brancher."));
-  } else {
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-             ui->btnIP, ui->btnMask, ui->btnGW, ui->btn_wifi_ssid, ui->btn_wifi_type,
-             ui->btn_wifi_key, ui->btnSERVER})
-      clearOnState(b);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             ui->lineEditIP, ui->lineEditMask, ui->lineEditGw, ui->comboBox_IFaceType,
-             ui->comboBox_DHCP, ui->lineEditID})
-      w->setEnabled(false);
-    setStatus(tr("Test de la connexion en cours..."));
-    ui->labelStatus->repaint();  // shown while the test blocks
-
-    const bool ok = net && net->checkInternet_Status(srvIP.c_str(), kServerPort) > 0;
-    if (ok) {
-      internetState = 1;
-      testReachedServer = true;
-      dispNetworkState(iFaceName == "ra0", 1);
-      onTestConnectionCheckID();
-      onTraceRoute_Start();
-    } else {
-      internetState = 0;
-      dispNetworkState(iFaceName == "ra0", 0);
-    }
-    if (d) d->setMES_struct(ORV_core::kMesServerReachable, &internetState);
-    onEndTestConnection(ok);
+    endConnectionTest(false, then);
+    return;
   }
-
-  // Copies of the boot script and the configuration kept aside on every test.
-  orv::runCommand("cp /etc/init.d/rcS /usr/share/; cp /home/ORV/config.conf /usr/share/");
-  ui->testButton->setEnabled(true);
+  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+           ui->btnIP, ui->btnMask, ui->btnGW, ui->btn_wifi_ssid, ui->btn_wifi_type,
+           ui->btn_wifi_key, ui->btnSERVER})
+    clearOnState(b);
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           ui->lineEditIP, ui->lineEditMask, ui->lineEditGw, ui->comboBox_IFaceType,
+           ui->comboBox_DHCP, ui->lineEditID})
+    w->setEnabled(false);
+  const QString testing = tr("Test de la connexion en cours...");
+  setStatus(testing);
+  BusyNotice::showOver(this, testing);
+  const std::string server = srvIP;
+  runOffGuiThread(
+      this,
+      [server, net] {
+        return net != nullptr && ORV_sysNet().checkInternet_Status(server.c_str(), kServerPort) > 0;
+      },
+      [this, then](bool ok) {
+        internetState = ok ? 1 : 0;
+        testReachedServer = ok;
+        dispNetworkState(iFaceName == "ra0", internetState);
+        if (!ok) return endConnectionTest(false, then);
+        onTestConnectionCheckID([this, then] { endConnectionTest(true, then); });
+      });
 }
 
-bool Network1::onTestConnectionCheckID() {
+// The route traced when the server answered, the copies kept aside (both from a thread of
+// their own), then the final text.
+void Network1::endConnectionTest(bool reached, std::function<void()> then) {
+  if (lanState > 0 && datas()) datas()->setMES_struct(ORV_core::kMesServerReachable, &internetState);
+  const std::string server = srvIP;
+  runOffGuiThread(
+      this,
+      [reached, server] {
+        if (reached) traceRouteTo(server);
+        // Copies of the boot script and the configuration kept aside on every test.
+        orv::runCommand("cp /etc/init.d/rcS /usr/share/; cp /home/ORV/config.conf /usr/share/");
+        return true;
+      },
+      [this, reached, then](bool) {
+        BusyNotice::hideOver(this);
+        if (lanState > 0) onEndTestConnection(reached);
+        ui->testButton->setEnabled(true);
+        if (then) then();
+      });
+}
+
+// Without a server ID the device fetches its identity; with one newly typed on the page it
+// fetches that ID's backup and puts it in place (the device then restarts). `then` runs
+// after, whatever came of it.
+void Network1::onTestConnectionCheckID(std::function<void()> then) {
   ORV_UpdThread* upd = updThread();
   if (srvID == 0) {
     ORV_fileManip* files = fileManip();
-    orvDatas* d = datas();
-    if (!upd || !upd->getFromServer_orvID()) return false;
-    int id = 0, hour = 0, minute = 0;
-    if (!files || !d || !files->Extract_SvrIDFile(id, hour, minute) || id == 0) return true;
-    srvID = id;
-    srvHour = hour;
-    srvMin = minute;
-    d->setCFG_struct(CFG_SRV_ID, &srvID);
-    d->setCFG_struct(CFG_SRV_HOUR, &srvHour);
-    d->setCFG_struct(CFG_SRV_MIN, &srvMin);
-    upd->update_orvID();
-    ui->lineEditID->setText(QStringLiteral("%1").arg(srvID));
-    emit OnNetworkConfigAlarm(QTime(srvHour, srvMin, 0));
-    return true;
+    struct Identity {
+      bool fetched = false;
+      int id = 0, hour = 0, minute = 0;
+    };
+    runOffGuiThread(
+        this,
+        [upd, files] {
+          Identity got;
+          got.fetched = upd && upd->getFromServer_orvID();
+          if (got.fetched && files && !files->Extract_SvrIDFile(got.id, got.hour, got.minute))
+            got.id = 0;
+          return got;
+        },
+        [this, upd, then](const Identity& got) {
+          orvDatas* d = datas();
+          if (got.fetched && got.id != 0 && d) {
+            srvID = got.id;
+            srvHour = got.hour;
+            srvMin = got.minute;
+            d->setCFG_struct(CFG_SRV_ID, &srvID);
+            d->setCFG_struct(CFG_SRV_HOUR, &srvHour);
+            d->setCFG_struct(CFG_SRV_MIN, &srvMin);
+            upd->update_orvID();
+            ui->lineEditID->setText(QStringLiteral("%1").arg(srvID));
+            emit OnNetworkConfigAlarm(QTime(srvHour, srvMin, 0));
+          }
+          then();
+        });
+    return;
   }
-  if (srvIDChanged && networkEditMode) {
-    setStatus(tr("Recuperation des fichiers(2) de CONFIG sur VOREDANE en cours ..."));
-    ui->labelStatus->repaint();
-    if (ORV_ProcThread* proc = procThread()) proc->change_sleepThreadState(true);
-    if (!upd || !upd->getBackupConf_FromServer(srvID)) {
-      backupFailure =
-          tr("ECHEC Recuperation des fichiers(2) de CONFIG VOREDANE, veuillez reessayer");
-      setStatus(backupFailure);
-      return false;
-    }
-    setStatus(tr("Recuperation des fichiers de CONFIG VOREDANE OK\nMise en Place des "
-                 "fichiers(2) de CONFIG en cours, ATTENTION Redemarrage ORV ...."));
-    ui->labelStatus->repaint();
-    if (core() && core()->reloadBackupCONFIG(true)) {
-      setStatus(tr("Mise en Place des fichiers de CONFIG reussit, REBOOT en cours...."));
-    } else {
-      backupFailure = tr("ERREUR Mise en Place des fichiers de CONFIG, veuillez reessayer");
-      setStatus(backupFailure);
-    }
-    return true;
-  }
-  return true;
+  if (!srvIDChanged || !networkEditMode) return then();
+  setStatus(tr("Recuperation des fichiers(2) de CONFIG sur VOREDANE en cours ..."));
+  if (ORV_ProcThread* proc = procThread()) proc->change_sleepThreadState(true);
+  const int id = srvID;
+  runOffGuiThread(
+      this, [upd, id] { return upd && upd->getBackupConf_FromServer(id); },
+      [this, then](bool fetched) {
+        if (!fetched) {
+          backupFailure =
+              tr("ECHEC Recuperation des fichiers(2) de CONFIG VOREDANE, veuillez reessayer");
+          setStatus(backupFailure);
+          return then();
+        }
+        setStatus(tr("Recuperation des fichiers de CONFIG VOREDANE OK\nMise en Place des "
+                     "fichiers(2) de CONFIG en cours, ATTENTION Redemarrage ORV ...."));
+        ORV_core* c = core();
+        runOffGuiThread(
+            this, [c] { return c && c->reloadBackupCONFIG(true); },
+            [this, then](bool placed) {
+              if (placed) {
+                setStatus(tr("Mise en Place des fichiers de CONFIG reussit, REBOOT en cours...."));
+              } else {
+                backupFailure = tr("ERREUR Mise en Place des fichiers de CONFIG, veuillez reessayer");
+                setStatus(backupFailure);
+              }
+              then();
+            });
+      });
 }
 
-int Network1::onTraceRoute_Start() {
+int Network1::onTraceRoute_Start() { return traceRouteTo(srvIP); }
+
+int Network1::traceRouteTo(const std::string& server) {
   // The address goes to the program as one argument, never through a shell; a stored
   // address that is neither a dotted quad nor a host name is not handed over at all.
-  if (!isServerAddress(srvIP)) {
+  if (!isServerAddress(server)) {
     std::printf("Network1:: traceroute refusee, adresse serveur invalide\n");
     return -1;
   }
-  return orv::runProgramToFile({"./traceroute", "-n", srvIP}, "/home/ORV/traceroute.log");
+  return orv::runProgramToFile({"./traceroute", "-n", server}, "/home/ORV/traceroute.log");
 }
 
 void Network1::onEndTestConnection(bool ok) {
@@ -703,7 +753,6 @@ void Network1::on_sendFilesButton_clicked() {
   ui->sendFilesButton->setEnabled(false);
   ui->testButton->setEnabled(false);
   setStatus(tr("Transfert des fichiers en cours ..."));
-  ui->labelStatus->repaint();
   ORV_UpdThread* upd = updThread();
   // Without a server ID the upload has no folder to go to: refused now, not dropped later.
   slot_SendMSRFiles_result(upd && upd->loadServerTarget() != 0 &&
@@ -711,13 +760,14 @@ void Network1::on_sendFilesButton_clicked() {
 }
 
 void Network1::slot_SendMSRFiles_result(bool accepted) {
-  on_testButton_clicked();
-  // Success only when the request is queued and this send's own test reached the server.
-  setStatus(accepted && testReachedServer ? tr("OK: Transfert des fichiers reussi.")
-                                          : tr("ERREUR Transfert des fichiers."));
-  setEnabled(true);
-  ui->sendFilesButton->setEnabled(true);
-  ui->testButton->setEnabled(true);
+  startConnectionTest([this, accepted] {
+    // Success only when the request is queued and this send's own test reached the server.
+    setStatus(accepted && testReachedServer ? tr("OK: Transfert des fichiers reussi.")
+                                            : tr("ERREUR Transfert des fichiers."));
+    setEnabled(true);
+    ui->sendFilesButton->setEnabled(true);
+    ui->testButton->setEnabled(true);
+  });
 }
 
 void Network1::on_receiveFilesButton_clicked() {
@@ -725,17 +775,22 @@ void Network1::on_receiveFilesButton_clicked() {
   for (QWidget* w : std::initializer_list<QWidget*>{ui->sendFilesButton, ui->receiveFilesButton,
                                                     ui->testButton})
     w->setEnabled(false);
-  setStatus(tr("Reception des fichiers en cours ..."));
-  ui->labelStatus->repaint();
+  const QString receiving = tr("Reception des fichiers en cours ...");
+  setStatus(receiving);
+  BusyNotice::showOver(this, receiving);
   ORV_UpdThread* upd = updThread();
-  const int r = upd ? upd->receive_SFTP_files() : 0;
-  setStatus(r ? tr("Reception des fichiers SFTP termine.")
-              : tr("Reception des fichiers deja en cours ou pas d'Internet, veuillez "
-                   "reessayer plus tard."));
-  for (QWidget* w : std::initializer_list<QWidget*>{ui->sendFilesButton, ui->receiveFilesButton,
-                                                    ui->testButton})
-    w->setEnabled(true);
-  setEnabled(true);
+  runOffGuiThread(
+      this, [upd] { return upd ? upd->receive_SFTP_files() : 0; },
+      [this](int received) {
+        BusyNotice::hideOver(this);
+        setStatus(received ? tr("Reception des fichiers SFTP termine.")
+                           : tr("Reception des fichiers deja en cours ou pas d'Internet, veuillez "
+                                "reessayer plus tard."));
+        for (QWidget* w : std::initializer_list<QWidget*>{ui->sendFilesButton,
+                                                          ui->receiveFilesButton, ui->testButton})
+          w->setEnabled(true);
+        setEnabled(true);
+      });
 }
 
 void Network1::OnEnab_serverID() {

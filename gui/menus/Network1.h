@@ -3,15 +3,17 @@
 // sending and receiving files). Opened for editing after the network code
 // (showNetwork()) or read-only from "Trace Route" (showTraceRoute()). The page reads and
 // writes the configuration store (only the fields changed on it) and leaves every network
-// action to the core's network, file and exchange services. The reachability check of an
-// opening runs in a thread of its own; the other actions block the GUI thread while they
-// run.
+// action to the core's network, file and exchange services. What talks to the server (the
+// reachability check of an opening, the connection test, the file exchanges) runs in a
+// thread of its own, under a notice when the technician waits for it; the save's network
+// reconfiguration blocks the GUI thread while it runs.
 #pragma once
 
 #include <QTime>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -64,7 +66,6 @@ class Network1 : public QWidget {
   void on_escButton_clicked();
   void on_pB_save_clicked();
   void on_testButton_clicked();
-  bool onTestConnectionCheckID();
   int onTraceRoute_Start();
   void onEndTestConnection(bool ok);
   void on_sendFilesButton_clicked();
@@ -85,6 +86,12 @@ class Network1 : public QWidget {
     int key;
   };
   std::array<AddressField, 3> addressFields();
+  // The connection test's steps; `then` runs once the test has ended.
+  void startConnectionTest(std::function<void()> then);
+  void onTestConnectionCheckID(std::function<void()> then);
+  void endConnectionTest(bool reached, std::function<void()> then);
+  // "./traceroute -n SERVER" into "/home/ORV/traceroute.log"; -1 for no server address.
+  static int traceRouteTo(const std::string& server);
   // One more unsaved change, on the counter of the interface of the settings.
   void countChange();
   void showWifiBlock(bool shown);

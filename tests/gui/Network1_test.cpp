@@ -35,6 +35,9 @@
 #include "ZuvVirtualKeyboard.h"
 #include "changeSrvIpDialog.h"
 #include "core_device.h"
+#include "offGuiThread.h"
+#include "support/busy_notice.h"
+#include "support/page_driving.h"
 #include "file_size_limit.h"
 #include "fsync_hook.h"
 #include "lock_holder.h"
@@ -123,6 +126,15 @@ struct NetworkDevice : CoreDevice {
     return page->findChild<W*>(QLatin1String(name));
   }
   void click(const char* name) { w<QPushButton>(name)->click(); }
+  // A tap on the connection test, send or receive, and the page once what it started has
+  // ended: the exchanges run in threads of their own, the test button back at the end.
+  void exchange(const char* name) {
+    click(name);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return offgui::unfinished() == 0 && w("testButton")->isEnabled(); },
+        timeBound(30000)))
+        << name << " did not end";
+  }
   std::string status() { return w<QLabel>("labelStatus")->text().toStdString(); }
   std::string text(const char* name) { return w<QLineEdit>(name)->text().toStdString(); }
   // Unlocks the server ID as a right answer to the time challenge does and types `id` in
@@ -260,7 +272,7 @@ TEST_F(Network1Test, ConnectionTestFetchesTheServerIdentityAndTracesTheRoute) {
   dev.box.write("/platform_stub/traceroute.out", trace);
   dev.open(true);
 
-  dev.click("testButton");
+  dev.exchange("testButton");
   EXPECT_EQ(dev.text("lineEditID"), "1234");
   EXPECT_TRUE(dev.configHas("CONFIG_SRV_ID=1234"));
   EXPECT_TRUE(dev.configHas("CONFIG_SRV_HOUR=3"));
@@ -282,7 +294,7 @@ TEST_F(Network1Test, ConnectionTestFetchesTheServerIdentityAndTracesTheRoute) {
   // The server gone silent.
   std::remove(dev.box.path("/platform_calls.log").c_str());
   ASSERT_TRUE(server_.suspend());
-  dev.click("testButton");
+  dev.exchange("testButton");
   ASSERT_TRUE(server_.resume());
   EXPECT_EQ(dev.status(), kTestFailed);
   EXPECT_EQ(dev.mes(566), 0);
@@ -292,7 +304,7 @@ TEST_F(Network1Test, ConnectionTestFetchesTheServerIdentityAndTracesTheRoute) {
 
   // No cable: the link state is written, the server is not tried.
   dev.box.write("/sys/class/net/eth0/carrier", "0\n");
-  dev.click("testButton");
+  dev.exchange("testButton");
   EXPECT_EQ(dev.status(),
             "Veuillez verifier que votre cable ethernet est raccorder\n"
             "OU que votre dongle USB WiFi est brancher.");
@@ -321,7 +333,7 @@ TEST_F(Network1Test, NewServerIdLoadsItsBackup) {
     EXPECT_FALSE(has(dev.box.platformCalls(), "ifconfig"));
 
     const std::string conf = dev.config(), rcs = dev.box.read("/etc/init.d/rcS");
-    dev.click("testButton");
+    dev.exchange("testButton");
     const std::string calls = dev.box.platformCalls();
     if (valid) {
       EXPECT_EQ(dev.config(), backupConf);
@@ -753,7 +765,7 @@ TEST_F(Network1Test, NewServerIdThatTheFlashDidNotConfirmIsInForce) {
       dev.shot("saved-id-unconfirmed");
       continue;
     }
-    dev.click("testButton");
+    dev.exchange("testButton");
     EXPECT_EQ(dev.config(), backupConf) << dev.status();
   }
 }
@@ -855,9 +867,9 @@ TEST_F(Network1Test, SendQueuesTheUploadAndReceiveRunsOnePass) {
   {
     NetworkDevice dev;
     dev.open(true);
-    dev.click("testButton");
+    dev.exchange("testButton");
     ASSERT_EQ(dev.mes(565), 1);
-    dev.click("sendFilesButton");
+    dev.exchange("sendFilesButton");
     EXPECT_EQ(dev.status(), "OK: Transfert des fichiers reussi.");
     EXPECT_EQ(dev.uploads(), std::vector<int>{0});
     EXPECT_TRUE(dev.page->isEnabled());
@@ -865,13 +877,13 @@ TEST_F(Network1Test, SendQueuesTheUploadAndReceiveRunsOnePass) {
 
     // The send's own test fails: no success, although an earlier test succeeded.
     ASSERT_TRUE(server_.suspend());
-    dev.click("sendFilesButton");
+    dev.exchange("sendFilesButton");
     ASSERT_TRUE(server_.resume());
     EXPECT_EQ(dev.status(), "ERREUR Transfert des fichiers.");
     EXPECT_EQ(dev.uploads(), std::vector<int>{0});
 
     server_.write("ORV/12/SversD/actions.xml", kDelayAction);
-    dev.click("receiveFilesButton");
+    dev.exchange("receiveFilesButton");
     EXPECT_EQ(dev.status(), "Reception des fichiers SFTP termine.");
     EXPECT_FALSE(server_.exists("ORV/12/SversD/actions.xml"));
     EXPECT_TRUE(dev.configHas("ALARME_TEMPORISATION=45"));
@@ -879,7 +891,7 @@ TEST_F(Network1Test, SendQueuesTheUploadAndReceiveRunsOnePass) {
   }
   NetworkDevice offline(Keys(), false);
   offline.open(true);
-  offline.click("receiveFilesButton");
+  offline.exchange("receiveFilesButton");
   EXPECT_EQ(offline.status(),
             "Reception des fichiers deja en cours ou pas d'Internet, veuillez reessayer plus tard.");
 }
@@ -893,11 +905,11 @@ TEST_F(Network1Test, SendAndReceiveGoToTheServerIdAndAddressSavedLast) {
   dev.page->slot_newSrvIP(QStringLiteral("127.0.0.1"));
   ASSERT_TRUE(dev.configHas("CONFIG_STFP_IP=127.0.0.1"));
 
-  dev.click("sendFilesButton");
+  dev.exchange("sendFilesButton");
   EXPECT_EQ(dev.status(), "ERREUR Transfert des fichiers.");
   EXPECT_TRUE(dev.uploads().empty());
   dev.shot("send-without-id");
-  dev.click("receiveFilesButton");
+  dev.exchange("receiveFilesButton");
   EXPECT_EQ(dev.status(),
             "Reception des fichiers deja en cours ou pas d'Internet, veuillez reessayer plus tard.");
 
@@ -909,7 +921,7 @@ TEST_F(Network1Test, SendAndReceiveGoToTheServerIdAndAddressSavedLast) {
   dev.click("pB_save");
   ASSERT_TRUE(dev.configHas("CONFIG_SRV_ID=99"));
 
-  dev.click("sendFilesButton");
+  dev.exchange("sendFilesButton");
   EXPECT_EQ(dev.status(), "OK: Transfert des fichiers reussi.");
   ASSERT_EQ(dev.uploads(), std::vector<int>{0});
   // The thread's loop takes the request once the page is left.
@@ -919,7 +931,7 @@ TEST_F(Network1Test, SendAndReceiveGoToTheServerIdAndAddressSavedLast) {
   EXPECT_TRUE(server_.list("ORV/0").empty());
 
   server_.write("ORV/99/SversD/actions.xml", kDelayAction);
-  dev.click("receiveFilesButton");
+  dev.exchange("receiveFilesButton");
   EXPECT_EQ(dev.status(), "Reception des fichiers SFTP termine.");
   EXPECT_FALSE(server_.exists("ORV/99/SversD/actions.xml"));
   EXPECT_TRUE(dev.configHas("ALARME_TEMPORISATION=45"));
@@ -1182,9 +1194,21 @@ TEST_F(Network1Test, SilentServerAddressEndsWithinSeconds) {
   EXPECT_FALSE(has(dev.box.commands(), "uname")) << dev.box.commands();
   EXPECT_TRUE(QTest::qWaitFor([&] { return dev.showsPicture("ethernet_off.png"); },
                               timeBound(10000)));
+  // The connection test too: the page's event loop keeps turning under a notice that takes
+  // the taps (the exit does nothing meanwhile), and the test ends within the deadline.
+  QSignalSpy exits(dev.page.get(), &Network1::esc_network);
+  EventLoopGaps gaps;
   start = Clock::now();
   dev.click("testButton");
+  ASSERT_NE(visibleNotice(dev.page.get()), nullptr);
+  dev.shot("test-running");
+  QWidget* esc = dev.w("escButton");
+  tapAt(*dev.page, esc->mapTo(dev.page.get(), esc->rect().center()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dev.w("testButton")->isEnabled(); }, timeBound(30000)));
   EXPECT_LT(seconds(start), timeBound(7.0));
+  EXPECT_LT(gaps.longestMs(), timeBound(2000)) << "the page stopped answering";
+  EXPECT_EQ(exits.count(), 0);
+  EXPECT_EQ(visibleNotice(dev.page.get()), nullptr);
   EXPECT_EQ(dev.status(), kTestFailed);
 
   ORV_sysNet net;

@@ -419,7 +419,7 @@ bool Network1::enabledFieldsAcceptable() const {
 }
 
 void Network1::on_pB_save_clicked() {
-  const QString failed = tr("ERREUR Reconfiguration Reseau, veuillez corriger et reessayer.");
+  const QString failed = saveText(SaveFailed);
   if (!enabledFieldsAcceptable()) {
     setStatus(failed);
     return;
@@ -444,8 +444,8 @@ void Network1::on_pB_save_clicked() {
   // flash did not confirm it.
   bool stored = true;
   bool unconfirmed = false;
-  const QString saved = tr("Enregistrement CONFIG Reseau reussie.");
-  const QString savedUnconfirmed = tr("CONFIG Reseau appliquee, ecriture en flash non confirmee.");
+  const QString saved = saveText(Saved);
+  const QString savedUnconfirmed = saveText(SavedUnconfirmed);
   auto storeSet = [&](const std::list<std::pair<int, std::string>>& settings) {
     const int result = d->setCFG_set(settings);
     unconfirmed = unconfirmed || result == 2;
@@ -529,42 +529,8 @@ void Network1::on_pB_save_clicked() {
   if (!stored) {
     setStatus(failed);
   } else if (ethChangeCount > 0 || wifiChangeCount > 0) {
-    net->IFCONFIG_DOWN("eth0");
-    net->IFCONFIG_DOWN("ra0");
-    if (wifiChangeCount > 0) {
-      onStart_WifiQualityMeasure(false);
-      files->updateWifiCfg_RT2870STA(wifiSSID, wifiSecurityType, wifiCryptKey);
-      net->loadKernelWifiModule(false);
-      std::this_thread::sleep_for(kWifiModuleReloadPause);
-      net->loadKernelWifiModule(true);
-      ui->cB_wifi_authType->setEnabled(true);
-      onStart_WifiQualityMeasure(true);
-    }
-    // The boot script takes the settings just written; without it the next start would
-    // return to the old ones.
-    stored = files->CreateDefaultRCFile(false) == 1;
-    const int r = net->reconfigureNetwork(iFaceName, dhcpState, ipAddress, netMask, gateway);
-    if (r < 0 || !stored) {
-      setStatus(failed);
-    } else if (dhcpState == 1) {
-      // What the lease gave; an interface without an address reads as "0.0.0.0".
-      const std::array<AddressField, 3> leased = addressFields();
-      std::list<std::pair<int, std::string>> lease;
-      for (int what = 0; what < 3; ++what) {
-        std::string value = net->if_getKernel_IfaceInfo(iFaceName, what);
-        if (value.empty()) value = "0.0.0.0";
-        *leased[what].member = value;
-        leased[what].field->setText(QString::fromStdString(value));
-        lease.emplace_back(leased[what].key, value);
-      }
-      stored = storeSet(lease);
-      setStatus(!stored                 ? failed
-                : ipAddress == "0.0.0.0" ? tr("Aucun Serveur DHCP trouve, ou erreur CONFIG WIFI.")
-                : unconfirmed            ? savedUnconfirmed
-                                         : saved);
-    } else {
-      setStatus(unconfirmed ? savedUnconfirmed : saved);
-    }
+    applyNetworkSettings(unconfirmed);
+    return;
   } else if (unconfirmed) {
     setStatus(savedUnconfirmed);
   } else if (!srvIDChanged && !dongleMissing) {
@@ -572,6 +538,90 @@ void Network1::on_pB_save_clicked() {
     setStatus(saved);
   }
 
+  endSave();
+}
+
+QString Network1::saveText(SaveResult result) {
+  switch (result) {
+    case SaveFailed: return tr("ERREUR Reconfiguration Reseau, veuillez corriger et reessayer.");
+    case Saved: return tr("Enregistrement CONFIG Reseau reussie.");
+    case SavedUnconfirmed: return tr("CONFIG Reseau appliquee, ecriture en flash non confirmee.");
+  }
+  return QString();
+}
+
+// The interfaces taken down, the Wi-Fi driver reloaded with its new settings, the boot
+// script rewritten and the network set up again (a DHCP lease asked for): commands that
+// take seconds, run from a thread of its own under a notice. `unconfirmed`: the flash did
+// not confirm the settings' write.
+void Network1::applyNetworkSettings(bool unconfirmed) {
+  struct Applied {
+    bool bootScript = false;
+    int result = -1;
+    std::array<std::string, 3> lease;
+  };
+  const bool wifi = wifiChangeCount > 0;
+  if (wifi) onStart_WifiQualityMeasure(false);
+  BusyNotice::showOver(this, tr("Reconfiguration Reseau en cours ........."));
+  ORV_sysNet* net = sysNet();
+  ORV_fileManip* files = fileManip();
+  const std::string iface = iFaceName, ip = ipAddress, mask = netMask, gw = gateway;
+  const std::string ssid = wifiSSID, key = wifiCryptKey;
+  const int dhcp = dhcpState, security = wifiSecurityType;
+  runOffGuiThread(
+      this,
+      [=] {
+        Applied applied;
+        net->IFCONFIG_DOWN("eth0");
+        net->IFCONFIG_DOWN("ra0");
+        if (wifi) {
+          files->updateWifiCfg_RT2870STA(ssid, security, key);
+          net->loadKernelWifiModule(false);
+          std::this_thread::sleep_for(kWifiModuleReloadPause);
+          net->loadKernelWifiModule(true);
+        }
+        // The boot script takes the settings just written; without it the next start
+        // would return to the old ones.
+        applied.bootScript = files->CreateDefaultRCFile(false) == 1;
+        applied.result = net->reconfigureNetwork(iface, dhcp, ip, mask, gw);
+        // What the lease gave; an interface without an address reads as "0.0.0.0".
+        for (int what = 0; dhcp == 1 && what < 3; ++what) {
+          applied.lease[what] = net->if_getKernel_IfaceInfo(iface, what);
+          if (applied.lease[what].empty()) applied.lease[what] = "0.0.0.0";
+        }
+        return applied;
+      },
+      [this, wifi, unconfirmed](const Applied& applied) {
+        BusyNotice::hideOver(this);
+        if (wifi) {
+          ui->cB_wifi_authType->setEnabled(true);
+          onStart_WifiQualityMeasure(true);
+        }
+        if (applied.result < 0 || !applied.bootScript) {
+          setStatus(saveText(SaveFailed));
+        } else if (dhcpState == 1) {
+          const std::array<AddressField, 3> leased = addressFields();
+          std::list<std::pair<int, std::string>> lease;
+          for (int what = 0; what < 3; ++what) {
+            *leased[what].member = applied.lease[what];
+            leased[what].field->setText(QString::fromStdString(applied.lease[what]));
+            lease.emplace_back(leased[what].key, applied.lease[what]);
+          }
+          orvDatas* d = datas();
+          const int result = d ? d->setCFG_set(lease) : 0;
+          const QString noLease = tr("Aucun Serveur DHCP trouve, ou erreur CONFIG WIFI.");
+          setStatus(result == 0                  ? saveText(SaveFailed)
+                    : ipAddress == "0.0.0.0"     ? noLease
+                    : unconfirmed || result == 2 ? saveText(SavedUnconfirmed)
+                                                 : saveText(Saved));
+        } else {
+          setStatus(saveText(unconfirmed ? SavedUnconfirmed : Saved));
+        }
+        endSave();
+      });
+}
+
+void Network1::endSave() {
   for (QWidget* w : std::initializer_list<QWidget*>{ui->testButton, ui->sendFilesButton,
                                                     ui->comboBox_IFaceType, ui->comboBox_DHCP})
     w->setEnabled(true);
@@ -635,7 +685,8 @@ void Network1::startConnectionTest(std::function<void()> then) {
 // The route traced when the server answered, the copies kept aside (both from a thread of
 // their own), then the final text.
 void Network1::endConnectionTest(bool reached, std::function<void()> then) {
-  if (lanState > 0 && datas()) datas()->setMES_struct(ORV_core::kMesServerReachable, &internetState);
+  orvDatas* d = datas();
+  if (lanState > 0 && d) d->setMES_struct(ORV_core::kMesServerReachable, &internetState);
   const std::string server = srvIP;
   runOffGuiThread(
       this,
@@ -712,7 +763,8 @@ void Network1::onTestConnectionCheckID(std::function<void()> then) {
               if (placed) {
                 setStatus(tr("Mise en Place des fichiers de CONFIG reussit, REBOOT en cours...."));
               } else {
-                backupFailure = tr("ERREUR Mise en Place des fichiers de CONFIG, veuillez reessayer");
+                backupFailure =
+                    tr("ERREUR Mise en Place des fichiers de CONFIG, veuillez reessayer");
                 setStatus(backupFailure);
               }
               then();

@@ -5,8 +5,8 @@
 // writes the configuration store (only the fields changed on it) and leaves every network
 // action to the core's network, file and exchange services. What talks to the server (the
 // reachability check of an opening, the connection test, the file exchanges) runs in a
-// thread of its own, under a notice when the technician waits for it; the save's network
-// reconfiguration blocks the GUI thread while it runs.
+// thread of its own, under a notice when the technician waits for it, and so does the
+// network reconfiguration of a save.
 #pragma once
 
 #include <QTime>
@@ -86,6 +86,11 @@ class Network1 : public QWidget {
     int key;
   };
   std::array<AddressField, 3> addressFields();
+  enum SaveResult { SaveFailed, Saved, SavedUnconfirmed };
+  static QString saveText(SaveResult result);
+  void applyNetworkSettings(bool unconfirmed);
+  // The buttons back, the change counts cleared: the save has ended.
+  void endSave();
   // The connection test's steps; `then` runs once the test has ended.
   void startConnectionTest(std::function<void()> then);
   void onTestConnectionCheckID(std::function<void()> then);

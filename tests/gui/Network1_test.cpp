@@ -126,8 +126,8 @@ struct NetworkDevice : CoreDevice {
     return page->findChild<W*>(QLatin1String(name));
   }
   void click(const char* name) { w<QPushButton>(name)->click(); }
-  // A tap on the connection test, send or receive, and the page once what it started has
-  // ended: the exchanges run in threads of their own, the test button back at the end.
+  // A tap on the connection test, send, receive or save, and the page once what it started
+  // has ended: the exchanges run in threads of their own, the test button back at the end.
   void exchange(const char* name) {
     click(name);
     EXPECT_TRUE(QTest::qWaitFor(
@@ -327,7 +327,7 @@ TEST_F(Network1Test, NewServerIdLoadsItsBackup) {
     dev.typeServerId("99");
     EXPECT_TRUE(dev.w("lineEditID")->isEnabled());
     EXPECT_EQ(dev.w("pB_save")->styleSheet().toStdString(), kRed);
-    dev.click("pB_save");
+    dev.exchange("pB_save");
     EXPECT_EQ(dev.status(), "Changement ID 99 Sauvegarder.");
     EXPECT_TRUE(dev.configHas("CONFIG_SRV_ID=99"));
     EXPECT_FALSE(has(dev.box.platformCalls(), "ifconfig"));
@@ -371,7 +371,7 @@ TEST_F(Network1Test, SaveKeepsAnInterfaceReceivedMeanwhile) {
   server.join();
   ASSERT_TRUE(dev.configHas("CONFIG_IFACE=ra0"));
   dev.typeServerId("99");
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   EXPECT_EQ(dev.status(), "Changement ID 99 Sauvegarder.");
   EXPECT_TRUE(dev.configHas("CONFIG_SRV_ID=99"));
   EXPECT_TRUE(dev.configHas("CONFIG_IFACE=ra0"));
@@ -391,7 +391,13 @@ TEST_F(Network1Test, StaticAddressIsSavedAndApplied) {
     dev.open(true);
     dev.retype("btnIP", "lineEditIP", "192.168.1.60");
     EXPECT_EQ(dev.w("pB_save")->styleSheet().toStdString(), kRed);
+    // The reconfiguration's commands run off the screen's thread, under a notice.
     dev.click("pB_save");
+    ASSERT_NE(visibleNotice(dev.page.get()), nullptr);
+    if (!*c.failingRequest) dev.shot("save-applying");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dev.w("testButton")->isEnabled(); },
+                                timeBound(30000)));
+    EXPECT_EQ(visibleNotice(dev.page.get()), nullptr);
     EXPECT_EQ(dev.status(), c.status);
     EXPECT_TRUE(dev.configHas("CONFIG_IP=192.168.1.60"));
     EXPECT_TRUE(has(dev.box.read("/etc/init.d/rcS"),
@@ -419,7 +425,7 @@ TEST_F(Network1Test, HalfTypedFieldsAreRefusedWithNothingWritten) {
   dev.open(true);
   const std::string conf = dev.config(), rcs = dev.box.read("/etc/init.d/rcS");
   dev.retype("btnIP", "lineEditIP", "192.168.1.");
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   EXPECT_EQ(dev.status(), kSaveRefused);
   dev.expectNothingWritten(conf, rcs);
   EXPECT_TRUE(dev.w("lineEditIP")->isEnabled());
@@ -429,7 +435,7 @@ TEST_F(Network1Test, HalfTypedFieldsAreRefusedWithNothingWritten) {
 
   // The half-typed address stays refused once its field is closed by another button.
   dev.click("btnMask");
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   EXPECT_EQ(dev.status(), kSaveRefused);
   EXPECT_EQ(dev.config(), conf);
 
@@ -443,7 +449,7 @@ TEST_F(Network1Test, HalfTypedFieldsAreRefusedWithNothingWritten) {
   QTest::keyClicks(id, "2a");
   EXPECT_EQ(dev.text("lineEditID"), "12");
   id->clear();
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   EXPECT_EQ(dev.status(), kSaveRefused);
   EXPECT_EQ(dev.config(), conf);
   EXPECT_TRUE(id->isEnabled());
@@ -484,7 +490,7 @@ TEST_F(Network1Test, UnusableAddressesAreRefusedWithNothingWritten) {
     const std::string conf = dev.config(), rcs = dev.box.read("/etc/init.d/rcS"),
                       calls = dev.box.platformCalls();
     dev.retype(c.button, c.field, QString::fromLatin1(c.typed));
-    dev.click("pB_save");
+    dev.exchange("pB_save");
     if (c.saved) {
       EXPECT_EQ(dev.status(), kSaved);
       EXPECT_TRUE(dev.configHas(std::string("CONFIG_IP=") + c.typed));
@@ -524,7 +530,7 @@ TEST_F(Network1Test, StaticNetworkWithoutGatewaySaves) {
       dev.retype(c.button, c.field, QString::fromLatin1(c.typed));
     else
       dev.w<QComboBox>("comboBox_DHCP")->setCurrentIndex(0);
-    dev.click("pB_save");
+    dev.exchange("pB_save");
     EXPECT_EQ(dev.status(), kSaved);
     const std::string address = dev.text("lineEditIP");
     EXPECT_TRUE(dev.configHas("CONFIG_DHCP=0"));
@@ -546,7 +552,7 @@ TEST_F(Network1Test, StaticNetworkWithoutGatewaySaves) {
   dev.addDongle();
   dev.open(true);
   dev.retype("btn_wifi_key", "lE_wifi_cryptKey", "cle atelier 2");
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   EXPECT_EQ(dev.status(), kSaved);
   EXPECT_EQ(dev.core->datas()->getCFG_struct(CFG_WIFI_KEY).stringValue, "cle atelier 2");
   EXPECT_TRUE(has(dev.box.read("/home/WIRELESS/RT2870STA.dat"), "WPAPSK=cle atelier 2\n"));
@@ -601,7 +607,7 @@ TEST_F(Network1Test, SaveWithTheStoreLockedReportsNothingSaved) {
   {
     KeyLockHeld locked(dev.core->datas());
     ASSERT_TRUE(locked.held());
-    dev.click("pB_save");
+    dev.exchange("pB_save");
     EXPECT_EQ(dev.status(), kSaveRefused);
   }
   dev.expectNothingWritten(conf, rcs);
@@ -610,7 +616,7 @@ TEST_F(Network1Test, SaveWithTheStoreLockedReportsNothingSaved) {
 
   dev.click("btnIP");
   ASSERT_EQ(dev.text("lineEditIP"), "192.168.1.60");
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   EXPECT_EQ(dev.status(), kSaved);
   EXPECT_TRUE(dev.configHas("CONFIG_IP=192.168.1.60"));
   EXPECT_TRUE(has(dev.box.platformCalls(), "ioctl SIOCSIFADDR eth0 192.168.1.60\n"));
@@ -655,7 +661,7 @@ TEST_F(Network1Test, FailedSaveKeepsNoFieldOfTheSet) {
     {
       LockHeldElsewhere held([&] { return d->lock_FILEconfig() == 1; },
                              [&] { d->unlock_FILEconfig(); });
-      dev.click("pB_save");
+      dev.exchange("pB_save");
     }
     EXPECT_EQ(dev.status(), kSaveRefused);
     dev.expectNothingWritten(conf, rcs);
@@ -691,7 +697,7 @@ TEST_F(Network1Test, SaveCutShortByAFullFlashKeepsNoFieldOfTheSet) {
   addressOnly.replace(addressOnly.find(address), address.size(), "CONFIG_IP=192.168.1.60\n");
   {
     FileSizeLimit fullFlash(addressOnly.size());
-    dev.click("pB_save");
+    dev.exchange("pB_save");
   }
   EXPECT_EQ(dev.status(), kSaveRefused);
   dev.expectNothingWritten(conf, rcs);
@@ -706,7 +712,7 @@ TEST_F(Network1Test, StoredSetOutsideTheNewRulesStillSavesTheRest) {
   NetworkDevice dev(Keys{{"CONFIG_GW", "10.0.0.1"}});
   dev.open(true);
   dev.typeServerId("99");
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   EXPECT_EQ(dev.status(), "Changement ID 99 Sauvegarder.");
   EXPECT_TRUE(dev.configHas("CONFIG_SRV_ID=99"));
   EXPECT_TRUE(dev.configHas("CONFIG_GW=10.0.0.1"));
@@ -715,7 +721,7 @@ TEST_F(Network1Test, StoredSetOutsideTheNewRulesStillSavesTheRest) {
 
   const std::string conf = dev.config(), rcs = dev.box.read("/etc/init.d/rcS");
   dev.retype("btnIP", "lineEditIP", "192.168.1.60");
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   EXPECT_EQ(dev.status(), kSaveRefused);
   dev.expectNothingWritten(conf, rcs);
 }
@@ -729,7 +735,7 @@ TEST_F(Network1Test, SetInForceThatTheFlashDidNotConfirmIsApplied) {
   dev.retype("btnIP", "lineEditIP", "192.168.1.60");
   const std::string settingsFolder = dev.box.path("/home/ORV");
   fsyncHook = [&](int fd) { return fsyncOfFolder(fd) && fsyncPath(fd) == settingsFolder ? EIO : 0; };
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   fsyncHook = nullptr;
   EXPECT_EQ(dev.status(), kSavedUnconfirmed);
   EXPECT_TRUE(dev.configHas("CONFIG_IP=192.168.1.60"));
@@ -755,7 +761,7 @@ TEST_F(Network1Test, NewServerIdThatTheFlashDidNotConfirmIsInForce) {
     if (withAddress) dev.retype("btnIP", "lineEditIP", "192.168.1.60");
     const std::string settingsFolder = dev.box.path("/home/ORV");
     fsyncHook = [&](int fd) { return fsyncOfFolder(fd) && fsyncPath(fd) == settingsFolder ? EIO : 0; };
-    dev.click("pB_save");
+    dev.exchange("pB_save");
     fsyncHook = nullptr;
     EXPECT_EQ(dev.status(), kSavedUnconfirmed);
     EXPECT_TRUE(dev.configHas("CONFIG_SRV_ID=99"));
@@ -776,7 +782,7 @@ TEST_F(Network1Test, SaveWithNothingChangedEndsOnAFinalStatus) {
   dev.open(true);
   const std::string conf = dev.config(), rcs = dev.box.read("/etc/init.d/rcS");
   dev.click("btnIP");  // unlocked, left as it is
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   EXPECT_EQ(dev.status(), kSaved);
   dev.expectNothingWritten(conf, rcs);
   dev.shot("saved-nothing-changed");
@@ -790,7 +796,7 @@ TEST_F(Network1Test, UnwrittenBootScriptIsAFailedSave) {
   dev.box.mkdirs("/etc/init.d/rcS/in-the-way");
   dev.open(true);
   dev.retype("btnIP", "lineEditIP", "192.168.1.60");
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   EXPECT_EQ(dev.status(), kSaveRefused);
   EXPECT_TRUE(dev.configHas("CONFIG_IP=192.168.1.60"));
 }
@@ -807,7 +813,7 @@ TEST_F(Network1Test, DhcpTakesTheLeaseOrStoresNoAddress) {
     for (const char* off : {"lineEditIP", "lineEditMask", "lineEditGw", "btnIP", "btnMask", "btnGW"})
       EXPECT_FALSE(dev.w(off)->isEnabled()) << off;
     EXPECT_EQ(dev.w("pB_save")->styleSheet().toStdString(), kRed);
-    dev.click("pB_save");
+    dev.exchange("pB_save");
     EXPECT_TRUE(dev.configHas("CONFIG_DHCP=1"));
     EXPECT_TRUE(has(dev.box.commands(), "/usr/sbin/udhcpc -bq -i eth0"));
     if (lease) {
@@ -829,7 +835,7 @@ TEST_F(Network1Test, WifiSettingsGoToTheDriverFile) {
     dev.open(true);
     dev.w<QComboBox>("comboBox_IFaceType")->setCurrentIndex(1);
     EXPECT_TRUE(dev.showsPicture("wifi_off.png"));
-    dev.click("pB_save");
+    dev.exchange("pB_save");
     EXPECT_EQ(dev.status(), "Veuillez brancher le DONGLE USB WIFI, merci.");
     EXPECT_TRUE(dev.configHas("CONFIG_IFACE=ra0"));
     EXPECT_FALSE(has(dev.box.commands(), "insmod") || has(dev.box.commands(), "rmmod"));
@@ -843,7 +849,7 @@ TEST_F(Network1Test, WifiSettingsGoToTheDriverFile) {
   EXPECT_EQ(dev.w<QComboBox>("cB_wifi_authType")->currentText().toStdString(), "WPAPSK2 AES");
   dev.retype("btn_wifi_key", "lE_wifi_cryptKey", "cle secrete 1");
   dev.shot("edit-wifi");
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   const std::string driver = dev.box.read("/home/WIRELESS/RT2870STA.dat");
   for (const char* line : {"SSID=Magasin Wifi 2\n", "AuthMode=WPA2PSK\n", "EncrypType=AES\n",
                            "WPAPSK=cle secrete 1\n"})
@@ -918,7 +924,7 @@ TEST_F(Network1Test, SendAndReceiveGoToTheServerIdAndAddressSavedLast) {
   id->setFocus();
   id->selectAll();
   QTest::keyClicks(id, "99");
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   ASSERT_TRUE(dev.configHas("CONFIG_SRV_ID=99"));
 
   dev.exchange("sendFilesButton");

@@ -360,9 +360,10 @@ void cConfWizard::pushCardConfigurationThenClose() {
         // message page): the boxes still come, the wizard is not touched any more.
         const QPointer<cConfWizard> alive(this);
         if (sent < 0) {
-          QMessageBox warning(QMessageBox::Warning, tr("MesV2: ERREUR Envoi Configuration"),
-                              tr("MesV2: ERREUR, Envoi Nouvelle Configuration, veuillez re-essayer"),
-                              QMessageBox::Ok);
+          QMessageBox warning(
+              QMessageBox::Warning, tr("MesV2: ERREUR Envoi Configuration"),
+              tr("MesV2: ERREUR, Envoi Nouvelle Configuration, veuillez re-essayer"),
+              QMessageBox::Ok);
           warning.exec();
         }
         if (alive)

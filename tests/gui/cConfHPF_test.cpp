@@ -439,7 +439,8 @@ TEST(cConfHPF, SendKeepsWhatWasPushedMeanwhile) {
     EXPECT_EQ(payloadI32(h.second, offsetof(hp_global_config_t, ventilPowerKw) + 8), 900);
   }
   const std::string journal = bench.box.read("/home/ORV/journal.log");
-  EXPECT_NE(journal.find(";5000;z0_HPF_CONFIG_V_MP_Kw_1;1500;ORV;\n"), std::string::npos) << journal;
+  EXPECT_NE(journal.find(";5000;z0_HPF_CONFIG_V_MP_Kw_1;1500;ORV;\n"), std::string::npos)
+      << journal;
   EXPECT_EQ(journal.find("Dt"), std::string::npos) << journal;
 }
 

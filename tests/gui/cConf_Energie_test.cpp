@@ -548,8 +548,8 @@ TEST_F(EnergiePage, Co2RangeOfTheHpGasProbe) {
   widget<QGroupBox>("gB_CapteurPression")->setChecked(true);
   save();
   // Not cut to the CO2 range: the module gets 250 bar, the file keeps it as stored.
-  EXPECT_EQ(payloadFloat(bench->requests(6, '8').at(0), offsetof(ener_global_config_t, pressionType)),
-            250.0f);
+  const size_t fullScale = offsetof(ener_global_config_t, pressionType);
+  EXPECT_EQ(payloadFloat(bench->requests(6, '8').at(0), fullScale), 250.0f);
   EXPECT_TRUE(bench->configHas("Module_Energie_0", "z6_ENER_pression_type=250.000000"));
 
   click("pB_enerIDplus");

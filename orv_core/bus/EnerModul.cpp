@@ -294,10 +294,11 @@ void EnerModul::cfg_setENER_CalibDatas(int n, const puissance_rms_calbration_con
 
 int EnerModul::cfg_writeENER_Config_toFile(int n) {
   orvDatas* store = moduleStore();
-  if (store == nullptr || !validModule(n) || !lock_ENERconfig()) return 0;
-  const int written = store->writeENER_Config_toFile(n, &bundle_.cfg[n]);
-  unlock_ENERconfig();
-  return written == 1 ? 1 : 0;
+  if (store == nullptr || !validModule(n)) return 0;
+  return writeCopyToStore(fileWrite_, configLock_, bundle_.cfg[n],
+                          [store, n](energyORV_cfg_t& copy) {
+                            return store->writeENER_Config_toFile(n, &copy) == 1 ? 1 : 0;
+                          });
 }
 
 void EnerModul::cfg_readENER_Config_fromFile(int n) {

@@ -76,7 +76,8 @@ public:
 
   // The configuration lock guards the whole state bundle: the configurations and the
   // connect states, identifications, queued commands, reply times and input faults that a
-  // bus round writes while the pages copy the bundle. The data lock guards the readings.
+  // bus round writes while the pages copy the bundle; it is never held across a write of
+  // config.conf. The data lock guards the readings.
   int lock_ENERconfig() { return configLock_.lock(); }
   void unlock_ENERconfig() { configLock_.unlock(); }
   int lock_ENERdatas() { return dataLock_.lock(); }
@@ -168,6 +169,7 @@ private:
   CComRS485* link_;
   mutable ModuleLock configLock_;
   ModuleLock dataLock_;
+  std::mutex fileWrite_;  // the sections' writes, one at a time
   energyORV_config_t bundle_;
   energyORV_data_t data_;
   int lastReplyCode_[3];

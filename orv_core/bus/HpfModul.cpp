@@ -196,10 +196,10 @@ int HpfModul::cfg_setHPF_Config(bool toFile, const hp_global_config_t* in) {
 
 int HpfModul::cfg_writeHPF_Config_toFile() {
   orvDatas* store = moduleStore();
-  if (store == nullptr || !lock_HPFconfig()) return 0;
-  int written = store->writeHPF_Config_toFile(&config_);
-  unlock_HPFconfig();
-  return written == 1 ? 1 : 0;
+  if (store == nullptr) return 0;
+  return writeCopyToStore(fileWrite_, configLock_, config_, [store](hp_global_config_t& copy) {
+    return store->writeHPF_Config_toFile(&copy) == 1 ? 1 : 0;
+  });
 }
 
 void HpfModul::cfg_readHPF_Config_fromFile() {

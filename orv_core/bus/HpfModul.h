@@ -58,8 +58,9 @@ public:
 
   // The configuration lock guards the configuration and the process values (connect
   // state, queued command, reply time, exchange byte, bus address, identification), which a
-  // pass writes while the screens and the server thread read or queue. The data lock guards
-  // the module data and the plant values.
+  // pass writes while the screens and the server thread read or queue; it is never held
+  // across a write of config.conf. The data lock guards the module data and the plant
+  // values.
   int lock_HPFconfig() { return configLock_.lock(); }
   void unlock_HPFconfig() { configLock_.unlock(); }
   int lock_HPFdatas() { return dataLock_.lock(); }
@@ -143,6 +144,7 @@ private:
   mutable ModuleLock configLock_;
   ModuleLock dataLock_;
   std::mutex exchangeTurn_;
+  std::mutex fileWrite_;  // the section's writes, one at a time
   hpf_process_values_t proc_;
   hp_global_config_t config_;
   hp_toORV_data_t hpData_;

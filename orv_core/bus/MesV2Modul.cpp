@@ -171,9 +171,11 @@ void MesV2Modul::cfg_readCM_Config_fromFile() {
 
 void MesV2Modul::cfg_writeCM_Config_toFile() {
   orvDatas* store = moduleStore();
-  if (store == nullptr || !lock_CMconfig()) return;
-  store->writeMESv2_Config_toFile(config_);
-  unlock_CMconfig();
+  if (store == nullptr) return;
+  writeCopyToStore(fileWrite_, configLock_, config_, [store](cm_config_t& copy) {
+    store->writeMESv2_Config_toFile(copy);
+    return 1;
+  });
 }
 
 void MesV2Modul::cfg_getCM_Data(cm_datas_t* out) { copyUnderLock(dataLock_, out, &data_); }

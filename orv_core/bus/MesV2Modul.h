@@ -8,8 +8,9 @@
 //
 // Results of the exchanges: 0 done, -2 invalid reply, -4 short or missing reply.
 // Locks: the configuration mutex guards the configuration and the process values (connect
-// state, queued command, reply time, sensor faults, pending calibration, identification),
-// the data mutex the values and the calibration state (2-second deadline each).
+// state, queued command, reply time, sensor faults, pending calibration, identification) and
+// is never held across a write of config.conf; the data mutex guards the values and the
+// calibration state (2-second deadline each).
 #pragma once
 
 #include <cstdint>
@@ -170,6 +171,7 @@ private:
   CComRS485* link_;
   mutable ModuleLock configLock_;
   ModuleLock dataLock_;
+  std::mutex fileWrite_;  // the section's writes, one at a time
   cm_proc_values_t proc_;
   cm_config_t config_;
   cm_datas_t data_;

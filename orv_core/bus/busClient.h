@@ -2,6 +2,7 @@
 // 2-second locks, the framed exchange on the link, and the way to the configuration store.
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -40,6 +41,19 @@ T readUnderLock(ModuleLock& lock, T fallback, Read read) {
   T value = read();
   lock.unlock();
   return value;
+}
+
+// Writes a client's record to the store from a copy taken under the client's lock, so that
+// no client lock is held across a config.conf write and its sync (seconds on a slow flash),
+// while the screens read the connect states under it. `inTurn` keeps the writes of one
+// record one at a time, each with the copy it took last: the file ends with the newest.
+// What `write` returns, 0 when the lock timed out.
+template <typename T, typename Write>
+int writeCopyToStore(std::mutex& inTurn, ModuleLock& lock, const T& record, Write write) {
+  std::lock_guard<std::mutex> turn(inTurn);
+  T copy;
+  if (!copyUnderLock(lock, &copy, &record)) return 0;
+  return write(copy);
 }
 
 // One framed exchange: the request (address, code, payload; an empty payload sends the

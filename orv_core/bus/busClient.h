@@ -56,6 +56,52 @@ int writeCopyToStore(std::mutex& inTurn, ModuleLock& lock, const T& record, Writ
   return write(copy);
 }
 
+// The work that other threads queue for one module (a configuration push, a reboot, a
+// reset, ...), held until the exchange that sends it is acknowledged: nothing queued is
+// dropped by what is queued after it, by a reply to another exchange, or by a loss of the
+// module (what is still queued goes out once it answers again). The client guards it with
+// its configuration lock.
+class ModuleWorkQueue {
+public:
+  // Configuration pushes are numbered 1, 2, ...: the module holds every push up to the
+  // number that the last acknowledged configuration write carried (a write carries the
+  // number queued when its record was copied, the record holding every push until then).
+  uint32_t queuePush() { return ++pushQueued_; }
+  uint32_t pushQueued() const { return pushQueued_; }
+  uint32_t pushSent() const { return pushSent_; }
+  void pushAcknowledged(uint32_t carried) {
+    if (carried > pushSent_) pushSent_ = carried;
+  }
+  // Other commands, each queued once, go out in the order queued, after a pending push.
+  void queue(int command);
+  // Takes `command` as a client's setter does: `pushCommand` as a push, a command that
+  // other threads queue (`othersCommand`) into the queue. False for any other: it is the
+  // cycle's own.
+  bool take(int command, int pushCommand, bool othersCommand);
+  bool queued(int command) const;
+  void done(int command);
+  // The command of the next exchange with a connected module: `pushCommand` while a push
+  // is pending, else the first command queued, else -1.
+  int next(int pushCommand) const;
+
+private:
+  uint32_t pushQueued_ = 0;
+  uint32_t pushSent_ = 0;
+  std::vector<int> commands_;
+};
+
+// A client's configuration push: `cfg` becomes the record the client holds and its push is
+// queued, in one step under the client's lock, so that the record a later write copies
+// holds every push its number counts. The push's number, 0 when the lock timed out.
+template <typename T>
+uint32_t holdAndQueuePush(ModuleLock& lock, T* held, const T& cfg, ModuleWorkQueue* work) {
+  if (!lock.lock()) return 0;
+  *held = cfg;
+  const uint32_t number = work->queuePush();
+  lock.unlock();
+  return number;
+}
+
 // One framed exchange: the request (address, code, payload; an empty payload sends the
 // code itself) goes out with 3 tries at `speed`, and `replyLength` bytes are awaited
 // into `reply`. Returns the link's count: `replyLength` exactly when a whole reply came.

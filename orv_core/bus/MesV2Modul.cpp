@@ -63,11 +63,9 @@ int replyRecordSize(int code) {
   }
 }
 
-// Commands that other threads queue: a configuration push, a reboot, a reset, a
-// calibration. Such a command is taken from the queue only by the exchange that sends it.
-bool queuedByOthers(int command) {
+// Commands that other threads queue besides the push: reboot, reset, calibrations.
+bool queuedCommand(int command) {
   switch (command) {
-    case MesV2Modul::CMD_SET_CONFIG:
     case MesV2Modul::CMD_REBOOT:
     case MesV2Modul::CMD_RESET:
     case MesV2Modul::CMD_CALIB_JAUGE:
@@ -141,14 +139,27 @@ uint32_t MesV2Modul::CMcommCounter() const {
   return readUnderLock(configLock_, 0u, [&] { return proc_.commCounter; });
 }
 
+uint8_t MesV2Modul::nextCommand() const {
+  const int queued = proc_.connectState == 1 ? work_.next(CMD_SET_CONFIG) : -1;
+  return queued >= 0 ? static_cast<uint8_t>(queued) : proc_.cmdToSend;
+}
+
 uint8_t MesV2Modul::getCMcmdToSend() const {
-  return readUnderLock(configLock_, static_cast<uint8_t>(0), [&] { return proc_.cmdToSend; });
+  return readUnderLock(configLock_, static_cast<uint8_t>(0), [&] { return nextCommand(); });
 }
 
 void MesV2Modul::setCMcmdToSend(uint8_t cmd) {
   if (!lock_CMconfig()) return;
-  proc_.cmdToSend = cmd;
+  if (!work_.take(cmd, CMD_SET_CONFIG, queuedCommand(cmd))) proc_.cmdToSend = cmd;
   unlock_CMconfig();
+}
+
+uint32_t MesV2Modul::queueConfigPush(const cm_config_t& cfg) {
+  return holdAndQueuePush(configLock_, &config_, cfg, &work_);
+}
+
+uint32_t MesV2Modul::configPushSent() const {
+  return readUnderLock(configLock_, 0u, [&] { return work_.pushSent(); });
 }
 
 // ---- Configuration and data ------------------------------------------------------------
@@ -171,9 +182,11 @@ void MesV2Modul::cfg_readCM_Config_fromFile() {
 
 void MesV2Modul::cfg_writeCM_Config_toFile() {
   orvDatas* store = moduleStore();
-  if (store == nullptr || !lock_CMconfig()) return;
-  store->writeMESv2_Config_toFile(config_);
-  unlock_CMconfig();
+  if (store == nullptr) return;
+  writeCopyToStore(fileWrite_, configLock_, config_, [store](cm_config_t& copy) {
+    store->writeMESv2_Config_toFile(copy);
+    return 1;
+  });
 }
 
 void MesV2Modul::cfg_getCM_Data(cm_datas_t* out) { copyUnderLock(dataLock_, out, &data_); }
@@ -203,13 +216,16 @@ unsigned MesV2Modul::busSpeed() {
   return speed;
 }
 
-bool MesV2Modul::buildPayload(uint8_t command, std::vector<unsigned char>* payload) {
+bool MesV2Modul::buildPayload(uint8_t command, std::vector<unsigned char>* payload,
+                              uint32_t* carried) {
+  *carried = 0;
   switch (command) {
     case CMD_SET_CONFIG: {
       // The card receives its configuration as commissioned; the client's copy keeps its
       // own flag.
       if (!lock_CMconfig()) return false;
       cm_config_t sent = config_;
+      *carried = work_.pushQueued();
       unlock_CMconfig();
       if (sent.configured == 0) sent.configured = 1;
       const unsigned char* p = reinterpret_cast<const unsigned char*>(&sent);
@@ -232,17 +248,20 @@ bool MesV2Modul::buildPayload(uint8_t command, std::vector<unsigned char>* paylo
   }
 }
 
-int MesV2Modul::CM_sendTo(uint8_t command) {
-  return exchange(command, getCMcmdToSend());
-}
+int MesV2Modul::CM_sendTo(uint8_t command) { return exchange(command); }
 
-int MesV2Modul::exchange(uint8_t command, int queued) {
+int MesV2Modul::exchange(uint8_t command) {
   if (command < CMD_IDENT || command > CMD_28 || command == 23 || command == 24) return 0;
   BusFrame request{kAddress, command, {}};
-  if (!buildPayload(command, &request.payload)) {
-    // No step or probe for a calibration: nothing to send. A configuration that could not
-    // be copied is not sent unfilled: the exchange fails and is repeated.
-    return command == CMD_SET_CONFIG ? -4 : 0;
+  uint32_t carried = 0;
+  if (!buildPayload(command, &request.payload, &carried)) {
+    if (command == CMD_SET_CONFIG) return -4;  // not sent unfilled: repeated
+    // No step or probe for a calibration: nothing to send, nothing left to queue.
+    if (lock_CMconfig()) {
+      work_.done(command);
+      unlock_CMconfig();
+    }
+    return 0;
   }
   unsigned speed = busSpeed();
   if (speed == 0) return -4;
@@ -253,14 +272,15 @@ int MesV2Modul::exchange(uint8_t command, int queued) {
   std::vector<unsigned char> reply;
   int count = exchangeFrame(link_, speed, request, expected, &reply);
   if (count != expected) return -4;
-  return handleReply(reply.data(), count, queued) == 0 ? 0 : -2;
+  return handleReply(reply.data(), count, carried) == 0 ? 0 : -2;
 }
 
 int MesV2Modul::CM_parseRX_Datas(const unsigned char* reply, int length) {
-  return handleReply(reply, length, -1);
+  currentCmd_ = 0;
+  return handleReply(reply, length, 0);
 }
 
-int MesV2Modul::handleReply(const unsigned char* reply, int length, int queued) {
+int MesV2Modul::handleReply(const unsigned char* reply, int length, uint32_t carried) {
   BusFrame frame;
   // A reply from another address is not this card's, whatever its CRC.
   if (acceptReply(reply, length, kAddress, &frame) != 0) return -1;
@@ -288,10 +308,10 @@ int MesV2Modul::handleReply(const unsigned char* reply, int length, int queued) 
     }
   }
   if (frame.code == CMD_REFUSED) moduleTrace("cmd_CM_error OK");
-  // The rest of the reply goes into the process values in one step under the lock.
+  // The rest of the reply goes into the process values and the queued work in one step
+  // under the lock.
   if (lock_CMconfig()) {
-    // What the reply leaves in place: the command of the exchange.
-    int next = queued >= 0 ? queued : proc_.cmdToSend;
+    int next = proc_.cmdToSend;
     switch (frame.code) {
       case REPLY_IDENT:
         std::memcpy(&proc_.ident, payload, sizeof proc_.ident);
@@ -319,11 +339,11 @@ int MesV2Modul::handleReply(const unsigned char* reply, int length, int queued) 
         break;
       default: break;
     }
-    // A command queued by another thread while this exchange was on the bus (a settings
-    // push, a reboot, a calibration) is still to be sent: the reply does not replace it.
-    const bool stillQueued = queued < 0 || proc_.cmdToSend == queued;
-    if (stillQueued && (!queuedByOthers(queued) || queued == currentCmd_))
-      proc_.cmdToSend = static_cast<uint8_t>(next);
+    proc_.cmdToSend = static_cast<uint8_t>(next);
+    // Queued work leaves the queue only with the acknowledgement of the exchange that sent
+    // it; a push, with that of a record holding it.
+    if (frame.code == CMD_ACK && currentCmd_ == CMD_SET_CONFIG) work_.pushAcknowledged(carried);
+    if (frame.code == CMD_ACK && queuedCommand(currentCmd_)) work_.done(currentCmd_);
     proc_.commCounter = static_cast<uint32_t>(moduleClockNow());
     unlock_CMconfig();
   }
@@ -384,7 +404,7 @@ int MesV2Modul::CM_sendToORV() {
   long long now = moduleClockNow();
   if (!lock_CMconfig()) return -4;
   const uint8_t state = proc_.connectState;
-  const uint8_t command = proc_.cmdToSend;
+  const uint8_t command = nextCommand();
   unlock_CMconfig();
   if (state == 0) return -4;
   if (state == 2) {
@@ -398,19 +418,19 @@ int MesV2Modul::CM_sendToORV() {
     }
     return -4;
   }
-  int result = exchange(command, command);
-  bool refused = lastReplyCode_ == CMD_REFUSED;
-  if (result == 0 && !refused) {
+  int result = exchange(command);
+  if (result == 0) {
+    // An acknowledged reboot or reset leaves the card lost until it identifies again, the
+    // loader entry absent; the work still queued waits for the reconnection.
+    const bool restarts =
+        (command == CMD_REBOOT || command == CMD_RESET) && lastReplyCode_ == CMD_ACK;
+    const bool loader = command == CMD_LOADER && lastReplyCode_ != CMD_REFUSED;
     if (command == CMD_DATA && freshData_) {
       checkReadings();
-    } else if ((command == CMD_REBOOT || command == CMD_RESET || command == CMD_LOADER) &&
-               lock_CMconfig()) {
-      // A command queued meanwhile stays queued for after the reconnection.
-      const uint8_t meanwhile = proc_.cmdToSend;
-      disconnect(command == CMD_LOADER ? 0 : 2);
-      if (meanwhile != command) proc_.cmdToSend = meanwhile;
+    } else if ((restarts || loader) && lock_CMconfig()) {
+      disconnect(loader ? 0 : 2);
       unlock_CMconfig();
-      if (command == CMD_LOADER) return 0;
+      if (loader) return 0;
       sleep(4);
     }
   }
@@ -444,7 +464,7 @@ void MesV2Modul::sendCalibJauge(unsigned step) {
   }
   if (!lock_CMconfig()) return;
   proc_.jaugeStep = static_cast<int32_t>(step);
-  proc_.cmdToSend = CMD_CALIB_JAUGE;
+  work_.queue(CMD_CALIB_JAUGE);
   unlock_CMconfig();
 }
 
@@ -456,19 +476,19 @@ void MesV2Modul::sendCalibPT100(unsigned n) {
   }
   if (!lock_CMconfig()) return;
   proc_.pt100ToCalib = static_cast<int32_t>(n);
-  proc_.cmdToSend = CMD_CALIB_PT100;
+  work_.queue(CMD_CALIB_PT100);
   unlock_CMconfig();
 }
 
 void MesV2Modul::rebootMODUL() {
   if (!lock_CMconfig()) return;
-  if (proc_.connectState != 0) proc_.cmdToSend = CMD_REBOOT;
+  if (proc_.connectState != 0) work_.queue(CMD_REBOOT);
   unlock_CMconfig();
 }
 
 void MesV2Modul::resetMODUL() {
   if (!lock_CMconfig()) return;
-  if (proc_.connectState != 0) proc_.cmdToSend = CMD_RESET;
+  if (proc_.connectState != 0) work_.queue(CMD_RESET);
   unlock_CMconfig();
 }
 

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <vector>
 
 #include "BusyNotice.h"
@@ -22,7 +21,6 @@ namespace {
 
 constexpr int kModules = 3;
 constexpr int kInputs = 3;
-constexpr unsigned char kConfigWrite = '8';
 constexpr int kPt100Reading = 2;  // data index of the module's PT100 reading
 constexpr float kInvalidReading = 999.0f;
 constexpr float kCable3m = 3.6f;  // degC: the correction of a 3 m PT100 cable
@@ -444,7 +442,8 @@ void cConf_Energie::on_pB_SaveENER_clicked() {
   const ProbeKeys& keys = kProbeKeys[i];
   const ProbeValues& loaded = loadedProbes[i];
   auto changedLabel = [&probeKeys](int id, const QLabel* label, float held) {
-    if (label->text() != oneDecimal(held)) probeKeys.push_back({id, label->text().toFloat(), held});
+    if (label->text() != oneDecimal(held))
+      probeKeys.push_back({id, label->text().toFloat(), held});
   };
   if (ui->gB_CapteurPression->isChecked()) {
     record.module.pressionEnabled = 1;
@@ -473,7 +472,8 @@ void cConf_Energie::on_pB_SaveENER_clicked() {
     record.module.pt100Enabled = 0;
   }
 
-  BusyNotice::showOver(this, tr("Envoi au module ENERGIE %1,\nveuillez patienter...").arg(i + 1));
+  BusyNotice::showOver(this,
+                       tr("Envoi au module ENERGIE %1,\nveuillez patienter...").arg(i + 1));
   EnerModul* ener = energyClient();
   const energyORV_cfg_t base = loadedConfig[i];
   const energyORV_cfg_t edited = record;
@@ -482,23 +482,16 @@ void cConf_Energie::on_pB_SaveENER_clicked() {
       [ener, s, i, base, edited, probeKeys] {
         return sendEnerChanges(ener, s, i, base, edited, probeKeys);
       },
-      [this, i, probeKeys](const EnerSendResult& result) { showSaveResult(i, result, probeKeys); });
+      [this, i](const EnerSendResult& result) { showSaveResult(i, result); });
 }
 
 // What the module and the file hold now is what the form shows and the next save's base.
-void cConf_Energie::showSaveResult(int module, const EnerSendResult& result,
-                                   const std::vector<ProbeKeyChange>& probeKeys) {
+void cConf_Energie::showSaveResult(int module, const EnerSendResult& result) {
   BusyNotice::hideOver(this);
-  if (result.recordSaved) enerConfig.cfg[module] = loadedConfig[module] = result.sent;
-  if (result.saved) {
-    const ProbeKeys& keys = kProbeKeys[module];
-    ProbeValues& loaded = loadedProbes[module];
-    for (const ProbeKeyChange& key : probeKeys) {
-      if (key.id == keys.pressureOffset) loaded.pressureOffset = key.value;
-      if (key.id == keys.calibration) loaded.calibration = key.value;
-      if (key.id == keys.cable) loaded.cable = key.value;
-      if (key.id == keys.manual) loaded.manual = key.value;
-    }
+  if (result.recordSaved) {
+    enerConfig.cfg[module] = loadedConfig[module] = result.sent;
+    // The form shows it again, with the probe keys as the store holds them now.
+    if (module == enerIndex) onEnergieNumValueChanged(module);
   }
   ui->label_SendConfigMessage->clear();
   if (result.saved) {

@@ -80,8 +80,7 @@ private:
   // The module shown can be saved: its bundle was read and it is not absent.
   bool saveAllowed() const;
   // The end of a save of module `module`, back in the GUI thread.
-  void showSaveResult(int module, const EnerSendResult& result,
-                      const std::vector<ProbeKeyChange>& probeKeys);
+  void showSaveResult(int module, const EnerSendResult& result);
 
   // The probe keys of module n as the page was given them, the ones it can save.
   struct ProbeValues {

@@ -3,7 +3,6 @@
 #include <QPixmap>
 
 #include "hpfPageSupport.h"
-#include "pageChanges.h"
 #include "ui_hpfConfig_Differentiel.h"
 
 hpfConfig_Differentiel::hpfConfig_Differentiel(QWidget* parent, hp_global_config_t* config)
@@ -62,8 +61,8 @@ void hpfConfig_Differentiel::showEvent(QShowEvent* e) {
 
 void hpfConfig_Differentiel::hideEvent(QHideEvent* e) {
   cConfigurationWidget::hideEvent(e);
-  hpfConfig->difUp = spinBoxFloat(ui->doubleSpinBox_diffUp, hpfConfig->difUp);
-  hpfConfig->difDown = spinBoxFloat(ui->doubleSpinBox_diffDown, hpfConfig->difDown);
+  hpfConfig->difUp = static_cast<float>(ui->doubleSpinBox_diffUp->value());
+  hpfConfig->difDown = static_cast<float>(ui->doubleSpinBox_diffDown->value());
 }
 
 void hpfConfig_Differentiel::changeEvent(QEvent* e) {

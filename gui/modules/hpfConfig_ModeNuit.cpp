@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "hpfPageSupport.h"
-#include "pageChanges.h"
 #include "ui_hpfConfig_ModeNuit.h"
 
 namespace {
@@ -48,7 +47,7 @@ void hpfConfig_ModeNuit::hideEvent(QHideEvent* e) {
   cConfigurationWidget::hideEvent(e);
   hpfConfig->mAMax = hpfTypedFloat(ui->le_mA_max->text(), hpfConfig->mAMax);
   hpfConfig->voltMax = hpfTypedFloat(ui->le_volt_max->text(), hpfConfig->voltMax);
-  hpfConfig->hpMax = spinBoxFloat(ui->doubleSpinBox_HPmaxNuit, hpfConfig->hpMax);
+  hpfConfig->hpMax = static_cast<float>(ui->doubleSpinBox_HPmaxNuit->value());
 }
 
 void hpfConfig_ModeNuit::changeEvent(QEvent* e) {

@@ -464,8 +464,9 @@ TEST_F(EnergiePage, SharesKeptUnlessChosen) {
 
 // Settings pushed by the server while the page is open stay in memory, in config.conf and in
 // the module after a save that did not touch them: a transformer rating of the module and
-// the manual PT100 correction of section General. The rating the technician chose wins
-// over the one pushed meanwhile, and the journal says so.
+// the manual PT100 correction of section General, and the form shows them after the save.
+// The rating the technician chose wins over the one pushed meanwhile, and the journal says
+// so.
 TEST_F(EnergiePage, SaveKeepsWhatWasPushedMeanwhile) {
   ASSERT_NO_FATAL_FAILURE(open("[General]\nCONFIG_FLUID=R404A\n"));
   choose("cB_PuissanceTI_1", "100A");
@@ -478,6 +479,9 @@ TEST_F(EnergiePage, SaveKeepsWhatWasPushedMeanwhile) {
   server.join();
   save();
   EXPECT_EQ(text("label_SendConfigMessage"), "Envoi Configuation module ENERGIE 1 OK");
+  // The form shows what the module and the file now hold.
+  EXPECT_EQ(current("cB_PuissanceTI_2"), "150A");
+  EXPECT_EQ(widget<QDoubleSpinBox>("dS_PT100correctionManuel")->value(), 2.5);
 
   for (const char* line : {"z6_ENER_puissance_puissanceTI_BP0=100",
                            "z6_ENER_puissance_puissanceTI_BP1=150", "z6_ENER_PT100_enabled=1"})

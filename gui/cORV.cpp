@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTranslator>
@@ -66,6 +67,9 @@ constexpr const char* kUsbUnmount = "umount /home/usbkey1";
 // of a pass that did not leave the bus stays.
 constexpr int kPassPollMs = 20;
 constexpr int kBusBusyBoxMs = 5000;
+// The notice's button to give up the wait: a finger wide and high.
+constexpr int kGiveUpWidth = 220;
+constexpr int kGiveUpHeight = 64;
 
 
 }  // namespace
@@ -230,7 +234,8 @@ void cORV::pauseWorkersThen(bool upd, bool proc, std::function<void()> open) {
   passWaitClock.start();
   if (!passWaitNotice) {
     // Covers the whole window, so that the taps made while it waits reach no page.
-    // A darkened menu with the text in a plain box at its middle.
+    // A darkened menu with the text in a plain box at its middle, the button to give up
+    // the wait below it.
     passWaitNotice = new QLabel(this);
     passWaitNotice->setObjectName(QStringLiteral("passWaitNotice"));
     passWaitNotice->setFocusPolicy(Qt::StrongFocus);
@@ -243,11 +248,25 @@ void cORV::pauseWorkersThen(bool upd, bool proc, std::function<void()> open) {
     text->setStyleSheet(QStringLiteral(
         "QLabel { background-color: white; color: black; border: 2px solid black; "
         "font: bold 22px; padding: 10px; }"));
+    auto* giveUp = new QPushButton(passWaitNotice);
+    giveUp->setObjectName(QStringLiteral("passWaitGiveUp"));
+    giveUp->setFocusPolicy(Qt::NoFocus);
+    giveUp->setMinimumSize(kGiveUpWidth, kGiveUpHeight);
+    giveUp->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: #e6e6e6; color: black; border: 2px solid black; "
+        "border-radius: 6px; font: bold 22px; padding: 0px 30px; }"
+        "QPushButton:pressed { background-color: #c0c0c0; }"));
+    connect(giveUp, &QPushButton::clicked, this, [this] {
+      std::printf("[cORV] wait for the pass given up, page not opened\n");
+      std::fflush(stdout);
+      endPassWait(true);
+    });
     auto* layout = new QVBoxLayout(passWaitNotice);
     layout->setContentsMargins(60, 0, 60, 0);
     layout->setSpacing(20);
     layout->addStretch();
     layout->addWidget(text);
+    layout->addWidget(giveUp, 0, Qt::AlignHCenter);
     layout->addStretch();
     passWaitTimer = new QTimer(this);
     passWaitTimer->setObjectName(QStringLiteral("passWaitTimer"));
@@ -256,6 +275,8 @@ void cORV::pauseWorkersThen(bool upd, bool proc, std::function<void()> open) {
   }
   passWaitNotice->findChild<QLabel*>(QStringLiteral("passWaitText"))
       ->setText(tr("Fin du cycle de mesure en cours, veuillez patienter..."));
+  passWaitNotice->findChild<QPushButton*>(QStringLiteral("passWaitGiveUp"))
+      ->setText(tr("Abandonner"));
   passWaitNotice->setGeometry(rect());
   passWaitNotice->raise();
   passWaitNotice->show();

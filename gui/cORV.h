@@ -168,9 +168,9 @@ private:
   void removeAndDelete(QWidget* page);
   // Takes the page's hold on the named worker threads (server exchange first, then
   // processing) and runs `open` once the processing pass in progress has left the bus,
-  // without waiting in this thread: meanwhile a notice covers the page and takes its taps.
-  // A wait that opens nothing (a page change meanwhile, a pass still on the bus at the
-  // thread's bound, which a box reports) gives back the hold.
+  // without waiting in this thread: meanwhile a notice covers the page and takes its taps,
+  // and offers to give up. A wait that opens nothing (given up, a page change meanwhile, a
+  // pass still on the bus at the thread's bound, which a box reports) gives back the hold.
   void pauseWorkersThen(bool upd, bool proc, std::function<void()> open);
   // One look of the poll of pauseWorkersThen.
   void passWaitTick();

@@ -357,9 +357,9 @@ struct Joined {
   }
 };
 
-// Every way a page's wait ends without opening the page: a message page of the core opened
-// and closed again between two looks of the wait, a pass still on the bus at the bound
-// (also for a page that holds the server exchange too). The
+// Every way a page's wait ends without opening the page: given up on its notice's button, a
+// message page of the core opened and closed again between two looks of the wait, a pass
+// still on the bus at the bound (also for a page that holds the server exchange too). The
 // menu stays, the page's hold is given back while the pass is still on the bus, and the
 // page does not open once the pass has left it.
 TEST(cORV, AWaitThatOpensNothingGivesBackItsHold) {
@@ -370,6 +370,17 @@ TEST(cORV, AWaitThatOpensNothingGivesBackItsHold) {
     const char* pageClass;
     std::function<void(WindowPlant&)> end;  // null: the bound ends the wait
   } cases[] = {
+      {"given up", &Menu::config, "cConfWizard",
+       [](WindowPlant& p) {
+         auto* giveUp = p.find<QPushButton>("passWaitGiveUp");
+         ASSERT_NE(giveUp, nullptr);
+         ASSERT_TRUE(giveUp->isVisible());
+         EXPECT_EQ(giveUp->text().toStdString(), "Abandonner");
+         EXPECT_GE(giveUp->height(), 60) << "a finger-sized button";
+         EXPECT_GE(giveUp->width(), 200);
+         p.shot("cORV_pass_wait_notice_with_give_up");
+         QTest::mouseClick(giveUp, Qt::LeftButton);
+       }},
       {"message page opened and closed", &Menu::config, "cConfWizard",
        [](WindowPlant& p) {
          p.window->OnStartMsgBox(1);

@@ -743,7 +743,9 @@ void Network1::onTestConnectionCheckID(std::function<void()> then) {
   }
   if (!srvIDChanged || !networkEditMode) return then();
   setStatus(tr("Recuperation des fichiers(2) de CONFIG sur VOREDANE en cours ..."));
-  if (ORV_ProcThread* proc = procThread()) proc->change_sleepThreadState(true);
+  // The page's hold: the pass stays off while the backup replaces what it reads, until the
+  // reboot or the page is left.
+  if (ORV_ProcThread* proc = procThread()) proc->change_sleepThreadState(PauseHold::Page, true);
   const int id = srvID;
   runOffGuiThread(
       this, [upd, id] { return upd && upd->getBackupConf_FromServer(id); },

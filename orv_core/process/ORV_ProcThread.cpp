@@ -39,7 +39,6 @@ ORV_ProcThread::ORV_ProcThread(ORV_ProcCore* core, ORV_ProcModules* modules)
       gpioReadValue(-1),
       relayDriveValue(0),
       plantRunning(0),
-      sleepState(false),
       scratchInt(0),
       scratchFloat(0.0f),
       skip_first_record(true),
@@ -83,15 +82,20 @@ void ORV_ProcThread::set_ThreadRunning(int running) {
   threadRunning = running;
 }
 
-void ORV_ProcThread::change_sleepThreadState(bool paused) {
+void ORV_ProcThread::change_sleepThreadState(PauseHold owner, bool paused) {
   std::lock_guard<std::mutex> lock(sleepMutex);
-  sleepState = paused;
+  holds_.set(owner, paused);
   if (paused) pauseAsked_.notify_all();
 }
 
 bool ORV_ProcThread::get_sleepThreadState() {
   std::lock_guard<std::mutex> lock(sleepMutex);
-  return sleepState;
+  return holds_.any();
+}
+
+bool ORV_ProcThread::heldBy(PauseHold owner) {
+  std::lock_guard<std::mutex> lock(sleepMutex);
+  return holds_.holds(owner);
 }
 
 bool ORV_ProcThread::isInPass() {
@@ -101,7 +105,7 @@ bool ORV_ProcThread::isInPass() {
 
 bool ORV_ProcThread::leaveBusAsked() {
   std::lock_guard<std::mutex> lock(sleepMutex);
-  return sleepState && passThread_ == std::this_thread::get_id();
+  return holds_.any() && passThread_ == std::this_thread::get_id();
 }
 
 std::chrono::milliseconds ORV_ProcThread::passWaitBound() {
@@ -136,7 +140,7 @@ void ORV_ProcThread::sleepSeconds(unsigned seconds) {
     return;
   }
   std::unique_lock<std::mutex> lock(sleepMutex);
-  pauseAsked_.wait_for(lock, std::chrono::seconds(seconds), [this] { return sleepState; });
+  pauseAsked_.wait_for(lock, std::chrono::seconds(seconds), [this] { return holds_.any(); });
 }
 
 void ORV_ProcThread::init_proc_noyau(struct_proc_noyau& n) {
@@ -318,12 +322,12 @@ int ORV_ProcThread::run() {
   }
   if (modules_) modules_->setLeaveCheck([this] { return leaveBusAsked(); });
   while (get_ThreadRunning() != 0) {
-    // The pause flag is read and the pass marked under the same lock: once a pause is
-    // seen by another thread, either a pass is marked running or none will start.
+    // The holds are read and the pass marked under the same lock: once a pause is seen
+    // by another thread, either a pass is marked running or none will start.
     bool pass;
     {
       std::lock_guard<std::mutex> lock(sleepMutex);
-      pass = !sleepState;
+      pass = !holds_.any();
       inPass_ = pass;
     }
     if (pass) {

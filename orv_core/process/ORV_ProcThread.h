@@ -8,8 +8,8 @@
 // refrigerant facade (slot 2) are reached through the registry.
 //
 // Threads: the pass runs in this thread only. change_sleepThreadState, ResetProcess and
-// ResetAlarmes come from other threads; the pause and running flags have their own
-// mutexes, and alarmStateMutex guards the latches, flag_alarme, the alarm-100 state and
+// ResetAlarmes come from other threads; the pause holds and the running flag have their
+// own mutexes, and alarmStateMutex guards the latches, flag_alarme, the alarm-100 state and
 // the alarm relays against the pass (the pass holds it around its alarm steps, its leak
 // relay and its analyses).
 #pragma once
@@ -27,6 +27,7 @@
 #include "ORV_ProcKeys.h"
 #include "ORV_ProcModules.h"
 #include "Thread.h"
+#include "pauseHolds.h"
 #include "struct_mesure.h"
 
 class orvDatas;
@@ -121,8 +122,12 @@ public:
 
   int get_ThreadRunning();
   void set_ThreadRunning(int running);
-  void change_sleepThreadState(bool paused);
+  // Takes (true) or gives back (false) the pause hold of `owner`: the passes run only while
+  // no hold remains (pauseHolds.h).
+  void change_sleepThreadState(PauseHold owner, bool paused);
+  // True while some hold remains.
   bool get_sleepThreadState();
+  bool heldBy(PauseHold owner);
   // True while a pass runs. A pause stops the next pass from starting and makes the pass
   // in progress leave the bus at its next exchange boundary (leaveBusAsked): a page that
   // wants the bus to itself waits for this to clear once it has paused the thread.
@@ -285,7 +290,7 @@ protected:
   int gpioReadValue;    // -1 before each input read
   int relayDriveValue;  // last value handed to a relay output by this thread
   uint8_t plantRunning; // index 523
-  bool sleepState;
+  PauseHolds holds_;  // under sleepMutex
   bool inPass_ = false;  // under sleepMutex, so that no pass starts after a pause was seen
   std::thread::id passThread_;  // the thread that runs the passes, under sleepMutex
   std::mutex sleepMutex;

@@ -406,19 +406,29 @@ TEST_F(ProcThreadTest, RelearnResetClearsAlarmsAndStartsLearning) {
   EXPECT_TRUE(core.journal().empty());  // code 7 journals nothing
 }
 
-TEST_F(ProcThreadTest, PausedThreadTakesNoMeasurementAndResumes) {
+// Each party holds its own pause: the thread runs once the last hold is given back, and a
+// party that gives back twice frees no other party's hold.
+TEST_F(ProcThreadTest, PausedThreadTakesNoMeasurementUntilEveryHoldIsGivenBack) {
   setCfg(prockey::FLAG_PREM_DEMARRAGE, 0);
   thread->setPauseSleepMs(5);
-  thread->change_sleepThreadState(true);
+  thread->change_sleepThreadState(PauseHold::Page, true);
+  thread->change_sleepThreadState(PauseHold::Firmware, true);
   startThread();
+  thread->change_sleepThreadState(PauseHold::Page, false);
+  thread->change_sleepThreadState(PauseHold::Page, false);
+  thread->change_sleepThreadState(PauseHold::StorageCleanup, false);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_TRUE(thread->get_sleepThreadState());
+  EXPECT_TRUE(thread->heldBy(PauseHold::Firmware));
+  EXPECT_FALSE(thread->heldBy(PauseHold::Page));
   EXPECT_EQ(core.dataReadyCount(), 0);
   EXPECT_EQ(modules.counts().rounds, 0);
 
-  thread->change_sleepThreadState(false);
+  thread->change_sleepThreadState(PauseHold::Firmware, false);
+  EXPECT_FALSE(thread->get_sleepThreadState());
   EXPECT_TRUE(eventually([this] { return core.dataReadyCount() >= 3; }, 2000));
 
-  thread->change_sleepThreadState(true);
+  thread->change_sleepThreadState(PauseHold::Tool, true);
   // A pass under way completes; a loaded machine may take a while over it.
   ASSERT_TRUE(eventually([this] { return !thread->isInPass(); }));
   int passes = core.dataReadyCount();
@@ -446,7 +456,7 @@ TEST_F(ProcThreadTest, WaitForThePassInProgress) {
 
   HeldRound round(modules);
   ASSERT_TRUE(round.waitEntered());
-  thread->change_sleepThreadState(true);
+  thread->change_sleepThreadState(PauseHold::Tool, true);
   EXPECT_FALSE(thread->waitForPassEnd(std::chrono::milliseconds(50))) << "the pass is on the bus";
   round.release();
   EXPECT_TRUE(thread->waitForPassEnd(timeBound(std::chrono::milliseconds(5000))));
@@ -482,7 +492,7 @@ TEST_F(ProcThreadTest, APauseMakesThePassLeaveTheBusAndItsEndWakesTheWaiter) {
   }
   const int hpfBefore = modules.counts().hpfExchanges;
   const size_t sleepsBefore = sleeps.size();
-  thread->change_sleepThreadState(true);
+  thread->change_sleepThreadState(PauseHold::Tool, true);
   EXPECT_FALSE(modules.leaveAsked()) << "another thread's exchanges keep their retries";
 
   // A bound far above the pass: a wait that is not woken by the pass's end runs it out.

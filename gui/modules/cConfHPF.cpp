@@ -28,6 +28,7 @@
 #include "hpfConfig_Variateur.h"
 #include "hpfConfig_Ventil.h"
 #include "hpfPageSupport.h"
+#include "moduleExchangeHold.h"
 #include "orvDatas.h"
 #include "offGuiThread.h"
 #include "orv_classPtr.h"
@@ -226,8 +227,14 @@ void cConfHPF::OnSendSaveHpfConfig() {
   orvDatas* store = Singleton<orv_classPtr>::ptr()->datas;
   const hp_global_config_t loaded = hpfLoadedConfig;
   const hp_global_config_t edited = hpfWorkingConfig;
+  const ModuleExchangeHold hold;
   runOffGuiThread(
-      this, [hpf, store, loaded, edited] { return sendHpfChanges(hpf, store, loaded, edited); },
+      this,
+      [hpf, store, loaded, edited, hold] {
+        const HpfSendResult result = sendHpfChanges(hpf, store, loaded, edited);
+        hold.giveBack();
+        return result;
+      },
       [this](const HpfSendResult& result) {
         BusyNotice::hideOver(this);
         // What the module and the file now hold is what the pages show and the next send's

@@ -11,6 +11,7 @@
 #include "BusyNotice.h"
 #include "ModulsCenter.h"
 #include "cSensorCalibThread.h"
+#include "moduleExchangeHold.h"
 #include "offGuiThread.h"
 #include "pageChanges.h"
 #include "orvDatas.h"
@@ -477,10 +478,13 @@ void cConf_Energie::on_pB_SaveENER_clicked() {
   EnerModul* ener = energyClient();
   const energyORV_cfg_t base = loadedConfig[i];
   const energyORV_cfg_t edited = record;
+  const ModuleExchangeHold hold;
   runOffGuiThread(
       this,
-      [ener, s, i, base, edited, probeKeys] {
-        return sendEnerChanges(ener, s, i, base, edited, probeKeys);
+      [ener, s, i, base, edited, probeKeys, hold] {
+        const EnerSendResult result = sendEnerChanges(ener, s, i, base, edited, probeKeys);
+        hold.giveBack();
+        return result;
       },
       [this, i](const EnerSendResult& result) { showSaveResult(i, result); });
 }

@@ -3,6 +3,7 @@
 #include "BusyNotice.h"
 #include "HpfModul.h"
 #include "hpfPageSupport.h"
+#include "moduleExchangeHold.h"
 #include "offGuiThread.h"
 #include "ui_hpfConfig_Infos.h"
 
@@ -69,8 +70,14 @@ void hpfConfig_Infos::OnStartHPFsearch() {
   HpfModul* hpf = hpfClient();
   QWidget* frame = frameWidget();
   BusyNotice::showOver(frame, tr("Recherche du Module-HPF,\nveuillez patienter..."));
+  const ModuleExchangeHold hold;
   runOffGuiThread(
-      this, [hpf] { return hpf != nullptr && hpf->orvcomm_sendToHPF(kIdentification) == 0; },
+      this,
+      [hpf, hold] {
+        const bool found = hpf != nullptr && hpf->orvcomm_sendToHPF(kIdentification) == 0;
+        hold.giveBack();
+        return found;
+      },
       [this, frame](bool found) {
         BusyNotice::hideOver(frame);
         showSearchResult(found);

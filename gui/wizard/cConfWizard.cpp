@@ -32,6 +32,7 @@
 #include "Sensstat.h"
 #include "Sousrefoidisseur.h"
 #include "Tcm.h"
+#include "moduleExchangeHold.h"
 #include "offGuiThread.h"
 #include "orvDatas.h"
 #include "orvPlatform.h"
@@ -341,18 +342,23 @@ void cConfWizard::pushCardConfigurationThenClose() {
   if (mesV2SectionChanges <= 0 || !modules) return closeAfterFinish();
   BusyNotice::showOver(this, tr("Envoi à la carte de mesure,\nveuillez patienter..."));
   // -1 the card did not take it, 0 no card to send to, 1 acknowledged.
+  const ModuleExchangeHold hold;
   runOffGuiThread(
       this,
-      [modules] {
+      [modules, hold] {
         MesV2Modul* card = modules->mesV2_ptr();
-        if (modules->isModulMesV2_connected() != 1 || !card) return 0;
-        card->cfg_readCM_Config_fromFile();
-        // A card that refuses the configuration answers well-formed: only its
-        // acknowledgement means it took it.
-        return card->CM_sendTo(MesV2Modul::CMD_SET_CONFIG) == 0 &&
-                       card->lastReplyCode() == MesV2Modul::CMD_ACK
-                   ? 1
-                   : -1;
+        int sent = 0;
+        if (modules->isModulMesV2_connected() == 1 && card) {
+          card->cfg_readCM_Config_fromFile();
+          // A card that refuses the configuration answers well-formed: only its
+          // acknowledgement means it took it.
+          sent = card->CM_sendTo(MesV2Modul::CMD_SET_CONFIG) == 0 &&
+                         card->lastReplyCode() == MesV2Modul::CMD_ACK
+                     ? 1
+                     : -1;
+        }
+        hold.giveBack();
+        return sent;
       },
       [this](int sent) {
         BusyNotice::hideOver(this);

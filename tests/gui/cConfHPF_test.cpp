@@ -18,6 +18,7 @@
 #include <list>
 #include <thread>
 
+#include "ORV_ProcThread.h"
 #include "ZuvVirtualKeyboard.h"
 #include "file_size_limit.h"
 #include "lock_holder.h"
@@ -476,11 +477,14 @@ TEST(cConfHPF, SendRunsOffTheScreensThread) {
   EXPECT_LT(gaps.longestMs(), timeBound(2000)) << "the wizard stopped answering";
 }
 
-// A wizard deleted while its send runs (the window left it) is not called back; the send
-// ends on its own and gives the client its record back.
+// A wizard deleted while its send runs (the window left it, giving its hold of the
+// processing pass back) is not called back; the send keeps the pass off the bus until it
+// ends on its own, and gives the client its record back.
 TEST(cConfHPF, WizardDeletedDuringItsSend) {
   HpfScreenBench bench;
   ASSERT_TRUE(bench.ready());
+  ORV_ProcThread proc;  // not started: its holds only
+  Singleton<orv_classPtr>::ptr()->procThread = &proc;
   WizardHost host;
   host.open();
   typeStagePower(host, 1, "700");
@@ -490,8 +494,11 @@ TEST(cConfHPF, WizardDeletedDuringItsSend) {
   click(host.find<QPushButton>("pushButton_SaveSendCgf"));
   delete host.wizard;
   host.wizard = nullptr;
+  EXPECT_TRUE(proc.get_sleepThreadState()) << "the pass would run under the send";
   ASSERT_TRUE(offGuiWorkEnded());
   QTest::qWait(100);  // the result's call, had it not been dropped
+  EXPECT_FALSE(proc.get_sleepThreadState()) << "the send's hold was not given back";
   EXPECT_EQ(bench.configWrites().size(), 3u) << "three tries";
   EXPECT_EQ(recordBytes(bench.clientRecord()), clientBefore);
+  Singleton<orv_classPtr>::ptr()->procThread = nullptr;
 }

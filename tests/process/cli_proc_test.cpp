@@ -57,7 +57,8 @@ std::vector<Line> dayFile(const TestSandbox& box, const std::string& fluid,
 
 TEST(ProcRun, NoCompressionFromALowSideNeverMeasured) {
   // With the low pressure and the suction temperature invalid since start there is no
-  // suction state: no cycle is computed from the record's zeros (a deep liquid, -140 C).
+  // suction state: no cycle is computed from the record's zeros (a deep liquid, -140 C), and
+  // what needs it is the invalid marker.
   struct Case {
     const char* what;
     const char* fluid;
@@ -80,7 +81,7 @@ TEST(ProcRun, NoCompressionFromALowSideNeverMeasured) {
         EXPECT_GT(number(line[4]), 0.0);          // mass flow
         EXPECT_GT(number(line[15]), 0.0);         // refrigeration capacity
       } else {
-        for (int k : {4, 15, 45, 47, 53, 54, 56}) EXPECT_EQ(line[k], "0.00") << "field " << k;
+        for (int k : {4, 15, 45, 47, 53, 54, 56}) EXPECT_EQ(line[k], "999.00") << "field " << k;
         EXPECT_EQ(line[36], "30.00");  // the measured compressor power stays
       }
     }

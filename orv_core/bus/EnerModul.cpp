@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -112,6 +113,30 @@ void markUnsoundInvalid(int n, ener_toORV_data_t& d) {
                     kBlockValue[(k - 2) % 10]);
     setDataFloat(d, k, takeModuleValue("EnerModul", what, enerValueKind(k), value, kInvalid));
   }
+}
+
+// A configuration read back from module n is taken with the client's own setting in place of
+// one that is no number or beyond what it can be, and the client's bus speed in place of one
+// the serial port cannot open.
+void keepHeldSettings(int n, ener_global_config_t* cfg, const ener_global_config_t& held) {
+  using K = ModuleValueKind;
+  using C = ener_global_config_t;
+  static const ModuleRecordFloat kSettings[] = {
+      {offsetof(C, pressionType), "pression type", K::Pressure},
+      {offsetof(C, pressionMini), "pression mini", K::Pressure},
+      {offsetof(C, pt100Calibration), "calibration pt100", K::Constant},
+      {offsetof(C, pt100IrefCalib), "calibration Iref pt100", K::Constant},
+      {offsetof(C, currentCalib), "calibration courant", K::Constant},
+      {offsetof(C, currentCalibMin), "calibration courant mini", K::Constant},
+      {offsetof(C, voltageCalib), "calibration tension", K::Constant},
+      {offsetof(C, voltageCalibMin), "calibration tension mini", K::Constant},
+      {offsetof(C, pt100CableCorrection), "correction cable pt100", K::Differential},
+      {offsetof(C, pressionOffset), "offset pression", K::Pressure},
+  };
+  char who[24];
+  std::snprintf(who, sizeof who, "EnerModul %d", n);
+  keepHeldWhereUnsound(who, cfg, held, kSettings);
+  cfg->uart2Speed = takeModuleBusSpeed(who, cfg->uart2Speed, held.uart2Speed);
 }
 
 }  // namespace
@@ -425,9 +450,13 @@ int EnerModul::handleReply(int n, const unsigned char* reply, int length, unsign
   }
   // Only a configuration that names this module's address is taken over.
   if (frame.code == '7' && payload[0] == frame.address) {
-    ener_global_config_t cfg;
+    ener_global_config_t cfg, held;
     std::memcpy(&cfg, payload, sizeof cfg);
-    cfg.uart2Speed = takeModuleBusSpeed("EnerModul", cfg.uart2Speed, busSpeed(n));
+    // The configuration of a new client when the lock does not come.
+    std::memset(&held, 0, sizeof held);
+    held.uart1Speed = held.uart2Speed = 9600;
+    cfg_getENER_ModCfg(n, &held);
+    keepHeldSettings(n, &cfg, held);
     cfg_setENER_ModCfg(n, true, &cfg);
   }
   // The rest of the reply goes into the bundle and the queued work under the lock the pages
@@ -436,12 +465,17 @@ int EnerModul::handleReply(int n, const unsigned char* reply, int length, unsign
     ener_process_values_t& proc = bundle_.proc[n];
     int next = proc.cmdToSend;
     switch (frame.code) {
-      case '3':
+      case '3': {
+        // A version that is no number or beyond any firmware's keeps the one held.
+        const float held = bundle_.ident[n].version;
         std::memcpy(&bundle_.ident[n], payload, sizeof(ener_ident_t));
+        bundle_.ident[n].version = takeModuleValue("EnerModul", "version", ModuleValueKind::Version,
+                                                   bundle_.ident[n].version, held);
         bundle_.connectState[n] = 1;
         countConnected();
         next = '6';
         break;
+      }
       case '7':
       case 'D': next = '6'; break;
       case '=': next = '='; break;

@@ -26,13 +26,9 @@ void markUnsoundInvalid(hp_toORV_data_t* d) {
 
 // A setting of the module's configuration that is no number or beyond what it can be is
 // not taken: the client keeps the one it holds, as it keeps a bus speed the port refuses.
-void keepHeldWhereUnsound(hp_global_config_t* cfg, const hp_global_config_t& held) {
+void keepHeldSettings(hp_global_config_t* cfg, const hp_global_config_t& held) {
   using K = ModuleValueKind;
-  const struct {
-    size_t offset;
-    const char* key;
-    K kind;
-  } kSettings[] = {
+  static const ModuleRecordFloat kSettings[] = {
       {offsetof(hp_global_config_t, TES), "TES", K::Temperature},
       {offsetof(hp_global_config_t, Dt), "Dt", K::Differential},
       {offsetof(hp_global_config_t, TCmini), "TCmini", K::Temperature},
@@ -51,16 +47,7 @@ void keepHeldWhereUnsound(hp_global_config_t* cfg, const hp_global_config_t& hel
       {offsetof(hp_global_config_t, voltMax), "volt_Max", K::Signal},
       {offsetof(hp_global_config_t, hpMax), "HP_Max", K::Temperature},
   };
-  // The record is packed: its floats are copied out and back, never read in place.
-  unsigned char* sent = reinterpret_cast<unsigned char*>(cfg);
-  const unsigned char* kept = reinterpret_cast<const unsigned char*>(&held);
-  for (const auto& s : kSettings) {
-    float value, heldValue;
-    std::memcpy(&value, sent + s.offset, sizeof value);
-    std::memcpy(&heldValue, kept + s.offset, sizeof heldValue);
-    value = takeModuleValue("HpfModul", s.key, s.kind, value, heldValue);
-    std::memcpy(sent + s.offset, &value, sizeof value);
-  }
+  keepHeldWhereUnsound("HpfModul", cfg, held, kSettings);
   cfg->uart2Speed = takeModuleBusSpeed("HpfModul", cfg->uart2Speed, held.uart2Speed);
 }
 
@@ -347,18 +334,23 @@ int HpfModul::handleReply(const unsigned char* reply, int length, int address,
   if (frame.code == 'i' && payload[0] == 1) {
     hp_global_config_t cfg;
     std::memcpy(&cfg, payload, sizeof cfg);
-    keepHeldWhereUnsound(&cfg, heldConfig());
+    keepHeldSettings(&cfg, heldConfig());
     cfg_setHPF_Config(true, &cfg);
   }
   // The rest of the reply goes into the process values and the queued work in one step
   // under the lock.
   if (lock_HPFconfig()) {
     switch (frame.code) {
-      case 'e':
+      case 'e': {
+        // A version that is no number or beyond any firmware's keeps the one held.
+        const float held = proc_.ident.version;
         std::memcpy(&proc_.ident, payload, sizeof proc_.ident);
+        proc_.ident.version = takeModuleValue("HpfModul", "version", ModuleValueKind::Version,
+                                              proc_.ident.version, held);
         proc_.connectState = 1;
         proc_.cmdToSend = 'k';
         break;
+      }
       case 'h':
       case 'i':
       case 'p': proc_.cmdToSend = 'k'; break;

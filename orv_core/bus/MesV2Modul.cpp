@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstring>
 
 #include "moduleValueBounds.h"
@@ -31,6 +32,28 @@ void markUnsoundInvalid(cm_datas_t* d) {
   for (int i = 0; i < 7; ++i)
     d->value[i] = takeModuleValue("MesV2Modul", kValues[i].name, kValues[i].kind, d->value[i],
                                   i == CM_WEIGHT ? kWeightInvalid : kValueInvalid);
+}
+
+// A configuration read back from the card is taken with the client's own setting in place of
+// one that is no number or beyond what it can be, and the client's bus speed in place of one
+// the serial port cannot open.
+void keepHeldSettings(cm_config_t* cfg, const cm_config_t& held) {
+  using K = ModuleValueKind;
+  static const ModuleRecordFloat kSettings[] = {
+      {offsetof(cm_config_t, jaugeType), "jauge type", K::Constant},
+      {offsetof(cm_config_t, jaugeMvV), "jauge mV/V", K::Constant},
+      {offsetof(cm_config_t, jaugeTare), "tare", K::Weight},
+      {offsetof(cm_config_t, pressureMax), "pression maxi", K::Pressure},
+      {offsetof(cm_config_t, pressureMin), "pression mini", K::Pressure},
+      {offsetof(cm_config_t, cableOhmsPt100[0]), "cable pt100 0", K::Constant},
+      {offsetof(cm_config_t, cableOhmsPt100[1]), "cable pt100 1", K::Constant},
+      {offsetof(cm_config_t, cableOhmsPt100[2]), "cable pt100 2", K::Constant},
+      {offsetof(cm_config_t, calibOhmsPt100[0]), "calibration pt100 0", K::Constant},
+      {offsetof(cm_config_t, calibOhmsPt100[1]), "calibration pt100 1", K::Constant},
+      {offsetof(cm_config_t, calibOhmsPt100[2]), "calibration pt100 2", K::Constant},
+  };
+  keepHeldWhereUnsound("MesV2Modul", cfg, held, kSettings);
+  cfg->uart2Speed = takeModuleBusSpeed("MesV2Modul", cfg->uart2Speed, held.uart2Speed);
 }
 
 // Whole reply length (header included) that a command waits for; 0: no reply is read.
@@ -166,6 +189,16 @@ uint32_t MesV2Modul::configPushSent() const {
 
 void MesV2Modul::cfg_getCM_Config(cm_config_t* out) { copyUnderLock(configLock_, out, &config_); }
 
+cm_config_t MesV2Modul::heldConfig() {
+  // The configuration of a new client when the lock does not come.
+  cm_config_t held;
+  std::memset(&held, 0, sizeof held);
+  held.uart1Speed = 2400;
+  held.uart2Speed = 9600;
+  cfg_getCM_Config(&held);
+  return held;
+}
+
 void MesV2Modul::cfg_setCM_Config(bool writeFile, const cm_config_t* in) {
   if (in == nullptr || !lock_CMconfig()) return;
   config_ = *in;
@@ -296,7 +329,7 @@ int MesV2Modul::handleReply(const unsigned char* reply, int length, uint32_t car
   if (frame.code == CMD_GET_CONFIG) {
     cm_config_t cfg;
     std::memcpy(&cfg, payload, sizeof cfg);
-    cfg.uart2Speed = takeModuleBusSpeed("MesV2Modul", cfg.uart2Speed, busSpeed());
+    keepHeldSettings(&cfg, heldConfig());
     cfg_setCM_Config(true, &cfg);
   }
   cm_calib_state_t state{};
@@ -313,11 +346,16 @@ int MesV2Modul::handleReply(const unsigned char* reply, int length, uint32_t car
   if (lock_CMconfig()) {
     int next = proc_.cmdToSend;
     switch (frame.code) {
-      case REPLY_IDENT:
+      case REPLY_IDENT: {
+        // A version that is no number or beyond any firmware's keeps the one held.
+        const float held = proc_.ident.version;
         std::memcpy(&proc_.ident, payload, sizeof proc_.ident);
+        proc_.ident.version = takeModuleValue("MesV2Modul", "version", ModuleValueKind::Version,
+                                              proc_.ident.version, held);
         proc_.connectState = 1;
         next = CMD_DATA;
         break;
+      }
       case CMD_GET_CONFIG: next = CMD_DATA; break;
       case CMD_ACK:
         // What an acknowledgement leads to depends on the command it answers.

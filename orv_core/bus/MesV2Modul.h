@@ -179,6 +179,8 @@ private:
   unsigned busSpeed();
   // The payload of `command`; for 15, `carried` gets the push number of the record copied.
   bool buildPayload(uint8_t command, std::vector<unsigned char>* payload, uint32_t* carried);
+  // A copy of the configuration, taken under its lock.
+  cm_config_t heldConfig();
 
   CComRS485* link_;
   mutable ModuleLock configLock_;

@@ -396,7 +396,9 @@ void ORV_ProcThread::busRound() {
 
 void ORV_ProcThread::decidePlantRunning() {
   if (modsDatas_.stateEner[0] != 0) {
-    // The measured compressor power decides when ENERGIE module 0 is known.
+    // The measured compressor power decides when ENERGIE module 0 is known; a power the
+    // module could not measure decides nothing: the flag keeps its value.
+    if (cumulPuissance_.puissTotalComp == procmes::kInvalid) return;
     plantRunning = cumulPuissance_.puissTotalComp > 0.0f ? 1 : 0;
     setMesInt(procmes::PlantRunning, plantRunning);
     return;
@@ -436,13 +438,15 @@ void ORV_ProcThread::hpfExchange() {
   ProcToHpfValues in;
   in.plantRunning = static_cast<uint8_t>(mesInt(procmes::PlantRunning));
   for (int i = 0; i < 6; ++i) {
-    // A negative power (a faulty reading) must not wrap to a huge unsigned value, and the
-    // invalid marker of a power the ENERGIE module could not measure is no power.
+    // A negative power (a faulty reading) must not wrap to a huge unsigned value, and a
+    // power the ENERGIE module could not measure is no compressor at 0 kW: the module gets
+    // it as last measured.
     float p = cumulPuissance_.puissComp[i];
-    in.puissComp[i] = p != procmes::kInvalid ? truncatedU32(p) : 0u;
+    if (p != procmes::kInvalid) hpfCompressorPowers_[i] = truncatedU32(p);
+    in.puissComp[i] = hpfCompressorPowers_[i];
   }
   in.tempExt = modsDatas_.value[modval::TempEXT];
-  in.tsatHp = fluidDatas_[0].val[0];
+  in.tsatHp = condensingStateComputed_ ? fluidDatas_[0].val[0] : procmes::kInvalid;
   in.hp = modsDatas_.value[modval::HP];
   modules_->sendTo_HpfModul(in);
 }

@@ -96,8 +96,12 @@ struct struct_compteur_moyenne {
   // a ratio that is the invalid marker leaves its own sum and count only.
   int32_t n_cop3;
   int32_t n_cop4;
+  // The saturation temperature means of fields 18 and 47 count the records whose pressure
+  // was valid: a saturation held from an earlier record, or never computed, enters neither.
+  int32_t n_tsat_hp;
+  int32_t n_tsat_bp;
 };
-static_assert(sizeof(struct_compteur_moyenne) == 43 * 4, "43 four-byte fields");
+static_assert(sizeof(struct_compteur_moyenne) == 45 * 4, "45 four-byte fields");
 
 class ORV_ProcThread : public Thread {
 public:
@@ -308,9 +312,19 @@ protected:
   modules_exchange_t modsDatas_;
   struct_valeurs_calculees valCalcul_;
   struct_fluid_datas fluidDatas_[3];  // states 1 (HP liquid), 2 (discharge), 3 (suction)
-  // The suction state's second point (values 8 to 13 of state 3) has been computed since
-  // start: until then its entropy and enthalpy are the record's zeros, no suction state.
+  // The state points computed since start: until one is, its values are the record's zeros,
+  // no state, and what needs it is the invalid marker. Suction state (state 3, second
+  // point), saturation at the low pressure (state 3, first point), saturation at the high
+  // pressure (state 1, first point), liquid at the receiver outlet (state 1, second point),
+  // discharge (state 2).
   bool suctionStateComputed_ = false;
+  bool dewStateComputed_ = false;
+  bool condensingStateComputed_ = false;
+  bool liquidStateComputed_ = false;
+  bool dischargeStateComputed_ = false;
+  // Compressor powers last handed to the HPF module: one the ENERGIE module could not
+  // measure is handed as it was last measured, never as a compressor at 0 kW.
+  uint32_t hpfCompressorPowers_[6] = {};
   int threadRunning;
   bool stopping_ = false;  // set by the destructor: the loop does not start any more
   std::mutex runningMutex;

@@ -105,6 +105,20 @@ TEST(ModulsCenter, detectsTheModulesThatAnswer) {
   EXPECT_EQ(centre.isModulHpf_connected(), 1);
 }
 
+// A module that identifies with a version that is no number or beyond any firmware's is
+// detected with no version: config.conf gets none of its digits.
+TEST(ModulsCenter, anUnsoundVersionIsNeverWritten) {
+  CentreBench bench("module 1 mesv2 version=3.4e38\nmodule 5 hpf version=nan\n"
+                    "module 6 energie version=-inf\nmodule 7 energie version=1.5\n" +
+                    garbledModules({0, 8}));
+  ASSERT_TRUE(bench.sim->ready());
+  EXPECT_EQ(bench.detect(), 4);
+  EXPECT_TRUE(bench.configHas("Module_Mesure_V2", "z2_CM_VERSION=0.000000")) << bench.configText();
+  EXPECT_TRUE(bench.configHas("Module_HPF", "z0_HPF-CONFIG_VERSION=0.000000"));
+  EXPECT_TRUE(bench.configHas("Module_Energie_0", "z6_ENER_VERSION=0.000000"));
+  EXPECT_TRUE(bench.configHas("Module_Energie_1", "z7_ENER_VERSION=1.500000"));
+}
+
 TEST(ModulsCenter, aV1CardIsTheOnlyMeasuringCardLookedFor) {
   CentreBench bench("module 0 mesv1\n" + garbledModules({5, 6, 7, 8}));
   ASSERT_TRUE(bench.sim->ready());

@@ -15,6 +15,13 @@ cConfigurationWidget::cConfigurationWidget(QWidget* parent) : QWidget(parent) {
 
 cConfigurationWidget::~cConfigurationWidget() = default;
 
+QWidget* cConfigurationWidget::frameWidget() {
+  QWidget* frame = this;
+  for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget())
+    if (qobject_cast<cConfigurationWidget*>(w)) frame = w;
+  return frame;
+}
+
 void cConfigurationWidget::showEvent(QShowEvent* e) {
   showFullScreen();
   QWidget::showEvent(e);

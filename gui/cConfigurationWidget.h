@@ -14,6 +14,10 @@ public:
   explicit cConfigurationWidget(QWidget* parent = nullptr);
   ~cConfigurationWidget() override;
 
+  // The outermost configuration widget this page lies in (the wizard frame of its pages),
+  // or the page itself: what a notice of the page covers, its buttons included.
+  QWidget* frameWidget();
+
 signals:
   // The page's wish that its wizard frame enable or disable the Next button.
   void OnEnableNextBtn(bool aEnable);

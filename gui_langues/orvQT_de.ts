@@ -2415,6 +2415,12 @@ Partitionen:
 <context>
     <name>cConfHPF</name>
     <message>
+        <source>Envoi au Module-HPF,
+veuillez patienter...</source>
+        <translation>Senden an das HPF-Modul,
+bitte warten...</translation>
+    </message>
+    <message>
         <source>QUITTER</source>
         <translation>BEENDEN</translation>
     </message>
@@ -2429,6 +2435,12 @@ Partitionen:
 </context>
 <context>
     <name>cConfWizard</name>
+    <message>
+        <source>Envoi à la carte de mesure,
+veuillez patienter...</source>
+        <translation>Senden an die Messkarte,
+bitte warten...</translation>
+    </message>
     <message>
         <source>ERREUR Enregistrement Configuration</source>
         <translation>FEHLER Speichern der Konfiguration</translation>
@@ -2476,6 +2488,12 @@ Klicken Sie auf OK, um die Konfiguration abzuschließen.</translation>
 </context>
 <context>
     <name>cConf_Energie</name>
+    <message>
+        <source>Envoi au module ENERGIE %1,
+veuillez patienter...</source>
+        <translation>Senden an ENERGIE-Modul %1,
+bitte warten...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -2727,10 +2745,6 @@ an ENERGIE-Modul</translation>
     <message>
         <source>PUISSANCE:%1 Enregistrent Modification Pourcentage OK</source>
         <translation>LEISTUNG:%1 Prozentänderung gespeichert OK</translation>
-    </message>
-    <message>
-        <source>Envoi Configuation au module ENERGIE %1 ....</source>
-        <translation>Sende Konfiguration an ENERGIE-Modul %1 ....</translation>
     </message>
     <message>
         <source>Envoi Configuation module ENERGIE %1 OK</source>
@@ -3662,6 +3676,12 @@ des Verflüssigers:</translation>
 </context>
 <context>
     <name>hpfConfig_Infos</name>
+    <message>
+        <source>Recherche du Module-HPF,
+veuillez patienter...</source>
+        <translation>Suche nach dem HPF-Modul,
+bitte warten...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>

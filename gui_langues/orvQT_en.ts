@@ -2415,6 +2415,12 @@ Partitions:
 <context>
     <name>cConfHPF</name>
     <message>
+        <source>Envoi au Module-HPF,
+veuillez patienter...</source>
+        <translation>Sending to the HPF module,
+please wait...</translation>
+    </message>
+    <message>
         <source>QUITTER</source>
         <translation>QUIT</translation>
     </message>
@@ -2429,6 +2435,12 @@ Partitions:
 </context>
 <context>
     <name>cConfWizard</name>
+    <message>
+        <source>Envoi à la carte de mesure,
+veuillez patienter...</source>
+        <translation>Sending to the measuring card,
+please wait...</translation>
+    </message>
     <message>
         <source>ERREUR Enregistrement Configuration</source>
         <translation>ERROR Saving configuration</translation>
@@ -2476,6 +2488,12 @@ Click OK to finish the configuration.</translation>
 </context>
 <context>
     <name>cConf_Energie</name>
+    <message>
+        <source>Envoi au module ENERGIE %1,
+veuillez patienter...</source>
+        <translation>Sending to ENERGY module %1,
+please wait...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -2727,10 +2745,6 @@ to ENERGY module</translation>
     <message>
         <source>PUISSANCE:%1 Enregistrent Modification Pourcentage OK</source>
         <translation>POWER:%1 percentage change saved OK</translation>
-    </message>
-    <message>
-        <source>Envoi Configuation au module ENERGIE %1 ....</source>
-        <translation>Sending configuration to ENERGY module %1 ....</translation>
     </message>
     <message>
         <source>Envoi Configuation module ENERGIE %1 OK</source>
@@ -3662,6 +3676,12 @@ of the condenser:</translation>
 </context>
 <context>
     <name>hpfConfig_Infos</name>
+    <message>
+        <source>Recherche du Module-HPF,
+veuillez patienter...</source>
+        <translation>Searching for the HPF module,
+please wait...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>

@@ -2415,6 +2415,12 @@ Particiones:
 <context>
     <name>cConfHPF</name>
     <message>
+        <source>Envoi au Module-HPF,
+veuillez patienter...</source>
+        <translation>Envío al módulo HPF,
+espere...</translation>
+    </message>
+    <message>
         <source>QUITTER</source>
         <translation>SALIR</translation>
     </message>
@@ -2429,6 +2435,12 @@ Particiones:
 </context>
 <context>
     <name>cConfWizard</name>
+    <message>
+        <source>Envoi à la carte de mesure,
+veuillez patienter...</source>
+        <translation>Envío a la tarjeta de medida,
+espere...</translation>
+    </message>
     <message>
         <source>ERREUR Enregistrement Configuration</source>
         <translation>ERROR Guardado de la configuración</translation>
@@ -2476,6 +2488,12 @@ Pulse OK para terminar la configuración.</translation>
 </context>
 <context>
     <name>cConf_Energie</name>
+    <message>
+        <source>Envoi au module ENERGIE %1,
+veuillez patienter...</source>
+        <translation>Envío al módulo ENERGÍA %1,
+espere...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -2727,10 +2745,6 @@ al módulo ENERGÍA</translation>
     <message>
         <source>PUISSANCE:%1 Enregistrent Modification Pourcentage OK</source>
         <translation>POTENCIA:%1 modificación de porcentaje guardada OK</translation>
-    </message>
-    <message>
-        <source>Envoi Configuation au module ENERGIE %1 ....</source>
-        <translation>Envío configuración al módulo ENERGÍA %1 ....</translation>
     </message>
     <message>
         <source>Envoi Configuation module ENERGIE %1 OK</source>
@@ -3662,6 +3676,12 @@ del condensador:</translation>
 </context>
 <context>
     <name>hpfConfig_Infos</name>
+    <message>
+        <source>Recherche du Module-HPF,
+veuillez patienter...</source>
+        <translation>Búsqueda del módulo HPF,
+espere...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>

@@ -2415,6 +2415,12 @@ Partitions:
 <context>
     <name>cConfHPF</name>
     <message>
+        <source>Envoi au Module-HPF,
+veuillez patienter...</source>
+        <translation>Envoi au Module-HPF,
+veuillez patienter...</translation>
+    </message>
+    <message>
         <source>QUITTER</source>
         <translation>QUITTER</translation>
     </message>
@@ -2429,6 +2435,12 @@ Partitions:
 </context>
 <context>
     <name>cConfWizard</name>
+    <message>
+        <source>Envoi à la carte de mesure,
+veuillez patienter...</source>
+        <translation>Envoi à la carte de mesure,
+veuillez patienter...</translation>
+    </message>
     <message>
         <source>ERREUR Enregistrement Configuration</source>
         <translation>ERREUR Enregistrement Configuration</translation>
@@ -2476,6 +2488,12 @@ Cliquez sur OK pour terminer la configuration.</translation>
 </context>
 <context>
     <name>cConf_Energie</name>
+    <message>
+        <source>Envoi au module ENERGIE %1,
+veuillez patienter...</source>
+        <translation>Envoi au module ENERGIE %1,
+veuillez patienter...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -2727,10 +2745,6 @@ au module ENERGIE</translation>
     <message>
         <source>PUISSANCE:%1 Enregistrent Modification Pourcentage OK</source>
         <translation>PUISSANCE:%1 Enregistrent Modification Pourcentage OK</translation>
-    </message>
-    <message>
-        <source>Envoi Configuation au module ENERGIE %1 ....</source>
-        <translation>Envoi Configuation au module ENERGIE %1 ....</translation>
     </message>
     <message>
         <source>Envoi Configuation module ENERGIE %1 OK</source>
@@ -3662,6 +3676,12 @@ du condenseur:</translation>
 </context>
 <context>
     <name>hpfConfig_Infos</name>
+    <message>
+        <source>Recherche du Module-HPF,
+veuillez patienter...</source>
+        <translation>Recherche du Module-HPF,
+veuillez patienter...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>

@@ -2415,6 +2415,12 @@ Partíciók:
 <context>
     <name>cConfHPF</name>
     <message>
+        <source>Envoi au Module-HPF,
+veuillez patienter...</source>
+        <translation>Küldés a HPF modulnak,
+kérem várjon...</translation>
+    </message>
+    <message>
         <source>QUITTER</source>
         <translation>KILÉPÉS</translation>
     </message>
@@ -2429,6 +2435,12 @@ Partíciók:
 </context>
 <context>
     <name>cConfWizard</name>
+    <message>
+        <source>Envoi à la carte de mesure,
+veuillez patienter...</source>
+        <translation>Küldés a mérőkártyának,
+kérem várjon...</translation>
+    </message>
     <message>
         <source>ERREUR Enregistrement Configuration</source>
         <translation>HIBA Konfiguráció mentése</translation>
@@ -2476,6 +2488,12 @@ A konfiguráció befejezéséhez kattintson az OK gombra.</translation>
 </context>
 <context>
     <name>cConf_Energie</name>
+    <message>
+        <source>Envoi au module ENERGIE %1,
+veuillez patienter...</source>
+        <translation>Küldés az ENERGIA %1 modulnak,
+kérem várjon...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -2727,10 +2745,6 @@ az ENERGIA modulnak</translation>
     <message>
         <source>PUISSANCE:%1 Enregistrent Modification Pourcentage OK</source>
         <translation>TELJESÍTMÉNY:%1 százalék módosítás mentve OK</translation>
-    </message>
-    <message>
-        <source>Envoi Configuation au module ENERGIE %1 ....</source>
-        <translation>Konfiguráció küldése az ENERGIA %1 modulnak ....</translation>
     </message>
     <message>
         <source>Envoi Configuation module ENERGIE %1 OK</source>
@@ -3662,6 +3676,12 @@ külső hőmérséklete:</translation>
 </context>
 <context>
     <name>hpfConfig_Infos</name>
+    <message>
+        <source>Recherche du Module-HPF,
+veuillez patienter...</source>
+        <translation>HPF modul keresése,
+kérem várjon...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>

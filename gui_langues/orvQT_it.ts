@@ -2415,6 +2415,12 @@ Partizioni:
 <context>
     <name>cConfHPF</name>
     <message>
+        <source>Envoi au Module-HPF,
+veuillez patienter...</source>
+        <translation>Invio al modulo HPF,
+attendere...</translation>
+    </message>
+    <message>
         <source>QUITTER</source>
         <translation>ESCI</translation>
     </message>
@@ -2429,6 +2435,12 @@ Partizioni:
 </context>
 <context>
     <name>cConfWizard</name>
+    <message>
+        <source>Envoi à la carte de mesure,
+veuillez patienter...</source>
+        <translation>Invio alla scheda di misura,
+attendere...</translation>
+    </message>
     <message>
         <source>ERREUR Enregistrement Configuration</source>
         <translation>ERRORE Salvataggio configurazione</translation>
@@ -2476,6 +2488,12 @@ Premere OK per terminare la configurazione.</translation>
 </context>
 <context>
     <name>cConf_Energie</name>
+    <message>
+        <source>Envoi au module ENERGIE %1,
+veuillez patienter...</source>
+        <translation>Invio al modulo ENERGIA %1,
+attendere...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -2727,10 +2745,6 @@ al modulo ENERGIA</translation>
     <message>
         <source>PUISSANCE:%1 Enregistrent Modification Pourcentage OK</source>
         <translation>POTENZA:%1 modifica percentuale salvata OK</translation>
-    </message>
-    <message>
-        <source>Envoi Configuation au module ENERGIE %1 ....</source>
-        <translation>Invio configurazione al modulo ENERGIA %1 ....</translation>
     </message>
     <message>
         <source>Envoi Configuation module ENERGIE %1 OK</source>
@@ -3662,6 +3676,12 @@ del condensatore:</translation>
 </context>
 <context>
     <name>hpfConfig_Infos</name>
+    <message>
+        <source>Recherche du Module-HPF,
+veuillez patienter...</source>
+        <translation>Ricerca del modulo HPF,
+attendere...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>

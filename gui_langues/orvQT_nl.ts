@@ -2415,6 +2415,12 @@ Partities:
 <context>
     <name>cConfHPF</name>
     <message>
+        <source>Envoi au Module-HPF,
+veuillez patienter...</source>
+        <translation>Verzenden naar de HPF-module,
+even geduld...</translation>
+    </message>
+    <message>
         <source>QUITTER</source>
         <translation>AFSLUITEN</translation>
     </message>
@@ -2429,6 +2435,12 @@ Partities:
 </context>
 <context>
     <name>cConfWizard</name>
+    <message>
+        <source>Envoi à la carte de mesure,
+veuillez patienter...</source>
+        <translation>Verzenden naar de meetkaart,
+even geduld...</translation>
+    </message>
     <message>
         <source>ERREUR Enregistrement Configuration</source>
         <translation>FOUT Opslaan configuratie</translation>
@@ -2476,6 +2488,12 @@ Klik op OK om de configuratie af te sluiten.</translation>
 </context>
 <context>
     <name>cConf_Energie</name>
+    <message>
+        <source>Envoi au module ENERGIE %1,
+veuillez patienter...</source>
+        <translation>Verzenden naar ENERGIE-module %1,
+even geduld...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -2727,10 +2745,6 @@ naar ENERGIE-module</translation>
     <message>
         <source>PUISSANCE:%1 Enregistrent Modification Pourcentage OK</source>
         <translation>VERMOGEN:%1 percentagewijziging opgeslagen OK</translation>
-    </message>
-    <message>
-        <source>Envoi Configuation au module ENERGIE %1 ....</source>
-        <translation>Configuratie verzenden naar ENERGIE-module %1 ....</translation>
     </message>
     <message>
         <source>Envoi Configuation module ENERGIE %1 OK</source>
@@ -3662,6 +3676,12 @@ van de condensor:</translation>
 </context>
 <context>
     <name>hpfConfig_Infos</name>
+    <message>
+        <source>Recherche du Module-HPF,
+veuillez patienter...</source>
+        <translation>Zoeken naar de HPF-module,
+even geduld...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>

@@ -2415,6 +2415,12 @@ Partitions:
 <context>
     <name>cConfHPF</name>
     <message>
+        <source>Envoi au Module-HPF,
+veuillez patienter...</source>
+        <translation>Отправка в модуль HPF,
+подождите...</translation>
+    </message>
+    <message>
         <source>QUITTER</source>
         <translation>ВЫХОД</translation>
     </message>
@@ -2429,6 +2435,12 @@ Partitions:
 </context>
 <context>
     <name>cConfWizard</name>
+    <message>
+        <source>Envoi à la carte de mesure,
+veuillez patienter...</source>
+        <translation>Отправка на измерительную плату,
+подождите...</translation>
+    </message>
     <message>
         <source>ERREUR Enregistrement Configuration</source>
         <translation>ОШИБКА Сохранение конфигурации</translation>
@@ -2476,6 +2488,12 @@ Cliquez sur OK pour terminer la configuration.</source>
 </context>
 <context>
     <name>cConf_Energie</name>
+    <message>
+        <source>Envoi au module ENERGIE %1,
+veuillez patienter...</source>
+        <translation>Отправка в модуль ЭНЕРГИЯ %1,
+подождите...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -2727,10 +2745,6 @@ au module ENERGIE</source>
     <message>
         <source>PUISSANCE:%1 Enregistrent Modification Pourcentage OK</source>
         <translation>МОЩНОСТЬ:%1 изменение процента сохранено OK</translation>
-    </message>
-    <message>
-        <source>Envoi Configuation au module ENERGIE %1 ....</source>
-        <translation>Отправка конфигурации в модуль ЭНЕРГИЯ %1 ....</translation>
     </message>
     <message>
         <source>Envoi Configuation module ENERGIE %1 OK</source>
@@ -3662,6 +3676,12 @@ du condenseur:</source>
 </context>
 <context>
     <name>hpfConfig_Infos</name>
+    <message>
+        <source>Recherche du Module-HPF,
+veuillez patienter...</source>
+        <translation>Поиск модуля HPF,
+подождите...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>

@@ -261,12 +261,33 @@ cfg_value_t moduleFieldValue(const void* record, const ModuleKeyDef& def) {
   return r;
 }
 
+namespace {
+size_t fieldWidth(const ModuleKeyDef& def) { return def.type == ModKeyType::U8 ? 1 : 4; }
+}  // namespace
+
 bool storeModuleField(void* record, const ModuleKeyDef& def, const void* value) {
   unsigned char* p = static_cast<unsigned char*>(record) + def.offset;
-  size_t width = def.type == ModKeyType::U8 ? 1 : 4;
+  size_t width = fieldWidth(def);
   if (std::memcmp(p, value, width) == 0) return false;
   std::memcpy(p, value, width);
   return true;
+}
+
+bool sameModuleField(const void* a, const void* b, const ModuleKeyDef& def) {
+  return std::memcmp(static_cast<const unsigned char*>(a) + def.offset,
+                     static_cast<const unsigned char*>(b) + def.offset, fieldWidth(def)) == 0;
+}
+
+std::vector<const ModuleKeyDef*> changedModuleFields(const ModuleKeyTable& table,
+                                                     const void* base, const void* edited) {
+  std::vector<const ModuleKeyDef*> changed;
+  for (size_t i = 0; i < table.count; ++i)
+    if (!sameModuleField(base, edited, table.keys[i])) changed.push_back(&table.keys[i]);
+  return changed;
+}
+
+void copyModuleField(void* to, const void* from, const ModuleKeyDef& def) {
+  storeModuleField(to, def, static_cast<const unsigned char*>(from) + def.offset);
 }
 
 std::string moduleFieldText(const cfg_value_t& value, ModKeyType type) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "orvCfgKeys.h"
 
@@ -186,5 +187,14 @@ cfg_value_t moduleFieldValue(const void* record, const ModuleKeyDef& def);
 // Stores the value `value` points at (a byte, an i32, a u32 or a float by the field's
 // type) into the field; true when the field changed.
 bool storeModuleField(void* record, const ModuleKeyDef& def, const void* value);
+// Whether the field of `def` holds the same bytes in records `a` and `b` (so that a NaN
+// counts as itself).
+bool sameModuleField(const void* a, const void* b, const ModuleKeyDef& def);
+// The keys of `table` whose field holds other bytes in `edited` than in `base`: what was
+// changed in a record since it was loaded.
+std::vector<const ModuleKeyDef*> changedModuleFields(const ModuleKeyTable& table,
+                                                     const void* base, const void* edited);
+// Copies the field of `def` from record `from` into record `to`.
+void copyModuleField(void* to, const void* from, const ModuleKeyDef& def);
 // The text a single-key write records: "%d" of integers and bytes, "%f" of floats.
 std::string moduleFieldText(const cfg_value_t& value, ModKeyType type);

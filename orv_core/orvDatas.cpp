@@ -566,15 +566,26 @@ cfg_value_t orvDatas::getCFG_struct(int id) {
   cfg_value_t r;
   CfgType type = cfgKeyType(id);
   if (type == CFG_NONE || id == CFG_HPF_H || id == CFG_HPF_J) return r;
-  // The board-dependent defaults run shell commands: done before taking the lock.
-  const std::string computed = ORV_CFG_KEYS[id].text ? "" : computedDefault(id);
-  if (!lock_ORVconfig()) {
-    std::printf("[orvDatas] getCFG_struct(%d): verrou non obtenu\n", id);
-    std::fflush(stdout);
-    return r;
+  // The board-dependent defaults run shell commands (more than 100 ms on the board, and
+  // the screens read these keys): only for a key that holds no value, never under the lock.
+  const bool boardDefault = type == CFG_STRING && ORV_CFG_KEYS[id].text == nullptr;
+  std::string computed;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (!lock_ORVconfig()) {
+      std::printf("[orvDatas] getCFG_struct(%d): verrou non obtenu\n", id);
+      std::fflush(stdout);
+      return r;
+    }
+    orv_configFile::EntryIterator entry;
+    const bool held = config.findEntry(ORV_CFG_TAG[id], kGeneral, entry) && !entry->value.empty();
+    if (!boardDefault || held || pass == 1) {
+      r = readKeyLocked(id, computed);
+      unlock_ORVconfig();
+      return r;
+    }
+    unlock_ORVconfig();
+    computed = computedDefault(id);
   }
-  r = readKeyLocked(id, computed);
-  unlock_ORVconfig();
   return r;
 }
 

@@ -220,10 +220,14 @@ public:
   void cleanMESv1_Config();
   int readHPF_Config_fromFile(hp_global_config_t* cfg);
   int writeHPF_Config_toFile(hp_global_config_t* cfg);
+  // As the section write, but only the keys `ids` of the record (ids of the section's key
+  // table): the other keys keep what the file holds, whoever wrote them meanwhile.
+  int writeHPF_Keys_toFile(const hp_global_config_t& cfg, const std::vector<int>& ids);
   void cleanHPF_Config();
   // ENERGIE module n = 0..2, section "Module_Energie_<n>"; other n do nothing (0).
   int readENER_Config_fromFile(int n, energyORV_cfg_t* cfg);
   int writeENER_Config_toFile(int n, energyORV_cfg_t* cfg);
+  int writeENER_Keys_toFile(int n, const energyORV_cfg_t& cfg, const std::vector<int>& ids);
   void cleanENER_Config();
   void cleanENER_id_Config(int n);
   // The plant values sent to the HPF module, from the measurement record; nothing is

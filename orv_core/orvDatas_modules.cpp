@@ -1,6 +1,7 @@
 // The store's module-section operations: the configurations of the V2 and V1 measurement
 // cards, the HPF module and the ENERGIE modules in their sections of config.conf, and the
 // plant values the HPF module receives.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -94,11 +95,13 @@ void readKeys(orv_configFile& file, const std::string& section, const ModuleKeyT
 // only when the server could set the key to that value too, else the file keeps what it
 // held and the console names the section and key. The V1 card's keys of section "General"
 // never come over the bus.
+// With `only`, just the keys of those ids are written.
 void writeKeys(std::vector<orvDatas::PlannedEntry>& entries, const std::string& section,
                const ModuleKeyTable& table, const void* record, const KeyName& keyOf,
-               const char* what) {
+               const char* what, const std::vector<int>* only = nullptr) {
   for (size_t i = 0; i < table.count; ++i) {
     const ModuleKeyDef& def = table.keys[i];
+    if (only && std::find(only->begin(), only->end(), def.id) == only->end()) continue;
     const std::string key = keyOf(def);
     double value = moduleField(record, def);
     orv_configFile typed;  // the field in the form the file holds it
@@ -139,10 +142,11 @@ int readSection(orvDatas& store, const char* what, const std::string& section,
 // takes them only once the file holds them and a write that fails leaves memory as the
 // file holds it.
 int writeSection(orvDatas& store, const char* what, const std::string& section,
-                 const ModuleKeyTable& table, const void* record, const KeyName& keyOf) {
+                 const ModuleKeyTable& table, const void* record, const KeyName& keyOf,
+                 const std::vector<int>* only = nullptr) {
   const int rc =
       store.storeEntries([&](orv_configFile&, std::vector<orvDatas::PlannedEntry>& entries) {
-        writeKeys(entries, section, table, record, keyOf, what);
+        writeKeys(entries, section, table, record, keyOf, what, only);
       });
   if (rc < 0) lockTimeout(what);
   if (rc == 0 || rc == 2) {
@@ -200,6 +204,11 @@ int orvDatas::writeHPF_Config_toFile(hp_global_config_t* cfg) {
   return writeSection(*this, "writeHPF_Config_toFile", HPF_SECTION, HPF_KEY_TABLE, cfg, plainKey);
 }
 
+int orvDatas::writeHPF_Keys_toFile(const hp_global_config_t& cfg, const std::vector<int>& ids) {
+  return writeSection(*this, "writeHPF_Keys_toFile", HPF_SECTION, HPF_KEY_TABLE, &cfg, plainKey,
+                      &ids);
+}
+
 void orvDatas::cleanHPF_Config() {
   if (!lock_ORVconfig()) return lockTimeout("cleanHPF_Config");
   ORV_FileConfig_ptr()->delSection(HPF_SECTION);
@@ -218,6 +227,14 @@ int orvDatas::writeENER_Config_toFile(int n, energyORV_cfg_t* cfg) {
   if (cfg == nullptr || n < 0 || n > 2) return 0;
   auto keyOf = [n](const ModuleKeyDef& def) { return enerKey(n, def); };
   return writeSection(*this, "writeENER_Config_toFile", enerSection(n), ENER_KEY_TABLE, cfg, keyOf);
+}
+
+int orvDatas::writeENER_Keys_toFile(int n, const energyORV_cfg_t& cfg,
+                                    const std::vector<int>& ids) {
+  if (n < 0 || n > 2) return 0;
+  auto keyOf = [n](const ModuleKeyDef& def) { return enerKey(n, def); };
+  return writeSection(*this, "writeENER_Keys_toFile", enerSection(n), ENER_KEY_TABLE, &cfg, keyOf,
+                      &ids);
 }
 
 void orvDatas::cleanENER_Config() {

@@ -17,6 +17,9 @@ enum class PauseHold : uint8_t {
   // (wizard, HPF and ENERGIE pages, network page, date and time, self-test, USB copy), and
   // that page's wait for the pass in progress.
   Page,
+  // A page's exchange with a module, run in a thread of its own: given back when it ends,
+  // also after the page was left (one such exchange at a time, under the page's notice).
+  PageExchange,
   // The core's jobs: module firmware, program update, the server's shell commands, the
   // configuration reload after a backup download.
   Firmware,

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "BusyNotice.h"
 #include "ORV_ProcThread.h"
 #include "ORV_UpdThread.h"
 #include "ORV_core.h"
@@ -22,6 +23,7 @@
 #include "ORV_sysNet.h"
 #include "ZuvVirtualKeyboard.h"
 #include "changeSrvIpDialog.h"
+#include "offGuiThread.h"
 #include "orvDatas.h"
 #include "orvPlatform.h"
 #include "orvSafeText.h"
@@ -134,7 +136,7 @@ void Network1::loadNetworkConfiguration() {
   srvHour = d->getCFG_struct(CFG_SRV_HOUR).intValue;
   srvMin = d->getCFG_struct(CFG_SRV_MIN).intValue;
   kernelVersion = d->getCFG_struct(CFG_KERNEL_VER).stringValue;
-  iFaceName = d->getCFG_struct(CFG_IFACE).stringValue;
+  iFaceName = storedIFaceName = d->getCFG_struct(CFG_IFACE).stringValue;
   dhcpState = d->dhcpInUse() ? 1 : 0;
   ipAddress = d->getCFG_struct(CFG_IP).stringValue;
   netMask = d->getCFG_struct(CFG_MASK).stringValue;
@@ -149,8 +151,20 @@ void Network1::loadNetworkConfiguration() {
   ORV_sysNet* net = sysNet();
   lanState = 0;
   if (net) lanState = iFaceName == "eth0" ? net->isETH0_Cable_Plugged() : net->isWifiRA0_Started();
-  internetState = lanState > 0 && net ? net->checkInternet_Status(srvIP.c_str(), kServerPort) : 0;
+  // The server's answer may take the whole connect deadline: the page shows the last check's
+  // state and asks again from a thread of its own, the picture following the answer.
+  internetState = lanState > 0 ? d->getMES_struct(ORV_core::kMesServerReachable).intValue : 0;
   onLanStateSlot(lanState > 0 && internetState > 0);
+  if (lanState > 0 && net) {
+    const std::string server = srvIP;
+    // The network services hold no state: the thread has its own, which outlives no core.
+    runOffGuiThread(
+        this, [server] { return ORV_sysNet().checkInternet_Status(server.c_str(), kServerPort); },
+        [this](int reached) {
+          internetState = reached;
+          onLanStateSlot(lanState > 0 && internetState > 0);
+        });
+  }
   onSet_DHCP(dhcpState);
 }
 
@@ -405,7 +419,7 @@ bool Network1::enabledFieldsAcceptable() const {
 }
 
 void Network1::on_pB_save_clicked() {
-  const QString failed = tr("ERREUR Reconfiguration Reseau, veuillez corriger et reessayer.");
+  const QString failed = saveText(SaveFailed);
   if (!enabledFieldsAcceptable()) {
     setStatus(failed);
     return;
@@ -430,8 +444,8 @@ void Network1::on_pB_save_clicked() {
   // flash did not confirm it.
   bool stored = true;
   bool unconfirmed = false;
-  const QString saved = tr("Enregistrement CONFIG Reseau reussie.");
-  const QString savedUnconfirmed = tr("CONFIG Reseau appliquee, ecriture en flash non confirmee.");
+  const QString saved = saveText(Saved);
+  const QString savedUnconfirmed = saveText(SavedUnconfirmed);
   auto storeSet = [&](const std::list<std::pair<int, std::string>>& settings) {
     const int result = d->setCFG_set(settings);
     unconfirmed = unconfirmed || result == 2;
@@ -454,9 +468,14 @@ void Network1::on_pB_save_clicked() {
   }
 
   if (iFaceName == "eth0") onStart_WifiQualityMeasure(false);
-  // Each changed field of the set with the member it updates once stored.
-  std::list<std::pair<int, std::string>> set{{CFG_IFACE, iFaceName}};
+  // Each changed field of the set with the member it updates once stored; what the
+  // technician left as loaded keeps what the store holds, also a setting received meanwhile.
+  std::list<std::pair<int, std::string>> set;
   std::vector<std::function<void()>> onStored;
+  if (iFaceName != storedIFaceName) {
+    set.emplace_back(CFG_IFACE, iFaceName);
+    onStored.emplace_back([this] { storedIFaceName = iFaceName; });
+  }
 
   const int dhcpChoice = ui->comboBox_DHCP->currentIndex();
   if (dhcpChoice != dhcpState) {
@@ -510,42 +529,8 @@ void Network1::on_pB_save_clicked() {
   if (!stored) {
     setStatus(failed);
   } else if (ethChangeCount > 0 || wifiChangeCount > 0) {
-    net->IFCONFIG_DOWN("eth0");
-    net->IFCONFIG_DOWN("ra0");
-    if (wifiChangeCount > 0) {
-      onStart_WifiQualityMeasure(false);
-      files->updateWifiCfg_RT2870STA(wifiSSID, wifiSecurityType, wifiCryptKey);
-      net->loadKernelWifiModule(false);
-      std::this_thread::sleep_for(kWifiModuleReloadPause);
-      net->loadKernelWifiModule(true);
-      ui->cB_wifi_authType->setEnabled(true);
-      onStart_WifiQualityMeasure(true);
-    }
-    // The boot script takes the settings just written; without it the next start would
-    // return to the old ones.
-    stored = files->CreateDefaultRCFile(false) == 1;
-    const int r = net->reconfigureNetwork(iFaceName, dhcpState, ipAddress, netMask, gateway);
-    if (r < 0 || !stored) {
-      setStatus(failed);
-    } else if (dhcpState == 1) {
-      // What the lease gave; an interface without an address reads as "0.0.0.0".
-      const std::array<AddressField, 3> leased = addressFields();
-      std::list<std::pair<int, std::string>> lease;
-      for (int what = 0; what < 3; ++what) {
-        std::string value = net->if_getKernel_IfaceInfo(iFaceName, what);
-        if (value.empty()) value = "0.0.0.0";
-        *leased[what].member = value;
-        leased[what].field->setText(QString::fromStdString(value));
-        lease.emplace_back(leased[what].key, value);
-      }
-      stored = storeSet(lease);
-      setStatus(!stored                 ? failed
-                : ipAddress == "0.0.0.0" ? tr("Aucun Serveur DHCP trouve, ou erreur CONFIG WIFI.")
-                : unconfirmed            ? savedUnconfirmed
-                                         : saved);
-    } else {
-      setStatus(unconfirmed ? savedUnconfirmed : saved);
-    }
+    applyNetworkSettings(unconfirmed);
+    return;
   } else if (unconfirmed) {
     setStatus(savedUnconfirmed);
   } else if (!srvIDChanged && !dongleMissing) {
@@ -553,6 +538,90 @@ void Network1::on_pB_save_clicked() {
     setStatus(saved);
   }
 
+  endSave();
+}
+
+QString Network1::saveText(SaveResult result) {
+  switch (result) {
+    case SaveFailed: return tr("ERREUR Reconfiguration Reseau, veuillez corriger et reessayer.");
+    case Saved: return tr("Enregistrement CONFIG Reseau reussie.");
+    case SavedUnconfirmed: return tr("CONFIG Reseau appliquee, ecriture en flash non confirmee.");
+  }
+  return QString();
+}
+
+// The interfaces taken down, the Wi-Fi driver reloaded with its new settings, the boot
+// script rewritten and the network set up again (a DHCP lease asked for): commands that
+// take seconds, run from a thread of its own under a notice. `unconfirmed`: the flash did
+// not confirm the settings' write.
+void Network1::applyNetworkSettings(bool unconfirmed) {
+  struct Applied {
+    bool bootScript = false;
+    int result = -1;
+    std::array<std::string, 3> lease;
+  };
+  const bool wifi = wifiChangeCount > 0;
+  if (wifi) onStart_WifiQualityMeasure(false);
+  BusyNotice::showOver(this, tr("Reconfiguration Reseau en cours ........."));
+  ORV_sysNet* net = sysNet();
+  ORV_fileManip* files = fileManip();
+  const std::string iface = iFaceName, ip = ipAddress, mask = netMask, gw = gateway;
+  const std::string ssid = wifiSSID, key = wifiCryptKey;
+  const int dhcp = dhcpState, security = wifiSecurityType;
+  runOffGuiThread(
+      this,
+      [=] {
+        Applied applied;
+        net->IFCONFIG_DOWN("eth0");
+        net->IFCONFIG_DOWN("ra0");
+        if (wifi) {
+          files->updateWifiCfg_RT2870STA(ssid, security, key);
+          net->loadKernelWifiModule(false);
+          std::this_thread::sleep_for(kWifiModuleReloadPause);
+          net->loadKernelWifiModule(true);
+        }
+        // The boot script takes the settings just written; without it the next start
+        // would return to the old ones.
+        applied.bootScript = files->CreateDefaultRCFile(false) == 1;
+        applied.result = net->reconfigureNetwork(iface, dhcp, ip, mask, gw);
+        // What the lease gave; an interface without an address reads as "0.0.0.0".
+        for (int what = 0; dhcp == 1 && what < 3; ++what) {
+          applied.lease[what] = net->if_getKernel_IfaceInfo(iface, what);
+          if (applied.lease[what].empty()) applied.lease[what] = "0.0.0.0";
+        }
+        return applied;
+      },
+      [this, wifi, unconfirmed](const Applied& applied) {
+        BusyNotice::hideOver(this);
+        if (wifi) {
+          ui->cB_wifi_authType->setEnabled(true);
+          onStart_WifiQualityMeasure(true);
+        }
+        if (applied.result < 0 || !applied.bootScript) {
+          setStatus(saveText(SaveFailed));
+        } else if (dhcpState == 1) {
+          const std::array<AddressField, 3> leased = addressFields();
+          std::list<std::pair<int, std::string>> lease;
+          for (int what = 0; what < 3; ++what) {
+            *leased[what].member = applied.lease[what];
+            leased[what].field->setText(QString::fromStdString(applied.lease[what]));
+            lease.emplace_back(leased[what].key, applied.lease[what]);
+          }
+          orvDatas* d = datas();
+          const int result = d ? d->setCFG_set(lease) : 0;
+          const QString noLease = tr("Aucun Serveur DHCP trouve, ou erreur CONFIG WIFI.");
+          setStatus(result == 0                  ? saveText(SaveFailed)
+                    : ipAddress == "0.0.0.0"     ? noLease
+                    : unconfirmed || result == 2 ? saveText(SavedUnconfirmed)
+                                                 : saveText(Saved));
+        } else {
+          setStatus(saveText(unconfirmed ? SavedUnconfirmed : Saved));
+        }
+        endSave();
+      });
+}
+
+void Network1::endSave() {
   for (QWidget* w : std::initializer_list<QWidget*>{ui->testButton, ui->sendFilesButton,
                                                     ui->comboBox_IFaceType, ui->comboBox_DHCP})
     w->setEnabled(true);
@@ -564,7 +633,12 @@ void Network1::on_pB_save_clicked() {
 // ---------------------------------------------------------------------------------------
 // Connection test and server exchange
 
-void Network1::on_testButton_clicked() {
+void Network1::on_testButton_clicked() { startConnectionTest(nullptr); }
+
+// The test talks to the server (its port, then its identity or a backup, then the route),
+// each exchange from a thread of its own under a notice that takes the taps; the page goes
+// on with each answer, and `then` runs once the test has ended.
+void Network1::startConnectionTest(std::function<void()> then) {
   ui->testButton->setEnabled(false);
   testReachedServer = false;
   backupFailure.clear();
@@ -579,91 +653,137 @@ void Network1::on_testButton_clicked() {
     dispNetworkState(iFaceName == "ra0", 0);
     setStatus(tr("Veuillez verifier que votre cable ethernet est raccorder\n"
                  "OU que votre dongle USB WiFi est brancher."));
-  } else {
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-             ui->btnIP, ui->btnMask, ui->btnGW, ui->btn_wifi_ssid, ui->btn_wifi_type,
-             ui->btn_wifi_key, ui->btnSERVER})
-      clearOnState(b);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             ui->lineEditIP, ui->lineEditMask, ui->lineEditGw, ui->comboBox_IFaceType,
-             ui->comboBox_DHCP, ui->lineEditID})
-      w->setEnabled(false);
-    setStatus(tr("Test de la connexion en cours..."));
-    ui->labelStatus->repaint();  // shown while the test blocks
-
-    const bool ok = net && net->checkInternet_Status(srvIP.c_str(), kServerPort) > 0;
-    if (ok) {
-      internetState = 1;
-      testReachedServer = true;
-      dispNetworkState(iFaceName == "ra0", 1);
-      onTestConnectionCheckID();
-      onTraceRoute_Start();
-    } else {
-      internetState = 0;
-      dispNetworkState(iFaceName == "ra0", 0);
-    }
-    if (d) d->setMES_struct(ORV_core::kMesServerReachable, &internetState);
-    onEndTestConnection(ok);
+    endConnectionTest(false, then);
+    return;
   }
-
-  // Copies of the boot script and the configuration kept aside on every test.
-  orv::runCommand("cp /etc/init.d/rcS /usr/share/; cp /home/ORV/config.conf /usr/share/");
-  ui->testButton->setEnabled(true);
+  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+           ui->btnIP, ui->btnMask, ui->btnGW, ui->btn_wifi_ssid, ui->btn_wifi_type,
+           ui->btn_wifi_key, ui->btnSERVER})
+    clearOnState(b);
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           ui->lineEditIP, ui->lineEditMask, ui->lineEditGw, ui->comboBox_IFaceType,
+           ui->comboBox_DHCP, ui->lineEditID})
+    w->setEnabled(false);
+  const QString testing = tr("Test de la connexion en cours...");
+  setStatus(testing);
+  BusyNotice::showOver(this, testing);
+  const std::string server = srvIP;
+  runOffGuiThread(
+      this,
+      [server, net] {
+        return net != nullptr && ORV_sysNet().checkInternet_Status(server.c_str(), kServerPort) > 0;
+      },
+      [this, then](bool ok) {
+        internetState = ok ? 1 : 0;
+        testReachedServer = ok;
+        dispNetworkState(iFaceName == "ra0", internetState);
+        if (!ok) return endConnectionTest(false, then);
+        onTestConnectionCheckID([this, then] { endConnectionTest(true, then); });
+      });
 }
 
-bool Network1::onTestConnectionCheckID() {
+// The route traced when the server answered, the copies kept aside (both from a thread of
+// their own), then the final text.
+void Network1::endConnectionTest(bool reached, std::function<void()> then) {
+  orvDatas* d = datas();
+  if (lanState > 0 && d) d->setMES_struct(ORV_core::kMesServerReachable, &internetState);
+  const std::string server = srvIP;
+  runOffGuiThread(
+      this,
+      [reached, server] {
+        if (reached) traceRouteTo(server);
+        // Copies of the boot script and the configuration kept aside on every test.
+        orv::runCommand("cp /etc/init.d/rcS /usr/share/; cp /home/ORV/config.conf /usr/share/");
+        return true;
+      },
+      [this, reached, then](bool) {
+        BusyNotice::hideOver(this);
+        if (lanState > 0) onEndTestConnection(reached);
+        ui->testButton->setEnabled(true);
+        if (then) then();
+      });
+}
+
+// Without a server ID the device fetches its identity; with one newly typed on the page it
+// fetches that ID's backup and puts it in place (the device then restarts). `then` runs
+// after, whatever came of it.
+void Network1::onTestConnectionCheckID(std::function<void()> then) {
   ORV_UpdThread* upd = updThread();
   if (srvID == 0) {
     ORV_fileManip* files = fileManip();
-    orvDatas* d = datas();
-    if (!upd || !upd->getFromServer_orvID()) return false;
-    int id = 0, hour = 0, minute = 0;
-    if (!files || !d || !files->Extract_SvrIDFile(id, hour, minute) || id == 0) return true;
-    srvID = id;
-    srvHour = hour;
-    srvMin = minute;
-    d->setCFG_struct(CFG_SRV_ID, &srvID);
-    d->setCFG_struct(CFG_SRV_HOUR, &srvHour);
-    d->setCFG_struct(CFG_SRV_MIN, &srvMin);
-    upd->update_orvID();
-    ui->lineEditID->setText(QStringLiteral("%1").arg(srvID));
-    emit OnNetworkConfigAlarm(QTime(srvHour, srvMin, 0));
-    return true;
+    struct Identity {
+      bool fetched = false;
+      int id = 0, hour = 0, minute = 0;
+    };
+    runOffGuiThread(
+        this,
+        [upd, files] {
+          Identity got;
+          got.fetched = upd && upd->getFromServer_orvID();
+          if (got.fetched && files && !files->Extract_SvrIDFile(got.id, got.hour, got.minute))
+            got.id = 0;
+          return got;
+        },
+        [this, upd, then](const Identity& got) {
+          orvDatas* d = datas();
+          if (got.fetched && got.id != 0 && d) {
+            srvID = got.id;
+            srvHour = got.hour;
+            srvMin = got.minute;
+            d->setCFG_struct(CFG_SRV_ID, &srvID);
+            d->setCFG_struct(CFG_SRV_HOUR, &srvHour);
+            d->setCFG_struct(CFG_SRV_MIN, &srvMin);
+            upd->update_orvID();
+            ui->lineEditID->setText(QStringLiteral("%1").arg(srvID));
+            emit OnNetworkConfigAlarm(QTime(srvHour, srvMin, 0));
+          }
+          then();
+        });
+    return;
   }
-  if (srvIDChanged && networkEditMode) {
-    setStatus(tr("Recuperation des fichiers(2) de CONFIG sur VOREDANE en cours ..."));
-    ui->labelStatus->repaint();
-    // The page's hold: the pass stays off while the backup replaces what it reads, until
-    // the reboot or the page is left.
-    if (ORV_ProcThread* proc = procThread()) proc->change_sleepThreadState(PauseHold::Page, true);
-    if (!upd || !upd->getBackupConf_FromServer(srvID)) {
-      backupFailure =
-          tr("ECHEC Recuperation des fichiers(2) de CONFIG VOREDANE, veuillez reessayer");
-      setStatus(backupFailure);
-      return false;
-    }
-    setStatus(tr("Recuperation des fichiers de CONFIG VOREDANE OK\nMise en Place des "
-                 "fichiers(2) de CONFIG en cours, ATTENTION Redemarrage ORV ...."));
-    ui->labelStatus->repaint();
-    if (core() && core()->reloadBackupCONFIG(true)) {
-      setStatus(tr("Mise en Place des fichiers de CONFIG reussit, REBOOT en cours...."));
-    } else {
-      backupFailure = tr("ERREUR Mise en Place des fichiers de CONFIG, veuillez reessayer");
-      setStatus(backupFailure);
-    }
-    return true;
-  }
-  return true;
+  if (!srvIDChanged || !networkEditMode) return then();
+  setStatus(tr("Recuperation des fichiers(2) de CONFIG sur VOREDANE en cours ..."));
+  // The page's hold: the pass stays off while the backup replaces what it reads, until the
+  // reboot or the page is left.
+  if (ORV_ProcThread* proc = procThread()) proc->change_sleepThreadState(PauseHold::Page, true);
+  const int id = srvID;
+  runOffGuiThread(
+      this, [upd, id] { return upd && upd->getBackupConf_FromServer(id); },
+      [this, then](bool fetched) {
+        if (!fetched) {
+          backupFailure =
+              tr("ECHEC Recuperation des fichiers(2) de CONFIG VOREDANE, veuillez reessayer");
+          setStatus(backupFailure);
+          return then();
+        }
+        setStatus(tr("Recuperation des fichiers de CONFIG VOREDANE OK\nMise en Place des "
+                     "fichiers(2) de CONFIG en cours, ATTENTION Redemarrage ORV ...."));
+        ORV_core* c = core();
+        runOffGuiThread(
+            this, [c] { return c && c->reloadBackupCONFIG(true); },
+            [this, then](bool placed) {
+              if (placed) {
+                setStatus(tr("Mise en Place des fichiers de CONFIG reussit, REBOOT en cours...."));
+              } else {
+                backupFailure =
+                    tr("ERREUR Mise en Place des fichiers de CONFIG, veuillez reessayer");
+                setStatus(backupFailure);
+              }
+              then();
+            });
+      });
 }
 
-int Network1::onTraceRoute_Start() {
+int Network1::onTraceRoute_Start() { return traceRouteTo(srvIP); }
+
+int Network1::traceRouteTo(const std::string& server) {
   // The address goes to the program as one argument, never through a shell; a stored
   // address that is neither a dotted quad nor a host name is not handed over at all.
-  if (!isServerAddress(srvIP)) {
+  if (!isServerAddress(server)) {
     std::printf("Network1:: traceroute refusee, adresse serveur invalide\n");
     return -1;
   }
-  return orv::runProgramToFile({"./traceroute", "-n", srvIP}, "/home/ORV/traceroute.log");
+  return orv::runProgramToFile({"./traceroute", "-n", server}, "/home/ORV/traceroute.log");
 }
 
 void Network1::onEndTestConnection(bool ok) {
@@ -687,7 +807,6 @@ void Network1::on_sendFilesButton_clicked() {
   ui->sendFilesButton->setEnabled(false);
   ui->testButton->setEnabled(false);
   setStatus(tr("Transfert des fichiers en cours ..."));
-  ui->labelStatus->repaint();
   ORV_UpdThread* upd = updThread();
   // Without a server ID the upload has no folder to go to: refused now, not dropped later.
   slot_SendMSRFiles_result(upd && upd->loadServerTarget() != 0 &&
@@ -695,13 +814,14 @@ void Network1::on_sendFilesButton_clicked() {
 }
 
 void Network1::slot_SendMSRFiles_result(bool accepted) {
-  on_testButton_clicked();
-  // Success only when the request is queued and this send's own test reached the server.
-  setStatus(accepted && testReachedServer ? tr("OK: Transfert des fichiers reussi.")
-                                          : tr("ERREUR Transfert des fichiers."));
-  setEnabled(true);
-  ui->sendFilesButton->setEnabled(true);
-  ui->testButton->setEnabled(true);
+  startConnectionTest([this, accepted] {
+    // Success only when the request is queued and this send's own test reached the server.
+    setStatus(accepted && testReachedServer ? tr("OK: Transfert des fichiers reussi.")
+                                            : tr("ERREUR Transfert des fichiers."));
+    setEnabled(true);
+    ui->sendFilesButton->setEnabled(true);
+    ui->testButton->setEnabled(true);
+  });
 }
 
 void Network1::on_receiveFilesButton_clicked() {
@@ -709,17 +829,22 @@ void Network1::on_receiveFilesButton_clicked() {
   for (QWidget* w : std::initializer_list<QWidget*>{ui->sendFilesButton, ui->receiveFilesButton,
                                                     ui->testButton})
     w->setEnabled(false);
-  setStatus(tr("Reception des fichiers en cours ..."));
-  ui->labelStatus->repaint();
+  const QString receiving = tr("Reception des fichiers en cours ...");
+  setStatus(receiving);
+  BusyNotice::showOver(this, receiving);
   ORV_UpdThread* upd = updThread();
-  const int r = upd ? upd->receive_SFTP_files() : 0;
-  setStatus(r ? tr("Reception des fichiers SFTP termine.")
-              : tr("Reception des fichiers deja en cours ou pas d'Internet, veuillez "
-                   "reessayer plus tard."));
-  for (QWidget* w : std::initializer_list<QWidget*>{ui->sendFilesButton, ui->receiveFilesButton,
-                                                    ui->testButton})
-    w->setEnabled(true);
-  setEnabled(true);
+  runOffGuiThread(
+      this, [upd] { return upd ? upd->receive_SFTP_files() : 0; },
+      [this](int received) {
+        BusyNotice::hideOver(this);
+        setStatus(received ? tr("Reception des fichiers SFTP termine.")
+                           : tr("Reception des fichiers deja en cours ou pas d'Internet, veuillez "
+                                "reessayer plus tard."));
+        for (QWidget* w : std::initializer_list<QWidget*>{ui->sendFilesButton,
+                                                          ui->receiveFilesButton, ui->testButton})
+          w->setEnabled(true);
+        setEnabled(true);
+      });
 }
 
 void Network1::OnEnab_serverID() {

@@ -2,14 +2,18 @@
 // and its link with the supervision server (server ID, server address, connection test,
 // sending and receiving files). Opened for editing after the network code
 // (showNetwork()) or read-only from "Trace Route" (showTraceRoute()). The page reads and
-// writes the configuration store and leaves every network action to the core's network,
-// file and exchange services; it blocks the GUI thread while one of them runs.
+// writes the configuration store (only the fields changed on it) and leaves every network
+// action to the core's network, file and exchange services. What talks to the server (the
+// reachability check of an opening, the connection test, the file exchanges) runs in a
+// thread of its own, under a notice when the technician waits for it, and so does the
+// network reconfiguration of a save.
 #pragma once
 
 #include <QTime>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -62,7 +66,6 @@ class Network1 : public QWidget {
   void on_escButton_clicked();
   void on_pB_save_clicked();
   void on_testButton_clicked();
-  bool onTestConnectionCheckID();
   int onTraceRoute_Start();
   void onEndTestConnection(bool ok);
   void on_sendFilesButton_clicked();
@@ -83,6 +86,17 @@ class Network1 : public QWidget {
     int key;
   };
   std::array<AddressField, 3> addressFields();
+  enum SaveResult { SaveFailed, Saved, SavedUnconfirmed };
+  static QString saveText(SaveResult result);
+  void applyNetworkSettings(bool unconfirmed);
+  // The buttons back, the change counts cleared: the save has ended.
+  void endSave();
+  // The connection test's steps; `then` runs once the test has ended.
+  void startConnectionTest(std::function<void()> then);
+  void onTestConnectionCheckID(std::function<void()> then);
+  void endConnectionTest(bool reached, std::function<void()> then);
+  // "./traceroute -n SERVER" into "/home/ORV/traceroute.log"; -1 for no server address.
+  static int traceRouteTo(const std::string& server);
   // One more unsaved change, on the counter of the interface of the settings.
   void countChange();
   void showWifiBlock(bool shown);
@@ -99,7 +113,8 @@ class Network1 : public QWidget {
 
   std::unique_ptr<Ui::Network1> ui;
 
-  std::string iFaceName;
+  std::string iFaceName;        // the interface chosen on the page
+  std::string storedIFaceName;  // the one the page was given, or stored since
   int srvID;
   int srvHour;
   int srvMin;

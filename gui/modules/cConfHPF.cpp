@@ -11,6 +11,7 @@
 
 #include <cstring>
 
+#include "BusyNotice.h"
 #include "HpfModul.h"
 #include "ZuvVirtualKeyboard.h"
 #include "hpfConfig_Condensateur.h"
@@ -23,37 +24,25 @@
 #include "hpfConfig_TCmini.h"
 #include "hpfConfig_TempoVaria.h"
 #include "hpfConfig_UART.h"
+#include "hpfConfigSend.h"
 #include "hpfConfig_Variateur.h"
 #include "hpfConfig_Ventil.h"
 #include "hpfPageSupport.h"
+#include "moduleExchangeHold.h"
 #include "orvDatas.h"
+#include "offGuiThread.h"
 #include "orv_classPtr.h"
 
 namespace {
 
 constexpr int kSendPage = 8;
 constexpr int kFirstComplementaryPage = 9;
-constexpr unsigned char kConfigurationWrite = 106;  // 'j', answered by 'p'
-
-// The client's record copied into `out`; false when the client's lock was not obtained.
-// The copy leaves the destination untouched on a timeout, so two copies over different
-// fillings agree only when both really copied.
-bool copyClientRecord(HpfModul* hpf, hp_global_config_t* out) {
-  hp_global_config_t a, b;
-  std::memset(&a, 0x00, sizeof a);
-  std::memset(&b, 0xFF, sizeof b);
-  hpf->cfg_getHPF_Config(&a);
-  hpf->cfg_getHPF_Config(&b);
-  if (std::memcmp(&a, &b, sizeof a) != 0) return false;
-  *out = a;
-  return true;
-}
 
 }  // namespace
 
 cConfHPF::cConfHPF(QWidget* parent) : cConfigurationWidget(parent) {
   std::memset(&hpfWorkingConfig, 0, sizeof hpfWorkingConfig);
-  std::memset(&hpfBackupConfig, 0, sizeof hpfBackupConfig);
+  std::memset(&hpfLoadedConfig, 0, sizeof hpfLoadedConfig);
   // Without the module's client there is nothing to configure: the first show leaves.
   if (hpfClient() == nullptr) return;
   recordsLoaded = loadRecords();
@@ -99,14 +88,13 @@ cConfHPF::~cConfHPF() {
 }
 
 // The working record comes from section "Module_HPF"; without the store, or when its read
-// times out, from the client, which holds what the module was last given. The backup is
-// what the client gets back when a send is not acknowledged.
+// times out, from the client, which holds what the module was last given.
 bool cConfHPF::loadRecords() {
   orvDatas* store = Singleton<orv_classPtr>::ptr()->datas;
   bool loaded = store != nullptr && store->readHPF_Config_fromFile(&hpfWorkingConfig) == 1;
   if (!loaded) loaded = copyClientRecord(hpfClient(), &hpfWorkingConfig);
   if (!loaded) std::memset(&hpfWorkingConfig, 0, sizeof hpfWorkingConfig);
-  hpfBackupConfig = hpfWorkingConfig;
+  hpfLoadedConfig = hpfWorkingConfig;
   return loaded;
 }
 
@@ -225,36 +213,33 @@ void cConfHPF::OnComplParamsDisplay() {
 
 void cConfHPF::OnComplParams() { OnComplParamsDisplay(); }
 
-// Store the record into the client, send it, and write the section only once the module
-// has acknowledged it. Every way out answers the send page, so its button comes back.
+// The exchange runs in a thread of its own under the notice; its result comes back here
+// unless the wizard was left meanwhile. Every way out answers the send page, so its button
+// comes back.
 void cConfHPF::OnSendSaveHpfConfig() {
   HpfModul* hpf = hpfClient();
-  // Nothing is sent without a configuration actually read, nor to a module that is absent
-  // (a lost module is still tried: it may answer again).
-  if (hpf == nullptr || !recordsLoaded || hpf->isHPFconnected() == 0) {
+  // Nothing is sent without a configuration actually read.
+  if (hpf == nullptr || !recordsLoaded) {
     emit emit_SendSaveHPFcfg_state(false);
     return;
   }
-  // A settings push from the server is applied now: the send is refused, not waited for,
-  // and can be tried again at once.
-  if (!hpf->tryTakeExchangeTurn()) {
-    emit emit_SendSaveHPFcfg_state(false);
-    return;
-  }
-  const bool saved = sendAndSave(hpf);
-  hpf->giveExchangeTurn();
-  emit emit_SendSaveHPFcfg_state(saved);
-}
-
-bool cConfHPF::sendAndSave(HpfModul* hpf) {
-  if (hpfWorkingConfig.isConfigured == 0) hpfWorkingConfig.isConfigured = 1;
-  // A client that kept its old record would send and save that one instead.
-  if (hpf->cfg_setHPF_Config(false, &hpfWorkingConfig) != 1) return false;
-  if (hpf->orvcomm_sendToHPF(kConfigurationWrite) == 0 && hpf->cfg_writeHPF_Config_toFile() == 1) {
-    // Acknowledged and saved: a later failed send gives the client this one back.
-    hpfBackupConfig = hpfWorkingConfig;
-    return true;
-  }
-  hpf->cfg_setHPF_Config(false, &hpfBackupConfig);
-  return false;
+  BusyNotice::showOver(this, tr("Envoi au Module-HPF,\nveuillez patienter..."));
+  orvDatas* store = Singleton<orv_classPtr>::ptr()->datas;
+  const hp_global_config_t loaded = hpfLoadedConfig;
+  const hp_global_config_t edited = hpfWorkingConfig;
+  const ModuleExchangeHold hold;
+  runOffGuiThread(
+      this,
+      [hpf, store, loaded, edited, hold] {
+        const HpfSendResult result = sendHpfChanges(hpf, store, loaded, edited);
+        hold.giveBack();
+        return result;
+      },
+      [this](const HpfSendResult& result) {
+        BusyNotice::hideOver(this);
+        // What the module and the file now hold is what the pages show and the next send's
+        // base: a later send changes only what is changed after this one.
+        if (result.saved) hpfWorkingConfig = hpfLoadedConfig = result.sent;
+        emit emit_SendSaveHPFcfg_state(result.saved);
+      });
 }

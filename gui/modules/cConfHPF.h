@@ -1,8 +1,9 @@
 // The HPF configuration wizard: twelve pages in a stack that edit one working copy of the
 // HPF module's configuration record, a bottom row of buttons (Quit, keyboard, Prev,
-// Next), one Next flag that the pages drive, the on-screen keyboard, and the exchange
-// that sends the record to the module and saves it in section "Module_HPF" only once the
-// module has acknowledged it.
+// Next), one Next flag that the pages drive, the on-screen keyboard, and the send: in a
+// thread of its own, under a notice that takes the taps, the store's record with the
+// technician's changes goes to the module, and those changes are saved in section
+// "Module_HPF" only once the module has acknowledged it.
 //
 // Pages by stack index: 0 identification and bus address, 1 fan stage powers, 2 speed
 // variator, 3 compressors-running source, 4 condenser, 5 minimum condensing temperature,
@@ -70,12 +71,11 @@ private:
   void buildFrame();
   void addPage(cConfigurationWidget* page);
   bool loadRecords();
-  // Stores the working record into the client, sends it and saves it; true once the module
-  // acknowledged it and the section was written (else the client gets the backup back).
-  bool sendAndSave(HpfModul* hpf);
 
+  // The record the pages edit, and the one it was loaded as: what differs between them is
+  // what the technician changed, the only fields a send takes from the pages.
   hp_global_config_t hpfWorkingConfig;
-  hp_global_config_t hpfBackupConfig;
+  hp_global_config_t hpfLoadedConfig;
   QPushButton* btnNext = nullptr;
   QPushButton* btnPrev = nullptr;
   QPushButton* btnCancel = nullptr;

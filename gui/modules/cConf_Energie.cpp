@@ -6,11 +6,14 @@
 
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <vector>
 
+#include "BusyNotice.h"
 #include "ModulsCenter.h"
 #include "cSensorCalibThread.h"
+#include "moduleExchangeHold.h"
+#include "offGuiThread.h"
+#include "pageChanges.h"
 #include "orvDatas.h"
 #include "orv_classPtr.h"
 #include "orv_utils.h"
@@ -20,7 +23,6 @@ namespace {
 
 constexpr int kModules = 3;
 constexpr int kInputs = 3;
-constexpr unsigned char kConfigWrite = '8';
 constexpr int kPt100Reading = 2;  // data index of the module's PT100 reading
 constexpr float kInvalidReading = 999.0f;
 constexpr float kCable3m = 3.6f;  // degC: the correction of a 3 m PT100 cable
@@ -124,7 +126,7 @@ cConf_Energie::cConf_Energie(QWidget* parent)
       calibType(CalibNone), bundleCopied(false) {
   ui->setupUi(this);
   std::memset(&enerConfig, 0, sizeof enerConfig);
-  std::memset(&backupConfig, 0, sizeof backupConfig);
+  std::memset(loadedConfig, 0, sizeof loadedConfig);
   ui->spinBox_PressionMINI->setStyleSheet(spinBoxStyle("QSpinBox", 40, 35, true));
   ui->spinBox_PressionMAXI->setStyleSheet(spinBoxStyle("QSpinBox", 35, 30, true));
   ui->dS_PT100correctionManuel->setStyleSheet(spinBoxStyle("QDoubleSpinBox", 30, 25, false));
@@ -204,6 +206,7 @@ void cConf_Energie::showEvent(QShowEvent* event) {
   // the page cannot read is a read error, never an absent module.
   EnerModul* ener = energyClient();
   bundleCopied = ener != nullptr && ener->cfg_getAllENER_Config(&enerConfig) == 1;
+  for (int n = 0; bundleCopied && n < kModules; ++n) loadedConfig[n] = enerConfig.cfg[n];
   bool anyModule = ener != nullptr && !bundleCopied;
   for (int n = 0; bundleCopied && n < kModules; ++n)
     anyModule = anyModule || enerConfig.connectState[n] != 0;
@@ -300,14 +303,18 @@ void cConf_Energie::onEnergieNumValueChanged(int) {
   }
 
   const ProbeKeys& keys = kProbeKeys[i];
-  ui->label_PressureOffset->setText(
-      oneDecimal(keys.pressureOffset >= 0 ? generalFloat(keys.pressureOffset) : 0.0f));
-  ui->label_PT100calibration->setText(oneDecimal(generalFloat(keys.calibration)));
-  ui->dS_PT100correctionManuel->setValue(generalFloat(keys.manual));
+  ProbeValues& probes = loadedProbes[i];
+  probes.pressureOffset = keys.pressureOffset >= 0 ? generalFloat(keys.pressureOffset) : 0.0f;
+  probes.calibration = generalFloat(keys.calibration);
+  probes.cable = generalFloat(keys.cable);
+  probes.manual = generalFloat(keys.manual);
+  ui->label_PressureOffset->setText(oneDecimal(probes.pressureOffset));
+  ui->label_PT100calibration->setText(oneDecimal(probes.calibration));
+  ui->dS_PT100correctionManuel->setValue(probes.manual);
   EnerModul* ener = energyClient();
   ui->label_TempPT100->setText(
       oneDecimal(ener ? ener->getDATA_struct(i, kPt100Reading).floatValue : 0.0f));
-  ui->checkBox_PT100correctionASPI->setChecked(generalFloat(keys.cable) == kCable3m);
+  ui->checkBox_PT100correctionASPI->setChecked(probes.cable == kCable3m);
   ui->gB_CapteurPression->setTitle(tr(keys.pressureTitle));
   ui->gB_CapteurPT100->setTitle(tr(keys.pt100Title));
 
@@ -433,69 +440,76 @@ void cConf_Energie::on_pB_SaveENER_clicked() {
     ui->gB_CapteurPT100->setChecked(true);
   }
 
-  // The probe keys of section General are stored only once the module has taken its
-  // configuration: a failed save leaves the file as it was.
-  std::vector<std::function<bool()>> probeKeyWrites;
+  // The probe keys of section General that the technician changed (a label or box still
+  // showing what the page was given is no change), stored once the module has taken its
+  // configuration.
+  std::vector<ProbeKeyChange> probeKeys;
   const ProbeKeys& keys = kProbeKeys[i];
+  const ProbeValues& loaded = loadedProbes[i];
+  auto changedLabel = [&probeKeys](int id, const QLabel* label, float held) {
+    if (label->text() != oneDecimal(held))
+      probeKeys.push_back({id, label->text().toFloat(), held});
+  };
   if (ui->gB_CapteurPression->isChecked()) {
     record.module.pressionEnabled = 1;
     record.module.pressionMini = static_cast<float>(ui->spinBox_PressionMINI->value());
     record.module.pressionType = static_cast<float>(ui->spinBox_PressionMAXI->value());
-    const float offset = ui->label_PressureOffset->text().toFloat();
     if (keys.pressureOffset >= 0)
-      probeKeyWrites.push_back(
-          [&keys, offset] { return setGeneralFloat(keys.pressureOffset, offset); });
+      changedLabel(keys.pressureOffset, ui->label_PressureOffset, loaded.pressureOffset);
   } else {
     record.module.pressionEnabled = 0;
   }
   if (ui->gB_CapteurPT100->isChecked()) {
     record.module.pt100Enabled = 1;
-    const float cable = ui->checkBox_PT100correctionASPI->isChecked() ? kCable3m : 0.0f;
-    const float calibration = ui->label_PT100calibration->text().toFloat();
-    const float manual = static_cast<float>(ui->dS_PT100correctionManuel->value());
-    probeKeyWrites.push_back([&keys, i, cable, calibration, manual] {
-      if (!setGeneralFloat(keys.cable, cable) || !setGeneralFloat(keys.calibration, calibration))
-        return false;
-      const float before = generalFloat(keys.manual);
-      if (i > 0 && manual != before) {
-        std::printf("+++++ After = %f, Before = %f ++++\t\n", manual, before);
+    const bool cable = ui->checkBox_PT100correctionASPI->isChecked();
+    if (cable != (loaded.cable == kCable3m))
+      probeKeys.push_back({keys.cable, cable ? kCable3m : 0.0f, loaded.cable});
+    changedLabel(keys.calibration, ui->label_PT100calibration, loaded.calibration);
+    const float manual = spinBoxFloat(ui->dS_PT100correctionManuel, loaded.manual);
+    if (manual != loaded.manual) {
+      probeKeys.push_back({keys.manual, manual, loaded.manual});
+      if (i > 0) {
+        std::printf("+++++ After = %f, Before = %f ++++\t\n", manual, loaded.manual);
         std::fflush(stdout);
       }
-      return setGeneralFloat(keys.manual, manual);
-    });
+    }
   } else {
     record.module.pt100Enabled = 0;
   }
 
+  BusyNotice::showOver(this,
+                       tr("Envoi au module ENERGIE %1,\nveuillez patienter...").arg(i + 1));
   EnerModul* ener = energyClient();
-  // The backup is this save's own copy of the client's record, or none: a copy left from
-  // an earlier save (perhaps of another module) must never be put back into this slot.
-  std::memset(&backupConfig, 0, sizeof backupConfig);
-  bool saved = ener->cfg_getENER_Config(i, &backupConfig) == 1;
-  // A client record that could not be replaced would be sent and saved in place of this one.
-  if (saved) saved = ener->cfg_setENER_Config(i, false, &record) == 1;
-  if (saved) {
-    ui->label_SendConfigMessage->setText(
-        tr("Envoi Configuation au module ENERGIE %1 ....").arg(i + 1));
-    // The exchange blocks the GUI thread for its tries: show the text before it.
-    ui->label_SendConfigMessage->repaint();
-    saved = ener->orvcomm_sendToENER(i, kConfigWrite) == 0;
-    // Acknowledged but not in the file: the next start would give the module the old one.
-    if (saved) saved = ener->cfg_writeENER_Config_toFile(i) == 1;
-    if (!saved) ener->cfg_setENER_Config(i, false, &backupConfig);
+  const energyORV_cfg_t base = loadedConfig[i];
+  const energyORV_cfg_t edited = record;
+  const ModuleExchangeHold hold;
+  runOffGuiThread(
+      this,
+      [ener, s, i, base, edited, probeKeys, hold] {
+        const EnerSendResult result = sendEnerChanges(ener, s, i, base, edited, probeKeys);
+        hold.giveBack();
+        return result;
+      },
+      [this, i](const EnerSendResult& result) { showSaveResult(i, result); });
+}
+
+// What the module and the file hold now is what the form shows and the next save's base.
+void cConf_Energie::showSaveResult(int module, const EnerSendResult& result) {
+  BusyNotice::hideOver(this);
+  if (result.recordSaved) {
+    enerConfig.cfg[module] = loadedConfig[module] = result.sent;
+    // The form shows it again, with the probe keys as the store holds them now.
+    if (module == enerIndex) onEnergieNumValueChanged(module);
   }
-  // Probe keys that did not reach the file are a failed save like any other: the page
-  // must not say OK for corrections the next start would not have.
-  for (size_t k = 0; saved && k < probeKeyWrites.size(); ++k) saved = probeKeyWrites[k]();
-  if (saved) {
+  ui->label_SendConfigMessage->clear();
+  if (result.saved) {
     ui->label_SendConfigMessage->setStyleSheet(kBlue);
-    ui->label_SendConfigMessage->clear();
-    ui->label_SendConfigMessage->setText(tr("Envoi Configuation module ENERGIE %1 OK").arg(i + 1));
+    ui->label_SendConfigMessage->setText(
+        tr("Envoi Configuation module ENERGIE %1 OK").arg(module + 1));
   } else {
     ui->label_SendConfigMessage->setStyleSheet(kRed);
-    ui->label_SendConfigMessage->clear();
     ui->label_SendConfigMessage->setText(
-        tr("!! ECHEC !! Configuation module ENERGIE %1").arg(i + 1));
+        tr("!! ECHEC !! Configuation module ENERGIE %1").arg(module + 1));
   }
   onButtons_Enable(true);
 }
@@ -559,5 +573,7 @@ void cConf_Energie::OnThreadTerminate(bool aStatus, float aVal) {
 void cConf_Energie::On_ResetPT100Corr() {
   ui->label_PT100calibration->setText(oneDecimal(0.0f));
   const int key = kProbeKeys[enerIndex].calibration;
-  if (generalFloat(key) != 0.0f) setGeneralFloat(key, 0.0f);
+  if (generalFloat(key) != 0.0f && !setGeneralFloat(key, 0.0f)) return;
+  // Stored at once: no change of the technician's for a save to write.
+  loadedProbes[enerIndex].calibration = 0.0f;
 }

@@ -1,15 +1,19 @@
 // The ENERGIE configuration page: one module at a time, what each of its three power
 // inputs feeds, the current transformers, the shares of fans and pumps inputs, and the
 // pressure and PT100 probes with the controller's own corrections of them. A save sends
-// the module its configuration ('8') and keeps it in section "Module_Energie_<n>" only
-// once the module acknowledged it; the probes' calibrations read the module once in a
-// worker thread. The main window pauses the processing thread while the page is open, so
+// the module, from a thread of its own under a notice that takes the taps, the store's
+// record with the technician's changes ('8'), and keeps those changes in section
+// "Module_Energie_<n>" only once the module acknowledged it; the probes' calibrations read
+// the module once in a worker thread. The main window pauses the processing thread while the page is open, so
 // the page's exchanges never meet the bus polling.
 #pragma once
 
 #include <QWidget>
 
+#include <vector>
+
 #include "EnerModul.h"
+#include "enerConfigSend.h"
 
 class QComboBox;
 class cSensorCalibThread;
@@ -75,12 +79,26 @@ private:
   void showBundleReadError();
   // The module shown can be saved: its bundle was read and it is not absent.
   bool saveAllowed() const;
+  // The end of a save of module `module`, back in the GUI thread.
+  void showSaveResult(int module, const EnerSendResult& result);
+
+  // The probe keys of module n as the page was given them, the ones it can save.
+  struct ProbeValues {
+    float pressureOffset = 0.0f;
+    float calibration = 0.0f;
+    float cable = 0.0f;
+    float manual = 0.0f;
+  };
 
   Ui::cConf_Energie* ui;
   cSensorCalibThread* calibThread;
   int enerIndex;
+  // The bundle the form edits, and the module records as they were when the page was
+  // shown: what differs between them is what the technician changed, all that a save takes
+  // from the form.
   energyORV_config_t enerConfig;
-  energyORV_cfg_t backupConfig;
+  energyORV_cfg_t loadedConfig[3];
+  ProbeValues loadedProbes[3];
   int calibType;
   // False until a show copied the client's bundle; then nothing may be saved.
   bool bundleCopied;

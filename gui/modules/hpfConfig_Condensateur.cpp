@@ -23,8 +23,8 @@ void hpfConfig_Condensateur::showEvent(QShowEvent* e) {
 
 void hpfConfig_Condensateur::hideEvent(QHideEvent* e) {
   cConfigurationWidget::hideEvent(e);
-  hpfConfig->TES = hpfTextToFloat(ui->le_temp_ext->text());
-  hpfConfig->Dt = hpfTextToFloat(ui->le_dt_reel->text());
+  hpfConfig->TES = hpfTypedFloat(ui->le_temp_ext->text(), hpfConfig->TES);
+  hpfConfig->Dt = hpfTypedFloat(ui->le_dt_reel->text(), hpfConfig->Dt);
 }
 
 void hpfConfig_Condensateur::changeEvent(QEvent* e) {

@@ -71,10 +71,10 @@ void hpfConfig_ConstVaria::showEvent(QShowEvent* e) {
 
 void hpfConfig_ConstVaria::hideEvent(QHideEvent* e) {
   cConfigurationWidget::hideEvent(e);
-  hpfConfig->const1mA = hpfTextToFloat(ui->le_mAconst1->text());
-  hpfConfig->const2mA = hpfTextToFloat(ui->le_mAconst2->text());
-  hpfConfig->const1volt = hpfTextToFloat(ui->le_Voltconst1->text());
-  hpfConfig->const2volt = hpfTextToFloat(ui->le_Voltconst2->text());
+  hpfConfig->const1mA = hpfTypedFloat(ui->le_mAconst1->text(), hpfConfig->const1mA);
+  hpfConfig->const2mA = hpfTypedFloat(ui->le_mAconst2->text(), hpfConfig->const2mA);
+  hpfConfig->const1volt = hpfTypedFloat(ui->le_Voltconst1->text(), hpfConfig->const1volt);
+  hpfConfig->const2volt = hpfTypedFloat(ui->le_Voltconst2->text(), hpfConfig->const2volt);
 }
 
 void hpfConfig_ConstVaria::changeEvent(QEvent* e) {

@@ -1,7 +1,10 @@
 #include "hpfConfig_Infos.h"
 
+#include "BusyNotice.h"
 #include "HpfModul.h"
 #include "hpfPageSupport.h"
+#include "moduleExchangeHold.h"
+#include "offGuiThread.h"
 #include "ui_hpfConfig_Infos.h"
 
 namespace {
@@ -59,11 +62,30 @@ void hpfConfig_Infos::showEvent(QShowEvent* e) {
   emit OnEnableNextBtn(true);
 }
 
+// The identification runs in a thread of its own, under a notice over the wizard that
+// takes the taps; its answer comes back here unless the wizard was left meanwhile.
 void hpfConfig_Infos::OnStartHPFsearch() {
   ui->pushButton_searchHPF->setEnabled(false);
   emit OnEnableNextBtn(false);
   HpfModul* hpf = hpfClient();
-  if (hpf != nullptr && hpf->orvcomm_sendToHPF(kIdentification) == 0) {
+  QWidget* frame = frameWidget();
+  BusyNotice::showOver(frame, tr("Recherche du Module-HPF,\nveuillez patienter..."));
+  const ModuleExchangeHold hold;
+  runOffGuiThread(
+      this,
+      [hpf, hold] {
+        const bool found = hpf != nullptr && hpf->orvcomm_sendToHPF(kIdentification) == 0;
+        hold.giveBack();
+        return found;
+      },
+      [this, frame](bool found) {
+        BusyNotice::hideOver(frame);
+        showSearchResult(found);
+      });
+}
+
+void hpfConfig_Infos::showSearchResult(bool found) {
+  if (found) {
     showConnected();
     emit OnEnableNextBtn(true);
     return;

@@ -27,6 +27,8 @@ protected:
 private:
   void showSearchGroup(bool visible);
   void showConnected();
+  // What a search found: the module connected, or the search offered again.
+  void showSearchResult(bool found);
 
   Ui::hpfConfig_Infos* ui;
 };

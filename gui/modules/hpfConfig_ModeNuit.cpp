@@ -45,8 +45,8 @@ void hpfConfig_ModeNuit::showEvent(QShowEvent* e) {
 
 void hpfConfig_ModeNuit::hideEvent(QHideEvent* e) {
   cConfigurationWidget::hideEvent(e);
-  hpfConfig->mAMax = hpfTextToFloat(ui->le_mA_max->text());
-  hpfConfig->voltMax = hpfTextToFloat(ui->le_volt_max->text());
+  hpfConfig->mAMax = hpfTypedFloat(ui->le_mA_max->text(), hpfConfig->mAMax);
+  hpfConfig->voltMax = hpfTypedFloat(ui->le_volt_max->text(), hpfConfig->voltMax);
   hpfConfig->hpMax = static_cast<float>(ui->doubleSpinBox_HPmaxNuit->value());
 }
 

@@ -16,8 +16,8 @@ hpfConfig_SendFin::hpfConfig_SendFin(QWidget* parent)
 
 hpfConfig_SendFin::~hpfConfig_SendFin() { delete ui; }
 
-// The wizard runs the exchange within the emission and answers before it returns; the
-// button stays disabled until then, so a second tap cannot start a second send.
+// The wizard answers once the exchange has ended; the button stays disabled until then, so
+// a second tap cannot start a second send.
 void hpfConfig_SendFin::OnSaveSendHPF_Config() {
   ui->pushButton_SaveSendCgf->setEnabled(false);
   emit emit_OnSendSave_HPFcfg();

@@ -18,7 +18,7 @@ void hpfConfig_TCmini::showEvent(QShowEvent* e) {
 
 void hpfConfig_TCmini::hideEvent(QHideEvent* e) {
   cConfigurationWidget::hideEvent(e);
-  hpfConfig->TCmini = hpfTextToFloat(ui->le_tcmini->text());
+  hpfConfig->TCmini = hpfTypedFloat(ui->le_tcmini->text(), hpfConfig->TCmini);
 }
 
 void hpfConfig_TCmini::changeEvent(QEvent* e) {

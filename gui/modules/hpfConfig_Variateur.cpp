@@ -69,7 +69,7 @@ void hpfConfig_Variateur::hideEvent(QHideEvent* e) {
   hpfConfig->regulMode = static_cast<uint8_t>(qMax(0, ui->comboBox_RegulType->currentIndex()));
   hpfConfig->variateur = static_cast<uint8_t>(qMax(0, ui->comboBox_VariaType->currentIndex()));
   hpfConfig->rInfoVariateur = ui->cb_varia_vitesse_retour->isChecked() ? 1 : 0;
-  hpfConfig->pMaxVaria = hpfTextToFloat(ui->le_puissance_watts->text());
+  hpfConfig->pMaxVaria = hpfTypedFloat(ui->le_puissance_watts->text(), hpfConfig->pMaxVaria);
 }
 
 void hpfConfig_Variateur::changeEvent(QEvent* e) {

@@ -29,3 +29,7 @@ unsigned hpfTextToUInt(const QString& text) {
   unsigned value = text.toUInt(&ok, 10);
   return ok ? value : 0u;
 }
+
+float hpfTypedFloat(const QString& text, float held) {
+  return text == hpfNumberText(held) ? held : hpfTextToFloat(text);
+}

@@ -22,3 +22,9 @@ int hpfTextToInt(const QString& text);
 // A typed base-10 unsigned 32-bit integer; a minus sign, letters or a value beyond 32 bits
 // count as 0.
 unsigned hpfTextToUInt(const QString& text);
+
+// What a page stores back for a field it filled with hpfNumberText(held): `held` itself while
+// the text is still that one, the typed number otherwise. A value that six digits do not
+// show exactly is then not changed by a walk through the page, which would make it a
+// change of the technician's.
+float hpfTypedFloat(const QString& text, float held);

@@ -13,6 +13,7 @@
 #include <list>
 
 #include "Alarmeclassique.h"
+#include "BusyNotice.h"
 #include "Capteurhp.h"
 #include "Choix_fluide.h"
 #include "Colonne.h"
@@ -31,10 +32,13 @@
 #include "Sensstat.h"
 #include "Sousrefoidisseur.h"
 #include "Tcm.h"
+#include "moduleExchangeHold.h"
+#include "offGuiThread.h"
 #include "orvDatas.h"
 #include "orvPlatform.h"
 #include "orv_classPtr.h"
 #include "orv_configFile.h"
+#include "pageChanges.h"
 
 namespace {
 
@@ -108,6 +112,7 @@ cConfWizard::cConfWizard(QWidget* parent)
   setObjectName(QStringLiteral("cConfWizard"));
   wizardConfig = new orv_configFile("");
   loadAllConfig();
+  noteLoadedEntries(true);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -166,6 +171,18 @@ cConfWizard::cConfWizard(QWidget* parent)
   subcoolerPage = addPage(new Sousrefoidisseur(this, wizardConfig));
   sensitivityPage = addPage(new Sensstat(this, wizardConfig));
   savingPage = addPage(new Enregistrement(this));
+  // The defaults the pages put in for missing keys as they were built are what they were
+  // given too.
+  noteLoadedEntries(false);
+}
+
+void cConfWizard::noteLoadedEntries(bool fromStore) {
+  orv_configFile::SectionList sections;
+  wizardConfig->getConfEntryList(sections);
+  for (const auto& section : sections)
+    for (const auto& entry : section.entries)
+      loadedEntries.emplace(std::make_pair(section.name, entry.keyword),
+                            LoadedEntry{entry.value, fromStore});
 }
 
 template <typename Page>
@@ -273,16 +290,28 @@ int cConfWizard::mergeIntoStore(std::string& newFluid) {
   // One change of the store, one writer at a time with the others: the entries reach memory
   // once the file holds them, all together, or none does. The comparison reads the settings
   // in force under the store's key lock.
+  std::vector<OverriddenSetting> overridden;
   auto plan = [&](orv_configFile& live, std::vector<orvDatas::PlannedEntry>& entries) {
     mesV2SectionChanges = 0;
     newFluid.clear();
+    overridden.clear();
     for (const auto& section : sections) {
       for (const auto& entry : section.entries) {
         // Comment lines are no settings: merging them would append them again every time.
         if (entry.keyword.empty() || entry.keyword == "-") continue;
-        std::string stored;
-        live.getVar(entry.keyword, stored, section.name);
-        if (stored == entry.value) continue;
+        // What the technician did not change keeps what the store holds now, also a
+        // setting received from the server while the wizard was open; a default a page put
+        // in for a key the store has no value for is written as the store lacks it.
+        const auto base = loadedEntries.find({section.name, entry.keyword});
+        const bool known = base != loadedEntries.end();
+        const bool changed = !known || base->second.value != entry.value;
+        orv_configFile::EntryIterator held;
+        const bool inStore = live.findEntry(entry.keyword, section.name, held);
+        if (inStore ? !changed || !known || held->value == entry.value
+                    : !changed && base->second.fromStore)
+          continue;
+        if (inStore && held->value != base->second.value)
+          overridden.emplace_back(entry.keyword, entry.value);
         if (section.name.find(kCardSection) != std::string::npos) ++mesV2SectionChanges;
         // The refrigerant is stored by the main window once it has been loaded.
         if (entry.keyword.find("CONFIG_FLUID") != std::string::npos) {
@@ -299,27 +328,55 @@ int cConfWizard::mergeIntoStore(std::string& newFluid) {
   int stored = -1;
   for (int attempt = 0; attempt < kStoreAttempts && stored < 0; ++attempt)
     stored = datas->storeEntries(plan);
-  if (stored > 0) return stored;
+  if (stored > 0) {
+    journalOverriddenSettings(overridden);
+    return stored;
+  }
   mesV2SectionChanges = 0;
   newFluid.clear();
   return 0;
 }
 
-void cConfWizard::pushCardConfiguration() {
+void cConfWizard::pushCardConfigurationThenClose() {
   ModulsCenter* modules = Singleton<orv_classPtr>::ptr()->modules;
-  if (mesV2SectionChanges <= 0 || !modules || modules->isModulMesV2_connected() != 1) return;
-  MesV2Modul* card = modules->mesV2_ptr();
-  if (!card) return;
-  card->cfg_readCM_Config_fromFile();
-  // A card that refuses the configuration answers well-formed: only its acknowledgement
-  // means it took it.
-  if (card->CM_sendTo(MesV2Modul::CMD_SET_CONFIG) == 0 &&
-      card->lastReplyCode() == MesV2Modul::CMD_ACK)
-    return;
-  QMessageBox warning(QMessageBox::Warning, tr("MesV2: ERREUR Envoi Configuration"),
-                      tr("MesV2: ERREUR, Envoi Nouvelle Configuration, veuillez re-essayer"),
-                      QMessageBox::Ok);
-  warning.exec();
+  if (mesV2SectionChanges <= 0 || !modules) return closeAfterFinish();
+  BusyNotice::showOver(this, tr("Envoi à la carte de mesure,\nveuillez patienter..."));
+  // -1 the card did not take it, 0 no card to send to, 1 acknowledged.
+  const ModuleExchangeHold hold;
+  runOffGuiThread(
+      this,
+      [modules, hold] {
+        MesV2Modul* card = modules->mesV2_ptr();
+        int sent = 0;
+        if (modules->isModulMesV2_connected() == 1 && card) {
+          card->cfg_readCM_Config_fromFile();
+          // A card that refuses the configuration answers well-formed: only its
+          // acknowledgement means it took it.
+          sent = card->CM_sendTo(MesV2Modul::CMD_SET_CONFIG) == 0 &&
+                         card->lastReplyCode() == MesV2Modul::CMD_ACK
+                     ? 1
+                     : -1;
+        }
+        hold.giveBack();
+        return sent;
+      },
+      [this](int sent) {
+        BusyNotice::hideOver(this);
+        // While a box waits, the main window may delete the wizard (inactivity, the core's
+        // message page): the boxes still come, the wizard is not touched any more.
+        const QPointer<cConfWizard> alive(this);
+        if (sent < 0) {
+          QMessageBox warning(
+              QMessageBox::Warning, tr("MesV2: ERREUR Envoi Configuration"),
+              tr("MesV2: ERREUR, Envoi Nouvelle Configuration, veuillez re-essayer"),
+              QMessageBox::Ok);
+          warning.exec();
+        }
+        if (alive)
+          alive->closeAfterFinish();
+        else
+          showClosingBox();
+      });
 }
 
 void cConfWizard::OnBtnFinish() {
@@ -338,15 +395,21 @@ void cConfWizard::OnBtnFinish() {
   // up, the main window may delete the wizard (inactivity, the core's message page).
   if (!newFluid.empty()) emit emitOnFluidChange(QString::fromStdString(newFluid));
   orv::runCommand(kKeepCopiesCommand);
-  const QPointer<cConfWizard> alive(this);
-  pushCardConfiguration();
+  pushCardConfigurationThenClose();
+}
 
+void cConfWizard::showClosingBox() {
   PanelMessageBox done(
       QMessageBox::Information, tr("Fin de configuration"),
       tr("- Si vous avez vidé la colonne, vous pouvez rouvrir les vannes.\n- Si vous avez "
          "étalonné les sondes PT100, vous pouvez retirer les résistances et remettre les "
          "sondes.\nCliquez sur OK pour terminer la configuration."));
   done.exec();
+}
+
+void cConfWizard::closeAfterFinish() {
+  const QPointer<cConfWizard> alive(this);
+  showClosingBox();
   if (!alive) return;  // the main window has left the wizard already
 
   OnReloadTimer(kLeaveTimeoutMs);

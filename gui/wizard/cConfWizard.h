@@ -1,14 +1,17 @@
 // The installation (commissioning) wizard: 17 pages in a fixed order over a private,
 // file-less copy of the configuration, with "ANNULER", "PRECEDENT", "SUIVANT" and
 // "ENREGISTREMENT" below. Nothing reaches the device's configuration before the finish,
-// which merges the changed entries into the store, writes the file once, pushes a changed
-// measuring-card configuration to a connected V2 card and hands a changed refrigerant to
-// the main window.
+// which merges the entries the technician changed since the copy was loaded into the
+// store, writes the file once, pushes a changed measuring-card configuration to a connected
+// V2 card (from a thread of its own, under a notice) and hands a changed refrigerant to the
+// main window.
 #pragma once
 
 #include <QString>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cConfigurationWidget.h"
@@ -67,15 +70,31 @@ protected:
 private:
   template <typename Page>
   Page* addPage(Page* page);
+  // Adds the copy's entries not noted yet to loadedEntries.
+  void noteLoadedEntries(bool fromStore);
   void stampFirstCommissioning();
-  // Stores every entry whose text differs in the store and writes its file, as one change;
-  // keeps a changed refrigerant name in `newFluid` instead of writing it. The store's
-  // result (1, or 2 in force with its folder not synced), or 0 when nothing was kept (then
-  // no card change is counted and `newFluid` is empty).
+  // Stores every entry the technician changed since the copy was loaded and whose text
+  // differs in the store, and writes its file, as one change; the other entries keep what
+  // the store holds. Keeps a changed refrigerant name in `newFluid` instead of writing it.
+  // The store's result (1, or 2 in force with its folder not synced), or 0 when nothing
+  // was kept (then no card change is counted and `newFluid` is empty).
   int mergeIntoStore(std::string& newFluid);
-  void pushCardConfiguration();
+  // The card's configuration sent from a thread of its own when the finish changed it, the
+  // closing box once it has gone.
+  void pushCardConfigurationThenClose();
+  // The closing box, then the leave unless the wizard went while the box waited.
+  void closeAfterFinish();
+  static void showClosingBox();
 
   orv_configFile* wizardConfig;
+  // The copy's entries as loaded from the store, and the defaults its pages put in as they
+  // were built, by section and keyword: an entry whose value still reads so is no change of
+  // the technician's.
+  struct LoadedEntry {
+    std::string value;
+    bool fromStore;  // else a page's default for a key the store had no value for
+  };
+  std::map<std::pair<std::string, std::string>, LoadedEntry> loadedEntries;
   QStackedWidget* pageStack;
   QPushButton* cancelButton;
   QPushButton* prevButton;

@@ -1246,6 +1246,25 @@ TEST(ConfigStoreReceived, WifiIsNoInterfaceOfABrindlowBoard) {
   EXPECT_EQ(orvDatas::netCFG_refusal("CONFIG_IFACE", "eth0"), "");
 }
 
+// The board's kernel and network chip versions come from commands (uname, dmesg) that
+// take long on the board; the screens read these keys: a key that holds a value is read
+// without running its command, a missing one runs it for its default.
+TEST(ConfigStoreNetwork, BoardKeysRunTheirCommandOnlyForNoValue) {
+  TestSandbox box;
+  box.write(kLive, "[General]\nCONFIG_KERNEL_VER=2.6.99-board\nCONFIG_DM9000_VER=DM9000-B\n");
+  auto d = startStore();
+  std::remove(box.path("/log/commands.log").c_str());
+  EXPECT_EQ(d->getCFG_struct(CFG_KERNEL_VER).stringValue, "2.6.99-board");
+  EXPECT_EQ(d->getCFG_struct(CFG_DM9000_VER).stringValue, "DM9000-B");
+  EXPECT_EQ(box.commands(), "");
+
+  ASSERT_TRUE(d->lock_ORVconfig());
+  d->ORV_FileConfig_ptr()->delVar("CONFIG_KERNEL_VER", "General");
+  d->unlock_ORVconfig();
+  EXPECT_EQ(d->getCFG_struct(CFG_KERNEL_VER).stringValue, "2.6.35.3-orv-host");
+  EXPECT_EQ(box.commands(), "uname -r\n");
+}
+
 TEST(ConfigStoreNetwork, SettingsRecordRoundTripsThroughTheKeys) {
   TestSandbox box;
   auto d = startStore();

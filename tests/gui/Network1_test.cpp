@@ -20,6 +20,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -34,6 +35,9 @@
 #include "ZuvVirtualKeyboard.h"
 #include "changeSrvIpDialog.h"
 #include "core_device.h"
+#include "offGuiThread.h"
+#include "support/busy_notice.h"
+#include "support/page_driving.h"
 #include "file_size_limit.h"
 #include "fsync_hook.h"
 #include "lock_holder.h"
@@ -122,6 +126,15 @@ struct NetworkDevice : CoreDevice {
     return page->findChild<W*>(QLatin1String(name));
   }
   void click(const char* name) { w<QPushButton>(name)->click(); }
+  // A tap on the connection test, send, receive or save, and the page once what it started
+  // has ended: the exchanges run in threads of their own, the test button back at the end.
+  void exchange(const char* name) {
+    click(name);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return offgui::unfinished() == 0 && w("testButton")->isEnabled(); },
+        timeBound(30000)))
+        << name << " did not end";
+  }
   std::string status() { return w<QLabel>("labelStatus")->text().toStdString(); }
   std::string text(const char* name) { return w<QLineEdit>(name)->text().toStdString(); }
   // Unlocks the server ID as a right answer to the time challenge does and types `id` in
@@ -259,7 +272,7 @@ TEST_F(Network1Test, ConnectionTestFetchesTheServerIdentityAndTracesTheRoute) {
   dev.box.write("/platform_stub/traceroute.out", trace);
   dev.open(true);
 
-  dev.click("testButton");
+  dev.exchange("testButton");
   EXPECT_EQ(dev.text("lineEditID"), "1234");
   EXPECT_TRUE(dev.configHas("CONFIG_SRV_ID=1234"));
   EXPECT_TRUE(dev.configHas("CONFIG_SRV_HOUR=3"));
@@ -281,7 +294,7 @@ TEST_F(Network1Test, ConnectionTestFetchesTheServerIdentityAndTracesTheRoute) {
   // The server gone silent.
   std::remove(dev.box.path("/platform_calls.log").c_str());
   ASSERT_TRUE(server_.suspend());
-  dev.click("testButton");
+  dev.exchange("testButton");
   ASSERT_TRUE(server_.resume());
   EXPECT_EQ(dev.status(), kTestFailed);
   EXPECT_EQ(dev.mes(566), 0);
@@ -291,7 +304,7 @@ TEST_F(Network1Test, ConnectionTestFetchesTheServerIdentityAndTracesTheRoute) {
 
   // No cable: the link state is written, the server is not tried.
   dev.box.write("/sys/class/net/eth0/carrier", "0\n");
-  dev.click("testButton");
+  dev.exchange("testButton");
   EXPECT_EQ(dev.status(),
             "Veuillez verifier que votre cable ethernet est raccorder\n"
             "OU que votre dongle USB WiFi est brancher.");
@@ -314,13 +327,13 @@ TEST_F(Network1Test, NewServerIdLoadsItsBackup) {
     dev.typeServerId("99");
     EXPECT_TRUE(dev.w("lineEditID")->isEnabled());
     EXPECT_EQ(dev.w("pB_save")->styleSheet().toStdString(), kRed);
-    dev.click("pB_save");
+    dev.exchange("pB_save");
     EXPECT_EQ(dev.status(), "Changement ID 99 Sauvegarder.");
     EXPECT_TRUE(dev.configHas("CONFIG_SRV_ID=99"));
     EXPECT_FALSE(has(dev.box.platformCalls(), "ifconfig"));
 
     const std::string conf = dev.config(), rcs = dev.box.read("/etc/init.d/rcS");
-    dev.click("testButton");
+    dev.exchange("testButton");
     const std::string calls = dev.box.platformCalls();
     if (valid) {
       EXPECT_EQ(dev.config(), backupConf);
@@ -348,6 +361,23 @@ TEST_F(Network1Test, NewServerIdLoadsItsBackup) {
   }
 }
 
+// A save writes only what was changed on the page: an interface received from the server
+// while the page was open stays.
+TEST_F(Network1Test, SaveKeepsAnInterfaceReceivedMeanwhile) {
+  NetworkDevice dev;
+  dev.open(true);
+  std::list<std::pair<std::string, std::string>> pushed = {{"CONFIG_IFACE", "ra0"}};
+  std::thread server([&] { dev.core->datas()->dispatchNetCFG_List(pushed); });
+  server.join();
+  ASSERT_TRUE(dev.configHas("CONFIG_IFACE=ra0"));
+  dev.typeServerId("99");
+  dev.exchange("pB_save");
+  EXPECT_EQ(dev.status(), "Changement ID 99 Sauvegarder.");
+  EXPECT_TRUE(dev.configHas("CONFIG_SRV_ID=99"));
+  EXPECT_TRUE(dev.configHas("CONFIG_IFACE=ra0"));
+  EXPECT_EQ(dev.core->datas()->getCFG_struct(CFG_IFACE).stringValue, "ra0");
+}
+
 TEST_F(Network1Test, StaticAddressIsSavedAndApplied) {
   struct Case {
     const char* failingRequest;  // "" for none
@@ -361,7 +391,13 @@ TEST_F(Network1Test, StaticAddressIsSavedAndApplied) {
     dev.open(true);
     dev.retype("btnIP", "lineEditIP", "192.168.1.60");
     EXPECT_EQ(dev.w("pB_save")->styleSheet().toStdString(), kRed);
+    // The reconfiguration's commands run off the screen's thread, under a notice.
     dev.click("pB_save");
+    ASSERT_NE(visibleNotice(dev.page.get()), nullptr);
+    if (!*c.failingRequest) dev.shot("save-applying");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dev.w("testButton")->isEnabled(); },
+                                timeBound(30000)));
+    EXPECT_EQ(visibleNotice(dev.page.get()), nullptr);
     EXPECT_EQ(dev.status(), c.status);
     EXPECT_TRUE(dev.configHas("CONFIG_IP=192.168.1.60"));
     EXPECT_TRUE(has(dev.box.read("/etc/init.d/rcS"),
@@ -389,7 +425,7 @@ TEST_F(Network1Test, HalfTypedFieldsAreRefusedWithNothingWritten) {
   dev.open(true);
   const std::string conf = dev.config(), rcs = dev.box.read("/etc/init.d/rcS");
   dev.retype("btnIP", "lineEditIP", "192.168.1.");
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   EXPECT_EQ(dev.status(), kSaveRefused);
   dev.expectNothingWritten(conf, rcs);
   EXPECT_TRUE(dev.w("lineEditIP")->isEnabled());
@@ -399,7 +435,7 @@ TEST_F(Network1Test, HalfTypedFieldsAreRefusedWithNothingWritten) {
 
   // The half-typed address stays refused once its field is closed by another button.
   dev.click("btnMask");
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   EXPECT_EQ(dev.status(), kSaveRefused);
   EXPECT_EQ(dev.config(), conf);
 
@@ -413,7 +449,7 @@ TEST_F(Network1Test, HalfTypedFieldsAreRefusedWithNothingWritten) {
   QTest::keyClicks(id, "2a");
   EXPECT_EQ(dev.text("lineEditID"), "12");
   id->clear();
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   EXPECT_EQ(dev.status(), kSaveRefused);
   EXPECT_EQ(dev.config(), conf);
   EXPECT_TRUE(id->isEnabled());
@@ -454,7 +490,7 @@ TEST_F(Network1Test, UnusableAddressesAreRefusedWithNothingWritten) {
     const std::string conf = dev.config(), rcs = dev.box.read("/etc/init.d/rcS"),
                       calls = dev.box.platformCalls();
     dev.retype(c.button, c.field, QString::fromLatin1(c.typed));
-    dev.click("pB_save");
+    dev.exchange("pB_save");
     if (c.saved) {
       EXPECT_EQ(dev.status(), kSaved);
       EXPECT_TRUE(dev.configHas(std::string("CONFIG_IP=") + c.typed));
@@ -494,7 +530,7 @@ TEST_F(Network1Test, StaticNetworkWithoutGatewaySaves) {
       dev.retype(c.button, c.field, QString::fromLatin1(c.typed));
     else
       dev.w<QComboBox>("comboBox_DHCP")->setCurrentIndex(0);
-    dev.click("pB_save");
+    dev.exchange("pB_save");
     EXPECT_EQ(dev.status(), kSaved);
     const std::string address = dev.text("lineEditIP");
     EXPECT_TRUE(dev.configHas("CONFIG_DHCP=0"));
@@ -516,7 +552,7 @@ TEST_F(Network1Test, StaticNetworkWithoutGatewaySaves) {
   dev.addDongle();
   dev.open(true);
   dev.retype("btn_wifi_key", "lE_wifi_cryptKey", "cle atelier 2");
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   EXPECT_EQ(dev.status(), kSaved);
   EXPECT_EQ(dev.core->datas()->getCFG_struct(CFG_WIFI_KEY).stringValue, "cle atelier 2");
   EXPECT_TRUE(has(dev.box.read("/home/WIRELESS/RT2870STA.dat"), "WPAPSK=cle atelier 2\n"));
@@ -571,7 +607,7 @@ TEST_F(Network1Test, SaveWithTheStoreLockedReportsNothingSaved) {
   {
     KeyLockHeld locked(dev.core->datas());
     ASSERT_TRUE(locked.held());
-    dev.click("pB_save");
+    dev.exchange("pB_save");
     EXPECT_EQ(dev.status(), kSaveRefused);
   }
   dev.expectNothingWritten(conf, rcs);
@@ -580,7 +616,7 @@ TEST_F(Network1Test, SaveWithTheStoreLockedReportsNothingSaved) {
 
   dev.click("btnIP");
   ASSERT_EQ(dev.text("lineEditIP"), "192.168.1.60");
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   EXPECT_EQ(dev.status(), kSaved);
   EXPECT_TRUE(dev.configHas("CONFIG_IP=192.168.1.60"));
   EXPECT_TRUE(has(dev.box.platformCalls(), "ioctl SIOCSIFADDR eth0 192.168.1.60\n"));
@@ -625,7 +661,7 @@ TEST_F(Network1Test, FailedSaveKeepsNoFieldOfTheSet) {
     {
       LockHeldElsewhere held([&] { return d->lock_FILEconfig() == 1; },
                              [&] { d->unlock_FILEconfig(); });
-      dev.click("pB_save");
+      dev.exchange("pB_save");
     }
     EXPECT_EQ(dev.status(), kSaveRefused);
     dev.expectNothingWritten(conf, rcs);
@@ -661,7 +697,7 @@ TEST_F(Network1Test, SaveCutShortByAFullFlashKeepsNoFieldOfTheSet) {
   addressOnly.replace(addressOnly.find(address), address.size(), "CONFIG_IP=192.168.1.60\n");
   {
     FileSizeLimit fullFlash(addressOnly.size());
-    dev.click("pB_save");
+    dev.exchange("pB_save");
   }
   EXPECT_EQ(dev.status(), kSaveRefused);
   dev.expectNothingWritten(conf, rcs);
@@ -676,7 +712,7 @@ TEST_F(Network1Test, StoredSetOutsideTheNewRulesStillSavesTheRest) {
   NetworkDevice dev(Keys{{"CONFIG_GW", "10.0.0.1"}});
   dev.open(true);
   dev.typeServerId("99");
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   EXPECT_EQ(dev.status(), "Changement ID 99 Sauvegarder.");
   EXPECT_TRUE(dev.configHas("CONFIG_SRV_ID=99"));
   EXPECT_TRUE(dev.configHas("CONFIG_GW=10.0.0.1"));
@@ -685,7 +721,7 @@ TEST_F(Network1Test, StoredSetOutsideTheNewRulesStillSavesTheRest) {
 
   const std::string conf = dev.config(), rcs = dev.box.read("/etc/init.d/rcS");
   dev.retype("btnIP", "lineEditIP", "192.168.1.60");
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   EXPECT_EQ(dev.status(), kSaveRefused);
   dev.expectNothingWritten(conf, rcs);
 }
@@ -699,7 +735,7 @@ TEST_F(Network1Test, SetInForceThatTheFlashDidNotConfirmIsApplied) {
   dev.retype("btnIP", "lineEditIP", "192.168.1.60");
   const std::string settingsFolder = dev.box.path("/home/ORV");
   fsyncHook = [&](int fd) { return fsyncOfFolder(fd) && fsyncPath(fd) == settingsFolder ? EIO : 0; };
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   fsyncHook = nullptr;
   EXPECT_EQ(dev.status(), kSavedUnconfirmed);
   EXPECT_TRUE(dev.configHas("CONFIG_IP=192.168.1.60"));
@@ -725,7 +761,7 @@ TEST_F(Network1Test, NewServerIdThatTheFlashDidNotConfirmIsInForce) {
     if (withAddress) dev.retype("btnIP", "lineEditIP", "192.168.1.60");
     const std::string settingsFolder = dev.box.path("/home/ORV");
     fsyncHook = [&](int fd) { return fsyncOfFolder(fd) && fsyncPath(fd) == settingsFolder ? EIO : 0; };
-    dev.click("pB_save");
+    dev.exchange("pB_save");
     fsyncHook = nullptr;
     EXPECT_EQ(dev.status(), kSavedUnconfirmed);
     EXPECT_TRUE(dev.configHas("CONFIG_SRV_ID=99"));
@@ -735,7 +771,7 @@ TEST_F(Network1Test, NewServerIdThatTheFlashDidNotConfirmIsInForce) {
       dev.shot("saved-id-unconfirmed");
       continue;
     }
-    dev.click("testButton");
+    dev.exchange("testButton");
     EXPECT_EQ(dev.config(), backupConf) << dev.status();
   }
 }
@@ -746,7 +782,7 @@ TEST_F(Network1Test, SaveWithNothingChangedEndsOnAFinalStatus) {
   dev.open(true);
   const std::string conf = dev.config(), rcs = dev.box.read("/etc/init.d/rcS");
   dev.click("btnIP");  // unlocked, left as it is
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   EXPECT_EQ(dev.status(), kSaved);
   dev.expectNothingWritten(conf, rcs);
   dev.shot("saved-nothing-changed");
@@ -760,7 +796,7 @@ TEST_F(Network1Test, UnwrittenBootScriptIsAFailedSave) {
   dev.box.mkdirs("/etc/init.d/rcS/in-the-way");
   dev.open(true);
   dev.retype("btnIP", "lineEditIP", "192.168.1.60");
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   EXPECT_EQ(dev.status(), kSaveRefused);
   EXPECT_TRUE(dev.configHas("CONFIG_IP=192.168.1.60"));
 }
@@ -777,7 +813,7 @@ TEST_F(Network1Test, DhcpTakesTheLeaseOrStoresNoAddress) {
     for (const char* off : {"lineEditIP", "lineEditMask", "lineEditGw", "btnIP", "btnMask", "btnGW"})
       EXPECT_FALSE(dev.w(off)->isEnabled()) << off;
     EXPECT_EQ(dev.w("pB_save")->styleSheet().toStdString(), kRed);
-    dev.click("pB_save");
+    dev.exchange("pB_save");
     EXPECT_TRUE(dev.configHas("CONFIG_DHCP=1"));
     EXPECT_TRUE(has(dev.box.commands(), "/usr/sbin/udhcpc -bq -i eth0"));
     if (lease) {
@@ -799,7 +835,7 @@ TEST_F(Network1Test, WifiSettingsGoToTheDriverFile) {
     dev.open(true);
     dev.w<QComboBox>("comboBox_IFaceType")->setCurrentIndex(1);
     EXPECT_TRUE(dev.showsPicture("wifi_off.png"));
-    dev.click("pB_save");
+    dev.exchange("pB_save");
     EXPECT_EQ(dev.status(), "Veuillez brancher le DONGLE USB WIFI, merci.");
     EXPECT_TRUE(dev.configHas("CONFIG_IFACE=ra0"));
     EXPECT_FALSE(has(dev.box.commands(), "insmod") || has(dev.box.commands(), "rmmod"));
@@ -813,7 +849,7 @@ TEST_F(Network1Test, WifiSettingsGoToTheDriverFile) {
   EXPECT_EQ(dev.w<QComboBox>("cB_wifi_authType")->currentText().toStdString(), "WPAPSK2 AES");
   dev.retype("btn_wifi_key", "lE_wifi_cryptKey", "cle secrete 1");
   dev.shot("edit-wifi");
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   const std::string driver = dev.box.read("/home/WIRELESS/RT2870STA.dat");
   for (const char* line : {"SSID=Magasin Wifi 2\n", "AuthMode=WPA2PSK\n", "EncrypType=AES\n",
                            "WPAPSK=cle secrete 1\n"})
@@ -837,9 +873,9 @@ TEST_F(Network1Test, SendQueuesTheUploadAndReceiveRunsOnePass) {
   {
     NetworkDevice dev;
     dev.open(true);
-    dev.click("testButton");
+    dev.exchange("testButton");
     ASSERT_EQ(dev.mes(565), 1);
-    dev.click("sendFilesButton");
+    dev.exchange("sendFilesButton");
     EXPECT_EQ(dev.status(), "OK: Transfert des fichiers reussi.");
     EXPECT_EQ(dev.uploads(), std::vector<int>{0});
     EXPECT_TRUE(dev.page->isEnabled());
@@ -847,13 +883,13 @@ TEST_F(Network1Test, SendQueuesTheUploadAndReceiveRunsOnePass) {
 
     // The send's own test fails: no success, although an earlier test succeeded.
     ASSERT_TRUE(server_.suspend());
-    dev.click("sendFilesButton");
+    dev.exchange("sendFilesButton");
     ASSERT_TRUE(server_.resume());
     EXPECT_EQ(dev.status(), "ERREUR Transfert des fichiers.");
     EXPECT_EQ(dev.uploads(), std::vector<int>{0});
 
     server_.write("ORV/12/SversD/actions.xml", kDelayAction);
-    dev.click("receiveFilesButton");
+    dev.exchange("receiveFilesButton");
     EXPECT_EQ(dev.status(), "Reception des fichiers SFTP termine.");
     EXPECT_FALSE(server_.exists("ORV/12/SversD/actions.xml"));
     EXPECT_TRUE(dev.configHas("ALARME_TEMPORISATION=45"));
@@ -861,7 +897,7 @@ TEST_F(Network1Test, SendQueuesTheUploadAndReceiveRunsOnePass) {
   }
   NetworkDevice offline(Keys(), false);
   offline.open(true);
-  offline.click("receiveFilesButton");
+  offline.exchange("receiveFilesButton");
   EXPECT_EQ(offline.status(),
             "Reception des fichiers deja en cours ou pas d'Internet, veuillez reessayer plus tard.");
 }
@@ -875,11 +911,11 @@ TEST_F(Network1Test, SendAndReceiveGoToTheServerIdAndAddressSavedLast) {
   dev.page->slot_newSrvIP(QStringLiteral("127.0.0.1"));
   ASSERT_TRUE(dev.configHas("CONFIG_STFP_IP=127.0.0.1"));
 
-  dev.click("sendFilesButton");
+  dev.exchange("sendFilesButton");
   EXPECT_EQ(dev.status(), "ERREUR Transfert des fichiers.");
   EXPECT_TRUE(dev.uploads().empty());
   dev.shot("send-without-id");
-  dev.click("receiveFilesButton");
+  dev.exchange("receiveFilesButton");
   EXPECT_EQ(dev.status(),
             "Reception des fichiers deja en cours ou pas d'Internet, veuillez reessayer plus tard.");
 
@@ -888,10 +924,10 @@ TEST_F(Network1Test, SendAndReceiveGoToTheServerIdAndAddressSavedLast) {
   id->setFocus();
   id->selectAll();
   QTest::keyClicks(id, "99");
-  dev.click("pB_save");
+  dev.exchange("pB_save");
   ASSERT_TRUE(dev.configHas("CONFIG_SRV_ID=99"));
 
-  dev.click("sendFilesButton");
+  dev.exchange("sendFilesButton");
   EXPECT_EQ(dev.status(), "OK: Transfert des fichiers reussi.");
   ASSERT_EQ(dev.uploads(), std::vector<int>{0});
   // The thread's loop takes the request once the page is left.
@@ -901,7 +937,7 @@ TEST_F(Network1Test, SendAndReceiveGoToTheServerIdAndAddressSavedLast) {
   EXPECT_TRUE(server_.list("ORV/0").empty());
 
   server_.write("ORV/99/SversD/actions.xml", kDelayAction);
-  dev.click("receiveFilesButton");
+  dev.exchange("receiveFilesButton");
   EXPECT_EQ(dev.status(), "Reception des fichiers SFTP termine.");
   EXPECT_FALSE(server_.exists("ORV/99/SversD/actions.xml"));
   EXPECT_TRUE(dev.configHas("ALARME_TEMPORISATION=45"));
@@ -1153,13 +1189,32 @@ TEST_F(Network1Test, SilentServerAddressEndsWithinSeconds) {
     return std::chrono::duration<double>(Clock::now() - since).count();
   };
 
-  NetworkDevice dev(Keys{{"CONFIG_STFP_IP", UnansweredAddress::kAddress}});
+  // The kernel's version as the core's start stores it.
+  NetworkDevice dev(Keys{{"CONFIG_STFP_IP", UnansweredAddress::kAddress},
+                         {"CONFIG_KERNEL_VER", "2.6.35.3-orv-host"}});
   Clock::time_point start = Clock::now();
   dev.open(true);
-  EXPECT_LT(seconds(start), timeBound(7.0));
+  // The page asks the server from a thread of its own: it opens without waiting for the
+  // connect deadline, and runs no command to read the stored settings.
+  EXPECT_LT(seconds(start), timeBound(2.0)) << "the page waited for the server";
+  EXPECT_FALSE(has(dev.box.commands(), "uname")) << dev.box.commands();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dev.showsPicture("ethernet_off.png"); },
+                              timeBound(10000)));
+  // The connection test too: the page's event loop keeps turning under a notice that takes
+  // the taps (the exit does nothing meanwhile), and the test ends within the deadline.
+  QSignalSpy exits(dev.page.get(), &Network1::esc_network);
+  EventLoopGaps gaps;
   start = Clock::now();
   dev.click("testButton");
+  ASSERT_NE(visibleNotice(dev.page.get()), nullptr);
+  dev.shot("test-running");
+  QWidget* esc = dev.w("escButton");
+  tapAt(*dev.page, esc->mapTo(dev.page.get(), esc->rect().center()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dev.w("testButton")->isEnabled(); }, timeBound(30000)));
   EXPECT_LT(seconds(start), timeBound(7.0));
+  EXPECT_LT(gaps.longestMs(), timeBound(2000)) << "the page stopped answering";
+  EXPECT_EQ(exits.count(), 0);
+  EXPECT_EQ(visibleNotice(dev.page.get()), nullptr);
   EXPECT_EQ(dev.status(), kTestFailed);
 
   ORV_sysNet net;

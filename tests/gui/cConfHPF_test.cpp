@@ -13,11 +13,18 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <cstddef>
 #include <cstring>
+#include <list>
+#include <thread>
 
+#include "ORV_ProcThread.h"
 #include "ZuvVirtualKeyboard.h"
+#include "file_size_limit.h"
 #include "lock_holder.h"
+#include "support/busy_notice.h"
 #include "support/hpf_screen_bench.h"
+#include "support/page_driving.h"
 
 namespace {
 
@@ -50,9 +57,11 @@ void typeStagePower(WizardHost& host, int stage, const char* text) {
   QTest::keyClicks(watts, text);
 }
 
+// A tap on the send button, and the page's answer once the send has ended.
 std::string sendFromPage8(WizardHost& host) {
   walkTo(host, 8);
   click(host.find<QPushButton>("pushButton_SaveSendCgf"));
+  EXPECT_TRUE(noticeGone(host.wizard)) << "the send did not end";
   EXPECT_TRUE(host.find<QPushButton>("pushButton_SaveSendCgf")->isEnabled());
   return host.find<QLabel>("label_message")->text().toStdString();
 }
@@ -262,8 +271,8 @@ TEST(cConfHPF, SendToAnAbsentModuleIsRefused) {
   EXPECT_EQ(bench.configText(), fileBefore);
 }
 
-// An acknowledged send whose file write does not get the store's lock is reported as a
-// failure; the next send writes the section.
+// An acknowledged send whose file write fails (a full flash) is reported as a failure; the
+// next send writes the section.
 TEST(cConfHPF, AcknowledgedSendWithoutTheFileWriteIsAFailure) {
   HpfScreenBench bench;
   ASSERT_TRUE(bench.ready());
@@ -271,10 +280,11 @@ TEST(cConfHPF, AcknowledgedSendWithoutTheFileWriteIsAFailure) {
   host.open();
   typeStagePower(host, 1, "900");
   walkTo(host, 8);
+  ASSERT_EQ(bench.store->writeAllToConfigFile(), 1);
   std::string fileBefore = bench.configText();
   {
-    LockHeldElsewhere held([&] { return bench.store->lock_ORVconfig() == 1; },
-                           [&] { bench.store->unlock_ORVconfig(); });
+    // The stage's "0" becoming "900" no longer fits.
+    FileSizeLimit full(fileBefore.size());
     EXPECT_EQ(sendFromPage8(host), kSendFailed);
   }
   EXPECT_EQ(bench.configWrites().size(), 1u);
@@ -285,16 +295,13 @@ TEST(cConfHPF, AcknowledgedSendWithoutTheFileWriteIsAFailure) {
   EXPECT_TRUE(bench.configHas("Module_HPF", "z0_HPF_CONFIG_V_MP_Kw_0=900"));
 }
 
-// A send whose client lock (record swap) or store lock (file write) is busy past its
-// timeout is a failure, and the file and the client's record stay as they were; so is a
-// send while a settings push from the server is applied, refused at once.
+// A send whose client lock (record swap) or store lock (the store's record read) is busy
+// past its timeout is a failure that sends nothing, and the file and the client's record
+// stay as they were; so is a send while a settings push from the server is applied,
+// refused at once.
 TEST(cConfHPF, SendWithABusyLockLeavesFileAndClientAsTheyWere) {
-  struct Case {
-    const char* busy;
-    size_t writesReachingModule;
-  };
-  for (const Case& c : {Case{"client", 0}, Case{"store", 1}, Case{"push", 0}}) {
-    SCOPED_TRACE(c.busy);
+  for (const char* busyOne : {"client", "store", "push"}) {
+    SCOPED_TRACE(busyOne);
     HpfScreenBench bench;
     ASSERT_TRUE(bench.ready());
     WizardHost host;
@@ -304,7 +311,7 @@ TEST(cConfHPF, SendWithABusyLockLeavesFileAndClientAsTheyWere) {
     const std::string fileBefore = bench.configText();
     const Bytes clientBefore = recordBytes(bench.clientRecord());
     {
-      const std::string busy = c.busy;
+      const std::string busy = busyOne;
       HpfModul* hpf = bench.hpf();
       LockHeldElsewhere held(
           [&] {
@@ -320,8 +327,8 @@ TEST(cConfHPF, SendWithABusyLockLeavesFileAndClientAsTheyWere) {
           });
       EXPECT_EQ(sendFromPage8(host), kSendFailed);
     }
-    host.saveScreen(std::string("cConfHPF_page8_send_") + c.busy + "_busy");
-    EXPECT_EQ(bench.configWrites().size(), c.writesReachingModule);
+    host.saveScreen(std::string("cConfHPF_page8_send_") + busyOne + "_busy");
+    EXPECT_TRUE(bench.configWrites().empty());
     EXPECT_EQ(bench.configText(), fileBefore);
     EXPECT_EQ(recordBytes(bench.clientRecord()), clientBefore);
   }
@@ -388,4 +395,110 @@ TEST(cConfHPF, PagesLeaveNoInvalidValueInTheSentRecord) {
   EXPECT_EQ(Bytes(sent.begin() + 1, sent.begin() + 5), (Bytes{0, 0, 0, 0}));
   EXPECT_TRUE(bench.configHas("Module_HPF", "z0_HPF-CONFIG_RegulMode=0"));
   EXPECT_TRUE(bench.configHas("Module_HPF", "z0_HPF_CONFIG_V_MP_Kw_0=0"));
+}
+
+namespace {
+
+// Settings received from the server, applied by the store from another thread as the
+// server exchange thread does, their module step included.
+void pushFromServer(orvDatas* store, std::list<std::pair<std::string, std::string>> pairs) {
+  std::thread server([store, &pairs] { store->dispatchNetCFG_List(pairs); });
+  server.join();
+}
+
+}  // namespace
+
+// Settings pushed by the server while the wizard is open stay in memory, in config.conf and
+// in the module after a send in which the technician walked every page without touching
+// them; the stage power the technician typed wins over the one pushed meanwhile, and the
+// journal says so. A stored value that the pages show rounded is not changed by the walk.
+TEST(cConfHPF, SendKeepsWhatWasPushedMeanwhile) {
+  HpfScreenBench bench("", "[Module_HPF]\nz0_HPF-CONFIG_TES=41.123456\n");
+  ASSERT_TRUE(bench.ready());
+  WizardHost host;
+  host.open();
+  typeStagePower(host, 2, "1500");
+  pushFromServer(bench.store.get(), {{"z0_HPF-CONFIG_Dt", "12.5"},
+                                     {"z0_HPF_CONFIG_V_MP_Kw_1", "800"},
+                                     {"z0_HPF_CONFIG_V_MP_Kw_2", "900"}});
+  ASSERT_TRUE(bench.configHas("Module_HPF", "z0_HPF-CONFIG_Dt=12.5"));
+  EXPECT_EQ(sendFromPage8(host), kSentAndSaved);
+
+  for (const char* line : {"z0_HPF-CONFIG_Dt=12.5", "z0_HPF_CONFIG_V_MP_Kw_1=1500",
+                           "z0_HPF_CONFIG_V_MP_Kw_2=900", "z0_HPF-CONFIG_TES=41.123456"})
+    EXPECT_TRUE(bench.configHas("Module_HPF", line)) << line << "\n" << bench.section("Module_HPF");
+  hp_global_config_t stored;
+  ASSERT_EQ(bench.store->readHPF_Config_fromFile(&stored), 1);
+  const std::pair<const char*, Bytes> held[] = {{"memory", recordBytes(stored)},
+                                                {"client", recordBytes(bench.clientRecord())},
+                                                {"module", bench.configWrites().back()}};
+  for (const auto& h : held) {
+    SCOPED_TRACE(h.first);
+    EXPECT_EQ(payloadFloat(h.second, offsetof(hp_global_config_t, TES)), 41.123456f);
+    EXPECT_EQ(payloadFloat(h.second, offsetof(hp_global_config_t, Dt)), 12.5f);
+    EXPECT_EQ(payloadI32(h.second, offsetof(hp_global_config_t, ventilPowerKw) + 4), 1500);
+    EXPECT_EQ(payloadI32(h.second, offsetof(hp_global_config_t, ventilPowerKw) + 8), 900);
+  }
+  const std::string journal = bench.box.read("/home/ORV/journal.log");
+  EXPECT_NE(journal.find(";5000;z0_HPF_CONFIG_V_MP_Kw_1;1500;ORV;\n"), std::string::npos)
+      << journal;
+  EXPECT_EQ(journal.find("Dt"), std::string::npos) << journal;
+}
+
+// With the module silent the send runs in a thread of its own: the wizard's event loop keeps
+// turning under a notice that takes the taps (Quit and Prev do nothing), and the failure
+// comes back to the page.
+TEST(cConfHPF, SendRunsOffTheScreensThread) {
+  HpfScreenBench bench;
+  ASSERT_TRUE(bench.ready());
+  WizardHost host;
+  cConfHPF* wizard = host.open();
+  QSignalSpy cancel(wizard, SIGNAL(OnBtnCancelSignal()));
+  walkTo(host, 8);
+  bench.sim->command("fault 5 silent");
+  EventLoopGaps gaps;
+  click(host.find<QPushButton>("pushButton_SaveSendCgf"));
+  BusyNotice* notice = visibleNotice(wizard);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->geometry(), wizard->rect());
+  EXPECT_EQ(notice->findChild<QLabel*>("busyNoticeText")->text().toStdString(),
+            "Envoi au Module-HPF,\nveuillez patienter...");
+  host.saveScreen("cConfHPF_page8_sending");
+  for (const char* name : {"QUITTER", "PRECEDENT"}) {
+    QPushButton* b = host.button(name);
+    tapAt(host.stack, b->mapTo(&host.stack, b->rect().center()));
+  }
+  EXPECT_EQ(cancel.count(), 0);
+  EXPECT_EQ(host.page(), 8);
+  ASSERT_TRUE(noticeGone(wizard));
+  EXPECT_EQ(host.find<QLabel>("label_message")->text().toStdString(), kSendFailed);
+  EXPECT_EQ(host.page(), 8);
+  EXPECT_EQ(cancel.count(), 0);
+  EXPECT_LT(gaps.longestMs(), timeBound(2000)) << "the wizard stopped answering";
+}
+
+// A wizard deleted while its send runs (the window left it, giving its hold of the
+// processing pass back) is not called back; the send keeps the pass off the bus until it
+// ends on its own, and gives the client its record back.
+TEST(cConfHPF, WizardDeletedDuringItsSend) {
+  HpfScreenBench bench;
+  ASSERT_TRUE(bench.ready());
+  ORV_ProcThread proc;  // not started: its holds only
+  Singleton<orv_classPtr>::ptr()->procThread = &proc;
+  WizardHost host;
+  host.open();
+  typeStagePower(host, 1, "700");
+  walkTo(host, 8);
+  const Bytes clientBefore = recordBytes(bench.clientRecord());
+  bench.sim->command("fault 5 silent");
+  click(host.find<QPushButton>("pushButton_SaveSendCgf"));
+  delete host.wizard;
+  host.wizard = nullptr;
+  EXPECT_TRUE(proc.get_sleepThreadState()) << "the pass would run under the send";
+  ASSERT_TRUE(offGuiWorkEnded());
+  QTest::qWait(100);  // the result's call, had it not been dropped
+  EXPECT_FALSE(proc.get_sleepThreadState()) << "the send's hold was not given back";
+  EXPECT_EQ(bench.configWrites().size(), 3u) << "three tries";
+  EXPECT_EQ(recordBytes(bench.clientRecord()), clientBefore);
+  Singleton<orv_classPtr>::ptr()->procThread = nullptr;
 }

@@ -4,6 +4,7 @@
 // into /usr/share/ and the closing box).
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -21,7 +22,9 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <cstring>
 #include <filesystem>
+#include <list>
 #include <memory>
 #include <set>
 #include <thread>
@@ -35,8 +38,10 @@
 #include "file_size_limit.h"
 #include "lock_holder.h"
 #include "orvbus_sim.h"
+#include "support/busy_notice.h"
 #include "support/modal_boxes.h"
 #include "support/orvqt_workdir.h"
+#include "support/page_driving.h"
 #include "support/screen_shot.h"
 #include "support/wizard_copy.h"
 
@@ -518,13 +523,13 @@ int configurationWrites(const BusSimulator& sim) {
   return writes;
 }
 
-// The store's card setting changed in memory since the wizard copied it: the copy's 0
-// counts as a change at finish.
-void changeStoredRadio(WizardDevice& device) {
-  orvDatas* datas = device.core->datas();
-  datas->lock_ORVconfig();
-  datas->ORV_FileConfig_ptr()->setVar("z2_CM_RADIO_ENABLED", "1", "Module_Mesure_V2", "");
-  datas->unlock_ORVconfig();
+// The technician turns the radio thermometer on (a card setting) on the PT100 page, then
+// goes to the last page.
+void turnRadioOn(Wizard& wizard) {
+  wizard.stack()->setCurrentIndex(11);
+  wizard.on<QCheckBox>("checkBox_ThermoRadioEnab")->setChecked(true);
+  wizard.stack()->setCurrentIndex(16);
+  wizard.frame->OnEnabledNextBtn(true);
 }
 
 }  // namespace
@@ -533,18 +538,21 @@ TEST(cConfWizard, ChangedCardSettingsArePushedAndARefusalIsShown) {
   testApplication();
   struct Case {
     const char* extra;  // scenario lines after the card
+    const char* later;  // a command once the card was detected
     bool card;
     int writes;
     std::vector<std::string> titles;
   };
   const Case cases[] = {
-      {"set 1 ack 0F 1A\n", true, 1,
+      {"set 1 ack 0F 1A\n", "", true, 1,
        {"MesV2: ERREUR Envoi Configuration", "Fin de configuration"}},
-      {"", true, 1, {"Fin de configuration"}},
-      {"", false, 0, {"Fin de configuration"}},
+      {"", "", true, 1, {"Fin de configuration"}},
+      {"", "fault 1 silent", true, 3,
+       {"MesV2: ERREUR Envoi Configuration", "Fin de configuration"}},
+      {"", "", false, 0, {"Fin de configuration"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.card ? "card " : "no card ") + c.extra);
+    SCOPED_TRACE(std::string(c.card ? "card " : "no card ") + c.extra + c.later);
     bool warned = false;
     WizardDevice device(kCardPlant);
     BusSimulator sim(device.box, (c.card ? "module 1 mesv2 configured=1\n" + std::string(c.extra)
@@ -553,14 +561,9 @@ TEST(cConfWizard, ChangedCardSettingsArePushedAndARefusalIsShown) {
     ASSERT_TRUE(sim.ready());
     device.core->start_ModulsCenter();
     ASSERT_EQ(device.core->modulsCenter()->isModulMesV2_connected() == 1, c.card);
+    if (*c.later) sim.command(c.later);
     Wizard wizard;
-    changeStoredRadio(device);
-    if (!c.card) {
-      // The card test page holds Next for a card that was not detected: go to the end.
-      wizard.stack()->setCurrentIndex(16);
-      wizard.frame->OnEnabledNextBtn(true);
-    }
-    wizard.goTo(16);
+    turnRadioOn(wizard);
     const int writesBefore = configurationWrites(sim);
     std::string configAtWarning;
     ModalBoxes boxes([&](QMessageBox* box) {
@@ -573,18 +576,79 @@ TEST(cConfWizard, ChangedCardSettingsArePushedAndARefusalIsShown) {
       saveScreen(box, "wizard-card-refused");
     });
     QSignalSpy finished(wizard.frame.get(), SIGNAL(OnBtnFinishSignal()));
+    QSignalSpy cancelled(wizard.frame.get(), SIGNAL(OnBtnCancelSignal()));
+    EventLoopGaps gaps;
     QTest::mouseClick(wizard.button("finishButton"), Qt::LeftButton);
+    // The card's send runs off the screen's thread under a notice that takes the taps.
+    ASSERT_EQ(visibleNotice(wizard.frame.get()) != nullptr, c.writes > 0);
+    if (c.writes > 0) {
+      QPushButton* cancel = wizard.button("cancelButton");
+      tapAt(wizard.panel, cancel->mapTo(&wizard.panel, cancel->rect().center()));
+    }
+    ASSERT_TRUE(noticeGone(wizard.frame.get()));
+    EXPECT_LT(gaps.longestMs(), timeBound(2000)) << "the wizard stopped answering";
+    EXPECT_EQ(cancelled.count(), 0);
     EXPECT_EQ(boxes.titles(), c.titles);
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(configurationWrites(sim) - writesBefore, c.writes);
-    // Without a card the plant has no card section in the wizard's copy.
+    // Without a card the PT100 page offers no radio thermometer: nothing of the card changed.
     if (c.card) {
-      EXPECT_NE(device.config().find("z2_CM_RADIO_ENABLED=0"), std::string::npos);
+      EXPECT_NE(device.config().find("z2_CM_RADIO_ENABLED=1"), std::string::npos);
     }
     if (warned) {
-      EXPECT_NE(configAtWarning.find("z2_CM_RADIO_ENABLED=0"), std::string::npos);
+      EXPECT_NE(configAtWarning.find("z2_CM_RADIO_ENABLED=1"), std::string::npos);
     }
   }
+}
+
+// Settings received from the server while the wizard is open stay in memory, in
+// config.conf and in the card after a finish whose pages left them as loaded: a setting of
+// section General and one of the card. The diameter the technician chose wins over the one
+// received meanwhile, and the journal says so; the card gets the technician's radio with
+// the received pressure range, under a notice while it is sent.
+TEST(cConfWizard, FinishKeepsWhatWasPushedMeanwhile) {
+  testApplication();
+  WizardDevice device(kCardPlant);
+  BusSimulator sim(device.box, "module 1 mesv2 configured=1\n" + garbledModules({0, 5, 6, 7, 8}));
+  ASSERT_TRUE(sim.ready());
+  device.core->start_ModulsCenter();
+  Wizard wizard;
+  std::list<std::pair<std::string, std::string>> pushed = {
+      {"CONFIG_DIAMETRE", "900"},
+      {"CONFIG_CONDENSEUR_PUISSANCE", "180"},
+      {"z2_CM_PRESSURE_TYPE_BARmax", "40"}};
+  std::thread server([&] { device.core->datas()->dispatchNetCFG_List(pushed); });
+  server.join();
+  ASSERT_TRUE(device.configHas("CONFIG_DIAMETRE=900"));
+  walkAndChoose(wizard);
+  turnRadioOn(wizard);
+  ModalBoxes boxes;
+  QSignalSpy finished(wizard.frame.get(), SIGNAL(OnBtnFinishSignal()));
+  QTest::mouseClick(wizard.button("finishButton"), Qt::LeftButton);
+  ASSERT_NE(visibleNotice(wizard.frame.get()), nullptr);
+  wizard.shot("wizard-finish-sending-to-the-card");
+  ASSERT_TRUE(noticeGone(wizard.frame.get()));
+  EXPECT_EQ(finished.count(), 1);
+
+  for (const char* line : {"CONFIG_DIAMETRE=1200", "CONFIG_CONDENSEUR_PUISSANCE=180",
+                           "z2_CM_PRESSURE_TYPE_BARmax=40", "z2_CM_RADIO_ENABLED=1"})
+    EXPECT_TRUE(device.configHas(line)) << line;
+  EXPECT_EQ(device.stored("CONFIG_DIAMETRE"), "1200");
+  EXPECT_EQ(device.stored("CONFIG_CONDENSEUR_PUISSANCE"), "180");
+  EXPECT_EQ(device.stored("z2_CM_PRESSURE_TYPE_BARmax", "Module_Mesure_V2"), "40");
+  std::vector<unsigned char> sent;
+  for (const BusSimulator::LoggedFrame& frame : sim.frames())
+    if (frame.direction == "RX" && frame.bytes.size() > 7 && frame.bytes[0] == 1 &&
+        frame.bytes[3] == 15)
+      sent.assign(frame.bytes.begin() + 6, frame.bytes.end() - 1);
+  ASSERT_EQ(sent.size(), sizeof(cm_config_t));
+  cm_config_t card;
+  std::memcpy(&card, sent.data(), sizeof card);
+  EXPECT_EQ(card.radioEnabled, 1);
+  EXPECT_EQ(card.pressureMax, 40.0f);
+  EXPECT_TRUE(device.journalHas("5000;CONFIG_DIAMETRE;1200;ORV;"));
+  for (const std::string& line : device.journal())
+    EXPECT_EQ(line.find("5000;C"), line.find("5000;CONFIG_DIAMETRE")) << line;
 }
 
 // A box waits in an event loop of its own, where the main window may delete the wizard (the

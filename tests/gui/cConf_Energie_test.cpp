@@ -18,17 +18,22 @@
 #include <QtTest/QTest>
 
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <functional>
+#include <list>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "../bus/support/module_bench.h"
 #include "EnerModul.h"
 #include "file_size_limit.h"
 #include "lock_holder.h"
 #include "cConf_Energie.h"
+#include "support/busy_notice.h"
 #include "support/modal_boxes.h"
 #include "support/orvqt_workdir.h"
 #include "support/page_driving.h"
@@ -80,6 +85,11 @@ protected:
     return w;
   }
   void click(const char* name) { QTest::mouseClick(widget<QPushButton>(name), Qt::LeftButton); }
+  // A tap on the save, and the page once the save has ended.
+  void save() {
+    click("pB_SaveENER");
+    EXPECT_TRUE(noticeGone(page.get())) << "the save did not end";
+  }
   void choose(const char* list, const char* item) {
     QComboBox* combo = widget<QComboBox>(list);
     int index = combo->findText(QString::fromUtf8(item));
@@ -181,7 +191,7 @@ TEST_F(EnergiePage, WithoutEnergieModule) {
 TEST_F(EnergiePage, AcknowledgedSaveWritesTheSection) {
   ASSERT_NO_FATAL_FAILURE(open("[General]\nCONFIG_FLUID=R404A\n"));
   choose("cB_PuissanceTI_1", "100A");
-  click("pB_SaveENER");
+  save();
   EXPECT_EQ(text("label_SendConfigMessage"), "Envoi Configuation module ENERGIE 1 OK");
   EXPECT_EQ(style("label_SendConfigMessage"), "QLabel { color: blue; }");
   EXPECT_TRUE(bench->configHas("Module_Energie_0", "z6_ENER_puissance_puissanceTI_BP0=100"));
@@ -201,7 +211,7 @@ TEST_F(EnergiePage, UnacknowledgedSaveKeepsTheSectionAndTheClient) {
   widget<QGroupBox>("gB_CapteurPT100")->setChecked(true);
   widget<QCheckBox>("checkBox_PT100correctionASPI")->setChecked(true);
   choose("cB_PuissanceTI_1", "100A");
-  click("pB_SaveENER");
+  save();
   EXPECT_EQ(text("label_SendConfigMessage"), "!! ECHEC !! Configuation module ENERGIE 1");
   EXPECT_EQ(style("label_SendConfigMessage"), "QLabel { color: red; }");
   EXPECT_EQ(bench->section("Module_Energie_0"), section);
@@ -244,13 +254,13 @@ TEST_F(EnergiePage, ProbeKeysAreStoredOnlyOnceTheModuleAcknowledged) {
     widget<QDoubleSpinBox>("dS_PT100correctionManuel")->setValue(1.5);
 
     bench->sim->command(std::string("fault ") + c.address + " silent");
-    click("pB_SaveENER");
+    save();
     EXPECT_EQ(text("label_SendConfigMessage"),
               "!! ECHEC !! Configuation module ENERGIE " + std::to_string(c.index + 1));
     EXPECT_EQ(bench->configText(), file);
 
     bench->sim->command(std::string("fault ") + c.address + " none");
-    click("pB_SaveENER");
+    save();
     EXPECT_EQ(text("label_SendConfigMessage"),
               "Envoi Configuation module ENERGIE " + std::to_string(c.index + 1) + " OK");
     for (int k = 0; k < 4; ++k)
@@ -285,7 +295,7 @@ TEST_F(EnergiePage, ProbeKeysNotStoredAreAFailure) {
     ASSERT_EQ(bench->store->writeAllToConfigFile(), 1);
     {
       FileSizeLimit full(bench->configText().size());
-      click("pB_SaveENER");
+      save();
     }
     EXPECT_EQ(requests(6, '8'), 1u);
     for (const char* line : c.section)
@@ -317,7 +327,7 @@ TEST_F(EnergiePage, SaveWithABusyLockIsAFailure) {
       LockHeldElsewhere held(
           [&] { return store ? bench->store->lock_ORVconfig() == 1 : ener->lock_ENERconfig() == 1; },
           [&] { store ? bench->store->unlock_ORVconfig() : ener->unlock_ENERconfig(); });
-      click("pB_SaveENER");
+      save();
     }
     EXPECT_EQ(text("label_SendConfigMessage"), "!! ECHEC !! Configuation module ENERGIE 1");
     EXPECT_EQ(style("label_SendConfigMessage"), "QLabel { color: red; }");
@@ -377,7 +387,7 @@ TEST_F(EnergiePage, ProbeKeyReadBehindABusyLockIsNoValueStored) {
         held.reset(new LockHeldElsewhere([store] { return store->lock_ORVconfig() == 1; },
                                          [store] { store->unlock_ORVconfig(); }));
     };
-    click("pB_SaveENER");
+    save();
     store->configWrittenHook = nullptr;
     held.reset();
     ASSERT_GE(written, c.writes);
@@ -413,7 +423,7 @@ TEST_F(EnergiePage, AllocationShareAndTransformers) {
   choose("cB_Affectation_3", "Compresseur(s) parallele(s)");  // a change to code 8 hides it
   EXPECT_FALSE(widget("cB_P3_shared")->isVisible());
   saveSettledScreen(*page, "cConf_Energie-fans-share");
-  click("pB_SaveENER");
+  save();
   const char* const lines[] = {
       "z6_ENER_puissance_affectation_BP0=2",  "z6_ENER_puissance_affectation_percent_BP0=50",
       "z6_ENER_puissance_affectation_BP2=8",  "z6_ENER_puissance_puissanceTI_BP0=300",
@@ -433,12 +443,12 @@ TEST_F(EnergiePage, SharesKeptUnlessChosen) {
   EXPECT_EQ(widget<QComboBox>("cB_P1_shared")->currentIndex(), -1);
   EXPECT_TRUE(widget("cB_P3_shared")->isVisible());  // code 8 shows its share on a load
   EXPECT_EQ(current("cB_P3_shared"), "25");
-  click("pB_SaveENER");
+  save();
   EXPECT_TRUE(bench->configHas("Module_Energie_0", "z6_ENER_puissance_affectation_percent_BP0=30"));
   // Module changes back and forth do not turn "no item" into a share of 0.
   click("pB_enerIDplus");
   click("pB_enerIDmoins");
-  click("pB_SaveENER");
+  save();
   EXPECT_TRUE(bench->configHas("Module_Energie_0", "z6_ENER_puissance_affectation_percent_BP0=30"));
 
   // The hidden list of the next module still holds "50": module 2 keeps its 100.
@@ -446,10 +456,84 @@ TEST_F(EnergiePage, SharesKeptUnlessChosen) {
   click("pB_enerIDplus");
   EXPECT_FALSE(widget("cB_P1_shared")->isVisible());
   EXPECT_EQ(current("cB_P1_shared"), "50");
-  click("pB_SaveENER");
+  save();
   EXPECT_EQ(text("label_SendConfigMessage"), "Envoi Configuation module ENERGIE 2 OK");
   EXPECT_TRUE(
       bench->configHas("Module_Energie_1", "z7_ENER_puissance_affectation_percent_BP0=100"));
+}
+
+// Settings pushed by the server while the page is open stay in memory, in config.conf and in
+// the module after a save that did not touch them: a transformer rating of the module and
+// the manual PT100 correction of section General, and the form shows them after the save.
+// The rating the technician chose wins over the one pushed meanwhile, and the journal says
+// so.
+TEST_F(EnergiePage, SaveKeepsWhatWasPushedMeanwhile) {
+  ASSERT_NO_FATAL_FAILURE(open("[General]\nCONFIG_FLUID=R404A\n"));
+  choose("cB_PuissanceTI_1", "100A");
+  widget<QGroupBox>("gB_CapteurPT100")->setChecked(true);
+  std::list<std::pair<std::string, std::string>> pushed = {
+      {"z6_ENER_puissance_puissanceTI_BP0", "150"},
+      {"z6_ENER_puissance_puissanceTI_BP1", "150"},
+      {"CONFIG_TASP_MANUEL_CORRECTION", "2.5"}};
+  std::thread server([&] { bench->store->dispatchNetCFG_List(pushed); });
+  server.join();
+  save();
+  EXPECT_EQ(text("label_SendConfigMessage"), "Envoi Configuation module ENERGIE 1 OK");
+  // The form shows what the module and the file now hold.
+  EXPECT_EQ(current("cB_PuissanceTI_2"), "150A");
+  EXPECT_EQ(widget<QDoubleSpinBox>("dS_PT100correctionManuel")->value(), 2.5);
+
+  for (const char* line : {"z6_ENER_puissance_puissanceTI_BP0=100",
+                           "z6_ENER_puissance_puissanceTI_BP1=150", "z6_ENER_PT100_enabled=1"})
+    EXPECT_TRUE(bench->configHas("Module_Energie_0", line)) << line;
+  EXPECT_TRUE(bench->configHas("General", "CONFIG_TASP_MANUEL_CORRECTION=2.5"));
+  const int manual = orvDatas::getCFG_ID_fromKeyString("CONFIG_TASP_MANUEL_CORRECTION");
+  EXPECT_EQ(bench->store->getCFG_struct(manual).floatValue, 2.5f);
+  energyORV_cfg_t stored, client;
+  ASSERT_EQ(bench->store->readENER_Config_fromFile(0, &stored), 1);
+  ASSERT_EQ(bench->centre->ener_ptr()->cfg_getENER_Config(0, &client), 1);
+  for (const energyORV_cfg_t& held : {stored, client}) {
+    EXPECT_EQ(held.module.puissanceTI[0], 100u);
+    EXPECT_EQ(held.module.puissanceTI[1], 150u);
+  }
+  const std::vector<unsigned char> sent = bench->requests(6, '8').back();
+  EXPECT_EQ(payloadI32(sent, offsetof(ener_global_config_t, puissanceTI)), 100);
+  EXPECT_EQ(payloadI32(sent, offsetof(ener_global_config_t, puissanceTI) + 4), 150);
+  const std::string journal = bench->box.read("/home/ORV/journal.log");
+  EXPECT_NE(journal.find(";5000;z6_ENER_puissance_puissanceTI_BP0;100;ORV;\n"), std::string::npos)
+      << journal;
+  EXPECT_EQ(journal.find("BP1"), std::string::npos) << journal;
+}
+
+// With the module silent the save runs in a thread of its own: the page's event loop keeps
+// turning under a notice that takes the taps (exit and module change do nothing), and the
+// failure comes back. A page deleted during its save is not called back.
+TEST_F(EnergiePage, SaveRunsOffTheScreensThread) {
+  ASSERT_NO_FATAL_FAILURE(open("[General]\nCONFIG_FLUID=R404A\n"));
+  QSignalSpy exits(page.get(), &cConf_Energie::OnEnerCfgExit);
+  bench->sim->command("fault 6 silent");
+  EventLoopGaps gaps;
+  click("pB_SaveENER");
+  BusyNotice* notice = visibleNotice(page.get());
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->geometry(), page->rect());
+  saveSettledScreen(*page, "cConf_Energie-sending");
+  for (const char* name : {"exitButton", "pB_enerIDplus"}) {
+    QWidget* b = widget(name);
+    tapAt(*page, b->mapTo(page.get(), b->rect().center()));
+  }
+  EXPECT_EQ(exits.count(), 0);
+  EXPECT_EQ(text("label_enerID"), "1");
+  ASSERT_TRUE(noticeGone(page.get()));
+  EXPECT_EQ(text("label_SendConfigMessage"), "!! ECHEC !! Configuation module ENERGIE 1");
+  EXPECT_TRUE(buttonsEnabled());
+  EXPECT_LT(gaps.longestMs(), timeBound(2000)) << "the page stopped answering";
+
+  click("pB_SaveENER");
+  page.reset();
+  ASSERT_TRUE(offGuiWorkEnded());
+  QTest::qWait(100);  // the result's call, had it not been dropped
+  EXPECT_EQ(requests(6, '8'), 6u) << "three tries of each save";
 }
 
 TEST_F(EnergiePage, Co2RangeOfTheHpGasProbe) {
@@ -466,11 +550,14 @@ TEST_F(EnergiePage, Co2RangeOfTheHpGasProbe) {
   EXPECT_EQ(maxi->maximum(), 300);
   EXPECT_EQ(maxi->value(), 250);
   widget<QGroupBox>("gB_CapteurPression")->setChecked(true);
-  click("pB_SaveENER");
-  EXPECT_TRUE(bench->configHas("Module_Energie_0", "z6_ENER_pression_type=250"));
+  save();
+  // Not cut to the CO2 range: the module gets 250 bar, the file keeps it as stored.
+  const size_t fullScale = offsetof(ener_global_config_t, pressionType);
+  EXPECT_EQ(payloadFloat(bench->requests(6, '8').at(0), fullScale), 250.0f);
+  EXPECT_TRUE(bench->configHas("Module_Energie_0", "z6_ENER_pression_type=250.000000"));
 
   click("pB_enerIDplus");
-  click("pB_SaveENER");
+  save();
   EXPECT_EQ(text("label_SendConfigMessage"), "Envoi Configuation module ENERGIE 2 OK");
   EXPECT_NE(bench->sim->log().find("addr=7 received configuration: addr=7 configured=1"),
             std::string::npos);
@@ -540,7 +627,7 @@ TEST_F(EnergiePage, PressureCalibration) {
             "veuillez cliquer sur OK si la sonde est a la Pression Atmospherique!");
   EXPECT_EQ(text("label_PressureOffset"), "1.0");
   EXPECT_TRUE(buttonsEnabled());
-  click("pB_SaveENER");
+  save();
   EXPECT_TRUE(bench->configHas("General", "CONFIG_BP_PRESSURE_CALIB=1.000000"));
 
   // The save waits while a slow module is read. The module's answer must still come in
@@ -588,7 +675,7 @@ TEST_F(EnergiePage, Pt100CalibrationAndReset) {
       "branche la RESISTANCE de 100 ohms a la place de la PT100!");
   EXPECT_EQ(text("label_PT100calibration"), "0.4");
   saveSettledScreen(*page, "cConf_Energie-pt100-calibrated");
-  click("pB_SaveENER");
+  save();
   EXPECT_TRUE(bench->configHas("General", "CONFIG_TASP_CORRECTION=0.400000"));
 
   // Module 3 does not answer.

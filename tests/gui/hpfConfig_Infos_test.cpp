@@ -1,16 +1,19 @@
 // Page 0 of the HPF wizard on the simulated module: what it says for an absent and a
-// connected module, the search, the bus address written at each step, and an address read
-// that times out.
+// connected module, the search (off the screen's thread, under a notice), the bus address
+// written at each step, and an address read that times out.
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTest>
 
 #include "lock_holder.h"
+#include "support/busy_notice.h"
 #include "support/hpf_screen_bench.h"
+#include "support/page_driving.h"
 
 namespace {
 
@@ -30,6 +33,11 @@ struct Page0 {
   QPushButton* search() const { return host.find<QPushButton>("pushButton_searchHPF"); }
   QSpinBox* address() const { return host.find<QSpinBox>("spinBox_busID"); }
   bool nextShown() const { return host.button("SUIVANT")->isVisible(); }
+  // A tap on the search button, and the page once the search has ended.
+  void searchAndWait() const {
+    QTest::mouseClick(search(), Qt::LeftButton);
+    EXPECT_TRUE(noticeGone(host.wizard)) << "the search did not end";
+  }
   // A tap on the spin box's up button.
   void stepUp() const {
     QStyleOptionSpinBox option;
@@ -73,14 +81,27 @@ TEST(hpfConfig_Infos, AbsentModuleSearchAndBusAddress) {
   EXPECT_TRUE(page.nextShown()) << "the record can be edited without the module";
   host.saveScreen("hpfConfig_Infos_absent_at_start");
 
+  // The identification runs off the screen's thread, under a notice over the whole wizard
+  // that takes the taps: Quit does nothing meanwhile.
+  EventLoopGaps gaps;
   QTest::mouseClick(page.search(), Qt::LeftButton);
+  ASSERT_NE(visibleNotice(host.wizard), nullptr);
+  EXPECT_EQ(visibleNotice(host.wizard)->geometry(), host.wizard->rect());
+  host.saveScreen("hpfConfig_Infos_searching");
+  QSignalSpy cancel(host.wizard, SIGNAL(OnBtnCancelSignal()));
+  QPushButton* quit = host.button("QUITTER");
+  tapAt(host.stack, quit->mapTo(&host.stack, quit->rect().center()));
+  ASSERT_TRUE(noticeGone(host.wizard));
+  EXPECT_LT(gaps.longestMs(), timeBound(2000)) << "the wizard stopped answering";
+  EXPECT_EQ(cancel.count(), 0);
+  EXPECT_EQ(host.page(), 0);
   EXPECT_EQ(page.text(), kNotFound);
   EXPECT_FALSE(page.nextShown());
   EXPECT_TRUE(page.search()->isVisible() && page.search()->isEnabled());
   host.saveScreen("hpfConfig_Infos_not_found");
 
   bench.sim->command("module 5 hpf");
-  QTest::mouseClick(page.search(), Qt::LeftButton);
+  page.searchAndWait();
   EXPECT_EQ(page.text(), kConnected);
   EXPECT_FALSE(page.search()->isVisible() || page.address()->isVisible());
   EXPECT_TRUE(page.nextShown());
@@ -97,7 +118,7 @@ TEST(hpfConfig_Infos, AbsentModuleSearchAndBusAddress) {
   }
   bench.sim->command("remove 5");
   bench.sim->command("module 8 hpf");
-  QTest::mouseClick(page.search(), Qt::LeftButton);
+  page.searchAndWait();
   EXPECT_EQ(page.text(), kConnected);
   EXPECT_EQ(bench.lastRequest(8, 'f').size(), 8u) << "identification to address 08";
 }
@@ -128,7 +149,7 @@ TEST(hpfConfig_Infos, AddressReadTimeoutKeepsTheAddress) {
   EXPECT_EQ(bench.hpf()->getCFG_struct(132).charValue, 7);
   EXPECT_EQ(page.address()->value(), 7);
 
-  QTest::mouseClick(page.search(), Qt::LeftButton);
+  page.searchAndWait();
   EXPECT_EQ(page.text(), kConnected);
   EXPECT_EQ(requestsTo(bench, 5), toFive) << "nothing sent to address 5";
   EXPECT_EQ(addressKey(bench), "7");

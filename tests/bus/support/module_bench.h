@@ -143,6 +143,13 @@ inline float payloadFloat(const std::vector<unsigned char>& p, size_t offset) {
   return v;
 }
 
+// A 32-bit integer at `offset` of a little-endian payload.
+inline int32_t payloadI32(const std::vector<unsigned char>& p, size_t offset) {
+  int32_t v = 0;
+  if (offset + 4 <= p.size()) std::memcpy(&v, p.data() + offset, 4);
+  return v;
+}
+
 // A reply frame as a module sends it (no trailing 0x00).
 inline std::vector<unsigned char> moduleReply(unsigned char address, unsigned char code,
                                               const std::vector<unsigned char>& payload) {

@@ -1,0 +1,39 @@
+#include "pageChanges.h"
+
+#include <QDoubleSpinBox>
+
+#include "ORV_core.h"
+#include "ORV_fileManip.h"
+#include "orv_classPtr.h"
+
+PageRecordChanges applyPageChanges(const ModuleKeyTable& table, const void* loaded,
+                                   const void* edited, void* current,
+                                   const std::function<std::string(const ModuleKeyDef&)>& keyOf) {
+  PageRecordChanges changes;
+  for (const ModuleKeyDef* def : changedModuleFields(table, loaded, edited)) {
+    // The store changed it too, to another value: the technician's goes over it.
+    if (!sameModuleField(loaded, current, *def) && !sameModuleField(edited, current, *def))
+      changes.overridden.emplace_back(keyOf(*def),
+                                      moduleFieldText(moduleFieldValue(edited, *def), def->type));
+    copyModuleField(current, edited, *def);
+    changes.ids.push_back(def->id);
+  }
+  return changes;
+}
+
+void journalOverriddenSettings(const std::vector<OverriddenSetting>& settings) {
+  if (settings.empty()) return;
+  ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
+  ORV_fileManip* shared = core ? core->ORV_fileManip_Ptr() : nullptr;
+  ORV_fileManip own;
+  ORV_fileManip* files = shared ? shared : &own;
+  for (const OverriddenSetting& s : settings)
+    files->write_logfile(E_EVT_ACTION_WRITE_CONFIG, s.first.c_str(), s.second.c_str(), "ORV");
+}
+
+float spinBoxFloat(const QDoubleSpinBox* box, float held) {
+  const double shown =
+      qBound(box->minimum(), QString::number(double(held), 'f', box->decimals()).toDouble(),
+             box->maximum());
+  return box->value() == shown ? held : static_cast<float>(box->value());
+}

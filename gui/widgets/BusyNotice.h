@@ -1,0 +1,33 @@
+// A notice over a page while work it started runs in another thread (a module exchange, a
+// slow command): the page darkened, a text in a plain box at its middle. It covers the
+// page whole, follows its size and takes the taps and keys, so that nothing on the page is
+// acted on meanwhile; the page hides it when the result comes back.
+#pragma once
+
+#include <QLabel>
+
+class BusyNotice : public QLabel {
+  Q_OBJECT
+
+ public:
+  // Over `page` (its parent), named `name`, its text label `textName`, as the screen dump
+  // lists them.
+  BusyNotice(QWidget* page, const QString& name, const QString& textName);
+
+  // Shows the notice with `text` over the whole page and takes the keyboard.
+  void showText(const QString& text);
+
+  // The page's own notice ("busyNotice", its text "busyNoticeText"), made on first use,
+  // shown with `text`; and hidden again.
+  static BusyNotice* showOver(QWidget* page, const QString& text);
+  static void hideOver(QWidget* page);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QLabel* text_;
+};

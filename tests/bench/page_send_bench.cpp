@@ -1,0 +1,176 @@
+// The longest time the screen's event loop went without turning while a page exchanged with
+// a module: the HPF page's send and its module search, the ENERGIE page's save and the
+// card's send at the installation wizard's finish, on orvbus-sim with the module answering
+// and silent. The goal is under 100 ms. Not a test: run by hand (see README.md).
+//
+//   build/tests/page_send_bench [sends per case]
+#include <QApplication>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest/QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HpfModul.h"
+#include "ModulsCenter.h"
+#include "busy_notice.h"
+#include "cConfHPF.h"
+#include "cConfWizard.h"
+#include "cConf_Energie.h"
+#include "orvDatas.h"
+#include "orv_classPtr.h"
+#include "orv_test_sandbox.h"
+#include "orvbus_sim.h"
+#include "orvqt_workdir.h"
+
+namespace {
+
+// The plant: a V2 card, the HPF module and one ENERGIE module, detected by the module
+// centre as at start-up; `silent` makes the three stop answering afterwards.
+struct Plant {
+  explicit Plant(bool silent) : cwd(prepareOrvqtWorkDir(box)) {
+    box.write("/home/ORV/config.conf",
+              "[General]\nFLAG_PREM_DEMARRAGE=1709283900\nCONFIG_FLUID=R404A\nz2_CM_TYPE=2\n"
+              "CONFIG_COLUMN_TARE=2350\n[Module_Mesure_V2]\nz2_CM_RADIO_ENABLED=0\n");
+    store.reset(new orvDatas());
+    Singleton<orv_classPtr>::ptr()->datas = store.get();
+    sim.reset(new BusSimulator(box,
+                               "module 1 mesv2 configured=1\nmodule 5 hpf\n"
+                               "module 6 energie\n" +
+                                   garbledModules({0, 7, 8})));
+    centre.reset(new ModulsCenter());
+    Singleton<orv_classPtr>::ptr()->modules = centre.get();
+    centre->initModulsCenter();
+    found = centre->autoDetect_AllModuls();
+    if (silent)
+      for (const char* address : {"1", "5", "6"})
+        sim->command(std::string("fault ") + address + " silent");
+  }
+  ~Plant() {
+    centre.reset();
+    Singleton<orv_classPtr>::ptr()->modules = nullptr;
+    Singleton<orv_classPtr>::ptr()->datas = nullptr;
+  }
+  TestSandbox box;
+  WorkingDirectory cwd;
+  std::unique_ptr<orvDatas> store;
+  std::unique_ptr<BusSimulator> sim;
+  std::unique_ptr<ModulsCenter> centre;
+  int found = 0;
+};
+
+// Answers every box the finish shows, as a technician pressing OK.
+struct BoxAnswerer {
+  BoxAnswerer() {
+    QObject::connect(&poll, &QTimer::timeout, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    });
+    poll.start(20);
+  }
+  QTimer poll;
+};
+
+struct Sample {
+  double stallMs;
+  double sendMs;
+};
+
+// Taps `button`, waits for `frame` to show no notice, and gives the longest stall.
+Sample tapAndWait(QWidget* frame, QPushButton* button) {
+  QElapsedTimer clock;
+  EventLoopGaps gaps;
+  clock.start();
+  QTest::mouseClick(button, Qt::LeftButton);
+  noticeGone(frame, 60000);
+  offGuiWorkEnded(60000);
+  return {double(gaps.longestMs()), double(clock.elapsed())};
+}
+
+// The HPF wizard in the main window's stack, on page `page`, and a tap on `button` there.
+Sample hpfWizardTap(int page, const char* button) {
+  QStackedWidget stack;
+  stack.resize(640, 480);
+  stack.show();
+  auto* wizard = new cConfHPF(&stack);
+  stack.addWidget(wizard);
+  stack.setCurrentWidget(wizard);
+  wizard->findChild<QStackedWidget*>(QStringLiteral("pageStack"))->setCurrentIndex(page);
+  return tapAndWait(wizard, wizard->findChild<QPushButton*>(QLatin1String(button)));
+}
+
+Sample hpfSend(Plant&) { return hpfWizardTap(8, "pushButton_SaveSendCgf"); }
+
+Sample hpfSearch(Plant& plant) {
+  plant.centre->hpf_ptr()->HPFdisconnect(0);
+  return hpfWizardTap(0, "pushButton_searchHPF");
+}
+
+Sample energieSave(Plant&) {
+  cConf_Energie page;
+  page.resize(640, 480);
+  page.show();
+  return tapAndWait(&page, page.findChild<QPushButton*>(QStringLiteral("pB_SaveENER")));
+}
+
+Sample wizardCardSend(Plant&) {
+  QWidget panel;
+  auto* layout = new QVBoxLayout(&panel);
+  auto* wizard = new cConfWizard(&panel);
+  layout->addWidget(wizard);
+  panel.resize(640, 480);
+  panel.show();
+  auto* pages = wizard->findChild<QStackedWidget*>(QStringLiteral("pageStack"));
+  pages->setCurrentIndex(11);
+  pages->currentWidget()
+      ->findChild<QCheckBox*>(QStringLiteral("checkBox_ThermoRadioEnab"))
+      ->setChecked(true);
+  pages->setCurrentIndex(16);
+  wizard->OnEnabledNextBtn(true);
+  BoxAnswerer boxes;
+  return tapAndWait(wizard, wizard->findChild<QPushButton*>(QStringLiteral("finishButton")));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int sends = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  testApplication();
+  const struct {
+    const char* name;
+    std::function<Sample(Plant&)> send;
+  } cases[] = {{"HPF page send", hpfSend},
+               {"HPF module search", hpfSearch},
+               {"ENERGIE page save", energieSave},
+               {"wizard finish, card send", wizardCardSend}};
+  for (bool silent : {false, true}) {
+    for (const auto& c : cases) {
+      std::vector<Sample> samples;
+      int found = 0;
+      for (int i = 0; i < sends; ++i) {
+        Plant plant(silent);
+        found = plant.found;
+        samples.push_back(c.send(plant));
+      }
+      double longest = 0, sendLongest = 0;
+      for (const Sample& s : samples) {
+        longest = std::max(longest, s.stallMs);
+        sendLongest = std::max(sendLongest, s.sendMs);
+      }
+      std::printf(
+          "%-26s module %-9s modules found %d, %d sends: longest stall %.0f ms "
+          "(send up to %.0f ms)\n",
+          c.name, silent ? "silent" : "answering", found, sends, longest, sendLongest);
+      std::fflush(stdout);
+    }
+  }
+  return 0;
+}

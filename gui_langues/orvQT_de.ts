@@ -2458,6 +2458,12 @@ bitte warten...</translation>
 <context>
     <name>cConfWizard</name>
     <message>
+        <source>Enregistrement,
+veuillez patienter...</source>
+        <translation>Speichern,
+bitte warten...</translation>
+    </message>
+    <message>
         <source>Envoi à la carte de mesure,
 veuillez patienter...</source>
         <translation>Senden an die Messkarte,

@@ -2458,6 +2458,12 @@ veuillez patienter...</translation>
 <context>
     <name>cConfWizard</name>
     <message>
+        <source>Enregistrement,
+veuillez patienter...</source>
+        <translation>Enregistrement,
+veuillez patienter...</translation>
+    </message>
+    <message>
         <source>Envoi à la carte de mesure,
 veuillez patienter...</source>
         <translation>Envoi à la carte de mesure,

@@ -2458,6 +2458,12 @@ attendere...</translation>
 <context>
     <name>cConfWizard</name>
     <message>
+        <source>Enregistrement,
+veuillez patienter...</source>
+        <translation>Salvataggio,
+attendere...</translation>
+    </message>
+    <message>
         <source>Envoi à la carte de mesure,
 veuillez patienter...</source>
         <translation>Invio alla scheda di misura,

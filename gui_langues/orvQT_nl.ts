@@ -2458,6 +2458,12 @@ even geduld...</translation>
 <context>
     <name>cConfWizard</name>
     <message>
+        <source>Enregistrement,
+veuillez patienter...</source>
+        <translation>Opslaan,
+even geduld...</translation>
+    </message>
+    <message>
         <source>Envoi à la carte de mesure,
 veuillez patienter...</source>
         <translation>Verzenden naar de meetkaart,

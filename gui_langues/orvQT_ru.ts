@@ -2458,6 +2458,12 @@ veuillez patienter...</source>
 <context>
     <name>cConfWizard</name>
     <message>
+        <source>Enregistrement,
+veuillez patienter...</source>
+        <translation>Сохранение,
+подождите...</translation>
+    </message>
+    <message>
         <source>Envoi à la carte de mesure,
 veuillez patienter...</source>
         <translation>Отправка на измерительную плату,

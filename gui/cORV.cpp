@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -41,6 +40,7 @@
 #include "cConfHPF.h"
 #include "cConfWizard.h"
 #include "cConf_Energie.h"
+#include "BusyNotice.h"
 #include "cMessageBox.h"
 #include "cORV_testHooks.h"
 #include "cPassword.h"
@@ -68,10 +68,6 @@ constexpr const char* kUsbUnmount = "umount /home/usbkey1";
 // of a pass that did not leave the bus stays.
 constexpr int kPassPollMs = 20;
 constexpr int kBusBusyBoxMs = 5000;
-// The notice's button to give up the wait: a finger wide and high.
-constexpr int kGiveUpWidth = 220;
-constexpr int kGiveUpHeight = 64;
-
 
 }  // namespace
 
@@ -234,54 +230,23 @@ void cORV::pauseWorkersThen(bool upd, bool proc, std::function<void()> open) {
   passWaitHoldsProc = proc;
   passWaitClock.start();
   if (!passWaitNotice) {
-    // Covers the whole window, so that the taps made while it waits reach no page.
-    // A darkened menu with the text in a plain box at its middle, the button to give up
-    // the wait below it.
-    passWaitNotice = new QLabel(this);
-    passWaitNotice->setObjectName(QStringLiteral("passWaitNotice"));
-    passWaitNotice->setFocusPolicy(Qt::StrongFocus);
-    passWaitNotice->setStyleSheet(
-        QStringLiteral("QLabel#passWaitNotice { background-color: rgba(0, 0, 0, 170); }"));
-    auto* text = new QLabel(passWaitNotice);
-    text->setObjectName(QStringLiteral("passWaitText"));
-    text->setAlignment(Qt::AlignCenter);
-    text->setWordWrap(true);
-    text->setStyleSheet(QStringLiteral(
-        "QLabel { background-color: white; color: black; border: 2px solid black; "
-        "font: bold 22px; padding: 10px; }"));
-    auto* giveUp = new QPushButton(passWaitNotice);
-    giveUp->setObjectName(QStringLiteral("passWaitGiveUp"));
-    giveUp->setFocusPolicy(Qt::NoFocus);
-    giveUp->setMinimumSize(kGiveUpWidth, kGiveUpHeight);
-    giveUp->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: #e6e6e6; color: black; border: 2px solid black; "
-        "border-radius: 6px; font: bold 22px; padding: 0px 30px; }"
-        "QPushButton:pressed { background-color: #c0c0c0; }"));
-    connect(giveUp, &QPushButton::clicked, this, [this] {
-      std::printf("[cORV] wait for the pass given up, page not opened\n");
-      std::fflush(stdout);
-      endPassWait(true);
-    });
-    auto* layout = new QVBoxLayout(passWaitNotice);
-    layout->setContentsMargins(60, 0, 60, 0);
-    layout->setSpacing(20);
-    layout->addStretch();
-    layout->addWidget(text);
-    layout->addWidget(giveUp, 0, Qt::AlignHCenter);
-    layout->addStretch();
+    // Covers the whole window, so that the taps made while it waits reach no page but its
+    // button, which gives up the wait.
+    passWaitNotice =
+        new BusyNotice(this, QStringLiteral("passWaitNotice"), QStringLiteral("passWaitText"));
+    connect(passWaitNotice->button(QStringLiteral("passWaitGiveUp")), &QPushButton::clicked, this,
+            [this] {
+              std::printf("[cORV] wait for the pass given up, page not opened\n");
+              std::fflush(stdout);
+              endPassWait(true);
+            });
     passWaitTimer = new QTimer(this);
     passWaitTimer->setObjectName(QStringLiteral("passWaitTimer"));
     passWaitTimer->setInterval(kPassPollMs);
     connect(passWaitTimer, &QTimer::timeout, this, &cORV::passWaitTick);
   }
-  passWaitNotice->findChild<QLabel*>(QStringLiteral("passWaitText"))
-      ->setText(tr("Fin du cycle de mesure en cours, veuillez patienter..."));
-  passWaitNotice->findChild<QPushButton*>(QStringLiteral("passWaitGiveUp"))
-      ->setText(tr("Abandonner"));
-  passWaitNotice->setGeometry(rect());
-  passWaitNotice->raise();
-  passWaitNotice->show();
-  passWaitNotice->setFocus();
+  passWaitNotice->button(QStringLiteral("passWaitGiveUp"))->setText(tr("Abandonner"));
+  passWaitNotice->showText(tr("Fin du cycle de mesure en cours, veuillez patienter..."));
   passWaitTimer->start();
 }
 

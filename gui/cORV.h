@@ -22,6 +22,7 @@
 #include <string>
 
 class AutoTest;
+class BusyNotice;
 class Calc_Method;
 class Choix;
 class CopyFilesToUSB;
@@ -37,7 +38,6 @@ class Menu_Reapprentissage;
 class Network1;
 class ORV_core;
 class PoidsCtrl;
-class QLabel;
 class QStackedWidget;
 class QTimer;
 class QTranslator;
@@ -230,7 +230,7 @@ private:
   cORVTestHooks* testHooks = nullptr;  // host build, when a hook is asked for
   // The wait of pauseWorkersThen: its notice, its poll, what it opens and the workers
   // it holds.
-  QLabel* passWaitNotice = nullptr;
+  BusyNotice* passWaitNotice = nullptr;
   QTimer* passWaitTimer = nullptr;
   QElapsedTimer passWaitClock;
   std::function<void()> passWaitOpen;

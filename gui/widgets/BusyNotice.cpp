@@ -3,7 +3,14 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+// A finger-sized button on a 640x480 panel.
+constexpr int kButtonWidth = 220;
+constexpr int kButtonHeight = 64;
+}  // namespace
 
 BusyNotice::BusyNotice(QWidget* page, const QString& name, const QString& textName) : QLabel(page) {
   setObjectName(name);
@@ -18,9 +25,12 @@ BusyNotice::BusyNotice(QWidget* page, const QString& name, const QString& textNa
   text_->setStyleSheet(
       QStringLiteral("QLabel { background-color: white; color: black; border: 2px solid black; "
                      "font: bold 22px; padding: 10px; }"));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(60, 0, 60, 0);
-  layout->addWidget(text_, 0, Qt::AlignVCenter);
+  layout_ = new QVBoxLayout(this);
+  layout_->setContentsMargins(60, 0, 60, 0);
+  layout_->setSpacing(20);
+  layout_->addStretch();
+  layout_->addWidget(text_);
+  layout_->addStretch();
   page->installEventFilter(this);
   hide();
 }
@@ -31,6 +41,21 @@ void BusyNotice::showText(const QString& text) {
   raise();
   show();
   setFocus();
+}
+
+QPushButton* BusyNotice::button(const QString& name) {
+  if (button_) return button_;
+  button_ = new QPushButton(this);
+  button_->setObjectName(name);
+  button_->setFocusPolicy(Qt::NoFocus);
+  button_->setMinimumSize(kButtonWidth, kButtonHeight);
+  button_->setStyleSheet(QStringLiteral(
+      "QPushButton { background-color: #e6e6e6; color: black; border: 2px solid black; "
+      "border-radius: 6px; font: bold 22px; padding: 0px 30px; }"
+      "QPushButton:pressed { background-color: #c0c0c0; }"));
+  // Below the text, above the lower stretch.
+  layout_->insertWidget(2, button_, 0, Qt::AlignHCenter);
+  return button_;
 }
 
 BusyNotice* BusyNotice::showOver(QWidget* page, const QString& text) {

@@ -6,6 +6,9 @@
 
 #include <QLabel>
 
+class QPushButton;
+class QVBoxLayout;
+
 class BusyNotice : public QLabel {
   Q_OBJECT
 
@@ -16,6 +19,11 @@ class BusyNotice : public QLabel {
 
   // Shows the notice with `text` over the whole page and takes the keyboard.
   void showText(const QString& text);
+
+  // A button below the text, a finger wide and high, named `name` as the screen dump lists
+  // it: the one thing on the page a tap reaches while the notice shows (e.g. to give up a
+  // wait). Made on the first call, the same one returned after.
+  QPushButton* button(const QString& name);
 
   // The page's own notice ("busyNotice", its text "busyNoticeText"), made on first use,
   // shown with `text`; and hidden again.
@@ -30,4 +38,6 @@ class BusyNotice : public QLabel {
 
  private:
   QLabel* text_;
+  QVBoxLayout* layout_;
+  QPushButton* button_ = nullptr;
 };

@@ -90,8 +90,8 @@ void FuseauHorraire::on_pB_Exit_clicked() {
     emit sig_fushorraireExit(kNothingChanged);
     return;
   }
-  // The system date, the hardware clock (which waits for its next second) and a restart
-  // take seconds: they run in a thread of their own under the notice, the exit after.
+  // The system date, the hardware clock and a restart can take seconds: they run in a
+  // thread of their own under the notice, the exit after.
   setting = true;
   BusyNotice::showOver(this, tr("Réglage de l'horloge,\nveuillez patienter..."));
   const QDateTime shown(

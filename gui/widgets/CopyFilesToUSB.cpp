@@ -36,7 +36,8 @@ const char kProgressStyle[] =
 // A failure reads in red, as on the other pages of the program.
 const char kFailureStyle[] = "QLabel { color: red; }";
 
-const char kCopyToUsbShell[] = "cp /home/ORV/config.conf /usr/share/";
+// The copy of the settings kept beside the system's files.
+const char kKeepCopyCommand[] = "cp /home/ORV/config.conf /usr/share/";
 
 std::string fileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
@@ -348,7 +349,7 @@ void CopyFilesToUSB::On_RestoreFilesFromUsb() {
         if (bench) {
           ::sync();
         } else {
-          systemCommand(kCopyToUsbShell);
+          systemCommand(kKeepCopyCommand);
           restored.modules = sendChangedSections(centre, changed);
         }
         hold.giveBack();
@@ -407,7 +408,7 @@ void CopyFilesToUSB::On_ReadConfigFromUsb() {
         orvDatas::ModuleMarks changed;
         done.read = store && store->readORVconfigFile(path, &changed) != 0;
         if (done.read) {
-          systemCommand(kCopyToUsbShell);
+          systemCommand(kKeepCopyCommand);
           done.modules = sendChangedSections(centre, changed);
         }
         hold.giveBack();

@@ -47,6 +47,7 @@
 #include "cp_InfoDisplay.h"
 #include "enerInfo_Display.h"
 #include "hpfInfo_Display.h"
+#include "offGuiThread.h"
 #include "orvDatas.h"
 #include "orvPlatform.h"
 #include "orv_classPtr.h"
@@ -660,9 +661,18 @@ void cORV::OnMenuCopyToUSB() {
 
 void cORV::OnMenuCopyToUSB_Exit() {
   dropPage(usbPage);
-  // The key is mounted from its partition's device by the boot script.
+  // The key is mounted from its partition's device by the boot script. The unmount writes
+  // out what is still cached for the key: it runs in a thread of its own.
   ORV_sysNet* sysNet = core ? core->ORV_sysNet_Ptr() : nullptr;
-  if (sysNet && sysNet->IsUSB_DeviceMounted(kUsbDevice)) orv::runCommand(kUsbUnmount);
+  if (sysNet) {
+    runOffGuiThread(
+        this,
+        [sysNet] {
+          if (sysNet->IsUSB_DeviceMounted(kUsbDevice)) orv::runCommand(kUsbUnmount);
+          return true;
+        },
+        [](bool) {});
+  }
   OnMenuConfigurationExit();
 }
 

@@ -382,6 +382,48 @@ Bitte bestätigen, wenn der Sensor unter Atmosphärendruck steht!</translation>
 <context>
     <name>CopyFilesToUSB</name>
     <message>
+        <source>Opération sur la clé USB,
+veuillez patienter...</source>
+        <translation>Arbeit am USB-Stick,
+bitte warten...</translation>
+    </message>
+    <message>
+        <source>Carte de mesure</source>
+        <translation>Messkarte</translation>
+    </message>
+    <message>
+        <source>Module-HPF</source>
+        <translation>HPF-Modul</translation>
+    </message>
+    <message>
+        <source>Module ENERGIE %1</source>
+        <translation>ENERGIE-Modul %1</translation>
+    </message>
+    <message>
+        <source>%1 : introuvable sur le bus, réglages non transmis.</source>
+        <translation>%1: auf dem Bus nicht gefunden, Einstellungen nicht übertragen.</translation>
+    </message>
+    <message>
+        <source>%1 : réglages non transmis, réessayez.</source>
+        <translation>%1: Einstellungen nicht übertragen, bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>%1 : ne répond plus, réglages en attente.</source>
+        <translation>%1: antwortet nicht mehr, Einstellungen wartend.</translation>
+    </message>
+    <message>
+        <source>%1 : pas de réponse, réglages en attente.</source>
+        <translation>%1: keine Antwort, Einstellungen wartend.</translation>
+    </message>
+    <message>
+        <source>%1 : réglages refusés, en attente.</source>
+        <translation>%1: Einstellungen abgelehnt, wartend.</translation>
+    </message>
+    <message>
+        <source>Les réglages en attente partiront dès que le module répondra.</source>
+        <translation>Wartende Einstellungen werden gesendet, sobald das Modul antwortet.</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -426,22 +468,6 @@ vom USB-Stick</translation>
 </translation>
     </message>
     <message>
-        <source>Nombre de fichier(s) a Sauvegarder: %1
-</source>
-        <translation>Anzahl zu sichernder Dateien: %1
-</translation>
-    </message>
-    <message>
-        <source>Dongle USB Brancher/Detecter OK
-</source>
-        <translation>USB-Stick angeschlossen/erkannt OK
-</translation>
-    </message>
-    <message>
-        <source>Sauvegarde du fichier: %1</source>
-        <translation>Sicherung der Datei: %1</translation>
-    </message>
-    <message>
         <source>ERREUR Sauvegarde: %1 fichier(s) non copie(s).</source>
         <translation>FEHLER Sicherung: %1 Datei(en) nicht kopiert.</translation>
     </message>
@@ -452,16 +478,6 @@ vom USB-Stick</translation>
     <message>
         <source>Veuillez selectionner le Dossier USB Restauration fichiers sauvegardes</source>
         <translation>Bitte wählen Sie den USB-Ordner mit den gesicherten Dateien</translation>
-    </message>
-    <message>
-        <source>Nombre de fichier(s) a Restaurer: %1
-</source>
-        <translation>Anzahl wiederherzustellender Dateien: %1
-</translation>
-    </message>
-    <message>
-        <source>Restauration du fichier: %1</source>
-        <translation>Wiederherstellung der Datei: %1</translation>
     </message>
     <message>
         <source>Le ORV va redemarrer/rebooter.</source>
@@ -765,6 +781,12 @@ einen 100-Ohm-Widerstand ersetzen</translation>
 </context>
 <context>
     <name>FuseauHorraire</name>
+    <message>
+        <source>Réglage de l&apos;horloge,
+veuillez patienter...</source>
+        <translation>Uhr wird eingestellt,
+bitte warten...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -2435,6 +2457,12 @@ bitte warten...</translation>
 </context>
 <context>
     <name>cConfWizard</name>
+    <message>
+        <source>Enregistrement,
+veuillez patienter...</source>
+        <translation>Speichern,
+bitte warten...</translation>
+    </message>
     <message>
         <source>Envoi à la carte de mesure,
 veuillez patienter...</source>

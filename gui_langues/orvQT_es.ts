@@ -382,6 +382,48 @@ Confirme si la sonda está a presión atmosférica!</translation>
 <context>
     <name>CopyFilesToUSB</name>
     <message>
+        <source>Opération sur la clé USB,
+veuillez patienter...</source>
+        <translation>Operación en la memoria USB,
+espere...</translation>
+    </message>
+    <message>
+        <source>Carte de mesure</source>
+        <translation>Tarjeta de medida</translation>
+    </message>
+    <message>
+        <source>Module-HPF</source>
+        <translation>Módulo HPF</translation>
+    </message>
+    <message>
+        <source>Module ENERGIE %1</source>
+        <translation>Módulo ENERGIE %1</translation>
+    </message>
+    <message>
+        <source>%1 : introuvable sur le bus, réglages non transmis.</source>
+        <translation>%1: no encontrado en el bus, ajustes no transmitidos.</translation>
+    </message>
+    <message>
+        <source>%1 : réglages non transmis, réessayez.</source>
+        <translation>%1: ajustes no transmitidos, inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 : ne répond plus, réglages en attente.</source>
+        <translation>%1: ya no responde, ajustes en espera.</translation>
+    </message>
+    <message>
+        <source>%1 : pas de réponse, réglages en attente.</source>
+        <translation>%1: sin respuesta, ajustes en espera.</translation>
+    </message>
+    <message>
+        <source>%1 : réglages refusés, en attente.</source>
+        <translation>%1: ajustes rechazados, en espera.</translation>
+    </message>
+    <message>
+        <source>Les réglages en attente partiront dès que le module répondra.</source>
+        <translation>Los ajustes en espera se enviarán en cuanto el módulo responda.</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -426,22 +468,6 @@ desde memoria USB</translation>
 </translation>
     </message>
     <message>
-        <source>Nombre de fichier(s) a Sauvegarder: %1
-</source>
-        <translation>Número de archivo(s) a copiar: %1
-</translation>
-    </message>
-    <message>
-        <source>Dongle USB Brancher/Detecter OK
-</source>
-        <translation>Memoria USB conectada/detectada OK
-</translation>
-    </message>
-    <message>
-        <source>Sauvegarde du fichier: %1</source>
-        <translation>Copiando archivo: %1</translation>
-    </message>
-    <message>
         <source>ERREUR Sauvegarde: %1 fichier(s) non copie(s).</source>
         <translation>ERROR Copia: %1 archivo(s) no copiado(s).</translation>
     </message>
@@ -452,16 +478,6 @@ desde memoria USB</translation>
     <message>
         <source>Veuillez selectionner le Dossier USB Restauration fichiers sauvegardes</source>
         <translation>Seleccione la carpeta USB de los archivos copiados</translation>
-    </message>
-    <message>
-        <source>Nombre de fichier(s) a Restaurer: %1
-</source>
-        <translation>Número de archivo(s) a restaurar: %1
-</translation>
-    </message>
-    <message>
-        <source>Restauration du fichier: %1</source>
-        <translation>Restaurando archivo: %1</translation>
     </message>
     <message>
         <source>Le ORV va redemarrer/rebooter.</source>
@@ -765,6 +781,12 @@ temperatura por una resistencia de 100 ohmios</translation>
 </context>
 <context>
     <name>FuseauHorraire</name>
+    <message>
+        <source>Réglage de l&apos;horloge,
+veuillez patienter...</source>
+        <translation>Ajuste del reloj,
+espere...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -2435,6 +2457,12 @@ espere...</translation>
 </context>
 <context>
     <name>cConfWizard</name>
+    <message>
+        <source>Enregistrement,
+veuillez patienter...</source>
+        <translation>Guardando,
+espere...</translation>
+    </message>
     <message>
         <source>Envoi à la carte de mesure,
 veuillez patienter...</source>

@@ -382,6 +382,48 @@ veuillez cliquer sur OK si la sonde est a la Pression Atmospherique!</translatio
 <context>
     <name>CopyFilesToUSB</name>
     <message>
+        <source>Opération sur la clé USB,
+veuillez patienter...</source>
+        <translation>Opération sur la clé USB,
+veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Carte de mesure</source>
+        <translation>Carte de mesure</translation>
+    </message>
+    <message>
+        <source>Module-HPF</source>
+        <translation>Module-HPF</translation>
+    </message>
+    <message>
+        <source>Module ENERGIE %1</source>
+        <translation>Module ENERGIE %1</translation>
+    </message>
+    <message>
+        <source>%1 : introuvable sur le bus, réglages non transmis.</source>
+        <translation>%1 : introuvable sur le bus, réglages non transmis.</translation>
+    </message>
+    <message>
+        <source>%1 : réglages non transmis, réessayez.</source>
+        <translation>%1 : réglages non transmis, réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 : ne répond plus, réglages en attente.</source>
+        <translation>%1 : ne répond plus, réglages en attente.</translation>
+    </message>
+    <message>
+        <source>%1 : pas de réponse, réglages en attente.</source>
+        <translation>%1 : pas de réponse, réglages en attente.</translation>
+    </message>
+    <message>
+        <source>%1 : réglages refusés, en attente.</source>
+        <translation>%1 : réglages refusés, en attente.</translation>
+    </message>
+    <message>
+        <source>Les réglages en attente partiront dès que le module répondra.</source>
+        <translation>Les réglages en attente partiront dès que le module répondra.</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -426,22 +468,6 @@ depuis USB Dongle</translation>
 </translation>
     </message>
     <message>
-        <source>Nombre de fichier(s) a Sauvegarder: %1
-</source>
-        <translation>Nombre de fichier(s) a Sauvegarder: %1
-</translation>
-    </message>
-    <message>
-        <source>Dongle USB Brancher/Detecter OK
-</source>
-        <translation>Dongle USB Brancher/Detecter OK
-</translation>
-    </message>
-    <message>
-        <source>Sauvegarde du fichier: %1</source>
-        <translation>Sauvegarde du fichier: %1</translation>
-    </message>
-    <message>
         <source>ERREUR Sauvegarde: %1 fichier(s) non copie(s).</source>
         <translation>ERREUR Sauvegarde: %1 fichier(s) non copie(s).</translation>
     </message>
@@ -452,16 +478,6 @@ depuis USB Dongle</translation>
     <message>
         <source>Veuillez selectionner le Dossier USB Restauration fichiers sauvegardes</source>
         <translation>Veuillez selectionner le Dossier USB Restauration fichiers sauvegardes</translation>
-    </message>
-    <message>
-        <source>Nombre de fichier(s) a Restaurer: %1
-</source>
-        <translation>Nombre de fichier(s) a Restaurer: %1
-</translation>
-    </message>
-    <message>
-        <source>Restauration du fichier: %1</source>
-        <translation>Restauration du fichier: %1</translation>
     </message>
     <message>
         <source>Le ORV va redemarrer/rebooter.</source>
@@ -765,6 +781,12 @@ temperature par une resistance de 100 ohms</translation>
 </context>
 <context>
     <name>FuseauHorraire</name>
+    <message>
+        <source>Réglage de l&apos;horloge,
+veuillez patienter...</source>
+        <translation>Réglage de l&apos;horloge,
+veuillez patienter...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -2435,6 +2457,12 @@ veuillez patienter...</translation>
 </context>
 <context>
     <name>cConfWizard</name>
+    <message>
+        <source>Enregistrement,
+veuillez patienter...</source>
+        <translation>Enregistrement,
+veuillez patienter...</translation>
+    </message>
     <message>
         <source>Envoi à la carte de mesure,
 veuillez patienter...</source>

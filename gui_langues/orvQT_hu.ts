@@ -382,6 +382,48 @@ Erősítse meg, ha az érzékelő légköri nyomáson van!</translation>
 <context>
     <name>CopyFilesToUSB</name>
     <message>
+        <source>Opération sur la clé USB,
+veuillez patienter...</source>
+        <translation>Művelet az USB kulcson,
+kérem várjon...</translation>
+    </message>
+    <message>
+        <source>Carte de mesure</source>
+        <translation>Mérőkártya</translation>
+    </message>
+    <message>
+        <source>Module-HPF</source>
+        <translation>HPF modul</translation>
+    </message>
+    <message>
+        <source>Module ENERGIE %1</source>
+        <translation>ENERGIE modul %1</translation>
+    </message>
+    <message>
+        <source>%1 : introuvable sur le bus, réglages non transmis.</source>
+        <translation>%1: nem található a buszon, a beállítások nincsenek továbbítva.</translation>
+    </message>
+    <message>
+        <source>%1 : réglages non transmis, réessayez.</source>
+        <translation>%1: a beállítások nincsenek továbbítva, próbálja újra.</translation>
+    </message>
+    <message>
+        <source>%1 : ne répond plus, réglages en attente.</source>
+        <translation>%1: már nem válaszol, a beállítások várakoznak.</translation>
+    </message>
+    <message>
+        <source>%1 : pas de réponse, réglages en attente.</source>
+        <translation>%1: nincs válasz, a beállítások várakoznak.</translation>
+    </message>
+    <message>
+        <source>%1 : réglages refusés, en attente.</source>
+        <translation>%1: a beállításokat elutasította, várakoznak.</translation>
+    </message>
+    <message>
+        <source>Les réglages en attente partiront dès que le module répondra.</source>
+        <translation>A várakozó beállítások elmennek, amint a modul válaszol.</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -426,22 +468,6 @@ USB kulcsról</translation>
 </translation>
     </message>
     <message>
-        <source>Nombre de fichier(s) a Sauvegarder: %1
-</source>
-        <translation>Mentendő fájlok száma: %1
-</translation>
-    </message>
-    <message>
-        <source>Dongle USB Brancher/Detecter OK
-</source>
-        <translation>USB kulcs csatlakoztatva/felismerve OK
-</translation>
-    </message>
-    <message>
-        <source>Sauvegarde du fichier: %1</source>
-        <translation>Fájl mentése: %1</translation>
-    </message>
-    <message>
         <source>ERREUR Sauvegarde: %1 fichier(s) non copie(s).</source>
         <translation>HIBA Mentés: %1 fájl nincs másolva.</translation>
     </message>
@@ -452,16 +478,6 @@ USB kulcsról</translation>
     <message>
         <source>Veuillez selectionner le Dossier USB Restauration fichiers sauvegardes</source>
         <translation>Válassza ki a mentett fájlok USB mappáját</translation>
-    </message>
-    <message>
-        <source>Nombre de fichier(s) a Restaurer: %1
-</source>
-        <translation>Visszaállítandó fájlok száma: %1
-</translation>
-    </message>
-    <message>
-        <source>Restauration du fichier: %1</source>
-        <translation>Fájl visszaállítása: %1</translation>
     </message>
     <message>
         <source>Le ORV va redemarrer/rebooter.</source>
@@ -765,6 +781,12 @@ cseréljen 100 ohmos ellenállásra</translation>
 </context>
 <context>
     <name>FuseauHorraire</name>
+    <message>
+        <source>Réglage de l&apos;horloge,
+veuillez patienter...</source>
+        <translation>Óra beállítása,
+kérem várjon...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -2435,6 +2457,12 @@ kérem várjon...</translation>
 </context>
 <context>
     <name>cConfWizard</name>
+    <message>
+        <source>Enregistrement,
+veuillez patienter...</source>
+        <translation>Mentés,
+kérem várjon...</translation>
+    </message>
     <message>
         <source>Envoi à la carte de mesure,
 veuillez patienter...</source>

@@ -382,6 +382,48 @@ Confermare se la sonda è a pressione atmosferica!</translation>
 <context>
     <name>CopyFilesToUSB</name>
     <message>
+        <source>Opération sur la clé USB,
+veuillez patienter...</source>
+        <translation>Operazione sulla chiavetta USB,
+attendere...</translation>
+    </message>
+    <message>
+        <source>Carte de mesure</source>
+        <translation>Scheda di misura</translation>
+    </message>
+    <message>
+        <source>Module-HPF</source>
+        <translation>Modulo HPF</translation>
+    </message>
+    <message>
+        <source>Module ENERGIE %1</source>
+        <translation>Modulo ENERGIE %1</translation>
+    </message>
+    <message>
+        <source>%1 : introuvable sur le bus, réglages non transmis.</source>
+        <translation>%1: non trovato sul bus, impostazioni non trasmesse.</translation>
+    </message>
+    <message>
+        <source>%1 : réglages non transmis, réessayez.</source>
+        <translation>%1: impostazioni non trasmesse, riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 : ne répond plus, réglages en attente.</source>
+        <translation>%1: non risponde più, impostazioni in attesa.</translation>
+    </message>
+    <message>
+        <source>%1 : pas de réponse, réglages en attente.</source>
+        <translation>%1: nessuna risposta, impostazioni in attesa.</translation>
+    </message>
+    <message>
+        <source>%1 : réglages refusés, en attente.</source>
+        <translation>%1: impostazioni rifiutate, in attesa.</translation>
+    </message>
+    <message>
+        <source>Les réglages en attente partiront dès que le module répondra.</source>
+        <translation>Le impostazioni in attesa partiranno appena il modulo risponderà.</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -426,22 +468,6 @@ da chiavetta USB</translation>
 </translation>
     </message>
     <message>
-        <source>Nombre de fichier(s) a Sauvegarder: %1
-</source>
-        <translation>Numero di file da salvare: %1
-</translation>
-    </message>
-    <message>
-        <source>Dongle USB Brancher/Detecter OK
-</source>
-        <translation>Chiavetta USB collegata/rilevata OK
-</translation>
-    </message>
-    <message>
-        <source>Sauvegarde du fichier: %1</source>
-        <translation>Salvataggio del file: %1</translation>
-    </message>
-    <message>
         <source>ERREUR Sauvegarde: %1 fichier(s) non copie(s).</source>
         <translation>ERRORE Salvataggio: %1 file non copiati.</translation>
     </message>
@@ -452,16 +478,6 @@ da chiavetta USB</translation>
     <message>
         <source>Veuillez selectionner le Dossier USB Restauration fichiers sauvegardes</source>
         <translation>Selezionare la cartella USB dei file salvati</translation>
-    </message>
-    <message>
-        <source>Nombre de fichier(s) a Restaurer: %1
-</source>
-        <translation>Numero di file da ripristinare: %1
-</translation>
-    </message>
-    <message>
-        <source>Restauration du fichier: %1</source>
-        <translation>Ripristino del file: %1</translation>
     </message>
     <message>
         <source>Le ORV va redemarrer/rebooter.</source>
@@ -765,6 +781,12 @@ temperatura con una resistenza da 100 ohm</translation>
 </context>
 <context>
     <name>FuseauHorraire</name>
+    <message>
+        <source>Réglage de l&apos;horloge,
+veuillez patienter...</source>
+        <translation>Regolazione dell&apos;orologio,
+attendere...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -2435,6 +2457,12 @@ attendere...</translation>
 </context>
 <context>
     <name>cConfWizard</name>
+    <message>
+        <source>Enregistrement,
+veuillez patienter...</source>
+        <translation>Salvataggio,
+attendere...</translation>
+    </message>
     <message>
         <source>Envoi à la carte de mesure,
 veuillez patienter...</source>

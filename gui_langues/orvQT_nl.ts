@@ -382,6 +382,48 @@ Bevestig als de sensor op atmosferische druk staat!</translation>
 <context>
     <name>CopyFilesToUSB</name>
     <message>
+        <source>Opération sur la clé USB,
+veuillez patienter...</source>
+        <translation>Bezig met de USB-stick,
+even geduld...</translation>
+    </message>
+    <message>
+        <source>Carte de mesure</source>
+        <translation>Meetkaart</translation>
+    </message>
+    <message>
+        <source>Module-HPF</source>
+        <translation>HPF-module</translation>
+    </message>
+    <message>
+        <source>Module ENERGIE %1</source>
+        <translation>ENERGIE-module %1</translation>
+    </message>
+    <message>
+        <source>%1 : introuvable sur le bus, réglages non transmis.</source>
+        <translation>%1: niet gevonden op de bus, instellingen niet verzonden.</translation>
+    </message>
+    <message>
+        <source>%1 : réglages non transmis, réessayez.</source>
+        <translation>%1: instellingen niet verzonden, probeer opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 : ne répond plus, réglages en attente.</source>
+        <translation>%1: antwoordt niet meer, instellingen wachten.</translation>
+    </message>
+    <message>
+        <source>%1 : pas de réponse, réglages en attente.</source>
+        <translation>%1: geen antwoord, instellingen wachten.</translation>
+    </message>
+    <message>
+        <source>%1 : réglages refusés, en attente.</source>
+        <translation>%1: instellingen geweigerd, wachten.</translation>
+    </message>
+    <message>
+        <source>Les réglages en attente partiront dès que le module répondra.</source>
+        <translation>Wachtende instellingen gaan uit zodra de module antwoordt.</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -426,22 +468,6 @@ van USB-stick</translation>
 </translation>
     </message>
     <message>
-        <source>Nombre de fichier(s) a Sauvegarder: %1
-</source>
-        <translation>Aantal op te slaan bestand(en): %1
-</translation>
-    </message>
-    <message>
-        <source>Dongle USB Brancher/Detecter OK
-</source>
-        <translation>USB-stick aangesloten/herkend OK
-</translation>
-    </message>
-    <message>
-        <source>Sauvegarde du fichier: %1</source>
-        <translation>Bestand opslaan: %1</translation>
-    </message>
-    <message>
         <source>ERREUR Sauvegarde: %1 fichier(s) non copie(s).</source>
         <translation>FOUT Back-up: %1 bestand(en) niet gekopieerd.</translation>
     </message>
@@ -452,16 +478,6 @@ van USB-stick</translation>
     <message>
         <source>Veuillez selectionner le Dossier USB Restauration fichiers sauvegardes</source>
         <translation>Selecteer de USB-map met de opgeslagen bestanden</translation>
-    </message>
-    <message>
-        <source>Nombre de fichier(s) a Restaurer: %1
-</source>
-        <translation>Aantal te herstellen bestand(en): %1
-</translation>
-    </message>
-    <message>
-        <source>Restauration du fichier: %1</source>
-        <translation>Bestand herstellen: %1</translation>
     </message>
     <message>
         <source>Le ORV va redemarrer/rebooter.</source>
@@ -765,6 +781,12 @@ voeler door een weerstand van 100 ohm</translation>
 </context>
 <context>
     <name>FuseauHorraire</name>
+    <message>
+        <source>Réglage de l&apos;horloge,
+veuillez patienter...</source>
+        <translation>Klok wordt ingesteld,
+even geduld...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -2435,6 +2457,12 @@ even geduld...</translation>
 </context>
 <context>
     <name>cConfWizard</name>
+    <message>
+        <source>Enregistrement,
+veuillez patienter...</source>
+        <translation>Opslaan,
+even geduld...</translation>
+    </message>
     <message>
         <source>Envoi à la carte de mesure,
 veuillez patienter...</source>

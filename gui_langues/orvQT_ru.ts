@@ -382,6 +382,48 @@ veuillez cliquer sur OK si la sonde est a la Pression Atmospherique!</source>
 <context>
     <name>CopyFilesToUSB</name>
     <message>
+        <source>Opération sur la clé USB,
+veuillez patienter...</source>
+        <translation>Работа с USB-носителем,
+подождите...</translation>
+    </message>
+    <message>
+        <source>Carte de mesure</source>
+        <translation>Измерительная плата</translation>
+    </message>
+    <message>
+        <source>Module-HPF</source>
+        <translation>Модуль HPF</translation>
+    </message>
+    <message>
+        <source>Module ENERGIE %1</source>
+        <translation>Модуль ENERGIE %1</translation>
+    </message>
+    <message>
+        <source>%1 : introuvable sur le bus, réglages non transmis.</source>
+        <translation>%1: не найден на шине, настройки не переданы.</translation>
+    </message>
+    <message>
+        <source>%1 : réglages non transmis, réessayez.</source>
+        <translation>%1: настройки не переданы, повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1 : ne répond plus, réglages en attente.</source>
+        <translation>%1: больше не отвечает, настройки ожидают.</translation>
+    </message>
+    <message>
+        <source>%1 : pas de réponse, réglages en attente.</source>
+        <translation>%1: нет ответа, настройки ожидают.</translation>
+    </message>
+    <message>
+        <source>%1 : réglages refusés, en attente.</source>
+        <translation>%1: настройки отклонены, ожидают.</translation>
+    </message>
+    <message>
+        <source>Les réglages en attente partiront dès que le module répondra.</source>
+        <translation>Ожидающие настройки уйдут, как только модуль ответит.</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -426,22 +468,6 @@ depuis USB Dongle</source>
 </translation>
     </message>
     <message>
-        <source>Nombre de fichier(s) a Sauvegarder: %1
-</source>
-        <translation>Число файлов для сохранения: %1
-</translation>
-    </message>
-    <message>
-        <source>Dongle USB Brancher/Detecter OK
-</source>
-        <translation>USB-носитель подключён/обнаружен OK
-</translation>
-    </message>
-    <message>
-        <source>Sauvegarde du fichier: %1</source>
-        <translation>Сохранение файла: %1</translation>
-    </message>
-    <message>
         <source>ERREUR Sauvegarde: %1 fichier(s) non copie(s).</source>
         <translation>ОШИБКА сохранения: не скопировано файлов: %1.</translation>
     </message>
@@ -452,16 +478,6 @@ depuis USB Dongle</source>
     <message>
         <source>Veuillez selectionner le Dossier USB Restauration fichiers sauvegardes</source>
         <translation>Выберите папку USB с сохранёнными файлами</translation>
-    </message>
-    <message>
-        <source>Nombre de fichier(s) a Restaurer: %1
-</source>
-        <translation>Число файлов для восстановления: %1
-</translation>
-    </message>
-    <message>
-        <source>Restauration du fichier: %1</source>
-        <translation>Восстановление файла: %1</translation>
     </message>
     <message>
         <source>Le ORV va redemarrer/rebooter.</source>
@@ -765,6 +781,12 @@ temperature par une resistance de 100 ohms</source>
 </context>
 <context>
     <name>FuseauHorraire</name>
+    <message>
+        <source>Réglage de l&apos;horloge,
+veuillez patienter...</source>
+        <translation>Установка часов,
+подождите...</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -2435,6 +2457,12 @@ veuillez patienter...</source>
 </context>
 <context>
     <name>cConfWizard</name>
+    <message>
+        <source>Enregistrement,
+veuillez patienter...</source>
+        <translation>Сохранение,
+подождите...</translation>
+    </message>
     <message>
         <source>Envoi à la carte de mesure,
 veuillez patienter...</source>

@@ -219,7 +219,7 @@ int orvDatas::init_orvDatas() {
 
 // ---- Loading -----------------------------------------------------------------------------
 
-int orvDatas::readORVconfigFile(const std::string& path) {
+int orvDatas::readORVconfigFile(const std::string& path, ModuleMarks* changed) {
   if (path.empty()) return 0;
   // A load is one of the store's writers: it waits for a change being written (which holds
   // the file lock until memory has taken it) and none starts before the loaded settings are
@@ -229,12 +229,12 @@ int orvDatas::readORVconfigFile(const std::string& path) {
     std::fflush(stdout);
     return 0;
   }
-  const int loaded = loadConfigFile(path);
+  const int loaded = loadConfigFile(path, changed);
   unlock_FILEconfig();
   return loaded;
 }
 
-int orvDatas::loadConfigFile(const std::string& path) {
+int orvDatas::loadConfigFile(const std::string& path, ModuleMarks* changed) {
   writeFailedAtLoad_ = false;
   orv_configFile loaded;
   // A file from elsewhere (a USB key) must be a device configuration: any other file
@@ -278,10 +278,13 @@ int orvDatas::loadConfigFile(const std::string& path) {
       orv_configFile next = config;
       unlock_ORVconfig();
       loadInto(next, loaded, true);
-      return installKeyConfig(path, next);
+      return installKeyConfig(path, next, changed);
     }
     // Readers see the old settings or the loaded ones, whole.
+    orv_configFile before;
+    if (changed) before = config;
     const bool migrated = loadInto(config, loaded, false);
+    if (changed) *changed = changedModuleSections(before, config);
     unlock_ORVconfig();
     // The live file is written back migrated.
     writeFailedAtLoad_ = migrated && saveConfigFile(path) != 1;
@@ -302,7 +305,8 @@ bool orvDatas::loadInto(orv_configFile& target, orv_configFile& loaded, bool kno
   return migrated;
 }
 
-int orvDatas::installKeyConfig(const std::string& path, orv_configFile& next) {
+int orvDatas::installKeyConfig(const std::string& path, orv_configFile& next,
+                               ModuleMarks* changed) {
   // The checks of every load, made before the write so that the file holds memory as it
   // will be.
   loadChecks(next);
@@ -320,6 +324,7 @@ int orvDatas::installKeyConfig(const std::string& path, orv_configFile& next) {
   // wait, as a set write does (see changeAndSave()).
   while (!lock_ORVconfig())
     std::printf("[orvDatas] %s ecrit, verrou des cles attendu\n", configPath.c_str());
+  if (changed) *changed = changedModuleSections(config, next);
   config = std::move(next);
   unlock_ORVconfig();
   if (written != 1)
@@ -328,7 +333,7 @@ int orvDatas::installKeyConfig(const std::string& path, orv_configFile& next) {
   return 1;
 }
 
-int orvDatas::replaceConfigText(const std::string& text) {
+int orvDatas::replaceConfigText(const std::string& text, ModuleMarks* changed) {
   if (!lock_FILEconfig()) {
     std::printf("[orvDatas] %s non remplace: verrou non obtenu\n", configPath.c_str());
     std::fflush(stdout);
@@ -337,7 +342,7 @@ int orvDatas::replaceConfigText(const std::string& text) {
   // Held from the write to the end of the load (which may save the file again, migrated):
   // a save of the settings in memory waits for both, then writes the loaded ones.
   const bool loaded =
-      orvFileReplace(configPath.c_str(), text) == 1 && readORVconfigFile(configPath) == 1;
+      orvFileReplace(configPath.c_str(), text) == 1 && readORVconfigFile(configPath, changed) == 1;
   unlock_FILEconfig();
   return loaded ? 1 : 0;
 }
@@ -416,6 +421,32 @@ void orvDatas::mergeInto(orv_configFile& target, orv_configFile& loaded) {
     target.addSection(s.name, s.comment);
     for (const auto& e : s.entries) target.setVar(e.keyword, e.value, s.name, e.comment);
   }
+}
+
+namespace {
+
+// The keys of a section with their values; none for a section the file lacks.
+std::map<std::string, std::string> sectionValues(orv_configFile& file, const std::string& name) {
+  std::map<std::string, std::string> values;
+  orv_configFile::ConfigSection section;
+  if (file.getConfSectionEntryList(name, section))
+    for (const auto& e : section.entries)
+      if (e.keyword != "-") values[e.keyword] = e.value;
+  return values;
+}
+
+}  // namespace
+
+orvDatas::ModuleMarks orvDatas::changedModuleSections(orv_configFile& before,
+                                                      orv_configFile& after) {
+  auto differs = [&](const std::string& name) {
+    return sectionValues(before, name) != sectionValues(after, name);
+  };
+  ModuleMarks marks;
+  marks.mesV2 = differs(MESV2_SECTION);
+  marks.hpf = differs(HPF_SECTION);
+  for (int n = 0; n < 3; ++n) marks.ener[n] = differs(enerSection(n));
+  return marks;
 }
 
 // Checks made at every load, after its write; what they insert or cap stays in memory.
@@ -827,8 +858,7 @@ std::string orvDatas::receivedPairSection(const std::pair<std::string, std::stri
 // and queues their configuration push, which a module lost meanwhile gets once it answers.
 void orvDatas::sendModuleConfigs(const ModuleMarks& marks) {
   ModuleConfigPush push = moduleConfigPush();
-  if (push && (marks.mesV2 || marks.hpf || marks.ener[0] || marks.ener[1] || marks.ener[2]))
-    push(marks.mesV2, marks.hpf, marks.ener);
+  if (push && marks.any()) push(marks.mesV2, marks.hpf, marks.ener);
 }
 
 // ---- Network settings --------------------------------------------------------------------

@@ -50,6 +50,15 @@ static_assert(sizeof(network_conf_t) == 212, "network_conf_t layout");
 
 class orvDatas {
 public:
+  // Modules whose configuration section a change of the settings changed: the V2 card,
+  // the HPF module and ENERGIE modules 0..2.
+  struct ModuleMarks {
+    bool mesV2 = false;
+    bool hpf = false;
+    bool ener[3] = {false, false, false};
+    bool any() const { return mesV2 || hpf || ener[0] || ener[1] || ener[2]; }
+  };
+
   // Prints "[orvDatas] Started" and loads the configuration (init_orvDatas).
   orvDatas();
   virtual ~orvDatas();
@@ -69,15 +78,16 @@ public:
   // restart too. 0 when that write failed: memory and the live file keep the settings in
   // force. The loaded settings take the place of the old ones whole, after any change being
   // written; 0 when the file lock was not obtained within its wait (memory then stays as it
-  // was).
-  int readORVconfigFile(const std::string& path);
+  // was). `changed`, when given, receives the module sections whose keys or values the
+  // load changed in memory (none when it returns 0).
+  int readORVconfigFile(const std::string& path, ModuleMarks* changed = nullptr);
   // Puts `text` (a restored backup, the bytes keyConfigRefusal() judged) in place of the
   // live file and loads it, as one step for the store's writers: the file lock is held
   // from the write to the end of the load, so no save of the settings held in memory can
   // fall between them and write the replaced ones back. 1 when replaced and loaded; 0 when
   // the lock timed out, the write failed (the live file stays as it was) or the load
-  // refused the file.
-  int replaceConfigText(const std::string& text);
+  // refused the file. `changed` as for readORVconfigFile().
+  int replaceConfigText(const std::string& text, ModuleMarks* changed = nullptr);
   // Why a configuration file from elsewhere (a USB key) must not replace this device's
   // settings, "" when it may: a text file (no NUL byte) of at most kKeyConfigMaxBytes,
   // refused by its size before it is read, with the device's identity (CONFIG_SRV_ID in
@@ -235,13 +245,6 @@ public:
   void get_ORVtoHPFdatas(orv_toHP_datas_t& out);
 
 private:
-  // Modules whose section a received configuration changed.
-  struct ModuleMarks {
-    bool mesV2 = false;
-    bool hpf = false;
-    bool ener[3] = {false, false, false};
-  };
-
   cfg_value_t readKeyLocked(int id, const std::string& computedDefault);
   // The console trace of an integer key whose value is not wholly a number, once for each
   // value found (called with the key lock held).
@@ -285,12 +288,16 @@ private:
   // Writes `next`, the settings read from the key file `path`, to config.conf (file lock
   // held by the caller); memory takes them once the file is in place. 1 in force (also when
   // the folder could not be synced), 0 not written: memory and the file stay as they were.
-  int installKeyConfig(const std::string& path, orv_configFile& next);
+  // `changed`, when given, receives the module sections that `next` changes over memory.
+  int installKeyConfig(const std::string& path, orv_configFile& next, ModuleMarks* changed);
+  // The module sections whose keys or values differ between two configurations (comments
+  // and the order of the lines aside).
+  static ModuleMarks changedModuleSections(orv_configFile& before, orv_configFile& after);
   // keyConfigRefusal() that leaves the file as read, not migrated, in `read`.
   static std::string keyFileRefusal(const std::string& path, orv_configFile& read,
                                     std::string* judged = nullptr);
   // readORVconfigFile() with the file lock held.
-  int loadConfigFile(const std::string& path);
+  int loadConfigFile(const std::string& path, ModuleMarks* changed);
   void finalLoadChecks();
   // The load checks on a configuration: delays capped at 90 minutes (no lock).
   static void loadChecks(orv_configFile& file);

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <ctime>
 
+#include "BusyNotice.h"
 #include "ORV_core.h"
+#include "offGuiThread.h"
 #include "orvPlatform.h"
 #include "orv_classPtr.h"
 #include "ui_FuseauHorraire.h"
@@ -76,6 +78,7 @@ void FuseauHorraire::changeEvent(QEvent* e) {
 }
 
 void FuseauHorraire::on_pB_Exit_clicked() {
+  if (setting) return;  // the clocks are being set: the exit comes after
   // Both compare with what the boxes were given at show, so an untouched page sets nothing
   // even when the minute (or the day) turned while it was open.
   const bool timeChanged =
@@ -87,30 +90,41 @@ void FuseauHorraire::on_pB_Exit_clicked() {
     emit sig_fushorraireExit(kNothingChanged);
     return;
   }
-  setClockFromBoxes();
-  if (dateChanged) {
-    if (ORV_core* core = Singleton<orv_classPtr>::ptr()->core)
-      core->OnORV_RestartAction(kRestartReboot);
-  }
-  // The stored zone, so that the main window links it again after the clock setting.
-  emit sig_fushorraireExit(fuseauHorraire);
+  // The system date, the hardware clock and a restart can take seconds: they run in a
+  // thread of their own under the notice, the exit after.
+  setting = true;
+  BusyNotice::showOver(this, tr("Réglage de l'horloge,\nveuillez patienter..."));
+  const QDateTime shown(
+      QDate(ui->spinBox_YEAR->value(), ui->spinBox_MONTH->value(), ui->spinBox_DAY->value()),
+      QTime(ui->spinBox_HEURE->value(), ui->spinBox_MINUTE->value(), 0));
+  ORV_core* core = dateChanged ? Singleton<orv_classPtr>::ptr()->core : nullptr;
+  runOffGuiThread(
+      this,
+      [shown, core] {
+        setClocks(shown);
+        if (core) core->OnORV_RestartAction(kRestartReboot);
+        return true;
+      },
+      [this](bool) {
+        BusyNotice::hideOver(this);
+        setting = false;
+        // The stored zone, so that the main window links it again after the clock setting.
+        emit sig_fushorraireExit(fuseauHorraire);
+      });
 }
 
-void FuseauHorraire::setClockFromBoxes() {
+void FuseauHorraire::setClocks(const QDateTime& shown) {
   struct tm local {};
-  local.tm_year = ui->spinBox_YEAR->value() - 1900;
-  local.tm_mon = ui->spinBox_MONTH->value() - 1;
-  local.tm_mday = ui->spinBox_DAY->value();
-  local.tm_hour = ui->spinBox_HEURE->value();
-  local.tm_min = ui->spinBox_MINUTE->value();
+  local.tm_year = shown.date().year() - 1900;
+  local.tm_mon = shown.date().month() - 1;
+  local.tm_mday = shown.date().day();
+  local.tm_hour = shown.time().hour();
+  local.tm_min = shown.time().minute();
   local.tm_sec = 0;
   local.tm_isdst = -1;
   const time_t when = mktime(&local);
   if (when != static_cast<time_t>(-1)) orv::setWallClock(when);
 
-  const QDateTime shown(
-      QDate(ui->spinBox_YEAR->value(), ui->spinBox_MONTH->value(), ui->spinBox_DAY->value()),
-      QTime(ui->spinBox_HEURE->value(), ui->spinBox_MINUTE->value(), 0));
   const QString dateCommand = QStringLiteral("date -s \"%1 %2\"")
                                   .arg(shown.toString(QStringLiteral("yyyy-MM-dd")),
                                        shown.toString(QStringLiteral("hh:mm:ss")));

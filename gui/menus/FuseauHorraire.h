@@ -1,8 +1,11 @@
 // The date and time page: five spin boxes for the local date and time. Leaving it sets the
 // program clock, the system date and the hardware clock when the technician changed
-// anything, and restarts the controller through the core when the date changed.
+// anything, and restarts the controller through the core when the date changed; that work
+// runs in a thread of its own under a notice that takes the taps, and the page asks to be
+// left once it has ended.
 #pragma once
 
+#include <QDateTime>
 #include <QWidget>
 
 #include <memory>
@@ -39,8 +42,8 @@ class FuseauHorraire : public QWidget {
   void limitDayToMonth();
 
  private:
-  // Sets the clocks from the five boxes, with 0 seconds.
-  void setClockFromBoxes();
+  // Sets the program clock, the system date and the hardware clock to `shown` (local time).
+  static void setClocks(const QDateTime& shown);
 
   std::unique_ptr<Ui::FuseauHorraire> ui;
   int fuseauHorraire;
@@ -51,4 +54,5 @@ class FuseauHorraire : public QWidget {
   int day;
   int month;
   int year;
+  bool setting = false;  // the clocks are being set in their thread
 };

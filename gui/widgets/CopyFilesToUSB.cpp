@@ -12,7 +12,10 @@
 #include <cstdio>
 #include <thread>
 
+#include "BusyNotice.h"
 #include "ORV_core.h"
+#include "moduleExchangeHold.h"
+#include "offGuiThread.h"
 #include "orvDatas.h"
 #include "orvPlatform.h"
 #include "orv_classPtr.h"
@@ -33,6 +36,9 @@ const char kProgressStyle[] =
 // A failure reads in red, as on the other pages of the program.
 const char kFailureStyle[] = "QLabel { color: red; }";
 
+// The copy of the settings kept beside the system's files.
+const char kKeepCopyCommand[] = "cp /home/ORV/config.conf /usr/share/";
+
 std::string fileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 // True when the key's file may replace the device's settings, its bytes as judged in
@@ -44,7 +50,49 @@ bool keyConfigUsable(const std::string& path, std::string* judged) {
   return refusal.empty();
 }
 
+// The files a backup saves, as the device holds them now.
+std::vector<std::string> backupFiles() {
+  std::vector<std::string> files = getDirFilesList(std::string(kDataDir) + "ORV_*_*_*.msr");
+  for (const char* name : {"moy.msr", "config.conf", "journal.log"})
+    files.push_back(std::string(kDataDir) + name);
+  files.push_back(std::string(kBootScriptDir) + kBootScript);
+  for (const std::string& optional :
+       {std::string(kDataDir) + "fluides.norvale", std::string(kDataDir) + "traceroute.log",
+        std::string("/tmp/autotest.log")})
+    if (orvFileExist(optional.c_str())) files.push_back(optional);
+  return files;
+}
+
+// The module sections that the key's settings changed go to their modules now: the page
+// holds the processing pass off the bus, which would take their pushes only once the page
+// is left (or never, for a restart the restore asks).
+ModulsCenter::ConfigTakes sendChangedSections(ModulsCenter* centre,
+                                              const orvDatas::ModuleMarks& changed) {
+  if (centre == nullptr || !changed.any()) return ModulsCenter::ConfigTakes();
+  return centre->sendConfigToModulesNow(changed.mesV2, changed.hpf, changed.ener);
+}
+
+struct BackupDone {
+  bool keyPresent = false;
+  long listed = 0;  // files listed
+  long copied = 0;
+  int failed = 0;
+};
+
+struct ReadDone {
+  bool read = false;
+  ModulsCenter::ConfigTakes modules;
+};
+
 }  // namespace
+
+// What a restore did, in its thread.
+struct CopyFilesToUSB::Restored {
+  long count = 0;  // files restored or tried
+  int failed = 0;
+  bool bootScript = false;  // the controller restarts for it
+  ModulsCenter::ConfigTakes modules;
+};
 
 // What the two programs' forms of the page differ in.
 struct CopyFilesToUSB::Profile {
@@ -126,23 +174,19 @@ CopyFilesToUSB::~CopyFilesToUSB() = default;
 
 bool CopyFilesToUSB::keyTest() {
   keyPresent_ = orvFileExist(profile_.keyDevice) != 0;
-  if (!keyPresent_) {
-    tell(tr("Veuillez brancher votre dongle USB SVP !\n"));
-    fileList_.clear();
-  }
+  if (!keyPresent_) tell(tr("Veuillez brancher votre dongle USB SVP !\n"));
   return keyPresent_;
 }
 
-void CopyFilesToUSB::tell(const QString& text) {
-  labelMsg_->setStyleSheet(QString());
+void CopyFilesToUSB::tell(const QString& text, bool failure) {
+  labelMsg_->setStyleSheet(failure ? QString::fromLatin1(kFailureStyle) : QString());
   labelMsg_->setText(text);
 }
 
 // The bar then shows the share of the files that went through: a job that did not all
 // go well never ends under a full bar, nor under the full bar of an earlier one.
 void CopyFilesToUSB::tellFailure(const QString& text, long done, long total) {
-  labelMsg_->setStyleSheet(QString::fromLatin1(kFailureStyle));
-  labelMsg_->setText(text);
+  tell(text, true);
   On_ChangePercent(qMax(total, 1L), 0, done);
 }
 
@@ -150,6 +194,13 @@ void CopyFilesToUSB::setButtonsVisible(bool visible) {
   restoreButton_->setVisible(visible);
   quitButton_->setVisible(visible);
 }
+
+void CopyFilesToUSB::showBusy(const QString& text) {
+  BusyNotice::showOver(this,
+                       text.isEmpty() ? tr("Opération sur la clé USB,\nveuillez patienter...") : text);
+}
+
+void CopyFilesToUSB::endBusy() { BusyNotice::hideOver(this); }
 
 std::string CopyFilesToUSB::backupFolder() const {
   orvDatas* store = Singleton<orv_classPtr>::ptr()->datas;
@@ -161,55 +212,86 @@ std::string CopyFilesToUSB::backupFolder() const {
   return folder;
 }
 
-bool CopyFilesToUSB::initTask_save() {
-  fileList_ = getDirFilesList(std::string(kDataDir) + "ORV_*_*_*.msr");
-  for (const char* name : {"moy.msr", "config.conf", "journal.log"})
-    fileList_.push_back(std::string(kDataDir) + name);
-  fileList_.push_back(std::string(kBootScriptDir) + kBootScript);
-  for (const std::string& optional :
-       {std::string(kDataDir) + "fluides.norvale", std::string(kDataDir) + "traceroute.log",
-        std::string("/tmp/autotest.log")})
-    if (orvFileExist(optional.c_str())) fileList_.push_back(optional);
-
-  QString text = tr("Nombre de fichier(s) a Sauvegarder: %1\n").arg(fileList_.size());
-  keyPresent_ = orvFileExist(profile_.keyDevice) != 0;
-  if (!fileList_.empty()) {
-    if (copyButton_) copyButton_->setVisible(true);
-    progressBar_->setVisible(true);
-    text += keyPresent_ ? tr("Dongle USB Brancher/Detecter OK\n")
-                        : tr("Veuillez brancher votre dongle USB SVP !\n");
+QString CopyFilesToUSB::modulesText(const ModulsCenter::ConfigTakes& takes) const {
+  using Taken = ModulsCenter::ConfigTaken;
+  const std::pair<QString, Taken> modules[] = {
+      {tr("Carte de mesure"), takes.mesV2},
+      {tr("Module-HPF"), takes.hpf},
+      {tr("Module ENERGIE %1").arg(1), takes.ener[0]},
+      {tr("Module ENERGIE %1").arg(2), takes.ener[1]},
+      {tr("Module ENERGIE %1").arg(3), takes.ener[2]},
+  };
+  QString text;
+  bool waiting = false;
+  for (const auto& module : modules) {
+    switch (module.second) {
+      case Taken::NotAsked:
+      case Taken::Taken: continue;
+      case Taken::Absent:
+        text += tr("%1 : introuvable sur le bus, réglages non transmis.").arg(module.first);
+        break;
+      case Taken::NotQueued:
+        text += tr("%1 : réglages non transmis, réessayez.").arg(module.first);
+        break;
+      case Taken::Lost:
+        text += tr("%1 : ne répond plus, réglages en attente.").arg(module.first);
+        waiting = true;
+        break;
+      case Taken::Silent:
+        text += tr("%1 : pas de réponse, réglages en attente.").arg(module.first);
+        waiting = true;
+        break;
+      case Taken::Refused:
+        text += tr("%1 : réglages refusés, en attente.").arg(module.first);
+        waiting = true;
+        break;
+    }
+    text += QLatin1Char('\n');
   }
-  tell(text);
-  return true;
+  if (waiting) text += tr("Les réglages en attente partiront dès que le module répondra.");
+  return text.trimmed();
 }
 
 void CopyFilesToUSB::On_CopyFilesToUsb() {
-  if (!keyTest()) return;
-  initTask_save();
+  showBusy();
+  const char* keyDevice = profile_.keyDevice;
   const std::string folder = backupFolder();
-  const bool folderReady = orvDirExist(folder.c_str()) || orvDirCreate(folder.c_str());
-
-  // Copies without a shell: a file name can never be read as a command. A listed file
-  // that the device does not hold is no failed copy.
-  const long n = static_cast<long>(fileList_.size());
-  int failed = 0;
-  long copied = 0;
-  for (long i = 0; i < n; ++i) {
-    const std::string& path = fileList_[i];
-    tell(tr("Sauvegarde du fichier: %1").arg(QString::fromStdString(path)));
-    if (orvFileExist(path.c_str())) {
-      if (folderReady && orvFileCopy(path.c_str(), (folder + fileName(path)).c_str()))
-        ++copied;
-      else
-        ++failed;
-    }
-    emit sig_ChangePercent(n - 1, 0, i);
-  }
-  if (failed)
-    tellFailure(tr("ERREUR Sauvegarde: %1 fichier(s) non copie(s).").arg(failed), copied, n);
-  else
-    tell(tr("Sauvegarde terminer."));
-  fileList_.clear();
+  runOffGuiThread(
+      this,
+      [keyDevice, folder] {
+        BackupDone done;
+        done.keyPresent = orvFileExist(keyDevice) != 0;
+        if (!done.keyPresent) return done;
+        const std::vector<std::string> files = backupFiles();
+        done.listed = static_cast<long>(files.size());
+        const bool folderReady = orvDirExist(folder.c_str()) || orvDirCreate(folder.c_str());
+        // Copies without a shell: a file name can never be read as a command. A listed file
+        // that the device does not hold is no failed copy.
+        for (const std::string& path : files) {
+          if (!orvFileExist(path.c_str())) continue;
+          if (folderReady && orvFileCopy(path.c_str(), (folder + fileName(path)).c_str()))
+            ++done.copied;
+          else
+            ++done.failed;
+        }
+        return done;
+      },
+      [this](const BackupDone& done) {
+        endBusy();
+        keyPresent_ = done.keyPresent;
+        if (!done.keyPresent) {
+          tell(tr("Veuillez brancher votre dongle USB SVP !\n"));
+          return;
+        }
+        if (copyButton_) copyButton_->setVisible(true);
+        progressBar_->setVisible(true);
+        emit sig_ChangePercent(done.listed - 1, 0, done.listed - 1);
+        if (done.failed)
+          tellFailure(tr("ERREUR Sauvegarde: %1 fichier(s) non copie(s).").arg(done.failed),
+                      done.copied, done.listed);
+        else
+          tell(tr("Sauvegarde terminer."));
+      });
 }
 
 void CopyFilesToUSB::On_RestoreFilesFromUsb() {
@@ -221,63 +303,91 @@ void CopyFilesToUSB::On_RestoreFilesFromUsb() {
           QFileDialog::DontUseNativeDialog);
   if (chosen.isEmpty()) return;
   const std::string folder = orv::devicePathFromHost(chosen.toStdString()) + "/";
-
-  std::vector<std::string> destinations;
-  for (const auto& candidate : profile_.candidates) {
-    if (!orvFileExist((folder + candidate.first).c_str())) continue;
-    fileList_.push_back(candidate.first);
-    destinations.push_back(candidate.second);
-  }
-  const long n = static_cast<long>(fileList_.size());
-  tell(tr("Nombre de fichier(s) a Restaurer: %1\n").arg(n));
   if (profile_.bench) setButtonsVisible(false);
+  showBusy();
 
   // The device's settings go through its store; the bench's are a plain file.
-  orvDatas* store = profile_.bench ? nullptr : Singleton<orv_classPtr>::ptr()->datas;
-  int failed = 0;
-  for (long i = 0; i < n; ++i) {
-    const std::string& name = fileList_[i];
-    tell(tr("Restauration du fichier: %1").arg(QString::fromStdString(name)));
-    const bool bootScript = name == kBootScript;
-    const bool settings = name == "config.conf";
-    // Replaced whole or not at all: a copy that fails leaves the live file as it was, and
-    // nothing is done on the strength of it. A key's settings file that is no device
-    // configuration is not copied at all; one that is goes in as the bytes judged, never
-    // read from the key a second time.
-    std::string judged;
-    if (settings && !keyConfigUsable(folder + name, &judged)) {
-      ++failed;
-    } else if (settings && store) {
-      // Written and loaded under the store's file lock, so that no save of the settings in
-      // memory by another thread puts the replaced ones back between the two.
-      if (!store->replaceConfigText(judged)) ++failed;
-    } else if (settings) {
-      if (!orvFileReplace((destinations[i] + name).c_str(), judged)) ++failed;
-    } else if (!orvFileCopyReplace((folder + name).c_str(), (destinations[i] + name).c_str(),
-                                   bootScript ? kBootScriptMode : -1)) {
-      ++failed;
-    } else if (!profile_.bench && bootScript) {
-      tell(tr("Le ORV va redemarrer/rebooter."));
-      labelMsg_->repaint();
-      std::this_thread::sleep_for(std::chrono::milliseconds(kRebootNoticeMs));
-      if (ORV_core* core = Singleton<orv_classPtr>::ptr()->core) core->OnORV_RestartAction(2);
-    }
-    emit sig_ChangePercent(n - 1, 0, i);
-  }
+  const bool bench = profile_.bench;
+  const Profile* profile = &profile_;
+  orvDatas* store = bench ? nullptr : Singleton<orv_classPtr>::ptr()->datas;
+  ModulsCenter* centre = bench ? nullptr : Singleton<orv_classPtr>::ptr()->modules;
+  const ModuleExchangeHold hold;
+  runOffGuiThread(
+      this,
+      [folder, bench, profile, store, centre, hold] {
+        Restored restored;
+        orvDatas::ModuleMarks changed;
+        for (const auto& candidate : profile->candidates) {
+          const std::string name = candidate.first;
+          if (!orvFileExist((folder + name).c_str())) continue;
+          ++restored.count;
+          const bool bootScript = name == kBootScript;
+          const bool settings = name == "config.conf";
+          // Replaced whole or not at all: a copy that fails leaves the live file as it was,
+          // and nothing is done on the strength of it. A key's settings file that is no
+          // device configuration is not copied at all; one that is goes in as the bytes
+          // judged, never read from the key a second time.
+          std::string judged;
+          if (settings && !keyConfigUsable(folder + name, &judged)) {
+            ++restored.failed;
+          } else if (settings && store) {
+            // Written and loaded under the store's file lock, so that no save of the
+            // settings in memory by another thread puts the replaced ones back between the
+            // two.
+            if (!store->replaceConfigText(judged, &changed)) ++restored.failed;
+          } else if (settings) {
+            if (!orvFileReplace((std::string(candidate.second) + name).c_str(), judged))
+              ++restored.failed;
+          } else if (!orvFileCopyReplace((folder + name).c_str(),
+                                         (std::string(candidate.second) + name).c_str(),
+                                         bootScript ? kBootScriptMode : -1)) {
+            ++restored.failed;
+          } else if (!bench && bootScript) {
+            restored.bootScript = true;
+          }
+        }
+        if (bench) {
+          ::sync();
+        } else {
+          systemCommand(kKeepCopyCommand);
+          restored.modules = sendChangedSections(centre, changed);
+        }
+        hold.giveBack();
+        return restored;
+      },
+      [this](const Restored& restored) {
+        if (!restored.bootScript) return showRestored(restored);
+        // A restored boot script restarts the controller, once the technician was told.
+        const QString restart = tr("Le ORV va redemarrer/rebooter.");
+        tell(restart);
+        showBusy(restart);
+        ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
+        runOffGuiThread(
+            this,
+            [core] {
+              std::this_thread::sleep_for(std::chrono::milliseconds(kRebootNoticeMs));
+              if (core) core->OnORV_RestartAction(2);
+              return true;
+            },
+            [this, restored](bool) { showRestored(restored); });
+      });
+}
 
-  if (profile_.bench) {
-    ::sync();
-    setButtonsVisible(true);
-  } else {
-    systemCommand("cp /home/ORV/config.conf /usr/share/");
-  }
-  if (failed)
-    tellFailure(tr("ERREUR Restauration: %1 fichier(s) non copie(s).").arg(failed), n - failed, n);
+void CopyFilesToUSB::showRestored(const Restored& restored) {
+  endBusy();
+  const long n = restored.count;
+  if (n > 0) emit sig_ChangePercent(n - 1, 0, n - 1);
+  if (profile_.bench) setButtonsVisible(true);
+  QString modules = modulesText(restored.modules);
+  if (!modules.isEmpty()) modules.prepend(QLatin1Char('\n'));
+  if (restored.failed)
+    tellFailure(tr("ERREUR Restauration: %1 fichier(s) non copie(s).").arg(restored.failed) +
+                    modules,
+                n - restored.failed, n);
   else if (profile_.bench)
     tell(tr("Restauration %1 fichier(s) terminée.").arg(n));
   else
-    tell(tr("Restauration terminer."));
-  fileList_.clear();
+    tell(tr("Restauration terminer.") + modules, !modules.isEmpty());
 }
 
 void CopyFilesToUSB::On_ReadConfigFromUsb() {
@@ -287,13 +397,34 @@ void CopyFilesToUSB::On_ReadConfigFromUsb() {
       QStringLiteral("Config files (config.conf)"), nullptr, QFileDialog::DontUseNativeDialog);
   if (chosen.isEmpty()) return;
   const std::string path = orv::devicePathFromHost(chosen.toStdString());
+  showBusy();
   orvDatas* store = Singleton<orv_classPtr>::ptr()->datas;
-  if (!store || store->readORVconfigFile(path) == 0) {
-    tellFailure(tr("ERREUR lecture fichier CONFIG USB"), 0, 1);
-    return;
-  }
-  tell(tr("Fichier USB %1 lu avec succes.").arg(QString::fromStdString(path)));
-  systemCommand("cp /home/ORV/config.conf /usr/share/");
+  ModulsCenter* centre = Singleton<orv_classPtr>::ptr()->modules;
+  const ModuleExchangeHold hold;
+  runOffGuiThread(
+      this,
+      [path, store, centre, hold] {
+        ReadDone done;
+        orvDatas::ModuleMarks changed;
+        done.read = store && store->readORVconfigFile(path, &changed) != 0;
+        if (done.read) {
+          systemCommand(kKeepCopyCommand);
+          done.modules = sendChangedSections(centre, changed);
+        }
+        hold.giveBack();
+        return done;
+      },
+      [this, path](const ReadDone& done) {
+        endBusy();
+        if (!done.read) {
+          tellFailure(tr("ERREUR lecture fichier CONFIG USB"), 0, 1);
+          return;
+        }
+        const QString modules = modulesText(done.modules);
+        QString text = tr("Fichier USB %1 lu avec succes.").arg(QString::fromStdString(path));
+        if (!modules.isEmpty()) text += QLatin1Char('\n') + modules;
+        tell(text, !modules.isEmpty());
+      });
 }
 
 void CopyFilesToUSB::On_btnQuit() {
@@ -301,12 +432,23 @@ void CopyFilesToUSB::On_btnQuit() {
     emit sig_usbExit();
     return;
   }
-  if (quitTimer_->isActive()) return;  // a second tap while the flush settles
+  if (leaving_) return;  // a second tap while the flush settles
+  leaving_ = true;
   // The main window deletes the page when the timer runs out: no dialog may open on it now.
   for (QPushButton* button : {copyButton_, restoreButton_, readConfigButton_})
     if (button) button->setEnabled(false);
-  ::sync();
-  quitTimer_->start();
+  // What was written to the key reaches it before the page is left.
+  showBusy();
+  runOffGuiThread(
+      this,
+      [] {
+        ::sync();
+        return true;
+      },
+      [this](bool) {
+        endBusy();
+        quitTimer_->start();
+      });
 }
 
 void CopyFilesToUSB::On_ChangePercent(long aMax, long aMin, long aValue) {

@@ -1,6 +1,9 @@
 // USB page: saves the device's data and settings files to a backup folder on the USB key,
 // restores the settings files from such a folder, and loads a configuration file from the
-// key into the configuration store. Every operation runs to its end inside its slot.
+// key into the configuration store; the module sections that a restore or a read changed
+// go to their modules at once, and the page says which module did not take them. The
+// work on the key, the commands and the module exchanges run in a thread of their own
+// under a notice that takes the taps; the page shows their result when it comes back.
 //
 // The factory bench program uses the same class in its restore-only profile: another
 // form (restore and quit only), the bench's key paths and candidates, no reboot, no
@@ -8,13 +11,14 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "ModulsCenter.h"
 
 class QLabel;
 class QProgressBar;
@@ -54,10 +58,10 @@ public slots:
   void On_ReadConfigFromUsb();
   void On_btnQuit();
   void On_ChangePercent(long aMax, long aMin, long aValue);
-  bool initTask_save();
 
 private:
   struct Profile;
+  struct Restored;
   static const Profile& profileOf(UsbPageProfile profile);
 
   // Tests the key, stores the flag; when it is absent shows the request to plug it in.
@@ -65,9 +69,19 @@ private:
   // Device path of the backup folder of this second.
   std::string backupFolder() const;
   void setButtonsVisible(bool visible);
-  // Shows a text of the page, or a failure with `done` of the job's `total` files through.
-  void tell(const QString& text);
+  // Shows a text of the page (in red for a failure), or a failure with `done` of the job's
+  // `total` files through.
+  void tell(const QString& text, bool failure = false);
   void tellFailure(const QString& text, long done, long total);
+  // The notice over the page while a job runs in its thread (by default, that the page
+  // works on the key), and its end.
+  void showBusy(const QString& text = QString());
+  void endBusy();
+  // The end of a restore: its texts, after the restart for a restored boot script.
+  void showRestored(const Restored& restored);
+  // One line per module that did not take the settings sent to it, and what becomes of
+  // them; "" when every module given settings took them.
+  QString modulesText(const ModulsCenter::ConfigTakes& takes) const;
 
   const Profile& profile_;
   std::unique_ptr<Ui::CopyFilesToUSB> ui_;
@@ -81,6 +95,6 @@ private:
   QPushButton* quitButton_ = nullptr;
   QTimer* quitTimer_ = nullptr;
 
-  std::vector<std::string> fileList_;
   bool keyPresent_ = false;
+  bool leaving_ = false;  // Quitter was tapped: the flush, then the page's end
 };

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <list>
+#include <memory>
 
 #include "Alarmeclassique.h"
 #include "BusyNotice.h"
@@ -337,18 +338,23 @@ int cConfWizard::mergeIntoStore(std::string& newFluid) {
   return 0;
 }
 
-void cConfWizard::pushCardConfigurationThenClose() {
+void cConfWizard::keepCopiesPushCardThenClose() {
   ModulsCenter* modules = Singleton<orv_classPtr>::ptr()->modules;
-  if (mesV2SectionChanges <= 0 || !modules) return closeAfterFinish();
-  BusyNotice::showOver(this, tr("Envoi à la carte de mesure,\nveuillez patienter..."));
+  const bool toCard = mesV2SectionChanges > 0 && modules;
+  BusyNotice::showOver(this, toCard ? tr("Envoi à la carte de mesure,\nveuillez patienter...")
+                                    : tr("Enregistrement,\nveuillez patienter..."));
+  // The pass stays off the bus until the card's exchange has ended, also when the wizard
+  // is left meanwhile.
+  std::shared_ptr<const ModuleExchangeHold> hold;
+  if (toCard) hold = std::make_shared<const ModuleExchangeHold>();
   // -1 the card did not take it, 0 no card to send to, 1 acknowledged.
-  const ModuleExchangeHold hold;
   runOffGuiThread(
       this,
-      [modules, hold] {
-        MesV2Modul* card = modules->mesV2_ptr();
+      [modules, toCard, hold] {
+        orv::runCommand(kKeepCopiesCommand);
+        MesV2Modul* card = toCard ? modules->mesV2_ptr() : nullptr;
         int sent = 0;
-        if (modules->isModulMesV2_connected() == 1 && card) {
+        if (card && modules->isModulMesV2_connected() == 1) {
           card->cfg_readCM_Config_fromFile();
           // A card that refuses the configuration answers well-formed: only its
           // acknowledgement means it took it.
@@ -357,7 +363,7 @@ void cConfWizard::pushCardConfigurationThenClose() {
                      ? 1
                      : -1;
         }
-        hold.giveBack();
+        if (hold) hold->giveBack();
         return sent;
       },
       [this](int sent) {
@@ -394,8 +400,7 @@ void cConfWizard::OnBtnFinish() {
   // Everything is stored and copied before a box waits for the technician: while one is
   // up, the main window may delete the wizard (inactivity, the core's message page).
   if (!newFluid.empty()) emit emitOnFluidChange(QString::fromStdString(newFluid));
-  orv::runCommand(kKeepCopiesCommand);
-  pushCardConfigurationThenClose();
+  keepCopiesPushCardThenClose();
 }
 
 void cConfWizard::showClosingBox() {

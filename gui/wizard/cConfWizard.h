@@ -79,9 +79,10 @@ private:
   // The store's result (1, or 2 in force with its folder not synced), or 0 when nothing
   // was kept (then no card change is counted and `newFluid` is empty).
   int mergeIntoStore(std::string& newFluid);
-  // The card's configuration sent from a thread of its own when the finish changed it, the
-  // closing box once it has gone.
-  void pushCardConfigurationThenClose();
+  // From a thread of its own: the copies of the boot script and the configuration kept in
+  // "/usr/share/", and the card's configuration sent when the finish changed it; the
+  // closing box once they are done.
+  void keepCopiesPushCardThenClose();
   // The closing box, then the leave unless the wizard went while the box waited.
   void closeAfterFinish();
   static void showClosingBox();

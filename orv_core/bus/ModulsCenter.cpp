@@ -501,6 +501,54 @@ bool ModulsCenter::configPushReached(int type, uint32_t number) {
   return sent >= number;
 }
 
+ModulsCenter::ConfigTakes ModulsCenter::sendConfigToModulesNow(bool mesV2, bool hpf,
+                                                                const bool ener[3]) {
+  const ConfigPushes pushes = sendNetConfigToModules(mesV2, hpf, ener);
+  ConfigTakes takes;
+  if (mesV2)
+    takes.mesV2 = takeConfigPush(TYPE_MESV2, pushes.mesV2,
+                                 [this] { return mesV2_->CM_sendTo(MesV2Modul::CMD_SET_CONFIG); });
+  if (hpf) {
+    takes.hpf = takeConfigPush(TYPE_HPF, pushes.hpf, [this] {
+      // An HPF page's send, which swaps the client's record, is never under way meanwhile.
+      hpf_->takeExchangeTurn();
+      const int result = hpf_->orvcomm_sendToHPF('j');
+      hpf_->giveExchangeTurn();
+      return result;
+    });
+  }
+  for (int n = 0; n < 3; ++n) {
+    if (ener[n])
+      takes.ener[n] = takeConfigPush(TYPE_ENER0 + n, pushes.ener[n],
+                                     [this, n] { return ener_->orvcomm_sendToENER(n, '8'); });
+  }
+  return takes;
+}
+
+ModulsCenter::ConfigTaken ModulsCenter::takeConfigPush(int type, uint32_t number,
+                                                       const std::function<int()>& write) {
+  static const char* const kNames[] = {"MESURE V2", "HPF", "ENERGIE 0", "ENERGIE 1", "ENERGIE 2"};
+  const uint8_t state = isModul_connected(type);
+  ConfigTaken taken;
+  if (state == 0) taken = ConfigTaken::Absent;
+  else if (number == 0) taken = ConfigTaken::NotQueued;
+  else if (state == 2) taken = ConfigTaken::Lost;
+  else if (configPushReached(type, number)) taken = ConfigTaken::Taken;
+  else {
+    const int result = write();
+    // A module that answers well-formed without its acknowledgement refused the record.
+    taken = configPushReached(type, number) ? ConfigTaken::Taken
+            : result == 0                   ? ConfigTaken::Refused
+                                            : ConfigTaken::Silent;
+  }
+  // Words of the outcomes other than NotAsked and Taken, in their order.
+  static const char* const kWhy[] = {"absent", "perdu", "sans reponse", "refuses", "non mis en file"};
+  if (taken != ConfigTaken::Taken)
+    moduleTrace("[ModulsCenter] %s: reglages non pris par le module (%s)", kNames[type],
+                kWhy[static_cast<int>(taken) - static_cast<int>(ConfigTaken::Absent)]);
+  return taken;
+}
+
 // ---- The processing thread's reads of the clients -------------------------------------------
 
 cfg_value_t ModulsCenter::hpf_getDATA_struct(int index) {

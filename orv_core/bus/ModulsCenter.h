@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "EnerPowerCumuls.h"
@@ -108,6 +109,28 @@ public:
   // one. False without the module's client.
   bool configPushReached(int type, uint32_t number);
 
+  // What became of the settings that sendConfigToModulesNow() had a module take.
+  enum class ConfigTaken : uint8_t {
+    NotAsked,   // its section was not given
+    Taken,      // the module acknowledged them
+    Absent,     // not found at detection (or no client): nothing goes to it
+    Lost,       // lost by its watchdog: the push waits until it answers again
+    Silent,     // no valid answer: the push waits in the client's queue
+    Refused,    // answered without acknowledging: the push waits in the client's queue
+    NotQueued,  // the client's lock did not come: nothing was queued
+  };
+  struct ConfigTakes {
+    ConfigTaken mesV2 = ConfigTaken::NotAsked;
+    ConfigTaken hpf = ConfigTaken::NotAsked;
+    ConfigTaken ener[3] = {ConfigTaken::NotAsked, ConfigTaken::NotAsked, ConfigTaken::NotAsked};
+  };
+  // Queues the configuration push of each module given, as sendNetConfigToModules() does,
+  // and has each connected one take it at once by its client's configuration write (the
+  // HPF module's with its exchange turn), the number checked with configPushReached(). For
+  // a caller that holds the processing pass off the bus and may wait on the bus (4.5 s for
+  // a silent module): never the GUI thread. A push not taken stays queued.
+  ConfigTakes sendConfigToModulesNow(bool mesV2, bool hpf, const bool ener[3]);
+
   // The processing thread's reads of the HPF and ENERGIE clients (all-zero without one).
   cfg_value_t hpf_getDATA_struct(int index) override;
   cfg_value_t hpf_getCFG_struct(int id) override;
@@ -126,6 +149,9 @@ private:
   void fillFromEner(modules_exchange_t* record, bool filled[12]);
   void applyCalibration(modules_exchange_t* record, const bool filled[12]);
   void updatePowerCumuls();
+  // Push `number` of module `type` taken by `write` (the configuration write exchange: 0,
+  // -2 or -4) when the module is connected and does not hold it yet.
+  ConfigTaken takeConfigPush(int type, uint32_t number, const std::function<int()>& write);
 
   CComRS485* link_;
   MesV1Modul* mesV1_;

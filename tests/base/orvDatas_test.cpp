@@ -892,6 +892,67 @@ TEST(ConfigStoreReload, AKeyFileReadIsInForceAfterARestart) {
 
 // A device never commissioned keeps the defaults (no charge, no volumes) that the wizard's
 // ranges leave out: its own file is still a device configuration.
+// A key read and a restore say which module sections they changed in memory, so that
+// those go to their modules: a value changed or a section added; neither a comment, nor a
+// value written as it was, nor a change of section General alone, nor a refused file.
+TEST(ConfigStoreReload, AKeyReadOrARestoreTellsTheModuleSectionsItChanged) {
+  const std::string live =
+      "[General]\nCONFIG_SRV_ID=5\n[Module_HPF]\nz0_HPF-CONFIG_TES=32\n"
+      "[Module_Energie_1]\nz7_ENER_survTension_ecart=5\n";
+  struct Case {
+    const char* what;
+    std::string modules;  // the key file's sections after section General
+    std::string changed;  // "v2 hpf e0 e1 e2" of the marks set
+  };
+  const Case cases[] = {
+      {"General only", "", ""},
+      {"the same values, a comment", "[Module_HPF]\n# set-point\nz0_HPF-CONFIG_TES=32\n", ""},
+      {"an HPF value", "[Module_HPF]\nz0_HPF-CONFIG_TES=41.5\n", "hpf"},
+      {"an ENERGIE value beside an unchanged HPF one",
+       "[Module_HPF]\nz0_HPF-CONFIG_TES=32\n[Module_Energie_1]\nz7_ENER_survTension_ecart=8\n",
+       "e1"},
+      {"sections the device lacked",
+       "[Module_Mesure_V2]\nz2_CM_JAUGE_mVV=2.5\n[Module_Energie_2]\nz8_ENER_survTension_ecart=5\n",
+       "v2 e2"},
+  };
+  auto marked = [](const orvDatas::ModuleMarks& m) {
+    std::string out;
+    if (m.mesV2) out += " v2";
+    if (m.hpf) out += " hpf";
+    for (int n = 0; n < 3; ++n)
+      if (m.ener[n]) out += " e" + std::to_string(n);
+    return out.empty() ? out : out.substr(1);
+  };
+  for (const Case& c : cases) {
+    for (bool restore : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (restore ? ", restored" : ", read from a key"));
+      TestSandbox box;
+      box.write(kLive, live);
+      auto d = startStore();
+      const std::string key = "[General]\nCONFIG_SRV_ID=5\nCONFIG_FLUID=R449A\n" + c.modules;
+      box.write("/mnt/usb/config.conf", key);
+      orvDatas::ModuleMarks changed;
+      testing::internal::CaptureStdout();
+      EXPECT_EQ(restore ? d->replaceConfigText(key, &changed)
+                        : d->readORVconfigFile("/mnt/usb/config.conf", &changed),
+                1);
+      testing::internal::GetCapturedStdout();
+      EXPECT_EQ(marked(changed), c.changed);
+      EXPECT_EQ(d->getCFG_struct(CFG_FLUID).stringValue, "R449A");
+    }
+  }
+  // A refused file changes nothing, and says so.
+  TestSandbox box;
+  box.write(kLive, live);
+  auto d = startStore();
+  box.write("/mnt/usb/config.conf", "[General]\nFOO=1\n[Module_HPF]\nz0_HPF-CONFIG_TES=41.5\n");
+  orvDatas::ModuleMarks changed;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(d->readORVconfigFile("/mnt/usb/config.conf", &changed), 0);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(marked(changed), "");
+}
+
 TEST(ConfigStoreReload, TheStoresOwnDefaultsReadAsADeviceConfiguration) {
   TestSandbox box;
   auto d = startStore();

@@ -395,6 +395,44 @@ TEST(ModulsCenter, anHpfSettingsPushWaitsForAPagesSendToEnd) {
   EXPECT_EQ(hpf.getHPFcmdToSend(), static_cast<unsigned>('j'));
 }
 
+// Settings sent to the modules at once (a USB key's): each connected module takes its push
+// by its configuration write, and the centre says what became of each: taken, refused (the
+// card answers 26), no answer, a module lost (no write goes to it) or not found at
+// detection. A push not taken stays queued.
+TEST(ModulsCenter, settingsSentNowSayWhatEachModuleDid) {
+  CentreBench bench("module 1 mesv2 configured=1\nmodule 5 hpf\nmodule 6 energie\n"
+                    "module 7 energie\n" + garbledModules({0, 8}));
+  ASSERT_TRUE(bench.sim->ready());
+  ASSERT_EQ(bench.detect(), 4);
+  ModulsCenter& centre = *bench.centre;
+  ASSERT_EQ(bench.sim->command("set 1 ack 0F 1A").rfind("ok", 0), 0u);
+  centre.ener_ptr()->ENERdisconnect(0, 2);
+  bench.sim->command("fault 7 silent");
+  using Taken = ModulsCenter::ConfigTaken;
+  const bool ener[3] = {true, true, true};
+  const ModulsCenter::ConfigTakes takes = centre.sendConfigToModulesNow(true, true, ener);
+  const struct {
+    const char* module;
+    Taken taken, expected;
+    int address, code;
+    size_t writes;
+  } cases[] = {
+      {"card, refusing", takes.mesV2, Taken::Refused, 1, 15, 1},
+      {"HPF", takes.hpf, Taken::Taken, 5, 'j', 1},
+      {"ENERGIE 0, lost", takes.ener[0], Taken::Lost, 6, '8', 0},
+      {"ENERGIE 1, silent", takes.ener[1], Taken::Silent, 7, '8', 3},
+      {"ENERGIE 2, never found", takes.ener[2], Taken::Absent, 8, '8', 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.module);
+    EXPECT_EQ(static_cast<int>(c.taken), static_cast<int>(c.expected));
+    EXPECT_EQ(bench.requests(c.address, c.code).size(), c.writes);
+  }
+  EXPECT_TRUE(centre.configPushReached(ModulsCenter::TYPE_HPF, 1));
+  EXPECT_FALSE(centre.configPushReached(ModulsCenter::TYPE_MESV2, 1));
+  EXPECT_EQ(centre.ener_ptr()->getENERcmdToSend(1), '8') << "the silent module's push waits";
+}
+
 // The processing thread's rounds and HPF exchanges run while the screens read the states,
 // reply times, faults and versions, the server thread queues commands and pushes settings,
 // and a firmware update makes the modules identify again. Each access keeps to a thread of

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdlib>
 #include <ctime>
 #include <random>
@@ -24,11 +25,16 @@
 #include <utility>
 #include <vector>
 
+#include "../bus/support/module_bench.h"
 #include "CopyFilesToUSB.h"
+#include "ORV_ProcThread.h"
 #include "core_device.h"
 #include "file_size_limit.h"
 #include "lock_holder.h"
+#include "support/busy_notice.h"
 #include "support/file_dialog_answers.h"
+#include "support/page_driving.h"
+#include "support/slow_file.h"
 #include "support/orvqt_workdir.h"
 #include "support/screen_shot.h"
 #include "time_bounds.h"
@@ -50,10 +56,22 @@ struct UsbDevice : CoreDevice {
   std::string message(QWidget& page) {
     return page.findChild<QLabel*>(QStringLiteral("label_msg"))->text().toStdString();
   }
+  // A tap on a button of the page, and the page once the work it started has ended.
   static void tap(QWidget& page, const char* button) {
     QPushButton* b = page.findChild<QPushButton*>(QString::fromLatin1(button));
     ASSERT_NE(b, nullptr) << button;
     QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_TRUE(workEnded(page)) << button << ": the work did not end";
+  }
+  // Waits, the event loop turning, until the page's notice is down (also on a page not
+  // shown) and no work of it runs any more.
+  static bool workEnded(QWidget& page) {
+    return QTest::qWaitFor(
+        [&page] {
+          auto* notice = page.findChild<BusyNotice*>(QStringLiteral("busyNotice"));
+          return (notice == nullptr || notice->isHidden()) && offgui::unfinished() == 0;
+        },
+        timeBound(30000));
   }
   // Rewrites the live file from the store and reads the server ID back from it.
   int writeAndRead() {
@@ -508,6 +526,7 @@ TEST(CopyFilesToUSB, BenchProfileRestoresAtConstruction) {
   FileDialogAnswers dialogs;
   dialogs.then(d.box.path("/media/usb_drive/banc"));
   CopyFilesToUSB page(nullptr, UsbPageProfile::BenchRestore);
+  ASSERT_TRUE(UsbDevice::workEnded(page));
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].directory, d.box.path("/media/usb_drive"));
   EXPECT_EQ(d.box.read("/home/ORV/config.conf"), d.box.read("/media/usb_drive/banc/config.conf"));
@@ -540,6 +559,161 @@ TEST(CopyFilesToUSB, BenchProfileWithoutKey) {
     EXPECT_TRUE(page.findChild<QPushButton*>(QString::fromLatin1(name))->isVisibleTo(&page));
   page.show();
   saveScreen(&page, "CopyFilesToUSB-benchNoKey");
+}
+
+// A plant on the bus with the key plugged in: the V2 card, the HPF module and ENERGIE
+// modules 1 and 2 (addresses 6 and 7) on orvbus-sim, the store and the module centre
+// registered as the core registers them, no processing thread: the page has the bus to
+// itself, as while the window holds the pass.
+struct UsbPlant : CentreBench {
+  UsbPlant()
+      : CentreBench("module 1 mesv2 configured=1\nmodule 5 hpf relays=1 version=2.1\n"
+                    "module 6 energie\nmodule 7 energie\n" + garbledModules({0, 8}),
+                    "[General]\nCONFIG_SRV_ID=1234\n") {
+    testApplication();
+    box.write("/sys/block/uba", "");
+    box.mkdirs("/home/usbkey1");
+    box.mkdirs("/usr/share");
+  }
+  bool ready() { return sim->ready() && detect() == 4 && store->writeAllToConfigFile() == 1; }
+  // The last configuration write to bus address `address` with `code`; empty for none.
+  std::vector<unsigned char> lastWrite(int address, int code) const {
+    const auto writes = requests(address, code);
+    return writes.empty() ? std::vector<unsigned char>() : writes.back();
+  }
+};
+
+// Settings of a key whose module sections change the HPF module's TES and the first
+// current transformer of ENERGIE modules 1 and 2 (0..2 in the sections' names).
+const char kKeyWithModules[] =
+    "[General]\nCONFIG_SRV_ID=1234\nCONFIG_FLUID=R449A\n"
+    "[Module_HPF]\nz0_HPF-CONFIG_TES=41.5\n"
+    "[Module_Energie_0]\nz6_ENER_puissance_puissanceTI_BP0=150\n"
+    "[Module_Energie_1]\nz7_ENER_puissance_puissanceTI_BP0=150\n";
+constexpr size_t kTiRating = offsetof(ener_global_config_t, puissanceTI);
+
+// A key read or a restore of config.conf sends the module sections it changed to their
+// modules at once; the page names the module that did not take them (ENERGIE 2, silent
+// here), whose push stays queued and goes out once it answers again.
+TEST(CopyFilesToUSB, TheKeysModuleSettingsReachTheModules) {
+  struct Case {
+    const char* button;
+    const char* answer;  // what the technician picks
+    const char* done;    // the page's first line
+  };
+  const Case cases[] = {
+      {"pB_readConfigUsb", "/home/usbkey1/config.conf",
+       "Fichier USB /home/usbkey1/config.conf lu avec succes."},
+      {"pB_RestoreFromUsb", "/home/usbkey1/orv_1234_1", "Restauration terminer."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    UsbPlant plant;
+    ASSERT_TRUE(plant.ready());
+    plant.box.write("/home/usbkey1/config.conf", kKeyWithModules);
+    plant.box.write("/home/usbkey1/orv_1234_1/config.conf", kKeyWithModules);
+    plant.sim->command("fault 7 silent");
+    CopyFilesToUSB page;
+    page.resize(640, 480);
+    page.show();
+    FileDialogAnswers dialogs;
+    dialogs.then(plant.box.path(c.answer));
+    UsbDevice::tap(page, c.button);
+
+    EXPECT_EQ(plant.store->getCFG_struct(CFG_FLUID).stringValue, "R449A");
+    EXPECT_EQ(payloadFloat(plant.lastWrite(5, 'j'), offsetof(hp_global_config_t, TES)), 41.5f);
+    EXPECT_EQ(payloadI32(plant.lastWrite(6, '8'), kTiRating), 150);
+    EXPECT_TRUE(plant.requests(1, 15).empty()) << "the card's section did not change";
+    auto* message = page.findChild<QLabel*>(QStringLiteral("label_msg"));
+    EXPECT_EQ(message->text().toStdString(),
+              std::string(c.done) +
+                  "\nModule ENERGIE 2 : pas de réponse, réglages en attente."
+                  "\nLes réglages en attente partiront dès que le module répondra.");
+    EXPECT_EQ(message->palette().color(QPalette::WindowText), QColor(Qt::red));
+    saveScreen(&page, std::string("CopyFilesToUSB-modulesNotAllReached-") + c.button);
+
+    // The module answers again: the next bus round gives it the key's settings.
+    plant.sim->command("fault 7 none");
+    const size_t writes = plant.requests(7, '8').size();
+    plant.centre->sendTo_AllModuls();
+    ASSERT_EQ(plant.requests(7, '8').size(), writes + 1);
+    EXPECT_EQ(payloadI32(plant.lastWrite(7, '8'), kTiRating), 150);
+  }
+}
+
+// A key whose module sections the modules all take: the page says only that it read it.
+TEST(CopyFilesToUSB, AKeyReadThatEveryModuleTookSaysSo) {
+  UsbPlant plant;
+  ASSERT_TRUE(plant.ready());
+  plant.box.write("/home/usbkey1/config.conf", kKeyWithModules);
+  CopyFilesToUSB page;
+  page.resize(640, 480);
+  page.show();
+  FileDialogAnswers dialogs;
+  dialogs.then(plant.box.path("/home/usbkey1/config.conf"));
+  UsbDevice::tap(page, "pB_readConfigUsb");
+  EXPECT_EQ(payloadI32(plant.lastWrite(7, '8'), kTiRating), 150);
+  auto* message = page.findChild<QLabel*>(QStringLiteral("label_msg"));
+  EXPECT_EQ(message->text().toStdString(),
+            "Fichier USB /home/usbkey1/config.conf lu avec succes.");
+  EXPECT_NE(message->palette().color(QPalette::WindowText), QColor(Qt::red));
+  saveScreen(&page, "CopyFilesToUSB-modulesReached");
+}
+
+// A page left and deleted while its key read talks to a silent module is not called back;
+// the read keeps the processing pass off the bus until its exchanges have ended.
+TEST(CopyFilesToUSB, APageDeletedDuringItsKeyReadIsNotTouched) {
+  UsbPlant plant;
+  ASSERT_TRUE(plant.ready());
+  ORV_ProcThread proc;  // not started: its holds only
+  Singleton<orv_classPtr>::ptr()->procThread = &proc;
+  plant.box.write("/home/usbkey1/config.conf", kKeyWithModules);
+  plant.sim->command("fault 5 silent");
+  auto* page = new CopyFilesToUSB;
+  {
+    FileDialogAnswers dialogs;
+    dialogs.then(plant.box.path("/home/usbkey1/config.conf"));
+    QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("pB_readConfigUsb")),
+                      Qt::LeftButton);
+  }
+  delete page;
+  EXPECT_TRUE(proc.get_sleepThreadState()) << "the pass would run under the read";
+  ASSERT_TRUE(offGuiWorkEnded());
+  QTest::qWait(100);  // the result's call, had it not been dropped
+  EXPECT_FALSE(proc.get_sleepThreadState()) << "the read's hold was not given back";
+  EXPECT_EQ(plant.requests(5, 'j').size(), 3u) << "three tries";
+  Singleton<orv_classPtr>::ptr()->procThread = nullptr;
+}
+
+// The key's files are copied in a thread of their own: while a copy takes its time (here a
+// journal that comes slowly), the screen's event loop keeps turning under the notice, and
+// a tap on Quitter is not acted on.
+TEST(CopyFilesToUSB, TheScreenAnswersWhileACopyTakesItsTime) {
+  UsbDevice d;
+  d.box.write("/home/ORV/moy.msr", "means\n");
+  SlowFile journal(d.box.path("/home/ORV/journal.log"), "journal\n");
+  CopyFilesToUSB page;
+  page.resize(640, 480);
+  page.show();
+  QSignalSpy exits(&page, SIGNAL(sig_usbExit()));
+  EventLoopGaps gaps;
+  QTest::mouseClick(page.findChild<QPushButton*>(QStringLiteral("pB_CopyToUsb")), Qt::LeftButton);
+  BusyNotice* notice = visibleNotice(&page);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->findChild<QLabel*>(QStringLiteral("busyNoticeText"))->text().toStdString(),
+            "Opération sur la clé USB,\nveuillez patienter...");
+  QPushButton* quit = page.findChild<QPushButton*>(QStringLiteral("pB_QuitUsb"));
+  tapAt(page, quit->mapTo(&page, quit->rect().center()));
+  QTest::qWait(300);
+  saveScreen(&page, "CopyFilesToUSB-copying");
+  journal.release = true;
+  ASSERT_TRUE(UsbDevice::workEnded(page));
+  EXPECT_EQ(d.message(page), "Sauvegarde terminer.");
+  EXPECT_EQ(d.box.run("cat '" + d.box.path("/home/usbkey1") + "'/orv_1234_*/journal.log").out,
+            "journal\n");
+  EXPECT_LT(gaps.longestMs(), timeBound(2000)) << "the page stopped answering";
+  EXPECT_FALSE(page.findChild<QTimer*>(QStringLiteral("quitTimer"))->isActive());
+  EXPECT_EQ(exits.count(), 0);
 }
 
 }  // namespace

@@ -6,12 +6,15 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 
 #include "FuseauHorraire.h"
 #include "Menu.h"
+#include "support/busy_notice.h"
 #include "support/orvqt_window.h"
+#include "support/page_driving.h"
 
 namespace {
 
@@ -131,7 +134,21 @@ TEST(FuseauHorraire, LeavingThroughTheMainWindowSetsWhatWasChanged) {
     const size_t callsBefore = plant.box.platformCalls().size();
     QSignalSpy exit(page.data(), &FuseauHorraire::sig_fushorraireExit);
 
+    // The clocks are set (and the restart made) in a thread of their own under a notice
+    // that takes the taps, the exit after: the window keeps answering meanwhile.
+    EventLoopGaps gaps;
     plant.click("pB_Exit");
+    if (c.emitted != FuseauHorraire::kNothingChanged) {
+      BusyNotice* notice = visibleNotice(page);
+      ASSERT_NE(notice, nullptr);
+      EXPECT_EQ(notice->findChild<QLabel*>(QStringLiteral("busyNoticeText"))->text().toStdString(),
+                "Réglage de l'horloge,\nveuillez patienter...");
+      plant.shot(std::string("FuseauHorraire-") + c.name + "-setting");
+      QPushButton* exitButton = page->findChild<QPushButton*>(QStringLiteral("pB_Exit"));
+      tapAt(*plant.window, exitButton->mapTo(plant.window.get(), exitButton->rect().center()));
+    }
+    ASSERT_TRUE(waitUntil([&] { return exit.count() >= 1; }, 30000));
+    EXPECT_LT(gaps.longestMs(), timeBound(2000)) << "the window stopped answering";
     const std::string commands = plant.box.commands().substr(commandsBefore);
     const std::string calls = plant.box.platformCalls().substr(callsBefore);
     ASSERT_EQ(exit.count(), 1);

@@ -156,6 +156,13 @@ struct Wizard {
   void goTo(int index) {
     while (this->index() < index) next();
   }
+  // A tap on ENREGISTREMENT, and the wizard once the finish's work in its thread (the
+  // copies kept aside, the card's send) has ended and its boxes were answered.
+  void finish() {
+    QTest::mouseClick(button("finishButton"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([] { return offgui::unfinished() == 0; }, timeBound(30000)));
+    QApplication::processEvents();  // the result's call
+  }
   // A picture of the panel once the row is laid out again.
   void shot(const std::string& name) {
     QApplication::processEvents();
@@ -331,7 +338,7 @@ TEST(cConfWizard, FinishOfTheFirstCommissioningMergesStampsAndCopies) {
   });
   QSignalSpy finished(wizard.frame.get(), SIGNAL(OnBtnFinishSignal()));
   QSignalSpy fluid(wizard.frame.get(), SIGNAL(emitOnFluidChange(QString)));
-  QTest::mouseClick(wizard.button("finishButton"), Qt::LeftButton);
+  wizard.finish();
   EXPECT_EQ(finished.count(), 1);
   EXPECT_EQ(fluid.count(), 0);
 
@@ -382,7 +389,7 @@ TEST(cConfWizard, FinishOfTheFirstCommissioningMergesStampsAndCopies) {
   Wizard second;
   second.goTo(16);
   ModalBoxes closing;
-  QTest::mouseClick(second.button("finishButton"), Qt::LeftButton);
+  second.finish();
   EXPECT_EQ(closing.titles(), std::vector<std::string>{"Fin de configuration"});
   EXPECT_EQ(device.config().find("# marker"), std::string::npos);  // written again
   EXPECT_EQ(std::stoll(device.stored("FLAG_PREM_DEMARRAGE")), firstStart);
@@ -437,7 +444,7 @@ TEST(cConfWizard, MergeWaitsForTheStoreKeyLock) {
   });
   while (!holding) std::this_thread::yield();
   ModalBoxes boxes;
-  QTest::mouseClick(wizard.button("finishButton"), Qt::LeftButton);
+  wizard.finish();
   holder.join();
   EXPECT_EQ(seenWhileHeld, "V");  // nothing merged while the other thread held the keys
   EXPECT_EQ(boxes.titles(), std::vector<std::string>{"Fin de configuration"});
@@ -496,7 +503,7 @@ TEST(cConfWizard, AFinishThatCannotWriteTheFileKeepsNothingAndCanBeTriedAgain) {
     EXPECT_EQ(wizard.index(), 16);
 
     ModalBoxes closing;
-    QTest::mouseClick(wizard.button("finishButton"), Qt::LeftButton);
+    wizard.finish();
     EXPECT_EQ(closing.titles(), std::vector<std::string>{"Fin de configuration"});
     EXPECT_EQ(finished.count(), 1);
     ASSERT_EQ(fluid.count(), 1);
@@ -579,12 +586,11 @@ TEST(cConfWizard, ChangedCardSettingsArePushedAndARefusalIsShown) {
     QSignalSpy cancelled(wizard.frame.get(), SIGNAL(OnBtnCancelSignal()));
     EventLoopGaps gaps;
     QTest::mouseClick(wizard.button("finishButton"), Qt::LeftButton);
-    // The card's send runs off the screen's thread under a notice that takes the taps.
-    ASSERT_EQ(visibleNotice(wizard.frame.get()) != nullptr, c.writes > 0);
-    if (c.writes > 0) {
-      QPushButton* cancel = wizard.button("cancelButton");
-      tapAt(wizard.panel, cancel->mapTo(&wizard.panel, cancel->rect().center()));
-    }
+    // The copies and the card's send run off the screen's thread under a notice that takes
+    // the taps.
+    ASSERT_NE(visibleNotice(wizard.frame.get()), nullptr);
+    QPushButton* cancel = wizard.button("cancelButton");
+    tapAt(wizard.panel, cancel->mapTo(&wizard.panel, cancel->rect().center()));
     ASSERT_TRUE(noticeGone(wizard.frame.get()));
     EXPECT_LT(gaps.longestMs(), timeBound(2000)) << "the wizard stopped answering";
     EXPECT_EQ(cancelled.count(), 0);
@@ -687,6 +693,7 @@ TEST(cConfWizard, BoxesAnsweredAfterTheWizardWasDeleted) {
     });
     poll.start(10);
     QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answered > 0; }, timeBound(30000)));
     EXPECT_EQ(answered, 1);
     EXPECT_TRUE(frame.isNull());
     if (c.page == 16) {

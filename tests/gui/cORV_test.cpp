@@ -31,6 +31,9 @@
 #include "cConfWizard.h"
 #include "cConf_Energie.h"
 #include "held_round.h"
+#include "offGuiThread.h"
+#include "support/busy_notice.h"
+#include "support/slow_file.h"
 #include "ORV_ProcScriptedModules.h"
 #include "support/orvqt_window.h"
 
@@ -42,7 +45,7 @@ constexpr const char* kCommissioned = "FLAG_PREM_DEMARRAGE=1709283900\n";
 void leaveAfterFlush(QWidget* page) {
   auto* timer = page ? page->findChild<QTimer*>(QStringLiteral("quitTimer")) : nullptr;
   if (!timer) return;
-  EXPECT_TRUE(timer->isActive());
+  EXPECT_TRUE(waitUntil([timer] { return timer->isActive(); })) << "the flush did not end";
   EXPECT_EQ(timer->interval(), 2000);
   timer->stop();
   QMetaObject::invokeMethod(timer, "timeout");
@@ -593,20 +596,30 @@ TEST(cORV, LanguagePageIsPreparedAgainAtEachRequest) {
   EXPECT_EQ(langue->getLangue().toStdString(), "de");
 }
 
+// The unmount runs in a thread of its own: here the mount table is a pipe that gives its
+// lines only once the menu is back and has kept answering meanwhile.
 TEST(cORV, ClosingTheUsbPageUnmountsOnlyAMountedKey) {
   for (bool mounted : {true, false}) {
     SCOPED_TRACE(mounted);
     PlantOptions options;
     options.config = kCommissioned;
     WindowPlant plant(options);
-    plant.box.write("/proc/mounts", std::string("rootfs / rootfs rw 0 0\n") +
-                                        (mounted ? "/dev/uba1 /home/usbkey1 vfat rw 0 0\n" : ""));
+    plant.box.mkdirs("/proc");
     plant.startPastReport();
     emit menu(plant)->sig_copyToUsb();
     ASSERT_TRUE(plant.opens("usbPage"));
     QPointer<QWidget> page = cORVProbe::stack(*plant.window)->currentWidget();
     plant.click("pB_QuitUsb");
+    SlowFile table(plant.box.path("/proc/mounts"),
+                   std::string("rootfs / rootfs rw 0 0\n") +
+                       (mounted ? "/dev/uba1 /home/usbkey1 vfat rw 0 0\n" : ""));
+    EventLoopGaps gaps;
     leaveAfterFlush(page);
+    EXPECT_TRUE(waitUntil([&] { return plant.page() != "usbPage"; }));
+    waitUntil([] { return false; }, 300);  // the window answers while the table is read
+    table.release = true;
+    EXPECT_TRUE(waitUntil([] { return offgui::unfinished() == 0; }));
+    EXPECT_LT(gaps.longestMs(), timeBound(2000)) << "the menu stopped answering";
     EXPECT_EQ(plant.box.commands().find("umount /home/usbkey1") != std::string::npos, mounted);
     EXPECT_EQ(plant.box.platformCalls().find("umount") != std::string::npos, mounted);
   }

@@ -191,6 +191,9 @@ TEST_F(BenchWindow, RestoreFromTheUsbKeyThenTheEndOfTheBench) {
   EXPECT_EQ(dialogs.shown.size(), 1u);
   auto* message = window->restorePage()->findChild<QLabel*>(QStringLiteral("label_msg"));
   ASSERT_NE(message, nullptr);
+  // The restore runs in a thread of its own; the page shows its end.
+  EXPECT_TRUE(QTest::qWaitFor([message] { return message->text().startsWith("Restauration"); },
+                              timeBound(30000)));
   EXPECT_EQ(message->text().toStdString(), "Restauration 4 fichier(s) terminée.");
   EXPECT_EQ(box.read("/home/ORV/config.conf"), box.read(folder + "/config.conf"));
   EXPECT_EQ(box.run("find '" + box.root() + "' . -name PWN").out, "");

@@ -1,7 +1,14 @@
 // A page's exchange with a module runs in a thread of its own while the page holds the
 // processing pass off the bus; the technician may leave the page meanwhile, which gives the
 // page's hold back. The exchange's own hold keeps the pass off until the exchange ends.
+//
+// Exchanges of two pages may overlap (one page left during its exchange, the next one
+// already sending): the pass's hold is one per owner, so the exchanges count themselves and
+// give it back only when the last of them ends.
 #pragma once
+
+#include <atomic>
+#include <memory>
 
 class ORV_ProcThread;
 
@@ -9,9 +16,11 @@ class ModuleExchangeHold {
 public:
   // Taken in the GUI thread, as the exchange is handed to its thread.
   ModuleExchangeHold();
-  // Given back by the exchange's thread once it is off the bus.
+  // Given back by the exchange's thread once it is off the bus; once per exchange, also
+  // when the hold was copied into the exchange's work.
   void giveBack() const;
 
 private:
   ORV_ProcThread* proc_;
+  std::shared_ptr<std::atomic<bool>> given_;
 };

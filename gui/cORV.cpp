@@ -346,7 +346,15 @@ void cORV::OnMenuNorvaleVisualisation() { showPage(menuNorPage); }
 void cORV::OnMenuNorvale_Exit() { OnShow_EcranORV(); }
 
 void cORV::OnMenuRebootOrv() {
-  if (core) core->OnORV_RestartAction(2);
+  if (!core) return;
+  // The restart switches PORTE7 off and on for 5 s each and waits 2 s before the reboot:
+  // it runs in a thread of its own, the screen saying so and taking the taps meanwhile.
+  BusyNotice::showOver(this, tr("Redemarrage du ORV en cours,\nveuillez patienter..."));
+  ORV_core* restarting = core;
+  runOffGuiThread(
+      this, [restarting] { return restarting->OnORV_RestartAction(2); },
+      // Back only where the reboot did not take the board down (the host build).
+      [this](int) { BusyNotice::hideOver(this); });
 }
 
 // ---------------------------------------------------------------------------------------

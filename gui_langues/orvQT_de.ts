@@ -3165,6 +3165,12 @@ Bitte erst NACH Anschluss des 100-Ohm-WIDERSTANDS anstelle des PT100 auf OK klic
         <translation>Abbrechen</translation>
     </message>
     <message>
+        <source>Redemarrage du ORV en cours,
+veuillez patienter...</source>
+        <translation>ORV wird neu gestartet,
+bitte warten...</translation>
+    </message>
+    <message>
         <source>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</source>
         <translation>Die Module haben den Bus nicht freigegeben: Seite nicht geöffnet. Erneut versuchen.</translation>
     </message>

@@ -3165,6 +3165,12 @@ Please press OK AFTER connecting the 100 ohm RESISTOR in place of the PT100!</tr
         <translation>Give up</translation>
     </message>
     <message>
+        <source>Redemarrage du ORV en cours,
+veuillez patienter...</source>
+        <translation>Restarting the ORV,
+please wait...</translation>
+    </message>
+    <message>
         <source>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</source>
         <translation>The modules did not release the bus: page not opened. Try again.</translation>
     </message>

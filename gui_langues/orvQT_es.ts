@@ -3165,6 +3165,12 @@ veuillez cliquer sur OK APRES avoir branche la RESISTANCE de 100 ohms a la place
         <translation>Abandonar</translation>
     </message>
     <message>
+        <source>Redemarrage du ORV en cours,
+veuillez patienter...</source>
+        <translation>Reiniciando el ORV,
+espere por favor...</translation>
+    </message>
+    <message>
         <source>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</source>
         <translation>Los módulos no liberaron el bus: página no abierta. Vuelva a intentarlo.</translation>
     </message>

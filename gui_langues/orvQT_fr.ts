@@ -3165,6 +3165,12 @@ veuillez cliquer sur OK APRES avoir branche la RESISTANCE de 100 ohms a la place
         <translation>Abandonner</translation>
     </message>
     <message>
+        <source>Redemarrage du ORV en cours,
+veuillez patienter...</source>
+        <translation>Redemarrage du ORV en cours,
+veuillez patienter...</translation>
+    </message>
+    <message>
         <source>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</source>
         <translation>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</translation>
     </message>

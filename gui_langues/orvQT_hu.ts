@@ -3165,6 +3165,12 @@ Kattintson az OK gombra, MIUTÁN a PT100 helyére bekötötte a 100 ohmos ELLEN�
         <translation>Megszakítás</translation>
     </message>
     <message>
+        <source>Redemarrage du ORV en cours,
+veuillez patienter...</source>
+        <translation>Az ORV újraindul,
+kérjük, várjon...</translation>
+    </message>
+    <message>
         <source>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</source>
         <translation>A modulok nem szabadították fel a buszt: az oldal nem nyílt meg. Próbálja újra.</translation>
     </message>

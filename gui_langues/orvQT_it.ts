@@ -3165,6 +3165,12 @@ Premere OK DOPO aver collegato la RESISTENZA da 100 ohm al posto della PT100!</t
         <translation>Abbandona</translation>
     </message>
     <message>
+        <source>Redemarrage du ORV en cours,
+veuillez patienter...</source>
+        <translation>Riavvio dell&apos;ORV in corso,
+attendere prego...</translation>
+    </message>
+    <message>
         <source>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</source>
         <translation>I moduli non hanno liberato il bus: pagina non aperta. Riprovare.</translation>
     </message>

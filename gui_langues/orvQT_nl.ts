@@ -3165,6 +3165,12 @@ Klik pas op OK NA het aansluiten van de WEERSTAND van 100 ohm in plaats van de P
         <translation>Afbreken</translation>
     </message>
     <message>
+        <source>Redemarrage du ORV en cours,
+veuillez patienter...</source>
+        <translation>ORV wordt herstart,
+even geduld...</translation>
+    </message>
+    <message>
         <source>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</source>
         <translation>De modules hebben de bus niet vrijgegeven: pagina niet geopend. Probeer opnieuw.</translation>
     </message>

@@ -3165,6 +3165,12 @@ veuillez cliquer sur OK APRES avoir branche la RESISTANCE de 100 ohms a la place
         <translation>Прервать</translation>
     </message>
     <message>
+        <source>Redemarrage du ORV en cours,
+veuillez patienter...</source>
+        <translation>Перезапуск ORV,
+подождите...</translation>
+    </message>
+    <message>
         <source>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</source>
         <translation>Модули не освободили шину: страница не открыта. Повторите попытку.</translation>
     </message>

@@ -23,6 +23,7 @@
 #include "RecalculProcess.h"
 #include "ZuvVirtualKeyboard.h"
 #include "orvDatas.h"
+#include "support/busy_notice.h"
 #include "support/modal_answers.h"
 #include "support/orvqt_window.h"
 #include "support/test_translation.h"
@@ -213,7 +214,15 @@ TEST(cORVMenus, RebootAfterYesRestartsTheBoard) {
   answers.then("&Non").then("&Oui");
   plant.click("rebootButton");
   EXPECT_EQ(plant.box.platformCalls().find("reboot"), std::string::npos);
-  plant.click("rebootButton");  // the core's restart: 5 + 5 + 2 seconds
+  // The core's restart takes 5 + 5 + 2 seconds: the window says so and keeps answering.
+  EventLoopGaps gaps;
+  plant.click("rebootButton");
+  BusyNotice* notice = visibleNotice(plant.window.get());
+  ASSERT_NE(notice, nullptr) << "no notice while the restart runs";
+  EXPECT_EQ(notice->geometry(), plant.window->rect());
+  plant.shot("cORV-restart-notice");
+  ASSERT_TRUE(noticeGone(plant.window.get())) << "the restart never ended";
+  EXPECT_LT(gaps.longestMs(), timeBound(2000)) << "the window stopped answering";
   ASSERT_EQ(answers.shown.size(), 2u);
   EXPECT_EQ(answers.shown[0].title, "Redemarrage/Reboot du ORV ?");
   EXPECT_EQ(answers.shown[0].buttons, (std::vector<std::string>{"&Oui", "&Non"}));  // Qt's, in French

@@ -199,13 +199,17 @@ if [ "$(readlink /proc/self/ns/net)" = "$(readlink /proc/1/ns/net)" ]; then
 fi
 exec 9> "/tmp/orv-sftp-port22-net$(readlink /proc/self/ns/net | tr -dc 0-9).lock"
 flock 9
-# listen ADDRESS...: accepts connections on port 22 of these addresses
+# listen ADDRESS...: accepts connections on port 22 of these addresses (and closes them, so
+# that its queue never fills and drops the next connection request)
 listen() {
-  python3 -c 'import socket, sys, time
-socks = []
+  python3 -c 'import socket, sys, threading, time
+def serve(s):
+    while True:
+        s.accept()[0].close()
 for a in sys.argv[1:]:
     s = socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    s.bind((a, 22)); s.listen(8); socks.append(s)
+    s.bind((a, 22)); s.listen(8)
+    threading.Thread(target=serve, args=(s,), daemon=True).start()
 print("listening", flush=True); time.sleep(300)' "$@" > "$1.listen" 2>&1 &
   sims+=($!)
   wait_for 10 grep -q listening "$1.listen" && return 0

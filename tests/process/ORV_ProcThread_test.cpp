@@ -416,7 +416,7 @@ TEST_F(ProcThreadTest, PausedThreadTakesNoMeasurementAndResumes) {
   EXPECT_EQ(modules.counts().rounds, 0);
 
   thread->change_sleepThreadState(false);
-  EXPECT_TRUE(eventually([this] { return core.dataReadyCount() >= 3; }, 2000));
+  EXPECT_TRUE(eventually([this] { return core.dataReadyCount() >= 3; }));
 
   thread->change_sleepThreadState(true);
   // A pass under way completes; a loaded machine may take a while over it.
@@ -517,7 +517,7 @@ TEST_F(ProcThreadTest, AcknowledgementWhilePassesRun) {
     x.stateMesV2 = (i % 2) ? 1 : 2;
     modules.setExchange(x);
     int passes = core.dataReadyCount();
-    eventually([&] { return core.dataReadyCount() >= passes + 2; }, 500);
+    ASSERT_TRUE(eventually([&] { return core.dataReadyCount() >= passes + 2; })) << "pass " << i;
     thread->ResetAlarmes(1);
   }
   stopThread();

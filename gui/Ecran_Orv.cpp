@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <QTransform>
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -17,6 +18,7 @@
 #include "ReadoutPlates.h"
 #include "orvDatas.h"
 #include "orv_classPtr.h"
+#include "orv_utils.h"
 #include "ui_Ecran_Orv.h"
 
 namespace {
@@ -663,18 +665,23 @@ void Ecran_Orv::showHeatRejection(const struct_mesure& m) {
   bar->show();
   percentLabel->show();
   powerLabel->show();
-  powerLabel->setText(tr("Rejet:\n%1 kW").arg(QString::number(m.heatToReject, 'f', 1)));
-  const int percent = m.heatToReject >= 1.0f && m.condenserCapacity >= 1.0f
-                          ? int(m.heatToReject / m.condenserCapacity * 100)
+  // A heat or a condenser capacity that could not be computed (the marker) is no load: the
+  // fault mark. A load beyond any int reads as the largest.
+  const bool known = m.heatToReject != kNoValue && m.condenserCapacity != kNoValue;
+  powerLabel->setText(tr("Rejet:\n%1 kW")
+                          .arg(known ? QString::number(m.heatToReject, 'f', 1)
+                                     : QStringLiteral("* * *")));
+  const int percent = known && m.heatToReject >= 1.0f && m.condenserCapacity >= 1.0f
+                          ? truncatedWithin(m.heatToReject / m.condenserCapacity * 100, 0, INT_MAX)
                           : 0;
-  const char* colour = percent <= 80 ? "green" : percent < 100 ? "orange" : "red";
+  const char* colour = !known ? "red" : percent <= 80 ? "green" : percent < 100 ? "orange" : "red";
   bar->setStyleSheet(QStringLiteral("QProgressBar::chunk {background-color: %1; height: 4px; "
                                     "margin: 0.5px;}")
                          .arg(QLatin1String(colour)));
   percentLabel->setStyleSheet(QStringLiteral("QLabel { color: %1;}").arg(QLatin1String(colour)));
   plates->setTextColour(percentLabel, QColor(QLatin1String(colour)));
   bar->setValue(qMin(percent, 100));
-  percentLabel->setText(tr("%1%").arg(percent));
+  percentLabel->setText(known ? tr("%1%").arg(percent) : QStringLiteral("* * *"));
 }
 
 void Ecran_Orv::on_menuButton_clicked() { emit OnMenuSignal(); }

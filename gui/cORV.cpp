@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTranslator>
@@ -66,6 +67,9 @@ constexpr const char* kUsbUnmount = "umount /home/usbkey1";
 // of a pass that did not leave the bus stays.
 constexpr int kPassPollMs = 20;
 constexpr int kBusBusyBoxMs = 5000;
+// The notice's button to give up the wait: a finger wide and high.
+constexpr int kGiveUpWidth = 220;
+constexpr int kGiveUpHeight = 64;
 
 
 }  // namespace
@@ -201,26 +205,37 @@ void cORV::removeAndDelete(QWidget* page) {
   page->deleteLater();
 }
 
-void cORV::pauseWorkersThen(bool upd, bool proc, std::function<void()> open) {
-  if (passWaitOpen) return;  // a page is already waiting for the pass
+void cORV::holdForPage(bool upd, bool proc, bool hold) {
   ORV_UpdThread* u = upd ? updThread() : nullptr;
   ORV_ProcThread* p = proc ? procThread() : nullptr;
-  passWaitPausedUpd = u && !u->get_sleepThreadState();
-  passWaitPausedProc = p && !p->get_sleepThreadState();
-  if (u) u->change_sleepThreadState(true);
+  if (u) u->change_sleepThreadState(PauseHold::Page, hold);
+  if (p) p->change_sleepThreadState(PauseHold::Page, hold);
+}
+
+void cORV::releaseStartupHolds() {
+  if (ORV_UpdThread* u = updThread()) u->change_sleepThreadState(PauseHold::NoLink, false);
+  if (ORV_ProcThread* p = procThread())
+    p->change_sleepThreadState(PauseHold::Uncommissioned, false);
+}
+
+void cORV::pauseWorkersThen(bool upd, bool proc, std::function<void()> open) {
+  if (passWaitOpen) return;  // a page is already waiting for the pass
   // The page opened next talks to the modules or changes what the pass reads: the pass in
-  // progress, told by the pause, leaves the bus first.
-  if (p) p->change_sleepThreadState(true);
+  // progress, told by the hold, leaves the bus first.
+  holdForPage(upd, proc, true);
+  ORV_ProcThread* p = proc ? procThread() : nullptr;
   if (!p || !p->isInPass()) {
     open();
     return;
   }
   passWaitOpen = std::move(open);
-  passWaitFrom = mainStack->currentWidget();
+  passWaitHoldsUpd = upd;
+  passWaitHoldsProc = proc;
   passWaitClock.start();
   if (!passWaitNotice) {
     // Covers the whole window, so that the taps made while it waits reach no page.
-    // A darkened menu with the text in a plain box at its middle.
+    // A darkened menu with the text in a plain box at its middle, the button to give up
+    // the wait below it.
     passWaitNotice = new QLabel(this);
     passWaitNotice->setObjectName(QStringLiteral("passWaitNotice"));
     passWaitNotice->setFocusPolicy(Qt::StrongFocus);
@@ -233,9 +248,26 @@ void cORV::pauseWorkersThen(bool upd, bool proc, std::function<void()> open) {
     text->setStyleSheet(QStringLiteral(
         "QLabel { background-color: white; color: black; border: 2px solid black; "
         "font: bold 22px; padding: 10px; }"));
+    auto* giveUp = new QPushButton(passWaitNotice);
+    giveUp->setObjectName(QStringLiteral("passWaitGiveUp"));
+    giveUp->setFocusPolicy(Qt::NoFocus);
+    giveUp->setMinimumSize(kGiveUpWidth, kGiveUpHeight);
+    giveUp->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: #e6e6e6; color: black; border: 2px solid black; "
+        "border-radius: 6px; font: bold 22px; padding: 0px 30px; }"
+        "QPushButton:pressed { background-color: #c0c0c0; }"));
+    connect(giveUp, &QPushButton::clicked, this, [this] {
+      std::printf("[cORV] wait for the pass given up, page not opened\n");
+      std::fflush(stdout);
+      endPassWait(true);
+    });
     auto* layout = new QVBoxLayout(passWaitNotice);
     layout->setContentsMargins(60, 0, 60, 0);
-    layout->addWidget(text, 0, Qt::AlignVCenter);
+    layout->setSpacing(20);
+    layout->addStretch();
+    layout->addWidget(text);
+    layout->addWidget(giveUp, 0, Qt::AlignHCenter);
+    layout->addStretch();
     passWaitTimer = new QTimer(this);
     passWaitTimer->setObjectName(QStringLiteral("passWaitTimer"));
     passWaitTimer->setInterval(kPassPollMs);
@@ -243,6 +275,8 @@ void cORV::pauseWorkersThen(bool upd, bool proc, std::function<void()> open) {
   }
   passWaitNotice->findChild<QLabel*>(QStringLiteral("passWaitText"))
       ->setText(tr("Fin du cycle de mesure en cours, veuillez patienter..."));
+  passWaitNotice->findChild<QPushButton*>(QStringLiteral("passWaitGiveUp"))
+      ->setText(tr("Abandonner"));
   passWaitNotice->setGeometry(rect());
   passWaitNotice->raise();
   passWaitNotice->show();
@@ -253,8 +287,6 @@ void cORV::pauseWorkersThen(bool upd, bool proc, std::function<void()> open) {
 void cORV::passWaitTick() {
   ORV_ProcThread* p = procThread();
   if (!passWaitOpen) return endPassWait(false);
-  // A notice of the core (a message page) took the screen meanwhile: nothing opens.
-  if (mainStack->currentWidget() != passWaitFrom) return endPassWait(true);
   if (!p || !p->isInPass()) {
     std::function<void()> open = std::move(passWaitOpen);
     endPassWait(false);
@@ -272,16 +304,12 @@ void cORV::passWaitTick() {
                         QFont(QStringLiteral("Times"), 18, QFont::Bold));
 }
 
-void cORV::endPassWait(bool resume) {
+void cORV::endPassWait(bool giveBack) {
   if (passWaitTimer) passWaitTimer->stop();
   if (passWaitNotice) passWaitNotice->hide();
   passWaitOpen = nullptr;
-  passWaitFrom = nullptr;
-  if (resume) {
-    if (passWaitPausedProc && procThread()) procThread()->change_sleepThreadState(false);
-    if (passWaitPausedUpd && updThread()) updThread()->change_sleepThreadState(false);
-  }
-  passWaitPausedUpd = passWaitPausedProc = false;
+  if (giveBack) holdForPage(passWaitHoldsUpd, passWaitHoldsProc, false);
+  passWaitHoldsUpd = passWaitHoldsProc = false;
 }
 
 bool cORV::plantCommissioned() const { return config("FLAG_PREM_DEMARRAGE").intValue != 0; }
@@ -294,7 +322,13 @@ void cORV::OnReloadConfTimer(int aTimeout) {
   if (inactivityTimer) inactivityTimer->start(aTimeout);
 }
 
-void cORV::OnStackIndexChanged(int) { OnReloadConfTimer(inactivityTimeoutMs); }
+void cORV::OnStackIndexChanged(int) {
+  // Any page change during a wait (a message page of the core, the inactivity leave) ends
+  // it: nothing opens and its hold goes back. Seen at the change itself, a page opened and
+  // closed again between two looks of the poll ends it too.
+  if (passWaitOpen) endPassWait(true);
+  OnReloadConfTimer(inactivityTimeoutMs);
+}
 
 void cORV::OnMenuConfigurationExit() {
   if (inactivityTimer) inactivityTimer->stop();
@@ -302,14 +336,14 @@ void cORV::OnMenuConfigurationExit() {
   if (networkPage) networkPage->onStart_WifiQualityMeasure(false);
   dropPage(networkPage);
 
+  // The page left gives back its own hold, and only that one: a core job's or another
+  // party's hold keeps the worker paused until that party gives it back.
+  holdForPage(true, true, false);
   if (!plantCommissioned()) {
     OnShowMenuPassword();
     return;
   }
-  if (procThread() && procThread()->get_sleepThreadState())
-    procThread()->change_sleepThreadState(false);
-  if (updThread() && updThread()->get_sleepThreadState())
-    updThread()->change_sleepThreadState(false);
+  releaseStartupHolds();
   if (configMenuEntered)
     OnMenuConfiguration();
   else

@@ -166,15 +166,21 @@ private:
     page = nullptr;
   }
   void removeAndDelete(QWidget* page);
-  // Pauses the named worker threads (server exchange first, then processing) and runs
-  // `open` once the processing pass in progress has left the bus, without waiting in this
-  // thread: meanwhile a notice covers the page and takes its taps. A pass still on the bus
-  // at the thread's bound opens nothing: the workers run as before and a box says so.
+  // Takes the page's hold on the named worker threads (server exchange first, then
+  // processing) and runs `open` once the processing pass in progress has left the bus,
+  // without waiting in this thread: meanwhile a notice covers the page and takes its taps,
+  // and offers to give up. A wait that opens nothing (given up, a page change meanwhile, a
+  // pass still on the bus at the thread's bound, which a box reports) gives back the hold.
   void pauseWorkersThen(bool upd, bool proc, std::function<void()> open);
   // One look of the poll of pauseWorkersThen.
   void passWaitTick();
-  // Ends the wait: the notice goes and, when `resume`, the workers paused for it run again.
-  void endPassWait(bool resume);
+  // Ends the wait: the notice goes and, when `giveBack`, the page's hold taken for it.
+  void endPassWait(bool giveBack);
+  // The page's hold (PauseHold::Page) on the named workers, taken or given back.
+  void holdForPage(bool upd, bool proc, bool hold);
+  // The start-up's holds that the window gives back (PauseHold::Uncommissioned on the
+  // processing thread, PauseHold::NoLink on the exchange thread).
+  void releaseStartupHolds();
   bool plantCommissioned() const;
   // The network page, created and wired on first use.
   Network1* networkPageReady();
@@ -222,12 +228,12 @@ private:
   bool configMenuEntered = false;
   int passwordContext = -1;
   cORVTestHooks* testHooks = nullptr;  // host build, when a hook is asked for
-  // The wait of pauseWorkersThen: its notice, its poll, what it opens and from which page.
+  // The wait of pauseWorkersThen: its notice, its poll, what it opens and the workers
+  // it holds.
   QLabel* passWaitNotice = nullptr;
   QTimer* passWaitTimer = nullptr;
   QElapsedTimer passWaitClock;
   std::function<void()> passWaitOpen;
-  QWidget* passWaitFrom = nullptr;
-  bool passWaitPausedUpd = false;
-  bool passWaitPausedProc = false;
+  bool passWaitHoldsUpd = false;
+  bool passWaitHoldsProc = false;
 };

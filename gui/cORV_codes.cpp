@@ -10,7 +10,6 @@
 
 #include "Menu.h"
 #include "Network1.h"
-#include "ORV_UpdThread.h"
 #include "cAlarm.h"
 #include "cMessageBox.h"
 #include "cORV.h"
@@ -120,8 +119,8 @@ void cORV::OnMenuPasswordValidation(QString aPassword) {
   }
   if (aPassword == QLatin1String(orv_access::kNetworkCode) && passwordContext == kContextNetwork &&
       mainStack) {
-    if (ORV_UpdThread* upd = updThread())
-      upd->change_sleepThreadState(true);
+    // The page's hold, given back by the common leave.
+    holdForPage(true, false, true);
     // The time challenge and the daily exchange time are for editing only: the read-only
     // view of "Trace Route" leaves them unwired.
     Network1* page = networkPageReady();

@@ -168,9 +168,9 @@ void cORV::OnFuseauHorraireDisplay_Exit(int _newFusHorraire) {
     langNeedReconfig = false;
     return;
   }
-  // Both threads run again after the date page, commissioned or not.
-  if (procThread()) procThread()->change_sleepThreadState(false);
-  if (updThread()) updThread()->change_sleepThreadState(false);
+  // After the date page the start-up's holds go with the page's own, commissioned or not.
+  holdForPage(true, true, false);
+  releaseStartupHolds();
 }
 
 void cORV::OnChangeRefPropFluid(QString _newFluid) {
@@ -203,11 +203,11 @@ void cORV::OnTakeSreenShot() {
 }
 
 void cORV::OnStopAcquisitionNet() {
-  if (procThread()) procThread()->change_sleepThreadState(true);
+  if (procThread()) procThread()->change_sleepThreadState(PauseHold::NetAcquisition, true);
 }
 
 void cORV::OnStartAcquisitionNet() {
-  if (procThread()) procThread()->change_sleepThreadState(false);
+  if (procThread()) procThread()->change_sleepThreadState(PauseHold::NetAcquisition, false);
 }
 
 void cORV::OnNetReapprentissageReset() {

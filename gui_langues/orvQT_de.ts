@@ -3119,6 +3119,10 @@ Bitte erst NACH Anschluss des 100-Ohm-WIDERSTANDS anstelle des PT100 auf OK klic
         <translation>Laufender Messzyklus wird beendet, bitte warten...</translation>
     </message>
     <message>
+        <source>Abandonner</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
         <source>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</source>
         <translation>Die Module haben den Bus nicht freigegeben: Seite nicht geöffnet. Erneut versuchen.</translation>
     </message>

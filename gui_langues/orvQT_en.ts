@@ -3119,6 +3119,10 @@ Please press OK AFTER connecting the 100 ohm RESISTOR in place of the PT100!</tr
         <translation>Finishing the current measurement cycle, please wait...</translation>
     </message>
     <message>
+        <source>Abandonner</source>
+        <translation>Give up</translation>
+    </message>
+    <message>
         <source>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</source>
         <translation>The modules did not release the bus: page not opened. Try again.</translation>
     </message>

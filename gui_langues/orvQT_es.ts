@@ -3119,6 +3119,10 @@ veuillez cliquer sur OK APRES avoir branche la RESISTANCE de 100 ohms a la place
         <translation>Finalizando el ciclo de medida en curso, espere...</translation>
     </message>
     <message>
+        <source>Abandonner</source>
+        <translation>Abandonar</translation>
+    </message>
+    <message>
         <source>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</source>
         <translation>Los módulos no liberaron el bus: página no abierta. Vuelva a intentarlo.</translation>
     </message>

@@ -3119,6 +3119,10 @@ veuillez cliquer sur OK APRES avoir branche la RESISTANCE de 100 ohms a la place
         <translation>Fin du cycle de mesure en cours, veuillez patienter...</translation>
     </message>
     <message>
+        <source>Abandonner</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
         <source>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</source>
         <translation>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</translation>
     </message>

@@ -3119,6 +3119,10 @@ Kattintson az OK gombra, MIUTÁN a PT100 helyére bekötötte a 100 ohmos ELLEN�
         <translation>A folyamatban lévő mérési ciklus befejezése, kérem várjon...</translation>
     </message>
     <message>
+        <source>Abandonner</source>
+        <translation>Megszakítás</translation>
+    </message>
+    <message>
         <source>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</source>
         <translation>A modulok nem szabadították fel a buszt: az oldal nem nyílt meg. Próbálja újra.</translation>
     </message>

@@ -3119,6 +3119,10 @@ Premere OK DOPO aver collegato la RESISTENZA da 100 ohm al posto della PT100!</t
         <translation>Fine del ciclo di misura in corso, attendere...</translation>
     </message>
     <message>
+        <source>Abandonner</source>
+        <translation>Abbandona</translation>
+    </message>
+    <message>
         <source>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</source>
         <translation>I moduli non hanno liberato il bus: pagina non aperta. Riprovare.</translation>
     </message>

@@ -3119,6 +3119,10 @@ Klik pas op OK NA het aansluiten van de WEERSTAND van 100 ohm in plaats van de P
         <translation>Lopende meetcyclus wordt afgerond, even geduld...</translation>
     </message>
     <message>
+        <source>Abandonner</source>
+        <translation>Afbreken</translation>
+    </message>
+    <message>
         <source>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</source>
         <translation>De modules hebben de bus niet vrijgegeven: pagina niet geopend. Probeer opnieuw.</translation>
     </message>

@@ -3119,6 +3119,10 @@ veuillez cliquer sur OK APRES avoir branche la RESISTANCE de 100 ohms a la place
         <translation>Завершение текущего цикла измерений, подождите...</translation>
     </message>
     <message>
+        <source>Abandonner</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
         <source>Les modules n&apos;ont pas libéré le bus : page non ouverte. Réessayez.</source>
         <translation>Модули не освободили шину: страница не открыта. Повторите попытку.</translation>
     </message>

@@ -812,8 +812,8 @@ std::string orvDatas::receivedPairSection(const std::pair<std::string, std::stri
   return kGeneral;
 }
 
-// The module centre hands the new settings to the connected modules (V2 card, HPF,
-// ENERGIE 0..2) and queues their configuration command.
+// The module centre hands the new settings to the modules (V2 card, HPF, ENERGIE 0..2)
+// and queues their configuration push, which a module lost meanwhile gets once it answers.
 void orvDatas::sendModuleConfigs(const ModuleMarks& marks) {
   ModuleConfigPush push = moduleConfigPush();
   if (push && (marks.mesV2 || marks.hpf || marks.ener[0] || marks.ener[1] || marks.ener[2]))

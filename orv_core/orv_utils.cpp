@@ -135,6 +135,12 @@ uint32_t truncatedU32(float value) {
   return static_cast<uint32_t>(value);
 }
 
+int truncatedWithin(double value, int lowest, int highest) {
+  if (!(value > lowest)) return lowest;  // a NaN fails every comparison
+  if (value >= highest) return highest;
+  return static_cast<int>(value);
+}
+
 float calcule_moyenne_ref(const float* p, int n, int start) {
   if (n <= 0 || !p) return 0;
   float sum = 0;

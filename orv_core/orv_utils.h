@@ -24,6 +24,9 @@ float finiteOr(float value, float marker);
 // Whole units of a reading for an unsigned 32-bit field: truncated, 0 for one that is not a
 // positive number, the field's largest value for one beyond it.
 uint32_t truncatedU32(float value);
+// Whole units of a value for a field or a box that holds `lowest` to `highest`: truncated
+// toward zero and clamped to them; `lowest` for one that is no number.
+int truncatedWithin(double value, int lowest, int highest);
 float calcule_moyenne_ref(const float* p, int n, int start);
 // Slope scaled by 100 over the divisor mean(x*y) - mean(x)^2: the statistical alarm
 // thresholds are calibrated to exactly this figure, so it is not a least-squares slope.

@@ -633,7 +633,9 @@ bool Network1::onTestConnectionCheckID() {
   if (srvIDChanged && networkEditMode) {
     setStatus(tr("Recuperation des fichiers(2) de CONFIG sur VOREDANE en cours ..."));
     ui->labelStatus->repaint();
-    if (ORV_ProcThread* proc = procThread()) proc->change_sleepThreadState(true);
+    // The page's hold: the pass stays off while the backup replaces what it reads, until
+    // the reboot or the page is left.
+    if (ORV_ProcThread* proc = procThread()) proc->change_sleepThreadState(PauseHold::Page, true);
     if (!upd || !upd->getBackupConf_FromServer(srvID)) {
       backupFailure =
           tr("ECHEC Recuperation des fichiers(2) de CONFIG VOREDANE, veuillez reessayer");

@@ -13,6 +13,7 @@
 #include "cSensorCalibThread.h"
 #include "orvDatas.h"
 #include "orv_classPtr.h"
+#include "orv_utils.h"
 #include "ui_cConf_Energie.h"
 
 namespace {
@@ -334,8 +335,11 @@ void cConf_Energie::onEnergieNumValueChanged(int) {
   }
 
   ui->gB_CapteurPression->setChecked(record.module.pressionEnabled != 0);
-  ui->spinBox_PressionMINI->setValue(static_cast<int>(record.module.pressionMini));
-  ui->spinBox_PressionMAXI->setValue(static_cast<int>(record.module.pressionType));
+  // A stored range that no box holds (no number, or beyond the int) shows the box's limit.
+  QSpinBox* mini = ui->spinBox_PressionMINI;
+  QSpinBox* maxi = ui->spinBox_PressionMAXI;
+  mini->setValue(truncatedWithin(record.module.pressionMini, mini->minimum(), mini->maximum()));
+  maxi->setValue(truncatedWithin(record.module.pressionType, maxi->minimum(), maxi->maximum()));
   ui->gB_CapteurPT100->setChecked(record.module.pt100Enabled != 0);
 }
 

@@ -3,6 +3,7 @@
 #include <QEvent>
 
 #include <cmath>
+#include <initializer_list>
 
 #include "EnerModul.h"
 #include "ModulsCenter.h"
@@ -26,6 +27,12 @@ constexpr float kAtmosphere = 1.01325f;
 constexpr int kCalcDischargeTemp = 6;
 
 QString fixed(float value, int decimals = 1) { return QString::number(value, 'f', decimals); }
+
+// 999.0 marks a capacity, mass flow or power that could not be measured or computed: it
+// shows as no value, and so does a COP formed from it.
+constexpr float kNoValue = 999.0f;
+const QString kNoData = QStringLiteral("---");
+QString shown(float value) { return value == kNoValue ? kNoData : fixed(value); }
 
 // The ENERGIE client, or null when start-up found no ENERGIE module.
 EnerModul* energyClient() {
@@ -137,8 +144,14 @@ void cp_InfoDisplay::UpdateMesureValues(struct_mesure& aMesures) {
       fixed(std::fabs(suction(kSecondGroup + Enthalpy) - liquid(kSecondGroup + Enthalpy))));
 
   const float capacity = m.refrigerationCapacity;
-  ui->label_debitMasse->setText(fixed(m.massFlow));
-  ui->label_puissanceFrigo->setText(fixed(capacity));
+  ui->label_debitMasse->setText(shown(m.massFlow));
+  ui->label_puissanceFrigo->setText(shown(capacity));
+  // capacity / divisor when `computed`, else 0; no value when one of `from` is none.
+  auto cop = [capacity](std::initializer_list<float> from, bool computed, float divisor) {
+    for (float v : from)
+      if (v == kNoValue) return kNoData;
+    return capacity == kNoValue ? kNoData : fixed(computed ? capacity / divisor : 0.0f);
+  };
 
   int compressors = 0;
   if (m.modules.stateEner[0] == 1) {
@@ -146,19 +159,19 @@ void cp_InfoDisplay::UpdateMesureValues(struct_mesure& aMesures) {
     const float pf = m.cumuls.puissVentilCond;
     const float pp = m.cumuls.puissPompes;
     const float ppar = m.cumuls.puissCompP;
-    ui->label_puissanceAbsorbComp->setText(fixed(pc));
-    ui->label_puissanceAbsorbVentil->setText(fixed(pf));
-    ui->label_puissanceAbsorbPompes->setText(fixed(pp));
+    ui->label_puissanceAbsorbComp->setText(shown(pc));
+    ui->label_puissanceAbsorbVentil->setText(shown(pf));
+    ui->label_puissanceAbsorbPompes->setText(shown(pp));
     compressors = ener ? ener->ENERtotalAffectationON_locked(0) : 0;
-    ui->label_COP_comps->setText(fixed(pc > 0.0f ? capacity / pc : 0.0f));
+    ui->label_COP_comps->setText(cop({pc}, pc > 0.0f, pc));
     // The fans' COP is tested on the fans' power alone.
-    ui->label_COP_ventil->setText(fixed(pf > 0.0f ? capacity / (pc + pf) : 0.0f));
+    ui->label_COP_ventil->setText(cop({pc, pf}, pf > 0.0f, pc + pf));
     if (pp > 0.0f || ppar > 0.0f) {
       QString title = tr("kw ");
       if (pp > 0.0f) title += tr("pour les pompes ");
       if (ppar > 0.0f) title += tr("compresseurs paralleles");
       ui->titre_9->setText(title);
-      ui->label_COP_pompes->setText(fixed(capacity / (pp + ppar)));
+      ui->label_COP_pompes->setText(cop({pp, ppar}, true, pp + ppar));
     } else {
       ui->label_COP_pompes->setText(fixed(0.0f));
     }

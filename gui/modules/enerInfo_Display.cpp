@@ -182,8 +182,11 @@ void enerInfo_Display::update_ENERdatas_Display() {
     }
   }
 
-  ui->label_PuissangeFrigo->setText(fixed(coolingCapacity));
-  if (coolingCapacity > 0.0f) {
+  // A capacity that could not be computed (the marker) shows as none, and so do its COPs.
+  ui->label_PuissangeFrigo->setText(reading(coolingCapacity));
+  if (!enermes::measured(coolingCapacity)) {
+    for (QLabel* cop : copLabels) cop->setText(kNoData);
+  } else if (coolingCapacity > 0.0f) {
     const float pc = compressors.v[0], pf = fans.v[0], pp = pumps.v[0];
     const float divisors[3] = {pc, pc + pf, pc + pf + pp};
     for (int k = 0; k < 3; ++k)

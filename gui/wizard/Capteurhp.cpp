@@ -4,11 +4,13 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <climits>
 #include <string>
 
 #include "cCapteurHPThread.h"
 #include "cardWorker.h"
 #include "orv_configFile.h"
+#include "orv_utils.h"
 #include "ui_Capteurhp.h"
 
 namespace {
@@ -46,10 +48,13 @@ int Capteurhp::storedRange(bool maximum) {
   if (cardType == 1)
     return maximum ? config->get<int>("CONFIG_GAMME_PRESSION", 30, kGeneral)
                    : config->get<int>("CONFIG_MIN_PRESSION", 0, kGeneral);
+  // A stored range that no int holds (no number, a damaged file) is held within the int: the
+  // box then shows its limit, which leaving the page writes back.
   if (cardType == 2)
-    return static_cast<int>(
+    return truncatedWithin(
         maximum ? config->get<double>("z2_CM_PRESSURE_TYPE_BARmax", 30.0, kCardSection)
-                : config->get<double>("z2_CM_PRESSURE_MINI_BARmin", 0.0, kCardSection));
+                : config->get<double>("z2_CM_PRESSURE_MINI_BARmin", 0.0, kCardSection),
+        INT_MIN, INT_MAX);
   return 0;
 }
 

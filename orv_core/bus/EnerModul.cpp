@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -14,6 +15,11 @@ namespace {
 constexpr float kInvalid = enermes::kInvalid;
 
 bool validModule(int n) { return n >= 0 && n <= 2; }
+
+constexpr unsigned char kConfigWrite = '8';
+
+// Commands that other threads queue besides the push: reboot, energy counter reset.
+bool queuedCommand(unsigned cmd) { return cmd == ':' || cmd == '<'; }
 
 // Whole reply length (header included) that a command waits for; 0: no reply is read,
 // -1: a code never sent.
@@ -109,6 +115,30 @@ void markUnsoundInvalid(int n, ener_toORV_data_t& d) {
   }
 }
 
+// A configuration read back from module n is taken with the client's own setting in place of
+// one that is no number or beyond what it can be, and the client's bus speed in place of one
+// the serial port cannot open.
+void keepHeldSettings(int n, ener_global_config_t* cfg, const ener_global_config_t& held) {
+  using K = ModuleValueKind;
+  using C = ener_global_config_t;
+  static const ModuleRecordFloat kSettings[] = {
+      {offsetof(C, pressionType), "pression type", K::Pressure},
+      {offsetof(C, pressionMini), "pression mini", K::Pressure},
+      {offsetof(C, pt100Calibration), "calibration pt100", K::Constant},
+      {offsetof(C, pt100IrefCalib), "calibration Iref pt100", K::Constant},
+      {offsetof(C, currentCalib), "calibration courant", K::Constant},
+      {offsetof(C, currentCalibMin), "calibration courant mini", K::Constant},
+      {offsetof(C, voltageCalib), "calibration tension", K::Constant},
+      {offsetof(C, voltageCalibMin), "calibration tension mini", K::Constant},
+      {offsetof(C, pt100CableCorrection), "correction cable pt100", K::Differential},
+      {offsetof(C, pressionOffset), "offset pression", K::Pressure},
+  };
+  char who[24];
+  std::snprintf(who, sizeof who, "EnerModul %d", n);
+  keepHeldWhereUnsound(who, cfg, held, kSettings);
+  cfg->uart2Speed = takeModuleBusSpeed(who, cfg->uart2Speed, held.uart2Speed);
+}
+
 }  // namespace
 
 EnerModul::EnerModul(CComRS485* link) : link_(link) { initEnerModul(); }
@@ -190,15 +220,30 @@ int EnerModul::ENERcommCounter(int n) const {
       [&] { return static_cast<int>(bundle_.proc[n].commCounter); });
 }
 
+unsigned char EnerModul::nextCommand(int n) const {
+  const int queued = bundle_.connectState[n] == 1 ? work_[n].next(kConfigWrite) : -1;
+  return queued >= 0 ? static_cast<unsigned char>(queued) : bundle_.proc[n].cmdToSend;
+}
+
 int EnerModul::getENERcmdToSend(int n) const {
   if (!validModule(n)) return 0;
-  return readUnderLock(configLock_, 0, [&] { return static_cast<int>(bundle_.proc[n].cmdToSend); });
+  return readUnderLock(configLock_, 0, [&] { return static_cast<int>(nextCommand(n)); });
 }
 
 void EnerModul::setENERcmdToSend(int n, unsigned cmd) {
   if (!validModule(n) || !lock_ENERconfig()) return;
-  bundle_.proc[n].cmdToSend = static_cast<uint8_t>(cmd);
+  if (!work_[n].take(static_cast<int>(cmd), kConfigWrite, queuedCommand(cmd)))
+    bundle_.proc[n].cmdToSend = static_cast<uint8_t>(cmd);
   unlock_ENERconfig();
+}
+
+uint32_t EnerModul::queueConfigPush(int n, const energyORV_cfg_t& cfg) {
+  return validModule(n) ? holdAndQueuePush(configLock_, &bundle_.cfg[n], cfg, &work_[n]) : 0;
+}
+
+uint32_t EnerModul::configPushSent(int n) const {
+  if (!validModule(n)) return 0;
+  return readUnderLock(configLock_, 0u, [&] { return work_[n].pushSent(); });
 }
 
 void EnerModul::ENERdisconnect(int n, unsigned char state) {
@@ -294,10 +339,11 @@ void EnerModul::cfg_setENER_CalibDatas(int n, const puissance_rms_calbration_con
 
 int EnerModul::cfg_writeENER_Config_toFile(int n) {
   orvDatas* store = moduleStore();
-  if (store == nullptr || !validModule(n) || !lock_ENERconfig()) return 0;
-  const int written = store->writeENER_Config_toFile(n, &bundle_.cfg[n]);
-  unlock_ENERconfig();
-  return written == 1 ? 1 : 0;
+  if (store == nullptr || !validModule(n)) return 0;
+  return writeCopyToStore(fileWrite_, configLock_, bundle_.cfg[n],
+                          [store, n](energyORV_cfg_t& copy) {
+                            return store->writeENER_Config_toFile(n, &copy) == 1 ? 1 : 0;
+                          });
 }
 
 void EnerModul::cfg_readENER_Config_fromFile(int n) {
@@ -340,14 +386,17 @@ unsigned EnerModul::busSpeed(int n) {
   return speed;
 }
 
-bool EnerModul::buildPayload(int n, unsigned char cmd, std::vector<unsigned char>* payload) {
+bool EnerModul::buildPayload(int n, unsigned char cmd, std::vector<unsigned char>* payload,
+                             uint32_t* carried) {
   payload->clear();
-  if (cmd != '8' && cmd != '>') return true;
+  *carried = 0;
+  if (cmd != kConfigWrite && cmd != '>') return true;
   if (!lock_ENERconfig()) return false;
   ener_global_config_t sent = bundle_.cfg[n].module;
+  if (cmd == kConfigWrite) *carried = work_[n].pushQueued();
   unlock_ENERconfig();
   const unsigned char* p = reinterpret_cast<const unsigned char*>(&sent);
-  if (cmd == '8') {
+  if (cmd == kConfigWrite) {
     // The module receives its configuration as commissioned; the client's copy keeps
     // its own flag.
     if (sent.isConfigured == 0) sent.isConfigured = 1;
@@ -361,15 +410,16 @@ bool EnerModul::buildPayload(int n, unsigned char cmd, std::vector<unsigned char
 
 int EnerModul::orvcomm_sendToENER(int n, unsigned char cmd) {
   if (!validModule(n)) return 0;
-  return exchange(n, cmd, getENERcmdToSend(n));
+  return exchange(n, cmd);
 }
 
-int EnerModul::exchange(int n, unsigned char cmd, int queued) {
+int EnerModul::exchange(int n, unsigned char cmd) {
   int expected = expectedReplyLength(cmd);
   if (!validModule(n) || expected < 0) return 0;
   BusFrame request{static_cast<unsigned char>(6 + n), cmd, {}};
   // A record that could not be copied is not sent unfilled: the exchange fails.
-  if (!buildPayload(n, cmd, &request.payload)) return -4;
+  uint32_t carried = 0;
+  if (!buildPayload(n, cmd, &request.payload, &carried)) return -4;
   unsigned speed = busSpeed(n);
   if (speed == 0) return -4;
   lastReplyCode_[n] = -1;
@@ -377,14 +427,15 @@ int EnerModul::exchange(int n, unsigned char cmd, int queued) {
   std::vector<unsigned char> reply;
   int count = exchangeFrame(link_, speed, request, expected, &reply);
   if (count != expected) return -4;
-  return handleReply(n, reply.data(), count, queued) == 0 ? 0 : -2;
+  return handleReply(n, reply.data(), count, cmd, carried) == 0 ? 0 : -2;
 }
 
 int EnerModul::orvcomm_parseRX_enerDatas(int n, const unsigned char* reply, int length) {
-  return handleReply(n, reply, length, -1);
+  return handleReply(n, reply, length, 0, 0);
 }
 
-int EnerModul::handleReply(int n, const unsigned char* reply, int length, int queued) {
+int EnerModul::handleReply(int n, const unsigned char* reply, int length, unsigned char sent,
+                           uint32_t carried) {
   if (!validModule(n)) return -1;
   BusFrame frame;
   if (acceptReply(reply, length, 6 + n, &frame) != 0) return -1;
@@ -399,31 +450,44 @@ int EnerModul::handleReply(int n, const unsigned char* reply, int length, int qu
   }
   // Only a configuration that names this module's address is taken over.
   if (frame.code == '7' && payload[0] == frame.address) {
-    ener_global_config_t cfg;
+    ener_global_config_t cfg, held;
     std::memcpy(&cfg, payload, sizeof cfg);
-    cfg.uart2Speed = takeModuleBusSpeed("EnerModul", cfg.uart2Speed, busSpeed(n));
+    // The configuration of a new client when the lock does not come.
+    std::memset(&held, 0, sizeof held);
+    held.uart1Speed = held.uart2Speed = 9600;
+    cfg_getENER_ModCfg(n, &held);
+    keepHeldSettings(n, &cfg, held);
     cfg_setENER_ModCfg(n, true, &cfg);
   }
-  // The rest of the reply goes into the bundle under the lock the pages copy it with.
+  // The rest of the reply goes into the bundle and the queued work under the lock the pages
+  // copy the bundle with.
   if (lock_ENERconfig()) {
     ener_process_values_t& proc = bundle_.proc[n];
     int next = proc.cmdToSend;
     switch (frame.code) {
-      case '3':
+      case '3': {
+        // A version that is no number or beyond any firmware's keeps the one held.
+        const float held = bundle_.ident[n].version;
         std::memcpy(&bundle_.ident[n], payload, sizeof(ener_ident_t));
+        bundle_.ident[n].version = takeModuleValue("EnerModul", "version", ModuleValueKind::Version,
+                                                   bundle_.ident[n].version, held);
         bundle_.connectState[n] = 1;
         countConnected();
         next = '6';
         break;
+      }
       case '7':
       case 'D': next = '6'; break;
       case '=': next = '='; break;
       case 'C': next = proc.cmdToSend == 'A' ? '7' : '6'; break;
       default: break;
     }
-    // A command queued by another thread while this exchange was on the bus (a
-    // configuration push, a reboot) is still to be sent: the reply does not replace it.
-    if (queued < 0 || proc.cmdToSend == queued) proc.cmdToSend = static_cast<uint8_t>(next);
+    proc.cmdToSend = static_cast<uint8_t>(next);
+    // Queued work leaves the queue only with the acknowledgement of the exchange that sent
+    // it; a push, with that of a record holding it.
+    const bool acknowledged = frame.code == 'D' || frame.code == 'C';
+    if (acknowledged && sent == kConfigWrite) work_[n].pushAcknowledged(carried);
+    if (acknowledged && queuedCommand(sent)) work_[n].done(sent);
     proc.commCounter = static_cast<uint32_t>(moduleClockNow());
     unlock_ENERconfig();
   }
@@ -507,10 +571,10 @@ int EnerModul::orvcomm_sendNextCmdToAllENER() {
     if (link_ && link_->leaveAsked()) break;  // a pass asked to leave the bus
     if (!lock_ENERconfig()) continue;
     const uint8_t state = bundle_.connectState[n];
-    const uint8_t queued = bundle_.proc[n].cmdToSend;
+    const unsigned char command = nextCommand(n);
     unlock_ENERconfig();
     if (state == 1) {
-      int result = exchange(n, queued, queued);
+      int result = exchange(n, command);
       if (result == 0) ++counted;
       if (watchdogExpired(n)) moduleTrace("ENERGIE_%d Deconnecte via WATCHDOG, erreur RS485", n);
       // The input check counts fresh measurements only, not a repeated look at old ones.

@@ -74,9 +74,10 @@ public:
   int initEnerModul();
   void closeEnerModul();
 
-  // The configuration lock guards the whole state bundle: the configurations and the
-  // connect states, identifications, queued commands, reply times and input faults that a
-  // bus round writes while the pages copy the bundle. The data lock guards the readings.
+  // The configuration lock guards the whole state bundle (the configurations and the
+  // connect states, identifications, cycle commands, reply times and input faults that a
+  // bus round writes while the pages copy the bundle) and the queued work; it is never held
+  // across a write of config.conf. The data lock guards the readings.
   int lock_ENERconfig() { return configLock_.lock(); }
   void unlock_ENERconfig() { configLock_.unlock(); }
   int lock_ENERdatas() { return dataLock_.lock(); }
@@ -87,10 +88,24 @@ public:
   int isENERconnected(int n) const;
   int isAnyENERconnected() const;
   int ENERcommCounter(int n) const;
+  // The command a round sends module n next: while it is connected, the queued work first
+  // (a configuration push, then the commands in the order queued), else the cycle's own
+  // next command ('4' while not connected, then '6').
   int getENERcmdToSend(int n) const;
-  // Queues the next command of module n. A command queued while an exchange with the
-  // module is on the bus stays queued: the reply to that exchange does not replace it.
+  // Queues a command for module n. '8' (a push of the configuration held), ':' (reboot) and
+  // '<' (energy counter reset) wait in the client's queue until an exchange sends them and
+  // the module acknowledges ('D' or 'C'): nothing queued later, no reply to another
+  // exchange and no loss of the module drops them. Any other code becomes the cycle's next
+  // command.
   void setENERcmdToSend(int n, unsigned cmd);
+  // The client holds `cfg` for module n and queues it for the module, in one step: the
+  // push's number (1, 2, ... for each module; 0 when nothing was queued: a module outside
+  // 0..2 or the lock timed out).
+  uint32_t queueConfigPush(int n, const energyORV_cfg_t& cfg);
+  // Number of the last push module n acknowledged, 0 before any: push N has reached the
+  // module once this is N or more (a write carries every push queued before its record was
+  // copied, a page's send included).
+  uint32_t configPushSent(int n) const;
   void ENERdisconnect(int n, unsigned char state);
   // Input 0 pressure, 1 PT100.
   int ENER_sensorError(int n, int input) const;
@@ -155,19 +170,26 @@ private:
   // Callers hold the configuration lock.
   int countConnected();
   void disconnect(int n, unsigned char state);
-  // One exchange; `queued` is the command that was queued when the exchange was decided,
-  // and the reply sets the next command only while that one is still queued (-1: always).
-  int exchange(int n, unsigned char cmd, int queued);
-  int handleReply(int n, const unsigned char* reply, int length, int queued);
+  unsigned char nextCommand(int n) const;
+  // One exchange of `cmd` with module n.
+  int exchange(int n, unsigned char cmd);
+  // `sent`: the command the reply answers (0 for a reply handed in from outside), `carried`
+  // the push number its record carried (0 none).
+  int handleReply(int n, const unsigned char* reply, int length, unsigned char sent,
+                  uint32_t carried);
   // Declares module n lost when its last valid reply is more than 300 s old; true then.
   bool watchdogExpired(int n);
   void checkInputs(int n);
-  bool buildPayload(int n, unsigned char cmd, std::vector<unsigned char>* payload);
+  // The payload of `cmd`; for '8', `carried` gets the push number of the record copied.
+  bool buildPayload(int n, unsigned char cmd, std::vector<unsigned char>* payload,
+                    uint32_t* carried);
   unsigned busSpeed(int n);
 
   CComRS485* link_;
   mutable ModuleLock configLock_;
   ModuleLock dataLock_;
+  std::mutex fileWrite_;     // the sections' writes, one at a time
+  ModuleWorkQueue work_[3];  // under the configuration lock
   energyORV_config_t bundle_;
   energyORV_data_t data_;
   int lastReplyCode_[3];

@@ -31,6 +31,9 @@ void computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumu
   using enermes::measured;
   int slot = 0;
   float compressorTotal = 0.0f;
+  // A compressor whose power is not measured leaves the compressor total unknown: a total
+  // without it would read as a stopped plant, or as less compression than there is.
+  bool compressorUnmeasured = false;
   float groupPower[9] = {};  // by assignment 2..8
   float groupEnergy[8] = {};
   bool groupFilled[8] = {};
@@ -47,11 +50,14 @@ void computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumu
       if (!measured(p) || !measured(s)) cosPhi = enermes::kInvalid;
       record->cosPhiComp[slot] = enermes::finiteOrInvalid(cosPhi);
       if (measured(p)) compressorTotal += p;
+      else compressorUnmeasured = true;
       ++slot;
     } else if (a >= 1 && a <= 8) {
       if (measured(p)) {
         if (a == 1) compressorTotal += p;
         else groupPower[a] += p;
+      } else if (a == 1) {
+        compressorUnmeasured = true;
       }
       // Every block's energy counts toward its group, as its power does.
       if (measured(block.energy)) {
@@ -61,7 +67,7 @@ void computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumu
     }
   }
   using enermes::finiteOrInvalid;
-  record->puissTotalComp = finiteOrInvalid(compressorTotal);
+  record->puissTotalComp = compressorUnmeasured ? enermes::kInvalid : finiteOrInvalid(compressorTotal);
   record->puissVentilCond = finiteOrInvalid(groupPower[2]);
   record->puissPompes = finiteOrInvalid(groupPower[3]);
   record->puissVitrines = finiteOrInvalid(groupPower[4]);

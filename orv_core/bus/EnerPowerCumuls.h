@@ -57,8 +57,9 @@ bool enerAssignmentShared(int assignment);
 // order (module 0 blocks 0..2, then modules 1 and 2). Compressor slots go to the first
 // six blocks assigned 0 and show their readings as they are, the invalid marker included
 // (a power factor from an invalid power is invalid too); the group energies are the sums
-// of their blocks' energies. The nine power sums are rewritten; every sum leaves the
-// invalid readings out, and one that overflows is invalid itself. A slot or group energy
+// of their blocks' energies. The nine power sums are rewritten; the compressor total is
+// invalid when one compressor's power is, every other sum leaves the invalid readings out,
+// and one that overflows is invalid itself. A slot or group energy
 // that no block fills keeps its value.
 void computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumul_puissanse* record);
 

@@ -26,13 +26,9 @@ void markUnsoundInvalid(hp_toORV_data_t* d) {
 
 // A setting of the module's configuration that is no number or beyond what it can be is
 // not taken: the client keeps the one it holds, as it keeps a bus speed the port refuses.
-void keepHeldWhereUnsound(hp_global_config_t* cfg, const hp_global_config_t& held) {
+void keepHeldSettings(hp_global_config_t* cfg, const hp_global_config_t& held) {
   using K = ModuleValueKind;
-  const struct {
-    size_t offset;
-    const char* key;
-    K kind;
-  } kSettings[] = {
+  static const ModuleRecordFloat kSettings[] = {
       {offsetof(hp_global_config_t, TES), "TES", K::Temperature},
       {offsetof(hp_global_config_t, Dt), "Dt", K::Differential},
       {offsetof(hp_global_config_t, TCmini), "TCmini", K::Temperature},
@@ -51,16 +47,7 @@ void keepHeldWhereUnsound(hp_global_config_t* cfg, const hp_global_config_t& hel
       {offsetof(hp_global_config_t, voltMax), "volt_Max", K::Signal},
       {offsetof(hp_global_config_t, hpMax), "HP_Max", K::Temperature},
   };
-  // The record is packed: its floats are copied out and back, never read in place.
-  unsigned char* sent = reinterpret_cast<unsigned char*>(cfg);
-  const unsigned char* kept = reinterpret_cast<const unsigned char*>(&held);
-  for (const auto& s : kSettings) {
-    float value, heldValue;
-    std::memcpy(&value, sent + s.offset, sizeof value);
-    std::memcpy(&heldValue, kept + s.offset, sizeof heldValue);
-    value = takeModuleValue("HpfModul", s.key, s.kind, value, heldValue);
-    std::memcpy(sent + s.offset, &value, sizeof value);
-  }
+  keepHeldWhereUnsound("HpfModul", cfg, held, kSettings);
   cfg->uart2Speed = takeModuleBusSpeed("HpfModul", cfg->uart2Speed, held.uart2Speed);
 }
 
@@ -97,9 +84,16 @@ int replyRecordSize(unsigned char code) {
   }
 }
 
-// Commands that other threads queue: a configuration push, a reboot, a factory reset. Such a
-// command is taken from the queue only by the exchange that sends it.
-bool queuedByOthers(int cmd) { return cmd == 'j' || cmd == 'l' || cmd == 'm'; }
+constexpr unsigned char kConfigWrite = 'j';
+
+// Commands that other threads queue besides the push: reboot and factory reset.
+bool queuedCommand(unsigned cmd) { return cmd == 'l' || cmd == 'm'; }
+
+// Reply codes that the reply handling acts on; the module acknowledges a reboot or a factory
+// reset with any other.
+bool handledReplyCode(int code) {
+  return code == 'e' || code == 'h' || code == 'i' || code == 'p' || code == 'n' || code == 'o';
+}
 
 }  // namespace
 
@@ -116,7 +110,6 @@ int HpfModul::initHpfModul() {
   cfg_initORV_Data(&orvData_);
   cfg_initHPF_ProcValue(&proc_);
   lastReplyCode_ = -1;
-  replyNext_ = -1;
   moduleTrace("[HpfModul] initHpfModul OK");
   return 1;
 }
@@ -151,14 +144,28 @@ int HpfModul::HPFcommCounter() const {
   return readUnderLock(configLock_, 0, [&] { return static_cast<int>(proc_.commCounter); });
 }
 
+unsigned HpfModul::nextCommand() const {
+  const int queued = proc_.connectState == 1 ? work_.next(kConfigWrite) : -1;
+  return queued >= 0 ? static_cast<unsigned>(queued) : proc_.cmdToSend;
+}
+
 unsigned HpfModul::getHPFcmdToSend() const {
-  return readUnderLock(configLock_, 0u, [&] { return static_cast<unsigned>(proc_.cmdToSend); });
+  return readUnderLock(configLock_, 0u, [&] { return nextCommand(); });
 }
 
 void HpfModul::setHPFcmdToSend(unsigned cmd) {
   if (!lock_HPFconfig()) return;
-  proc_.cmdToSend = static_cast<uint8_t>(cmd);
+  if (!work_.take(static_cast<int>(cmd), kConfigWrite, queuedCommand(cmd)))
+    proc_.cmdToSend = static_cast<uint8_t>(cmd);
   unlock_HPFconfig();
+}
+
+uint32_t HpfModul::queueConfigPush(const hp_global_config_t& cfg) {
+  return holdAndQueuePush(configLock_, &config_, cfg, &work_);
+}
+
+uint32_t HpfModul::configPushSent() const {
+  return readUnderLock(configLock_, 0u, [&] { return work_.pushSent(); });
 }
 
 int HpfModul::isHPFconfigured() const {
@@ -196,10 +203,10 @@ int HpfModul::cfg_setHPF_Config(bool toFile, const hp_global_config_t* in) {
 
 int HpfModul::cfg_writeHPF_Config_toFile() {
   orvDatas* store = moduleStore();
-  if (store == nullptr || !lock_HPFconfig()) return 0;
-  int written = store->writeHPF_Config_toFile(&config_);
-  unlock_HPFconfig();
-  return written == 1 ? 1 : 0;
+  if (store == nullptr) return 0;
+  return writeCopyToStore(fileWrite_, configLock_, config_, [store](hp_global_config_t& copy) {
+    return store->writeHPF_Config_toFile(&copy) == 1 ? 1 : 0;
+  });
 }
 
 void HpfModul::cfg_readHPF_Config_fromFile() {
@@ -259,14 +266,17 @@ unsigned HpfModul::busSpeed() {
   return speed;
 }
 
-bool HpfModul::buildPayload(unsigned char cmd, std::vector<unsigned char>* payload) {
+bool HpfModul::buildPayload(unsigned char cmd, std::vector<unsigned char>* payload,
+                            uint32_t* carried) {
   payload->clear();
-  if (cmd == 'j') {
+  *carried = 0;
+  if (cmd == kConfigWrite) {
     if (!lock_HPFconfig()) return false;
     // The controller sends its configuration as commissioned, and keeps it so.
     if (config_.isConfigured == 0) config_.isConfigured = 1;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(&config_);
     payload->assign(p, p + sizeof config_);
+    *carried = work_.pushQueued();
     unlock_HPFconfig();
   } else if (cmd == 'k') {
     if (!lock_HPFdatas()) return false;
@@ -281,12 +291,9 @@ bool HpfModul::buildPayload(unsigned char cmd, std::vector<unsigned char>* paylo
   return true;
 }
 
-int HpfModul::orvcomm_sendToHPF(unsigned char cmd) {
-  return exchange(cmd, static_cast<int>(getHPFcmdToSend()));
-}
+int HpfModul::orvcomm_sendToHPF(unsigned char cmd) { return exchange(cmd); }
 
-int HpfModul::exchange(unsigned char cmd, int queued) {
-  replyNext_ = -1;
+int HpfModul::exchange(unsigned char cmd) {
   int expected = expectedReplyLength(cmd);
   if (expected < 0) return 0;
   const int address = readUnderLock(configLock_, -1,
@@ -294,24 +301,25 @@ int HpfModul::exchange(unsigned char cmd, int queued) {
   if (address < 0) return -4;
   BusFrame request{static_cast<unsigned char>(address), cmd, {}};
   // A record that could not be copied is not sent unfilled: the exchange fails.
-  if (!buildPayload(cmd, &request.payload)) return -4;
+  uint32_t carried = 0;
+  if (!buildPayload(cmd, &request.payload, &carried)) return -4;
   unsigned speed = busSpeed();
   if (speed == 0) return -4;
   lastReplyCode_ = -1;
   std::vector<unsigned char> reply;
   int count = exchangeFrame(link_, speed, request, expected, &reply);
   if (count != expected) return -4;
-  return handleReply(reply.data(), count, address, queued, cmd) == 0 ? 0 : -2;
+  return handleReply(reply.data(), count, address, cmd, carried) == 0 ? 0 : -2;
 }
 
 int HpfModul::orvcomm_parseRX_Datas(const unsigned char* reply, int length) {
   const int address = readUnderLock(configLock_, -1,
       [&] { return static_cast<int>(proc_.rs485_id & 0xFF); });
-  return address < 0 ? -1 : handleReply(reply, length, address, -1, 0);
+  return address < 0 ? -1 : handleReply(reply, length, address, 0, 0);
 }
 
-int HpfModul::handleReply(const unsigned char* reply, int length, int address, int queued,
-                          unsigned char sent) {
+int HpfModul::handleReply(const unsigned char* reply, int length, int address,
+                          unsigned char sent, uint32_t carried) {
   BusFrame frame;
   if (acceptReply(reply, length, address, &frame) != 0) return -1;
   int size = replyRecordSize(frame.code);
@@ -326,38 +334,39 @@ int HpfModul::handleReply(const unsigned char* reply, int length, int address, i
   if (frame.code == 'i' && payload[0] == 1) {
     hp_global_config_t cfg;
     std::memcpy(&cfg, payload, sizeof cfg);
-    keepHeldWhereUnsound(&cfg, heldConfig());
+    keepHeldSettings(&cfg, heldConfig());
     cfg_setHPF_Config(true, &cfg);
   }
-  // The rest of the reply goes into the process values in one step under the lock.
-  int next = -1;
+  // The rest of the reply goes into the process values and the queued work in one step
+  // under the lock.
   if (lock_HPFconfig()) {
-    // What the reply leaves in place: the command of the exchange.
-    next = queued >= 0 ? queued : proc_.cmdToSend;
     switch (frame.code) {
-      case 'e':
+      case 'e': {
+        // A version that is no number or beyond any firmware's keeps the one held.
+        const float held = proc_.ident.version;
         std::memcpy(&proc_.ident, payload, sizeof proc_.ident);
+        proc_.ident.version = takeModuleValue("HpfModul", "version", ModuleValueKind::Version,
+                                              proc_.ident.version, held);
         proc_.connectState = 1;
-        next = 'k';
+        proc_.cmdToSend = 'k';
         break;
+      }
       case 'h':
       case 'i':
-      case 'p': next = 'k'; break;
+      case 'p': proc_.cmdToSend = 'k'; break;
       case 'n': proc_.nByte = payload[0]; break;
-      case 'o': next = 'o'; break;
+      case 'o': proc_.cmdToSend = 'o'; break;
       default: break;
     }
-    // A command queued by another thread while this exchange was on the bus (a settings
-    // push, a reboot) is still to be sent: the reply does not replace it.
-    const bool stillQueued = queued < 0 || proc_.cmdToSend == queued;
-    if (stillQueued && (!queuedByOthers(queued) || queued == sent))
-      proc_.cmdToSend = static_cast<uint8_t>(next);
+    // Queued work leaves the queue only with the acknowledgement of the exchange that sent
+    // it; a push, with that of a record holding it.
+    if (sent == kConfigWrite && frame.code == 'p') work_.pushAcknowledged(carried);
+    if (queuedCommand(sent) && !handledReplyCode(frame.code)) work_.done(sent);
     proc_.commCounter = static_cast<uint32_t>(moduleClockNow());
     unlock_HPFconfig();
   }
   // The byte is kept before 'p' goes out: that exchange reuses the link.
   if (frame.code == 'n') orvcomm_sendToHPF('p');
-  replyNext_ = next;
   lastReplyCode_ = frame.code;
   return 0;
 }
@@ -391,7 +400,7 @@ int HpfModul::HPFinit_Comm(bool withConfig) {
 int HpfModul::HPF_sendToORV() {
   if (!lock_HPFconfig()) return -4;
   const uint8_t state = proc_.connectState;
-  const uint8_t queued = proc_.cmdToSend;
+  const unsigned char command = static_cast<unsigned char>(nextCommand());
   unlock_HPFconfig();
   if (state == 2) {
     if (HPFinit_Comm(false) == 1) {
@@ -405,15 +414,13 @@ int HpfModul::HPF_sendToORV() {
     return -4;
   }
   if (state != 1) return -4;
-  int result = exchange(queued, queued);
-  // A reboot or reset that the module answered leaves the module lost until it identifies
-  // again; the loader entry it acknowledged leaves it lost at once.
-  const bool restarts = replyNext_ == 'l' || replyNext_ == 'm';
-  if (result == 0 && (restarts || replyNext_ == 'o') && lock_HPFconfig()) {
-    // A command queued meanwhile stays queued for after the reconnection.
-    const uint8_t meanwhile = proc_.cmdToSend;
+  int result = exchange(command);
+  // A reboot or reset that the module acknowledged leaves the module lost until it
+  // identifies again; the loader entry it acknowledged leaves it lost at once. The work
+  // still queued waits for the reconnection.
+  const bool restarts = queuedCommand(command) && !handledReplyCode(lastReplyCode_);
+  if (result == 0 && (restarts || lastReplyCode_ == 'o') && lock_HPFconfig()) {
     disconnect(2);
-    if (meanwhile != queued && meanwhile != replyNext_) proc_.cmdToSend = meanwhile;
     unlock_HPFconfig();
     if (!restarts) return 0;
     sleep(4);
@@ -442,7 +449,7 @@ int HpfModul::HPFstart_FirmUpdate() {
 
 void HpfModul::rebootMODUL() {
   if (!lock_HPFconfig()) return;
-  if (proc_.connectState != 0) proc_.cmdToSend = 'l';
+  if (proc_.connectState != 0) work_.queue('l');
   unlock_HPFconfig();
 }
 

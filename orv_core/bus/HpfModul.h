@@ -56,10 +56,11 @@ public:
   int initHpfModul();
   void closeHpfModul();
 
-  // The configuration lock guards the configuration and the process values (connect
-  // state, queued command, reply time, exchange byte, bus address, identification), which a
-  // pass writes while the screens and the server thread read or queue. The data lock guards
-  // the module data and the plant values.
+  // The configuration lock guards the configuration, the process values (connect state,
+  // cycle command, reply time, exchange byte, bus address, identification) and the queued
+  // work, which a pass writes while the screens and the server thread read or queue; it is
+  // never held across a write of config.conf. The data lock guards the module data and the
+  // plant values.
   int lock_HPFconfig() { return configLock_.lock(); }
   void unlock_HPFconfig() { configLock_.unlock(); }
   int lock_HPFdatas() { return dataLock_.lock(); }
@@ -67,10 +68,22 @@ public:
 
   int isHPFconnected() const;
   int HPFcommCounter() const;
+  // The command a pass sends next: while the module is connected, the queued work first
+  // (a configuration push, then the commands in the order queued), else the cycle's own
+  // next command ('f' while not connected, then 'k').
   unsigned getHPFcmdToSend() const;
-  // Queues the next command. A command queued while an exchange is on the bus stays
-  // queued: the reply to that exchange does not replace it.
+  // Queues a command. 'j' (a push of the configuration held), 'l' (reboot) and 'm' (factory
+  // reset) wait in the client's queue until an exchange sends them and the module
+  // acknowledges: nothing queued later, no reply to another exchange and no loss of the
+  // module drops them. Any other code becomes the cycle's next command.
   void setHPFcmdToSend(unsigned cmd);
+  // The client holds `cfg` and queues it for the module, in one step: the push's number
+  // (1, 2, ...; 0 when the lock timed out and nothing was queued).
+  uint32_t queueConfigPush(const hp_global_config_t& cfg);
+  // Number of the last push the module acknowledged, 0 before any: push N has reached the
+  // module once this is N or more (a write carries every push queued before its record was
+  // copied, the HPF page's send included).
+  uint32_t configPushSent() const;
   // State := `state`, last-reply time 0, next command identification.
   void HPFdisconnect(unsigned char state);
   int isHPFconfigured() const;
@@ -127,14 +140,16 @@ public:
 private:
   // Callers hold the configuration lock.
   void disconnect(unsigned char state);
-  // One exchange; `queued` is the command that was queued when the exchange was decided.
-  int exchange(unsigned char cmd, int queued);
-  // The reply sets the next command only while `queued` is still queued, and a command that
-  // another thread queued (a push, a reboot) only when it is the one answered (-1: always).
-  // `address` is the bus address the request went to.
-  int handleReply(const unsigned char* reply, int length, int address, int queued,
-                  unsigned char sent);
-  bool buildPayload(unsigned char cmd, std::vector<unsigned char>* payload);
+  unsigned nextCommand() const;
+  // One exchange of `cmd`.
+  int exchange(unsigned char cmd);
+  // `sent`: the command the reply answers (0 for a reply handed in from outside), `carried`
+  // the push number its record carried (0 none). `address` is the bus address the request
+  // went to.
+  int handleReply(const unsigned char* reply, int length, int address, unsigned char sent,
+                  uint32_t carried);
+  // The payload of `cmd`; for 'j', `carried` gets the push number of the record copied.
+  bool buildPayload(unsigned char cmd, std::vector<unsigned char>* payload, uint32_t* carried);
   unsigned busSpeed();
   // A copy of the configuration, taken under its lock.
   hp_global_config_t heldConfig();
@@ -143,10 +158,11 @@ private:
   mutable ModuleLock configLock_;
   ModuleLock dataLock_;
   std::mutex exchangeTurn_;
+  std::mutex fileWrite_;  // the section's writes, one at a time
+  ModuleWorkQueue work_;  // under the configuration lock
   hpf_process_values_t proc_;
   hp_global_config_t config_;
   hp_toORV_data_t hpData_;
   orv_toHP_datas_t orvData_;
   int lastReplyCode_;  // code of the last accepted reply, -1 none
-  int replyNext_;      // next command that the last accepted reply decided, -1 none
 };

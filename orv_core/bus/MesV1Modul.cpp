@@ -74,9 +74,11 @@ void MesV1Modul::cfg_readCMv1_Config_fromFile() {
 
 void MesV1Modul::cfg_writeCMv1_Config_toFile() {
   orvDatas* store = moduleStore();
-  if (store == nullptr || !lock_CMv1config()) return;
-  store->writeMESv1_Config_toFile(&config_);
-  unlock_CMv1config();
+  if (store == nullptr) return;
+  writeCopyToStore(fileWrite_, configLock_, config_, [store](cmV1_config_t& copy) {
+    store->writeMESv1_Config_toFile(&copy);
+    return 1;
+  });
 }
 
 void MesV1Modul::cfg_getCMv1_Data(cmV1_datas_t* out) { copyUnderLock(dataLock_, out, &data_); }

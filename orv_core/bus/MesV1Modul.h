@@ -96,8 +96,9 @@ private:
   void checkValue(int i, bool inRange, float value);
 
   CComRS485* link_;
-  ModuleLock configLock_;
+  ModuleLock configLock_;  // never held across a write of config.conf
   ModuleLock dataLock_;
+  std::mutex fileWrite_;  // the configuration's writes, one at a time
   char fields_[5][6];
   cmV1_config_t config_;
   cmV1_datas_t data_;

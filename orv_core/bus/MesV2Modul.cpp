@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstring>
 
 #include "moduleValueBounds.h"
@@ -31,6 +32,28 @@ void markUnsoundInvalid(cm_datas_t* d) {
   for (int i = 0; i < 7; ++i)
     d->value[i] = takeModuleValue("MesV2Modul", kValues[i].name, kValues[i].kind, d->value[i],
                                   i == CM_WEIGHT ? kWeightInvalid : kValueInvalid);
+}
+
+// A configuration read back from the card is taken with the client's own setting in place of
+// one that is no number or beyond what it can be, and the client's bus speed in place of one
+// the serial port cannot open.
+void keepHeldSettings(cm_config_t* cfg, const cm_config_t& held) {
+  using K = ModuleValueKind;
+  static const ModuleRecordFloat kSettings[] = {
+      {offsetof(cm_config_t, jaugeType), "jauge type", K::Constant},
+      {offsetof(cm_config_t, jaugeMvV), "jauge mV/V", K::Constant},
+      {offsetof(cm_config_t, jaugeTare), "tare", K::Weight},
+      {offsetof(cm_config_t, pressureMax), "pression maxi", K::Pressure},
+      {offsetof(cm_config_t, pressureMin), "pression mini", K::Pressure},
+      {offsetof(cm_config_t, cableOhmsPt100[0]), "cable pt100 0", K::Constant},
+      {offsetof(cm_config_t, cableOhmsPt100[1]), "cable pt100 1", K::Constant},
+      {offsetof(cm_config_t, cableOhmsPt100[2]), "cable pt100 2", K::Constant},
+      {offsetof(cm_config_t, calibOhmsPt100[0]), "calibration pt100 0", K::Constant},
+      {offsetof(cm_config_t, calibOhmsPt100[1]), "calibration pt100 1", K::Constant},
+      {offsetof(cm_config_t, calibOhmsPt100[2]), "calibration pt100 2", K::Constant},
+  };
+  keepHeldWhereUnsound("MesV2Modul", cfg, held, kSettings);
+  cfg->uart2Speed = takeModuleBusSpeed("MesV2Modul", cfg->uart2Speed, held.uart2Speed);
 }
 
 // Whole reply length (header included) that a command waits for; 0: no reply is read.
@@ -63,11 +86,9 @@ int replyRecordSize(int code) {
   }
 }
 
-// Commands that other threads queue: a configuration push, a reboot, a reset, a
-// calibration. Such a command is taken from the queue only by the exchange that sends it.
-bool queuedByOthers(int command) {
+// Commands that other threads queue besides the push: reboot, reset, calibrations.
+bool queuedCommand(int command) {
   switch (command) {
-    case MesV2Modul::CMD_SET_CONFIG:
     case MesV2Modul::CMD_REBOOT:
     case MesV2Modul::CMD_RESET:
     case MesV2Modul::CMD_CALIB_JAUGE:
@@ -141,19 +162,42 @@ uint32_t MesV2Modul::CMcommCounter() const {
   return readUnderLock(configLock_, 0u, [&] { return proc_.commCounter; });
 }
 
+uint8_t MesV2Modul::nextCommand() const {
+  const int queued = proc_.connectState == 1 ? work_.next(CMD_SET_CONFIG) : -1;
+  return queued >= 0 ? static_cast<uint8_t>(queued) : proc_.cmdToSend;
+}
+
 uint8_t MesV2Modul::getCMcmdToSend() const {
-  return readUnderLock(configLock_, static_cast<uint8_t>(0), [&] { return proc_.cmdToSend; });
+  return readUnderLock(configLock_, static_cast<uint8_t>(0), [&] { return nextCommand(); });
 }
 
 void MesV2Modul::setCMcmdToSend(uint8_t cmd) {
   if (!lock_CMconfig()) return;
-  proc_.cmdToSend = cmd;
+  if (!work_.take(cmd, CMD_SET_CONFIG, queuedCommand(cmd))) proc_.cmdToSend = cmd;
   unlock_CMconfig();
+}
+
+uint32_t MesV2Modul::queueConfigPush(const cm_config_t& cfg) {
+  return holdAndQueuePush(configLock_, &config_, cfg, &work_);
+}
+
+uint32_t MesV2Modul::configPushSent() const {
+  return readUnderLock(configLock_, 0u, [&] { return work_.pushSent(); });
 }
 
 // ---- Configuration and data ------------------------------------------------------------
 
 void MesV2Modul::cfg_getCM_Config(cm_config_t* out) { copyUnderLock(configLock_, out, &config_); }
+
+cm_config_t MesV2Modul::heldConfig() {
+  // The configuration of a new client when the lock does not come.
+  cm_config_t held;
+  std::memset(&held, 0, sizeof held);
+  held.uart1Speed = 2400;
+  held.uart2Speed = 9600;
+  cfg_getCM_Config(&held);
+  return held;
+}
 
 void MesV2Modul::cfg_setCM_Config(bool writeFile, const cm_config_t* in) {
   if (in == nullptr || !lock_CMconfig()) return;
@@ -171,9 +215,11 @@ void MesV2Modul::cfg_readCM_Config_fromFile() {
 
 void MesV2Modul::cfg_writeCM_Config_toFile() {
   orvDatas* store = moduleStore();
-  if (store == nullptr || !lock_CMconfig()) return;
-  store->writeMESv2_Config_toFile(config_);
-  unlock_CMconfig();
+  if (store == nullptr) return;
+  writeCopyToStore(fileWrite_, configLock_, config_, [store](cm_config_t& copy) {
+    store->writeMESv2_Config_toFile(copy);
+    return 1;
+  });
 }
 
 void MesV2Modul::cfg_getCM_Data(cm_datas_t* out) { copyUnderLock(dataLock_, out, &data_); }
@@ -203,13 +249,16 @@ unsigned MesV2Modul::busSpeed() {
   return speed;
 }
 
-bool MesV2Modul::buildPayload(uint8_t command, std::vector<unsigned char>* payload) {
+bool MesV2Modul::buildPayload(uint8_t command, std::vector<unsigned char>* payload,
+                              uint32_t* carried) {
+  *carried = 0;
   switch (command) {
     case CMD_SET_CONFIG: {
       // The card receives its configuration as commissioned; the client's copy keeps its
       // own flag.
       if (!lock_CMconfig()) return false;
       cm_config_t sent = config_;
+      *carried = work_.pushQueued();
       unlock_CMconfig();
       if (sent.configured == 0) sent.configured = 1;
       const unsigned char* p = reinterpret_cast<const unsigned char*>(&sent);
@@ -232,17 +281,20 @@ bool MesV2Modul::buildPayload(uint8_t command, std::vector<unsigned char>* paylo
   }
 }
 
-int MesV2Modul::CM_sendTo(uint8_t command) {
-  return exchange(command, getCMcmdToSend());
-}
+int MesV2Modul::CM_sendTo(uint8_t command) { return exchange(command); }
 
-int MesV2Modul::exchange(uint8_t command, int queued) {
+int MesV2Modul::exchange(uint8_t command) {
   if (command < CMD_IDENT || command > CMD_28 || command == 23 || command == 24) return 0;
   BusFrame request{kAddress, command, {}};
-  if (!buildPayload(command, &request.payload)) {
-    // No step or probe for a calibration: nothing to send. A configuration that could not
-    // be copied is not sent unfilled: the exchange fails and is repeated.
-    return command == CMD_SET_CONFIG ? -4 : 0;
+  uint32_t carried = 0;
+  if (!buildPayload(command, &request.payload, &carried)) {
+    if (command == CMD_SET_CONFIG) return -4;  // not sent unfilled: repeated
+    // No step or probe for a calibration: nothing to send, nothing left to queue.
+    if (lock_CMconfig()) {
+      work_.done(command);
+      unlock_CMconfig();
+    }
+    return 0;
   }
   unsigned speed = busSpeed();
   if (speed == 0) return -4;
@@ -253,14 +305,15 @@ int MesV2Modul::exchange(uint8_t command, int queued) {
   std::vector<unsigned char> reply;
   int count = exchangeFrame(link_, speed, request, expected, &reply);
   if (count != expected) return -4;
-  return handleReply(reply.data(), count, queued) == 0 ? 0 : -2;
+  return handleReply(reply.data(), count, carried) == 0 ? 0 : -2;
 }
 
 int MesV2Modul::CM_parseRX_Datas(const unsigned char* reply, int length) {
-  return handleReply(reply, length, -1);
+  currentCmd_ = 0;
+  return handleReply(reply, length, 0);
 }
 
-int MesV2Modul::handleReply(const unsigned char* reply, int length, int queued) {
+int MesV2Modul::handleReply(const unsigned char* reply, int length, uint32_t carried) {
   BusFrame frame;
   // A reply from another address is not this card's, whatever its CRC.
   if (acceptReply(reply, length, kAddress, &frame) != 0) return -1;
@@ -276,7 +329,7 @@ int MesV2Modul::handleReply(const unsigned char* reply, int length, int queued) 
   if (frame.code == CMD_GET_CONFIG) {
     cm_config_t cfg;
     std::memcpy(&cfg, payload, sizeof cfg);
-    cfg.uart2Speed = takeModuleBusSpeed("MesV2Modul", cfg.uart2Speed, busSpeed());
+    keepHeldSettings(&cfg, heldConfig());
     cfg_setCM_Config(true, &cfg);
   }
   cm_calib_state_t state{};
@@ -288,16 +341,21 @@ int MesV2Modul::handleReply(const unsigned char* reply, int length, int queued) 
     }
   }
   if (frame.code == CMD_REFUSED) moduleTrace("cmd_CM_error OK");
-  // The rest of the reply goes into the process values in one step under the lock.
+  // The rest of the reply goes into the process values and the queued work in one step
+  // under the lock.
   if (lock_CMconfig()) {
-    // What the reply leaves in place: the command of the exchange.
-    int next = queued >= 0 ? queued : proc_.cmdToSend;
+    int next = proc_.cmdToSend;
     switch (frame.code) {
-      case REPLY_IDENT:
+      case REPLY_IDENT: {
+        // A version that is no number or beyond any firmware's keeps the one held.
+        const float held = proc_.ident.version;
         std::memcpy(&proc_.ident, payload, sizeof proc_.ident);
+        proc_.ident.version = takeModuleValue("MesV2Modul", "version", ModuleValueKind::Version,
+                                              proc_.ident.version, held);
         proc_.connectState = 1;
         next = CMD_DATA;
         break;
+      }
       case CMD_GET_CONFIG: next = CMD_DATA; break;
       case CMD_ACK:
         // What an acknowledgement leads to depends on the command it answers.
@@ -319,11 +377,11 @@ int MesV2Modul::handleReply(const unsigned char* reply, int length, int queued) 
         break;
       default: break;
     }
-    // A command queued by another thread while this exchange was on the bus (a settings
-    // push, a reboot, a calibration) is still to be sent: the reply does not replace it.
-    const bool stillQueued = queued < 0 || proc_.cmdToSend == queued;
-    if (stillQueued && (!queuedByOthers(queued) || queued == currentCmd_))
-      proc_.cmdToSend = static_cast<uint8_t>(next);
+    proc_.cmdToSend = static_cast<uint8_t>(next);
+    // Queued work leaves the queue only with the acknowledgement of the exchange that sent
+    // it; a push, with that of a record holding it.
+    if (frame.code == CMD_ACK && currentCmd_ == CMD_SET_CONFIG) work_.pushAcknowledged(carried);
+    if (frame.code == CMD_ACK && queuedCommand(currentCmd_)) work_.done(currentCmd_);
     proc_.commCounter = static_cast<uint32_t>(moduleClockNow());
     unlock_CMconfig();
   }
@@ -384,7 +442,7 @@ int MesV2Modul::CM_sendToORV() {
   long long now = moduleClockNow();
   if (!lock_CMconfig()) return -4;
   const uint8_t state = proc_.connectState;
-  const uint8_t command = proc_.cmdToSend;
+  const uint8_t command = nextCommand();
   unlock_CMconfig();
   if (state == 0) return -4;
   if (state == 2) {
@@ -398,19 +456,19 @@ int MesV2Modul::CM_sendToORV() {
     }
     return -4;
   }
-  int result = exchange(command, command);
-  bool refused = lastReplyCode_ == CMD_REFUSED;
-  if (result == 0 && !refused) {
+  int result = exchange(command);
+  if (result == 0) {
+    // An acknowledged reboot or reset leaves the card lost until it identifies again, the
+    // loader entry absent; the work still queued waits for the reconnection.
+    const bool restarts =
+        (command == CMD_REBOOT || command == CMD_RESET) && lastReplyCode_ == CMD_ACK;
+    const bool loader = command == CMD_LOADER && lastReplyCode_ != CMD_REFUSED;
     if (command == CMD_DATA && freshData_) {
       checkReadings();
-    } else if ((command == CMD_REBOOT || command == CMD_RESET || command == CMD_LOADER) &&
-               lock_CMconfig()) {
-      // A command queued meanwhile stays queued for after the reconnection.
-      const uint8_t meanwhile = proc_.cmdToSend;
-      disconnect(command == CMD_LOADER ? 0 : 2);
-      if (meanwhile != command) proc_.cmdToSend = meanwhile;
+    } else if ((restarts || loader) && lock_CMconfig()) {
+      disconnect(loader ? 0 : 2);
       unlock_CMconfig();
-      if (command == CMD_LOADER) return 0;
+      if (loader) return 0;
       sleep(4);
     }
   }
@@ -444,7 +502,7 @@ void MesV2Modul::sendCalibJauge(unsigned step) {
   }
   if (!lock_CMconfig()) return;
   proc_.jaugeStep = static_cast<int32_t>(step);
-  proc_.cmdToSend = CMD_CALIB_JAUGE;
+  work_.queue(CMD_CALIB_JAUGE);
   unlock_CMconfig();
 }
 
@@ -456,19 +514,19 @@ void MesV2Modul::sendCalibPT100(unsigned n) {
   }
   if (!lock_CMconfig()) return;
   proc_.pt100ToCalib = static_cast<int32_t>(n);
-  proc_.cmdToSend = CMD_CALIB_PT100;
+  work_.queue(CMD_CALIB_PT100);
   unlock_CMconfig();
 }
 
 void MesV2Modul::rebootMODUL() {
   if (!lock_CMconfig()) return;
-  if (proc_.connectState != 0) proc_.cmdToSend = CMD_REBOOT;
+  if (proc_.connectState != 0) work_.queue(CMD_REBOOT);
   unlock_CMconfig();
 }
 
 void MesV2Modul::resetMODUL() {
   if (!lock_CMconfig()) return;
-  if (proc_.connectState != 0) proc_.cmdToSend = CMD_RESET;
+  if (proc_.connectState != 0) work_.queue(CMD_RESET);
   unlock_CMconfig();
 }
 

@@ -7,9 +7,10 @@
 // calibration, reboot, reset and firmware-loader commands.
 //
 // Results of the exchanges: 0 done, -2 invalid reply, -4 short or missing reply.
-// Locks: the configuration mutex guards the configuration and the process values (connect
-// state, queued command, reply time, sensor faults, pending calibration, identification),
-// the data mutex the values and the calibration state (2-second deadline each).
+// Locks: the configuration mutex guards the configuration, the process values (connect
+// state, cycle command, reply time, sensor faults, pending calibration, identification) and
+// the queued work, and is never held across a write of config.conf; the data mutex guards
+// the values and the calibration state (2-second deadline each).
 #pragma once
 
 #include <cstdint>
@@ -95,10 +96,22 @@ public:
   uint8_t isCMconfigured();
   uint8_t isCMconnected() const;
   uint32_t CMcommCounter() const;
+  // The command a cycle sends next: while the card is connected, the queued work first (a
+  // configuration push, then the commands in the order queued), else the cycle's own next
+  // command (identification while not connected, then values).
   uint8_t getCMcmdToSend() const;
-  // Queues the next command. A command queued while an exchange is on the bus stays
-  // queued: the reply to that exchange does not replace it.
+  // Queues a command. 15 (a push of the configuration held), 16 (reboot), 17 (reset) and
+  // the calibrations 19 and 22 wait in the client's queue until an exchange sends them and
+  // the card acknowledges (25): nothing queued later, no reply to another exchange and no
+  // loss of the card drops them. Any other code becomes the cycle's next command.
   void setCMcmdToSend(uint8_t cmd);
+  // The client holds `cfg` and queues it for the card, in one step: the push's number (1,
+  // 2, ...; 0 when the lock timed out and nothing was queued).
+  uint32_t queueConfigPush(const cm_config_t& cfg);
+  // Number of the last push the card acknowledged, 0 before any: push N has reached the
+  // card once this is N or more (a write carries every push queued before its record was
+  // copied, a page's send included).
+  uint32_t configPushSent() const;
   // State := `state`, last-reply time 0, next command identification.
   void CMdisconnect(uint8_t state);
 
@@ -157,19 +170,23 @@ public:
 private:
   // Callers hold the configuration lock.
   void disconnect(uint8_t state);
-  // One exchange; `queued` is the command that was queued when the exchange was decided.
-  int exchange(uint8_t command, int queued);
-  // The reply sets the next command only while `queued` is still queued, and a command that
-  // another thread queued (a push, a reboot, a calibration) only when it is the one
-  // answered (-1: always).
-  int handleReply(const unsigned char* reply, int length, int queued);
+  uint8_t nextCommand() const;
+  // One exchange of `command`.
+  int exchange(uint8_t command);
+  // `carried`: the push number the record of a configuration write carried (0 none).
+  int handleReply(const unsigned char* reply, int length, uint32_t carried);
   void checkReadings();
   unsigned busSpeed();
-  bool buildPayload(uint8_t command, std::vector<unsigned char>* payload);
+  // The payload of `command`; for 15, `carried` gets the push number of the record copied.
+  bool buildPayload(uint8_t command, std::vector<unsigned char>* payload, uint32_t* carried);
+  // A copy of the configuration, taken under its lock.
+  cm_config_t heldConfig();
 
   CComRS485* link_;
   mutable ModuleLock configLock_;
   ModuleLock dataLock_;
+  std::mutex fileWrite_;  // the section's writes, one at a time
+  ModuleWorkQueue work_;  // under the configuration lock
   cm_proc_values_t proc_;
   cm_config_t config_;
   cm_datas_t data_;

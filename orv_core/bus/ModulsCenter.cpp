@@ -31,10 +31,6 @@ constexpr int kEnerPt100Enabled = 191;
 constexpr int kEnerReference = 203;
 constexpr int kCardTypeKey = 43;  // z2_CM_TYPE
 
-// Commands that send a module its configuration.
-constexpr uint8_t kMesV2SendConfig = 15;
-constexpr unsigned kHpfSendConfig = 106;  // 'j'
-constexpr unsigned kEnerSendConfig = 56;  // '8'
 constexpr unsigned kEnerResetEnergy = 60;  // '<'
 
 // Calibration of value k: (value - sum of the keys A) + key B.
@@ -457,38 +453,52 @@ void ModulsCenter::reset_CumulPuissance_Wh() {
 
 // ---- Settings received from the server ------------------------------------------------------
 
-void ModulsCenter::sendNetConfigToModules(bool mesV2, bool hpf, const bool ener[3]) {
+ModulsCenter::ConfigPushes ModulsCenter::sendNetConfigToModules(bool mesV2, bool hpf,
+                                                                 const bool ener[3]) {
+  ConfigPushes pushes;
   orvDatas* store = moduleStore();
-  if (!store) return;
-  if (mesV2 && isModulMesV2_connected() == 1) {
+  if (!store) return pushes;
+  // A section the store could not read, or a client whose lock did not come, queues no
+  // push: the console says so.
+  auto queued = [](uint32_t number, const char* module) {
+    if (number == 0) moduleTrace("[ModulsCenter] %s: reglages non transmis au module", module);
+    return number;
+  };
+  if (mesV2 && mesV2_) {
     cm_config_t cfg;
     mesV2_->cfg_getCM_Config(&cfg);
-    if (store->readMESv2_Config_fromFile(cfg)) {
-      mesV2_->cfg_setCM_Config(false, &cfg);
-      mesV2_->setCMcmdToSend(kMesV2SendConfig);
-    }
+    pushes.mesV2 = queued(
+        store->readMESv2_Config_fromFile(cfg) ? mesV2_->queueConfigPush(cfg) : 0, "MESURE V2");
   }
-  if (hpf && isModulHpf_connected() == 1) {
+  if (hpf && hpf_) {
     // An HPF page's send of its record ends first: the push does not change the record
     // between the page storing, sending and saving it.
     hpf_->takeExchangeTurn();
     hp_global_config_t cfg;
     hpf_->cfg_getHPF_Config(&cfg);
-    if (store->readHPF_Config_fromFile(&cfg)) {
-      hpf_->cfg_setHPF_Config(false, &cfg);
-      hpf_->setHPFcmdToSend(kHpfSendConfig);
-    }
+    pushes.hpf = queued(store->readHPF_Config_fromFile(&cfg) ? hpf_->queueConfigPush(cfg) : 0,
+                        "HPF");
     hpf_->giveExchangeTurn();
   }
-  for (int n = 0; n < 3; ++n) {
-    if (!ener[n] || isModulEner_connected(n) != 1) continue;
+  for (int n = 0; n < 3 && ener_; ++n) {
+    if (!ener[n]) continue;
     energyORV_cfg_t cfg;
     ener_->cfg_getENER_Config(n, &cfg);
-    if (store->readENER_Config_fromFile(n, &cfg)) {
-      ener_->cfg_setENER_Config(n, false, &cfg);
-      ener_->setENERcmdToSend(n, kEnerSendConfig);
-    }
+    const std::string module = "ENERGIE " + std::to_string(n);
+    pushes.ener[n] = queued(
+        store->readENER_Config_fromFile(n, &cfg) ? ener_->queueConfigPush(n, cfg) : 0,
+        module.c_str());
   }
+  return pushes;
+}
+
+bool ModulsCenter::configPushReached(int type, uint32_t number) {
+  uint32_t sent = 0;
+  if (type == TYPE_MESV2 && mesV2_) sent = mesV2_->configPushSent();
+  else if (type == TYPE_HPF && hpf_) sent = hpf_->configPushSent();
+  else if (type >= 2 && type <= 4 && ener_) sent = ener_->configPushSent(type - TYPE_ENER0);
+  else return false;
+  return sent >= number;
 }
 
 // ---- The processing thread's reads of the clients -------------------------------------------

@@ -91,9 +91,22 @@ public:
   std::string getAutotest() const { return autotest_; }
   void printDEBUG_Moduls_StructDatas();
 
-  // Hands the settings received from the server to the connected modules whose sections
-  // changed (V2 card, HPF, ENERGIE 0..2) and queues their configuration command.
-  void sendNetConfigToModules(bool mesV2, bool hpf, const bool ener[3]);
+  // Numbers of the configuration pushes that one hand-over queued, by module; 0 for a
+  // module given nothing.
+  struct ConfigPushes {
+    uint32_t mesV2 = 0;
+    uint32_t hpf = 0;
+    uint32_t ener[3] = {0, 0, 0};
+  };
+  // Hands the settings received from the server (or any new content of their sections) to
+  // the modules whose sections changed (V2 card, HPF, ENERGIE 0..2) and queues their
+  // configuration push, also for a module that is lost or restarting: the push goes out
+  // once it answers again.
+  ConfigPushes sendNetConfigToModules(bool mesV2, bool hpf, const bool ener[3]);
+  // Whether push `number` of a module type (0 V2 card, 1 HPF, 2..4 ENERGIE 0..2) has
+  // reached the module: its acknowledged configuration write carried that push or a later
+  // one. False without the module's client.
+  bool configPushReached(int type, uint32_t number);
 
   // The processing thread's reads of the HPF and ENERGIE clients (all-zero without one).
   cfg_value_t hpf_getDATA_struct(int index) override;

@@ -1,5 +1,6 @@
 #include "busClient.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
@@ -9,6 +10,33 @@
 #include "orv_classPtr.h"
 
 int ModuleLock::lock() { return mutex_.try_lock_for(std::chrono::seconds(2)) ? 1 : 0; }
+
+void ModuleWorkQueue::queue(int command) {
+  if (!queued(command)) commands_.push_back(command);
+}
+
+bool ModuleWorkQueue::take(int command, int pushCommand, bool othersCommand) {
+  if (command == pushCommand)
+    queuePush();
+  else if (othersCommand)
+    queue(command);
+  else
+    return false;
+  return true;
+}
+
+bool ModuleWorkQueue::queued(int command) const {
+  return std::find(commands_.begin(), commands_.end(), command) != commands_.end();
+}
+
+void ModuleWorkQueue::done(int command) {
+  commands_.erase(std::remove(commands_.begin(), commands_.end(), command), commands_.end());
+}
+
+int ModuleWorkQueue::next(int pushCommand) const {
+  if (pushSent_ < pushQueued_) return pushCommand;
+  return commands_.empty() ? -1 : commands_.front();
+}
 
 int exchangeFrame(CComRS485* link, unsigned speed, const BusFrame& request, int replyLength,
                   std::vector<unsigned char>* reply) {

@@ -2,6 +2,7 @@
 // 2-second locks, the framed exchange on the link, and the way to the configuration store.
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -40,6 +41,65 @@ T readUnderLock(ModuleLock& lock, T fallback, Read read) {
   T value = read();
   lock.unlock();
   return value;
+}
+
+// Writes a client's record to the store from a copy taken under the client's lock, so that
+// no client lock is held across a config.conf write and its sync (seconds on a slow flash),
+// while the screens read the connect states under it. `inTurn` keeps the writes of one
+// record one at a time, each with the copy it took last: the file ends with the newest.
+// What `write` returns, 0 when the lock timed out.
+template <typename T, typename Write>
+int writeCopyToStore(std::mutex& inTurn, ModuleLock& lock, const T& record, Write write) {
+  std::lock_guard<std::mutex> turn(inTurn);
+  T copy;
+  if (!copyUnderLock(lock, &copy, &record)) return 0;
+  return write(copy);
+}
+
+// The work that other threads queue for one module (a configuration push, a reboot, a
+// reset, ...), held until the exchange that sends it is acknowledged: nothing queued is
+// dropped by what is queued after it, by a reply to another exchange, or by a loss of the
+// module (what is still queued goes out once it answers again). The client guards it with
+// its configuration lock.
+class ModuleWorkQueue {
+public:
+  // Configuration pushes are numbered 1, 2, ...: the module holds every push up to the
+  // number that the last acknowledged configuration write carried (a write carries the
+  // number queued when its record was copied, the record holding every push until then).
+  uint32_t queuePush() { return ++pushQueued_; }
+  uint32_t pushQueued() const { return pushQueued_; }
+  uint32_t pushSent() const { return pushSent_; }
+  void pushAcknowledged(uint32_t carried) {
+    if (carried > pushSent_) pushSent_ = carried;
+  }
+  // Other commands, each queued once, go out in the order queued, after a pending push.
+  void queue(int command);
+  // Takes `command` as a client's setter does: `pushCommand` as a push, a command that
+  // other threads queue (`othersCommand`) into the queue. False for any other: it is the
+  // cycle's own.
+  bool take(int command, int pushCommand, bool othersCommand);
+  bool queued(int command) const;
+  void done(int command);
+  // The command of the next exchange with a connected module: `pushCommand` while a push
+  // is pending, else the first command queued, else -1.
+  int next(int pushCommand) const;
+
+private:
+  uint32_t pushQueued_ = 0;
+  uint32_t pushSent_ = 0;
+  std::vector<int> commands_;
+};
+
+// A client's configuration push: `cfg` becomes the record the client holds and its push is
+// queued, in one step under the client's lock, so that the record a later write copies
+// holds every push its number counts. The push's number, 0 when the lock timed out.
+template <typename T>
+uint32_t holdAndQueuePush(ModuleLock& lock, T* held, const T& cfg, ModuleWorkQueue* work) {
+  if (!lock.lock()) return 0;
+  *held = cfg;
+  const uint32_t number = work->queuePush();
+  lock.unlock();
+  return number;
 }
 
 // One framed exchange: the request (address, code, payload; an empty payload sends the

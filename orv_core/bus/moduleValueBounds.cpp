@@ -1,6 +1,7 @@
 #include "moduleValueBounds.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "busClient.h"
 #include "rs232.h"
@@ -21,6 +22,7 @@ const ModuleValueRange kRanges[] = {
     {ModuleValueKind::Energy, "energie", -1.0e9f, 1.0e9f},
     {ModuleValueKind::Signal, "signal", -1000.0f, 1000.0f},
     {ModuleValueKind::Constant, "constante", -1.0e9f, 1.0e9f},
+    {ModuleValueKind::Version, "version", -1000.0f, 1000.0f},
 };
 
 }  // namespace
@@ -43,6 +45,19 @@ float takeModuleValue(const char* who, const char* what, ModuleValueKind kind, f
   moduleTrace("[%s] %s=%g refuse (%s hors de %g..%g), pris pour %g", who, what, value, range.name,
               range.lowest, range.highest, replacement);
   return replacement;
+}
+
+void keepHeldRecordFloats(const char* who, void* sent, const void* held,
+                          const ModuleRecordFloat* floats, size_t count) {
+  unsigned char* out = static_cast<unsigned char*>(sent);
+  const unsigned char* kept = static_cast<const unsigned char*>(held);
+  for (size_t i = 0; i < count; ++i) {
+    float value, heldValue;
+    std::memcpy(&value, out + floats[i].offset, sizeof value);
+    std::memcpy(&heldValue, kept + floats[i].offset, sizeof heldValue);
+    value = takeModuleValue(who, floats[i].name, floats[i].kind, value, heldValue);
+    std::memcpy(out + floats[i].offset, &value, sizeof value);
+  }
 }
 
 uint32_t takeModuleBusSpeed(const char* who, uint32_t speed, uint32_t held) {

@@ -93,9 +93,13 @@ size_t runStep(ORV_core& core, const CliArgs& args, size_t i) {
     return reboot ? 2 : 1;
   }
   if (step == "pause" && left >= 1) {
-    if (args[i + 1] == "upd") core.updThread()->change_sleepThreadState(true);
-    else if (args[i + 1] == "proc") core.procThread()->change_sleepThreadState(true);
-    else return 0;
+    // The tool's own hold, which no step gives back: a worker some party still holds.
+    if (args[i + 1] == "upd")
+      core.updThread()->change_sleepThreadState(PauseHold::Tool, true);
+    else if (args[i + 1] == "proc")
+      core.procThread()->change_sleepThreadState(PauseHold::Tool, true);
+    else
+      return 0;
     return 2;
   }
   if (step == "storage") {

@@ -3,8 +3,8 @@
 // then runs its operations in order, so that a client identified by "init" can be polled,
 // have its clock advanced and be polled again in the same call:
 //   orvcore-cli v2 init poll 66 --flags clock +181 poll 1
-// "send" makes one exchange of a command; "queue" makes a command the next one of the
-// cycle ("poll", "cycle"), as the program queues a reboot or a configuration push.
+// "send" makes one exchange of a command; "queue" queues a command for the cycle ("poll",
+// "cycle") as the program queues a reboot or a configuration push.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>

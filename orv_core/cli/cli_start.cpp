@@ -72,8 +72,8 @@ int runStart(const CliArgs& args) {
   cliPrint("upd_paused", static_cast<long long>(core->updThread() && core->updThread()->get_sleepThreadState()));
   // The program has no orderly stop: park the workers and leave without running the
   // destructors under their feet.
-  if (core->updThread()) core->updThread()->change_sleepThreadState(true);
-  if (core->procThread()) core->procThread()->change_sleepThreadState(true);
+  if (core->updThread()) core->updThread()->change_sleepThreadState(PauseHold::Shutdown, true);
+  if (core->procThread()) core->procThread()->change_sleepThreadState(PauseHold::Shutdown, true);
   std::fflush(stdout);
   _exit(0);
 }

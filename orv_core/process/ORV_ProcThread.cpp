@@ -39,7 +39,6 @@ ORV_ProcThread::ORV_ProcThread(ORV_ProcCore* core, ORV_ProcModules* modules)
       gpioReadValue(-1),
       relayDriveValue(0),
       plantRunning(0),
-      sleepState(false),
       scratchInt(0),
       scratchFloat(0.0f),
       skip_first_record(true),
@@ -83,15 +82,20 @@ void ORV_ProcThread::set_ThreadRunning(int running) {
   threadRunning = running;
 }
 
-void ORV_ProcThread::change_sleepThreadState(bool paused) {
+void ORV_ProcThread::change_sleepThreadState(PauseHold owner, bool paused) {
   std::lock_guard<std::mutex> lock(sleepMutex);
-  sleepState = paused;
+  holds_.set(owner, paused);
   if (paused) pauseAsked_.notify_all();
 }
 
 bool ORV_ProcThread::get_sleepThreadState() {
   std::lock_guard<std::mutex> lock(sleepMutex);
-  return sleepState;
+  return holds_.any();
+}
+
+bool ORV_ProcThread::heldBy(PauseHold owner) {
+  std::lock_guard<std::mutex> lock(sleepMutex);
+  return holds_.holds(owner);
 }
 
 bool ORV_ProcThread::isInPass() {
@@ -101,7 +105,7 @@ bool ORV_ProcThread::isInPass() {
 
 bool ORV_ProcThread::leaveBusAsked() {
   std::lock_guard<std::mutex> lock(sleepMutex);
-  return sleepState && passThread_ == std::this_thread::get_id();
+  return holds_.any() && passThread_ == std::this_thread::get_id();
 }
 
 std::chrono::milliseconds ORV_ProcThread::passWaitBound() {
@@ -136,7 +140,7 @@ void ORV_ProcThread::sleepSeconds(unsigned seconds) {
     return;
   }
   std::unique_lock<std::mutex> lock(sleepMutex);
-  pauseAsked_.wait_for(lock, std::chrono::seconds(seconds), [this] { return sleepState; });
+  pauseAsked_.wait_for(lock, std::chrono::seconds(seconds), [this] { return holds_.any(); });
 }
 
 void ORV_ProcThread::init_proc_noyau(struct_proc_noyau& n) {
@@ -318,12 +322,12 @@ int ORV_ProcThread::run() {
   }
   if (modules_) modules_->setLeaveCheck([this] { return leaveBusAsked(); });
   while (get_ThreadRunning() != 0) {
-    // The pause flag is read and the pass marked under the same lock: once a pause is
-    // seen by another thread, either a pass is marked running or none will start.
+    // The holds are read and the pass marked under the same lock: once a pause is seen
+    // by another thread, either a pass is marked running or none will start.
     bool pass;
     {
       std::lock_guard<std::mutex> lock(sleepMutex);
-      pass = !sleepState;
+      pass = !holds_.any();
       inPass_ = pass;
     }
     if (pass) {
@@ -392,7 +396,9 @@ void ORV_ProcThread::busRound() {
 
 void ORV_ProcThread::decidePlantRunning() {
   if (modsDatas_.stateEner[0] != 0) {
-    // The measured compressor power decides when ENERGIE module 0 is known.
+    // The measured compressor power decides when ENERGIE module 0 is known; a power the
+    // module could not measure decides nothing: the flag keeps its value.
+    if (cumulPuissance_.puissTotalComp == procmes::kInvalid) return;
     plantRunning = cumulPuissance_.puissTotalComp > 0.0f ? 1 : 0;
     setMesInt(procmes::PlantRunning, plantRunning);
     return;
@@ -432,13 +438,15 @@ void ORV_ProcThread::hpfExchange() {
   ProcToHpfValues in;
   in.plantRunning = static_cast<uint8_t>(mesInt(procmes::PlantRunning));
   for (int i = 0; i < 6; ++i) {
-    // A negative power (a faulty reading) must not wrap to a huge unsigned value, and the
-    // invalid marker of a power the ENERGIE module could not measure is no power.
+    // A negative power (a faulty reading) must not wrap to a huge unsigned value, and a
+    // power the ENERGIE module could not measure is no compressor at 0 kW: the module gets
+    // it as last measured.
     float p = cumulPuissance_.puissComp[i];
-    in.puissComp[i] = p != procmes::kInvalid ? truncatedU32(p) : 0u;
+    if (p != procmes::kInvalid) hpfCompressorPowers_[i] = truncatedU32(p);
+    in.puissComp[i] = hpfCompressorPowers_[i];
   }
   in.tempExt = modsDatas_.value[modval::TempEXT];
-  in.tsatHp = fluidDatas_[0].val[0];
+  in.tsatHp = condensingStateComputed_ ? fluidDatas_[0].val[0] : procmes::kInvalid;
   in.hp = modsDatas_.value[modval::HP];
   modules_->sendTo_HpfModul(in);
 }

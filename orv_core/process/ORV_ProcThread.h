@@ -8,8 +8,8 @@
 // refrigerant facade (slot 2) are reached through the registry.
 //
 // Threads: the pass runs in this thread only. change_sleepThreadState, ResetProcess and
-// ResetAlarmes come from other threads; the pause and running flags have their own
-// mutexes, and alarmStateMutex guards the latches, flag_alarme, the alarm-100 state and
+// ResetAlarmes come from other threads; the pause holds and the running flag have their
+// own mutexes, and alarmStateMutex guards the latches, flag_alarme, the alarm-100 state and
 // the alarm relays against the pass (the pass holds it around its alarm steps, its leak
 // relay and its analyses).
 #pragma once
@@ -27,6 +27,7 @@
 #include "ORV_ProcKeys.h"
 #include "ORV_ProcModules.h"
 #include "Thread.h"
+#include "pauseHolds.h"
 #include "struct_mesure.h"
 
 class orvDatas;
@@ -95,8 +96,12 @@ struct struct_compteur_moyenne {
   // a ratio that is the invalid marker leaves its own sum and count only.
   int32_t n_cop3;
   int32_t n_cop4;
+  // The saturation temperature means of fields 18 and 47 count the records whose pressure
+  // was valid: a saturation held from an earlier record, or never computed, enters neither.
+  int32_t n_tsat_hp;
+  int32_t n_tsat_bp;
 };
-static_assert(sizeof(struct_compteur_moyenne) == 43 * 4, "43 four-byte fields");
+static_assert(sizeof(struct_compteur_moyenne) == 45 * 4, "45 four-byte fields");
 
 class ORV_ProcThread : public Thread {
 public:
@@ -121,8 +126,12 @@ public:
 
   int get_ThreadRunning();
   void set_ThreadRunning(int running);
-  void change_sleepThreadState(bool paused);
+  // Takes (true) or gives back (false) the pause hold of `owner`: the passes run only while
+  // no hold remains (pauseHolds.h).
+  void change_sleepThreadState(PauseHold owner, bool paused);
+  // True while some hold remains.
   bool get_sleepThreadState();
+  bool heldBy(PauseHold owner);
   // True while a pass runs. A pause stops the next pass from starting and makes the pass
   // in progress leave the bus at its next exchange boundary (leaveBusAsked): a page that
   // wants the bus to itself waits for this to clear once it has paused the thread.
@@ -285,7 +294,7 @@ protected:
   int gpioReadValue;    // -1 before each input read
   int relayDriveValue;  // last value handed to a relay output by this thread
   uint8_t plantRunning; // index 523
-  bool sleepState;
+  PauseHolds holds_;  // under sleepMutex
   bool inPass_ = false;  // under sleepMutex, so that no pass starts after a pause was seen
   std::thread::id passThread_;  // the thread that runs the passes, under sleepMutex
   std::mutex sleepMutex;
@@ -303,9 +312,19 @@ protected:
   modules_exchange_t modsDatas_;
   struct_valeurs_calculees valCalcul_;
   struct_fluid_datas fluidDatas_[3];  // states 1 (HP liquid), 2 (discharge), 3 (suction)
-  // The suction state's second point (values 8 to 13 of state 3) has been computed since
-  // start: until then its entropy and enthalpy are the record's zeros, no suction state.
+  // The state points computed since start: until one is, its values are the record's zeros,
+  // no state, and what needs it is the invalid marker. Suction state (state 3, second
+  // point), saturation at the low pressure (state 3, first point), saturation at the high
+  // pressure (state 1, first point), liquid at the receiver outlet (state 1, second point),
+  // discharge (state 2).
   bool suctionStateComputed_ = false;
+  bool dewStateComputed_ = false;
+  bool condensingStateComputed_ = false;
+  bool liquidStateComputed_ = false;
+  bool dischargeStateComputed_ = false;
+  // Compressor powers last handed to the HPF module: one the ENERGIE module could not
+  // measure is handed as it was last measured, never as a compressor at 0 kW.
+  uint32_t hpfCompressorPowers_[6] = {};
   int threadRunning;
   bool stopping_ = false;  // set by the destructor: the loop does not start any more
   std::mutex runningMutex;

@@ -18,6 +18,27 @@ float quotient(double numerator, double denominator) {
   return denominator > 0.0 ? static_cast<float>(numerator / denominator) : 0.0f;
 }
 
+// A cycle value that cannot be computed: the invalid marker of the record.
+constexpr float kUnknown = procmes::kInvalid;
+
+// quotient() of values either of which may be the marker, which the quotient then is.
+float quotientOf(float numerator, float denominator) {
+  return numerator == kUnknown || denominator == kUnknown ? kUnknown
+                                                          : quotient(numerator, denominator);
+}
+float dividedBy(float value, float divisor) {
+  return value == kUnknown ? kUnknown : value / divisor;
+}
+// A sum of powers (kW) in W; the marker when one of them is.
+float powersInWatts(std::initializer_list<float> powers) {
+  float sum = 0.0f;
+  for (float p : powers) {
+    if (p == kUnknown) return kUnknown;
+    sum += p;
+  }
+  return sum * 1000.0f;
+}
+
 // Isentropic efficiency (%) from the compression ratio, fitted for CO2 and other fluids.
 float isentropicEfficiency(float ratio, bool co2) {
   float l = ratio > 0.0f ? std::log(ratio) : 0.0f;
@@ -27,6 +48,11 @@ float isentropicEfficiency(float ratio, bool co2) {
 template <typename Record>
 void zero(Record& r, std::initializer_list<int> which) {
   for (int k : which) r.val[k] = 0.0f;
+}
+
+template <typename Record>
+void unknown(Record& r, std::initializer_list<int> which) {
+  for (int k : which) r.val[k] = kUnknown;
 }
 
 // The second state point of a refrigerant state (values 8 to 13), from the last update.
@@ -60,6 +86,7 @@ int ORV_ProcThread::fluid_Calc() {
       if (f->upd_PressQ(bp, 1) == 0) {
         s3.val[0] = static_cast<float>(f->getFluid_Temperature());
         s3.val[6] = static_cast<float>(f->getFluid_Enthalpy() / 1000.0);
+        dewStateComputed_ = true;
       }
       if (readingValid(modval::TempASP) && f->upd_PressTemp(bp, x.value[modval::TempASP]) == 0) {
         storeSecondPoint(f, s3);
@@ -73,6 +100,7 @@ int ORV_ProcThread::fluid_Calc() {
     // Without a measured low side the set point stands for it; BP is then absolute.
     float t = static_cast<float>(cfgInt(prockey::CONFIG_CONSIGNE_BP));
     s3.val[0] = t;
+    dewStateComputed_ = true;
     x.value[modval::TempASP] = t + 10.0f;
     if (f->upd_TempQ(t, 1) == 0) {
       x.value[modval::BP] = static_cast<float>(f->getFluid_Pressure());
@@ -95,6 +123,7 @@ int ORV_ProcThread::fluid_Calc() {
   if (hpValid && f->upd_PressQ(hpAbs, 0) == 0) {
     s1.val[0] = static_cast<float>(f->getFluid_Temperature());
     s1.val[6] = static_cast<float>(f->getFluid_Enthalpy() / 1000.0);
+    condensingStateComputed_ = true;
   } else {
     sleepSeconds(1);
   }
@@ -110,6 +139,7 @@ int ORV_ProcThread::fluid_Calc() {
       }
     } else {
       zero(s2, {0, 1, 2, 3, 4, 5, 6});
+      dischargeStateComputed_ = false;
     }
   } else if (ener1 && readingValid(modval::PressionEner1)) {
     discharge = trefValid ? f->upd_PressTemp(p9, x.value[modval::TempREF]) == 0
@@ -125,6 +155,7 @@ int ORV_ProcThread::fluid_Calc() {
     s2.val[2] = static_cast<float>(f->getFluid_Volume() * 1000.0);
     s2.val[3] = static_cast<float>(f->getFluid_SoundSpeed());
     s2.val[4] = 100.0f;
+    dischargeStateComputed_ = true;
   }
 
   // Liquid at the receiver outlet (state 1, second point): its density weighs the column.
@@ -135,41 +166,55 @@ int ORV_ProcThread::fluid_Calc() {
     double vapourShare = f->getFluid_gazPercentInLiquid(s1.val[6], s2.val[6], s1.val[13]);
     s1.val[11] = static_cast<float>(vapourShare);
     s1.val[14] = mu > 0.0 ? quotient(mu * 1000000.0, s1.val[8] * 1000.0) : 0.0f;  // mm2/s
+    liquidStateComputed_ = true;
   }
 
-  // Cycle values.
+  // Cycle values. One that needs a reading invalid in this pass, a compressor power not
+  // measured or a state never computed since start is the invalid marker: never the last
+  // pass's value, nor one computed from the record's zeros. A state computed once stands for
+  // its reading while that is invalid.
+  const bool powerKnown = cumul.puissTotalComp != kUnknown;
   if (!hpValid) {
     sleepSeconds(1);
+    unknown(v, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    setMesFloat(procmes::RefrigerationCapacity, kUnknown);
+    setMesFloat(procmes::MassFlow, kUnknown);
+    setMesFloat(procmes::IsentropicDischargeTemp, kUnknown);
   } else {
     const float hSuc = s3.val[13];
     const float hLiq = s1.val[13];
-    // Isentropic compression from the suction state. One never computed since start (low
-    // pressure or suction temperature invalid so far) is the record's zero entropy, deep
-    // liquid at -140 C: nothing is computed from it, as after a failed update, except that
-    // the measured compressor power, which needs no suction state, stays.
+    // Isentropic compression from the suction state.
     const bool suctionKnown = suctionStateComputed_;
-    if (!suctionKnown || f->upd_PressEntro(hpAbs, s3.val[12] * 1000.0) != 0) {
+    if (suctionKnown && f->upd_PressEntro(hpAbs, s3.val[12] * 1000.0) != 0) {
       zero(v, {9, 10, 7, 1, 6, 8, 3, 4, 5});
-      if (suctionKnown) cumul.puissTotalComp = 0.0f;
+      cumul.puissTotalComp = 0.0f;
       setMesFloat(procmes::RefrigerationCapacity, 0.0f);
       setMesFloat(procmes::MassFlow, 0.0f);
       setMesFloat(procmes::IsentropicDischargeTemp, 0.0f);
     } else {
-      v.val[0] = static_cast<float>(f->getFluid_Enthalpy() / 1000.0);
-      float tIsentropic = static_cast<float>(f->getFluid_Temperature());
+      float tIsentropic = kUnknown;
+      v.val[0] = kUnknown;
+      if (suctionKnown) {
+        v.val[0] = static_cast<float>(f->getFluid_Enthalpy() / 1000.0);
+        tIsentropic = static_cast<float>(f->getFluid_Temperature());
+      }
       setMesFloat(procmes::IsentropicDischargeTemp, tIsentropic);
-      bool correct = ener1 && trefValid &&
+      bool correct = suctionKnown && ener1 && trefValid &&
                      x.value[modval::TempREF] > tIsentropic + cfgFloat(prockey::CONFIG_CONS_TEMP);
       const bool running = mesInt(procmes::PlantRunning) == 1;
+      // What the refrigerating effect needs besides the mass flow.
+      const bool effectKnown = suctionKnown && liquidStateComputed_;
 
       if (ener0) {
-        if (!(cumul.puissTotalComp > 0.0f)) {
+        if (powerKnown && !(cumul.puissTotalComp > 0.0f)) {
           // Compressors stopped.
           zero(v, {9, 10, 2, 7, 1, 6, 8, 3, 4, 5});
           setMesFloat(procmes::RefrigerationCapacity, 0.0f);
           setMesFloat(procmes::MassFlow, 0.0f);
         } else {
-          v.val[2] = cumul.puissTotalComp * 1000.0f;
+          v.val[2] = powerKnown ? cumul.puissTotalComp * 1000.0f : kUnknown;
+          // The mass flow needs the compressor power and the suction state.
+          const bool flowKnown = powerKnown && suctionKnown;
           // Measured discharge: ENERGIE module 1 with its pressure and PT100 inputs on.
           bool measured =
               ener1 && trefValid && modules_ &&
@@ -177,33 +222,36 @@ int ORV_ProcThread::fluid_Calc() {
               modules_->ener_getCFG_struct(1, enerkey::Pt100InputEnabled).charValue == 1;
           bool dischargeKnown = true;
           if (measured) {
-            v.val[7] = quotient(v.val[2], std::fabs(s2.val[6] - hSuc));
-            v.val[1] = v.val[7] > 0.0f ? v.val[2] / v.val[7] + hSuc : 0.0f;
+            v.val[7] = flowKnown && dischargeStateComputed_
+                           ? quotient(v.val[2], std::fabs(s2.val[6] - hSuc))
+                           : kUnknown;
           } else if (readingValid(modval::BP)) {
             float b = x.value[modval::BP] < kMinLowPressure ? kMinLowPressure : x.value[modval::BP];
             v.val[9] = x.value[modval::HP] / b;
             v.val[10] = isentropicEfficiency(v.val[9], co2);
-            v.val[7] = quotient(v.val[2] * (v.val[10] / 100.0f), v.val[0] - hSuc);
-            v.val[1] = v.val[7] > 0.0f ? v.val[2] / v.val[7] + hSuc : 0.0f;
+            v.val[7] = flowKnown ? quotient(v.val[2] * (v.val[10] / 100.0f), v.val[0] - hSuc)
+                                 : kUnknown;
           } else {
-            zero(v, {9, 10, 7, 1});
-            v.val[6] = 999.0f;
+            unknown(v, {9, 10, 7, 1, 6});
             dischargeKnown = false;
           }
           if (dischargeKnown) {
-            v.val[6] = f->upd_PressEntha(hpAbs, v.val[1] * 1000.0) == 0
-                       ? static_cast<float>(f->getFluid_Temperature())
-                       : 999.0f;
+            const float flow = v.val[7];
+            v.val[1] = flow == kUnknown ? kUnknown : flow > 0.0f ? v.val[2] / flow + hSuc : 0.0f;
+            v.val[6] = v.val[1] != kUnknown && f->upd_PressEntha(hpAbs, v.val[1] * 1000.0) == 0
+                           ? static_cast<float>(f->getFluid_Temperature())
+                           : kUnknown;
           }
-          v.val[8] = std::fabs(hSuc - hLiq) * v.val[7];
-          v.val[3] = quotient(v.val[8], v.val[2]);
-          if (correct) recalc_enthalpie_reelle_refoulement();
-          float condensing = cumul.puissTotalComp + cumul.puissVentilCond;
-          v.val[4] = quotient(v.val[8], condensing * 1000.0f);
-          float plant = condensing + cumul.puissPompes + cumul.puissCompP;
-          v.val[5] = quotient(v.val[8], plant * 1000.0f);
-          setMesFloat(procmes::RefrigerationCapacity, v.val[8] / 1000.0f);
-          setMesFloat(procmes::MassFlow, v.val[7] / 1000.0f);
+          v.val[8] = effectKnown && v.val[7] != kUnknown ? std::fabs(hSuc - hLiq) * v.val[7]
+                                                        : kUnknown;
+          v.val[3] = quotientOf(v.val[8], v.val[2]);
+          if (correct && flowKnown) recalc_enthalpie_reelle_refoulement();
+          v.val[4] = quotientOf(v.val[8],
+                                powersInWatts({cumul.puissTotalComp, cumul.puissVentilCond}));
+          v.val[5] = quotientOf(v.val[8], powersInWatts({cumul.puissTotalComp, cumul.puissVentilCond,
+                                                         cumul.puissPompes, cumul.puissCompP}));
+          setMesFloat(procmes::RefrigerationCapacity, dividedBy(v.val[8], 1000.0f));
+          setMesFloat(procmes::MassFlow, dividedBy(v.val[7], 1000.0f));
         }
       } else if (running && (!co2 || subcritical == 1)) {
         // No measured power: values per unit of mass flow.
@@ -211,17 +259,23 @@ int ORV_ProcThread::fluid_Calc() {
           float bp = x.value[modval::BP] < kMinLowPressure ? kMinLowPressure : x.value[modval::BP];
           v.val[9] = quotient(x.value[modval::HP], bp - kAtm);
           v.val[10] = isentropicEfficiency(v.val[9], co2);
-          v.val[2] = quotient(std::fabs(v.val[0] - hSuc) * 1000.0f, v.val[10] / 100.0f);
+          v.val[2] = suctionKnown
+                         ? quotient(std::fabs(v.val[0] - hSuc) * 1000.0f, v.val[10] / 100.0f)
+                         : kUnknown;
           cumul.puissTotalComp = 0.0f;
-          v.val[8] = std::fabs(hSuc - hLiq) * 1000.0f;
-          v.val[1] = hSuc + v.val[2] / 1000.0f;
-          if (f->upd_PressEntha(hpAbs, v.val[1] * 1000.0) == 0) {
-            v.val[6] = static_cast<float>(f->getFluid_Temperature());
-          }
-          v.val[3] = (v.val[8] > 0.0f && v.val[2] > 0.0f) ? v.val[8] / v.val[2] : 0.0f;
-          setMesFloat(procmes::RefrigerationCapacity, 0.0f);
-          setMesFloat(procmes::MassFlow, 0.0f);
+          v.val[1] = v.val[2] == kUnknown ? kUnknown : hSuc + v.val[2] / 1000.0f;
+          v.val[6] = v.val[1] != kUnknown && f->upd_PressEntha(hpAbs, v.val[1] * 1000.0) == 0
+                         ? static_cast<float>(f->getFluid_Temperature())
+                         : kUnknown;
+        } else {
+          unknown(v, {9, 10, 2, 1, 6});
         }
+        v.val[8] = effectKnown ? std::fabs(hSuc - hLiq) * 1000.0f : kUnknown;
+        v.val[3] = v.val[8] == kUnknown || v.val[2] == kUnknown ? kUnknown
+                   : (v.val[8] > 0.0f && v.val[2] > 0.0f)  ? v.val[8] / v.val[2]
+                                                          : 0.0f;
+        setMesFloat(procmes::RefrigerationCapacity, 0.0f);
+        setMesFloat(procmes::MassFlow, 0.0f);
       } else {
         zero(v, {9, 10, 2, 7, 1, 6, 8, 3, 4, 5});
         setMesFloat(procmes::RefrigerationCapacity, 0.0f);
@@ -257,7 +311,7 @@ int ORV_ProcThread::fluid_Calc() {
   if (!co2 && condenserType == 1 && ener0 && readingValid(modval::TempEXT)) {
     float text = x.value[modval::TempEXT];
     float dT = s1.val[0] - text;
-    if (dT >= 0.0f) {
+    if (condensingStateComputed_ && dT >= 0.0f) {
       float c = static_cast<float>(cfgInt(prockey::CONFIG_CONDENSEUR_PUISSANCE) *
                                    (1.0892 - 0.0037 * text));
       setMesFloat(procmes::CondenserCapacity, c > 0.0f ? c / 15.0f * dT : 0.0f);
@@ -300,6 +354,7 @@ void ORV_ProcThread::recalc_enthalpie_reelle_refoulement() {
   float d = std::fabs(v.val[1] - hSuc);
   v.val[7] = quotient(v.val[2], d);
   float e = hSuc - hLiq;
-  v.val[8] = std::fabs(v.val[7] * e);
-  v.val[3] = quotient(std::fabs(e), d);
+  // The refrigerating effect needs the liquid state.
+  v.val[8] = liquidStateComputed_ ? std::fabs(v.val[7] * e) : kUnknown;
+  v.val[3] = liquidStateComputed_ ? quotient(std::fabs(e), d) : kUnknown;
 }

@@ -29,15 +29,23 @@ void ORV_ProcThread::accumulate_moyenne() {
   const bool running = mesInt(procmes::PlantRunning) == 1;
 
   m.n_enr++;
+  const bool hpValid = readingValid(modval::HP);
+  const bool powerKnown = cumulPuissance_.puissTotalComp != procmes::kInvalid;
+  // The cycle of a record whose high pressure, low pressure, suction temperature or
+  // compressor power is not measured stands on a state or a power of an earlier record (or
+  // on none): it enters no cycle mean. Its capacity needs the liquid temperature besides.
+  const bool cycleMeasured = hpValid && readingValid(modval::BP) &&
+                             readingValid(modval::TempASP) && powerKnown;
+  const bool capacityMeasured = cycleMeasured && readingValid(modval::TempSOR);
   // The invalid marker (a value that could not be measured or computed) is no value: it
   // leaves the sum and the count of its mean, as 0 (no value) does.
-  if (valueOf(capacity)) {
+  if (capacityMeasured && valueOf(capacity)) {
     m.n_cold++;
     m.s_cold += capacity;
     const float flow = mesFloat(procmes::MassFlow);
     if (flow != procmes::kInvalid) m.s_flow += flow;
   }
-  if (cumulPuissance_.puissTotalComp >= 1.0f) {
+  if (capacityMeasured && cumulPuissance_.puissTotalComp >= 1.0f) {
     const float cop1 = mesFloat(procmes::Ratio1);
     const float cop3 = mesFloat(procmes::Ratio3);
     const float cop4 = mesFloat(procmes::Ratio4);
@@ -73,10 +81,16 @@ void ORV_ProcThread::accumulate_moyenne() {
     m.s_tsor += x(modval::TempSOR);
     m.n_tsor++;
   }
-  m.s_tsat_hp += tsatHp;
+  if (hpValid) {
+    m.n_tsat_hp++;
+    m.s_tsat_hp += tsatHp;
+  }
   if (readingValid(modval::TempASP)) {
     m.n_tasp++;
     m.s_tasp += x(modval::TempASP);
+  }
+  if (readingValid(modval::BP)) {
+    m.n_tsat_bp++;
     m.s_tsat_bp += fluidDatas_[2].val[0];
   }
 
@@ -88,8 +102,8 @@ void ORV_ProcThread::accumulate_moyenne() {
 
   // Subcooling is not watched on a transcritical CO2 plant.
   if (!isCO2Plant() || cfgInt(prockey::CONFIG_SUBCRITIQUE) == 1) {
-    // An invalid liquid temperature (999) says nothing about subcooling.
-    if (readingValid(modval::TempSOR) && tsatHp - x(modval::TempSOR) < 0.0f) {
+    // An invalid liquid temperature or high pressure says nothing about subcooling.
+    if (hpValid && readingValid(modval::TempSOR) && tsatHp - x(modval::TempSOR) < 0.0f) {
       m.n_no_subcool++;
       if (running) m.n_no_subcool_run++;
     }
@@ -98,7 +112,7 @@ void ORV_ProcThread::accumulate_moyenne() {
     m.n_no_subcool_run = 0;
   }
 
-  if (running) {
+  if (running && cycleMeasured) {
     if (valueOf(v(7))) {
       m.n_flow++;
       m.s_flow_kg += v(7) / 1000.0f;
@@ -108,19 +122,19 @@ void ORV_ProcThread::accumulate_moyenne() {
       m.n_tdis++;
       m.s_tdis += v(6);
     }
-    if (valueOf(v(8))) {
+    if (capacityMeasured && valueOf(v(8))) {
       m.n_qo++;
       m.s_qo += v(8) / 1000.0f;
     }
-    if (valueOf(v(3))) {
+    if (capacityMeasured && valueOf(v(3))) {
       m.n_cop_a++;
       m.s_cop_a += v(3);
     }
-    if (valueOf(v(4))) {
+    if (capacityMeasured && valueOf(v(4))) {
       m.n_cop_b++;
       m.s_cop_b += v(4);
     }
-    if (valueOf(v(5))) {
+    if (capacityMeasured && valueOf(v(5))) {
       m.n_cop_c++;
       m.s_cop_c += v(5);
     }
@@ -129,7 +143,7 @@ void ORV_ProcThread::accumulate_moyenne() {
     m.s_tref += x(modval::TempREF);
     m.n_tref++;
   }
-  if (readingValid(modval::PressionEner1) && cumulPuissance_.puissTotalComp > 0.0f) {
+  if (readingValid(modval::PressionEner1) && powerKnown && cumulPuissance_.puissTotalComp > 0.0f) {
     m.s_pdis += x(modval::PressionEner1);
     m.n_pdis++;
   }
@@ -167,7 +181,7 @@ int ORV_ProcThread::WriteMoyenne(tm* t) {
   line.add("%d", m.n_low_level);
   line.add("%d", m.n_no_subcool);
   line.add("%d", static_cast<int>((passTimeOfLine - cfgInt(prockey::FLAG_PREM_DEMARRAGE)) / 86400 + 1));
-  line.add("%.2f", meanOf(m.s_tsat_hp, m.n_enr));
+  line.add("%.2f", meanOf(m.s_tsat_hp, m.n_tsat_hp));
   for (int k = 0; k < 4; ++k) line.add("%.2f", noyau_.points_A3j[k]);
   line.add("%d", m.n_run_passes);
   line.add("%d", m.n_no_subcool_run);
@@ -187,7 +201,7 @@ int ORV_ProcThread::WriteMoyenne(tm* t) {
   line.add("%f", meanOf(m.s_cop4, m.n_cop4));
   line.add("%.2f", meanOf(m.s_cold, m.n_cold));
   line.add("%d", 0);
-  line.add("%.2f", meanOf(m.s_tsat_bp, m.n_tasp));
+  line.add("%.2f", meanOf(m.s_tsat_bp, m.n_tsat_bp));
   line.add("%.2f", meanOf(m.s_tasp, m.n_tasp));
   line.add("%2d.%02d.%02d", VERSION_MAJOR, VERSION_MINOR, VERSION_RELEASE);
   line.add("%.2f", meanOf(m.s_pdis, m.n_pdis));

@@ -17,6 +17,9 @@ float scaledOrMarker(float value, float divisor) {
   return value == procmes::kInvalid ? procmes::kInvalid : value / divisor;
 }
 
+// A value of a state point never computed since start is the marker, not the record's zero.
+float stateOrMarker(bool computed, float value) { return computed ? value : procmes::kInvalid; }
+
 // Value k (0..39) of the power cumuls record, read as the 40 floats it is laid out as.
 float cumulValue(const struct_cumul_puissanse& c, int k) {
   float v;
@@ -57,9 +60,9 @@ void ORV_ProcThread::save_mesurement() {
   line.add("%0.2f", x(modval::HP));
   line.add("%0.2f", readingValid(modval::PressionEner1) ? x(modval::PressionEner1) : 0.0f);
   line.add("%0.2f", cumulPuissance_.puissCompP);
-  line.add("%0.2f", s2(6));
-  line.add("%0.2f", s1(13));
-  line.add("%0.2f", s3(13));
+  line.add("%0.2f", stateOrMarker(dischargeStateComputed_, s2(6)));
+  line.add("%0.2f", stateOrMarker(liquidStateComputed_, s1(13)));
+  line.add("%0.2f", stateOrMarker(suctionStateComputed_, s3(13)));
   line.add("%0.2f", x(modval::TempENT));
   // Unless ENERGIE module 0 answers (state 1), the refrigerant step holds the low pressure
   // absolute (saturation at the set point): shown as gauge. A lost module is no exception.
@@ -86,8 +89,8 @@ void ORV_ProcThread::save_mesurement() {
     line.add("0");
     line.add("0");
   }
-  line.add("%.2f", s1(0));
-  line.add("%.2f", s3(0));
+  line.add("%.2f", stateOrMarker(condensingStateComputed_, s1(0)));
+  line.add("%.2f", stateOrMarker(dewStateComputed_, s3(0)));
   if (hpf) {
     line.add("%d", static_cast<uint8_t>(modules_->hpf_getDATA_struct(23).charValue));
     line.add("%d", static_cast<uint8_t>(modules_->hpf_getDATA_struct(21).charValue));

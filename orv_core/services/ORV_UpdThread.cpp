@@ -43,7 +43,6 @@ ORV_UpdThread::ORV_UpdThread(ORV_UpdCore* core)
       checkPeriod_(0),
       linkState_(0),
       serverReachable_(0),
-      paused_(false),
       dailyUploadDone_(false),
       receiveAllowed_(true),
       running_(0),
@@ -100,18 +99,19 @@ void ORV_UpdThread::set_ThreadRunning(int running) {
   if (!running) wake();
 }
 
-void ORV_UpdThread::change_sleepThreadState(bool pause) {
+void ORV_UpdThread::change_sleepThreadState(PauseHold owner, bool pause) {
   {
     std::lock_guard<std::mutex> lock(pauseMutex_);
-    paused_ = pause;
+    holds_.set(owner, pause);
   }
   if (!pause) wake();
 }
 
 bool ORV_UpdThread::get_sleepThreadState() {
   std::lock_guard<std::mutex> lock(pauseMutex_);
-  return paused_;
+  return holds_.any();
 }
+
 
 void ORV_UpdThread::setSFTP_ip(std::string ip) {
   std::string url = "sftp://" + ip;

@@ -25,6 +25,7 @@
 
 #include "Curl_Wrapper.h"
 #include "Thread.h"
+#include "pauseHolds.h"
 
 class FirmwareModules;
 class ORV_UpdCore;
@@ -60,7 +61,10 @@ public:
 
   int get_ThreadRunning();
   void set_ThreadRunning(int running);
-  void change_sleepThreadState(bool pause);
+  // Takes (true) or gives back (false) the pause hold of `owner`: the loop runs only while
+  // no hold remains (pauseHolds.h).
+  void change_sleepThreadState(PauseHold owner, bool pause);
+  // True while some hold remains.
   bool get_sleepThreadState();
 
   void setSFTP_ip(std::string ip);
@@ -175,7 +179,7 @@ private:
   std::atomic<int> linkState_;
   std::atomic<int> serverReachable_;
   std::mutex pauseMutex_;
-  bool paused_;
+  PauseHolds holds_;
   bool dailyUploadDone_;
   std::atomic<bool> receiveAllowed_;
   std::mutex queueMutex_;

@@ -53,9 +53,7 @@ ORV_core::ORV_core()
       firmwareJob_(nullptr),
       version_(0),
       alarmType_(0),
-      statistiqueAlarm_(false),
-      firmwarePausedUpd_(false),
-      firmwarePausedProc_(false) {
+      statistiqueAlarm_(false) {
   Singleton<orv_classPtr>::ptr()->core = this;
 }
 
@@ -208,13 +206,13 @@ void release(T* object, Slot orv_classPtr::*slot, const char* trace) {
 // as closeORV_core() does, once both loops have ended.
 void ORV_core::stop_ORV_UpdThread() {
   ORV_UpdThread* upd = upd_.exchange(nullptr);
-  if (upd) upd->change_sleepThreadState(true);
+  if (upd) upd->change_sleepThreadState(PauseHold::Shutdown, true);
   release(upd, &orv_classPtr::updThread, "[ORV_core] stop_ORV_UpdThread OK");
 }
 
 void ORV_core::stop_ORV_process() {
   ORV_ProcThread* proc = proc_.exchange(nullptr);
-  if (proc) proc->change_sleepThreadState(true);
+  if (proc) proc->change_sleepThreadState(PauseHold::Shutdown, true);
   release(proc, &orv_classPtr::procThread, "[ORV_core] stop_ORV_process OK");
 }
 
@@ -409,13 +407,14 @@ int ORV_core::initORV_core() {
   start_ORV_UpdThread();
 
   if (datas_->getCFG_struct(kFlagPremDemarrage).intValue <= 0) {
-    if (ORV_ProcThread* proc = proc_) proc->change_sleepThreadState(true);
+    if (ORV_ProcThread* proc = proc_)
+      proc->change_sleepThreadState(PauseHold::Uncommissioned, true);
   } else {
     checkMoyRef();
   }
   if (ORV_UpdThread* upd = upd_) {
     if (link == 0)
-      upd->change_sleepThreadState(true);
+      upd->change_sleepThreadState(PauseHold::NoLink, true);
     else if (versionChanged)
       upd->add_toSendFilesToServerList(0);
   }

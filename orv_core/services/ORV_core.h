@@ -25,6 +25,7 @@
 #include "ORV_ProcCore.h"
 #include "ORV_UpdCore.h"
 #include "firmwareLauncher.h"
+#include "pauseHolds.h"
 
 class FLuidsNorvale;
 class ModulsCenter;
@@ -118,8 +119,10 @@ public:
   void setMsgBOXtxt_signal(int text) override;
   void setMsgBOX_ProgressValue_signal(int percent) override;
 
-  // Runs a module firmware job in the calling thread with the running workers paused.
+  // Runs a module firmware job in the calling thread with the workers held paused.
   void OnStartFirmwareUpdate(int mode);
+  // The job's wait between the last flash and its report (tests: a shorter one).
+  void setFirmwareFinalWait(int ms) { firmwareFinalWaitMs_ = ms; }
   // The job's report: `types` handled in order, `failedAddress` the bus address whose
   // flashing failed (any other value: none failed).
   void OnExitFirmwareUpdate(std::vector<int>& types, int failedAddress) override;
@@ -130,7 +133,8 @@ public:
   // Program update hand-off: the update script's result (2: a restart follows).
   int UpdateSystemFS(const std::string& archive);
   // Re-reads the configuration file after a backup download and rewrites the boot script;
-  // non-zero on success (then the processing thread stays paused), 0 on failure.
+  // non-zero on success (then its hold keeps the processing thread paused until the
+  // reboot), 0 on failure (its hold given back).
   int reloadBackupCONFIG(bool reboot);
 
   // --- Remote action codes and commands from the server (ORV_coreActions.cpp) ---
@@ -138,8 +142,8 @@ public:
   // with the origin "NET", and queues upload request 5 after codes 2, 3 or 8. 0 for an
   // empty list, else 1.
   int dispatchNetACTIONS_List(std::list<std::pair<int, bool>>& actions);
-  // Runs the server's shell commands one second apart with the running workers paused.
-  // 0 for an empty list, else 1.
+  // Runs the server's shell commands one second apart with the workers held paused. 0 for
+  // an empty list or when the pass did not leave the bus (nothing run), else 1.
   int dispatchNetCMDS_List(std::vector<std::string>& commands);
 
   // Drives one output; the host build also records the write in the platform call log
@@ -190,11 +194,12 @@ private:
 
   // Full learning days since FLAG_PREM_DEMARRAGE.
   long learningDaysElapsed();
-  // Pauses the running workers (exchange thread first), says which it paused and waits,
-  // bounded, for the pass on the bus to end. False when it had not ended at the bound: the
-  // workers are then resumed as they were and the caller must not use the bus.
-  bool pauseWorkers(bool* updPaused, bool* procPaused);
-  void resumeWorkers(bool updPaused, bool procPaused);
+  // Takes the job's hold on both workers (exchange thread first) and waits, bounded, for
+  // the pass on the bus to end. False when it had not ended at the bound: the hold is then
+  // given back and the caller must not use the bus.
+  bool pauseWorkers(PauseHold job);
+  // Gives back the job's hold (exchange thread first); any other hold stays.
+  void resumeWorkers(PauseHold job);
 
   FLuidsNorvale* fluids_;
   orvDatas* datas_;
@@ -208,7 +213,5 @@ private:
   std::vector<std::string> fallbackServers_;
   std::atomic<int> alarmType_;
   std::atomic<bool> statistiqueAlarm_;
-  // Workers that the running firmware job paused, resumed by its report.
-  bool firmwarePausedUpd_;
-  bool firmwarePausedProc_;
+  int firmwareFinalWaitMs_ = orvbus::modules_Upgrade::kFinalWaitMs;
 };

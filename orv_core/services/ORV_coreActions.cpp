@@ -129,13 +129,12 @@ int ORV_core::dispatchNetACTIONS_List(std::list<std::pair<int, bool>>& actions) 
 
 int ORV_core::dispatchNetCMDS_List(std::vector<std::string>& commands) {
   if (commands.empty()) return 0;
-  bool updPaused = false, procPaused = false;
   // The commands may reach the modules: none runs while the pass holds the bus.
-  if (!pauseWorkers(&updPaused, &procPaused)) return 0;
+  if (!pauseWorkers(PauseHold::RemoteCommands)) return 0;
   for (const std::string& command : commands) {
     orv::runServerCommand(command);
     sleepMs(kCommandSpacingMs);
   }
-  resumeWorkers(updPaused, procPaused);
+  resumeWorkers(PauseHold::RemoteCommands);
   return 1;
 }

@@ -106,8 +106,9 @@ int ORV_core::OnORV_RestartAction(int type) {
     std::abort();
   }
   if (type == 2) {
-    if (ORV_UpdThread* upd = upd_) upd->change_sleepThreadState(true);
-    if (ORV_ProcThread* proc = proc_) proc->change_sleepThreadState(true);
+    // Held until the board reboots: nothing gives this hold back.
+    if (ORV_UpdThread* upd = upd_) upd->change_sleepThreadState(PauseHold::Restart, true);
+    if (ORV_ProcThread* proc = proc_) proc->change_sleepThreadState(PauseHold::Restart, true);
     sleepMs(kRebootDelayMs);
     ::sync();  // the workers wrote on until they were paused
     systemCommand("/sbin/reboot");
@@ -131,30 +132,25 @@ void ORV_core::setMsgBOX_ProgressValue_signal(int percent) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Worker pauses of the hand-offs: only the workers that ran are paused, and only those
-// are resumed, so a thread that a screen had paused stays paused. A pause stops only the
-// next pass: the hand-off starts once the pass in progress has left the bus and the module
+// Worker pauses of the hand-offs: each job takes its own hold and gives back only that
+// one, so a worker that a screen (or another job) holds stays paused, and a screen that
+// gives back its hold meanwhile frees nothing the job relies on. A pause stops only the
+// next pass: the job starts once the pass in progress has left the bus and the module
 // clients (also when a screen had paused the thread just before).
 
-bool ORV_core::pauseWorkers(bool* updPaused, bool* procPaused) {
+bool ORV_core::pauseWorkers(PauseHold job) {
   ORV_UpdThread* upd = upd_;
-  *updPaused = upd && !upd->get_sleepThreadState();
-  if (*updPaused) upd->change_sleepThreadState(true);
+  if (upd) upd->change_sleepThreadState(job, true);
   ORV_ProcThread* proc = proc_;
-  *procPaused = proc && !proc->get_sleepThreadState();
-  if (*procPaused) proc->change_sleepThreadState(true);
-  // A screen may have paused the thread while its pass was still on the bus: wait anyway.
+  if (proc) proc->change_sleepThreadState(job, true);
   if (!proc || proc->waitForPassEnd()) return true;
-  resumeWorkers(*updPaused, *procPaused);
-  *updPaused = *procPaused = false;
+  resumeWorkers(job);
   return false;
 }
 
-void ORV_core::resumeWorkers(bool updPaused, bool procPaused) {
-  ORV_UpdThread* upd = upd_;
-  if (updPaused && upd) upd->change_sleepThreadState(false);
-  ORV_ProcThread* proc = proc_;
-  if (procPaused && proc) proc->change_sleepThreadState(false);
+void ORV_core::resumeWorkers(PauseHold job) {
+  if (ORV_UpdThread* upd = upd_) upd->change_sleepThreadState(job, false);
+  if (ORV_ProcThread* proc = proc_) proc->change_sleepThreadState(job, false);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -162,7 +158,7 @@ void ORV_core::resumeWorkers(bool updPaused, bool procPaused) {
 
 void ORV_core::OnStartFirmwareUpdate(int mode) {
   startMsgBOX_signal(4);
-  if (!pauseWorkers(&firmwarePausedUpd_, &firmwarePausedProc_)) {
+  if (!pauseWorkers(PauseHold::Firmware)) {
     // No flashing on a bus the pass still uses: reported as a failed update.
     setMsgBOXtxt_signal(kFirmwareBusBusyText);
     if (fileManip_) fileManip_->write_logfile(LOG_ERROR, "FIRMWARE", "BUS", nullptr);
@@ -171,7 +167,8 @@ void ORV_core::OnStartFirmwareUpdate(int mode) {
   delete firmwareJob_;  // an earlier job has reported already
   firmwareJob_ = nullptr;
   // The job runs to its end inside its constructor and reports through OnExitFirmwareUpdate.
-  orvbus::modules_Upgrade* job = new orvbus::modules_Upgrade(mode, this, modules_);
+  orvbus::modules_Upgrade* job =
+      new orvbus::modules_Upgrade(mode, this, modules_, firmwareFinalWaitMs_);
   firmwareJob_ = job;
 }
 
@@ -190,8 +187,7 @@ void ORV_core::OnExitFirmwareUpdate(std::vector<int>& types, int failedAddress) 
   }
   delete firmwareJob_;
   firmwareJob_ = nullptr;
-  resumeWorkers(firmwarePausedUpd_, firmwarePausedProc_);
-  firmwarePausedUpd_ = firmwarePausedProc_ = false;
+  resumeWorkers(PauseHold::Firmware);
 
   if (failureText) {
     // The failure text stays on the message page, which the technician closes.
@@ -215,15 +211,14 @@ void ORV_core::OnStartFirmwareUpdateViaScript(int energyCount, float energyVersi
 
 int ORV_core::UpdateSystemFS(const std::string& archive) {
   startMsgBOX_signal(3);
-  bool updPaused = false, procPaused = false;
-  if (!pauseWorkers(&updPaused, &procPaused)) {
+  if (!pauseWorkers(PauseHold::SystemUpdate)) {
     stopMsgBOX_signal();
     return 0;  // not unpacked, as an archive without its checksum
   }
   int result = fileManip_ ? fileManip_->updateSystemFS(archive) : 0;
   setMsgBOXtxt_signal(4);
   if (result <= 1) {
-    resumeWorkers(updPaused, procPaused);
+    resumeWorkers(PauseHold::SystemUpdate);
     stopMsgBOX_signal();
   } else {
     setMsgBOXtxt_signal(5);  // a restart follows: the workers stay paused
@@ -233,8 +228,7 @@ int ORV_core::UpdateSystemFS(const std::string& archive) {
 
 int ORV_core::reloadBackupCONFIG(bool reboot) {
   ORV_ProcThread* proc = proc_;
-  const bool procPaused = proc && !proc->get_sleepThreadState();
-  if (procPaused) proc->change_sleepThreadState(true);
+  if (proc) proc->change_sleepThreadState(PauseHold::ConfigReload, true);
   int written = 0;
   if (datas_ && datas_->readORVconfigFile(datas_->configFilePath()) && fileManip_)
     written = fileManip_->CreateDefaultRCFile(false);
@@ -242,7 +236,7 @@ int ORV_core::reloadBackupCONFIG(bool reboot) {
     if (reboot) OnORV_RestartAction(2);
     return written;
   }
-  if (procPaused) proc->change_sleepThreadState(false);
+  if (proc) proc->change_sleepThreadState(PauseHold::ConfigReload, false);
   return 0;
 }
 

@@ -36,14 +36,13 @@ int storageThread::run() {
     // An unreadable file system is not a full one: deleting on a guess would lose data.
     std::printf("[storageThread] Espace libre illisible, aucun fichier efface\n");
   } else if (isStorageFull(free)) {
-    // Pause only the worker threads that run now, and resume exactly those.
+    // The clean-up's own hold on each worker: one that another party holds stays paused
+    // after it.
     orv_classPtr* registry = Singleton<orv_classPtr>::ptr();
     ORV_ProcThread* proc = registry->procThread;
     ORV_UpdThread* upd = registry->updThread;
-    const bool procPaused = proc && !proc->get_sleepThreadState();
-    if (procPaused) proc->change_sleepThreadState(true);
-    const bool updPaused = upd && !upd->get_sleepThreadState();
-    if (updPaused) upd->change_sleepThreadState(true);
+    if (proc) proc->change_sleepThreadState(PauseHold::StorageCleanup, true);
+    if (upd) upd->change_sleepThreadState(PauseHold::StorageCleanup, true);
 
     // Today's file is kept by the file services' name and by the clock's: before the file
     // services exist there is no stored name, and just after midnight it is yesterday's.
@@ -60,8 +59,8 @@ int storageThread::run() {
         std::printf("[storageThread] %s non efface\n", path.c_str());  // skipped, go on
     }
 
-    if (procPaused) proc->change_sleepThreadState(false);
-    if (updPaused) upd->change_sleepThreadState(false);
+    if (proc) proc->change_sleepThreadState(PauseHold::StorageCleanup, false);
+    if (upd) upd->change_sleepThreadState(PauseHold::StorageCleanup, false);
   }
   std::printf("storageThread::END\n");
   return 0;

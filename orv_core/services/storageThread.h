@@ -1,6 +1,6 @@
 // One-shot storage clean-up: when the data directory's file system is full (44 MiB free or
 // less), deletes every day measurement file "/home/ORV/ORV_*_*_*.msr" but today's, with
-// the worker threads that were running paused meanwhile and resumed afterwards.
+// both worker threads held paused meanwhile by the clean-up's own hold.
 //
 // Use: construct on the stack, start(), join(), destroy. The start-up report runs it before
 // the core exists (no file services yet), the processing thread in its hourly work through

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <thread>
@@ -264,4 +265,19 @@ TEST(OrvUtils, truncatedU32IsBoundedByTheField) {
       {3.4e38f, UINT32_MAX}, {INFINITY, UINT32_MAX}, {-INFINITY, 0u}, {NAN, 0u},
   };
   for (const auto& c : cases) EXPECT_EQ(truncatedU32(c.value), c.expected) << c.value;
+}
+
+// A module setting shown in an integer box is truncated and held within the box: never the
+// undefined cast of a value no int holds, nor of one that is no number.
+TEST(OrvUtils, truncatedWithinIsBoundedByTheBox) {
+  const struct {
+    double value;
+    int lowest, highest, expected;
+  } cases[] = {
+      {7.9, 0, 100, 7},     {-0.5, -1, 0, 0},     {-1.0, -1, 0, -1},   {-1.5, -1, 0, -1},
+      {3.4e38, 0, 100, 100}, {-3.4e38, 0, 100, 0}, {NAN, -1, 0, -1},    {INFINITY, 0, 7, 7},
+      {-INFINITY, 0, 7, 0}, {3e9, INT_MIN, INT_MAX, INT_MAX},           {-3e9, INT_MIN, INT_MAX, INT_MIN},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(truncatedWithin(c.value, c.lowest, c.highest), c.expected) << c.value;
 }

@@ -57,11 +57,11 @@ void measure(const Plant& plant, int pauses) {
   for (int i = 0; i < pauses; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
     const auto start = std::chrono::steady_clock::now();
-    proc->change_sleepThreadState(true);
+    proc->change_sleepThreadState(PauseHold::Tool, true);
     proc->waitForPassEnd(std::chrono::milliseconds(60000));
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                      .count());
-    proc->change_sleepThreadState(false);
+    proc->change_sleepThreadState(PauseHold::Tool, false);
   }
   proc->stop();
   proc.reset();

@@ -478,6 +478,45 @@ TEST(EnerModul, ReadBackConfigurationKeepsTheBusSpeedWhenThePortCannotOpenTheMod
       << bench.section("Module_Energie_0");
 }
 
+// The identification's version and the configuration read back ('7') are taken with the
+// client's own value in place of one that is no number or beyond what it can be, with a
+// trace: config.conf never gets a "nan" or a 39-digit number, and the page never converts
+// one. Sound values, negative ones included, are taken.
+TEST(EnerModul, IdentificationAndReadBackKeepHeldValuesWhereTheModulesAreUnsound) {
+  ModuleBench bench("module 6 energie configured=1\n", kFastModules);
+  ASSERT_TRUE(bench.sim->ready());
+  EnerModul ener(&bench.link);
+  ener.cfg_readENER_Config_fromFile(0);  // full scale 7, minimum -1, the rest the defaults
+  ASSERT_EQ(ener.ENERinit_Comm(0, false), 1);  // version 3.0
+  const char* const fields[] = {"version",          "config p_max",  "config p_min",
+                                "config i_calib",   "config pt100_cable", "config p_offset"};
+  const int ids[] = {173, 189, 190, 194, 200, 201};
+  const struct {
+    const char* sent[6];
+    float taken[6];
+  } cases[] = {
+      {{"3.4e38", "3.4e38", "nan", "inf", "-inf", "-1e30"}, {3.0f, 7.0f, -1.0f, 2.5f, 0.0f, 0.0f}},
+      {{"4.5", "25", "-0.5", "3.25", "-1.5", "0.25"}, {4.5f, 25.0f, -0.5f, 3.25f, -1.5f, 0.25f}},
+      {{"nan", "1001", "-11", "1.1e9", "1001", "nan"}, {4.5f, 25.0f, -0.5f, 3.25f, -1.5f, 0.25f}},
+      {{"0", "0", "0", "0", "0", "0"}, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sent[0]);
+    for (int k = 0; k < 6; ++k) bench.sim->command(std::string("set 6 ") + fields[k] + " " + c.sent[k]);
+    std::string out = capturedStdout([&] {
+      ASSERT_EQ(ener.orvcomm_sendToENER(0, '4'), 0);
+      ASSERT_EQ(ener.orvcomm_sendToENER(0, '7'), 0);
+    });
+    for (int k = 0; k < 6; ++k)
+      EXPECT_EQ(ener.getCFG_struct(0, ids[k]).floatValue, c.taken[k]) << fields[k];
+    const bool sound = std::string(c.sent[0]) == "4.5" || std::string(c.sent[0]) == "0";
+    EXPECT_EQ(out.find(" refuse (") == std::string::npos, sound) << out;
+  }
+  const std::string section = bench.section("Module_Energie_0");
+  for (const char* word : {"nan", "inf", "e+", "000000000"})
+    EXPECT_EQ(section.find(word), std::string::npos) << section;
+}
+
 // Single keys of module n: "z", 6 + n, the suffix, "BP" and the block for block keys, in
 // section "Module_Energie_<n>"; "%d" for bytes and integers, "%f" for floats.
 TEST(EnerModul, KeysByIdCarryTheModuleAndBlock) {

@@ -82,8 +82,8 @@ TEST(EnerPowerCumuls, invalidReadingsAreNeitherSummedNorDivided) {
   EXPECT_EQ(part(c, 14, 3), (std::vector<float>{X, 40, X}));
   EXPECT_EQ(part(c, 28, 3), (std::vector<float>{X, 7, 9}));
   EXPECT_EQ(part(c, 34, 3), (std::vector<float>{X, 0.8f, X}));
-  // The sums leave them out.
-  EXPECT_FLOAT_EQ(c.puissTotalComp, 7.0f);
+  // The group sums leave them out; the compressor total is not known (below).
+  EXPECT_EQ(c.puissTotalComp, X);
   EXPECT_FLOAT_EQ(c.puissVentilCond, 5.0f);
   EXPECT_FLOAT_EQ(c.puissPompes, 1.5f);
   EXPECT_EQ(part(c, 20, 3), (std::vector<float>{60, 12, 15}));  // fans' energy unmeasured
@@ -99,6 +99,36 @@ TEST(EnerPowerCumuls, invalidReadingsAreNeitherSummedNorDivided) {
   EXPECT_EQ(reading[enermes::block(0, enermes::ActivePower)], X);
   EXPECT_EQ(reading[enermes::block(0, enermes::Energy)], X);
   EXPECT_FLOAT_EQ(reading[enermes::block(1, enermes::ActivePower)], 5.0f);
+}
+
+// A compressor (one of its own, or the rack feed) whose power is not measured leaves the
+// compressor total unknown, never a total that reads as a stopped plant; a seventh
+// compressor, which has no slot and adds nothing, does not.
+TEST(EnerPowerCumuls, anUnmeasuredCompressorLeavesTheTotalUnknown) {
+  const float X = enermes::kInvalid;
+  const EnerBlockReading unmeasured{0, X, X, X, X};
+  const EnerBlockReading running{0, 1.0f, 1.0f, 2.0f, 1.0f};
+  const EnerBlockReading stopped{0, 0.0f, 1.0f, 0.0f, 0.0f};
+  const EnerBlockReading fans{2, 5.0f, 50.0f, 6.0f, 8.0f};
+  const struct {
+    const char* what;
+    std::vector<EnerBlockReading> blocks;
+    float total;
+  } cases[] = {
+      {"the only compressor", {unmeasured, fans}, X},
+      {"one of two compressors", {running, unmeasured}, X},
+      {"the rack feed", {running, {1, X, 60.0f, X, 1.0f}}, X},
+      {"a compressor stopped", {stopped, fans}, 0.0f},
+      {"no compressor at all", {fans}, 0.0f},
+      {"a seventh compressor",
+       {running, running, running, running, running, running, unmeasured}, 6.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    struct_cumul_puissanse record = zeroCumuls();
+    computePowerCumuls(c.blocks, &record);
+    EXPECT_EQ(record.puissTotalComp, c.total);
+  }
 }
 
 TEST(EnerPowerCumuls, aSumOrPowerFactorThatOverflowsIsInvalid) {

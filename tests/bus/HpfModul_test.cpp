@@ -383,6 +383,28 @@ TEST(HpfModul, ReadBackConfigurationKeepsHeldSettingsWhereTheModulesAreUnsound) 
     EXPECT_EQ(section.find(word), std::string::npos) << section;
 }
 
+// The identification's version is taken with the held one in place of one that is no
+// number or beyond any firmware's, with a trace.
+TEST(HpfModul, IdentificationKeepsTheHeldVersionInPlaceOfAnUnsoundOne) {
+  ModuleBench bench("module 5 hpf\n", kFastModule);
+  ASSERT_TRUE(bench.sim->ready());
+  HpfModul hpf(&bench.link);
+  ASSERT_EQ(hpf.HPFinit_Comm(false), 1);  // version 1.5
+  const struct {
+    const char* sent;
+    float taken;
+  } cases[] = {{"3.4e38", 1.5f}, {"2.25", 2.25f}, {"nan", 2.25f}, {"-inf", 2.25f},
+               {"-1001", 2.25f}, {"1001", 2.25f}, {"0", 0.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sent);
+    bench.sim->command(std::string("set 5 version ") + c.sent);
+    std::string out = capturedStdout([&] { ASSERT_EQ(hpf.orvcomm_sendToHPF('f'), 0); });
+    EXPECT_EQ(hpf.getCFG_struct(131).floatValue, c.taken);
+    const bool sound = std::string(c.sent) == "2.25" || std::string(c.sent) == "0";
+    EXPECT_EQ(out.find("[HpfModul] version=") == std::string::npos, sound) << out;
+  }
+}
+
 // A settings push or a remote reboot queued while the pass's exchange is on the bus goes out
 // at the next pass: the module's answer to that exchange does not replace it. A push queued
 // while the reboot is on the bus goes out once the module has identified again.

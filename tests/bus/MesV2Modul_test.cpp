@@ -383,6 +383,48 @@ TEST(MesV2Modul, ValuesAndReadBackSpeedBeyondWhatTheCardCanHaveAreNotTaken) {
   }
 }
 
+// The identification's version and the configuration read back (14) are taken with the
+// client's own value in place of one that is no number or beyond what it can be, with a
+// trace: config.conf never gets a "nan" or a 39-digit number. Sound values, a tare below
+// zero and a vacuum included, are taken.
+TEST(MesV2Modul, IdentificationAndReadBackKeepHeldValuesWhereTheCardsAreUnsound) {
+  ModuleBench bench("module 1 mesv2 configured=1\n", kFastCard);
+  ASSERT_TRUE(bench.sim->ready());
+  MesV2Modul card(&bench.link);
+  ASSERT_EQ(card.CMinit_Comm(true), 1);  // version 2.0, full scale 30 bar, the rest 0
+  const char* const fields[] = {"version", "config tare", "config p_max", "config p_min",
+                                "config calib_ohms 0="};
+  const int ids[] = {114, 120, 121, 122, 126};
+  const struct {
+    const char* sent[5];  // version, tare, full scale, minimum, PT100 0 calibration
+    float taken[5];
+  } cases[] = {
+      {{"3.4e38", "nan", "3.4e38", "-inf", "inf"}, {2.0f, 0.0f, 30.0f, 0.0f, 0.0f}},
+      {{"12.5", "-250", "60", "-1", "100.5"}, {12.5f, -250.0f, 60.0f, -1.0f, 100.5f}},
+      {{"nan", "1e30", "-11", "1001", "-1e30"}, {12.5f, -250.0f, 60.0f, -1.0f, 100.5f}},
+      {{"0", "0", "0", "0", "0"}, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sent[0]);
+    for (int k = 0; k < 5; ++k) {
+      const std::string field = fields[k];
+      const char* gap = field.back() == '=' ? "" : " ";
+      bench.sim->command("set 1 " + field + gap + c.sent[k]);
+    }
+    std::string out = capturedStdout([&] {
+      ASSERT_EQ(card.CM_sendTo(MesV2Modul::CMD_IDENT), 0);
+      ASSERT_EQ(card.CM_sendTo(MesV2Modul::CMD_GET_CONFIG), 0);
+    });
+    for (int k = 0; k < 5; ++k)
+      EXPECT_EQ(card.getCFG_struct(ids[k]).floatValue, c.taken[k]) << fields[k];
+    const bool sound = std::string(c.sent[0]) == "12.5" || std::string(c.sent[0]) == "0";
+    EXPECT_EQ(out.find(" refuse (") == std::string::npos, sound) << out;
+  }
+  const std::string section = bench.section("Module_Mesure_V2");
+  for (const char* word : {"nan", "inf", "e+", "000000000"})
+    EXPECT_EQ(section.find(word), std::string::npos) << section;
+}
+
 // A settings push or a remote reboot queued while the cycle's exchange is on the bus goes
 // out at the next cycle: the card's answer to that exchange does not replace it. A push
 // queued while the reboot is on the bus goes out once the card has identified again.

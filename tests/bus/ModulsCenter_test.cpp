@@ -7,9 +7,12 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <functional>
+#include <condition_variable>
 #include <list>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "EnerModul.h"
 #include "HpfModul.h"
 #include "MesV2Modul.h"
+#include "eventually.h"
 #include "lock_holder.h"
 #include "support/module_bench.h"
 
@@ -99,6 +103,20 @@ TEST(ModulsCenter, detectsTheModulesThatAnswer) {
   EXPECT_EQ(centre.isModulHpf_connected(), 2);
   centre.sendTo_HpfModul(plant);
   EXPECT_EQ(centre.isModulHpf_connected(), 1);
+}
+
+// A module that identifies with a version that is no number or beyond any firmware's is
+// detected with no version: config.conf gets none of its digits.
+TEST(ModulsCenter, anUnsoundVersionIsNeverWritten) {
+  CentreBench bench("module 1 mesv2 version=3.4e38\nmodule 5 hpf version=nan\n"
+                    "module 6 energie version=-inf\nmodule 7 energie version=1.5\n" +
+                    garbledModules({0, 8}));
+  ASSERT_TRUE(bench.sim->ready());
+  EXPECT_EQ(bench.detect(), 4);
+  EXPECT_TRUE(bench.configHas("Module_Mesure_V2", "z2_CM_VERSION=0.000000")) << bench.configText();
+  EXPECT_TRUE(bench.configHas("Module_HPF", "z0_HPF-CONFIG_VERSION=0.000000"));
+  EXPECT_TRUE(bench.configHas("Module_Energie_0", "z6_ENER_VERSION=0.000000"));
+  EXPECT_TRUE(bench.configHas("Module_Energie_1", "z7_ENER_VERSION=1.500000"));
 }
 
 TEST(ModulsCenter, aV1CardIsTheOnlyMeasuringCardLookedFor) {
@@ -428,6 +446,215 @@ TEST(ModulsCenter, theCardAndHpfClientsAreDrivenFromOtherThreadsWhileRoundsRun) 
   for (std::thread& t : others) t.join();
   EXPECT_EQ(centre.isModulHpf_connected(), 1);
   EXPECT_EQ(centre.isModulMesV2_connected(), 1);
+}
+
+// ---- Queued work at the program's timing ---------------------------------------------------
+
+// A module of the plant below with the setting the tests push to it and the codes of its
+// configuration write and reboot.
+struct PushTarget {
+  const char* name;
+  int type;  // module type of the centre
+  int address;
+  int writeCode;
+  int rebootCode;
+  const char* section;
+  const char* key;
+  size_t offset;  // of the setting in the configuration write's payload
+};
+const PushTarget kTargets[] = {
+    {"V2 card", ModulsCenter::TYPE_MESV2, 1, MesV2Modul::CMD_SET_CONFIG, MesV2Modul::CMD_REBOOT,
+     "Module_Mesure_V2", "z2_CM_JAUGE_TARE_gr", offsetof(cm_config_t, jaugeTare)},
+    {"HPF", ModulsCenter::TYPE_HPF, 5, 'j', 'l', "Module_HPF", "z0_HPF-CONFIG_DifUp",
+     offsetof(hp_global_config_t, difUp)},
+    {"ENERGIE 0", ModulsCenter::TYPE_ENER0, 6, '8', ':', "Module_Energie_0",
+     "z6_ENER_PT100_cableCorrection", offsetof(ener_global_config_t, pt100CableCorrection)},
+};
+
+// A setting's text as the server writes it ("2.5").
+std::string settingText(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// Bound of the waits for what the passes send: a few passes, with the reboots' rests.
+constexpr int kPassesMs = 60000;
+
+// The V2 card, the HPF module and ENERGIE module 0 at their default speed and reply times,
+// detected as at start-up and through one bus round. runPasses() starts what the processing
+// thread does on the bus, pass after pass: a bus round, the HPF exchange, a second's rest.
+// The test thread acts as the server exchange thread (settings through the store, remote
+// reboots) and, while no pass runs, as the processing thread's hourly work.
+class PlantOnTheBus : public CentreBench {
+public:
+  explicit PlantOnTheBus(const std::string& settings = "")
+      : CentreBench("module 1 mesv2\nmodule 5 hpf\nmodule 6 energie\n" + settings +
+                    garbledModules({0, 7, 8})) {
+    ready_ = sim->ready() && detect() == 3;
+    if (ready_) centre->sendTo_AllModuls();
+  }
+  ~PlantOnTheBus() override { stopPasses(); }
+
+  bool ready() const { return ready_; }
+
+  void runPasses() {
+    passes_ = std::thread([this] {
+      ProcToHpfValues plant{};
+      std::unique_lock<std::mutex> lock(mutex_);
+      while (!stop_) {
+        lock.unlock();
+        centre->sendTo_AllModuls();
+        centre->sendTo_HpfModul(plant);
+        lock.lock();
+        rest_.wait_for(lock, std::chrono::seconds(1), [this] { return stop_; });
+      }
+    });
+  }
+  void stopPasses() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    rest_.notify_all();
+    if (passes_.joinable()) passes_.join();
+  }
+
+  // Settings received from the server for `targets`, in one file, as the store applies them.
+  void push(std::initializer_list<const PushTarget*> targets, float value) {
+    std::list<std::pair<std::string, std::string>> pairs;
+    for (const PushTarget* t : targets) pairs.emplace_back(t->key, settingText(value));
+    ASSERT_EQ(store->dispatchNetCFG_List(pairs), 1);
+  }
+  // The remote reboot of each module, as the server's action codes queue it.
+  void reboot(const PushTarget& t) {
+    if (t.type == ModulsCenter::TYPE_MESV2) centre->mesV2_ptr()->rebootMODUL();
+    if (t.type == ModulsCenter::TYPE_HPF) centre->hpf_ptr()->rebootMODUL();
+    if (t.type == ModulsCenter::TYPE_ENER0) centre->ener_ptr()->rebootMODULS(false);
+  }
+
+  // Position in the frame log of the last request to `address` with `code` (and, for a
+  // configuration write, carrying `value`); -1 for none.
+  long lastRequest(int address, int code, const PushTarget* write = nullptr, float value = 0) {
+    std::vector<BusSimulator::LoggedFrame> frames = sim->frames();
+    for (long i = static_cast<long>(frames.size()) - 1; i >= 0; --i) {
+      const std::vector<unsigned char>& b = frames[i].bytes;
+      if (frames[i].direction != "RX" || b.size() < 7 || b[0] != address || b[3] != code)
+        continue;
+      if (!write) return i;
+      std::vector<unsigned char> payload(b.begin() + 6, b.end() - 1);
+      return payloadFloat(payload, write->offset) == value ? i : -1;
+    }
+    return -1;
+  }
+  // Pushes `value` to each module as soon as `due` holds for it: true once all three were
+  // pushed (false when one was not due within the bound).
+  bool pushEachWhenDue(const std::function<bool(const PushTarget&)>& due, float value) {
+    bool pushed[3] = {false, false, false};
+    return eventually(
+        [&] {
+          int count = 0;
+          for (int i = 0; i < 3; ++i) {
+            if (!pushed[i] && due(kTargets[i])) {
+              push({&kTargets[i]}, value);
+              pushed[i] = true;
+            }
+            count += pushed[i];
+          }
+          return count == 3;
+        },
+        kPassesMs);
+  }
+  // Whether the module's last configuration write carries `value`.
+  bool holds(const PushTarget& t, float value) {
+    return lastRequest(t.address, t.writeCode, &t, value) >= 0;
+  }
+
+private:
+  bool ready_ = false;
+  std::mutex mutex_;
+  std::condition_variable rest_;
+  bool stop_ = false;
+  std::thread passes_;
+};
+
+// A second push queued while the module answers the first push's write (its reply held back
+// for a second) goes out too: that reply acknowledges the first push only.
+TEST(ModulsCenterQueues, APushQueuedWhileTheFirstIsOnTheBusGoesOutNext) {
+  PlantOnTheBus plant("set 1 delay 1000\nset 5 delay 1000\nset 6 delay 1000\n");
+  ASSERT_TRUE(plant.ready());
+  plant.runPasses();
+  plant.push({&kTargets[0], &kTargets[1], &kTargets[2]}, 1.5f);
+  // The second once the module has the first's write on the bus.
+  EXPECT_TRUE(plant.pushEachWhenDue(
+      [&](const PushTarget& t) { return plant.lastRequest(t.address, t.writeCode) >= 0; }, 2.5f));
+  for (const PushTarget& t : kTargets) {
+    SCOPED_TRACE(t.name);
+    EXPECT_TRUE(eventually([&] { return plant.holds(t, 2.5f); }, kPassesMs));
+    EXPECT_TRUE(eventually([&] { return plant.centre->configPushReached(t.type, 2); }, kPassesMs))
+        << "the second push is known to have reached the module";
+  }
+  for (const PushTarget& t : kTargets)
+    EXPECT_TRUE(plant.configHas(t.section, std::string(t.key) + "=2.5")) << t.name;
+}
+
+// A push made while a module restarts after its reboot (the V2 card and the HPF module lost
+// until they identify again, ENERGIE module 0 silent for 2 s) goes out once it answers.
+TEST(ModulsCenterQueues, APushMadeWhileAModuleRestartsGoesOutOnceItAnswers) {
+  PlantOnTheBus plant("set 6 reboot-silence 2000\n");
+  ASSERT_TRUE(plant.ready());
+  plant.runPasses();
+  for (const PushTarget& t : kTargets) plant.reboot(t);
+  EXPECT_TRUE(plant.pushEachWhenDue(
+      [&](const PushTarget& t) {
+        return t.type == ModulsCenter::TYPE_ENER0 ? plant.lastRequest(t.address, t.rebootCode) >= 0
+                                                  : plant.centre->isModul_connected(t.type) == 2;
+      },
+      3.5f))
+      << "every module restarting";
+  for (const PushTarget& t : kTargets) {
+    SCOPED_TRACE(t.name);
+    EXPECT_TRUE(eventually([&] { return plant.holds(t, 3.5f); }, kPassesMs));
+    EXPECT_GT(plant.lastRequest(t.address, t.writeCode), plant.lastRequest(t.address, t.rebootCode))
+        << "written after the reboot";
+  }
+}
+
+// A reboot queued while no pass runs (a page holds the bus) and then a push: once the passes
+// run again, each module gets both, the push first.
+TEST(ModulsCenterQueues, ARebootThenAPushQueuedWhileThePassesWaitBothGoOut) {
+  PlantOnTheBus plant;
+  ASSERT_TRUE(plant.ready());
+  for (const PushTarget& t : kTargets) plant.reboot(t);
+  plant.push({&kTargets[0], &kTargets[1], &kTargets[2]}, 4.5f);
+  plant.runPasses();
+  for (const PushTarget& t : kTargets) {
+    SCOPED_TRACE(t.name);
+    EXPECT_TRUE(eventually([&] { return plant.lastRequest(t.address, t.rebootCode) >= 0; },
+                           kPassesMs))
+        << "rebooted";
+    EXPECT_TRUE(plant.holds(t, 4.5f));
+    EXPECT_LT(plant.lastRequest(t.address, t.writeCode), plant.lastRequest(t.address, t.rebootCode))
+        << "the push goes out before the reboot";
+  }
+}
+
+// The hourly energy counter reset and a push of ENERGIE module 0, queued in either order
+// before the next round: both go out.
+TEST(ModulsCenterQueues, TheEnergyResetAndAPushBothGoOut) {
+  const PushTarget& ener = kTargets[2];
+  for (bool resetFirst : {true, false}) {
+    SCOPED_TRACE(resetFirst ? "reset, then push" : "push, then reset");
+    PlantOnTheBus plant;
+    ASSERT_TRUE(plant.ready());
+    if (resetFirst) plant.centre->reset_CumulPuissance_Wh();
+    plant.push({&ener}, 5.5f);
+    if (!resetFirst) plant.centre->reset_CumulPuissance_Wh();
+    plant.runPasses();
+    EXPECT_TRUE(eventually(
+        [&] { return plant.holds(ener, 5.5f) && plant.lastRequest(ener.address, '<') >= 0; },
+        kPassesMs));
+  }
 }
 
 }  // namespace

@@ -218,14 +218,14 @@ TEST(CliModules, DetectionStoresOnlyModuleValuesTheServerWouldTake) {
   const std::string text = bench.configText();
   for (const char* value : {"=nan\n", "=inf\n", "=-inf\n", "=255\n", "=4294967295\n"})
     EXPECT_EQ(text.find(value), std::string::npos) << value << text;
-  // Each refusal names the module's section and the field; an HPF setting that is no number
-  // is refused by the client as it takes the configuration, and named with the module.
+  // Each refusal names the module's section and the field; an HPF or ENERGIE setting that is
+  // no number is refused by the client as it takes the configuration, and named with the
+  // module.
   for (const char* refused :
        {"[HpfModul] TES=nan refuse", "[HpfModul] Dt=inf refuse",
         "Module_HPF z0_HPF-CONFIG_Variateur=255 refuse", "Module_HPF z0_HPF-CONFIG_RegulMode=255 refuse",
         "Module_HPF z0_HPF-CONFIG_uart1_cfg_speed=4294967295 refuse",
-        "Module_Energie_0 z6_ENER_pression_type=nan refuse",
-        "Module_Energie_0 z6_ENER_pression_mini=-inf refuse",
+        "[EnerModul 0] pression type=nan refuse", "[EnerModul 0] pression mini=-inf refuse",
         "Module_Energie_0 z6_ENER_puissance_affectation_BP0=200 refuse",
         "Module_Energie_0 z6_ENER_puissance_puissanceTI_BP0=4294967295 refuse",
         "Module_Energie_0 z6_ENER_uart1_cfg_speed=4294967295 refuse"})

@@ -33,6 +33,7 @@ TEST(ModuleValueBounds, EachKindKeepsWhatItsSensorGivesAndNothingBeyond) {
       {K::Energy, {0.0f, 100.0f, 999.0f, 1e8f}, {1.1e9f, -1.1e9f}},
       {K::Signal, {0.0f, 4.0f, 8.0f, 12.0f, 20.0f, 999.0f}, {1001.0f, -1001.0f}},
       {K::Constant, {-5.0f, 0.2722f, 11.0f, 1500.0f}, {1.1e9f, -1.1e9f}},
+      {K::Version, {0.0f, 1.5f, 10.04f, 999.0f}, {1001.0f, -1001.0f}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(moduleValueRange(c.kind).name);

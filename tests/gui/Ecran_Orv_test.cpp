@@ -958,6 +958,8 @@ TEST_F(MainScreenOnTheBus, HeatRejectionAgainstTheCondenserCapacity) {
       {8.5, 10.0, "85%", "orange", 85},
       {8.0, 10.0, "80%", "green", 80},
       {0.5, 10.0, "0%", "green", 0},  // below 1 kW counts as nothing
+      {3e30, 1.0, "2147483647%", "red", 100},  // beyond any int: the largest
+      {999.0, 10.0, "* * *", "red", 0},        // the heat could not be computed
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.percent);
@@ -966,7 +968,8 @@ TEST_F(MainScreenOnTheBus, HeatRejectionAgainstTheCondenserCapacity) {
     EXPECT_EQ(style(screen, "label_rejet_pourcent").toStdString(),
               std::string("QLabel { color: ") + c.colour + ";}");
     EXPECT_EQ(bar(screen, "progressBar_rejet")->value(), c.bar);
-    if (c.bar == 100) saveScreen(screen, "rejection");
+    if (c.bar == 100 && c.rejected < 100) saveScreen(screen, "rejection");
+    if (c.rejected == 999.0) saveScreen(screen, "rejection-unknown");
   }
   refresh(screen, {{560, 12.0}, {559, 10.0}});
   EXPECT_EQ(text(screen, "label_rejet_kW").toStdString(), "Rejet:\n12.0 kW");

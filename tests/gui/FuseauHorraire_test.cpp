@@ -160,7 +160,8 @@ TEST(FuseauHorraire, LeavingThroughTheMainWindowSetsWhatWasChanged) {
       EXPECT_EQ(calls, "");
     }
     EXPECT_EQ(plant.page().toStdString(), "mainScreen");
-    EXPECT_EQ(plant.paused(), "-/-");
+    // The page's holds go with it; the restart's stay until the board has rebooted.
+    EXPECT_EQ(plant.paused(), c.reboot ? "upd/proc" : "-/-");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(page.isNull());
   }

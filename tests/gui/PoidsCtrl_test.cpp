@@ -98,7 +98,7 @@ TEST(PoidsCtrl, MainWindowRefreshesItWhileShownAndDeletesItOnQuitter) {
   plant.startPastReport();
   ASSERT_EQ(plant.page().toStdString(), "mainScreen");
   // The processing thread publishes its own records; the test's are the only ones.
-  plant.proc()->change_sleepThreadState(true);
+  plant.proc()->change_sleepThreadState(PauseHold::Tool, true);
   QCoreApplication::processEvents();
 
   emit plant.find<Menu>("Menu")->sigMesPoids(1);

@@ -480,6 +480,16 @@ TEST_F(EnergiePage, Co2RangeOfTheHpGasProbe) {
   saveSettledScreen(*page, "cConf_Energie-co2-module2");
 }
 
+// A pressure range that no box holds (a file written by hand, an older program) shows the
+// box's limits, never the undefined conversion of a float beyond the int.
+TEST_F(EnergiePage, ARangeNoBoxHoldsShowsTheBoxLimits) {
+  ASSERT_NO_FATAL_FAILURE(open("[General]\n[Module_Energie_0]\nz6_ENER_pression_type=3.4e38\n"
+                               "z6_ENER_pression_mini=-3.4e38\n"));
+  EXPECT_EQ(widget<QSpinBox>("spinBox_PressionMAXI")->value(), 300);
+  EXPECT_EQ(widget<QSpinBox>("spinBox_PressionMINI")->value(), -1);
+  saveSettledScreen(*page, "cConf_Energie-range-beyond-the-boxes");
+}
+
 TEST_F(EnergiePage, OpeningWritesNothingAndAnUnreadBundleIsNotSaved) {
   ASSERT_NO_FATAL_FAILURE(
       open("[General]\nCONFIG_FLUID=R404A\nCONFIG_TASP_CORRECTION=0.400000\n"

@@ -70,7 +70,7 @@ void enterConfigurationMenu(WindowPlant& plant) {
 struct MenuPlant : WindowPlant {
   explicit MenuPlant(const PlantOptions& options) : WindowPlant(options) {
     startPastReport();
-    proc()->change_sleepThreadState(true);
+    proc()->change_sleepThreadState(PauseHold::Tool, true);
   }
   orvDatas* datas() const { return Singleton<orv_classPtr>::ptr()->datas; }
   ORV_core* core() const { return Singleton<orv_classPtr>::ptr()->core; }

@@ -125,7 +125,7 @@ TEST(cORVService, CoreOperationsFromTheMenus) {
   // relearning once no recalculation is pending.
   // A refusal puts back the charge the relearn menu stored and says so.
   // Paused, and the pass under way ended: it would put back the missing card's readings.
-  plant.proc()->change_sleepThreadState(true);
+  plant.proc()->change_sleepThreadState(PauseHold::Tool, true);
   ASSERT_TRUE(waitUntil([&plant] { return !plant.proc()->isInPass(); }));
   auto count = [&plant](const char* line) {
     const std::vector<std::string> journal = plant.journal();

@@ -10,14 +10,22 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <sys/stat.h>
+
+#include <memory>
+#include <thread>
+
 #include "Calc_Method.h"
 #include "Choix.h"
 #include "Ecran_Orv.h"
 #include "FLuidsNorvale.h"
+#include "FuseauHorraire.h"
+#include "HpfModul.h"
 #include "Langue.h"
 #include "Menu.h"
 #include "MenuNor.h"
 #include "ModulsCenter.h"
+#include "ORV_core.h"
 #include "Network1.h"
 #include "PoidsCtrl.h"
 #include "cConfWizard.h"
@@ -298,18 +306,212 @@ TEST(cORV, APageWaitsForThePassWithoutFreezingTheMenu) {
   plant.click("cancelButton");
   ASSERT_EQ(plant.page().toStdString(), "menuPage");
   EXPECT_EQ(plant.paused(), "-/-");
+}
 
-  plant.proc()->setPassWaitBound(std::chrono::milliseconds(300));
-  HeldRound round(scripted);
-  ASSERT_TRUE(round.waitEntered());
-  BoxWatcher boxes;
-  emit menu(plant)->config();
-  ASSERT_TRUE(waitUntil([&] { return !boxes.seen.empty(); }));
-  EXPECT_EQ(boxes.seen[0].text, "Les modules n'ont pas libéré le bus : page non ouverte. Réessayez.");
-  EXPECT_EQ(plant.page().toStdString(), "menuPage");
+// A commissioned plant in the configuration menu whose passes run on scripted modules
+// without their sleeps, as fast as they can: a pass that runs when no pass should shows at
+// once in the count of bus rounds.
+struct MenuOnScriptedBus {
+  ORV_ProcScriptedModules scripted;  // outlives the plant's processing thread
+  std::unique_ptr<WindowPlant> plant;
+
+  MenuOnScriptedBus() {
+    PlantOptions options;
+    options.config = kCommissioned;
+    plant.reset(new WindowPlant(options));
+    plant->startPastReport();
+    emit plant->find<Choix>("Choix")->okConfig();
+    plant->enterCode(QStringLiteral("5086"));
+    EXPECT_EQ(plant->page().toStdString(), "menuPage");
+    plant->betweenPasses([this] {
+      plant->proc()->setModulsCenter(&scripted);
+      plant->proc()->setSleepFunction([](unsigned) {});
+    });
+  }
+  int rounds() { return scripted.counts().rounds; }
+  // Lets the event loop run for `ms`.
+  void idle(int ms) const { waitUntil([] { return false; }, ms); }
+};
+
+// A pass held on the bus of a MenuOnScriptedBus. When it goes it lets the pass go on and
+// waits until the pass has left the round's hook (it ended, or a next round began), so that
+// the hook never runs on in the pass's thread once the held round is gone.
+struct HeldPass {
+  MenuOnScriptedBus& bus;
+  HeldRound round;
+  explicit HeldPass(MenuOnScriptedBus& onBus) : bus(onBus), round(onBus.scripted) {}
+  ~HeldPass() {
+    const int held = bus.rounds();
+    round.release();
+    EXPECT_TRUE(waitUntil([this, held] {
+      return !bus.plant->proc()->isInPass() || bus.rounds() > held;
+    })) << "the held pass did not go on";
+  }
+};
+
+// A thread of the test that is joined whatever the test's end.
+struct Joined {
+  std::thread thread;
+  ~Joined() {
+    if (thread.joinable()) thread.join();
+  }
+};
+
+// Every way a page's wait ends without opening the page: given up on its notice's button, a
+// message page of the core opened and closed again between two looks of the wait, a pass
+// still on the bus at the bound (also for a page that holds the server exchange too). The
+// menu stays, the page's hold is given back while the pass is still on the bus, and the
+// page does not open once the pass has left it.
+TEST(cORV, AWaitThatOpensNothingGivesBackItsHold) {
+  const char* const kBusy = "Les modules n'ont pas libéré le bus : page non ouverte. Réessayez.";
+  struct Case {
+    const char* name;
+    void (Menu::*ask)();
+    const char* pageClass;
+    std::function<void(WindowPlant&)> end;  // null: the bound ends the wait
+  } cases[] = {
+      {"given up", &Menu::config, "cConfWizard",
+       [](WindowPlant& p) {
+         auto* giveUp = p.find<QPushButton>("passWaitGiveUp");
+         ASSERT_NE(giveUp, nullptr);
+         ASSERT_TRUE(giveUp->isVisible());
+         EXPECT_EQ(giveUp->text().toStdString(), "Abandonner");
+         EXPECT_GE(giveUp->height(), 60) << "a finger-sized button";
+         EXPECT_GE(giveUp->width(), 200);
+         p.shot("cORV_pass_wait_notice_with_give_up");
+         QTest::mouseClick(giveUp, Qt::LeftButton);
+       }},
+      {"message page opened and closed", &Menu::config, "cConfWizard",
+       [](WindowPlant& p) {
+         p.window->OnStartMsgBox(1);
+         p.window->OnStopMsgBox();
+       }},
+      {"bound, wizard", &Menu::config, "cConfWizard", nullptr},
+      {"bound, date and time", &Menu::fuseauHorraire, "FuseauHorraire", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuOnScriptedBus bus;
+    WindowPlant& plant = *bus.plant;
+    if (!c.end) plant.proc()->setPassWaitBound(std::chrono::milliseconds(300));
+    BoxWatcher boxes;
+    {
+      HeldPass held(bus);
+      ASSERT_TRUE(held.round.waitEntered());
+      emit (menu(plant)->*c.ask)();
+      auto* notice = plant.find<QLabel>("passWaitNotice");
+      ASSERT_NE(notice, nullptr);
+      ASSERT_TRUE(notice->isVisible());
+      if (c.end) {
+        c.end(plant);
+        EXPECT_TRUE(boxes.seen.empty());
+      } else {
+        ASSERT_TRUE(waitUntil([&] { return !boxes.seen.empty(); }));
+        EXPECT_EQ(boxes.seen[0].text, kBusy);
+      }
+      EXPECT_FALSE(notice->isVisible());
+      EXPECT_EQ(plant.page().toStdString(), "menuPage");
+      EXPECT_EQ(plant.paused(), "-/-") << "the page's hold is still taken";
+      EXPECT_TRUE(plant.proc()->isInPass());
+    }
+    const int rounds = bus.rounds();
+    EXPECT_TRUE(waitUntil([&] { return bus.rounds() > rounds; })) << "the passes did not resume";
+    bus.idle(200);
+    EXPECT_EQ(plant.page().toStdString(), "menuPage");
+    EXPECT_EQ(plant.window->findChild<QWidget*>(QString::fromLatin1(c.pageClass)), nullptr);
+  }
+}
+
+// The server starts a module firmware job while a page waits for the pass: the job's
+// message page ends the wait and the page's hold goes back, but the job's own hold keeps
+// every pass off the bus while the flasher runs; the passes come back after its report.
+TEST(cORV, AFirmwareJobStartedWhileAPageWaitsFlashesWithNoPassOnTheBus) {
+  MenuOnScriptedBus bus;
+  WindowPlant& plant = *bus.plant;
+  ORV_core* core = cORVProbe::core(*plant.window);
+  ModulsCenter* modules = centre();
+  ASSERT_NE(modules, nullptr);
+  // An HPF module at address 5 with firmware 3.5, file 3.6 from the server, and a flasher
+  // that takes a second, marking its start and its end.
+  plant.betweenPasses([modules] {
+    modules->start_modul_hpf();
+    modules->Modul_setConnectState(1, 1);
+    const float version = 3.5f;
+    const char address = 5;
+    modules->hpf_ptr()->setCFG_struct(131, &version);
+    modules->hpf_ptr()->setCFG_struct(132, &address);
+  });
+  plant.box.write("/home/ORV/firmware/module_HPF.v3.6.hex", ":00000001FF\n");
+  plant.box.write("/usr/bin/fwloader",
+                  "#!/bin/sh\ntouch \"$ORV_ROOT/flashing\"\nsleep 1\ntouch \"$ORV_ROOT/flashed\"\n");
+  chmod(plant.box.path("/usr/bin/fwloader").c_str(), 0755);
+  core->setFirmwareFinalWait(0);
+
+  Joined job;
+  {
+    HeldPass held(bus);
+    ASSERT_TRUE(held.round.waitEntered());
+    emit menu(plant)->config();
+    auto* notice = plant.find<QLabel>("passWaitNotice");
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->isVisible());
+    job.thread = std::thread([core] { core->OnStartFirmwareUpdate(1); });
+    ASSERT_TRUE(plant.opens("msgBoxPage"));
+    EXPECT_FALSE(notice->isVisible());
+  }  // the held pass goes on and leaves the bus
+  ASSERT_TRUE(waitUntil([&] { return plant.box.exists("/flashing"); })) << "no flash";
+  const int rounds = bus.rounds();
+  ASSERT_TRUE(waitUntil([&] { return plant.box.exists("/flashed"); }));
+  EXPECT_EQ(bus.rounds(), rounds) << "passes ran while the module was flashed";
+  job.thread.join();
+  EXPECT_TRUE(plant.opens("menuPage"));
   EXPECT_EQ(plant.find<cConfWizard>("cConfWizard"), nullptr);
+  EXPECT_TRUE(waitUntil([&] { return bus.rounds() > rounds; })) << "the passes did not resume";
   EXPECT_EQ(plant.paused(), "-/-");
-  EXPECT_FALSE(plant.find<QLabel>("passWaitNotice")->isVisible());
+}
+
+// The server's commands hold the pause while a page is opened or left: no pass runs until
+// both the commands and the page are done, whichever ends first.
+TEST(cORV, APageOpenedOrLeftWhileRemoteCommandsRunKeepsThePassOff) {
+  for (bool pageFirst : {true, false}) {
+    SCOPED_TRACE(pageFirst ? "page left while the commands run" : "page opened while they run");
+    MenuOnScriptedBus bus;
+    WindowPlant& plant = *bus.plant;
+    ORV_core* core = cORVProbe::core(*plant.window);
+    auto ran = [&plant](const char* command) {
+      return plant.box.platformCalls().find(std::string("server-command ") + command + "\n") !=
+             std::string::npos;
+    };
+    if (pageFirst) {
+      emit menu(plant)->config();
+      ASSERT_TRUE(plant.opens("wizardPage"));
+    }
+    // Two commands one second apart, the job's hold kept for a second after the last.
+    std::vector<std::string> commands{"true first", "true second"};
+    Joined job;
+    job.thread = std::thread([core, &commands] { core->dispatchNetCMDS_List(commands); });
+    ASSERT_TRUE(waitUntil([&] { return ran("true first"); }));
+    int rounds = 0;
+    if (pageFirst) {
+      plant.click("cancelButton");
+      ASSERT_EQ(plant.page().toStdString(), "menuPage");
+      rounds = bus.rounds();
+      ASSERT_TRUE(waitUntil([&] { return ran("true second"); }));
+      EXPECT_EQ(bus.rounds(), rounds) << "passes ran while the commands ran";
+      job.thread.join();
+    } else {
+      emit menu(plant)->config();
+      ASSERT_TRUE(plant.opens("wizardPage"));
+      rounds = bus.rounds();
+      job.thread.join();
+      bus.idle(300);
+      EXPECT_EQ(bus.rounds(), rounds) << "passes ran under the page";
+      EXPECT_EQ(plant.paused(), "-/proc");
+      plant.click("cancelButton");
+    }
+    EXPECT_TRUE(waitUntil([&] { return bus.rounds() > rounds; })) << "the passes did not resume";
+    EXPECT_EQ(plant.paused(), "-/-");
+  }
 }
 
 TEST(cORV, WizardGetsTheRefrigerantListEachTimeItIsBuilt) {

@@ -95,7 +95,7 @@ TEST(CardWorkers, TestWaitsForThePassOnTheBus) {
   plant.proc->start();
   ASSERT_TRUE(waitUntil([&] { return plant.proc->isInPass(); }));
   QTest::qWait(100);  // the pass is on the bus, waiting for the slow module
-  plant.proc->change_sleepThreadState(true);
+  plant.proc->change_sleepThreadState(PauseHold::Page, true);
   auto* button = page->findChild<QPushButton*>("testButton");
   QTest::mouseClick(button, Qt::LeftButton);
   ASSERT_TRUE(workerDone(button));

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../bus/support/module_bench.h"
 #include "ModulsCenter.h"
@@ -136,6 +138,37 @@ TEST_F(CopView, PowersAndCopsWithEnergieModule0) {
     EXPECT_EQ(text(*page, "label_COP_pompes"), c.pumps) << c.title;
     EXPECT_EQ(text(*page, "titre_9"), c.title);
   }
+
+  // A capacity, mass flow or power that could not be measured or computed (the marker) is
+  // no value, nor is a COP formed from it; a COP that does not need it stays.
+  const float x = 999.0f;
+  const struct {
+    const char* what;
+    float capacity, pc, pf;
+    std::vector<std::pair<const char*, const char*>> labels;
+  } unknown[] = {
+      {"compressor power", 30.0f, x, 2.0f,
+       {{"label_puissanceAbsorbComp", "---"}, {"label_COP_comps", "---"},
+        {"label_COP_ventil", "---"}, {"label_COP_pompes", "10.0"}, {"label_puissanceFrigo", "30.0"}}},
+      {"capacity", x, 10.0f, 2.0f,
+       {{"label_puissanceFrigo", "---"}, {"label_COP_comps", "---"}, {"label_COP_ventil", "---"},
+        {"label_COP_pompes", "---"}, {"label_puissanceAbsorbComp", "10.0"}}},
+  };
+  m.cumuls.puissPompes = 3.0f;
+  for (const auto& c : unknown) {
+    SCOPED_TRACE(c.what);
+    m.refrigerationCapacity = c.capacity;
+    m.massFlow = c.capacity == x ? x : 0.2f;
+    m.cumuls.puissTotalComp = c.pc;
+    m.cumuls.puissVentilCond = c.pf;
+    page->UpdateMesureValues(m);
+    for (const auto& l : c.labels) EXPECT_EQ(text(*page, l.first), l.second) << l.first;
+    EXPECT_EQ(text(*page, "label_debitMasse"), c.capacity == x ? "---" : "0.2");
+  }
+  saveSettledScreen(*page, "cp_InfoDisplay-capacity-unknown");
+  m.refrigerationCapacity = 30.0f;
+  m.massFlow = 0.2f;
+  m.cumuls.puissTotalComp = 10.0f;
 
   // A lost module 0: powers and COPs fall back, the BP pressure stays as stored.
   m.modules.stateEner[0] = 2;

@@ -172,6 +172,13 @@ TEST_F(EnergyView, ReadingsTheModuleCouldNotMeasureShowAsInvalid) {
   };
   for (const auto& t : shownTexts) EXPECT_EQ(text(*page, t.first), t.second) << t.first;
   saveSettledScreen(*page, "enerInfo_Display-invalid");
+
+  // A capacity that could not be computed is none, nor is a COP formed from it.
+  page->Update_AllENER_Datas(data, X);
+  for (const char* name : {"label_PuissangeFrigo", "label_COPcomp", "label_COPventCond", "label_COPpompe"})
+    EXPECT_EQ(text(*page, name), "---") << name;
+  EXPECT_EQ(text(*page, "label_ACT_comp2"), "4.0");
+  saveSettledScreen(*page, "enerInfo_Display-capacity-unknown");
 }
 
 TEST_F(EnergyView, ShareMarkers) {

@@ -77,8 +77,9 @@ ctl set 6 b0_V1 inf
 no_number() { dump | awk -F'\t' '$8 ~ /(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)/ { print $1 "=" $8 }'; }
 tap 120 435
 expect_page cpInfoPage
-# The compressors' power without compressor 1: 2.5 + 3.5 kW and module 2's three 10 kW.
-until_field label_puissanceAbsorbComp 36.0
+# Without compressor 1's power the compressors' power is not known, nor their COP.
+until_field label_puissanceAbsorbComp ---
+[ "$(field label_COP_comps 8)" = --- ] || fail "compressors' COP: $(field label_COP_comps 8)"
 [ -z "$(no_number)" ] || fail "COP view: $(no_number)"
 shot "$SCREENS/energy-xvfb-cop-view-invalid.png"
 tap 320 240

@@ -5,12 +5,18 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <future>
 #include <mutex>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "FLuidsNorvale.h"
 #include "gpio.h"
 #include "orv_classPtr.h"
+#include "support/plant_lines.h"
 #include "support/proc_fixture.h"
 
 namespace {
@@ -178,8 +184,9 @@ TEST_F(FluidTest, MeasuredDischargeTemperatureCorrectsTheCycle) {
 TEST_F(FluidTest, NoCompressionFromASuctionStateNeverComputed) {
   // ENERGIE module 0 measures the compressors and the low side, module 1 a discharge
   // temperature that would arm the correction. One thread from its start: until a low
-  // pressure and a suction temperature have given a suction state there is no cycle; once
-  // there is one, a later invalid low pressure keeps using it.
+  // pressure and a suction temperature have given a suction state there is no cycle (what
+  // needs it is the invalid marker); once there is one, a later invalid low pressure keeps
+  // using it.
   modules_exchange_t& x = thread->modsDatas_;
   x.stateEner[0] = 1;
   x.stateEner[1] = 1;
@@ -206,10 +213,10 @@ TEST_F(FluidTest, NoCompressionFromASuctionStateNeverComputed) {
     thread->fluid_Calc();
     for (int k = 0; k < 11; ++k) EXPECT_GT(v(k), -100.0f) << k;
     if (!p.cycle) {
-      for (int k : {0, 1, 3, 7, 8}) EXPECT_FLOAT_EQ(v(k), 0.0f) << k;
+      for (int k : {0, 1, 3, 7, 8}) EXPECT_FLOAT_EQ(v(k), 999.0f) << k;
       for (int index : {procmes::IsentropicDischargeTemp, procmes::MassFlow,
                         procmes::RefrigerationCapacity})
-        EXPECT_FLOAT_EQ(mesFloat(index), 0.0f) << index;
+        EXPECT_FLOAT_EQ(mesFloat(index), 999.0f) << index;
       EXPECT_FLOAT_EQ(thread->cumulPuissance_.puissTotalComp, 10.0f);
     } else {
       if (isentropic == 0.0f) isentropic = mesFloat(procmes::IsentropicDischargeTemp);
@@ -236,7 +243,8 @@ TEST_F(FluidTest, RatioFormedFromTheMarkerIsTheMarker) {
       {"sound powers", 10.0f, 2.0f, 1.0f, {false, false, false, false, false}},
       {"a huge compressor power: the capacity is the marker", 3e38f, 2.0f, 1.0f,
        {true, true, true, true, true}},
-      {"compressor power the marker", m, 2.0f, 1.0f, {true, false, true, true, true}},
+      {"compressor power the marker: so is the capacity", m, 2.0f, 1.0f,
+       {true, true, true, true, true}},
       {"condenser fan power the marker", 10.0f, m, 1.0f, {false, true, true, true, false}},
       {"parallel compressor power the marker", 10.0f, 2.0f, m, {false, false, false, true, false}},
   };
@@ -368,4 +376,161 @@ TEST_F(FluidTest, PassGivesTheMassOfTheReceiver) {
   store->get_ORVmesureFluidData(0, published);
   EXPECT_NEAR(published.val[8], 1.207, 0.006);
   EXPECT_EQ(sleeps, std::vector<unsigned>({1}));  // after the refrigerant step
+}
+
+namespace {
+
+// A plant measured by ENERGIE module 0 (compressor 1 at 10 kW, condenser fans at 2 kW, low
+// pressure 0.85 bar gauge, suction at -2 C) and the V2 card (25 C condensing, liquid at
+// 20 C), with a condenser estimate. Each pass of an hour writes its day file line.
+class InvalidInputTest : public FluidTest {
+protected:
+  using Plant = std::function<void(modules_exchange_t&, struct_cumul_puissanse&)>;
+
+  InvalidInputTest() {
+    setCfg(prockey::CONFIG_CYCLE_NBRE, 0);
+    setCfg(prockey::CONFIG_CONDENSEUR_TYPE, 1);
+    setCfg(prockey::CONFIG_CONDENSEUR_PUISSANCE, 30);
+  }
+
+  struct Hour {
+    std::vector<std::vector<std::string>> lines;  // the last day file line of each stretch
+    std::vector<std::string> means;
+  };
+
+  // An hour from a fresh thread: three passes of each plant in turn, the plant running as
+  // its input said at start, no mass and no condenser estimate computed yet.
+  Hour hour(const std::vector<Plant>& stretches) {
+    makeThread();
+    core.clearRecords();
+    box.run("rm -f '" + box.path("/home/ORV/moy.msr") + "'");
+    setMes(procmes::PlantRunning, 1);
+    setMesFloat(procmes::RefrigerantMass, 999.0f);
+    setMesFloat(procmes::CondenserCapacity, 0.0f);
+    Hour h;
+    for (const Plant& plant : stretches) {
+      modules_exchange_t x = ORV_ProcScriptedModules::v2Card(1080, 5.641f, 20.0f, 20.0f, 20.0f);
+      x.stateEner[0] = 1;
+      x.value[modval::BP] = 0.85f;
+      x.value[modval::TempASP] = -2.0f;
+      struct_cumul_puissanse c{};
+      c.puissComp[0] = c.puissTotalComp = 10.0f;
+      c.energieComp[0] = 5.0f;
+      c.intensiteComp[0] = 15.0f;
+      c.cosPhiComp[0] = 0.8f;
+      c.puissVentilCond = 2.0f;
+      plant(x, c);
+      modules.setExchange(x);
+      modules.setCumuls(c);
+      for (int pass = 0; pass < 3; ++pass) thread->update_Process();
+      std::vector<std::string> lines = core.measurementLines();
+      h.lines.push_back(lines.empty() ? std::vector<std::string>() : fieldsOf(lines.back()));
+    }
+    EXPECT_EQ(thread->WriteMoyenne(&thread->passLocalTime), 0);
+    std::vector<std::string> means = linesOf(box.read("/home/ORV/moy.msr"));
+    if (!means.empty()) h.means = fieldsOf(means.back());
+    return h;
+  }
+};
+
+bool isMarker(const std::string& field) {
+  return field == "-" || (!field.empty() && std::strtod(field.c_str(), nullptr) == 999.0);
+}
+
+// Equal texts, or numbers equal to their sixth digit (a mean of fewer records of the same
+// values may differ in the last digit of a float).
+bool sameValue(const std::string& a, const std::string& b) {
+  char* endA;
+  char* endB;
+  const double x = std::strtod(a.c_str(), &endA);
+  const double y = std::strtod(b.c_str(), &endB);
+  if (a.empty() || b.empty() || *endA != 0 || *endB != 0) return a == b;
+  return std::fabs(x - y) <= 1e-5 * std::max(1.0, std::fabs(y));
+}
+
+}  // namespace
+
+// One reading invalid (or a compressor power the ENERGIE module could not measure): each
+// field of the day file line that needs it is the invalid marker, first while it has been
+// invalid since start (the states it gives were never computed), then after sound records
+// (a state computed from them stands for it where the field needs the state, not the
+// reading); every other field is as the sound plant gives it. An hour of such records, with
+// sound ones among them, gives the means line of an hour of sound records only: a record
+// enters neither the subcooling counts nor a mean built on what it could not measure.
+TEST_F(InvalidInputTest, FieldsNeedingAnInvalidInputAreTheMarker) {
+  const float m = procmes::kInvalid;
+  // The fields of the cycle that need the mass flow: mass flow, capacity, condenser load,
+  // ratios 3 and 4, the cycle's mass flow, discharge temperature, capacity, its three
+  // ratios and the discharge enthalpy.
+  const std::set<int> flow = {4, 15, 39, 40, 41, 45, 46, 47, 48, 49, 50, 54};
+  auto with = [](std::set<int> fields, std::initializer_list<int> more) {
+    fields.insert(more);
+    return fields;
+  };
+  struct Case {
+    const char* what;
+    Plant plant;
+    std::set<int> sinceStart;  // fields that are the marker
+    std::set<int> afterSound;
+    std::vector<std::pair<int, const char*>> other;  // since start, neither marker nor sound
+  };
+  const std::vector<Case> cases = {
+      {"high pressure", [m](modules_exchange_t& x, struct_cumul_puissanse&) { x.value[modval::HP] = m; },
+       with(flow, {6, 9, 22, 51, 52, 53, 56}), with(flow, {6, 51, 52, 53, 56}),
+       {{39, "0"}}},  // no condenser estimate without a condensing temperature
+      {"low pressure", [m](modules_exchange_t& x, struct_cumul_puissanse&) { x.value[modval::BP] = m; },
+       with(flow, {11, 13, 23, 51, 52, 53, 56}), with(flow, {13, 51, 52}), {}},
+      {"suction temperature",
+       [m](modules_exchange_t& x, struct_cumul_puissanse&) { x.value[modval::TempASP] = m; },
+       with(flow, {11, 14, 53, 56}), {14}, {}},
+      {"liquid temperature",
+       [m](modules_exchange_t& x, struct_cumul_puissanse&) { x.value[modval::TempSOR] = m; },
+       {1, 2, 10, 15, 39, 40, 41, 47, 48, 49, 50}, {1, 2}, {}},
+      {"compressor power",
+       [m](modules_exchange_t&, struct_cumul_puissanse& c) {
+         c.puissComp[0] = c.puissTotalComp = c.cosPhiComp[0] = m;
+       },
+       with(flow, {30, 36, 63}), with(flow, {30, 36, 63}), {}},
+  };
+  const Plant sound = [](modules_exchange_t&, struct_cumul_puissanse&) {};
+  const Hour reference = hour({sound, sound, sound});
+  const std::vector<std::string>& soundLine = reference.lines.back();
+  ASSERT_EQ(soundLine.size(), 68u);
+  ASSERT_EQ(reference.means.size(), 62u);
+  for (const std::string& field : soundLine) EXPECT_FALSE(isMarker(field)) << "sound plant";
+  for (int k : {4, 15, 39, 40, 45, 47, 51})  // the sound plant has its cycle
+    EXPECT_GT(std::strtod(soundLine[k - 1].c_str(), nullptr), 0.0) << "field " << k;
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Hour h = hour({c.plant, sound, c.plant});
+    ASSERT_EQ(h.lines.size(), 3u);
+    const struct {
+      const char* phase;
+      const std::vector<std::string>& line;
+      const std::set<int>& markers;
+    } phases[] = {{"since start", h.lines[0], c.sinceStart}, {"after sound records", h.lines[2], c.afterSound}};
+    for (const auto& p : phases) {
+      SCOPED_TRACE(p.phase);
+      ASSERT_EQ(p.line.size(), 68u);
+      for (int k = 1; k <= 68; ++k) {
+        const std::string& field = p.line[k - 1];
+        const char* other = nullptr;
+        if (&p.line == &h.lines[0])
+          for (const auto& o : c.other)
+            if (o.first == k) other = o.second;
+        if (other) {
+          EXPECT_EQ(field, other) << "field " << k;
+        } else if (p.markers.count(k)) {
+          EXPECT_TRUE(isMarker(field)) << "field " << k << " " << field;
+        } else {
+          EXPECT_EQ(field, soundLine[k - 1]) << "field " << k;
+        }
+      }
+    }
+    ASSERT_EQ(h.means.size(), 62u);
+    for (int k = 1; k <= 62; ++k)
+      EXPECT_TRUE(sameValue(h.means[k - 1], reference.means[k - 1]))
+          << "means field " << k << " " << h.means[k - 1] << ", sound " << reference.means[k - 1];
+  }
 }

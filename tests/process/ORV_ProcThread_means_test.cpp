@@ -53,6 +53,7 @@ protected:
   void recordA() {
     modules_exchange_t& x = thread->modsDatas_;
     x = ORV_ProcScriptedModules::v2Card(35000.0f, 15.0f, 30.0f, 31.0f, 18.0f);
+    x.value[modval::BP] = 2.0f;
     x.value[modval::TempASP] = -5.0f;
     x.value[modval::TempREF] = 75.0f;
     x.value[modval::PressionEner1] = 16.0f;
@@ -70,8 +71,9 @@ protected:
     setMesFloat(procmes::Ratio4, 1.0f);
   }
 
-  // Record B: liquid warmer than condensing (no subcooling), suction invalid, the second
-  // pressure flagged and a discharge temperature that could not be computed.
+  // Record B: liquid warmer than condensing (no subcooling), suction invalid (its cycle
+  // enters no mean), the second pressure flagged and a discharge temperature that could not
+  // be computed.
   void recordB() {
     modules_exchange_t& x = thread->modsDatas_;
     x.value[modval::TempEXT] = 19.0f;
@@ -122,8 +124,8 @@ TEST_F(MeansTest, HourOfTwoRecordsGivesItsSixtyTwoFields) {
       "14/03/2026;11;2;120.50;118.50;-1.00;-0.25;-5.00;-0.75;18.50;31.50;33.00;0;1.50;0;1;9;"
       "35.00;100.00;99.00;98.00;97.00;55;1;31.50;1;1;"
       "1.50;3.00;4.50;6.00;7.50;9.00;1.00;2.00;3.00;4.00;5.00;6.00;7.00;8.00;"
-      "2.000000;1.750000;1.500000;31.00;0;-10.00;-5.00;10.04.05;16.00;0.09;80.00;32.00;"
-      "3.000000;2.750000;2.500000;76.00;R404A;120;3.10;0;12.50;";
+      "1.500000;1.250000;1.000000;30.00;0;-10.00;-5.00;10.04.05;16.00;0.09;80.00;30.00;"
+      "2.500000;2.250000;2.000000;76.00;R404A;120;3.10;0;12.50;";
   auto lines = meansLines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], expected);

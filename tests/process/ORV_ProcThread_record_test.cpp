@@ -54,6 +54,7 @@ protected:
     thread->fluidDatas_[1].val[6] = 430.1f;
     thread->fluidDatas_[2].val[0] = -10.2f;
     thread->fluidDatas_[2].val[13] = 395.6f;
+    thread->statesComputed();
 
     struct_cumul_puissanse& c = thread->cumulPuissance_;
     for (int i = 0; i < 6; ++i) {
@@ -191,6 +192,13 @@ TEST_F(RecordTest, FieldFormedFromTheMarkerIsTheMarker) {
        {{13, "999.00"}}},
       {"heat to reject invalid: no load", [this] { setMesFloat(procmes::HeatToReject, 999.0f); },
        {{39, "999"}}},
+      {"state points never computed: no zero of the record shown",
+       [this] {
+         thread->condensingStateComputed_ = thread->dewStateComputed_ = false;
+         thread->dischargeStateComputed_ = thread->liquidStateComputed_ = false;
+         thread->suctionStateComputed_ = false;
+       },
+       {{9, "999.00"}, {10, "999.00"}, {11, "999.00"}, {22, "999.00"}, {23, "999.00"}}},
       {"condenser capacity invalid: no load",
        [this] { setMesFloat(procmes::CondenserCapacity, 999.0f); }, {{39, "999"}}},
       {"invalid heat without a condenser estimate: no load at all",

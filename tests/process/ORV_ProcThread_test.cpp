@@ -214,6 +214,7 @@ TEST_F(ProcThreadTest, PlantValuesHandedToTheHpfModule) {
   EXPECT_EQ(modules.counts().hpfExchanges, 0);
   modules.setHpfState(2);
   thread->fluidDatas_[0].val[0] = 25.0f;
+  thread->condensingStateComputed_ = true;
   thread->update_Process();
   ASSERT_EQ(modules.counts().hpfExchanges, 1);
   ProcToHpfValues v = modules.lastHpfValues();
@@ -224,6 +225,39 @@ TEST_F(ProcThreadTest, PlantValuesHandedToTheHpfModule) {
   EXPECT_FLOAT_EQ(v.tempExt, 20.0f);
   EXPECT_FLOAT_EQ(v.tsatHp, 25.0f);
   EXPECT_FLOAT_EQ(v.hp, 5.641f);
+}
+
+// A compressor power that ENERGIE module 0 could not measure (the compressor total is then
+// not known) is no stopped plant: the running flag keeps its value and the HPF module gets
+// that compressor's power as last measured. A saturation at the high pressure never computed
+// reaches the module as the invalid marker, not as 0 degC.
+TEST_F(ProcThreadTest, AnUnmeasuredCompressorPowerIsNoStoppedPlant) {
+  setCfg(prockey::FLAG_PREM_DEMARRAGE, 0);
+  modules_exchange_t x = ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25, 20, 20);
+  x.stateEner[0] = 1;
+  modules.setExchange(x);
+  modules.setHpfState(1);
+  const float m = procmes::kInvalid;
+  const struct {
+    float power;  // compressor 1, and the total
+    int running;
+    uint32_t handed;
+  } passes[] = {{12.5f, 1, 12u}, {m, 1, 12u}, {0.0f, 0, 0u}, {m, 0, 0u}, {3.0f, 1, 3u}};
+  int runningPasses = 0;
+  for (const auto& p : passes) {
+    SCOPED_TRACE(p.power);
+    struct_cumul_puissanse cumuls{};
+    cumuls.puissComp[0] = cumuls.puissTotalComp = p.power;
+    modules.setCumuls(cumuls);
+    thread->update_Process();
+    runningPasses += p.running;
+    EXPECT_EQ(mesInt(procmes::PlantRunning), p.running);
+    EXPECT_EQ(thread->moyenne_.n_run_passes, runningPasses);
+    ProcToHpfValues v = modules.lastHpfValues();
+    EXPECT_EQ(v.plantRunning, p.running);
+    EXPECT_EQ(v.puissComp[0], p.handed);
+    EXPECT_EQ(v.tsatHp, m);
+  }
 }
 
 TEST_F(ProcThreadTest, HourlyWorkAtHalfPastFiftyNine) {
@@ -406,19 +440,29 @@ TEST_F(ProcThreadTest, RelearnResetClearsAlarmsAndStartsLearning) {
   EXPECT_TRUE(core.journal().empty());  // code 7 journals nothing
 }
 
-TEST_F(ProcThreadTest, PausedThreadTakesNoMeasurementAndResumes) {
+// Each party holds its own pause: the thread runs once the last hold is given back, and a
+// party that gives back twice frees no other party's hold.
+TEST_F(ProcThreadTest, PausedThreadTakesNoMeasurementUntilEveryHoldIsGivenBack) {
   setCfg(prockey::FLAG_PREM_DEMARRAGE, 0);
   thread->setPauseSleepMs(5);
-  thread->change_sleepThreadState(true);
+  thread->change_sleepThreadState(PauseHold::Page, true);
+  thread->change_sleepThreadState(PauseHold::Firmware, true);
   startThread();
+  thread->change_sleepThreadState(PauseHold::Page, false);
+  thread->change_sleepThreadState(PauseHold::Page, false);
+  thread->change_sleepThreadState(PauseHold::StorageCleanup, false);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_TRUE(thread->get_sleepThreadState());
+  EXPECT_TRUE(thread->heldBy(PauseHold::Firmware));
+  EXPECT_FALSE(thread->heldBy(PauseHold::Page));
   EXPECT_EQ(core.dataReadyCount(), 0);
   EXPECT_EQ(modules.counts().rounds, 0);
 
-  thread->change_sleepThreadState(false);
+  thread->change_sleepThreadState(PauseHold::Firmware, false);
+  EXPECT_FALSE(thread->get_sleepThreadState());
   EXPECT_TRUE(eventually([this] { return core.dataReadyCount() >= 3; }));
 
-  thread->change_sleepThreadState(true);
+  thread->change_sleepThreadState(PauseHold::Tool, true);
   // A pass under way completes; a loaded machine may take a while over it.
   ASSERT_TRUE(eventually([this] { return !thread->isInPass(); }));
   int passes = core.dataReadyCount();
@@ -446,7 +490,7 @@ TEST_F(ProcThreadTest, WaitForThePassInProgress) {
 
   HeldRound round(modules);
   ASSERT_TRUE(round.waitEntered());
-  thread->change_sleepThreadState(true);
+  thread->change_sleepThreadState(PauseHold::Tool, true);
   EXPECT_FALSE(thread->waitForPassEnd(std::chrono::milliseconds(50))) << "the pass is on the bus";
   round.release();
   EXPECT_TRUE(thread->waitForPassEnd(timeBound(std::chrono::milliseconds(5000))));
@@ -482,7 +526,7 @@ TEST_F(ProcThreadTest, APauseMakesThePassLeaveTheBusAndItsEndWakesTheWaiter) {
   }
   const int hpfBefore = modules.counts().hpfExchanges;
   const size_t sleepsBefore = sleeps.size();
-  thread->change_sleepThreadState(true);
+  thread->change_sleepThreadState(PauseHold::Tool, true);
   EXPECT_FALSE(modules.leaveAsked()) << "another thread's exchanges keep their retries";
 
   // A bound far above the pass: a wait that is not woken by the pass's end runs it out.

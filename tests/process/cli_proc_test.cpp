@@ -57,7 +57,8 @@ std::vector<Line> dayFile(const TestSandbox& box, const std::string& fluid,
 
 TEST(ProcRun, NoCompressionFromALowSideNeverMeasured) {
   // With the low pressure and the suction temperature invalid since start there is no
-  // suction state: no cycle is computed from the record's zeros (a deep liquid, -140 C).
+  // suction state: no cycle is computed from the record's zeros (a deep liquid, -140 C), and
+  // what needs it is the invalid marker.
   struct Case {
     const char* what;
     const char* fluid;
@@ -80,7 +81,7 @@ TEST(ProcRun, NoCompressionFromALowSideNeverMeasured) {
         EXPECT_GT(number(line[4]), 0.0);          // mass flow
         EXPECT_GT(number(line[15]), 0.0);         // refrigeration capacity
       } else {
-        for (int k : {4, 15, 45, 47, 53, 54, 56}) EXPECT_EQ(line[k], "0.00") << "field " << k;
+        for (int k : {4, 15, 45, 47, 53, 54, 56}) EXPECT_EQ(line[k], "999.00") << "field " << k;
         EXPECT_EQ(line[36], "30.00");  // the measured compressor power stays
       }
     }
@@ -90,18 +91,19 @@ TEST(ProcRun, NoCompressionFromALowSideNeverMeasured) {
 TEST(ProcRun, HugePowersAreTheInvalidMarkerAsTheyComeIn) {
   // ENERGIE module 0 feeds display cases, the compressor rack and one compressor (blocks
   // 0, 1, 2). A reading of 3.4e38 kW is beyond what a power meter gives: it is the invalid
-  // marker where the client takes it, so it is no number in the line, and the totals leave
-  // it out as they leave out a reading sent as no number.
+  // marker where the client takes it, so it is no number in the line, and the compressor
+  // total is not known either (a total without it would read as less compression than
+  // there is, or as a stopped plant).
   struct Case {
     const char* what;
     const char* inputs;
     std::vector<std::pair<int, std::string>> fields;  // field number, text
   };
   const Case cases[] = {
-      {"3.4e38 kW on the rack: the compressor total is the compressor's 10 kW", "b1_P=3.4e38",
-       {{36, "10.00"}}},
+      {"3.4e38 kW on the rack: the compressor total is not known", "b1_P=3.4e38",
+       {{30, "10.00"}, {36, "999.00"}}},
       {"3.4e38 kW on the rack and on the compressor: no compressor power measured",
-       "b1_P=3.4e38 b2_P=3.4e38", {{30, "999.00"}, {36, "0.00"}}},
+       "b1_P=3.4e38 b2_P=3.4e38", {{30, "999.00"}, {36, "999.00"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -187,14 +187,14 @@ for file in "$day" "$ORV_ROOT/home/ORV/moy.msr" "$ORV_ROOT/home/ORV/tension.log"
   check test -z "$(no_number "$file" 2> /dev/null)"
 done
 check test -z "$(grep '^mes\.' <<<"$out" | no_number)"
-# Compressors 1 and 4 (block 0 of each module) measure no power: invalid in their slots
-# and left out of the total, which the four others make of 10 kW each; compressor 6 has
-# neither current nor power factor.
+# Compressors 1 and 4 (block 0 of each module) measure no power: invalid in their slots,
+# and the compressor total is not known either; compressor 6 has neither current nor power
+# factor.
 line=$(tail -n 1 "$day" | cut -f2)
 fields() { cut -d';' -f"$1" <<<"$line"; }
-check test "$(fields 30,33,36)" = "999.00;999.00;40.00"
+check test "$(fields 30,33,36)" = "999.00;999.00;999.00"
 check test "$(fields 57,62,63,64,68)" = "15.00;999.00;999.00;0.83;999.00"
-check test "$(value mes.537)" = 40.0000
+check test "$(value mes.537)" = 999.0000
 # The energy of compressor 1 in the means line, the module's inputs in the readings.
 check test "$(tail -n 1 "$ORV_ROOT/home/ORV/moy.msr" | cut -d';' -f28)" = 999.00
 check test "$(value tasp)" = 999.000

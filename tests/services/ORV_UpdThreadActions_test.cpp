@@ -2,12 +2,20 @@
 // commands and action codes, on a core whose workers are not started.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "HpfModul.h"
+#include "ModulsCenter.h"
+#include "MesV2Modul.h"
 #include "core_device.h"
+#include "eventually.h"
 #include "lock_holder.h"
+#include "orvbus_sim.h"
 
 namespace {
 
@@ -428,6 +436,78 @@ TEST(ORV_UpdThreadActions, CommandsAndActionCodesGoToTheCore) {
   EXPECT_EQ((Lines{"5000;CONFIG_DIAM_TUBE;42;NET;", "5003;;;NET;"}), device.journal());
   EXPECT_TRUE(device.box.exists("/home/ORV/yORV.12"));
   EXPECT_EQ((std::vector<int>{1, 5}), device.uploads());
+}
+
+// A file with a setting and a reboot of each of the V2 card, the HPF module and ENERGIE
+// module 0, on a device whose module centre found them on the simulated bus. The journal
+// says that each setting and each reboot took place, and so they do: the passes that follow
+// give each module its setting, then its reboot.
+TEST(ORV_UpdThreadActions, ModuleSettingsAndRebootsOfOneFileReachTheModules) {
+  ActionsFileDevice device;
+  BusSimulator sim(device.box, "module 1 mesv2\nmodule 5 hpf\nmodule 6 energie\n" +
+                                   garbledModules({0, 7, 8}));
+  ASSERT_TRUE(sim.ready());
+  device.core->start_ModulsCenter();
+  ModulsCenter* centre = device.core->modulsCenter();
+  ASSERT_NE(centre, nullptr);
+  for (int type : {0, 1, 2}) ASSERT_EQ(centre->isModul_connected(type), 1) << type;
+  device.layFile({setting("z2_CM_JAUGE_TARE_gr", "150", 1), action(10, 1),
+                  setting("z0_HPF-CONFIG_DifUp", "2.5", 1), action(12, 1),
+                  setting("z6_ENER_PT100_cableCorrection", "1.5", 1), action(13, 1)});
+  EXPECT_EQ(6, device.upd->decodeActionFile(kPath));
+  EXPECT_EQ((Lines{"5000;z2_CM_JAUGE_TARE_gr;150;NET;", "5000;z0_HPF-CONFIG_DifUp;2.5;NET;",
+                   "5000;z6_ENER_PT100_cableCorrection;1.5;NET;", "5006;;;NET;", "5008;;;NET;",
+                   "5009;;;NET;"}),
+            device.journal());
+
+  struct Module {
+    const char* name;
+    int address, writeCode, rebootCode;
+    size_t offset;  // of the setting in the configuration write
+    float value;
+  } modules[] = {
+      {"V2 card", 1, MesV2Modul::CMD_SET_CONFIG, MesV2Modul::CMD_REBOOT,
+       offsetof(cm_config_t, jaugeTare), 150.0f},
+      {"HPF", 5, 'j', 'l', offsetof(hp_global_config_t, difUp), 2.5f},
+      {"ENERGIE 0", 6, '8', ':', offsetof(ener_global_config_t, pt100CableCorrection), 1.5f},
+  };
+  // Positions in the frame log of the module's first write carrying its setting and of its
+  // first reboot; -1 for none.
+  auto sent = [&sim](const Module& m, long* written, long* rebooted) {
+    *written = *rebooted = -1;
+    std::vector<BusSimulator::LoggedFrame> frames = sim.frames();
+    for (long i = 0; i < static_cast<long>(frames.size()); ++i) {
+      const std::vector<unsigned char>& b = frames[i].bytes;
+      if (frames[i].direction != "RX" || b.size() < 7 || b[0] != m.address) continue;
+      float value = 0;
+      if (b[3] == m.writeCode && *written < 0 && b.size() >= 6 + m.offset + 4 + 1) {
+        std::memcpy(&value, b.data() + 6 + m.offset, sizeof value);
+        if (value == m.value) *written = i;
+      }
+      if (b[3] == m.rebootCode && *rebooted < 0) *rebooted = i;
+    }
+  };
+  // The processing thread's passes on the bus, with their second's rest.
+  ProcToHpfValues plant{};
+  EXPECT_TRUE(eventually(
+      [&] {
+        centre->sendTo_AllModuls();
+        centre->sendTo_HpfModul(plant);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        for (const Module& m : modules) {
+          long written, rebooted;
+          sent(m, &written, &rebooted);
+          if (written < 0 || rebooted < 0) return false;
+        }
+        return true;
+      },
+      60000));
+  for (const Module& m : modules) {
+    long written, rebooted;
+    sent(m, &written, &rebooted);
+    EXPECT_GE(written, 0) << m.name << ": the setting reached the module";
+    EXPECT_GT(rebooted, written) << m.name << ": rebooted after the setting";
+  }
 }
 
 }  // namespace

@@ -385,16 +385,21 @@ TEST_F(ORV_UpdThreadServer, LoopProbesTheLinkAndSendsQueuedRequestsOnceTheServer
   EXPECT_TRUE(bench.thread->queuedRequests().empty());
 }
 
-TEST_F(ORV_UpdThreadServer, PausedLoopSendsNothingUntilResumed) {
+// The loop runs again once the last hold is given back; a hold given back twice frees no
+// other party's.
+TEST_F(ORV_UpdThreadServer, PausedLoopSendsNothingUntilEveryHoldIsGivenBack) {
   ExchangeBench bench;
   layDeviceFiles(bench.sandbox);
-  bench.thread->change_sleepThreadState(true);
+  bench.thread->change_sleepThreadState(PauseHold::Page, true);
+  bench.thread->change_sleepThreadState(PauseHold::RemoteCommands, true);
   bench.startLoop();
   bench.thread->add_toSendFilesToServerList(4);
+  bench.thread->change_sleepThreadState(PauseHold::Page, false);
+  bench.thread->change_sleepThreadState(PauseHold::Page, false);
   std::this_thread::sleep_for(std::chrono::seconds(1));
   EXPECT_TRUE(server_.list("ORV/12/DversS").empty());
 
-  bench.thread->change_sleepThreadState(false);
+  bench.thread->change_sleepThreadState(PauseHold::RemoteCommands, false);
   EXPECT_TRUE(waitFor([&] { return server_.exists("ORV/12/DversS/testcom.txt"); }));
 }
 

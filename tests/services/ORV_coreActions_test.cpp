@@ -129,7 +129,7 @@ TEST_F(ActionsBench, DayFileAndHourlyMeansAreDeletedByTheirCodes) {
 }
 
 // The commands are recorded by the command runner of the host build and never run; the
-// workers are paused meanwhile and only those that ran are resumed.
+// workers are held meanwhile, and a worker that a screen holds stays paused afterwards.
 TEST_F(ActionsBench, CommandsRunInOrderWithTheWorkersPaused) {
   const std::string marker = "/tmp/orv-remote-command-ran";
   std::vector<std::string> commands{"touch " + marker, "echo second > /home/ORV/x"};
@@ -147,7 +147,7 @@ TEST_F(ActionsBench, CommandsRunInOrderWithTheWorkersPaused) {
   EXPECT_FALSE(box.exists("/home/ORV/x"));
   EXPECT_NE(0, access(marker.c_str(), F_OK));
 
-  proc->change_sleepThreadState(true);  // a screen paused the processing
+  proc->change_sleepThreadState(PauseHold::Page, true);  // a screen holds the processing
   std::vector<std::string> one{"true"};
   EXPECT_EQ(1, core->dispatchNetCMDS_List(one));
   EXPECT_EQ("-/proc", paused());

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -83,12 +84,12 @@ TEST_F(CoreBench, NoticesReachTheMainWindowQueuedAndInOrder) {
   EXPECT_TRUE(delivered().empty());
 }
 
-// The hand-off pauses the workers that run; a program script means a restart follows,
-// otherwise it resumes exactly the workers it paused.
+// The hand-off holds both workers; a program script means a restart follows, otherwise it
+// gives back its own hold and a worker that another party holds stays paused.
 TEST_F(CoreBench, ProgramUpdateHandOff) {
   struct Case {
     bool checksum;        // "<name>.sha256" lies beside the archive
-    bool updPausedBefore; // the network page had paused the exchange
+    bool updPausedBefore; // the network page holds the exchange
     int result;
     Notices notices;
     std::string pausedAfter;
@@ -104,8 +105,7 @@ TEST_F(CoreBench, ProgramUpdateHandOff) {
             box.path("/home/ORV/programme/ORV_20.sha256") + "'");
     box.write("/home/ORV/programme/ORV_20.tar.gz", "archive");
     if (c.checksum) box.write("/home/ORV/programme/ORV_20.sha256", "sum");
-    upd->change_sleepThreadState(c.updPausedBefore);
-    proc->change_sleepThreadState(false);
+    upd->change_sleepThreadState(PauseHold::Page, c.updPausedBefore);
 
     EXPECT_EQ(core->UpdateSystemFS("/home/ORV/programme/ORV_20.tar.gz"), c.result);
     EXPECT_EQ(delivered(), c.notices);
@@ -151,8 +151,8 @@ TEST_F(CoreBench, FirmwareReportMarksFlashedModulesAndKeepsAFailureShown) {
   }
 }
 
-TEST_F(CoreBench, FirmwareJobWithNothingToFlashResumesOnlyTheWorkersItPaused) {
-  upd->change_sleepThreadState(true);  // paused by a screen
+TEST_F(CoreBench, FirmwareJobWithNothingToFlashGivesBackOnlyItsOwnHold) {
+  upd->change_sleepThreadState(PauseHold::Page, true);  // held by a screen
   core->OnStartFirmwareUpdate(1);
   EXPECT_EQ(delivered(), (Notices{"OnStartMsgBox(4)", "OnSetMsgBoxInfoTxt(4)", "OnStopMsgBox()"}));
   EXPECT_EQ(paused(), "upd/-");
@@ -177,7 +177,7 @@ TEST_P(FirmwareHandOff, WaitsForThePassOnTheBus) {
   // No early return from here on: the thread must be stopped before the centre goes.
   EXPECT_EQ(proc->start(), 0);
   EXPECT_TRUE(round.waitEntered());
-  if (screenPaused) proc->change_sleepThreadState(true);
+  if (screenPaused) proc->change_sleepThreadState(PauseHold::Page, true);
 
   std::atomic<bool> reported{false};
   std::thread exchange([this, &reported] {
@@ -198,9 +198,26 @@ INSTANTIATE_TEST_SUITE_P(CoreBench, FirmwareHandOff, ::testing::Bool(),
                            return std::string(info.param ? "AfterAScreenPaused" : "ItPauses");
                          });
 
-// A pass that has not left the bus at the bound: the job is not started, the failure is
-// shown and journalled, and the workers run as they did.
-TEST_F(CoreBench, FirmwareJobNotStartedOnABusThePassStillHolds) {
+// A pass that has not left the bus at the bound: no job starts on it (the firmware job says
+// so and journals it, the program update unpacks nothing, the server's commands are not
+// run and the call says so), and each job gives back its hold: the workers run as they did.
+TEST_F(CoreBench, NoJobStartsOnABusThePassStillHolds) {
+  box.write("/home/ORV/programme/ORV_20.tar.gz", "archive");
+  box.write("/home/ORV/programme/ORV_20.sha256", "sum");
+  std::vector<std::string> commands{"true"};
+  struct Job {
+    const char* name;
+    std::function<int()> run;
+    int result;
+    Notices notices;
+  } jobs[] = {
+      {"firmware", [this] { return core->OnStartFirmwareUpdate(1), 0; }, 0,
+       {"OnStartMsgBox(4)", "OnSetMsgBoxInfoTxt(12)"}},
+      {"program update",
+       [this] { return core->UpdateSystemFS("/home/ORV/programme/ORV_20.tar.gz"); }, 0,
+       {"OnStartMsgBox(3)", "OnStopMsgBox()"}},
+      {"remote commands", [&] { return core->dispatchNetCMDS_List(commands); }, 0, {}},
+  };
   ORV_ProcScriptedModules modules;
   proc->setModulsCenter(&modules);
   proc->setSleepFunction([](unsigned) {});
@@ -209,27 +226,31 @@ TEST_F(CoreBench, FirmwareJobNotStartedOnABusThePassStillHolds) {
   HeldRound round(modules);
   EXPECT_EQ(proc->start(), 0);
   EXPECT_TRUE(round.waitEntered());
-
-  core->OnStartFirmwareUpdate(1);
-  EXPECT_EQ(paused(), "-/-");
-  // Read before the held pass goes on and posts its own notice from its thread.
-  EXPECT_EQ(delivered(), (Notices{"OnStartMsgBox(4)", "OnSetMsgBoxInfoTxt(12)"}));
+  for (const Job& job : jobs) {
+    SCOPED_TRACE(job.name);
+    EXPECT_EQ(job.run(), job.result);
+    EXPECT_EQ(paused(), "-/-");
+    // Read before the held pass goes on and posts its own notice from its thread.
+    EXPECT_EQ(delivered(), job.notices);
+  }
   window.reset();
   round.release();
   proc->stop();
   const std::string journal = box.read("/home/ORV/journal.log");
   EXPECT_NE(journal.find(";201;FIRMWARE;BUS;"), std::string::npos) << journal;
+  EXPECT_FALSE(box.exists("/home/ORV/orvSysUpdate.sh"));
+  EXPECT_EQ(box.platformCalls().find("server-command"), std::string::npos);
 }
 
 TEST_F(CoreBench, ConfigurationReloadAfterABackupDownload) {
-  // A readable file: the boot script is rewritten and the processing stays paused.
+  // A readable file: the boot script is rewritten and the reload's hold keeps the
+  // processing paused.
   box.mkdirs("/etc/init.d");
   EXPECT_NE(core->reloadBackupCONFIG(false), 0);
   EXPECT_TRUE(box.exists("/etc/init.d/rcS"));
   EXPECT_EQ(paused(), "-/proc");
 
-  // The backup vanished: nothing reloaded, the processing resumed.
-  proc->change_sleepThreadState(false);
+  // The backup vanished: nothing reloaded, the reload's hold given back.
   box.run("rm -f '" + box.path("/home/ORV/config.conf") + "'");
   EXPECT_EQ(core->reloadBackupCONFIG(false), 0);
   EXPECT_EQ(paused(), "-/-");

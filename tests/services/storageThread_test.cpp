@@ -116,7 +116,7 @@ TEST_F(StorageCleanup, KeepsTheFileServicesDayFileJustAfterMidnight) {
   EXPECT_FALSE(box.exists(kPastDays[0]));
 }
 
-TEST_F(StorageCleanup, PausesRunningWorkersAndResumesOnlyThose) {
+TEST_F(StorageCleanup, HoldsBothWorkersAndGivesBackOnlyItsOwnHold) {
   struct Case {
     bool procPausedBefore, updPausedBefore;
   } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
@@ -127,8 +127,8 @@ TEST_F(StorageCleanup, PausesRunningWorkersAndResumesOnlyThose) {
     setFreeBytes(44 * kMiB);
     ORV_ProcThread proc;
     ORV_UpdThread upd;
-    proc.change_sleepThreadState(c.procPausedBefore);
-    upd.change_sleepThreadState(c.updPausedBefore);
+    proc.change_sleepThreadState(PauseHold::Page, c.procPausedBefore);
+    upd.change_sleepThreadState(PauseHold::NoLink, c.updPausedBefore);
     Singleton<orv_classPtr>::ptr()->procThread = &proc;
     Singleton<orv_classPtr>::ptr()->updThread = &upd;
 

@@ -169,21 +169,20 @@ public:
   }
   QTimer* exitTimer() const { return cORVProbe::msgBox(*window)->findChild<QTimer*>(); }
   ORV_ProcThread* proc() const { return Singleton<orv_classPtr>::ptr()->procThread; }
-  // Pauses the processing thread and lets the pass in progress end, as a screen that talks
-  // to the modules does: whether no pass runs any more.
+  // Takes the test's hold on the processing thread and lets the pass in progress end, as a
+  // screen that talks to the modules does: whether no pass runs any more.
   bool pauseProcessing() const {
     ORV_ProcThread* p = proc();
     if (!p) return true;
-    p->change_sleepThreadState(true);
+    p->change_sleepThreadState(PauseHold::Tool, true);
     return p->waitForPassEnd();
   }
   // Runs `change` between two passes (a module client built, a connect state forced: what
-  // the pass reads), then lets the processing run again when it ran before.
+  // the pass reads), then gives back the test's hold.
   void betweenPasses(const std::function<void()>& change) const {
-    const bool running = proc() && !proc()->get_sleepThreadState();
     EXPECT_TRUE(pauseProcessing());
     change();
-    if (running) proc()->change_sleepThreadState(false);
+    if (proc()) proc()->change_sleepThreadState(PauseHold::Tool, false);
   }
   ORV_UpdThread* upd() const { return Singleton<orv_classPtr>::ptr()->updThread; }
   // "upd/proc" paused flags, "-" for a worker that runs.

@@ -32,6 +32,17 @@ public:
   using ORV_ProcThread::valCalcul_;
   using ORV_ProcThread::alarm100_hours;
   using ORV_ProcThread::alarmStateMutex;
+  using ORV_ProcThread::condensingStateComputed_;
+  using ORV_ProcThread::dewStateComputed_;
+  using ORV_ProcThread::dischargeStateComputed_;
+  using ORV_ProcThread::liquidStateComputed_;
+  using ORV_ProcThread::suctionStateComputed_;
+
+  // The state points of the record count as computed, as after passes with sound readings.
+  void statesComputed() {
+    condensingStateComputed_ = dewStateComputed_ = dischargeStateComputed_ = true;
+    liquidStateComputed_ = suctionStateComputed_ = true;
+  }
 };
 
 class ProcFixture : public ::testing::Test {

@@ -1,0 +1,48 @@
+// Who holds a worker thread (the processing thread, the server exchange thread) paused.
+// Every party that pauses a worker takes a hold of its own and gives back only that one;
+// the worker runs only while no hold remains. So a party that gives back twice, or gives
+// back a hold it never took, can never free a pause that another party still relies on
+// (a page's wait ending under a firmware job, a page left while remote commands run).
+#pragma once
+
+#include <cstdint>
+
+enum class PauseHold : uint8_t {
+  // Taken by the start-up; the main window gives them back: the processing thread of a
+  // plant never commissioned once it is commissioned, the exchange thread started without
+  // a network link at the first common leave (both after the date and time page).
+  Uncommissioned,
+  NoLink,
+  // The main window's page that talks to the modules or changes what the workers read
+  // (wizard, HPF and ENERGIE pages, network page, date and time, self-test, USB copy), and
+  // that page's wait for the pass in progress.
+  Page,
+  // The core's jobs: module firmware, program update, the server's shell commands, the
+  // configuration reload after a backup download.
+  Firmware,
+  SystemUpdate,
+  RemoteCommands,
+  ConfigReload,
+  // The service tools' acquisition stop (OnStopAcquisitionNet / OnStartAcquisitionNet).
+  NetAcquisition,
+  StorageCleanup,
+  // Restart action 2, until the board reboots; the core's stop of a worker it frees.
+  Restart,
+  Shutdown,
+  // orvcore-cli's "pause" step, and the tests' own.
+  Tool,
+};
+
+// The holds of one worker; its owner guards it with the worker's pause mutex.
+class PauseHolds {
+public:
+  void take(PauseHold hold) { bits_ |= bit(hold); }
+  void giveBack(PauseHold hold) { bits_ &= ~bit(hold); }
+  void set(PauseHold hold, bool held) { held ? take(hold) : giveBack(hold); }
+  bool any() const { return bits_ != 0; }
+  bool holds(PauseHold hold) const { return (bits_ & bit(hold)) != 0; }
+
+private:
+  static uint32_t bit(PauseHold hold) { return 1u << static_cast<unsigned>(hold); }
+  uint32_t bits_ = 0;
+};

@@ -1,5 +1,5 @@
-// "start": the core's start-up as the program runs it, without a main window: the queued
-// notices go to a recorder that prints them. The core then runs (processing pass, server
+// "start": the core's start-up as the program runs it, without a main window: the core
+// prints its notices where it raises them. The core then runs (processing pass, server
 // exchange) for the given time in the event loop of this thread.
 //
 //   start [--run SECONDS]
@@ -19,7 +19,6 @@
 #include "ORV_ProcThread.h"
 #include "ORV_UpdThread.h"
 #include "ORV_core.h"
-#include "ORV_noticeRecorder.h"
 #include "cli.h"
 #include "orvDatas.h"
 #include "orvPlatform.h"
@@ -55,7 +54,6 @@ int runStart(const CliArgs& args) {
   static char name[] = "orvcore-cli";
   static char* argv[] = {name, nullptr};
   QCoreApplication app(argc, argv);
-  ORV_noticeRecorder window;
   ORV_core* core = new ORV_core();  // lives until the process ends, as on the board
   int started = core->initORV_core();
   cliPrint("started", static_cast<long long>(started));

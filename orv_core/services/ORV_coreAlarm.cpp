@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "FirmwareStandInCore.h"
@@ -36,13 +37,26 @@ QObject* mainWindow() {
   return reinterpret_cast<QObject*>(Singleton<orv_classPtr>::ptr()->mainWindow);
 }
 
+// With no main window (the headless start) a notice is printed where it is raised: there
+// is no window to queue it for, and a worker thread posting into Qt's event queue would
+// hand data across threads through a lock that the thread sanitizer cannot see.
+void printNotice(const std::string& notice) {
+  std::printf("[notice] %s\n", notice.c_str());
+  std::fflush(stdout);
+}
+
 void notify(const char* slot) {
-  if (QObject* window = mainWindow()) QMetaObject::invokeMethod(window, slot, Qt::QueuedConnection);
+  if (QObject* window = mainWindow())
+    QMetaObject::invokeMethod(window, slot, Qt::QueuedConnection);
+  else
+    printNotice(std::string(slot) + "()");
 }
 
 void notify(const char* slot, int value) {
   if (QObject* window = mainWindow())
     QMetaObject::invokeMethod(window, slot, Qt::QueuedConnection, Q_ARG(int, value));
+  else
+    printNotice(std::string(slot) + "(" + std::to_string(value) + ")");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Stands in for the main window while there is none (the headless start, the tests): it
+// Stands in for the main window while there is none (the tests, orvcore-cli core): it
 // has the five slots that the core's queued notices invoke by name, prints each call as it
 // arrives in its thread's event loop ("[notice] OnSetMsgBoxInfoTxt(4)"), and keeps them.
 //

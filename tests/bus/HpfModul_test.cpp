@@ -45,15 +45,17 @@ TEST(HpfModul, EachCommandGoesOutAsItsFrameAndSetsTheNextCommand) {
     int result;
     unsigned next;
     size_t payloadSize;  // 0: nothing goes out
+    char then;           // the request that goes out after it without waiting for a reply
   } cases[] = {
-      {'f', 0, 'k', 1},         {'h', 0, 'k', 1},         {'i', 0, 'k', 1},
-      {'k', 0, 'k', 37},        {'j', 0, 'k', 138},       {'n', 0, kUnchanged, 1},
-      {'p', -2, kUnchanged, 1}, {'q', -2, kUnchanged, 1}, {'g', 0, kUnchanged, 0},
-      {'z', 0, kUnchanged, 0},
+      {'f', 0, 'k', 1, 0},         {'h', 0, 'k', 1, 0},         {'i', 0, 'k', 1, 0},
+      {'k', 0, 'k', 37, 0},        {'j', 0, 'k', 138, 0},       {'n', 0, kUnchanged, 1, 'p'},
+      {'p', -2, kUnchanged, 1, 0}, {'q', -2, kUnchanged, 1, 0}, {'g', 0, kUnchanged, 0, 0},
+      {'z', 0, kUnchanged, 0, 0},
   };
   for (const Case& c : cases) {
     hpf.setHPFcmdToSend(kUnchanged);
     size_t before = bench.requests(5, c.command).size();
+    size_t thenBefore = c.then ? bench.requests(5, c.then).size() : 0;
     EXPECT_EQ(hpf.orvcomm_sendToHPF(static_cast<unsigned char>(c.command)), c.result) << c.command;
     EXPECT_EQ(hpf.getHPFcmdToSend(), c.next) << c.command;
     auto sent = c.payloadSize == 0 ? bench.requests(5, c.command)
@@ -64,6 +66,9 @@ TEST(HpfModul, EachCommandGoesOutAsItsFrameAndSetsTheNextCommand) {
       ASSERT_EQ(sent.size(), before + 1) << c.command;
       EXPECT_EQ(sent.back().size(), c.payloadSize) << c.command;
     }
+    // in the log before the next row counts its own requests
+    if (c.then)
+      EXPECT_EQ(bench.awaitRequests(5, c.then, thenBefore + 1).size(), thenBefore + 1) << c.command;
   }
   EXPECT_EQ(hpf.isHPFconnected(), 1);
   // The module's configuration was taken over ('i', configured byte 1) and the module's

@@ -1,6 +1,11 @@
 // The bus simulator as the link sees it: how it cuts, checks and answers requests.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include <string>
@@ -10,6 +15,7 @@
 #include "eventually.h"
 #include "orv_test_sandbox.h"
 #include "orvbus_sim.h"
+#include "time_bounds.h"
 
 namespace {
 
@@ -190,4 +196,51 @@ TEST(OrvbusSim, ValueSequencesOfTheMeasuringCards) {
   for (const char* expected : {"01000", "01001", "01001"}) EXPECT_EQ(v1Weight(), expected);
   EXPECT_EQ(sim.command("set 1 seq colour 1").rfind("error", 0), 0u);
   EXPECT_EQ(sim.command("set 1 seq weight").rfind("error", 0), 0u);
+}
+
+// ctest reads a test's output until every process holding its pipe has closed it: a test
+// program that dies at once must not leave its simulator behind with the pipe, nor the
+// device link in its sandbox. A simulator whose starter ended before it was up ends at once.
+TEST(OrvbusSim, EndsWithTheProgramThatStartedIt) {
+  TestSandbox box;
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t program = fork();
+  ASSERT_GE(program, 0);
+  if (program == 0) {
+    close(out[0]);
+    dup2(out[1], STDOUT_FILENO);
+    dup2(out[1], STDERR_FILENO);
+    close(out[1]);
+    BusSimulator sim(box, "module 1 echo\n");
+    std::printf(sim.ready() ? "ready\n" : "not ready\n");
+    std::fflush(stdout);
+    raise(SIGKILL);
+  }
+  close(out[1]);
+  std::string seen;
+  bool closed = false;
+  struct pollfd p {out[0], POLLIN, 0};
+  while (poll(&p, 1, timeBound(30000)) > 0) {
+    char buf[256];
+    ssize_t n = read(out[0], buf, sizeof buf);
+    if (n <= 0) {
+      closed = n == 0;
+      break;
+    }
+    seen.append(buf, n);
+  }
+  close(out[0]);
+  int status = 0;
+  waitpid(program, &status, 0);
+  EXPECT_EQ(seen.substr(0, 6), "ready\n") << seen;
+  EXPECT_TRUE(closed) << "the simulator still holds the program's output";
+  EXPECT_TRUE(eventually([&] { return !box.exists("/dev/ttyS1"); })) << "device link left";
+  if (!closed) box.run("'" + testSourceDir() + "/platform/orvbus-sim/orvbus-sim' ctl quit");
+
+  TestSandbox::CliResult late = box.run("'" + testSourceDir() +
+                                        "/platform/orvbus-sim/orvbus-sim' --parent 1 2>&1");
+  EXPECT_NE(late.status, 0);
+  EXPECT_NE(late.out.find("the program that started it has ended"), std::string::npos) << late.out;
+  EXPECT_FALSE(box.exists("/dev/ttyS1"));
 }

@@ -30,6 +30,7 @@
 #include "ORV_ProcThread.h"
 #include "core_device.h"
 #include "file_size_limit.h"
+#include "joined_thread.h"
 #include "lock_holder.h"
 #include "support/busy_notice.h"
 #include "support/file_dialog_answers.h"
@@ -457,9 +458,11 @@ TEST(CopyFilesToUSB, RestoredSettingsHoldAgainstTheStoresOtherWriters) {
   UsbDevice d;
   d.box.write("/home/usbkey1/orv_1234_1/config.conf", d.config());
   std::atomic<bool> stop{false};
-  std::thread writer([&] {
-    for (int n = 0; !stop; ++n) d.core->datas()->setCFG_struct(CFG_ORV_NAME, n % 2 ? "A" : "B");
-  });
+  JoinedThread writer(
+      [&] {
+        for (int n = 0; !stop; ++n) d.core->datas()->setCFG_struct(CFG_ORV_NAME, n % 2 ? "A" : "B");
+      },
+      [&] { stop = true; });
   CopyFilesToUSB page;
   for (int round = 0; round < 30; ++round) {
     SCOPED_TRACE(round);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTextLayout>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -184,6 +185,8 @@ TEST_F(InfoNorvaleTest, ClockBreaksOnlyBetweenNoticeDateAndTime) {
   } days[] = {{"2026-12-09 22:58:58", "mercredi 09 / 12 / 2026"},
               {"2026-12-11 22:58:58", "vendredi 11 / 12 / 2026"},
               {"2026-12-13 22:58:58", "dimanche 13 / 12 / 2026"}};
+  // Any time of day: the clock runs on from its start while the languages are gone through.
+  const QRegularExpression wholeTime(QStringLiteral("\\d\\d : \\d\\d : \\d\\d"));
   for (const auto& day : days) {
     setenv("ORV_CLOCK_START", day.clock, 1);
     orv::resetWallClock();
@@ -201,7 +204,7 @@ TEST_F(InfoNorvaleTest, ClockBreaksOnlyBetweenNoticeDateAndTime) {
         for (const QString& line : shownLines(clock)) {
           lines += "[" + line.toStdString() + "]";
           date = date || line.contains(QLatin1String(day.date));
-          time = time || line.contains(QLatin1String("22 : 58 : 58"));
+          time = time || line.contains(wholeTime);
         }
         EXPECT_TRUE(date && time) << lines;
         if (std::string(code) == "fr" && day.date[0] == 'm')

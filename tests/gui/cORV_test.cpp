@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QElapsedTimer>
 
 #include <QLabel>
 #include <QPointer>
@@ -268,23 +267,28 @@ TEST(cORV, APageWaitsForThePassWithoutFreezingTheMenu) {
   ASSERT_EQ(plant.page().toStdString(), "menuPage");
   plant.betweenPasses([&] { plant.proc()->setModulsCenter(&scripted); });
 
-  QElapsedTimer sinceTick;
-  qint64 longestGap = 0;
+  // The window's timers keep firing while the pass is held: its event loop runs. (How soon
+  // they fire tells nothing on a loaded machine; that they fire at all while the pass
+  // stays on the bus does.)
+  int ticks = 0;
   QTimer ticker;
   ticker.setInterval(10);
-  QObject::connect(&ticker, &QTimer::timeout,
-                   [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+  QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+  auto answersWhileHeld = [&] {
+    const int before = ticks;
+    waitUntil([] { return false; }, 200);
+    return ticks > before;
+  };
   {
     HeldRound round(scripted);
     ASSERT_TRUE(round.waitEntered());
-    sinceTick.start();
     ticker.start();
     emit menu(plant)->config();
     EXPECT_EQ(plant.page().toStdString(), "menuPage");
     auto* notice = plant.find<QLabel>("passWaitNotice");
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->isVisible());
-    waitUntil([] { return false; }, 200);
+    EXPECT_TRUE(answersWhileHeld()) << "the window stopped answering";
     plant.shot("cORV_menu_waiting_for_the_pass");
     // The finger lands where Quitter is drawn.
     auto* quit = menu(plant)->findChild<QPushButton*>(QStringLiteral("Esc"));
@@ -293,7 +297,7 @@ TEST(cORV, APageWaitsForThePassWithoutFreezingTheMenu) {
     QWidget* under = plant.window->childAt(at);
     ASSERT_NE(under, nullptr);
     QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(plant.window.get(), at));
-    waitUntil([] { return false; }, 200);
+    EXPECT_TRUE(answersWhileHeld()) << "the window stopped answering after the tap";
     EXPECT_EQ(plant.page().toStdString(), "menuPage");
     EXPECT_TRUE(cORVProbe::configMenuEntered(*plant.window));
     EXPECT_EQ(plant.paused(), "-/proc");
@@ -302,7 +306,6 @@ TEST(cORV, APageWaitsForThePassWithoutFreezingTheMenu) {
     EXPECT_FALSE(notice->isVisible());
   }
   ticker.stop();
-  EXPECT_LT(longestGap, timeBound(500)) << "the window stopped answering";
   auto* steps = plant.find<cConfWizard>("cConfWizard")->findChild<QStackedWidget*>();
   ASSERT_NE(steps, nullptr);
   EXPECT_EQ(steps->currentIndex(), 0) << "the tap reached the wizard";

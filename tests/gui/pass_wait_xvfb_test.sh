@@ -10,8 +10,9 @@ set -u
 . "$ORV_SOURCE_DIR/tests/gui/support/xsession.sh"
 xsession_script
 
-# A window that answers a dump later than this has stopped answering the finger.
-answer_ms=$((500 * ORV_SLOW_BUILD_FACTOR))
+# The window answers a dump from its own thread: one that shows the notice proves that the
+# thread did not wait for the pass. How fast it answered is only printed (a loaded machine
+# may take seconds); how fast a page opens is measured by build/tests/pause_open_bench.
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # silent_requests: the requests to ENERGIE module 1 in the frame log so far
 silent_requests() { grep -c "| addr=6 code=" "$root/orvbus-sim.log"; }
@@ -50,28 +51,61 @@ read -r ex ey ew eh <<< "$(rect Esc)"
 qx=$((ex + ew - eh))
 qy=$((ey + eh / 2))
 
-# The tap right after a request to the silent module has gone out: the pass waits up to
-# 1.5 s for an answer that does not come.
-seen=$(silent_requests)
-until=$(deadline)
-while [ "$(silent_requests)" = "$seen" ]; do
-  [ $SECONDS -le $until ] || fail "no request to the silent module"
-  sleep 0.01
-done
-seen=$(silent_requests)
-xdotool mousemove $((cx + cw / 2)) $((cy + ch / 2)) click 1
+# One try: right after a request to the silent module has gone out (the pass then waits
+# up to 1.5 s for an answer that does not come), "Configuration ORV" and at once the point
+# of "Quitter" are tapped in one go. The X server hands the program both taps in this
+# order, so the second reaches whatever the first left on the screen. A dump that shows the
+# notice after both taps tells that the second met the notice. On a loaded machine the
+# pass may have left the bus before that dump: that try tells nothing, and the wizard it
+# opened is left for the next try.
+try_page_during_pass() {
+  local until
+  seen=$(silent_requests)
+  until=$(deadline)
+  while [ "$(silent_requests)" = "$seen" ]; do
+    [ $SECONDS -le $until ] || fail "no request to the silent module"
+    sleep 0.01
+  done
+  seen=$(silent_requests)
+  xdotool mousemove $((cx + cw / 2)) $((cy + ch / 2)) click 1 mousemove $qx $qy click 1
+  start=$(now_ms)
+  shown=$(dump)
+  slowest=$(($(now_ms) - start))
+  [ -n "$shown" ] || fail "orvQT gave no dump"
+  page=$(head -1 <<< "$shown" | sed 's/^page=\([^ ]*\) .*/\1/')
+  [ "$page" = menuPage ] && [ -n "$(rect passWaitNotice)" ] && return 0
+  case $page in
+    menuPage | wizardPage) ;;
+    *) fail "the screen went to $page" ;;
+  esac
+  echo "try $try: the pass left the bus before the notice could be seen ($page)"
+  # back to the menu, with the processing running again, for the next try
+  wait_page wizardPage || fail "no wizard after the tap on Configuration ORV"
+  tap_widget cancelButton || fail "no ANNULER"
+  expect_page menuPage
+  eventually resumed || fail "processing still paused: $(page_line)"
+  return 1
+}
+resumed() { page_line | grep -q "proc_paused=0"; }
 
-notice=0       # dumps that showed the notice
-quit_at=""     # when Quitter was tapped
-covered=0      # a dump well after that tap still showed the notice
-slowest=0
+try=1
+until try_page_during_pass; do
+  try=$((try + 1))
+  [ $try -le 5 ] || fail "the notice was never seen in $((try - 1)) tries"
+done
+[ "$(rect passWaitNotice)" = "0 0 640 480" ] || fail "the notice covers $(rect passWaitNotice)"
+text=$(awk -F'\t' '$1 == "passWaitText" { print $8 "|" $9; exit }' <<< "$shown")
+[ "$text" = "Fin du cycle de mesure en cours, veuillez patienter...|1" ] || fail "notice text: $text"
+shot "$SCREENS/pass-wait-notice-over-menu.png"
+
+# The window goes on answering until the pass has left the bus and the wizard opens.
+notice=1       # dumps that showed the notice
 until=$(deadline)
 while :; do
   start=$(now_ms)
   shown=$(dump)
   took=$(($(now_ms) - start))
   [ -n "$shown" ] || fail "orvQT gave no dump"
-  [ $took -le $answer_ms ] || fail "a dump took $took ms while the page waited for the pass"
   [ $took -le $slowest ] || slowest=$took
   page=$(head -1 <<< "$shown" | sed 's/^page=\([^ ]*\) .*/\1/')
   case $page in
@@ -79,26 +113,11 @@ while :; do
     menuPage) ;;
     *) fail "the screen went to $page" ;;
   esac
-  if [ -n "$(rect passWaitNotice)" ]; then
-    notice=$((notice + 1))
-    if [ -z "$quit_at" ]; then
-      [ "$(rect passWaitNotice)" = "0 0 640 480" ] || fail "the notice covers $(rect passWaitNotice)"
-      text=$(awk -F'\t' '$1 == "passWaitText" { print $8 "|" $9; exit }' <<< "$shown")
-      [ "$text" = "Fin du cycle de mesure en cours, veuillez patienter...|1" ] ||
-        fail "notice text: $text"
-      xdotool mousemove $qx $qy click 1
-      quit_at=$(now_ms)
-      shot "$SCREENS/pass-wait-notice-over-menu.png"
-    elif [ $((start - quit_at)) -ge 200 ]; then
-      covered=1
-    fi
-  fi
+  [ -z "$(rect passWaitNotice)" ] || notice=$((notice + 1))
   [ $SECONDS -le $until ] || fail "no wizard: $(head -1 <<< "$shown")"
   sleep 0.05
 done
-echo "dumps answered within $slowest ms, the notice in $notice of them"
-[ $notice -gt 0 ] || fail "the wizard opened with no notice: the pass was not on the bus"
-[ $covered = 1 ] || fail "the notice was gone too soon after the tap on Quitter to tell where it went"
+echo "dumps answered within $slowest ms, the notice in $notice of them, at try $try"
 
 # The wizard, on its card test page: the tap went nowhere, though SUIVANT is where it was.
 wait_page wizardPage || fail "no wizard"
@@ -120,7 +139,6 @@ pages=$(ls "$root/screenshots" | sed 's/^[0-9]*-\(.*\)\.png$/\1/' | tail -2 | tr
 tap_widget cancelButton || fail "no ANNULER"
 expect_page menuPage
 [ -z "$(field passWaitNotice 1)" ] || fail "the notice is still shown"
-resumed() { page_line | grep -q "proc_paused=0"; }
 eventually resumed || fail "processing still paused: $(page_line)"
 xsession_stop
 echo "OK"

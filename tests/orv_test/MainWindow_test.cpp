@@ -41,6 +41,8 @@ protected:
     layOutBenchBoard(box);
   }
   // Starts the card, builds the window and shows it; in stage 0 applies the page as it is.
+  // Its assertions end only this function: callers wrap it in ASSERT_NO_FATAL_FAILURE, so
+  // that a run that did not end is reported as such and not as what it left undone.
   void startBench(const std::string& card = kBenchCard) {
     sim = std::make_unique<BusSimulator>(box, card, kBenchCardDevice);
     ASSERT_TRUE(sim->ready());
@@ -58,7 +60,7 @@ protected:
 };
 
 TEST_F(BenchWindow, PassedFirstRunWritesTheStateAndArmsTheReboot) {
-  startBench();
+  ASSERT_NO_FATAL_FAILURE(startBench());
   const std::vector<std::string> lines = resultLines(*window);
   std::string missing;
   EXPECT_TRUE(inOrder(lines,
@@ -99,8 +101,8 @@ TEST_F(BenchWindow, PassedFirstRunWritesTheStateAndArmsTheReboot) {
 
 TEST_F(BenchWindow, CardProbesMissingFailRunTwo) {
   box.write(kStateFile, "1\n0\n127.0.0.1\n");
-  startBench("module 1 mesv2 configured=1 version=10.2 t_outlet=999.0 t_inlet=999.0 "
-             "t_outside=999.0 weight=-999.0\n");
+  ASSERT_NO_FATAL_FAILURE(startBench("module 1 mesv2 configured=1 version=10.2 t_outlet=999.0 "
+                                     "t_inlet=999.0 t_outside=999.0 weight=-999.0\n"));
   EXPECT_TRUE(button(*window, "pB_resetBench")->isVisible());
   for (const char* text : {"ERREUR Sonde PT100 SORTIE, veuillez vérifier!",
                            "ERREUR Sonde PT100 ENTREE, veuillez vérifier!",
@@ -152,7 +154,7 @@ TEST_F(BenchWindow, ThirdPassedRunHandsTheBoardToOrvQT) {
     box.write(kStateFile, std::string(stage) + "\n0\n127.0.0.1\n");
     box.write("/home/ORV/orv_starter", "#!/bin/sh\nORV_BIN_NAME=orv_test\n");
     box.write("/platform_calls.log", "");
-    startBench();
+    ASSERT_NO_FATAL_FAILURE(startBench());
     EXPECT_EQ(box.read("/home/ORV/orv_starter"), "#!/bin/sh\nORV_BIN_NAME=orvQT\n");
     EXPECT_FALSE(box.exists(kStateFile));
     const std::vector<std::string> lines = resultLines(*window);
@@ -185,7 +187,7 @@ TEST_F(BenchWindow, RestoreFromTheUsbKeyThenTheEndOfTheBench) {
     box.write(folder + "/" + name, std::string("[General]\nCONFIG_SRV_ID=77\n# ") + name + "\n");
   FileDialogAnswers dialogs;
   dialogs.then(box.path(folder));
-  startBench();
+  ASSERT_NO_FATAL_FAILURE(startBench());
   ASSERT_NE(window->restorePage(), nullptr);
   EXPECT_EQ(window->pages()->currentWidget(), window->restorePage());
   EXPECT_EQ(dialogs.shown.size(), 1u);
@@ -217,7 +219,7 @@ TEST_F(BenchWindow, UnwritableStarterFileCancelsTheEnd) {
   box.write(kStateFile, "2\n0\n127.0.0.1\n");
   box.run("rm -f '" + box.path("/home/ORV/orv_starter") + "'");
   box.mkdirs("/home/ORV/orv_starter");
-  startBench();
+  ASSERT_NO_FATAL_FAILURE(startBench());
   EXPECT_TRUE(lineIsRed(*window, "ERREUR Modification fichier /home/ORV/orv_starter, redémarrage annulé"));
   EXPECT_EQ(box.read(kStateFile), "2\n0\n127.0.0.1\n");
   EXPECT_TRUE(networkCalls(box).empty());
@@ -229,7 +231,7 @@ TEST_F(BenchWindow, UnwritableStarterFileCancelsTheEnd) {
 
 TEST_F(BenchWindow, UnwritableStateFileCancelsTheReboot) {
   box.mkdirs(kStateFile);
-  startBench();
+  ASSERT_NO_FATAL_FAILURE(startBench());
   EXPECT_TRUE(lineIsRed(*window, "ERREUR Ecriture fichier /home/ORV/orv_test.cfg, redémarrage annulé"));
   EXPECT_EQ(indexOf(resultLines(*window), "Test ORV 1/3 términé, redémarrage ORV... dans 5 secondes"), -1);
   EXPECT_FALSE(window->rebootTimer.isActive());

@@ -4,6 +4,7 @@
 # each recorded reboot, and the board handed over to orvQT. About three minutes.
 set -u
 . "$ORV_SOURCE_DIR/tests/support/time_bounds.sh"
+. "$ORV_SOURCE_DIR/tests/support/xvfb.sh"
 # A failure keeps the screen as it was (the bench's result list) in build/screens.
 fail() {
   echo "FAIL: $*"
@@ -75,15 +76,12 @@ python3 "$SIM" --root "$root" --device /dev/ttySAC1 \
 sim=$!
 wait_for 30 grep -q "^orvbus-sim ready" "$root/sim.out" || fail "no bus simulator: $(cat "$root/sim.out")"
 
-fdfile="$root/xvfb.display"
 # -noreset: the program is ended and started again on this server. Without it the server
 # resets when its last client leaves, and a client that connects during that reset (on a
 # loaded machine it lasts long enough) is accepted but never served: orv_test hangs in its
 # connection to the display.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3> "$fdfile" > "$root/xvfb.out" 2>&1 &
-xvfb=$!
-wait_for 10 test -s "$fdfile" || fail "Xvfb did not start: $(cat "$root/xvfb.out")"
-export DISPLAY=:$(tr -cd 0-9 < "$fdfile")
+xvfb_start "$root/xvfb.out" -noreset || fail "Xvfb did not start: $(cat "$root/xvfb.out")"
+xvfb=$XVFB_PID
 
 start_bench() {
   env ORV_ROOT="$root" QT_QPA_PLATFORM=xcb TZ=UTC ORV_CLOCK_START="2025-03-14 09:30:00" \

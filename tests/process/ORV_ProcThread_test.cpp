@@ -460,7 +460,7 @@ TEST_F(ProcThreadTest, PausedThreadTakesNoMeasurementUntilEveryHoldIsGivenBack) 
 
   thread->change_sleepThreadState(PauseHold::Firmware, false);
   EXPECT_FALSE(thread->get_sleepThreadState());
-  EXPECT_TRUE(eventually([this] { return core.dataReadyCount() >= 3; }, 2000));
+  EXPECT_TRUE(eventually([this] { return core.dataReadyCount() >= 3; }));
 
   thread->change_sleepThreadState(PauseHold::Tool, true);
   // A pass under way completes; a loaded machine may take a while over it.
@@ -561,7 +561,7 @@ TEST_F(ProcThreadTest, AcknowledgementWhilePassesRun) {
     x.stateMesV2 = (i % 2) ? 1 : 2;
     modules.setExchange(x);
     int passes = core.dataReadyCount();
-    eventually([&] { return core.dataReadyCount() >= passes + 2; }, 500);
+    ASSERT_TRUE(eventually([&] { return core.dataReadyCount() >= passes + 2; })) << "pass " << i;
     thread->ResetAlarmes(1);
   }
   stopThread();

@@ -9,6 +9,7 @@
 
 #include "orv_test_sandbox.h"
 #include "support/sftp_test_server.h"
+#include "time_bounds.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ TEST(Curl_WrapperSilentServer, UploadGivesUpAtTheConnectTimeout) {
   auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
                      std::chrono::steady_clock::now() - begin).count();
 
-  EXPECT_LT(seconds, 30) << "the time-out did not end the transfers";
+  EXPECT_LT(seconds, timeBound(30)) << "the time-out did not end the transfers";
   EXPECT_TRUE(sandbox.exists("/home/ORV/journal.log"));
 }
 

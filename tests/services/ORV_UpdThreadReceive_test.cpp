@@ -13,6 +13,7 @@
 
 #include "firmwareLauncher.h"
 #include "core_device.h"
+#include "joined_thread.h"
 #include "support/sftp_test_server.h"
 #include "time_bounds.h"
 
@@ -277,7 +278,7 @@ TEST_F(ReceivePass, SecondPassWhileOneRunsReturnsAtOnce) {
                 "<actions>\n  <action type=\"14\" cmd=\"true\"/>\n  <action type=\"14\" cmd=\"true\"/>\n"
                 "</actions>\n");
   int first = -1;
-  std::thread pass([&] { first = device.upd->receive_SFTP_files(); });
+  JoinedThread pass([&] { first = device.upd->receive_SFTP_files(); });
   ASSERT_TRUE(waitFor([&] { return ReceiveDevice::has(device.box.platformCalls(), "server-command true"); }));
   server_.write("ORV/12/SversD/actions.xml", "<actions>\n  <action type=\"6\" journal=\"0\"/>\n</actions>\n");
 

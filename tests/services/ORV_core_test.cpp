@@ -75,7 +75,7 @@ TEST_F(CoreBench, NoticesReachTheMainWindowQueuedAndInOrder) {
   EXPECT_EQ(delivered(), (Notices{"OnStartMsgBox(4)", "OnSetMsgBoxProgressValue(30)",
                                   "OnSetMsgBoxInfoTxt(6)", "OnNoyauUpdate()", "OnStopMsgBox()"}));
 
-  window.reset();  // no main window: the notices go nowhere
+  window.reset();  // no main window: the notices are printed, queued for nobody
   EXPECT_EQ(Singleton<orv_classPtr>::ptr()->mainWindow, nullptr);
   core->startMsgBOX_signal(3);
   core->UpdatedDataReady_signal();

@@ -199,17 +199,25 @@ if [ "$(readlink /proc/self/ns/net)" = "$(readlink /proc/1/ns/net)" ]; then
 fi
 exec 9> "/tmp/orv-sftp-port22-net$(readlink /proc/self/ns/net | tr -dc 0-9).lock"
 flock 9
-# listen ADDRESS...: accepts connections on port 22 of these addresses
+# listen ADDRESS...: accepts connections on port 22 of these addresses (and closes them, so
+# that its queue never fills and drops the next connection request); its word that it
+# listens goes to a file of its own, never one an earlier run left
 listen() {
-  python3 -c 'import socket, sys, time
-socks = []
+  local out
+  out=$(mktemp /tmp/orv-core-start-listen-XXXXXX)
+  roots+=("$out")
+  python3 -c 'import socket, sys, threading, time
+def serve(s):
+    while True:
+        s.accept()[0].close()
 for a in sys.argv[1:]:
     s = socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    s.bind((a, 22)); s.listen(8); socks.append(s)
-print("listening", flush=True); time.sleep(300)' "$@" > "$1.listen" 2>&1 &
+    s.bind((a, 22)); s.listen(8)
+    threading.Thread(target=serve, args=(s,), daemon=True).start()
+print("listening", flush=True); time.sleep(300)' "$@" > "$out" 2>&1 &
   sims+=($!)
-  wait_for 10 grep -q listening "$1.listen" && return 0
-  fail "no listener on $*: $(cat "$1.listen")"
+  wait_for 10 grep -q listening "$out" && return 0
+  fail "no listener on $*: $(cat "$out")"
 }
 # clock ROOT SERVER NTPCLIENT_OUTPUT NTPNET_CHECK_STATUS: carrier up, the time programs scripted
 clock() {

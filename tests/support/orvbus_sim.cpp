@@ -25,6 +25,8 @@ BusSimulator::BusSimulator(const TestSandbox& box, const std::string& scenario,
   box_.write("/orvbus-sim.scenario", scenario);
   int out[2];
   if (pipe(out) != 0) return;
+  // The simulator ends with this process, also when it dies without its destructors.
+  const std::string parent = std::to_string(getpid());
   pid_ = fork();
   if (pid_ == 0) {
     dup2(out[1], STDOUT_FILENO);
@@ -33,7 +35,8 @@ BusSimulator::BusSimulator(const TestSandbox& box, const std::string& scenario,
     std::string program = simulatorProgram();
     std::string scenarioPath = box_.path("/orvbus-sim.scenario");
     execlp("python3", "python3", program.c_str(), "--root", box_.root().c_str(), "--device",
-           device.c_str(), "--scenario", scenarioPath.c_str(), static_cast<char*>(nullptr));
+           device.c_str(), "--scenario", scenarioPath.c_str(), "--parent", parent.c_str(),
+           static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);

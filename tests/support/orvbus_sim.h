@@ -1,6 +1,7 @@
 // Runs orvbus-sim for one test: the simulator owns a pseudo-terminal, links it as
 // "$ORV_ROOT/dev/ttyS1" (or the device path given) in the test's sandbox, and answers as
-// the scripted modules.
+// the scripted modules. It ends with the thread that made it (the kernel's parent-death
+// signal follows the forking thread), also when the test program dies at once.
 //
 //   TestSandbox box;
 //   BusSimulator sim(box, "module 1 echo\nset 1 delay 1000\n");

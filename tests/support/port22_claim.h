@@ -1,6 +1,6 @@
 // Exclusive use of port 22 in this network namespace, for the test SFTP server or a silent
-// listener: a lock file named after the network namespace, so that the test programs that
-// ctest runs side by side take the port one after the other.
+// listener: a lock file named after the network namespace, so that test programs sharing a
+// namespace take the port one after the other (under ctest each test has its own).
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 """Command line, control socket and main loop of orvbus-sim."""
 
 import argparse
+import ctypes
 import os
 import selectors
 import signal
@@ -19,6 +20,22 @@ def sandbox_root(given):
     if root == "/":
         raise SystemExit("orvbus-sim: a sandbox root of / would be the real machine")
     return root
+
+
+def end_with_parent(expected):
+    """Asks the kernel for a SIGTERM when the process that started the simulator ends, so
+    that a test program that dies leaves no simulator behind holding its output pipe. A
+    parent gone before the request (the simulator then has another one) ends it at once."""
+    parent = os.getppid()
+    try:
+        libc = ctypes.CDLL(None, use_errno=True)
+        pr_set_pdeathsig = 1
+        if libc.prctl(pr_set_pdeathsig, signal.SIGTERM, 0, 0, 0) != 0:
+            raise OSError(ctypes.get_errno(), "prctl")
+    except (OSError, AttributeError) as e:
+        print("orvbus-sim: cannot follow the parent process: %s" % e, file=sys.stderr)
+    if os.getppid() != parent or (expected is not None and parent != expected):
+        raise SystemExit("orvbus-sim: the program that started it has ended")
 
 
 def under_root(root, path):
@@ -114,6 +131,9 @@ def parse_arguments(argv):
                         help="puts a module on the bus, as the 'module' command (repeatable)")
     parser.add_argument("--control", help="control socket (default ROOT/orvbus-sim.sock)")
     parser.add_argument("--log", help="frame log (default ROOT/orvbus-sim.log; - for stdout)")
+    parser.add_argument("--parent", type=int, metavar="PID",
+                        help="the starter's process ID: ends at once when its parent is another "
+                             "(the starter ended before it was up)")
     parser.add_argument("command", nargs="*",
                         help="'ctl CMD...': send commands to a running simulator instead")
     return parser.parse_args(argv)
@@ -129,6 +149,7 @@ def main(argv=None):
             return 2
         return send_commands(control_path, [" ".join(args.command[1:])])
 
+    end_with_parent(args.parent)
     os.makedirs(root, exist_ok=True)
     log_path = args.log or os.path.join(root, "orvbus-sim.log")
     log_stream = sys.stdout if log_path == "-" else open(log_path, "w")

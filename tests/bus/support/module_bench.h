@@ -25,6 +25,7 @@
 #include "CComRS485.h"
 #include "ModulsCenter.h"
 #include "busFrame.h"
+#include "eventually.h"
 #include "orvDatas.h"
 #include "orv_classPtr.h"
 #include "orv_test_sandbox.h"
@@ -49,13 +50,11 @@ public:
     return out;
   }
   // The simulator logs a request once it has read it; a client that sends without reading a
-  // reply returns before that, so this waits (5 s at most) for `count` such requests.
+  // reply returns before that, so this waits (up to the shared bound) for `count` such
+  // requests.
   std::vector<std::vector<unsigned char>> awaitRequests(int address, int code, size_t count) const {
-    std::vector<std::vector<unsigned char>> out = requests(address, code);
-    for (int i = 0; i < 500 && out.size() < count; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      out = requests(address, code);
-    }
+    std::vector<std::vector<unsigned char>> out;
+    eventually([&] { return (out = requests(address, code)).size() >= count; });
     return out;
   }
   // Wire bytes of the last request the simulator received for `address` with `code`.

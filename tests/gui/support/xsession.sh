@@ -2,7 +2,8 @@
 # Drives the real orvQT on a private X server, for the end-to-end screen tests. Source it,
 # then:
 #
-#   xsession_start ROOT [VAR=VALUE ...]  Xvfb on a free display (640x480x24, no TCP), then
+#   xsession_start ROOT [VAR=VALUE ...]  Xvfb on a free display (640x480x24, no TCP, see
+#                                        tests/support/xvfb.sh), then
 #                                        orvQT from build/gui with QT_QPA_PLATFORM=xcb,
 #                                        ORV_ROOT=ROOT, both test hooks on and the extra
 #                                        variables; its console in ROOT/orvqt.out
@@ -70,6 +71,7 @@
 
 XS_BUILD=${ORV_BUILD_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)/build}
 . "$(dirname "${BASH_SOURCE[0]}")/../../support/time_bounds.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../../support/xvfb.sh"
 XS_SERVER="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)/platform/sftp-server/sftp-server.sh"
 XS_ROOT=""
 XS_XVFB=""
@@ -84,14 +86,9 @@ xsession_start() {
   shift
   rm -f "$XS_ROOT/ui.dump" "$XS_ROOT/ui.dump.ready"
   XS_SHOTS_BEFORE=$(ls "$XS_ROOT/screenshots" 2>/dev/null | wc -l)
-  local fdfile="$XS_ROOT/xvfb.display"
-  rm -f "$fdfile"
-  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3> "$fdfile" > "$XS_ROOT/xvfb.out" 2>&1 &
-  XS_XVFB=$!
-  wait_for 10 test -s "$fdfile" ||
+  xvfb_start "$XS_ROOT/xvfb.out" ||
     { echo "xsession: Xvfb did not start: $(cat "$XS_ROOT/xvfb.out")"; return 1; }
-  DISPLAY=:$(tr -cd 0-9 < "$fdfile")
-  export DISPLAY
+  XS_XVFB=$XVFB_PID
   (cd "$XS_BUILD/gui" && exec env ORV_ROOT="$XS_ROOT" QT_QPA_PLATFORM=xcb \
      ORV_SCREENSHOT_DIR="$XS_ROOT/screenshots" ORV_UI_DUMP="$XS_ROOT/ui.dump" "$@" \
      ./orvQT > "$XS_ROOT/orvqt.out" 2>&1) &

@@ -41,7 +41,7 @@ void ProcFixture::makeThread() {
 
 void ProcFixture::startThread() {
   ASSERT_EQ(thread->start(), 0);
-  eventually([this] { return thread->get_ThreadRunning() != 0; }, 1000);
+  eventually([this] { return thread->get_ThreadRunning() != 0; });
   ASSERT_EQ(thread->get_ThreadRunning(), 1);
 }
 

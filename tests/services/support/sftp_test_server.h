@@ -4,7 +4,8 @@
 // sshd is a child of the test process and ends with it.
 //
 // Port 22 is claimed first through a lock file named after the network namespace, so
-// that the test programs that ctest runs side by side take it one after the other.
+// that test programs sharing a namespace take it one after the other (ctest gives each
+// test a namespace of its own: tests/support/own_network.sh).
 #pragma once
 
 #include <gtest/gtest.h>

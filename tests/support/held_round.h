@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 #include "ORV_ProcScriptedModules.h"
@@ -18,12 +19,15 @@
 
 class HeldRound {
 public:
-  explicit HeldRound(ORV_ProcScriptedModules& modules) : modules_(modules) {
-    modules_.setRoundHook([this] {
-      std::unique_lock<std::mutex> lock(mutex_);
-      entered_ = true;
-      changed_.notify_all();
-      changed_.wait(lock, [this] { return released_; });
+  // The hook shares its state with this object: a round that took its copy of the hook
+  // just before the destructor ran still finds the state there when it comes through.
+  explicit HeldRound(ORV_ProcScriptedModules& modules)
+      : modules_(modules), state_(std::make_shared<State>()) {
+    modules_.setRoundHook([state = state_] {
+      std::unique_lock<std::mutex> lock(state->mutex);
+      state->entered = true;
+      state->changed.notify_all();
+      state->changed.wait(lock, [&] { return state->released; });
     });
   }
   ~HeldRound() {
@@ -35,21 +39,24 @@ public:
 
   // Whether a round reached the hook within `ms` (with the build's margin).
   bool waitEntered(int ms = 5000) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    return changed_.wait_for(lock, std::chrono::milliseconds(timeBound(ms)),
-                             [this] { return entered_; });
+    std::unique_lock<std::mutex> lock(state_->mutex);
+    return state_->changed.wait_for(lock, std::chrono::milliseconds(timeBound(ms)),
+                                    [this] { return state_->entered; });
   }
   // Lets the held round and every later one go on.
   void release() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    released_ = true;
-    changed_.notify_all();
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->released = true;
+    state_->changed.notify_all();
   }
 
 private:
+  struct State {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool entered = false;
+    bool released = false;
+  };
   ORV_ProcScriptedModules& modules_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  bool entered_ = false;
-  bool released_ = false;
+  std::shared_ptr<State> state_;
 };

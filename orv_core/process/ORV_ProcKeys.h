@@ -57,6 +57,12 @@ namespace procmes {
 // measured or computed. A value formed from it is the marker too, and no mean takes it in.
 constexpr float kInvalid = 999.0f;
 
+// `value` divided by `divisor` in float, as sound values have always been written, or the
+// marker when `value` is the marker.
+constexpr float scaledOrMarker(float value, float divisor) {
+  return value == kInvalid ? kInvalid : value / divisor;
+}
+
 enum : int {
   MassFlow = 500,               // kg/s
   RefrigerationCapacity = 503,  // kW

@@ -26,9 +26,6 @@ float quotientOf(float numerator, float denominator) {
   return numerator == kUnknown || denominator == kUnknown ? kUnknown
                                                           : quotient(numerator, denominator);
 }
-float dividedBy(float value, float divisor) {
-  return value == kUnknown ? kUnknown : value / divisor;
-}
 // A sum of powers (kW) in W; the marker when one of them is.
 float powersInWatts(std::initializer_list<float> powers) {
   float sum = 0.0f;
@@ -250,8 +247,8 @@ int ORV_ProcThread::fluid_Calc() {
                                 powersInWatts({cumul.puissTotalComp, cumul.puissVentilCond}));
           v.val[5] = quotientOf(v.val[8], powersInWatts({cumul.puissTotalComp, cumul.puissVentilCond,
                                                          cumul.puissPompes, cumul.puissCompP}));
-          setMesFloat(procmes::RefrigerationCapacity, dividedBy(v.val[8], 1000.0f));
-          setMesFloat(procmes::MassFlow, dividedBy(v.val[7], 1000.0f));
+          setMesFloat(procmes::RefrigerationCapacity, procmes::scaledOrMarker(v.val[8], 1000.0f));
+          setMesFloat(procmes::MassFlow, procmes::scaledOrMarker(v.val[7], 1000.0f));
         }
       } else if (running && (!co2 || subcritical == 1)) {
         // No measured power: values per unit of mass flow.
@@ -271,9 +268,7 @@ int ORV_ProcThread::fluid_Calc() {
           unknown(v, {9, 10, 2, 1, 6});
         }
         v.val[8] = effectKnown ? std::fabs(hSuc - hLiq) * 1000.0f : kUnknown;
-        v.val[3] = v.val[8] == kUnknown || v.val[2] == kUnknown ? kUnknown
-                   : (v.val[8] > 0.0f && v.val[2] > 0.0f)  ? v.val[8] / v.val[2]
-                                                          : 0.0f;
+        v.val[3] = quotientOf(v.val[8], v.val[2]);
         setMesFloat(procmes::RefrigerationCapacity, 0.0f);
         setMesFloat(procmes::MassFlow, 0.0f);
       } else {

@@ -11,12 +11,6 @@ const double kAtm = 1.01325;
 // The invalid marker of an integer field.
 const int kInvalidLoad = 999;
 
-// `value` divided by `divisor` in float, as sound values have always been written, or the
-// marker when `value` is the marker.
-float scaledOrMarker(float value, float divisor) {
-  return value == procmes::kInvalid ? procmes::kInvalid : value / divisor;
-}
-
 // A value of a state point never computed since start is the marker, not the record's zero.
 float stateOrMarker(bool computed, float value) { return computed ? value : procmes::kInvalid; }
 
@@ -117,12 +111,12 @@ void ORV_ProcThread::save_mesurement() {
   line.add("%.2f", 0.0);
   line.add("%.2f", v(7));
   line.add("%.2f", v(6));
-  line.add("%.2f", scaledOrMarker(v(8), 1000.0f));
+  line.add("%.2f", procmes::scaledOrMarker(v(8), 1000.0f));
   line.add("%f", v(3));
   line.add("%f", v(4));
   line.add("%f", v(5));
   line.add("%f", v(9));
-  line.add("%f", scaledOrMarker(v(10), 100.0f));
+  line.add("%f", procmes::scaledOrMarker(v(10), 100.0f));
   line.add("%.2f", v(0));
   line.add("%.2f", v(1));
   line.add("%0.2f", readingValid(modval::TempREF) ? x(modval::TempREF) : 0.0f);

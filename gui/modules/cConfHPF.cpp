@@ -30,7 +30,6 @@
 #include "hpfPageSupport.h"
 #include "moduleExchangeHold.h"
 #include "orvDatas.h"
-#include "offGuiThread.h"
 #include "orv_classPtr.h"
 
 namespace {
@@ -227,14 +226,8 @@ void cConfHPF::OnSendSaveHpfConfig() {
   orvDatas* store = Singleton<orv_classPtr>::ptr()->datas;
   const hp_global_config_t loaded = hpfLoadedConfig;
   const hp_global_config_t edited = hpfWorkingConfig;
-  const ModuleExchangeHold hold;
-  runOffGuiThread(
-      this,
-      [hpf, store, loaded, edited, hold] {
-        const HpfSendResult result = sendHpfChanges(hpf, store, loaded, edited);
-        hold.giveBack();
-        return result;
-      },
+  runModuleExchange(
+      this, [hpf, store, loaded, edited] { return sendHpfChanges(hpf, store, loaded, edited); },
       [this](const HpfSendResult& result) {
         BusyNotice::hideOver(this);
         // What the module and the file now hold is what the pages show and the next send's

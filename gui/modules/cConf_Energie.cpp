@@ -12,7 +12,6 @@
 #include "ModulsCenter.h"
 #include "cSensorCalibThread.h"
 #include "moduleExchangeHold.h"
-#include "offGuiThread.h"
 #include "pageChanges.h"
 #include "orvDatas.h"
 #include "orv_classPtr.h"
@@ -482,13 +481,10 @@ void cConf_Energie::on_pB_SaveENER_clicked() {
   EnerModul* ener = energyClient();
   const energyORV_cfg_t base = loadedConfig[i];
   const energyORV_cfg_t edited = record;
-  const ModuleExchangeHold hold;
-  runOffGuiThread(
+  runModuleExchange(
       this,
-      [ener, s, i, base, edited, probeKeys, hold] {
-        const EnerSendResult result = sendEnerChanges(ener, s, i, base, edited, probeKeys);
-        hold.giveBack();
-        return result;
+      [ener, s, i, base, edited, probeKeys] {
+        return sendEnerChanges(ener, s, i, base, edited, probeKeys);
       },
       [this, i](const EnerSendResult& result) { showSaveResult(i, result); });
 }

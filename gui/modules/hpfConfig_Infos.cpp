@@ -4,7 +4,6 @@
 #include "HpfModul.h"
 #include "hpfPageSupport.h"
 #include "moduleExchangeHold.h"
-#include "offGuiThread.h"
 #include "ui_hpfConfig_Infos.h"
 
 namespace {
@@ -70,14 +69,8 @@ void hpfConfig_Infos::OnStartHPFsearch() {
   HpfModul* hpf = hpfClient();
   QWidget* frame = frameWidget();
   BusyNotice::showOver(frame, tr("Recherche du Module-HPF,\nveuillez patienter..."));
-  const ModuleExchangeHold hold;
-  runOffGuiThread(
-      this,
-      [hpf, hold] {
-        const bool found = hpf != nullptr && hpf->orvcomm_sendToHPF(kIdentification) == 0;
-        hold.giveBack();
-        return found;
-      },
+  runModuleExchange(
+      this, [hpf] { return hpf != nullptr && hpf->orvcomm_sendToHPF(kIdentification) == 0; },
       [this, frame](bool found) {
         BusyNotice::hideOver(frame);
         showSearchResult(found);

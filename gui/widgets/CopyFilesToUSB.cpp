@@ -311,10 +311,9 @@ void CopyFilesToUSB::On_RestoreFilesFromUsb() {
   const Profile* profile = &profile_;
   orvDatas* store = bench ? nullptr : Singleton<orv_classPtr>::ptr()->datas;
   ModulsCenter* centre = bench ? nullptr : Singleton<orv_classPtr>::ptr()->modules;
-  const ModuleExchangeHold hold;
-  runOffGuiThread(
+  runModuleExchange(
       this,
-      [folder, bench, profile, store, centre, hold] {
+      [folder, bench, profile, store, centre] {
         Restored restored;
         orvDatas::ModuleMarks changed;
         for (const auto& candidate : profile->candidates) {
@@ -352,7 +351,6 @@ void CopyFilesToUSB::On_RestoreFilesFromUsb() {
           systemCommand(kKeepCopyCommand);
           restored.modules = sendChangedSections(centre, changed);
         }
-        hold.giveBack();
         return restored;
       },
       [this](const Restored& restored) {
@@ -400,10 +398,9 @@ void CopyFilesToUSB::On_ReadConfigFromUsb() {
   showBusy();
   orvDatas* store = Singleton<orv_classPtr>::ptr()->datas;
   ModulsCenter* centre = Singleton<orv_classPtr>::ptr()->modules;
-  const ModuleExchangeHold hold;
-  runOffGuiThread(
+  runModuleExchange(
       this,
-      [path, store, centre, hold] {
+      [path, store, centre] {
         ReadDone done;
         orvDatas::ModuleMarks changed;
         done.read = store && store->readORVconfigFile(path, &changed) != 0;
@@ -411,7 +408,6 @@ void CopyFilesToUSB::On_ReadConfigFromUsb() {
           systemCommand(kKeepCopyCommand);
           done.modules = sendChangedSections(centre, changed);
         }
-        hold.giveBack();
         return done;
       },
       [this, path](const ReadDone& done) {

@@ -10,6 +10,8 @@
 #include <atomic>
 #include <memory>
 
+#include "offGuiThread.h"
+
 class ORV_ProcThread;
 
 class ModuleExchangeHold {
@@ -24,3 +26,18 @@ private:
   ORV_ProcThread* proc_;
   std::shared_ptr<std::atomic<bool>> given_;
 };
+
+// Runs a page's exchange with a module as runOffGuiThread does, under a ModuleExchangeHold
+// taken now and given back in the exchange's thread as soon as `work` has ended.
+template <typename Work, typename Done>
+void runModuleExchange(QObject* receiver, Work work, Done done) {
+  const ModuleExchangeHold hold;
+  runOffGuiThread(
+      receiver,
+      [work, hold]() mutable {
+        auto result = work();
+        hold.giveBack();
+        return result;
+      },
+      done);
+}

@@ -112,7 +112,6 @@ bool ORV_UpdThread::get_sleepThreadState() {
   return holds_.any();
 }
 
-
 void ORV_UpdThread::setSFTP_ip(std::string ip) {
   std::string url = "sftp://" + ip;
   {

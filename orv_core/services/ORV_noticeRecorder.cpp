@@ -1,12 +1,10 @@
 #include "ORV_noticeRecorder.h"
 
-#include <cstdio>
-
 #include "orv_classPtr.h"
 
 // Slot 7 holds the main window as its class; the core reads it back as a QObject, whose
 // base sits at the start of this object as it does in the window.
-ORV_noticeRecorder::ORV_noticeRecorder(bool echo, QObject* parent) : QObject(parent), echo_(echo) {
+ORV_noticeRecorder::ORV_noticeRecorder(QObject* parent) : QObject(parent) {
   Singleton<orv_classPtr>::ptr()->mainWindow = reinterpret_cast<cORV*>(static_cast<QObject*>(this));
 }
 
@@ -27,14 +25,8 @@ void ORV_noticeRecorder::clear() {
 }
 
 void ORV_noticeRecorder::record(const std::string& notice) {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    notices_.push_back(notice);
-  }
-  if (echo_) {
-    std::printf("[notice] %s\n", notice.c_str());
-    std::fflush(stdout);
-  }
+  std::lock_guard<std::mutex> lock(mutex_);
+  notices_.push_back(notice);
 }
 
 void ORV_noticeRecorder::OnNoyauUpdate() { record("OnNoyauUpdate()"); }

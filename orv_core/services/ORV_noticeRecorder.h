@@ -1,6 +1,6 @@
-// Stands in for the main window while there is none (the tests, orvcore-cli core): it
-// has the five slots that the core's queued notices invoke by name, prints each call as it
-// arrives in its thread's event loop ("[notice] OnSetMsgBoxInfoTxt(4)"), and keeps them.
+// Stands in for the main window in the tests: it has the five slots that the core's queued
+// notices invoke by name and keeps each call as it arrives in its thread's event loop
+// ("OnSetMsgBoxInfoTxt(4)"). Without any main window the core prints its notices itself.
 //
 // It registers itself in registry slot 7 for its lifetime, as the main window does.
 #pragma once
@@ -14,8 +14,7 @@ class ORV_noticeRecorder : public QObject {
   Q_OBJECT
 
 public:
-  // `echo` prints each notice on stdout.
-  explicit ORV_noticeRecorder(bool echo = true, QObject* parent = nullptr);
+  explicit ORV_noticeRecorder(QObject* parent = nullptr);
   ~ORV_noticeRecorder() override;
 
   // The notices received so far, "OnStartMsgBox(4)" style, oldest first.
@@ -32,7 +31,6 @@ public slots:
 private:
   void record(const std::string& notice);
 
-  bool echo_;
   std::mutex mutex_;
   std::vector<std::string> notices_;
 };

@@ -50,7 +50,7 @@ protected:
   CoreBench() : CoreDevice("CONFIG_SRV_ID=42\n") {}
   void SetUp() override {
     ensureApplication();
-    window.reset(new ORV_noticeRecorder(false));
+    window.reset(new ORV_noticeRecorder());
   }
   void TearDown() override { window.reset(); }
 
@@ -80,7 +80,7 @@ TEST_F(CoreBench, NoticesReachTheMainWindowQueuedAndInOrder) {
   core->startMsgBOX_signal(3);
   core->UpdatedDataReady_signal();
   QCoreApplication::processEvents();
-  window.reset(new ORV_noticeRecorder(false));
+  window.reset(new ORV_noticeRecorder());
   EXPECT_TRUE(delivered().empty());
 }
 

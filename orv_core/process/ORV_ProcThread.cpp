@@ -10,6 +10,7 @@
 
 #include "FLuidsNorvale.h"
 #include "gpio.h"
+#include "linkTurn.h"
 #include "orvDatas.h"
 #include "orvPlatform.h"
 #include "orv_classPtr.h"
@@ -382,7 +383,13 @@ void ORV_ProcThread::update_Process() {
 
 void ORV_ProcThread::busRound() {
   if (!modules_) return;
-  int answered = modules_->sendTo_AllModuls();
+  int answered = 0;
+  {
+    // A pause asked while the bus is another's turn leaves this round without exchanges,
+    // as one asked during the round leaves its remaining modules.
+    const LinkTurn turn([this] { return leaveBusAsked(); });
+    if (turn.owned()) answered = modules_->sendTo_AllModuls();
+  }
   modules_->get_Moduls_StructDatas(modsDatas_);
   markNonNumbersInvalid(modsDatas_);
   if (answered == 0) {
@@ -448,7 +455,8 @@ void ORV_ProcThread::hpfExchange() {
   in.tempExt = modsDatas_.value[modval::TempEXT];
   in.tsatHp = condensingStateComputed_ ? fluidDatas_[0].val[0] : procmes::kInvalid;
   in.hp = modsDatas_.value[modval::HP];
-  modules_->sendTo_HpfModul(in);
+  const LinkTurn turn([this] { return leaveBusAsked(); });
+  if (turn.owned()) modules_->sendTo_HpfModul(in);
 }
 
 // ---------------------------------------------------------------------------------------

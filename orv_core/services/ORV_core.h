@@ -38,7 +38,8 @@ public:
   // Measurement fields written by the start-up.
   static constexpr int kMesNetworkLink = 565;
   static constexpr int kMesServerReachable = 566;
-  // Message text of a firmware update not started: the pass did not leave the bus.
+  // Message text of a firmware update not started: the pass did not leave the bus, or a
+  // page's exchange kept it past the same bound.
   static constexpr int kFirmwareBusBusyText = 12;
   // Outputs: the two alarm relays and the output every restart action cycles.
   static constexpr const char* kRelayA = "PORTE8";
@@ -200,6 +201,8 @@ private:
   bool pauseWorkers(PauseHold job);
   // Gives back the job's hold (exchange thread first); any other hold stays.
   void resumeWorkers(PauseHold job);
+  // The firmware job found the bus busy: says so on the message page and journals it.
+  void refuseFirmwareOnBusyBus();
 
   FLuidsNorvale* fluids_;
   orvDatas* datas_;

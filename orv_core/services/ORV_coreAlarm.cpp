@@ -18,6 +18,7 @@
 #include "ORV_UpdThread.h"
 #include "ORV_core.h"
 #include "ORV_fileManip.h"
+#include "linkTurn.h"
 #include "orvDatas.h"
 #include "orvPlatform.h"
 #include "orv_classPtr.h"
@@ -159,9 +160,17 @@ void ORV_core::resumeWorkers(PauseHold job) {
 void ORV_core::OnStartFirmwareUpdate(int mode) {
   startMsgBOX_signal(4);
   if (!pauseWorkers(PauseHold::Firmware)) {
-    // No flashing on a bus the pass still uses: reported as a failed update.
-    setMsgBOXtxt_signal(kFirmwareBusBusyText);
-    if (fileManip_) fileManip_->write_logfile(LOG_ERROR, "FIRMWARE", "BUS", nullptr);
+    refuseFirmwareOnBusyBus();
+    return;
+  }
+  // A page's exchange may still be on the bus (a send that retries a silent module): the
+  // job waits for its end as long as it would for a pass, and the flasher runs on the
+  // bus's turn from the first module to the report.
+  ORV_ProcThread* proc = proc_;
+  const LinkTurn turn(proc ? proc->passWaitBound() : ORV_ProcThread::kPassWait);
+  if (!turn.owned()) {
+    resumeWorkers(PauseHold::Firmware);
+    refuseFirmwareOnBusyBus();
     return;
   }
   delete firmwareJob_;  // an earlier job has reported already
@@ -170,6 +179,12 @@ void ORV_core::OnStartFirmwareUpdate(int mode) {
   orvbus::modules_Upgrade* job =
       new orvbus::modules_Upgrade(mode, this, modules_, firmwareFinalWaitMs_);
   firmwareJob_ = job;
+}
+
+void ORV_core::refuseFirmwareOnBusyBus() {
+  // No flashing on a bus another user still has: reported as a failed update.
+  setMsgBOXtxt_signal(kFirmwareBusBusyText);
+  if (fileManip_) fileManip_->write_logfile(LOG_ERROR, "FIRMWARE", "BUS", nullptr);
 }
 
 void ORV_core::OnExitFirmwareUpdate(std::vector<int>& types, int failedAddress) {

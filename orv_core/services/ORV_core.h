@@ -111,7 +111,9 @@ public:
   void setStatistiqueAlarm(bool set) { statistiqueAlarm_ = set; }
 
   // 0 only the flush; 1 ends the process; 2 pauses both workers and reboots the board;
-  // 3 journals the restart of the bus communication. Returns for types other than 1.
+  // 3 journals the restart of the bus communication. Returns for types other than 1: 1,
+  // or 0 when the reboot command of type 2 failed (journalled, the workers' pause given
+  // back).
   int OnORV_RestartAction(int type) override;
 
   void UpdatedDataReady_signal() override;
@@ -134,8 +136,8 @@ public:
   // Program update hand-off: the update script's result (2: a restart follows).
   int UpdateSystemFS(const std::string& archive);
   // Re-reads the configuration file after a backup download and rewrites the boot script;
-  // non-zero on success (then its hold keeps the processing thread paused until the
-  // reboot), 0 on failure (its hold given back).
+  // non-zero on success, 0 on failure. Its hold keeps the processing thread paused only
+  // while the reboot asked for is under way; otherwise it is given back.
   int reloadBackupCONFIG(bool reboot);
 
   // --- Remote action codes and commands from the server (ORV_coreActions.cpp) ---

@@ -107,12 +107,18 @@ int ORV_core::OnORV_RestartAction(int type) {
     std::abort();
   }
   if (type == 2) {
-    // Held until the board reboots: nothing gives this hold back.
+    // Held until the board reboots; a reboot command that fails leaves the board up, and
+    // the workers go on measuring and exchanging rather than stay paused for good.
     if (ORV_UpdThread* upd = upd_) upd->change_sleepThreadState(PauseHold::Restart, true);
     if (ORV_ProcThread* proc = proc_) proc->change_sleepThreadState(PauseHold::Restart, true);
     sleepMs(kRebootDelayMs);
     ::sync();  // the workers wrote on until they were paused
-    systemCommand("/sbin/reboot");
+    if (systemCommand("/sbin/reboot") != 0) {
+      if (fileManip_)
+        fileManip_->write_logfile(LOG_ERROR, "REBOOT", "ERREUR", nullptr);
+      resumeWorkers(PauseHold::Restart);
+      return 0;
+    }
   } else if (type == 3) {
     ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
     ORV_fileManip* files = core ? core->ORV_fileManip_Ptr() : nullptr;
@@ -247,12 +253,11 @@ int ORV_core::reloadBackupCONFIG(bool reboot) {
   int written = 0;
   if (datas_ && datas_->readORVconfigFile(datas_->configFilePath()) && fileManip_)
     written = fileManip_->CreateDefaultRCFile(false);
-  if (written) {
-    if (reboot) OnORV_RestartAction(2);
-    return written;
-  }
-  if (proc) proc->change_sleepThreadState(PauseHold::ConfigReload, false);
-  return 0;
+  // Only a reboot under way keeps the hold: the workers read the reloaded configuration
+  // when no reboot follows (or it failed).
+  const bool rebooting = written && reboot && OnORV_RestartAction(2) != 0;
+  if (!rebooting && proc) proc->change_sleepThreadState(PauseHold::ConfigReload, false);
+  return written;
 }
 
 // ---------------------------------------------------------------------------------------

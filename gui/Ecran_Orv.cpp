@@ -15,6 +15,7 @@
 #include "ClickableLabel.h"
 #include "MesV2Modul.h"
 #include "ModulsCenter.h"
+#include "ORV_ProcThread.h"
 #include "ReadoutPlates.h"
 #include "orvDatas.h"
 #include "orv_classPtr.h"
@@ -31,6 +32,8 @@ const QString kBlue = QStringLiteral("QLabel { color:#0000ff;}");
 const QString kBlack = QStringLiteral("QLabel { color:#000000;}");
 const QString kBrown = QStringLiteral("QLabel { color:#e0a080;}");
 const QString kDischargeColour = QStringLiteral("QLabel { color:#3D2121;}");
+// The notice of a measuring paused long: under the receiver, where no picture has a value.
+const QRect kMeasuringPausedPlace(405, 376, 200, 30);
 
 // Keys of the ENERGIE modules (the module prefix z<6+n> is the client's).
 const int kEnerPressureEnabled = 188;
@@ -127,9 +130,10 @@ QString batteryStyle(const char* colour) {
 
 Ecran_Orv::Ecran_Orv(QWidget* parent)
     : QWidget(parent), screenShown(false), ui(new Ui::Ecran_Orv), outsideTempLabel(nullptr),
-      hpPressureLabel(nullptr), tapState(0), ener1Connected(0), ener2Connected(0), ener1PT100(0),
-      ener2PT100(0), ener1Pressure(0), ener2Pressure(0), transcritical(0), subcritical(0),
-      inclination(0), subcooler(0), tankHeight(0), levelBarMaximum(0), levelDimension(0) {
+      hpPressureLabel(nullptr), measuringPaused(nullptr), tapState(0), ener1Connected(0),
+      ener2Connected(0), ener1PT100(0), ener2PT100(0), ener1Pressure(0), ener2Pressure(0),
+      transcritical(0), subcritical(0), inclination(0), subcooler(0), tankHeight(0),
+      levelBarMaximum(0), levelDimension(0) {
   ui->setupUi(this);
   setCursor(Qt::BlankCursor);
 
@@ -145,6 +149,16 @@ Ecran_Orv::Ecran_Orv(QWidget* parent)
   };
   outsideTempLabel = makeValueLabel("outsideTempLabel", QRect(150, 180, 75, 30));
   hpPressureLabel = makeValueLabel("hpPressureLabel", QRect(398, 176, 75, 30));
+
+  // White on a dark orange of its own, so that it reads over every plant picture.
+  measuringPaused = new QLabel(this);
+  measuringPaused->setObjectName(QStringLiteral("measuringPaused"));
+  measuringPaused->setGeometry(kMeasuringPausedPlace);
+  measuringPaused->setAlignment(Qt::AlignCenter);
+  measuringPaused->setStyleSheet(QStringLiteral(
+      "QLabel { color: #ffffff; background-color: #b34700; border-radius: 6px; "
+      "font: bold 14pt \"DejaVu Sans\"; }"));
+  measuringPaused->hide();
 
   ui->label_net_state->setScaledContents(true);
   ui->label_rs485_state->setScaledContents(true);
@@ -240,9 +254,19 @@ void Ecran_Orv::showEvent(QShowEvent* event) {
     ui->progBar_ThermoRadioBattLevel->show();
   }
 
+  showMeasuringPaused();
   plates->follow();
   screenShown = true;
   showFullScreen();
+}
+
+// The processing thread says when it has been held long (a job, a page or a tool keeps it
+// paused): no value on the screen is new until it runs again.
+void Ecran_Orv::showMeasuringPaused() {
+  const ORV_ProcThread* proc = Singleton<orv_classPtr>::ptr()->procThread;
+  measuringPaused->setText(tr("Mesure en pause"));
+  measuringPaused->setVisible(proc && proc->heldLong());
+  measuringPaused->raise();
 }
 
 // Picture of the plant: receiver type, subcooler and ENERGIE module 1 probes, or for a
@@ -288,6 +312,7 @@ void Ecran_Orv::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     ui->retranslateUi(this);
     showLowLevelNotKnown();
+    showMeasuringPaused();
     plates->follow();
   }
 }
@@ -395,6 +420,7 @@ void Ecran_Orv::UpdateNoyauValues(struct_mesure& m) {
   showAlarmState(m);
   showRadioBattery(m);
   showHeatRejection(m);
+  showMeasuringPaused();
   plates->follow();
 }
 

@@ -70,10 +70,12 @@ private:
   void showAlarmState(const struct_mesure& m);
   void showRadioBattery(const struct_mesure& m);
   void showHeatRejection(const struct_mesure& m);
+  void showMeasuringPaused();
 
   Ui::Ecran_Orv* ui;
   ClickableLabel* outsideTempLabel;
   ClickableLabel* hpPressureLabel;
+  QLabel* measuringPaused;  // shown while the processing thread is held long
   std::unique_ptr<ReadoutPlates> plates;  // under the values the light picture cannot carry
   int tapState;
   int ener1Connected;

@@ -673,6 +673,10 @@ p, li { white-space: pre-wrap; }
         <translation>Neuberechnung</translation>
     </message>
     <message>
+        <source>Mesure en pause</source>
+        <translation>Messung pausiert</translation>
+    </message>
+    <message>
         <source>ARRET MACHINE</source>
         <translation>MASCHINENSTOPP</translation>
     </message>

@@ -673,6 +673,10 @@ p, li { white-space: pre-wrap; }
         <translation>Recalculation</translation>
     </message>
     <message>
+        <source>Mesure en pause</source>
+        <translation>Measuring paused</translation>
+    </message>
+    <message>
         <source>ARRET MACHINE</source>
         <translation>MACHINE STOP</translation>
     </message>

@@ -673,6 +673,10 @@ p, li { white-space: pre-wrap; }
         <translation>Recálculo</translation>
     </message>
     <message>
+        <source>Mesure en pause</source>
+        <translation>Medición en pausa</translation>
+    </message>
+    <message>
         <source>ARRET MACHINE</source>
         <translation>PARADA MÁQUINA</translation>
     </message>

@@ -673,6 +673,10 @@ p, li { white-space: pre-wrap; }
         <translation>Recalcul</translation>
     </message>
     <message>
+        <source>Mesure en pause</source>
+        <translation>Mesure en pause</translation>
+    </message>
+    <message>
         <source>ARRET MACHINE</source>
         <translation>ARRET MACHINE</translation>
     </message>

@@ -673,6 +673,10 @@ p, li { white-space: pre-wrap; }
         <translation>Újraszámítás</translation>
     </message>
     <message>
+        <source>Mesure en pause</source>
+        <translation>Mérés szünetel</translation>
+    </message>
+    <message>
         <source>ARRET MACHINE</source>
         <translation>GÉPLEÁLLÁS</translation>
     </message>

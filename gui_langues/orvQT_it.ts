@@ -673,6 +673,10 @@ p, li { white-space: pre-wrap; }
         <translation>Ricalcolo</translation>
     </message>
     <message>
+        <source>Mesure en pause</source>
+        <translation>Misura in pausa</translation>
+    </message>
+    <message>
         <source>ARRET MACHINE</source>
         <translation>ARRESTO MACCHINA</translation>
     </message>

@@ -673,6 +673,10 @@ p, li { white-space: pre-wrap; }
         <translation>Herberekening</translation>
     </message>
     <message>
+        <source>Mesure en pause</source>
+        <translation>Meting gepauzeerd</translation>
+    </message>
+    <message>
         <source>ARRET MACHINE</source>
         <translation>MACHINESTOP</translation>
     </message>

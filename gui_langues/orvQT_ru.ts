@@ -673,6 +673,10 @@ p, li { white-space: pre-wrap; }
         <translation>Пересчёт</translation>
     </message>
     <message>
+        <source>Mesure en pause</source>
+        <translation>Измерение на паузе</translation>
+    </message>
+    <message>
         <source>ARRET MACHINE</source>
         <translation>ОСТАНОВ МАШИНЫ</translation>
     </message>

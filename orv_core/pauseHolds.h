@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 enum class PauseHold : uint8_t {
   // Taken by the start-up; the main window gives them back: the processing thread of a
@@ -36,6 +37,18 @@ enum class PauseHold : uint8_t {
   Tool,
 };
 
+// The owner's name as the journal gives it ("Firmware").
+inline const char* pauseHoldName(PauseHold hold) {
+  static const char* const names[] = {
+      "Uncommissioned", "NoLink",         "Page",    "PageExchange", "Firmware",
+      "SystemUpdate",   "RemoteCommands", "ConfigReload", "NetAcquisition",
+      "StorageCleanup", "Restart",        "Shutdown", "Tool"};
+  static_assert(sizeof names / sizeof names[0] == static_cast<unsigned>(PauseHold::Tool) + 1,
+                "one name per owner");
+  const unsigned index = static_cast<unsigned>(hold);
+  return index < sizeof names / sizeof names[0] ? names[index] : "?";
+}
+
 // The holds of one worker; its owner guards it with the worker's pause mutex.
 class PauseHolds {
 public:
@@ -44,6 +57,17 @@ public:
   void set(PauseHold hold, bool held) { held ? take(hold) : giveBack(hold); }
   bool any() const { return bits_ != 0; }
   bool holds(PauseHold hold) const { return (bits_ & bit(hold)) != 0; }
+  // The names of the holds taken, joined by "+" in the order of PauseHold ("" for none).
+  std::string names() const {
+    std::string joined;
+    for (unsigned i = 0; i <= static_cast<unsigned>(PauseHold::Tool); ++i) {
+      const PauseHold hold = static_cast<PauseHold>(i);
+      if (!holds(hold)) continue;
+      if (!joined.empty()) joined += '+';
+      joined += pauseHoldName(hold);
+    }
+    return joined;
+  }
 
 private:
   static uint32_t bit(PauseHold hold) { return 1u << static_cast<unsigned>(hold); }

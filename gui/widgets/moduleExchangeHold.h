@@ -2,14 +2,16 @@
 // processing pass off the bus; the technician may leave the page meanwhile, which gives the
 // page's hold back. The exchange's own hold keeps the pass off until the exchange ends.
 //
-// Exchanges of two pages may overlap (one page left during its exchange, the next one
-// already sending): the pass's hold is one per owner, so the exchanges count themselves and
-// give it back only when the last of them ends.
+// Exchanges of two pages may be under way together (one page left during its exchange,
+// the next one already sending): the pass's hold is one per owner, so the exchanges count
+// themselves and give it back only when the last of them ends. On the bus they take turns:
+// each runs under the bus's turn (linkTurn.h), taken in the exchange's thread.
 #pragma once
 
 #include <atomic>
 #include <memory>
 
+#include "linkTurn.h"
 #include "offGuiThread.h"
 
 class ORV_ProcThread;
@@ -28,14 +30,18 @@ private:
 };
 
 // Runs a page's exchange with a module as runOffGuiThread does, under a ModuleExchangeHold
-// taken now and given back in the exchange's thread as soon as `work` has ended.
+// taken now and given back in the exchange's thread as soon as `work` has ended; `work`
+// runs on the bus's turn, waited for in that thread.
 template <typename Work, typename Done>
 void runModuleExchange(QObject* receiver, Work work, Done done) {
   const ModuleExchangeHold hold;
   runOffGuiThread(
       receiver,
       [work, hold]() mutable {
-        auto result = work();
+        auto result = [&work] {
+          const LinkTurn turn;
+          return work();
+        }();
         hold.giveBack();
         return result;
       },

@@ -355,6 +355,7 @@ void cConfWizard::keepCopiesPushCardThenClose() {
         MesV2Modul* card = toCard ? modules->mesV2_ptr() : nullptr;
         int sent = 0;
         if (card && modules->isModulMesV2_connected() == 1) {
+          const LinkTurn turn;
           card->cfg_readCM_Config_fromFile();
           // A card that refuses the configuration answers well-formed: only its
           // acknowledgement means it took it.

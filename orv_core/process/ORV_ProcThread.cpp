@@ -10,6 +10,7 @@
 
 #include "FLuidsNorvale.h"
 #include "gpio.h"
+#include "linkTurn.h"
 #include "orvDatas.h"
 #include "orvPlatform.h"
 #include "orv_classPtr.h"
@@ -98,6 +99,11 @@ bool ORV_ProcThread::heldBy(PauseHold owner) {
   return holds_.holds(owner);
 }
 
+std::string ORV_ProcThread::heldByNames() {
+  std::lock_guard<std::mutex> lock(sleepMutex);
+  return holds_.names();
+}
+
 bool ORV_ProcThread::isInPass() {
   std::lock_guard<std::mutex> lock(sleepMutex);
   return inPass_;
@@ -141,6 +147,29 @@ void ORV_ProcThread::sleepSeconds(unsigned seconds) {
   }
   std::unique_lock<std::mutex> lock(sleepMutex);
   pauseAsked_.wait_for(lock, std::chrono::seconds(seconds), [this] { return holds_.any(); });
+}
+
+void ORV_ProcThread::watchHeldPass(bool held) {
+  const int64_t now = monotonicClock_ ? monotonicClock_() : orv::monotonicMs();
+  if (!held) {
+    if (heldLong_.exchange(false) && core_) {
+      const std::string minutes = std::to_string((now - heldSinceMs_) / 60000);
+      core_->write_logfile(kEventInfo, "REPRISE", minutes.c_str(), nullptr);
+    }
+    heldSinceMs_ = -1;
+    return;
+  }
+  if (heldSinceMs_ < 0) heldSinceMs_ = now;
+  if (heldLong_ || now - heldSinceMs_ <= kHeldLongMs) return;
+  heldLong_ = true;
+  const std::string holds = heldByNames();
+  std::printf("[ORV_ProcThread] pass held for %lld min by %s\n",
+              static_cast<long long>((now - heldSinceMs_) / 60000), holds.c_str());
+  std::fflush(stdout);
+  if (core_) {
+    core_->write_logfile(kEventInfo, "PAUSE", holds.c_str(), nullptr);
+    core_->UpdatedDataReady_signal();  // the main screen shows the pause
+  }
 }
 
 void ORV_ProcThread::init_proc_noyau(struct_proc_noyau& n) {
@@ -330,6 +359,7 @@ int ORV_ProcThread::run() {
       pass = !holds_.any();
       inPass_ = pass;
     }
+    watchHeldPass(!pass);
     if (pass) {
       update_Process();
       std::lock_guard<std::mutex> lock(sleepMutex);
@@ -382,7 +412,13 @@ void ORV_ProcThread::update_Process() {
 
 void ORV_ProcThread::busRound() {
   if (!modules_) return;
-  int answered = modules_->sendTo_AllModuls();
+  int answered = 0;
+  {
+    // A pause asked while the bus is another's turn leaves this round without exchanges,
+    // as one asked during the round leaves its remaining modules.
+    const LinkTurn turn([this] { return leaveBusAsked(); });
+    if (turn.owned()) answered = modules_->sendTo_AllModuls();
+  }
   modules_->get_Moduls_StructDatas(modsDatas_);
   markNonNumbersInvalid(modsDatas_);
   if (answered == 0) {
@@ -448,7 +484,8 @@ void ORV_ProcThread::hpfExchange() {
   in.tempExt = modsDatas_.value[modval::TempEXT];
   in.tsatHp = condensingStateComputed_ ? fluidDatas_[0].val[0] : procmes::kInvalid;
   in.hp = modsDatas_.value[modval::HP];
-  modules_->sendTo_HpfModul(in);
+  const LinkTurn turn([this] { return leaveBusAsked(); });
+  if (turn.owned()) modules_->sendTo_HpfModul(in);
 }
 
 // ---------------------------------------------------------------------------------------

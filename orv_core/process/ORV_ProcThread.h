@@ -14,6 +14,7 @@
 // relay and its analyses).
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -109,6 +110,12 @@ public:
   static constexpr int kEventAcknowledge = 1;
   // Journal event of a measurement line that could not be written.
   static constexpr int kEventLogError = 201;
+  // Journal event of the pass held long ("PAUSE", the holds) and of its run again
+  // ("REPRISE", the minutes it was held).
+  static constexpr int kEventInfo = 200;
+  // A pass held longer than this is journalled, and the main screen says that measuring
+  // is paused until a pass runs again.
+  static constexpr int64_t kHeldLongMs = 15 * 60 * 1000;
 
   explicit ORV_ProcThread(ORV_ProcCore* core = nullptr, ORV_ProcModules* modules = nullptr);
   ~ORV_ProcThread() override;
@@ -132,6 +139,11 @@ public:
   // True while some hold remains.
   bool get_sleepThreadState();
   bool heldBy(PauseHold owner);
+  // The holds that keep the pass, by name ("Page+Firmware"; "" when none).
+  std::string heldByNames();
+  // True from the moment the thread found its pass held longer than kHeldLongMs until a
+  // pass runs again. Read by any thread without waiting (the main screen).
+  bool heldLong() const { return heldLong_.load(); }
   // True while a pass runs. A pause stops the next pass from starting and makes the pass
   // in progress leave the bus at its next exchange boundary (leaveBusAsked): a page that
   // wants the bus to itself waits for this to clear once it has paused the thread.
@@ -240,6 +252,8 @@ public:
   // Test and tool hooks: the sleeps of the pass (seconds) and of the paused loop (ms).
   void setSleepFunction(std::function<void(unsigned seconds)> sleeper);
   void setPauseSleepMs(unsigned ms) { pauseSleepMs_ = ms; }
+  // The monotonic clock (ms) that times a held pass; set before the thread starts.
+  void setMonotonicClock(std::function<int64_t()> clock) { monotonicClock_ = std::move(clock); }
 
   // Read-only views of the pass's state, for the tools and tests.
   const struct_proc_noyau& noyau() const { return noyau_; }
@@ -275,6 +289,9 @@ protected:
   // Reads an input pin: 1 when it reads 0, 0 when it reads 1, `failed` otherwise.
   int readInput(const char* pin, int failed);
   void sleepSeconds(unsigned seconds);
+  // Times a held pass, in the thread's loop: journals a hold kept past kHeldLongMs and,
+  // after it, the next pass.
+  void watchHeldPass(bool held);
 
   // ---- The steps of a pass ----
   void busRound();
@@ -302,6 +319,10 @@ protected:
   // Wakes the pass's sleeps when a pause is asked; both under sleepMutex.
   std::condition_variable pauseAsked_;
   std::chrono::milliseconds passWaitBound_{kPassWait};
+  // The held pass's timing: the loop's own, but heldLong_ that the screen reads.
+  std::function<int64_t()> monotonicClock_;
+  int64_t heldSinceMs_ = -1;
+  std::atomic<bool> heldLong_{false};
   int scratchInt;
   float scratchFloat;
   bool skip_first_record;

@@ -38,7 +38,8 @@ public:
   // Measurement fields written by the start-up.
   static constexpr int kMesNetworkLink = 565;
   static constexpr int kMesServerReachable = 566;
-  // Message text of a firmware update not started: the pass did not leave the bus.
+  // Message text of a firmware update not started: the pass did not leave the bus, or a
+  // page's exchange kept it past the same bound.
   static constexpr int kFirmwareBusBusyText = 12;
   // Outputs: the two alarm relays and the output every restart action cycles.
   static constexpr const char* kRelayA = "PORTE8";
@@ -110,7 +111,9 @@ public:
   void setStatistiqueAlarm(bool set) { statistiqueAlarm_ = set; }
 
   // 0 only the flush; 1 ends the process; 2 pauses both workers and reboots the board;
-  // 3 journals the restart of the bus communication. Returns for types other than 1.
+  // 3 journals the restart of the bus communication. Returns for types other than 1: 1,
+  // or 0 when the reboot command of type 2 failed (journalled, the workers' pause given
+  // back).
   int OnORV_RestartAction(int type) override;
 
   void UpdatedDataReady_signal() override;
@@ -133,8 +136,8 @@ public:
   // Program update hand-off: the update script's result (2: a restart follows).
   int UpdateSystemFS(const std::string& archive);
   // Re-reads the configuration file after a backup download and rewrites the boot script;
-  // non-zero on success (then its hold keeps the processing thread paused until the
-  // reboot), 0 on failure (its hold given back).
+  // non-zero on success, 0 on failure. Its hold keeps the processing thread paused only
+  // while the reboot asked for is under way; otherwise it is given back.
   int reloadBackupCONFIG(bool reboot);
 
   // --- Remote action codes and commands from the server (ORV_coreActions.cpp) ---
@@ -200,6 +203,8 @@ private:
   bool pauseWorkers(PauseHold job);
   // Gives back the job's hold (exchange thread first); any other hold stays.
   void resumeWorkers(PauseHold job);
+  // The firmware job found the bus busy: says so on the message page and journals it.
+  void refuseFirmwareOnBusyBus();
 
   FLuidsNorvale* fluids_;
   orvDatas* datas_;

@@ -18,6 +18,7 @@
 #include "ORV_UpdThread.h"
 #include "ORV_core.h"
 #include "ORV_fileManip.h"
+#include "linkTurn.h"
 #include "orvDatas.h"
 #include "orvPlatform.h"
 #include "orv_classPtr.h"
@@ -106,12 +107,18 @@ int ORV_core::OnORV_RestartAction(int type) {
     std::abort();
   }
   if (type == 2) {
-    // Held until the board reboots: nothing gives this hold back.
+    // Held until the board reboots; a reboot command that fails leaves the board up, and
+    // the workers go on measuring and exchanging rather than stay paused for good.
     if (ORV_UpdThread* upd = upd_) upd->change_sleepThreadState(PauseHold::Restart, true);
     if (ORV_ProcThread* proc = proc_) proc->change_sleepThreadState(PauseHold::Restart, true);
     sleepMs(kRebootDelayMs);
     ::sync();  // the workers wrote on until they were paused
-    systemCommand("/sbin/reboot");
+    if (systemCommand("/sbin/reboot") != 0) {
+      if (fileManip_)
+        fileManip_->write_logfile(LOG_ERROR, "REBOOT", "ERREUR", nullptr);
+      resumeWorkers(PauseHold::Restart);
+      return 0;
+    }
   } else if (type == 3) {
     ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
     ORV_fileManip* files = core ? core->ORV_fileManip_Ptr() : nullptr;
@@ -159,9 +166,17 @@ void ORV_core::resumeWorkers(PauseHold job) {
 void ORV_core::OnStartFirmwareUpdate(int mode) {
   startMsgBOX_signal(4);
   if (!pauseWorkers(PauseHold::Firmware)) {
-    // No flashing on a bus the pass still uses: reported as a failed update.
-    setMsgBOXtxt_signal(kFirmwareBusBusyText);
-    if (fileManip_) fileManip_->write_logfile(LOG_ERROR, "FIRMWARE", "BUS", nullptr);
+    refuseFirmwareOnBusyBus();
+    return;
+  }
+  // A page's exchange may still be on the bus (a send that retries a silent module): the
+  // job waits for its end as long as it would for a pass, and the flasher runs on the
+  // bus's turn from the first module to the report.
+  ORV_ProcThread* proc = proc_;
+  const LinkTurn turn(proc ? proc->passWaitBound() : ORV_ProcThread::kPassWait);
+  if (!turn.owned()) {
+    resumeWorkers(PauseHold::Firmware);
+    refuseFirmwareOnBusyBus();
     return;
   }
   delete firmwareJob_;  // an earlier job has reported already
@@ -170,6 +185,12 @@ void ORV_core::OnStartFirmwareUpdate(int mode) {
   orvbus::modules_Upgrade* job =
       new orvbus::modules_Upgrade(mode, this, modules_, firmwareFinalWaitMs_);
   firmwareJob_ = job;
+}
+
+void ORV_core::refuseFirmwareOnBusyBus() {
+  // No flashing on a bus another user still has: reported as a failed update.
+  setMsgBOXtxt_signal(kFirmwareBusBusyText);
+  if (fileManip_) fileManip_->write_logfile(LOG_ERROR, "FIRMWARE", "BUS", nullptr);
 }
 
 void ORV_core::OnExitFirmwareUpdate(std::vector<int>& types, int failedAddress) {
@@ -232,12 +253,11 @@ int ORV_core::reloadBackupCONFIG(bool reboot) {
   int written = 0;
   if (datas_ && datas_->readORVconfigFile(datas_->configFilePath()) && fileManip_)
     written = fileManip_->CreateDefaultRCFile(false);
-  if (written) {
-    if (reboot) OnORV_RestartAction(2);
-    return written;
-  }
-  if (proc) proc->change_sleepThreadState(PauseHold::ConfigReload, false);
-  return 0;
+  // Only a reboot under way keeps the hold: the workers read the reloaded configuration
+  // when no reboot follows (or it failed).
+  const bool rebooting = written && reboot && OnORV_RestartAction(2) != 0;
+  if (!rebooting && proc) proc->change_sleepThreadState(PauseHold::ConfigReload, false);
+  return written;
 }
 
 // ---------------------------------------------------------------------------------------

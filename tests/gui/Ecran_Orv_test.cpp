@@ -16,6 +16,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -28,6 +29,8 @@
 #include "MesV2Modul.h"
 #include "ModulsCenter.h"
 #include "Ecran_Orv.h"
+#include "ORV_ProcThread.h"
+#include "eventually.h"
 #include "orvCfgKeys.h"
 #include "orvDatas.h"
 #include "orv_classPtr.h"
@@ -627,6 +630,54 @@ TEST_F(MainScreen, AlarmTexts) {
   screen.UpdateNoyauValues(m);
   EXPECT_EQ(caption->text().toStdString(), "ARRET MACHINE");
   EXPECT_TRUE(caption->isVisible());
+}
+
+// A processing thread held past the bound: the screen says that measuring is paused, over
+// the picture, from the next refresh or showing on; not before the bound.
+TEST_F(MainScreen, MeasuringPausedLongIsShown) {
+  ORV_ProcThread proc;  // no core, no module centre: its loop only, held throughout
+  std::atomic<int64_t> now{0};
+  std::atomic<int> reads{0};
+  proc.setMonotonicClock([&] {
+    ++reads;
+    return now.load();
+  });
+  proc.setPauseSleepMs(5);
+  proc.change_sleepThreadState(PauseHold::Tool, true);
+  Singleton<orv_classPtr>::ptr()->procThread = &proc;
+  Ecran_Orv screen;
+  screen.show();
+  QLabel* notice = label(screen, "measuringPaused");
+  ASSERT_EQ(proc.start(), 0);
+  for (int64_t held : {int64_t(0), ORV_ProcThread::kHeldLongMs, ORV_ProcThread::kHeldLongMs + 1}) {
+    SCOPED_TRACE(held);
+    now = held;
+    const int seen = reads;
+    ASSERT_TRUE(eventually([&] { return reads >= seen + 2; }));
+    refresh(screen);
+    EXPECT_EQ(notice->isVisible(), held > ORV_ProcThread::kHeldLongMs);
+  }
+  proc.stop();
+  EXPECT_EQ(notice->text().toStdString(), "Mesure en pause");
+  EXPECT_TRUE(QRect(0, 0, 640, 480).contains(notice->geometry()));
+  saveScreen(screen, "measuringPaused");
+  // In each language the notice is translated and fits its place.
+  for (const char* language : {"fr", "en", "de", "es", "it", "nl", "hu", "ru"}) {
+    SCOPED_TRACE(language);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral("gui_langues/orvQT_%1.qm").arg(QLatin1String(language))));
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::processEvents();  // the language change is posted to the windows
+    EXPECT_EQ(notice->text() == QLatin1String("Mesure en pause"), std::string(language) == "fr");
+    EXPECT_GE(notice->width(), notice->fontMetrics().horizontalAdvance(notice->text()) + 8)
+        << notice->text().toStdString();
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::processEvents();
+  }
+  Ecran_Orv shownLater;
+  shownLater.show();
+  EXPECT_TRUE(label(shownLater, "measuringPaused")->isVisible()) << "at a showing too";
+  Singleton<orv_classPtr>::ptr()->procThread = nullptr;
 }
 
 TEST_F(MainScreen, LowLevelAlarmSettingsByDayAndInPumpDown) {

@@ -472,6 +472,54 @@ TEST_F(ProcThreadTest, PausedThreadTakesNoMeasurementUntilEveryHoldIsGivenBack) 
   stopThread();
 }
 
+// A pass held past the bound is journalled once, with the holds that keep it, and shown as
+// held until a pass runs again, which is journalled with the minutes it was held. The
+// thread's monotonic clock is the test's, and each step waits for the loop to read it.
+TEST_F(ProcThreadTest, APassHeldLongIsJournalledUntilItRunsAgain) {
+  setCfg(prockey::FLAG_PREM_DEMARRAGE, 0);
+  thread->setPauseSleepMs(5);
+  std::atomic<int64_t> now{5000};
+  std::atomic<int> reads{0};
+  thread->setMonotonicClock([&] {
+    ++reads;
+    return now.load();
+  });
+  // Moves the clock and lets the loop read it twice, so that it acted on the time set.
+  auto at = [&](int64_t ms) {
+    now = ms;
+    const int seen = reads;
+    return eventually([&] { return reads >= seen + 2; });
+  };
+  auto pauseLines = [this] {
+    std::vector<std::string> lines;
+    for (const std::string& line : core.journal())
+      lines.push_back(line.substr(line.find(';', line.find(';') + 1) + 1));  // no date, time
+    return lines;
+  };
+  thread->change_sleepThreadState(PauseHold::Page, true);
+  thread->change_sleepThreadState(PauseHold::Firmware, true);
+  startThread();
+  ASSERT_TRUE(at(5000));
+  ASSERT_TRUE(at(5000 + ORV_ProcThread::kHeldLongMs));
+  EXPECT_FALSE(thread->heldLong()) << "held just the bound";
+  EXPECT_TRUE(pauseLines().empty());
+
+  ASSERT_TRUE(at(5001 + ORV_ProcThread::kHeldLongMs));
+  EXPECT_TRUE(thread->heldLong());
+  EXPECT_EQ(pauseLines(), (std::vector<std::string>{"200;PAUSE;Page+Firmware;;"}));
+  EXPECT_EQ(core.dataReadyCount(), 1) << "the main screen is told";
+  ASSERT_TRUE(at(5000 + 75 * 60000));
+  EXPECT_EQ(pauseLines().size(), 1u) << "journalled once";
+
+  thread->change_sleepThreadState(PauseHold::Page, false);
+  thread->change_sleepThreadState(PauseHold::Firmware, false);
+  EXPECT_TRUE(eventually([this] { return core.dataReadyCount() >= 2; }));
+  EXPECT_FALSE(thread->heldLong());
+  EXPECT_EQ(pauseLines(),
+            (std::vector<std::string>{"200;PAUSE;Page+Firmware;;", "200;REPRISE;75;;"}));
+  stopThread();
+}
+
 // A caller that paused the thread waits for the pass on the bus, and gives up at its bound;
 // the thread itself and a thread never started do not wait at all.
 TEST_F(ProcThreadTest, WaitForThePassInProgress) {

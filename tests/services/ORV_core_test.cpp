@@ -243,12 +243,12 @@ TEST_F(CoreBench, NoJobStartsOnABusThePassStillHolds) {
 }
 
 TEST_F(CoreBench, ConfigurationReloadAfterABackupDownload) {
-  // A readable file: the boot script is rewritten and the reload's hold keeps the
-  // processing paused.
+  // A readable file: the boot script is rewritten; with no reboot to follow, the reload's
+  // hold goes back at once and the processing reads the reloaded configuration.
   box.mkdirs("/etc/init.d");
   EXPECT_NE(core->reloadBackupCONFIG(false), 0);
   EXPECT_TRUE(box.exists("/etc/init.d/rcS"));
-  EXPECT_EQ(paused(), "-/proc");
+  EXPECT_EQ(paused(), "-/-");
 
   // The backup vanished: nothing reloaded, the reload's hold given back.
   box.run("rm -f '" + box.path("/home/ORV/config.conf") + "'");

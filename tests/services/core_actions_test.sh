@@ -83,9 +83,24 @@ begin=$(date +%s)
 core "$R1" restart 1 & p1=$!
 core "$R2" restart 2 & p2=$!
 core "$R3" restart 3 & p3=$!
+# A reboot command that fails: the restart, and the reload that asked for it, give their
+# holds back and the workers run again; the failure is journalled.
+sandbox R4
+sandbox R5
+mkdir -p "$R4/platform_stub" "$R5/platform_stub" "$R5/etc/init.d"
+echo 1 > "$R4/platform_stub/reboot.status"
+echo 1 > "$R5/platform_stub/reboot.status"
+core "$R4" restart 2 & p4=$!
+core "$R5" reload-config reboot & p5=$!
 wait $p1; s1=$?
 wait $p2 || fail "restart 2: $(tail "$R2/out")"
 wait $p3 || fail "restart 3: $(tail "$R3/out")"
+wait $p4 || fail "restart 2, reboot failing: $(tail "$R4/out")"
+wait $p5 || fail "reload and reboot, reboot failing: $(tail "$R5/out")"
+for r in "$R4" "$R5"; do
+  [ "$(value "$r" proc_paused)/$(value "$r" upd_paused)" = 0/0 ] || fail "a failed reboot left a worker paused: $(tail "$r/out")"
+  journal "$r" | grep -q ';201;REBOOT;ERREUR;;$' || fail "failed reboot journal: $(journal "$r")"
+done
 [ $(( $(date +%s) - begin )) -ge 10 ] || fail "restarts shorter than the PORTE7 cycle"
 [ "$s1" = 134 ] || fail "restart 1 exit status $s1"
 for r in "$R1" "$R2" "$R3"; do

@@ -474,8 +474,6 @@ void cORV::OnMenuConfigBtn() {
     connect(wizardPage, SIGNAL(OnBtnCancelSignal()), this, SLOT(OnMenuConfigurationExit()));
     connect(wizardPage, SIGNAL(OnBtnFinishSignal()), this, SLOT(OnMenuConfigurationExit()));
     connect(wizardPage, SIGNAL(OnReloadConfTimerSignal(int)), this, SLOT(OnReloadConfTimer(int)));
-    connect(wizardPage, SIGNAL(emitOnFluidChange(QString)), this,
-            SLOT(OnChangeRefPropFluid(QString)));
     connect(wizardPage, SIGNAL(emitOnCalibPressV1()), this, SLOT(OnCalibPressV1()));
     mainStack->addWidget(wizardPage);
     showPage(wizardPage);

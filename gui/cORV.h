@@ -139,9 +139,10 @@ public slots:
   void OnMenuRecalculNivRefBtn();
   void OnMenuReapprentissageReset();
   void OnFuseauHorraireDisplay_Exit(int _newFusHorraire);
-  void OnChangeRefPropFluid(QString _newFluid);
   void OnCalibPressV1();
-  // Declared for the service tools; nothing in the program connects them.
+  // Declared for the service tools; nothing in the program connects them (the wizard's
+  // finish has the core load a new refrigerant itself, off the screen's thread).
+  void OnChangeRefPropFluid(QString _newFluid);
   void OnTakeSreenShot();
   void OnStopAcquisitionNet();
   void OnStartAcquisitionNet();

@@ -1,6 +1,7 @@
 // Requests the window answers itself: the maker information texts, the technician
-// intervention, relearning and recalculation, the time zone after the date page, the
-// refrigerant change and the V1 pressure calibration; and the slots kept for service tools.
+// intervention, relearning and recalculation, the time zone after the date page and the V1
+// pressure calibration; and the slots kept for service tools (a refrigerant change among
+// them).
 #include <QImage>
 #include <QPainter>
 #include <QStackedWidget>

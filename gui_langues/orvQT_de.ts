@@ -2506,6 +2506,16 @@ bitte warten...</translation>
         <translation>MesV2: FEHLER beim Senden der neuen Konfiguration, bitte erneut versuchen</translation>
     </message>
     <message>
+        <source>MesV2: Configuration en attente</source>
+        <translation>MesV2: Konfiguration ausstehend</translation>
+    </message>
+    <message>
+        <source>MesV2: Nouvelle Configuration non prise par la carte.
+Elle reste en attente et lui sera envoyée dès que la carte répondra.</source>
+        <translation>MesV2: Neue Konfiguration von der Karte nicht übernommen.
+Sie bleibt ausstehend und wird gesendet, sobald die Karte antwortet.</translation>
+    </message>
+    <message>
         <source>Fin de configuration</source>
         <translation>Konfiguration beendet</translation>
     </message>

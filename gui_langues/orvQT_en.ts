@@ -2506,6 +2506,16 @@ please wait...</translation>
         <translation>MesV2: ERROR sending the new configuration, please try again</translation>
     </message>
     <message>
+        <source>MesV2: Configuration en attente</source>
+        <translation>MesV2: Configuration pending</translation>
+    </message>
+    <message>
+        <source>MesV2: Nouvelle Configuration non prise par la carte.
+Elle reste en attente et lui sera envoyée dès que la carte répondra.</source>
+        <translation>MesV2: New configuration not taken by the card.
+It stays pending and will be sent as soon as the card answers.</translation>
+    </message>
+    <message>
         <source>Fin de configuration</source>
         <translation>End of configuration</translation>
     </message>

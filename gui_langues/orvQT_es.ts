@@ -2506,6 +2506,16 @@ espere...</translation>
         <translation>MesV2: ERROR al enviar la nueva configuración, inténtelo de nuevo</translation>
     </message>
     <message>
+        <source>MesV2: Configuration en attente</source>
+        <translation>MesV2: Configuración pendiente</translation>
+    </message>
+    <message>
+        <source>MesV2: Nouvelle Configuration non prise par la carte.
+Elle reste en attente et lui sera envoyée dès que la carte répondra.</source>
+        <translation>MesV2: Nueva configuración no aceptada por la tarjeta.
+Queda pendiente y se enviará en cuanto la tarjeta responda.</translation>
+    </message>
+    <message>
         <source>Fin de configuration</source>
         <translation>Fin de la configuración</translation>
     </message>

@@ -2506,6 +2506,16 @@ veuillez patienter...</translation>
         <translation>MesV2: ERREUR, Envoi Nouvelle Configuration, veuillez re-essayer</translation>
     </message>
     <message>
+        <source>MesV2: Configuration en attente</source>
+        <translation>MesV2: Configuration en attente</translation>
+    </message>
+    <message>
+        <source>MesV2: Nouvelle Configuration non prise par la carte.
+Elle reste en attente et lui sera envoyée dès que la carte répondra.</source>
+        <translation>MesV2: Nouvelle Configuration non prise par la carte.
+Elle reste en attente et lui sera envoyée dès que la carte répondra.</translation>
+    </message>
+    <message>
         <source>Fin de configuration</source>
         <translation>Fin de configuration</translation>
     </message>

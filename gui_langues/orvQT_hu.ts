@@ -2506,6 +2506,16 @@ kérem várjon...</translation>
         <translation>MesV2: HIBA az új konfiguráció küldésekor, próbálja újra</translation>
     </message>
     <message>
+        <source>MesV2: Configuration en attente</source>
+        <translation>MesV2: Konfiguráció függőben</translation>
+    </message>
+    <message>
+        <source>MesV2: Nouvelle Configuration non prise par la carte.
+Elle reste en attente et lui sera envoyée dès que la carte répondra.</source>
+        <translation>MesV2: Az új konfigurációt a kártya nem vette át.
+Függőben marad, és elküldésre kerül, amint a kártya válaszol.</translation>
+    </message>
+    <message>
         <source>Fin de configuration</source>
         <translation>Konfiguráció vége</translation>
     </message>

@@ -2506,6 +2506,16 @@ attendere...</translation>
         <translation>MesV2: ERRORE nell&apos;invio della nuova configurazione, riprovare</translation>
     </message>
     <message>
+        <source>MesV2: Configuration en attente</source>
+        <translation>MesV2: Configurazione in attesa</translation>
+    </message>
+    <message>
+        <source>MesV2: Nouvelle Configuration non prise par la carte.
+Elle reste en attente et lui sera envoyée dès que la carte répondra.</source>
+        <translation>MesV2: Nuova configurazione non accettata dalla scheda.
+Resta in attesa e sarà inviata non appena la scheda risponderà.</translation>
+    </message>
+    <message>
         <source>Fin de configuration</source>
         <translation>Fine configurazione</translation>
     </message>

@@ -2506,6 +2506,16 @@ even geduld...</translation>
         <translation>MesV2: FOUT bij verzenden nieuwe configuratie, probeer opnieuw</translation>
     </message>
     <message>
+        <source>MesV2: Configuration en attente</source>
+        <translation>MesV2: Configuratie in afwachting</translation>
+    </message>
+    <message>
+        <source>MesV2: Nouvelle Configuration non prise par la carte.
+Elle reste en attente et lui sera envoyée dès que la carte répondra.</source>
+        <translation>MesV2: Nieuwe configuratie niet overgenomen door de kaart.
+Ze blijft in afwachting en wordt verzonden zodra de kaart antwoordt.</translation>
+    </message>
+    <message>
         <source>Fin de configuration</source>
         <translation>Einde configuratie</translation>
     </message>

@@ -2506,6 +2506,16 @@ veuillez patienter...</source>
         <translation>MesV2: ОШИБКА отправки новой конфигурации, повторите попытку</translation>
     </message>
     <message>
+        <source>MesV2: Configuration en attente</source>
+        <translation>MesV2: Конфигурация ожидает отправки</translation>
+    </message>
+    <message>
+        <source>MesV2: Nouvelle Configuration non prise par la carte.
+Elle reste en attente et lui sera envoyée dès que la carte répondra.</source>
+        <translation>MesV2: Новая конфигурация не принята платой.
+Она ожидает и будет отправлена, как только плата ответит.</translation>
+    </message>
+    <message>
         <source>Fin de configuration</source>
         <translation>Конфигурация завершена</translation>
     </message>

@@ -27,12 +27,14 @@
 #include "Mestare.h"
 #include "MesV2Modul.h"
 #include "ModulsCenter.h"
+#include "ORV_core.h"
 #include "OrvName.h"
 #include "Reglageinstallation.h"
 #include "Reservoirs.h"
 #include "Sensstat.h"
 #include "Sousrefoidisseur.h"
 #include "Tcm.h"
+#include "linkTurn.h"
 #include "moduleExchangeHold.h"
 #include "offGuiThread.h"
 #include "orvDatas.h"
@@ -109,7 +111,7 @@ private:
 }  // namespace
 
 cConfWizard::cConfWizard(QWidget* parent)
-    : cConfigurationWidget(parent), nextAllowed(true), cardType(0), mesV2SectionChanges(0) {
+    : cConfigurationWidget(parent), nextAllowed(true), cardType(0) {
   setObjectName(QStringLiteral("cConfWizard"));
   wizardConfig = new orv_configFile("");
   loadAllConfig();
@@ -276,35 +278,58 @@ void cConfWizard::stampFirstCommissioning() {
   if (installed == 0) wizardConfig->setVar("FLAG_DATE_INSTALLATION", now, kGeneral, "");
 }
 
-int cConfWizard::mergeIntoStore(std::string& newFluid) {
-  orvDatas* datas = store();
-  if (!datas) return 0;
+// The wizard's entries as the finish found them, and the hold of the card's exchange.
+struct cConfWizard::FinishWork {
   orv_configFile::SectionList sections;
-  wizardConfig->getConfEntryList(sections);
-  int total = 0;
-  for (const auto& section : sections) total += static_cast<int>(section.entries.size());
-  int walked = 0;
-  for (const auto& section : sections)
-    for (size_t i = 0; i < section.entries.size(); ++i)
-      savingPage->SetProgressValue(++walked, total);
+  std::map<std::pair<std::string, std::string>, LoadedEntry> loaded;
+  bool toCard = false;
+  // The pass stays off the bus until the card's exchange has ended, also when the wizard
+  // is left meanwhile.
+  std::shared_ptr<const ModuleExchangeHold> hold;
+};
 
+struct cConfWizard::FinishDone {
+  int stored = 0;  // the store's result (1, or 2 with its folder not synced); 0 nothing kept
+  ModulsCenter::ConfigTaken card = ModulsCenter::ConfigTaken::NotAsked;
+};
+
+bool cConfWizard::cardMayBeSent(const orv_configFile::SectionList& sections) const {
+  ModulsCenter* modules = Singleton<orv_classPtr>::ptr()->modules;
+  MesV2Modul* card = modules ? modules->mesV2_ptr() : nullptr;
+  if (!card) return false;
+  if (card->configPushPending()) return true;
+  for (const auto& section : sections) {
+    if (section.name.find(kCardSection) == std::string::npos) continue;
+    for (const auto& entry : section.entries) {
+      const auto base = loadedEntries.find({section.name, entry.keyword});
+      if (base == loadedEntries.end() || base->second.value != entry.value) return true;
+    }
+  }
+  return false;
+}
+
+cConfWizard::FinishDone cConfWizard::storeLoadAndPush(const FinishWork& work) {
+  FinishDone done;
+  orvDatas* datas = store();
   // One change of the store, one writer at a time with the others: the entries reach memory
   // once the file holds them, all together, or none does. The comparison reads the settings
   // in force under the store's key lock.
+  int cardChanges = 0;
+  std::string newFluid;
   std::vector<OverriddenSetting> overridden;
   auto plan = [&](orv_configFile& live, std::vector<orvDatas::PlannedEntry>& entries) {
-    mesV2SectionChanges = 0;
+    cardChanges = 0;
     newFluid.clear();
     overridden.clear();
-    for (const auto& section : sections) {
+    for (const auto& section : work.sections) {
       for (const auto& entry : section.entries) {
         // Comment lines are no settings: merging them would append them again every time.
         if (entry.keyword.empty() || entry.keyword == "-") continue;
         // What the technician did not change keeps what the store holds now, also a
         // setting received from the server while the wizard was open; a default a page put
         // in for a key the store has no value for is written as the store lacks it.
-        const auto base = loadedEntries.find({section.name, entry.keyword});
-        const bool known = base != loadedEntries.end();
+        const auto base = work.loaded.find({section.name, entry.keyword});
+        const bool known = base != work.loaded.end();
         const bool changed = !known || base->second.value != entry.value;
         orv_configFile::EntryIterator held;
         const bool inStore = live.findEntry(entry.keyword, section.name, held);
@@ -313,8 +338,8 @@ int cConfWizard::mergeIntoStore(std::string& newFluid) {
           continue;
         if (inStore && held->value != base->second.value)
           overridden.emplace_back(entry.keyword, entry.value);
-        if (section.name.find(kCardSection) != std::string::npos) ++mesV2SectionChanges;
-        // The refrigerant is stored by the main window once it has been loaded.
+        if (section.name.find(kCardSection) != std::string::npos) ++cardChanges;
+        // The refrigerant is stored by the core once it has been loaded.
         if (entry.keyword.find("CONFIG_FLUID") != std::string::npos) {
           newFluid = entry.value;
           continue;
@@ -324,72 +349,34 @@ int cConfWizard::mergeIntoStore(std::string& newFluid) {
     }
   };
   // The lock holders keep the store's locks for moments only: a finish is not lost for a
-  // reader that held the keys a moment, but a store that stays locked does not hang the
-  // screen.
+  // reader that held the keys a moment, but a store that stays locked ends the finish.
   int stored = -1;
-  for (int attempt = 0; attempt < kStoreAttempts && stored < 0; ++attempt)
+  for (int attempt = 0; datas && attempt < kStoreAttempts && stored < 0; ++attempt)
     stored = datas->storeEntries(plan);
   if (stored > 0) {
+    done.stored = stored;
     journalOverriddenSettings(overridden);
-    return stored;
+    ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
+    if (core && !newFluid.empty()) core->change_FLuid(newFluid);
+    orv::runCommand(kKeepCopiesCommand);
+    // The card's push is queued as a server's is: a card that does not take it now gets
+    // it once it answers, and a later finish sends it again while it is still pending.
+    ModulsCenter* modules = Singleton<orv_classPtr>::ptr()->modules;
+    MesV2Modul* card = modules ? modules->mesV2_ptr() : nullptr;
+    if (work.toCard && card && (cardChanges > 0 || card->configPushPending())) {
+      const bool noEnergy[3] = {false, false, false};
+      // The card's exchange takes the bus's turn, in this worker: no other user is on the line.
+      const LinkTurn turn;
+      done.card = modules->sendConfigToModulesNow(true, false, noEnergy).mesV2;
+    }
   }
-  mesV2SectionChanges = 0;
-  newFluid.clear();
-  return 0;
+  if (work.hold) work.hold->giveBack();
+  return done;
 }
 
-void cConfWizard::keepCopiesPushCardThenClose() {
-  ModulsCenter* modules = Singleton<orv_classPtr>::ptr()->modules;
-  const bool toCard = mesV2SectionChanges > 0 && modules;
-  BusyNotice::showOver(this, toCard ? tr("Envoi à la carte de mesure,\nveuillez patienter...")
-                                    : tr("Enregistrement,\nveuillez patienter..."));
-  // The pass stays off the bus until the card's exchange has ended, also when the wizard
-  // is left meanwhile.
-  std::shared_ptr<const ModuleExchangeHold> hold;
-  if (toCard) hold = std::make_shared<const ModuleExchangeHold>();
-  // -1 the card did not take it, 0 no card to send to, 1 acknowledged.
-  runOffGuiThread(
-      this,
-      [modules, toCard, hold] {
-        orv::runCommand(kKeepCopiesCommand);
-        MesV2Modul* card = toCard ? modules->mesV2_ptr() : nullptr;
-        int sent = 0;
-        if (card && modules->isModulMesV2_connected() == 1) {
-          const LinkTurn turn;
-          card->cfg_readCM_Config_fromFile();
-          // A card that refuses the configuration answers well-formed: only its
-          // acknowledgement means it took it.
-          sent = card->CM_sendTo(MesV2Modul::CMD_SET_CONFIG) == 0 &&
-                         card->lastReplyCode() == MesV2Modul::CMD_ACK
-                     ? 1
-                     : -1;
-        }
-        if (hold) hold->giveBack();
-        return sent;
-      },
-      [this](int sent) {
-        BusyNotice::hideOver(this);
-        // While a box waits, the main window may delete the wizard (inactivity, the core's
-        // message page): the boxes still come, the wizard is not touched any more.
-        const QPointer<cConfWizard> alive(this);
-        if (sent < 0) {
-          QMessageBox warning(
-              QMessageBox::Warning, tr("MesV2: ERREUR Envoi Configuration"),
-              tr("MesV2: ERREUR, Envoi Nouvelle Configuration, veuillez re-essayer"),
-              QMessageBox::Ok);
-          warning.exec();
-        }
-        if (alive)
-          alive->closeAfterFinish();
-        else
-          showClosingBox();
-      });
-}
-
-void cConfWizard::OnBtnFinish() {
-  stampFirstCommissioning();
-  std::string newFluid;
-  if (mergeIntoStore(newFluid) == 0) {
+void cConfWizard::finishDone(const FinishDone& done) {
+  BusyNotice::hideOver(this);
+  if (done.stored == 0) {
     // Nothing was kept, in the file or in memory: the wizard stays on its last page with
     // the technician's choices, so that the finish can be tried again.
     QMessageBox warning(QMessageBox::Warning, tr("ERREUR Enregistrement Configuration"),
@@ -398,10 +385,49 @@ void cConfWizard::OnBtnFinish() {
     warning.exec();
     return;
   }
-  // Everything is stored and copied before a box waits for the technician: while one is
-  // up, the main window may delete the wizard (inactivity, the core's message page).
-  if (!newFluid.empty()) emit emitOnFluidChange(QString::fromStdString(newFluid));
-  keepCopiesPushCardThenClose();
+  // While a box waits, the main window may delete the wizard (inactivity, the core's
+  // message page): the boxes still come, the wizard is not touched any more.
+  const QPointer<cConfWizard> alive(this);
+  using Taken = ModulsCenter::ConfigTaken;
+  if (done.card == Taken::Lost || done.card == Taken::Silent || done.card == Taken::Refused) {
+    QMessageBox waiting(QMessageBox::Warning, tr("MesV2: Configuration en attente"),
+                        tr("MesV2: Nouvelle Configuration non prise par la carte.\nElle reste "
+                           "en attente et lui sera envoyée dès que la carte répondra."),
+                        QMessageBox::Ok);
+    waiting.exec();
+  } else if (done.card == Taken::NotQueued) {
+    QMessageBox warning(QMessageBox::Warning, tr("MesV2: ERREUR Envoi Configuration"),
+                        tr("MesV2: ERREUR, Envoi Nouvelle Configuration, veuillez re-essayer"),
+                        QMessageBox::Ok);
+    warning.exec();
+  }
+  if (alive)
+    alive->closeAfterFinish();
+  else
+    showClosingBox();
+}
+
+void cConfWizard::OnBtnFinish() {
+  stampFirstCommissioning();
+  auto work = std::make_shared<FinishWork>();
+  wizardConfig->getConfEntryList(work->sections);
+  int total = 0;
+  for (const auto& section : work->sections) total += static_cast<int>(section.entries.size());
+  int walked = 0;
+  for (const auto& section : work->sections)
+    for (size_t i = 0; i < section.entries.size(); ++i)
+      savingPage->SetProgressValue(++walked, total);
+  work->loaded = loadedEntries;
+  work->toCard = cardMayBeSent(work->sections);
+  // The file's write and sync, the refrigerant's load and the card's exchange take up to
+  // seconds: they run off the screen's thread, everything stored and copied before a box
+  // waits for the technician.
+  BusyNotice::showOver(this, work->toCard ? tr("Envoi à la carte de mesure,\nveuillez patienter...")
+                                          : tr("Enregistrement,\nveuillez patienter..."));
+  if (work->toCard) work->hold = std::make_shared<const ModuleExchangeHold>();
+  runOffGuiThread(
+      this, [work] { return storeLoadAndPush(*work); },
+      [this](const FinishDone& done) { finishDone(done); });
 }
 
 void cConfWizard::showClosingBox() {

@@ -1,10 +1,10 @@
 // The installation (commissioning) wizard: 17 pages in a fixed order over a private,
 // file-less copy of the configuration, with "ANNULER", "PRECEDENT", "SUIVANT" and
 // "ENREGISTREMENT" below. Nothing reaches the device's configuration before the finish,
-// which merges the entries the technician changed since the copy was loaded into the
-// store, writes the file once, pushes a changed measuring-card configuration to a connected
-// V2 card (from a thread of its own, under a notice) and hands a changed refrigerant to the
-// main window.
+// which, from a thread of its own under a notice, merges the entries the technician changed
+// since the copy was loaded into the store, writes the file once, has the core load a
+// changed refrigerant and pushes a changed measuring-card configuration to the V2 card
+// (queued: a card that does not take it now gets it once it answers).
 #pragma once
 
 #include <QString>
@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "cConfigurationWidget.h"
+#include "orv_configFile.h"
 
 class QPushButton;
 class QStackedWidget;
-class orv_configFile;
 class Tcm;
 class OrvName;
 class Choix_fluide;
@@ -61,7 +61,6 @@ public slots:
 signals:
   void OnBtnCancelSignal();
   void OnBtnFinishSignal();
-  void emitOnFluidChange(QString _newFluid);
   void emitOnCalibPressV1();
 
 protected:
@@ -73,16 +72,21 @@ private:
   // Adds the copy's entries not noted yet to loadedEntries.
   void noteLoadedEntries(bool fromStore);
   void stampFirstCommissioning();
+  // Whether the finish may have something for the V2 card: a card entry the technician
+  // changed, or a push of the card's section that has not reached it yet.
+  bool cardMayBeSent(const orv_configFile::SectionList& sections) const;
+  // The finish's work in its own thread, on copies of the wizard's entries: it never
+  // touches the wizard, which the main window may delete meanwhile.
+  struct FinishWork;
+  struct FinishDone;
   // Stores every entry the technician changed since the copy was loaded and whose text
-  // differs in the store, and writes its file, as one change; the other entries keep what
-  // the store holds. Keeps a changed refrigerant name in `newFluid` instead of writing it.
-  // The store's result (1, or 2 in force with its folder not synced), or 0 when nothing
-  // was kept (then no card change is counted and `newFluid` is empty).
-  int mergeIntoStore(std::string& newFluid);
-  // From a thread of its own: the copies of the boot script and the configuration kept in
-  // "/usr/share/", and the card's configuration sent when the finish changed it; the
-  // closing box once they are done.
-  void keepCopiesPushCardThenClose();
+  // differs in the store, and writes its file, as one change (the other entries keep what
+  // the store holds); then has the core load a changed refrigerant, keeps the copies in
+  // "/usr/share/" and queues the card's push of a changed (or still pending) section,
+  // which a connected card takes at once.
+  static FinishDone storeLoadAndPush(const FinishWork& work);
+  // The boxes of the finish's outcome, then the closing box and the leave.
+  void finishDone(const FinishDone& done);
   // The closing box, then the leave unless the wizard went while the box waited.
   void closeAfterFinish();
   static void showClosingBox();
@@ -122,5 +126,4 @@ private:
 
   bool nextAllowed;  // the one Next flag of all the pages
   int cardType;
-  int mesV2SectionChanges;
 };

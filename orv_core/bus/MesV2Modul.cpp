@@ -185,6 +185,10 @@ uint32_t MesV2Modul::configPushSent() const {
   return readUnderLock(configLock_, 0u, [&] { return work_.pushSent(); });
 }
 
+bool MesV2Modul::configPushPending() const {
+  return readUnderLock(configLock_, false, [&] { return work_.pushQueued() > work_.pushSent(); });
+}
+
 // ---- Configuration and data ------------------------------------------------------------
 
 void MesV2Modul::cfg_getCM_Config(cm_config_t* out) { copyUnderLock(configLock_, out, &config_); }

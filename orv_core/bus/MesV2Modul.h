@@ -112,6 +112,8 @@ public:
   // card once this is N or more (a write carries every push queued before its record was
   // copied, a page's send included).
   uint32_t configPushSent() const;
+  // Whether a queued push has not reached the card yet (none acknowledged that carried it).
+  bool configPushPending() const;
   // State := `state`, last-reply time 0, next command identification.
   void CMdisconnect(uint8_t state);
 

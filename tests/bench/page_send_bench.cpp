@@ -1,11 +1,13 @@
 // The longest time the screen's event loop went without turning while a page exchanged with
-// a module: the HPF page's send and its module search, the ENERGIE page's save and the
-// card's send at the installation wizard's finish, on orvbus-sim with the module answering
-// and silent. The goal is under 100 ms. Not a test: run by hand (see README.md).
+// a module: the HPF page's send and its module search, the ENERGIE page's save, the card's
+// send at the installation wizard's finish and the first commissioning's finish (file
+// write, refrigerant load, card send), on orvbus-sim with the module answering and silent.
+// The goal is under 100 ms. Not a test: run by hand (see README.md).
 //
 //   build/tests/page_send_bench [sends per case]
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -20,8 +22,10 @@
 #include <string>
 #include <vector>
 
+#include "FLuidsNorvale.h"
 #include "HpfModul.h"
 #include "ModulsCenter.h"
+#include "ORV_core.h"
 #include "busy_notice.h"
 #include "cConfHPF.h"
 #include "cConfWizard.h"
@@ -121,22 +125,60 @@ Sample energieSave(Plant&) {
   return tapAndWait(&page, page.findChild<QPushButton*>(QStringLiteral("pB_SaveENER")));
 }
 
-Sample wizardCardSend(Plant&) {
+// The installation wizard on a 640 x 480 panel with the refrigerant list, its pages set by
+// `choose`, and a tap on its finish with every box answered.
+Sample wizardFinish(const std::function<void(QStackedWidget*)>& choose) {
   QWidget panel;
   auto* layout = new QVBoxLayout(&panel);
   auto* wizard = new cConfWizard(&panel);
   layout->addWidget(wizard);
   panel.resize(640, 480);
   panel.show();
-  auto* pages = wizard->findChild<QStackedWidget*>(QStringLiteral("pageStack"));
+  FLuidsNorvale fluids;
+  std::vector<std::string> names;
+  fluids.get_FluidListVector(&names);
+  wizard->setFLuidsList(names);
+  choose(wizard->findChild<QStackedWidget*>(QStringLiteral("pageStack")));
+  wizard->OnEnabledNextBtn(true);
+  BoxAnswerer boxes;
+  return tapAndWait(wizard, wizard->findChild<QPushButton*>(QStringLiteral("finishButton")));
+}
+
+// The card's radio thermometer turned on, on the PT100 page.
+void turnRadioOn(QStackedWidget* pages) {
   pages->setCurrentIndex(11);
   pages->currentWidget()
       ->findChild<QCheckBox*>(QStringLiteral("checkBox_ThermoRadioEnab"))
       ->setChecked(true);
-  pages->setCurrentIndex(16);
-  wizard->OnEnabledNextBtn(true);
-  BoxAnswerer boxes;
-  return tapAndWait(wizard, wizard->findChild<QPushButton*>(QStringLiteral("finishButton")));
+}
+
+Sample wizardCardSend(Plant&) {
+  return wizardFinish([](QStackedWidget* pages) {
+    turnRadioOn(pages);
+    pages->setCurrentIndex(16);
+  });
+}
+
+// The first commissioning's finish: the stamps and the technician's values stored, a new
+// refrigerant loaded by a core, the card's section sent.
+Sample wizardFirstCommissioning(Plant& plant) {
+  plant.box.write("/home/ORV/config.conf",
+                  "[General]\nFLAG_PREM_DEMARRAGE=0\nFLAG_DATE_INSTALLATION=0\n"
+                  "CONFIG_FLUID=R404A\nz2_CM_TYPE=2\nCONFIG_COLUMN_TARE=2350\n"
+                  "[Module_Mesure_V2]\nz2_CM_RADIO_ENABLED=0\n");
+  ORV_core core;
+  core.start_orvDatas();
+  core.start_FLuidsNorvale();
+  const Sample sample = wizardFinish([](QStackedWidget* pages) {
+    pages->setCurrentIndex(2);
+    auto* list = pages->currentWidget()->findChild<QComboBox*>(QStringLiteral("comboBox_fluide"));
+    list->setCurrentIndex(list->findText(QStringLiteral("R407C (Klea66)")));
+    turnRadioOn(pages);
+    pages->setCurrentIndex(16);
+  });
+  core.closeORV_core();
+  Singleton<orv_classPtr>::ptr()->datas = plant.store.get();
+  return sample;
 }
 
 }  // namespace
@@ -150,7 +192,8 @@ int main(int argc, char** argv) {
   } cases[] = {{"HPF page send", hpfSend},
                {"HPF module search", hpfSearch},
                {"ENERGIE page save", energieSave},
-               {"wizard finish, card send", wizardCardSend}};
+               {"wizard finish, card send", wizardCardSend},
+               {"wizard first commissioning", wizardFirstCommissioning}};
   for (bool silent : {false, true}) {
     for (const auto& c : cases) {
       std::vector<Sample> samples;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "cConfWizard.h"
+#include "support/busy_notice.h"
 #include "support/card_plant.h"
 #include "support/modal_answers.h"
 #include "support/modal_boxes.h"
@@ -93,6 +94,8 @@ TEST(cConfWizardCommissioning, TareReleasesNextAndReachesTheStoreOnlyAtFinish) {
   ASSERT_EQ(plant.stack()->currentIndex(), 16);
   ModalBoxes closing;
   QTest::mouseClick(plant.button("finishButton"), Qt::LeftButton);
+  ASSERT_TRUE(offGuiWorkEnded());
+  QApplication::processEvents();  // the finish's result
   EXPECT_TRUE(plant.configHas("CONFIG_COLUMN_TARE=2400"));
   EXPECT_NE(plant.config().find("\nCONFIG_TARE_DATE=\"01/03/2024 10:0"), std::string::npos)
       << plant.config();

@@ -1,6 +1,6 @@
 // The installation wizard frame on a device's real store: page order, navigation and the
 // one Next flag, the private copy, cancel, and the finish (first-commissioning stamps,
-// merge under the store's key lock, one file write, card push, refrigerant hand-off, copies
+// merge under the store's key lock, one file write, card push, refrigerant load, copies
 // into /usr/share/ and the closing box).
 #include <gtest/gtest.h>
 
@@ -198,6 +198,13 @@ void walkAndChoose(Wizard& wizard) {
   wizard.goTo(16);
 }
 
+// The technician picks R407C on the refrigerant page, which lists it with its trade name.
+void chooseR407C(Wizard& wizard) {
+  wizard.goTo(2);
+  auto* list = wizard.on<QComboBox>("comboBox_fluide");
+  list->setCurrentIndex(list->findText("R407C (Klea66)"));
+}
+
 }  // namespace
 
 TEST(cConfWizard, FrameHoldsTheSeventeenPagesAndStartsOnTheFirst) {
@@ -337,10 +344,8 @@ TEST(cConfWizard, FinishOfTheFirstCommissioningMergesStampsAndCopies) {
     saveScreen(box, "wizard-finish-box");
   });
   QSignalSpy finished(wizard.frame.get(), SIGNAL(OnBtnFinishSignal()));
-  QSignalSpy fluid(wizard.frame.get(), SIGNAL(emitOnFluidChange(QString)));
   wizard.finish();
   EXPECT_EQ(finished.count(), 1);
-  EXPECT_EQ(fluid.count(), 0);
 
   ASSERT_EQ(boxes->seen.size(), 1u);
   const AnsweredBox done = boxes->seen[0];
@@ -405,26 +410,58 @@ TEST(cConfWizard, InstallationDateAlreadySetIsKept) {
   Wizard wizard;
   wizard.goTo(16);
   ModalBoxes boxes;
-  QTest::mouseClick(wizard.button("finishButton"), Qt::LeftButton);
+  wizard.finish();
   EXPECT_GE(std::stoll(device.stored("FLAG_PREM_DEMARRAGE")), kClockStart);
   EXPECT_EQ(device.stored("FLAG_DATE_INSTALLATION"), "1600000000");
 }
 
+// The refrigerant chosen is not merged as it reads in the list: the core loads it by its
+// name and stores it once loaded.
 TEST(cConfWizard, ChangedRefrigerantIsHandedOverNotMerged) {
   testApplication();
   WizardDevice device(kNewPlant);
+  device.core->start_FLuidsNorvale();
   Wizard wizard;
-  wizard.goTo(2);
-  auto* list = wizard.on<QComboBox>("comboBox_fluide");
-  list->setCurrentIndex(list->findText("R407C (Klea66)"));
+  chooseR407C(wizard);
   wizard.goTo(16);
-  QSignalSpy fluid(wizard.frame.get(), SIGNAL(emitOnFluidChange(QString)));
   ModalBoxes boxes;
-  QTest::mouseClick(wizard.button("finishButton"), Qt::LeftButton);
-  ASSERT_EQ(fluid.count(), 1);
-  EXPECT_EQ(fluid.at(0).at(0).toString().toStdString(), "R407C");
-  EXPECT_EQ(device.stored("CONFIG_FLUID"), "R404A");
-  EXPECT_TRUE(device.configHas("CONFIG_FLUID=R404A"));
+  testing::internal::CaptureStdout();
+  wizard.finish();
+  const std::string console = testing::internal::GetCapturedStdout();
+  EXPECT_NE(console.find("[ORV_core] Chargement Librairie Fluides R407C OK"), std::string::npos);
+  EXPECT_EQ(device.stored("CONFIG_FLUID"), "R407C");
+  EXPECT_EQ(device.config().find("Klea66"), std::string::npos);
+}
+
+// The finish's file write and the refrigerant's load run in a thread of their own under the
+// notice: while another writer holds the store's file lock the screen's events go on and
+// nothing is stored yet; the refrigerant is loaded before the closing box.
+TEST(cConfWizard, FinishWritesAndLoadsTheRefrigerantOffTheScreensThread) {
+  testApplication();
+  WizardDevice device(kNewPlant);
+  device.core->start_FLuidsNorvale();
+  Wizard wizard;
+  chooseR407C(wizard);
+  walkAndChoose(wizard);
+  orvDatas* datas = device.core->datas();
+  std::string fluidAtBox;
+  ModalBoxes boxes([&](QMessageBox*) { fluidAtBox = device.stored("CONFIG_FLUID"); });
+  {
+    LockHeldElsewhere held([&] { return datas->lock_FILEconfig() == 1; },
+                           [&] { datas->unlock_FILEconfig(); });
+    QTest::mouseClick(wizard.button("finishButton"), Qt::LeftButton);
+    ASSERT_NE(visibleNotice(wizard.frame.get()), nullptr) << "the finish ran in the screen's thread";
+    QTest::qWait(300);  // the write waits for the lock meanwhile
+    EXPECT_NE(visibleNotice(wizard.frame.get()), nullptr);
+    EXPECT_EQ(device.stored("CONFIG_TANK_TYPE"), "V");
+    EXPECT_EQ(device.stored("CONFIG_FLUID"), "R404A");
+  }
+  ASSERT_TRUE(noticeGone(wizard.frame.get()));
+  ASSERT_TRUE(offGuiWorkEnded());
+  EXPECT_EQ(boxes.titles(), std::vector<std::string>{"Fin de configuration"});
+  EXPECT_EQ(fluidAtBox, "R407C");
+  EXPECT_EQ(device.stored("CONFIG_TANK_TYPE"), "H");
+  EXPECT_TRUE(device.configHas("CONFIG_TANK_TYPE=H"));
 }
 
 TEST(cConfWizard, MergeWaitsForTheStoreKeyLock) {
@@ -464,14 +501,12 @@ TEST(cConfWizard, AFinishThatCannotWriteTheFileKeepsNothingAndCanBeTriedAgain) {
   for (Fault fault : {kFullFlash, kFileLockHeld}) {
     SCOPED_TRACE(fault == kFullFlash ? "full flash" : "file lock held");
     WizardDevice device(kNewPlant);
+    device.core->start_FLuidsNorvale();
     Wizard wizard;
-    wizard.goTo(2);
-    auto* list = wizard.on<QComboBox>("comboBox_fluide");
-    list->setCurrentIndex(list->findText("R407C (Klea66)"));
+    chooseR407C(wizard);
     walkAndChoose(wizard);
     const std::string fileBefore = device.config();
     QSignalSpy finished(wizard.frame.get(), SIGNAL(OnBtnFinishSignal()));
-    QSignalSpy fluid(wizard.frame.get(), SIGNAL(emitOnFluidChange(QString)));
     {
       orvDatas* datas = device.core->datas();
       std::unique_ptr<LockHeldElsewhere> held;
@@ -488,13 +523,13 @@ TEST(cConfWizard, AFinishThatCannotWriteTheFileKeepsNothingAndCanBeTriedAgain) {
         EXPECT_EQ(device.stored("CONFIG_TANK_TYPE"), "V");
         saveScreen(box, "wizard-finish-not-saved-box");
       });
-      QTest::mouseClick(wizard.button("finishButton"), Qt::LeftButton);
+      wizard.finish();
       ASSERT_EQ(boxes.seen.size(), 1u);
       EXPECT_EQ(boxes.seen[0].title, "ERREUR Enregistrement Configuration");
       EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Warning);
     }
     EXPECT_EQ(finished.count(), 0);
-    EXPECT_EQ(fluid.count(), 0);
+    EXPECT_EQ(device.stored("CONFIG_FLUID"), "R404A");
     EXPECT_EQ(device.config(), fileBefore);
     EXPECT_EQ(device.stored("FLAG_PREM_DEMARRAGE"), "0");
     EXPECT_EQ(device.stored("CONFIG_TANK_TYPE"), "V");
@@ -506,8 +541,7 @@ TEST(cConfWizard, AFinishThatCannotWriteTheFileKeepsNothingAndCanBeTriedAgain) {
     wizard.finish();
     EXPECT_EQ(closing.titles(), std::vector<std::string>{"Fin de configuration"});
     EXPECT_EQ(finished.count(), 1);
-    ASSERT_EQ(fluid.count(), 1);
-    EXPECT_EQ(fluid.at(0).at(0).toString().toStdString(), "R407C");
+    EXPECT_EQ(device.stored("CONFIG_FLUID"), "R407C");
     EXPECT_EQ(device.stored("CONFIG_TANK_TYPE"), "H");
     for (const char* line : {"CONFIG_TANK_TYPE=H", "CONFIG_DIAMETRE=1200"})
       EXPECT_TRUE(device.configHas(line)) << line;
@@ -528,6 +562,19 @@ int configurationWrites(const BusSimulator& sim) {
     if (frame.direction == "RX" && frame.text.find("addr=1 code=0F") != std::string::npos)
       ++writes;
   return writes;
+}
+
+// The record of the card's last configuration write in the simulator's frame log; false
+// when none went out.
+bool lastCardRecord(const BusSimulator& sim, cm_config_t* card) {
+  std::vector<unsigned char> sent;
+  for (const BusSimulator::LoggedFrame& frame : sim.frames())
+    if (frame.direction == "RX" && frame.bytes.size() > 7 && frame.bytes[0] == 1 &&
+        frame.bytes[3] == 15)
+      sent.assign(frame.bytes.begin() + 6, frame.bytes.end() - 1);
+  if (sent.size() != sizeof(cm_config_t)) return false;
+  std::memcpy(card, sent.data(), sizeof *card);
+  return true;
 }
 
 // The technician turns the radio thermometer on (a card setting) on the PT100 page, then
@@ -552,10 +599,10 @@ TEST(cConfWizard, ChangedCardSettingsArePushedAndARefusalIsShown) {
   };
   const Case cases[] = {
       {"set 1 ack 0F 1A\n", "", true, 1,
-       {"MesV2: ERREUR Envoi Configuration", "Fin de configuration"}},
+       {"MesV2: Configuration en attente", "Fin de configuration"}},
       {"", "", true, 1, {"Fin de configuration"}},
       {"", "fault 1 silent", true, 3,
-       {"MesV2: ERREUR Envoi Configuration", "Fin de configuration"}},
+       {"MesV2: Configuration en attente", "Fin de configuration"}},
       {"", "", false, 0, {"Fin de configuration"}},
   };
   for (const Case& c : cases) {
@@ -578,7 +625,8 @@ TEST(cConfWizard, ChangedCardSettingsArePushedAndARefusalIsShown) {
       warned = true;
       configAtWarning = device.config();
       EXPECT_EQ(box->text().toStdString(),
-                "MesV2: ERREUR, Envoi Nouvelle Configuration, veuillez re-essayer");
+                "MesV2: Nouvelle Configuration non prise par la carte.\nElle reste en attente et "
+                "lui sera envoyée dès que la carte répondra.");
       EXPECT_EQ(box->buttons().size(), 1);
       saveScreen(box, "wizard-card-refused");
     });
@@ -642,19 +690,56 @@ TEST(cConfWizard, FinishKeepsWhatWasPushedMeanwhile) {
   EXPECT_EQ(device.stored("CONFIG_DIAMETRE"), "1200");
   EXPECT_EQ(device.stored("CONFIG_CONDENSEUR_PUISSANCE"), "180");
   EXPECT_EQ(device.stored("z2_CM_PRESSURE_TYPE_BARmax", "Module_Mesure_V2"), "40");
-  std::vector<unsigned char> sent;
-  for (const BusSimulator::LoggedFrame& frame : sim.frames())
-    if (frame.direction == "RX" && frame.bytes.size() > 7 && frame.bytes[0] == 1 &&
-        frame.bytes[3] == 15)
-      sent.assign(frame.bytes.begin() + 6, frame.bytes.end() - 1);
-  ASSERT_EQ(sent.size(), sizeof(cm_config_t));
   cm_config_t card;
-  std::memcpy(&card, sent.data(), sizeof card);
+  ASSERT_TRUE(lastCardRecord(sim, &card));
   EXPECT_EQ(card.radioEnabled, 1);
   EXPECT_EQ(card.pressureMax, 40.0f);
   EXPECT_TRUE(device.journalHas("5000;CONFIG_DIAMETRE;1200;ORV;"));
   for (const std::string& line : device.journal())
     EXPECT_EQ(line.find("5000;C"), line.find("5000;CONFIG_DIAMETRE")) << line;
+}
+
+// A card that stopped answering before the finish does not take the settings: they are
+// stored, the card's push stays queued and the box says so. Once the card answers again it
+// gets them, from the exchange's next round or from a second finish with nothing changed.
+TEST(cConfWizard, ACardGoneAtTheFinishGetsItsSettingsOnceItAnswers) {
+  testApplication();
+  enum Back { kNextRound, kSecondFinish };
+  for (Back back : {kNextRound, kSecondFinish}) {
+    SCOPED_TRACE(back == kNextRound ? "next round" : "second finish");
+    WizardDevice device(kCardPlant);
+    BusSimulator sim(device.box, "module 1 mesv2 configured=1\n" + garbledModules({0, 5, 6, 7, 8}));
+    ASSERT_TRUE(sim.ready());
+    device.core->start_ModulsCenter();
+    sim.command("fault 1 silent");
+    {
+      Wizard wizard;
+      turnRadioOn(wizard);
+      ModalBoxes boxes([](QMessageBox* box) {
+        if (box->icon() == QMessageBox::Warning) saveScreen(box, "wizard-card-push-pending");
+      });
+      wizard.finish();
+      EXPECT_EQ(boxes.titles(), (std::vector<std::string>{"MesV2: Configuration en attente",
+                                                          "Fin de configuration"}));
+    }
+    EXPECT_TRUE(device.configHas("z2_CM_RADIO_ENABLED=1"));
+    sim.command("fault 1 none");
+    const int writesBefore = configurationWrites(sim);
+    if (back == kNextRound) {
+      device.core->modulsCenter()->sendTo_AllModuls();
+    } else {
+      Wizard again;
+      again.stack()->setCurrentIndex(16);
+      again.frame->OnEnabledNextBtn(true);
+      ModalBoxes closing;
+      again.finish();
+      EXPECT_EQ(closing.titles(), std::vector<std::string>{"Fin de configuration"});
+    }
+    EXPECT_EQ(configurationWrites(sim) - writesBefore, 1);
+    cm_config_t card;
+    ASSERT_TRUE(lastCardRecord(sim, &card));
+    EXPECT_EQ(card.radioEnabled, 1);
+  }
 }
 
 // A box waits in an event loop of its own, where the main window may delete the wizard (the
@@ -712,7 +797,7 @@ TEST(cConfWizard, SavingPageCountsEveryEntryOfEverySection) {
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->value(), 0);
   ModalBoxes boxes([&](QMessageBox*) { wizard.shot("wizard-page16-saved"); });
-  QTest::mouseClick(wizard.button("finishButton"), Qt::LeftButton);
+  wizard.finish();
   EXPECT_GT(bar->maximum(), 1);
   EXPECT_EQ(bar->value(), bar->maximum());  // full, the card section included
 }
@@ -758,7 +843,7 @@ TEST(cConfWizard, NamesWithSignsAndBlanksReadBackExactly) {
     wizard.on<QLineEdit>("LineEClientSiteName")->setText(QString::fromLatin1(siteName));
     wizard.goTo(16);
     ModalBoxes boxes;
-    QTest::mouseClick(wizard.button("finishButton"), Qt::LeftButton);
+    wizard.finish();
   };
   // What the wizard shows after the store has read the file again.
   auto shownAfterReload = [&]() {
@@ -794,7 +879,7 @@ TEST(cConfWizard, SavingPageHearsOneProgressStepPerEntryFromTheGuiThread) {
         elsewhere = elsewhere || QThread::currentThread() != page->thread();
       });
   ModalBoxes boxes;
-  QTest::mouseClick(wizard.button("finishButton"), Qt::LeftButton);
+  wizard.finish();
   QObject::disconnect(connection);
   ASSERT_FALSE(steps.empty());
   const int entries = steps.back().second;

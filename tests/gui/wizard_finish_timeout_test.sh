@@ -1,9 +1,10 @@
 #!/bin/bash
 # The wizard's finish boxes outlive the wizard: the real orvQT on a plant never commissioned
 # (V2 card on orvbus-sim) under Xvfb, walked to the finish. While "Fin de configuration", or
-# the card's "MesV2: ERREUR" warning before it, waits for the technician, the inactivity
-# timeout runs out and the main window leaves the wizard; OK pressed afterwards ends on the
-# main screen, orvQT still running, with what the finish saved in config.conf.
+# the card's "MesV2: Configuration en attente" warning before it, waits for the technician,
+# the inactivity timeout runs out and the main window leaves the wizard; OK pressed
+# afterwards ends on the main screen, orvQT still running, with what the finish saved in
+# config.conf.
 set -u
 . "$ORV_SOURCE_DIR/tests/gui/support/xsession.sh"
 xsession_script
@@ -72,6 +73,6 @@ z2_CM_TYPE=2
 }
 
 finish_with_timeout finished "" "Fin de configuration"
-finish_with_timeout card-refused "set 1 ack 0F 1A" "MesV2: ERREUR Envoi Configuration" \
+finish_with_timeout card-refused "set 1 ack 0F 1A" "MesV2: Configuration en attente" \
   "Fin de configuration"
 echo "OK"

@@ -26,7 +26,7 @@ xvfb_start() {
   for ((tries = 0; tries < 50; tries++, n = 10 + (n - 9) % 400)); do
     Xvfb ":$n" -screen 0 640x480x24 -nolisten tcp "$@" > "$log" 2>&1 &
     XVFB_PID=$!
-    until=$((SECONDS + $(time_bound 30)))
+    until=$((SECONDS + $(time_bound "$ORV_READY_WAIT")))
     until xvfb_answers "$n"; do
       kill -0 "$XVFB_PID" 2> /dev/null || break
       [ $SECONDS -le $until ] || { kill "$XVFB_PID"; wait "$XVFB_PID"; XVFB_PID=""; return 1; }

@@ -262,7 +262,7 @@ simulator_start() {
   local program="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)/platform/orvbus-sim/orvbus-sim"
   "$program" --root "$1" --scenario "$2" > "$1/sim.out" 2>&1 &
   XS_SIM=$!
-  wait_for 30 grep -q "^orvbus-sim ready" "$1/sim.out" && return 0
+  wait_for "$ORV_READY_WAIT" grep -q "^orvbus-sim ready" "$1/sim.out" && return 0
   echo "orvbus-sim: $(cat "$1/sim.out")"
   return 1
 }

@@ -141,8 +141,6 @@ if in_group first; then
   delay=$(($(mtime_ms "$root/platform_calls.log") - $(mtime_ms "$root/home/ORV/orv_test.cfg")))
   [ $delay -ge 4500 ] || fail "reboot $delay ms after the passed run"
   [ "$(cat "$root/home/ORV/orv_test.cfg")" = "$(printf '1\n0\n127.0.0.1')" ] || fail "state after run 1"
-  grep -q '^iface eth0 inet static$' "$root/etc/network/interfaces" &&
-    grep -q '^ address 192.168.1.48$' "$root/etc/network/interfaces" || fail "interfaces: $(cat "$root/etc/network/interfaces")"
   shot 02-run1-passed
   stop_bench
   cp "$root/screens/01-network-page.png" "$ORV_BUILD_DIR/screens/orv_test-xvfb-network-page.png"
@@ -167,12 +165,15 @@ if in_group last; then
   [ "$(cat "$root/home/ORV/orv_starter")" = "$(printf '#!/bin/sh\nORV_BIN_NAME=orvQT')" ] ||
     fail "start-up file: $(cat "$root/home/ORV/orv_starter")"
   [ ! -e "$root/home/ORV/orv_test.cfg" ] || fail "state file left"
+  grep -q '^iface eth0 inet static$' "$root/etc/network/interfaces" &&
+    grep -q '^ address 192.168.1.48$' "$root/etc/network/interfaces" || fail "interfaces: $(cat "$root/etc/network/interfaces")"
   cp "$root/screens/03-end-of-bench.png" "$ORV_BUILD_DIR/screens/orv_test-xvfb-end-of-bench.png"
 fi
 
 groups_end || exit 1
 [ -f "$home/ORV/tests_orv/orv_test.msr" ] || fail "nothing on the server"
 for f in "$root"/screens/*.png; do
+  [ -e "$f" ] || continue
   [ "$(identify -format '%wx%h' "$f")" = 640x480 ] || fail "$f is not 640x480"
 done
 echo "OK"

@@ -15,7 +15,7 @@ XVFB_PID=""
 
 # xvfb_ours N: display N's lock file names the server just started (a client might reach
 # another's server through the display's socket file before this one has given up)
-xvfb_ours() { [ "$(tr -cd 0-9 < "/tmp/.X$1-lock" 2> /dev/null)" = "$XVFB_PID" ]; }
+xvfb_ours() { [ "$(tr -cd 0-9 2> /dev/null < "/tmp/.X$1-lock")" = "$XVFB_PID" ]; }
 # xvfb_answers N: display N is this server's and serves clients
 xvfb_answers() { xvfb_ours "$1" && DISPLAY=":$1" xdotool getdisplaygeometry > /dev/null 2>&1; }
 

@@ -161,10 +161,10 @@ start() {
   prepare "$@"
   (exec_sshd)
   # sshd forks into the background; it serves once its PID file and listener are there.
-  tries=0
+  # The wait gives up after a minute: a loaded machine may take many seconds.
+  until=$(($(date +%s) + 60))
   until running "$dir" && port_busy; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 100 ]; then
+    if [ "$(date +%s)" -gt "$until" ]; then
       say "sshd did not come up; its log:"
       cat "$dir/sshd.log" >&2 || true
       exit 1
@@ -179,9 +179,8 @@ stop() {
   if running "$dir"; then
     pid=$(cat "$dir/sshd.pid")
     kill "$pid"
-    tries=0
-    while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 100 ]; do
-      tries=$((tries + 1))
+    until=$(($(date +%s) + 60))
+    while kill -0 "$pid" 2>/dev/null && [ "$(date +%s)" -le "$until" ]; do
       sleep 0.05
     done
   fi

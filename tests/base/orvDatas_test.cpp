@@ -406,14 +406,14 @@ namespace {
 
 // Waits until `done` holds, at most `bound`.
 void waitUntil(const std::function<bool()>& done,
-               std::chrono::milliseconds bound = timeBound(std::chrono::milliseconds(10000))) {
+               std::chrono::milliseconds bound = timeBound(std::chrono::milliseconds(60000))) {
   const auto until = std::chrono::steady_clock::now() + bound;
   while (!done() && std::chrono::steady_clock::now() < until)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 // Holds the first sync of a file's data (a folder's goes through) until `release`, at most
-// 10 s, as a slow flash would: `held` says that a write waits there.
+// a minute, as a slow flash would: `held` says that a write waits there.
 void holdFirstFileSync(std::atomic<bool>& held, const std::atomic<bool>& release) {
   fsyncHook = [&](int fd) {
     if (fsyncOfFolder(fd) || held.exchange(true)) return 0;

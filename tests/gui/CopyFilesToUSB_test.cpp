@@ -422,7 +422,7 @@ TEST(CopyFilesToUSB, RestoreInstallsTheSettingsAsJudged) {
     // and a split mask, and the lock is given back.
     std::thread swapper([&] {
       struct pollfd read = {watch, POLLIN, 0};
-      if (poll(&read, 1, timeBound(10000)) == 1) {
+      if (poll(&read, 1, timeBound(60000)) == 1) {
         d.box.write(key, "[General]\nCONFIG_SRV_ID=666\nCONFIG_MASK=255.0.255.0\n");
       }
       held.release();

@@ -10,6 +10,7 @@ xsession_script
 # --- A device never commissioned, no card, cable unplugged, at 09:05.
 sandbox A 0 ""
 root=$A
+started=$SECONDS
 xsession_start "$A" TZ=UTC ORV_CLOCK_START="2024-03-01 09:05:00" || fail "no X session"
 expect_page msgBoxPage
 [ "$(field textEdit_msg 8 | sed 's/.*\\n//')" = "ERREUR detecter, veuillez verifier." ] ||
@@ -31,8 +32,11 @@ expect_page networkPage
 page_line | grep -q "upd_paused=1" || fail "exchange not paused: $(page_line)"
 tap_widget btnID || fail "no server ID button"
 expect_page timeCodePage
+# The challenge is the program's hour and minute when the page opens: 09:05 and the
+# minutes the steps took since the start (a loaded machine takes several).
 number=$(field TxtLabel 8 | sed -n 's/.*numero :\([0-9]*\).*/\1/p')
-[ "$number" = 905 ] || fail "challenge number $number"
+[ -n "$number" ] && [ "$number" -ge 905 ] && [ "$number" -le $((905 + (SECONDS - started) / 60 + 1)) ] ||
+  fail "challenge number $number, $((SECONDS - started)) s after 09:05"
 code $(( (number / 100 + 3) * (number % 100 + 7) ))
 expect_page networkPage
 [ "$(field lineEditID 7)" = 1 ] || fail "server ID field still locked: $(dump)"

@@ -23,8 +23,10 @@ CONFIG_COLUMN_TARE=2350
 mkdir -p "$root/usr/share"
 plant_scenario "$root"
 sim_start "$root"
-# A Friday late in the evening: the longest clock line.
-xsession_start "$root" TZ=UTC ORV_CLOCK_START="2026-12-11 22:58:58" || fail "no X session"
+# A Friday late in the evening: the longest clock line. On the hour, so that the hourly
+# analysis (at xx:59:30), whose message page would take the screen from the steps, is an
+# hour away however slowly they go.
+xsession_start "$root" TZ=UTC ORV_CLOCK_START="2026-12-11 22:00:00" || fail "no X session"
 expect_page mainScreen
 tap 567 32
 expect_page choixPage

@@ -29,9 +29,9 @@ TEST(BenchRunWorker, RelaysFollowTheSpareInputDuringTheWatch) {
   // No server of its own: a name that never resolves keeps it off another test's server.
   run.run("no-such-server.invalid", 40000, [&](BenchRun& r) {
     // The first pass shows every input at rest and drives the relays to 0.
-    if (!QTest::qWaitFor([&] { return r.has("GPIO TOR DIPSWITCH_SW2_2= 0"); }, timeBound(10000))) return;
+    if (!QTest::qWaitFor([&] { return r.has("GPIO TOR DIPSWITCH_SW2_2= 0"); }, timeBound(60000))) return;
     box.write(gpioPinPath(202, "value"), "0");
-    followed = QTest::qWaitFor([&] { return r.has(expected.back()); }, timeBound(10000));
+    followed = QTest::qWaitFor([&] { return r.has(expected.back()); }, timeBound(60000));
   });
   ASSERT_TRUE(followed);
   size_t at = 0;

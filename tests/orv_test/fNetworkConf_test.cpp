@@ -82,7 +82,7 @@ TEST_F(BenchNetworkPage, FreshStartShowsTheBoardsSettings) {
   apply();
   EXPECT_EQ(window->pages()->currentWidget(), window->resultPage());
   EXPECT_FALSE(window->keyboard()->isVisible());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return resultLines(*window).size() >= 2; }, timeBound(10000)));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return resultLines(*window).size() >= 2; }, timeBound(60000)));
   EXPECT_EQ(resultLines(*window)[0], "Kernel Version: 2.6.35.3-orv-host");
   EXPECT_EQ(resultLines(*window)[1], "Composant ETHERNET: DM9000-X");
   EXPECT_TRUE(networkCalls(box).empty());
@@ -99,7 +99,7 @@ TEST_F(BenchNetworkPage, FixedSettingsAreWrittenAndNetworkingRestarted) {
                                                          "networking stop", "networking restart"}));
   EXPECT_EQ(box.read("/etc/network/interfaces"),
             staticInterfaces("192.0.2.20", "255.255.255.0", "192.0.2.1"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return resultLines(*window).size() >= 3; }, timeBound(10000)));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return resultLines(*window).size() >= 3; }, timeBound(60000)));
   EXPECT_EQ(resultLines(*window)[0], "Reconfiguration du réseau réussi OK");
   EXPECT_EQ(resultLines(*window)[2], "Composant ETHERNET: DM9000-A");
 }
@@ -110,7 +110,7 @@ TEST_F(BenchNetworkPage, RefusedSettingsChangeNothingAndTheRunStarts) {
   apply();
   EXPECT_TRUE(networkCalls(box).empty());
   EXPECT_FALSE(box.exists("/etc/network/interfaces"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !resultLines(*window).empty(); }, timeBound(10000)));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !resultLines(*window).empty(); }, timeBound(60000)));
   EXPECT_EQ(resultLines(*window)[0], "ERREUR Reconfiguration du réseau");
   EXPECT_TRUE(lineIsRed(*window, "ERREUR Reconfiguration du réseau"));
   EXPECT_NE(window->worker(), nullptr);
@@ -124,7 +124,7 @@ TEST_F(BenchNetworkPage, UnwritableSettingsFileStillRestartsTheNetwork) {
   apply();
   ASSERT_FALSE(networkCalls(box).empty());
   EXPECT_EQ(networkCalls(box).back(), "networking restart");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !resultLines(*window).empty(); }, timeBound(10000)));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !resultLines(*window).empty(); }, timeBound(60000)));
   EXPECT_TRUE(lineIsRed(*window, "ERREUR Reconfiguration du réseau"));
   EXPECT_NE(window->worker(), nullptr);
 }

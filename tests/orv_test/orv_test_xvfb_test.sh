@@ -1,10 +1,14 @@
 #!/bin/bash
 # orv_test end to end on a real X server: the network page at a fresh start, a tap on its
-# Apply button, then the three bench runs with the program ended and started again after
-# each recorded reboot, and the board handed over to orvQT. About three minutes.
+# Apply button, then the three bench runs, each ended by a recorded reboot, and the board
+# handed over to orvQT. A run starts from the stage its state file names, so the three runs
+# are groups side by side, each on a board of its own that holds the state the run before
+# left: the first run from the network page, the second and the last from their state.
+# test groups: first second last
 set -u
 . "$ORV_SOURCE_DIR/tests/support/time_bounds.sh"
 . "$ORV_SOURCE_DIR/tests/support/xvfb.sh"
+. "$ORV_SOURCE_DIR/tests/support/test_groups.sh"
 # A failure keeps the screen as it was (the bench's result list) in build/screens.
 fail() {
   echo "FAIL: $*"
@@ -74,7 +78,7 @@ home="$srv/home/Voredane"
 python3 "$SIM" --root "$root" --device /dev/ttySAC1 \
   --module "1 mesv2 configured=1 version=10.2" > "$root/sim.out" 2>&1 &
 sim=$!
-wait_for 30 grep -q "^orvbus-sim ready" "$root/sim.out" || fail "no bus simulator: $(cat "$root/sim.out")"
+wait_for "$ORV_READY_WAIT" grep -q "^orvbus-sim ready" "$root/sim.out" || fail "no bus simulator: $(cat "$root/sim.out")"
 
 # -noreset: the program is ended and started again on this server. Without it the server
 # resets when its last client leaves, and a client that connects during that reset (on a
@@ -82,8 +86,11 @@ wait_for 30 grep -q "^orvbus-sim ready" "$root/sim.out" || fail "no bus simulato
 # connection to the display.
 xvfb_start "$root/xvfb.out" -noreset || fail "Xvfb did not start: $(cat "$root/xvfb.out")"
 xvfb=$XVFB_PID
+mkdir -p "$ORV_BUILD_DIR/screens"
 
+# start_bench: orv_test on the board; the reboots recorded so far in `reboots_before`
 start_bench() {
+  reboots_before=$(reboots)
   env ORV_ROOT="$root" QT_QPA_PLATFORM=xcb TZ=UTC ORV_CLOCK_START="2025-03-14 09:30:00" \
     "$PROGRAM" >> "$root/orv_test.out" 2>&1 &
   app=$!
@@ -99,62 +106,74 @@ shot() { import -window root "$root/screens/$1.png" || fail "no screenshot $1"; 
 pixel() { import -window root -crop "1x1+$1+$2" txt:- 2>/dev/null | awk 'NR == 2 { print $NF }'; }
 # The time of the last change of a file, in milliseconds.
 mtime_ms() { stat -c '%.3Y' "$1" | tr -d .; }
-# wait_reboots N SECONDS: until the call log holds N reboots (SECONDS with the build's margin)
-wait_reboots() {
-  local until=$((SECONDS + $(time_bound "$2")))
+# wait_reboot SECONDS: until the call log holds the reboot of the run started last
+# (SECONDS with the build's margin)
+wait_reboot() {
+  local until=$((SECONDS + $(time_bound "$1")))
   while [ $SECONDS -le $until ]; do
-    [ "$(reboots)" -ge "$1" ] && return 0
+    [ "$(reboots)" -gt "$reboots_before" ] && return 0
     kill -0 "$app" 2>/dev/null || fail "orv_test ended"
     sleep 0.2
   done
-  fail "no reboot $1 after $2 s"
+  fail "no reboot after $1 s"
 }
 
-# Stage 0: the network page; Apply with the page as it is starts run 1.
-start_bench
-# Xvfb's empty screen is black: the page is drawn once its Apply button is not.
-drawn() {
-  kill -0 "$app" 2>/dev/null || fail "orv_test ended"
-  case "$(pixel "$APPLY_X" "$APPLY_Y")" in "" | black | "srgb(0,0,0)") return 1 ;; esac
-}
-wait_for 60 drawn || fail "no network page"
-shot 01-network-page
-[ "$(reboots)" = 0 ] || fail "rebooted before the run"
-xdotool mousemove "$APPLY_X" "$APPLY_Y" click 1
-passed() {
-  kill -0 "$app" 2>/dev/null || fail "orv_test ended"
-  [ -f "$root/home/ORV/orv_test.cfg" ]
-}
-wait_for 120 passed || fail "run 1 did not pass"
-wait_reboots 1 60
-# The reboot comes after its 5-s delay: from the state file's write to the call log's
-# reboot line, both stamped by the program (a slow poll here does not count).
-delay=$(($(mtime_ms "$root/platform_calls.log") - $(mtime_ms "$root/home/ORV/orv_test.cfg")))
-[ $delay -ge 4500 ] || fail "reboot $delay ms after the passed run"
-[ "$(cat "$root/home/ORV/orv_test.cfg")" = "$(printf '1\n0\n127.0.0.1')" ] || fail "state after run 1"
-shot 02-run1-passed
-stop_bench
+# The first run: the network page, Apply with the page as it is starts run 1.
+if in_group first; then
+  start_bench
+  # Xvfb's empty screen is black: the page is drawn once its Apply button is not.
+  drawn() {
+    kill -0 "$app" 2>/dev/null || fail "orv_test ended"
+    case "$(pixel "$APPLY_X" "$APPLY_Y")" in "" | black | "srgb(0,0,0)") return 1 ;; esac
+  }
+  wait_for 120 drawn || fail "no network page"
+  shot 01-network-page
+  [ "$(reboots)" = "$reboots_before" ] || fail "rebooted before the run"
+  xdotool mousemove "$APPLY_X" "$APPLY_Y" click 1
+  passed() {
+    kill -0 "$app" 2>/dev/null || fail "orv_test ended"
+    [ -f "$root/home/ORV/orv_test.cfg" ]
+  }
+  wait_for 240 passed || fail "run 1 did not pass"
+  wait_reboot 120
+  # The reboot comes after its 5-s delay: from the state file's write to the call log's
+  # reboot line, both stamped by the program (a slow poll here does not count).
+  delay=$(($(mtime_ms "$root/platform_calls.log") - $(mtime_ms "$root/home/ORV/orv_test.cfg")))
+  [ $delay -ge 4500 ] || fail "reboot $delay ms after the passed run"
+  [ "$(cat "$root/home/ORV/orv_test.cfg")" = "$(printf '1\n0\n127.0.0.1')" ] || fail "state after run 1"
+  shot 02-run1-passed
+  stop_bench
+  cp "$root/screens/01-network-page.png" "$ORV_BUILD_DIR/screens/orv_test-xvfb-network-page.png"
+fi
 
-# Stages 1 and 2 start their run at once.
-start_bench
-wait_reboots 2 240
-[ "$(cat "$root/home/ORV/orv_test.cfg")" = "$(printf '2\n0\n127.0.0.1')" ] || fail "state after run 2"
-stop_bench
-start_bench
-wait_reboots 3 240
-shot 03-end-of-bench
-stop_bench
+# The second run starts at once from the state the first left.
+if in_group second; then
+  printf '1\n0\n127.0.0.1\n' > "$root/home/ORV/orv_test.cfg"
+  start_bench
+  wait_reboot 240
+  [ "$(cat "$root/home/ORV/orv_test.cfg")" = "$(printf '2\n0\n127.0.0.1')" ] || fail "state after run 2"
+  stop_bench
+fi
 
-[ "$(cat "$root/home/ORV/orv_starter")" = "$(printf '#!/bin/sh\nORV_BIN_NAME=orvQT')" ] ||
-  fail "start-up file: $(cat "$root/home/ORV/orv_starter")"
-[ ! -e "$root/home/ORV/orv_test.cfg" ] || fail "state file left"
-grep -q '^iface eth0 inet static$' "$root/etc/network/interfaces" &&
-  grep -q '^ address 192.168.1.48$' "$root/etc/network/interfaces" || fail "interfaces: $(cat "$root/etc/network/interfaces")"
+# The last run, from the state the second left, hands the board over to orvQT.
+if in_group last; then
+  printf '2\n0\n127.0.0.1\n' > "$root/home/ORV/orv_test.cfg"
+  start_bench
+  wait_reboot 240
+  shot 03-end-of-bench
+  stop_bench
+  [ "$(cat "$root/home/ORV/orv_starter")" = "$(printf '#!/bin/sh\nORV_BIN_NAME=orvQT')" ] ||
+    fail "start-up file: $(cat "$root/home/ORV/orv_starter")"
+  [ ! -e "$root/home/ORV/orv_test.cfg" ] || fail "state file left"
+  grep -q '^iface eth0 inet static$' "$root/etc/network/interfaces" &&
+    grep -q '^ address 192.168.1.48$' "$root/etc/network/interfaces" || fail "interfaces: $(cat "$root/etc/network/interfaces")"
+  cp "$root/screens/03-end-of-bench.png" "$ORV_BUILD_DIR/screens/orv_test-xvfb-end-of-bench.png"
+fi
+
+groups_end || exit 1
 [ -f "$home/ORV/tests_orv/orv_test.msr" ] || fail "nothing on the server"
 for f in "$root"/screens/*.png; do
+  [ -e "$f" ] || continue
   [ "$(identify -format '%wx%h' "$f")" = 640x480 ] || fail "$f is not 640x480"
 done
-mkdir -p "$ORV_BUILD_DIR/screens"
-cp "$root/screens/01-network-page.png" "$ORV_BUILD_DIR/screens/orv_test-xvfb-network-page.png"
-cp "$root/screens/03-end-of-bench.png" "$ORV_BUILD_DIR/screens/orv_test-xvfb-end-of-bench.png"
 echo "OK"

@@ -530,10 +530,10 @@ TEST_F(ProcThreadTest, WaitForThePassInProgress) {
   bool ownPassWaited = false;
   modules.setRoundHook([&] {
     modules.setRoundHook(nullptr);
-    ownPassWaited = !thread->waitForPassEnd(timeBound(std::chrono::milliseconds(5000)));
+    ownPassWaited = !thread->waitForPassEnd(timeBound(std::chrono::milliseconds(60000)));
   });
   startThread();
-  for (int i = 0; i < timeBound(10000) && modules.counts().rounds < 2; ++i) usleep(1000);
+  for (int i = 0; i < timeBound(60000) && modules.counts().rounds < 2; ++i) usleep(1000);
   EXPECT_FALSE(ownPassWaited) << "the pass waited for itself";
 
   HeldRound round(modules);
@@ -541,7 +541,7 @@ TEST_F(ProcThreadTest, WaitForThePassInProgress) {
   thread->change_sleepThreadState(PauseHold::Tool, true);
   EXPECT_FALSE(thread->waitForPassEnd(std::chrono::milliseconds(50))) << "the pass is on the bus";
   round.release();
-  EXPECT_TRUE(thread->waitForPassEnd(timeBound(std::chrono::milliseconds(5000))));
+  EXPECT_TRUE(thread->waitForPassEnd(timeBound(std::chrono::milliseconds(60000))));
   EXPECT_FALSE(thread->isInPass());
   stopThread();
 }
@@ -569,7 +569,7 @@ TEST_F(ProcThreadTest, APauseMakesThePassLeaveTheBusAndItsEndWakesTheWaiter) {
   startThread();
   {
     std::unique_lock<std::mutex> lock(mutex);
-    ASSERT_TRUE(changed.wait_for(lock, std::chrono::milliseconds(timeBound(5000)),
+    ASSERT_TRUE(changed.wait_for(lock, std::chrono::milliseconds(timeBound(60000)),
                                  [&] { return entered; }));
   }
   const int hpfBefore = modules.counts().hpfExchanges;
@@ -589,7 +589,7 @@ TEST_F(ProcThreadTest, APauseMakesThePassLeaveTheBusAndItsEndWakesTheWaiter) {
     modules.setRoundHook(nullptr);
     changed.notify_all();
   }
-  EXPECT_TRUE(eventually([&] { return waited.load(); }, 5000)) << "the pass's end woke nobody";
+  EXPECT_TRUE(eventually([&] { return waited.load(); }, 30000)) << "the pass's end woke nobody";
   waiter.join();
   EXPECT_TRUE(ended);
   EXPECT_FALSE(leaveBefore);

@@ -397,7 +397,7 @@ struct AlarmingCore {
   // Waits until the card has been lost `alarms` times since the call.
   bool alarmsRaised(int alarms) {
     const int until = card.rounds() + 2 * alarms;
-    return eventually([&] { return card.rounds() >= until; }, 20000);
+    return eventually([&] { return card.rounds() >= until; }, 60000);
   }
 
   TestSandbox box;

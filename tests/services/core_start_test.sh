@@ -35,7 +35,7 @@ simulate() {
   for m in "$@"; do args+=(--module "$m"); done
   "$SIM" --root "$root" "${args[@]}" > "$root/sim.out" 2>&1 &
   sims+=($!)
-  wait_for 30 grep -q "^orvbus-sim ready" "$root/sim.out" && return 0
+  wait_for "$ORV_READY_WAIT" grep -q "^orvbus-sim ready" "$root/sim.out" && return 0
   fail "orvbus-sim did not start: $(cat "$root/sim.out")"
 }
 start() { ORV_ROOT=$1 "$ORV_CLI" start --run 0 > "$1/start.out" 2>&1 || fail "start in $1: $(tail -20 "$1/start.out")"; }
@@ -201,7 +201,8 @@ exec 9> "/tmp/orv-sftp-port22-net$(readlink /proc/self/ns/net | tr -dc 0-9).lock
 flock 9
 # listen ADDRESS...: accepts connections on port 22 of these addresses (and closes them, so
 # that its queue never fills and drops the next connection request); its word that it
-# listens goes to a file of its own, never one an earlier run left
+# listens goes to a file of its own, never one an earlier run left. It ends with the test,
+# or by itself after ctest's limit for a test.
 listen() {
   local out
   out=$(mktemp /tmp/orv-core-start-listen-XXXXXX)
@@ -214,9 +215,9 @@ for a in sys.argv[1:]:
     s = socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     s.bind((a, 22)); s.listen(8)
     threading.Thread(target=serve, args=(s,), daemon=True).start()
-print("listening", flush=True); time.sleep(300)' "$@" > "$out" 2>&1 &
+print("listening", flush=True); time.sleep(600)' "$@" > "$out" 2>&1 &
   sims+=($!)
-  wait_for 10 grep -q listening "$out" && return 0
+  wait_for "$ORV_READY_WAIT" grep -q listening "$out" && return 0
   fail "no listener on $*: $(cat "$out")"
 }
 # clock ROOT SERVER NTPCLIENT_OUTPUT NTPNET_CHECK_STATUS: carrier up, the time programs scripted

@@ -11,8 +11,9 @@
 #include "time_bounds.h"
 
 // Polls `done` until it holds or `limitMs` (with the build's margin) have passed; whether it
-// holds.
-inline bool eventually(const std::function<bool()>& done, int limitMs = 10000) {
+// holds. The default leaves a machine loaded to three times its cores a minute for what
+// takes milliseconds when idle.
+inline bool eventually(const std::function<bool()>& done, int limitMs = 60000) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeBound(limitMs));
   while (!done()) {
     if (std::chrono::steady_clock::now() > until) return false;

@@ -14,7 +14,7 @@
 
 namespace {
 // A loaded machine may take its time to start a Python program.
-constexpr int kReadyWaitMs = 30000;
+constexpr int kReadyWaitMs = kReadyWaitSeconds * 1000;
 
 std::string simulatorProgram() { return testSourceDir() + "/platform/orvbus-sim/orvbus-sim"; }
 }  // namespace

@@ -11,6 +11,11 @@ constexpr int kSlowBuildFactor = 4;
 constexpr int kSlowBuildFactor = 1;
 #endif
 
+// The seconds a helper of a test (orvbus-sim, the SFTP server) has to get ready before its
+// start counts as failed: a machine loaded to three times its cores may take many seconds
+// for what takes a tenth of one when idle. time_bounds.sh has the same.
+constexpr int kReadyWaitSeconds = 60;
+
 // `limit` (milliseconds, seconds or a std::chrono duration) with the build's margin.
 template <typename T>
 constexpr T timeBound(T limit) {

@@ -4,6 +4,11 @@
 
 if [ -n "${ORV_TEST_SANITIZE:-}" ]; then ORV_SLOW_BUILD_FACTOR=4; else ORV_SLOW_BUILD_FACTOR=1; fi
 
+# The seconds a helper of a test (orvbus-sim, Xvfb, a listener, the SFTP server) has to get
+# ready before its start counts as failed: a machine loaded to three times its cores may
+# take many seconds for what takes a tenth of one when idle.
+ORV_READY_WAIT=60
+
 # time_bound SECONDS: SECONDS with the build's margin
 time_bound() { echo $(($1 * ORV_SLOW_BUILD_FACTOR)); }
 

@@ -15,7 +15,7 @@ XVFB_PID=""
 
 # xvfb_ours N: display N's lock file names the server just started (a client might reach
 # another's server through the display's socket file before this one has given up)
-xvfb_ours() { [ "$(tr -cd 0-9 < "/tmp/.X$1-lock" 2> /dev/null)" = "$XVFB_PID" ]; }
+xvfb_ours() { [ "$(tr -cd 0-9 2> /dev/null < "/tmp/.X$1-lock")" = "$XVFB_PID" ]; }
 # xvfb_answers N: display N is this server's and serves clients
 xvfb_answers() { xvfb_ours "$1" && DISPLAY=":$1" xdotool getdisplaygeometry > /dev/null 2>&1; }
 
@@ -26,7 +26,7 @@ xvfb_start() {
   for ((tries = 0; tries < 50; tries++, n = 10 + (n - 9) % 400)); do
     Xvfb ":$n" -screen 0 640x480x24 -nolisten tcp "$@" > "$log" 2>&1 &
     XVFB_PID=$!
-    until=$((SECONDS + $(time_bound 30)))
+    until=$((SECONDS + $(time_bound "$ORV_READY_WAIT")))
     until xvfb_answers "$n"; do
       kill -0 "$XVFB_PID" 2> /dev/null || break
       [ $SECONDS -le $until ] || { kill "$XVFB_PID"; wait "$XVFB_PID"; XVFB_PID=""; return 1; }

@@ -27,11 +27,11 @@ class SlowFile {
       QElapsedTimer clock;
       clock.start();
       int fd = -1;
-      while (fd < 0 && clock.elapsed() < timeBound(10000)) {
+      while (fd < 0 && clock.elapsed() < timeBound(60000)) {
         fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
         if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
       }
-      while (!release && clock.elapsed() < timeBound(10000))
+      while (!release && clock.elapsed() < timeBound(60000))
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
       if (fd >= 0) {
         EXPECT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));

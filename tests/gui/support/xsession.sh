@@ -6,7 +6,9 @@
 #                                        tests/support/xvfb.sh), then
 #                                        orvQT from build/gui with QT_QPA_PLATFORM=xcb,
 #                                        ORV_ROOT=ROOT, both test hooks on and the extra
-#                                        variables; its console in ROOT/orvqt.out
+#                                        variables; its console in ROOT/orvqt.out. Without
+#                                        an ORV_CLOCK_START among them, the program's clock
+#                                        starts at the start of the current hour (below)
 #   xsession_stop                        ends orvQT (once its pictures are written out) and
 #                                        the server (by their PIDs)
 #   dump                                 asks for a fresh screen dump and prints it
@@ -89,6 +91,13 @@ xsession_start() {
   xvfb_start "$XS_ROOT/xvfb.out" ||
     { echo "xsession: Xvfb did not start: $(cat "$XS_ROOT/xvfb.out")"; return 1; }
   XS_XVFB=$XVFB_PID
+  # The hourly analysis (at xx:59:30) shows its message page over whatever page a step
+  # waits for: a session that starts at the hour has it an hour away, however slowly a
+  # loaded machine runs the steps. (The hour in the session's own time zone.)
+  case " $* " in
+    *" ORV_CLOCK_START="*) ;;
+    *) set -- ORV_CLOCK_START="$(env "$@" date '+%Y-%m-%d %H:00:00')" "$@" ;;
+  esac
   (cd "$XS_BUILD/gui" && exec env ORV_ROOT="$XS_ROOT" QT_QPA_PLATFORM=xcb \
      ORV_SCREENSHOT_DIR="$XS_ROOT/screenshots" ORV_UI_DUMP="$XS_ROOT/ui.dump" "$@" \
      ./orvQT > "$XS_ROOT/orvqt.out" 2>&1) &
@@ -262,7 +271,7 @@ simulator_start() {
   local program="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)/platform/orvbus-sim/orvbus-sim"
   "$program" --root "$1" --scenario "$2" > "$1/sim.out" 2>&1 &
   XS_SIM=$!
-  wait_for 30 grep -q "^orvbus-sim ready" "$1/sim.out" && return 0
+  wait_for "$ORV_READY_WAIT" grep -q "^orvbus-sim ready" "$1/sim.out" && return 0
   echo "orvbus-sim: $(cat "$1/sim.out")"
   return 1
 }

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,15 @@
 
 #include "orv_test_sandbox.h"
 #include "time_bounds.h"
+
+namespace {
+
+// When a start or a stop of the server gives up: it only says that sshd never got there.
+std::chrono::steady_clock::time_point giveUpAt() {
+  return std::chrono::steady_clock::now() + timeBound(std::chrono::seconds(kReadyWaitSeconds));
+}
+
+}  // namespace
 
 std::string SftpTestServer::start(const std::vector<int>& ids, bool* failed) {
   *failed = false;
@@ -67,7 +77,9 @@ bool SftpTestServer::launch(std::string* why) {
     _exit(127);
   }
   daemon_ = child;
-  for (int i = 0; i < timeBound(400); ++i) {  // 10 s
+  // The script lays out the server's folder and account files with a dozen programs
+  // before sshd binds the port: on a loaded machine that alone takes many seconds.
+  for (const auto until = giveUpAt(); std::chrono::steady_clock::now() < until;) {
     int status;
     if (waitpid(child, &status, WNOHANG) == child) {
       daemon_ = -1;
@@ -110,7 +122,7 @@ bool SftpTestServer::stopDaemon() {
   kill(daemon_, SIGTERM);
   waitpid(daemon_, nullptr, 0);
   daemon_ = -1;
-  for (int i = 0; i < timeBound(400); ++i) {  // 10 s
+  for (const auto until = giveUpAt(); std::chrono::steady_clock::now() < until;) {
     if (!portAnswers()) return true;
     usleep(25000);
   }

@@ -32,6 +32,43 @@ def crc16(data):
     return binascii.crc_hqx(bytes(data), 0)
 
 
+class Flash:
+    """The module's flash: erased (FF) wherever nothing was programmed since the last
+    erase. Only the pages written are held, so that a module enters its bootloader, and
+    erases, at once: a whole image made there would hold up the answer to the request by
+    many seconds on a loaded machine, past the controller's time-out."""
+
+    PAGE = 4096
+
+    def __init__(self, size):
+        self.size = size
+        self.pages = {}
+
+    def erase(self):
+        self.pages.clear()
+
+    def write(self, offset, data):
+        at = 0
+        while at < len(data):
+            page, inside = divmod(offset + at, self.PAGE)
+            n = min(self.PAGE - inside, len(data) - at)
+            block = self.pages.setdefault(page, bytearray(b"\xff" * self.PAGE))
+            block[inside:inside + n] = data[at:at + n]
+            at += n
+
+    def read(self, offset, length):
+        """The bytes of [offset, offset + length), within the flash."""
+        out = bytearray()
+        while length > 0:
+            page, inside = divmod(offset, self.PAGE)
+            n = min(self.PAGE - inside, length)
+            block = self.pages.get(page)
+            out += block[inside:inside + n] if block is not None else b"\xff" * n
+            offset += n
+            length -= n
+        return out
+
+
 def encode(command_and_payload):
     body = bytes(command_and_payload)
     crc = crc16(body)
@@ -104,7 +141,7 @@ class BootloaderModule(Model):
         self.silent_from = 0
         self.crc_bad = 0
         self.in_bootloader = True
-        self.flash = bytearray(b"\xff" * FLASH_SIZE)
+        self.flash = Flash(FLASH_SIZE)
         self.linear = self.segment = 0
         self.last_command = 0
         self.boot_frames = 0
@@ -186,7 +223,7 @@ class BootloaderModule(Model):
         if command == 1:
             reply = bytes([1]) + self.letters.encode("latin-1") + bytes([self.boot_id])
         elif command == 2:
-            self.flash[:] = b"\xff" * FLASH_SIZE
+            self.flash.erase()
             self.linear = self.segment = 0
             reply = bytes([2])
         elif command == 3:
@@ -249,7 +286,7 @@ class BootloaderModule(Model):
         for address, data in placed:
             offset = address - FLASH_BASE
             if 0 <= offset and offset + len(data) <= FLASH_SIZE:
-                self.flash[offset:offset + len(data)] = data
+                self.flash.write(offset, data)
         self.linear, self.segment = linear, segment
         self.records_last = count
         return True
@@ -257,7 +294,8 @@ class BootloaderModule(Model):
     def flash_crc(self, start, length):
         offset = start - FLASH_BASE
         data = bytearray(b"\xff" * length)
-        inside = self.flash[max(offset, 0):max(0, min(offset + length, FLASH_SIZE))]
+        within = max(offset, 0)
+        inside = self.flash.read(within, max(0, min(offset + length, FLASH_SIZE) - within))
         first = max(-offset, 0)
         data[first:first + len(inside)] = inside
         return crc16(data)

@@ -756,3 +756,44 @@ TEST_F(EnergiePage, UntouchedSaveKeepsWhatTheFormCannotShow) {
     TearDown();
   }
 }
+
+// A settings push for the module shown while its save is under way, failing or
+// acknowledged, waits for the save's end and then reaches the module: the client's next
+// configuration write carries it.
+TEST_F(EnergiePage, APushDuringASaveReachesTheModule) {
+  const size_t cable = offsetof(ener_global_config_t, pt100CableCorrection);
+  const struct {
+    const char* what;
+    const char* module;  // the simulator's module 1 during the save
+    const char* message;
+    int rating0;         // what the module holds in the end
+  } cases[] = {
+      {"failing save", "fault 6 silent", "!! ECHEC !! Configuation module ENERGIE 1", 50},
+      {"acknowledged save", "set 6 delay 800", "Envoi Configuation module ENERGIE 1 OK", 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(open("[General]\nCONFIG_FLUID=R404A\n"));
+    choose("cB_PuissanceTI_1", "100A");
+    bench->sim->command(c.module);
+    click("pB_SaveENER");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return requests(6, '8') > 0; }, timeBound(5000)));
+    std::thread server([this] {
+      std::list<std::pair<std::string, std::string>> pushed = {
+          {"z6_ENER_PT100_cableCorrection", "3.3"}};
+      bench->store->dispatchNetCFG_List(pushed);
+    });
+    EXPECT_TRUE(noticeGone(page.get())) << "the save did not end";
+    server.join();
+    EXPECT_EQ(text("label_SendConfigMessage"), c.message);
+    bench->sim->command("fault 6 none");
+    bench->sim->command("set 6 delay 5");
+    EnerModul* ener = bench->centre->ener_ptr();
+    ASSERT_EQ(ener->getENERcmdToSend(0), '8') << "no push waits for the module";
+    ASSERT_EQ(ener->orvcomm_sendToENER(0, '8'), 0);
+    const std::vector<unsigned char> sent = bench->requests(6, '8').back();
+    EXPECT_EQ(payloadFloat(sent, cable), 3.3f);
+    EXPECT_EQ(payloadI32(sent, offsetof(ener_global_config_t, puissanceTI)), c.rating0);
+    TearDown();
+  }
+}

@@ -535,3 +535,32 @@ TEST(cConfHPF, UntouchedSendKeepsWhatTheBoxesCannotShow) {
     EXPECT_EQ(payloadFloat(sent, c.offset), c.value);
   }
 }
+
+// A settings push for the module while the wizard is open shows on the page shown and on
+// the pages walked to next, except in a field the technician changed; the send keeps both.
+TEST(cConfHPF, PageShowsWhatIsPushedMeanwhile) {
+  HpfScreenBench bench("", "[Module_HPF]\nz0_HPF-CONFIG_TES=30\nz0_HPF-CONFIG_Dt=10\n");
+  ASSERT_TRUE(bench.ready());
+  WizardHost host;
+  host.open();
+  walkTo(host, 4);
+  auto* tes = host.find<QLineEdit>("le_temp_ext");
+  auto* dt = host.find<QLineEdit>("le_dt_reel");
+  ASSERT_EQ(tes->text(), "30");
+  dt->clear();
+  QTest::keyClicks(dt, "9");
+  std::thread server([&] {
+    std::list<std::pair<std::string, std::string>> pushed = {
+        {"z0_HPF-CONFIG_TES", "33.5"}, {"z0_HPF-CONFIG_Dt", "12.5"}, {"z0_HPF-CONFIG_DifUp", "2.5"}};
+    bench.store->dispatchNetCFG_List(pushed);
+  });
+  server.join();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return tes->text() == "33.5"; }, timeBound(5000)))
+      << tes->text().toStdString();
+  EXPECT_EQ(dt->text(), "9");
+  walkTo(host, 6);
+  EXPECT_EQ(host.find<QDoubleSpinBox>("doubleSpinBox_diffUp")->value(), 2.5);
+  EXPECT_EQ(sendFromPage8(host), kSentAndSaved);
+  for (const char* line : {"z0_HPF-CONFIG_TES=33.5", "z0_HPF-CONFIG_Dt=9", "z0_HPF-CONFIG_DifUp=2.5"})
+    EXPECT_TRUE(bench.configHas("Module_HPF", line)) << line << "\n" << bench.section("Module_HPF");
+}

@@ -21,6 +21,16 @@ PageRecordChanges applyPageChanges(const ModuleKeyTable& table, const void* load
   return changes;
 }
 
+void refreshUntouchedFields(const ModuleKeyTable& table, void* loaded, void* edited,
+                            const void* fresh) {
+  for (size_t i = 0; i < table.count; ++i) {
+    const ModuleKeyDef& def = table.keys[i];
+    if (!sameModuleField(loaded, edited, def)) continue;
+    copyModuleField(loaded, fresh, def);
+    copyModuleField(edited, fresh, def);
+  }
+}
+
 void journalOverriddenSettings(const std::vector<OverriddenSetting>& settings) {
   if (settings.empty()) return;
   ORV_core* core = Singleton<orv_classPtr>::ptr()->core;

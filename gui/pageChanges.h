@@ -28,6 +28,13 @@ PageRecordChanges applyPageChanges(const ModuleKeyTable& table, const void* load
                                    const void* edited, void* current,
                                    const std::function<std::string(const ModuleKeyDef&)>& keyOf);
 
+// A section changed in the store while a page had it open (a settings push): each field the
+// technician has not changed (`edited` still as `loaded`) takes its value in `fresh`, in both
+// records, so that the page shows it and a later write keeps it. A changed field stays the
+// technician's.
+void refreshUntouchedFields(const ModuleKeyTable& table, void* loaded, void* edited,
+                            const void* fresh);
+
 // Journals each setting as a configuration write of the controller's technician (event
 // 5000, origin "ORV"), through the core's file services or, without a core, on their own.
 void journalOverriddenSettings(const std::vector<OverriddenSetting>& settings);

@@ -1,5 +1,6 @@
 #include "cConfHPF.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QIcon>
@@ -7,6 +8,7 @@
 #include <QShowEvent>
 #include <QSpacerItem>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -29,13 +31,17 @@
 #include "hpfConfig_Ventil.h"
 #include "hpfPageSupport.h"
 #include "moduleExchangeHold.h"
+#include "offGuiThread.h"
 #include "orvDatas.h"
+#include "pageChanges.h"
 #include "orv_classPtr.h"
 
 namespace {
 
 constexpr int kSendPage = 8;
 constexpr int kFirstComplementaryPage = 9;
+// How often the wizard looks for a settings push of the module (a lock-free read).
+constexpr int kPushWatchMs = 500;
 
 }  // namespace
 
@@ -44,6 +50,8 @@ cConfHPF::cConfHPF(QWidget* parent) : cConfigurationWidget(parent) {
   std::memset(&hpfLoadedConfig, 0, sizeof hpfLoadedConfig);
   // Without the module's client there is nothing to configure: the first show leaves.
   if (hpfClient() == nullptr) return;
+  // Taken before the read: a push in between is then refreshed once more, never missed.
+  pushesSeen = hpfClient()->configPushQueued();
   recordsLoaded = loadRecords();
   buildFrame();
 
@@ -77,6 +85,11 @@ cConfHPF::cConfHPF(QWidget* parent) : cConfigurationWidget(parent) {
   connect(this, SIGNAL(emit_SendSaveHPFcfg_state(bool)), pageSendFin,
           SLOT(OnSaveSendHPFcfg_state(bool)));
   connect(pageUART, SIGNAL(emit_GoSendSaveStack()), this, SLOT(OnReturnSendSaveStack()));
+
+  pushWatch = new QTimer(this);
+  pushWatch->setInterval(kPushWatchMs);
+  connect(pushWatch, &QTimer::timeout, this, &cConfHPF::watchPushes);
+  pushWatch->start();
 }
 
 cConfHPF::~cConfHPF() {
@@ -95,6 +108,54 @@ bool cConfHPF::loadRecords() {
   if (!loaded) std::memset(&hpfWorkingConfig, 0, sizeof hpfWorkingConfig);
   hpfLoadedConfig = hpfWorkingConfig;
   return loaded;
+}
+
+namespace {
+struct SectionRead {
+  bool read = false;
+  hp_global_config_t record{};
+};
+}  // namespace
+
+void cConfHPF::watchPushes() {
+  HpfModul* hpf = hpfClient();
+  orvDatas* store = Singleton<orv_classPtr>::ptr()->datas;
+  if (hpf == nullptr || store == nullptr || !recordsLoaded || sending || refreshing) return;
+  const uint32_t pushes = hpf->configPushQueued();
+  if (pushes == pushesSeen) return;
+  refreshing = true;
+  runOffGuiThread(
+      this,
+      [store] {
+        SectionRead section;
+        section.read = store->readHPF_Config_fromFile(&section.record) == 1;
+        return section;
+      },
+      [this, pushes](const SectionRead& section) {
+        refreshing = false;
+        // Not read (a busy store), or a send began meanwhile: the next look tries again.
+        if (!section.read || sending) return;
+        pushesSeen = pushes;
+        refreshFromStore(section.record);
+      });
+}
+
+// The page shown first puts what its fields show into the working record (as leaving it
+// would: a field left as loaded keeps the loaded value), then shows the refreshed record.
+// Its requests to the frame (timeout, Next) are held back: nothing was left or reached.
+void cConfHPF::refreshFromStore(const hp_global_config_t& fresh) {
+  QWidget* shown = stackedWidget->currentWidget();
+  const bool editsRecord = shown != nullptr && shown != pageInfos && shown != pageSendFin;
+  const QSignalBlocker quiet(shown);
+  if (editsRecord) {
+    QHideEvent leave;
+    QCoreApplication::sendEvent(shown, &leave);
+  }
+  refreshUntouchedFields(HPF_KEY_TABLE, &hpfLoadedConfig, &hpfWorkingConfig, &fresh);
+  if (editsRecord) {
+    QShowEvent show;
+    QCoreApplication::sendEvent(shown, &show);
+  }
 }
 
 void cConfHPF::buildFrame() {
@@ -222,6 +283,7 @@ void cConfHPF::OnSendSaveHpfConfig() {
     emit emit_SendSaveHPFcfg_state(false);
     return;
   }
+  sending = true;
   BusyNotice::showOver(this, tr("Envoi au Module-HPF,\nveuillez patienter..."));
   orvDatas* store = Singleton<orv_classPtr>::ptr()->datas;
   const hp_global_config_t loaded = hpfLoadedConfig;
@@ -230,6 +292,7 @@ void cConfHPF::OnSendSaveHpfConfig() {
       this, [hpf, store, loaded, edited] { return sendHpfChanges(hpf, store, loaded, edited); },
       [this](const HpfSendResult& result) {
         BusyNotice::hideOver(this);
+        sending = false;
         // What the module and the file now hold is what the pages show and the next send's
         // base: a later send changes only what is changed after this one.
         if (result.saved) hpfWorkingConfig = hpfLoadedConfig = result.sent;

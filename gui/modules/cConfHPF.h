@@ -20,6 +20,7 @@ class QHideEvent;
 class QPushButton;
 class QShowEvent;
 class QStackedWidget;
+class QTimer;
 class QVBoxLayout;
 class ZuvVirtualKeyboard;
 class HpfModul;
@@ -71,6 +72,10 @@ private:
   void buildFrame();
   void addPage(cConfigurationWidget* page);
   bool loadRecords();
+  // A settings push for the module queued since the last look: the section is read off the
+  // GUI thread, then refreshFromStore() runs with it.
+  void watchPushes();
+  void refreshFromStore(const hp_global_config_t& fresh);
 
   // The record the pages edit, and the one it was loaded as: what differs between them is
   // what the technician changed, the only fields a send takes from the pages.
@@ -97,7 +102,13 @@ private:
   QVector<cConfigurationWidget*> pages;  // in stack order
   bool nextEnabled = false;
   ZuvVirtualKeyboard* virtualKeyboard = nullptr;
+  QTimer* pushWatch = nullptr;
   // Whether the records hold a configuration read from the file or the client; a wizard
   // that could read neither refuses to send rather than push an all-zero record.
   bool recordsLoaded = false;
+  // The module's push number the records are up to date with, and whether a send or a
+  // section read is under way (no refresh meanwhile: a send sets the records itself).
+  uint32_t pushesSeen = 0;
+  bool sending = false;
+  bool refreshing = false;
 };

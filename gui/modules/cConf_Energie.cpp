@@ -347,6 +347,13 @@ void cConf_Energie::onEnergieNumValueChanged(int) {
   mini->setValue(truncatedWithin(record.module.pressionMini, mini->minimum(), mini->maximum()));
   maxi->setValue(truncatedWithin(record.module.pressionType, maxi->minimum(), maxi->maximum()));
   ui->gB_CapteurPT100->setChecked(record.module.pt100Enabled != 0);
+
+  for (int c = 0; c < kInputs; ++c) {
+    shownAtLoad.rating[c] = ratingList(c)->currentIndex();
+    shownAtLoad.count[c] = countList(c)->currentIndex();
+  }
+  shownAtLoad.pressureMin = mini->value();
+  shownAtLoad.pressureMax = maxi->value();
 }
 
 // ---- Inputs ---------------------------------------------------------------------------------
@@ -421,13 +428,16 @@ void cConf_Energie::on_pB_SaveENER_clicked() {
     QComboBox* share = shareList(c);
     if (!share->isHidden() && share->currentIndex() >= 0)
       record.affectationPercent[c] = share->currentText().toInt();
+    // A list still on the item it showed for the stored rating or count (75 A shows 50A,
+    // 2 transformers 3xTI) keeps the stored value.
     const int rating = ratingList(c)->currentIndex();
-    if (rating >= 0)
+    if (rating >= 0 && rating != shownAtLoad.rating[c])
       record.module.puissanceTI[c] = rating == kLargestRatingItem
                                          ? kLargestRating
                                          : static_cast<unsigned>(rating * kRatingStep);
     const int count = countList(c)->currentIndex();
-    if (count >= 0) record.module.nombreTI[c] = static_cast<uint8_t>(kCounts[count]);
+    if (count >= 0 && count != shownAtLoad.count[c])
+      record.module.nombreTI[c] = static_cast<uint8_t>(kCounts[count]);
   }
 
   orvDatas* s = store();
@@ -451,8 +461,12 @@ void cConf_Energie::on_pB_SaveENER_clicked() {
   };
   if (ui->gB_CapteurPression->isChecked()) {
     record.module.pressionEnabled = 1;
-    record.module.pressionMini = static_cast<float>(ui->spinBox_PressionMINI->value());
-    record.module.pressionType = static_cast<float>(ui->spinBox_PressionMAXI->value());
+    // Whole bar in the boxes: a box the technician left keeps the stored bound, decimals
+    // and all (-0.8 shows 0, 34.5 shows 34).
+    const int mini = ui->spinBox_PressionMINI->value();
+    const int maxi = ui->spinBox_PressionMAXI->value();
+    if (mini != shownAtLoad.pressureMin) record.module.pressionMini = static_cast<float>(mini);
+    if (maxi != shownAtLoad.pressureMax) record.module.pressionType = static_cast<float>(maxi);
     if (keys.pressureOffset >= 0)
       changedLabel(keys.pressureOffset, ui->label_PressureOffset, loaded.pressureOffset);
   } else {

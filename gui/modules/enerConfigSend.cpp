@@ -44,9 +44,14 @@ EnerSendResult sendEnerChanges(EnerModul* ener, orvDatas* store, int n,
                                const std::vector<ProbeKeyChange>& probeKeys) {
   EnerSendResult result;
   std::vector<OverriddenSetting> overridden;
-  if (ener == nullptr || store == nullptr ||
-      !sendRecord(ener, store, n, loaded, edited, &result, &overridden))
-    return result;
+  if (ener == nullptr || store == nullptr) return result;
+  // A settings push from the server is applied now: the save is refused, not waited for.
+  // Held, the turn keeps a push from changing the client's record between the store read
+  // and the send, and from being put back over by a save that failed.
+  if (!ener->tryTakeExchangeTurn(n)) return result;
+  const bool sent = sendRecord(ener, store, n, loaded, edited, &result, &overridden);
+  ener->giveExchangeTurn(n);
+  if (!sent) return result;
   // The probe keys only once the module has taken its configuration: a failed save leaves
   // them as they were. One not stored makes the save a failure: the page must not say OK
   // for corrections the next start would not have.

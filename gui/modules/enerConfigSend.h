@@ -26,9 +26,12 @@ struct EnerSendResult {
 };
 
 // Module n's `loaded` record (what the page was given) and `edited` one (the page's now).
-// A save that the module does not acknowledge, or whose section is not written, gives the
-// client back the record it held and writes no probe key. The changes written over the
-// store's own (a setting received meanwhile) are journalled.
+// Nothing is sent while a settings push from the server for module n has the exchange turn
+// (refused at once: try again); the save holds the turn until the module's answer is
+// handled, so that a push waits for it. A save that the module does not acknowledge, or
+// whose section is not written, gives the client back the record it held and writes no
+// probe key. The changes written over the store's own (a setting received meanwhile) are
+// journalled.
 EnerSendResult sendEnerChanges(EnerModul* ener, orvDatas* store, int n,
                                const energyORV_cfg_t& loaded, const energyORV_cfg_t& edited,
                                const std::vector<ProbeKeyChange>& probeKeys);

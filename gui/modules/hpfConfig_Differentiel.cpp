@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include "hpfPageSupport.h"
+#include "pageChanges.h"
 #include "ui_hpfConfig_Differentiel.h"
 
 hpfConfig_Differentiel::hpfConfig_Differentiel(QWidget* parent, hp_global_config_t* config)
@@ -61,8 +62,9 @@ void hpfConfig_Differentiel::showEvent(QShowEvent* e) {
 
 void hpfConfig_Differentiel::hideEvent(QHideEvent* e) {
   cConfigurationWidget::hideEvent(e);
-  hpfConfig->difUp = static_cast<float>(ui->doubleSpinBox_diffUp->value());
-  hpfConfig->difDown = static_cast<float>(ui->doubleSpinBox_diffDown->value());
+  // A box still showing the stored value, rounded or bounded, leaves that value as it is.
+  hpfConfig->difUp = spinBoxFloat(ui->doubleSpinBox_diffUp, hpfConfig->difUp);
+  hpfConfig->difDown = spinBoxFloat(ui->doubleSpinBox_diffDown, hpfConfig->difDown);
 }
 
 void hpfConfig_Differentiel::changeEvent(QEvent* e) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "hpfPageSupport.h"
+#include "pageChanges.h"
 #include "ui_hpfConfig_ModeNuit.h"
 
 namespace {
@@ -32,6 +33,8 @@ void hpfConfig_ModeNuit::loadConfig() {
   // Truncated toward zero; a value no int holds (a damaged file) shows the minimum.
   float percent = hpfConfig->mAMax * 5.0f;
   bool usable = std::isfinite(percent) && std::fabs(percent) < 1e6f;
+  // Set quietly: its change would write the whole-number limits over the loaded ones.
+  const QSignalBlocker quiet(ui->spinBox_mA_Volts);
   ui->spinBox_mA_Volts->setValue(usable ? static_cast<int>(percent) : 0);
   ui->doubleSpinBox_HPmaxNuit->setValue(hpfConfig->hpMax);
   setEnabled(hpfConfig->regulMode == kAllStagesVariation);
@@ -47,7 +50,7 @@ void hpfConfig_ModeNuit::hideEvent(QHideEvent* e) {
   cConfigurationWidget::hideEvent(e);
   hpfConfig->mAMax = hpfTypedFloat(ui->le_mA_max->text(), hpfConfig->mAMax);
   hpfConfig->voltMax = hpfTypedFloat(ui->le_volt_max->text(), hpfConfig->voltMax);
-  hpfConfig->hpMax = static_cast<float>(ui->doubleSpinBox_HPmaxNuit->value());
+  hpfConfig->hpMax = spinBoxFloat(ui->doubleSpinBox_HPmaxNuit, hpfConfig->hpMax);
 }
 
 void hpfConfig_ModeNuit::changeEvent(QEvent* e) {

@@ -96,10 +96,15 @@ void Capteurhp::showEvent(QShowEvent* e) {
 void Capteurhp::hideEvent(QHideEvent* e) {
   // Unlike the other pages, leaving this one asks for no new inactivity timeout.
   QWidget::hideEvent(e);
-  // Each box is compared with what the copy holds, so that a maximum proposed at the
-  // first commissioning, and a value the box had to clamp, are written as shown.
+  // Each box is compared with what it shows for the value the copy holds (whole bar,
+  // within its range): a maximum proposed at the first commissioning, or a value the
+  // technician set, is written; a box left as it showed the stored value keeps that value
+  // exactly (-0.8 shown 0, 350 shown 300).
+  const auto shownForStored = [this](const QSpinBox* box, bool maximum) {
+    return qBound(box->minimum(), storedRange(maximum), box->maximum());
+  };
   const int minimum = ui->spinBox_PressionMINI->value();
-  if (minimum != storedRange(false)) {
+  if (minimum != shownForStored(ui->spinBox_PressionMINI, false)) {
     pressureMin = minimum;
     if (cardType == 1)
       config->set<int>("CONFIG_MIN_PRESSION", pressureMin, kGeneral);
@@ -107,7 +112,7 @@ void Capteurhp::hideEvent(QHideEvent* e) {
       config->set<double>("z2_CM_PRESSURE_MINI_BARmin", pressureMin, kCardSection);
   }
   const int maximum = ui->spinBox_PressionMAXI->value();
-  if (maximum != storedRange(true)) {
+  if (maximum != shownForStored(ui->spinBox_PressionMAXI, true)) {
     pressureMax = maximum;
     if (cardType == 1)
       config->set<int>("CONFIG_GAMME_PRESSION", pressureMax, kGeneral);

@@ -246,6 +246,18 @@ uint32_t EnerModul::configPushSent(int n) const {
   return readUnderLock(configLock_, 0u, [&] { return work_[n].pushSent(); });
 }
 
+bool EnerModul::tryTakeExchangeTurn(int n) {
+  return validModule(n) && exchangeTurn_[n].try_lock();
+}
+
+void EnerModul::takeExchangeTurn(int n) {
+  if (validModule(n)) exchangeTurn_[n].lock();
+}
+
+void EnerModul::giveExchangeTurn(int n) {
+  if (validModule(n)) exchangeTurn_[n].unlock();
+}
+
 void EnerModul::ENERdisconnect(int n, unsigned char state) {
   if (!validModule(n) || !lock_ENERconfig()) return;
   disconnect(n, state);

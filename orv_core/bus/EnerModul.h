@@ -106,6 +106,12 @@ public:
   // module once this is N or more (a write carries every push queued before its record was
   // copied, a page's send included).
   uint32_t configPushSent(int n) const;
+  // The ENERGIE page's save of module n and the server's settings pushes for it go one at a
+  // time, as the HPF page's send and its pushes do. The page's thread only tries (false: a
+  // push is under way, or n is outside 0..2); the server thread waits for the save to end.
+  bool tryTakeExchangeTurn(int n);
+  void takeExchangeTurn(int n);
+  void giveExchangeTurn(int n);
   void ENERdisconnect(int n, unsigned char state);
   // Input 0 pressure, 1 PT100.
   int ENER_sensorError(int n, int input) const;
@@ -189,6 +195,7 @@ private:
   mutable ModuleLock configLock_;
   ModuleLock dataLock_;
   std::mutex fileWrite_;     // the sections' writes, one at a time
+  std::mutex exchangeTurn_[3];
   ModuleWorkQueue work_[3];  // under the configuration lock
   energyORV_config_t bundle_;
   energyORV_data_t data_;

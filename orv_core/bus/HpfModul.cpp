@@ -161,7 +161,9 @@ void HpfModul::setHPFcmdToSend(unsigned cmd) {
 }
 
 uint32_t HpfModul::queueConfigPush(const hp_global_config_t& cfg) {
-  return holdAndQueuePush(configLock_, &config_, cfg, &work_);
+  const uint32_t number = holdAndQueuePush(configLock_, &config_, cfg, &work_);
+  if (number != 0) pushQueued_.store(number);
+  return number;
 }
 
 uint32_t HpfModul::configPushSent() const {

@@ -9,6 +9,7 @@
 // Exchange results: 0 done, -2 invalid reply, -4 short or missing reply.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "busClient.h"
@@ -84,6 +85,9 @@ public:
   // module once this is N or more (a write carries every push queued before its record was
   // copied, the HPF page's send included).
   uint32_t configPushSent() const;
+  // Number of the last push queued, 0 before any, read without the client's lock: a screen
+  // showing the module's configuration polls it to learn that its section changed.
+  uint32_t configPushQueued() const { return pushQueued_.load(); }
   // State := `state`, last-reply time 0, next command identification.
   void HPFdisconnect(unsigned char state);
   int isHPFconfigured() const;
@@ -158,6 +162,7 @@ private:
   mutable ModuleLock configLock_;
   ModuleLock dataLock_;
   std::mutex exchangeTurn_;
+  std::atomic<uint32_t> pushQueued_{0};
   std::mutex fileWrite_;  // the section's writes, one at a time
   ModuleWorkQueue work_;  // under the configuration lock
   hpf_process_values_t proc_;

@@ -482,12 +482,15 @@ ModulsCenter::ConfigPushes ModulsCenter::sendNetConfigToModules(bool mesV2, bool
   }
   for (int n = 0; n < 3 && ener_; ++n) {
     if (!ener[n]) continue;
+    // As for the HPF module: an ENERGIE page's save of this module ends first.
+    ener_->takeExchangeTurn(n);
     energyORV_cfg_t cfg;
     ener_->cfg_getENER_Config(n, &cfg);
     const std::string module = "ENERGIE " + std::to_string(n);
     pushes.ener[n] = queued(
         store->readENER_Config_fromFile(n, &cfg) ? ener_->queueConfigPush(n, cfg) : 0,
         module.c_str());
+    ener_->giveExchangeTurn(n);
   }
   return pushes;
 }
@@ -519,8 +522,12 @@ ModulsCenter::ConfigTakes ModulsCenter::sendConfigToModulesNow(bool mesV2, bool 
   }
   for (int n = 0; n < 3; ++n) {
     if (ener[n])
-      takes.ener[n] = takeConfigPush(TYPE_ENER0 + n, pushes.ener[n],
-                                     [this, n] { return ener_->orvcomm_sendToENER(n, '8'); });
+      takes.ener[n] = takeConfigPush(TYPE_ENER0 + n, pushes.ener[n], [this, n] {
+        ener_->takeExchangeTurn(n);
+        const int result = ener_->orvcomm_sendToENER(n, '8');
+        ener_->giveExchangeTurn(n);
+        return result;
+      });
   }
   return takes;
 }

@@ -102,7 +102,8 @@ TEST(Capteurhp, V1CardOffset) {
   EXPECT_EQ(bench.copy.get("CONFIG_HP_PRESSURE_CALIB"), "0.51");
 }
 
-// The range shown is the range stored once the page is left.
+// The range shown is the range stored once the page is left; a box left as it showed a
+// stored value it cannot hold (decimals, beyond its range) keeps that value.
 TEST(Capteurhp, RangeWrittenBackAsShown) {
   struct Case {
     const char* what;
@@ -130,7 +131,16 @@ TEST(Capteurhp, RangeWrittenBackAsShown) {
        25, 26, "z2_CM_PRESSURE_TYPE_BARmax", true, "26", "De 0 A 26 Bar"},
       {"maximum above the box", 1,
        {{"FLAG_PREM_DEMARRAGE", "1709287200"}, {"CONFIG_GAMME_PRESSION", "350"}},
-       300, -1, "CONFIG_GAMME_PRESSION", false, "300", "De 0 A 350 Bar"},
+       300, -1, "CONFIG_GAMME_PRESSION", false, "350", "De 0 A 350 Bar"},
+      {"V2 maximum above the box with decimals", 2,
+       {{"FLAG_PREM_DEMARRAGE", "1709287200"}, {"*z2_CM_PRESSURE_TYPE_BARmax", "350.5"}},
+       300, -1, "z2_CM_PRESSURE_TYPE_BARmax", true, "350.5", "De 0 A 350 Bar"},
+      {"V2 minimum below 0 with decimals", 2,
+       {{"FLAG_PREM_DEMARRAGE", "1709287200"}, {"*z2_CM_PRESSURE_MINI_BARmin", "-0.8"}},
+       30, -1, "z2_CM_PRESSURE_MINI_BARmin", true, "-0.8", "De 0 A 30 Bar"},
+      {"V1 minimum above the box", 1,
+       {{"FLAG_PREM_DEMARRAGE", "1709287200"}, {"CONFIG_MIN_PRESSION", "2"}},
+       30, -1, "CONFIG_MIN_PRESSION", false, "2", "De 2 A 30 Bar"},
   };
   HpBench bench(CardPlant::v2Card());
   ASSERT_TRUE(bench.sim.ready());

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -501,4 +502,65 @@ TEST(cConfHPF, WizardDeletedDuringItsSend) {
   EXPECT_EQ(bench.configWrites().size(), 3u) << "three tries";
   EXPECT_EQ(recordBytes(bench.clientRecord()), clientBefore);
   Singleton<orv_classPtr>::ptr()->procThread = nullptr;
+}
+
+// Stored values that the pages' boxes cannot show (off the one-decimal step, below the
+// night limit's range) go back to config.conf and to the module exactly as stored after a
+// send in which the technician walked every page without touching them.
+TEST(cConfHPF, UntouchedSendKeepsWhatTheBoxesCannotShow) {
+  const struct {
+    const char* key;
+    const char* stored;  // as config.conf holds it
+    float value;
+    size_t offset;
+  } cases[] = {
+      {"z0_HPF-CONFIG_DifUp", "1.55", 1.55f, offsetof(hp_global_config_t, difUp)},
+      {"z0_HPF-CONFIG_DifDown", "0.25", 0.25f, offsetof(hp_global_config_t, difDown)},
+      {"z0_HPF-CONFIG_HP_Max", "28", 28.0f, offsetof(hp_global_config_t, hpMax)},
+  };
+  std::string section = "[Module_HPF]\nz0_HPF-CONFIG_RegulMode=2\n";
+  for (const auto& c : cases) section += std::string(c.key) + "=" + c.stored + "\n";
+  HpfScreenBench bench("", section);
+  ASSERT_TRUE(bench.ready());
+  WizardHost host;
+  host.open();
+  walkTo(host, 7);
+  EXPECT_EQ(sendFromPage8(host), kSentAndSaved);
+  ASSERT_FALSE(bench.configWrites().empty());
+  const Bytes sent = bench.configWrites().back();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_TRUE(bench.configHas("Module_HPF", std::string(c.key) + "=" + c.stored))
+        << bench.section("Module_HPF");
+    EXPECT_EQ(payloadFloat(sent, c.offset), c.value);
+  }
+}
+
+// A settings push for the module while the wizard is open shows on the page shown and on
+// the pages walked to next, except in a field the technician changed; the send keeps both.
+TEST(cConfHPF, PageShowsWhatIsPushedMeanwhile) {
+  HpfScreenBench bench("", "[Module_HPF]\nz0_HPF-CONFIG_TES=30\nz0_HPF-CONFIG_Dt=10\n");
+  ASSERT_TRUE(bench.ready());
+  WizardHost host;
+  host.open();
+  walkTo(host, 4);
+  auto* tes = host.find<QLineEdit>("le_temp_ext");
+  auto* dt = host.find<QLineEdit>("le_dt_reel");
+  ASSERT_EQ(tes->text(), "30");
+  dt->clear();
+  QTest::keyClicks(dt, "9");
+  std::thread server([&] {
+    std::list<std::pair<std::string, std::string>> pushed = {
+        {"z0_HPF-CONFIG_TES", "33.5"}, {"z0_HPF-CONFIG_Dt", "12.5"}, {"z0_HPF-CONFIG_DifUp", "2.5"}};
+    bench.store->dispatchNetCFG_List(pushed);
+  });
+  server.join();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return tes->text() == "33.5"; }, timeBound(5000)))
+      << tes->text().toStdString();
+  EXPECT_EQ(dt->text(), "9");
+  walkTo(host, 6);
+  EXPECT_EQ(host.find<QDoubleSpinBox>("doubleSpinBox_diffUp")->value(), 2.5);
+  EXPECT_EQ(sendFromPage8(host), kSentAndSaved);
+  for (const char* line : {"z0_HPF-CONFIG_TES=33.5", "z0_HPF-CONFIG_Dt=9", "z0_HPF-CONFIG_DifUp=2.5"})
+    EXPECT_TRUE(bench.configHas("Module_HPF", line)) << line << "\n" << bench.section("Module_HPF");
 }

@@ -54,7 +54,9 @@ const char* const kSaveButtons[] = {"pB_SaveENER",    "pB_PT100calibrage", "pB_P
 class EnergiePage : public testing::Test {
 protected:
   // `config`: config.conf before the store starts (section General first).
-  void open(const std::string& config, const std::string& scenario = plantScenario()) {
+  // `beforePage`: what the test does to the plant before the page opens.
+  void open(const std::string& config, const std::string& scenario = plantScenario(),
+            const std::function<void()>& beforePage = {}) {
     testApplication();
     bench.reset(new CentreBench(scenario, config));
     ASSERT_TRUE(bench->sim->ready());
@@ -62,6 +64,7 @@ protected:
     ASSERT_NE(bench->centre->ener_ptr(), nullptr);
     // The file as the store holds it, defaults of the module sections included.
     ASSERT_EQ(bench->store->writeAllToConfigFile(), 1);
+    if (beforePage) beforePage();
     page.reset(new cConf_Energie(nullptr));
     page->resize(640, 480);
     page->show();
@@ -405,7 +408,8 @@ TEST_F(EnergiePage, AllocationShareAndTransformers) {
       open("[General]\nCONFIG_FLUID=R404A\n",
            plantScenario() + "set 6 config configured 1\nset 6 config ti_rating 200,75,150\n"
                              "set 6 config ti_count 0,2,1\n"));
-  // The screen shows what it will save: 200 A as "300A", 75 A as "50A".
+  // The lists show 200 A as "300A", 75 A as "50A"; left untouched, they keep what the
+  // store holds (its defaults here: the file refused the module's values).
   EXPECT_EQ(current("cB_PuissanceTI_1"), "300A");
   EXPECT_EQ(current("cB_PuissanceTI_2"), "50A");
   EXPECT_EQ(current("cB_PuissanceTI_3"), "150A");
@@ -426,7 +430,7 @@ TEST_F(EnergiePage, AllocationShareAndTransformers) {
   save();
   const char* const lines[] = {
       "z6_ENER_puissance_affectation_BP0=2",  "z6_ENER_puissance_affectation_percent_BP0=50",
-      "z6_ENER_puissance_affectation_BP2=8",  "z6_ENER_puissance_puissanceTI_BP0=300",
+      "z6_ENER_puissance_affectation_BP2=8",  "z6_ENER_puissance_puissanceTI_BP0=50",
       "z6_ENER_puissance_puissanceTI_BP1=50", "z6_ENER_puissance_puissanceTI_BP2=150",
       "z6_ENER_puissance_nombreTI_BP0=0",     "z6_ENER_puissance_nombreTI_BP1=3",
       "z6_ENER_puissance_nombreTI_BP2=1"};
@@ -700,3 +704,96 @@ TEST_F(EnergiePage, Pt100CalibrationAndReset) {
 }
 
 }  // namespace
+
+// Stored values that the page's boxes and lists cannot show (a pressure range with decimals
+// and below 0, whole bar in the boxes; a 75 A rating and two transformers, which no list
+// item is) go back to config.conf and to the module exactly as stored after a save in
+// which the technician touched none of them.
+TEST_F(EnergiePage, UntouchedSaveKeepsWhatTheFormCannotShow) {
+  const size_t mini = offsetof(ener_global_config_t, pressionMini);
+  const size_t fullScale = offsetof(ener_global_config_t, pressionType);
+  const size_t rating = offsetof(ener_global_config_t, puissanceTI);
+  const size_t count = offsetof(ener_global_config_t, nombreTI);
+  const struct Case {
+    const char* what;
+    const char* config;
+    // Keys written over the store's checks (by hand, an older program), which the client
+    // then takes as the page's record.
+    std::vector<std::pair<const char*, const char*>> byHand;
+    std::vector<const char*> lines;
+    float mini, fullScale;
+    int rating0;
+    unsigned char count1;
+  } cases[] = {
+      {"pressure range with decimals", "[Module_Energie_0]\nz6_ENER_pression_enabled=1\n"
+       "z6_ENER_pression_mini=-0.8\nz6_ENER_pression_type=34.5\n", {},
+       {"z6_ENER_pression_mini=-0.8", "z6_ENER_pression_type=34.5"}, -0.8f, 34.5f, 50, 3},
+      {"transformers no item shows", "",
+       {{"z6_ENER_puissance_puissanceTI_BP0", "75"}, {"z6_ENER_puissance_nombreTI_BP1", "2"}},
+       {"z6_ENER_puissance_puissanceTI_BP0=75", "z6_ENER_puissance_nombreTI_BP1=2"}, -1.0f, 7.0f,
+       75, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(open(std::string("[General]\nCONFIG_FLUID=R404A\n") + c.config,
+                                 plantScenario(), [this, &c] {
+                                   for (const auto& key : c.byHand)
+                                     bench->store->writeToConfigFile(key.first, key.second,
+                                                                     "Module_Energie_0", true);
+                                   bench->centre->ener_ptr()->cfg_readENER_Config_fromFile(0);
+                                 }));
+    save();
+    EXPECT_EQ(text("label_SendConfigMessage"), "Envoi Configuation module ENERGIE 1 OK");
+    for (const char* line : c.lines)
+      EXPECT_TRUE(bench->configHas("Module_Energie_0", line))
+          << line << "\n" << bench->section("Module_Energie_0");
+    ASSERT_FALSE(bench->requests(6, '8').empty());
+    const std::vector<unsigned char> sent = bench->requests(6, '8').back();
+    EXPECT_EQ(payloadFloat(sent, mini), c.mini);
+    EXPECT_EQ(payloadFloat(sent, fullScale), c.fullScale);
+    EXPECT_EQ(payloadI32(sent, rating), c.rating0);
+    EXPECT_EQ(sent.at(count + 1), c.count1);
+    TearDown();
+  }
+}
+
+// A settings push for the module shown while its save is under way, failing or
+// acknowledged, waits for the save's end and then reaches the module: the client's next
+// configuration write carries it.
+TEST_F(EnergiePage, APushDuringASaveReachesTheModule) {
+  const size_t cable = offsetof(ener_global_config_t, pt100CableCorrection);
+  const struct {
+    const char* what;
+    const char* module;  // the simulator's module 1 during the save
+    const char* message;
+    int rating0;         // what the module holds in the end
+  } cases[] = {
+      {"failing save", "fault 6 silent", "!! ECHEC !! Configuation module ENERGIE 1", 50},
+      {"acknowledged save", "set 6 delay 800", "Envoi Configuation module ENERGIE 1 OK", 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(open("[General]\nCONFIG_FLUID=R404A\n"));
+    choose("cB_PuissanceTI_1", "100A");
+    bench->sim->command(c.module);
+    click("pB_SaveENER");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return requests(6, '8') > 0; }, timeBound(5000)));
+    std::thread server([this] {
+      std::list<std::pair<std::string, std::string>> pushed = {
+          {"z6_ENER_PT100_cableCorrection", "3.3"}};
+      bench->store->dispatchNetCFG_List(pushed);
+    });
+    EXPECT_TRUE(noticeGone(page.get())) << "the save did not end";
+    server.join();
+    EXPECT_EQ(text("label_SendConfigMessage"), c.message);
+    bench->sim->command("fault 6 none");
+    bench->sim->command("set 6 delay 5");
+    EnerModul* ener = bench->centre->ener_ptr();
+    ASSERT_EQ(ener->getENERcmdToSend(0), '8') << "no push waits for the module";
+    ASSERT_EQ(ener->orvcomm_sendToENER(0, '8'), 0);
+    const std::vector<unsigned char> sent = bench->requests(6, '8').back();
+    EXPECT_EQ(payloadFloat(sent, cable), 3.3f);
+    EXPECT_EQ(payloadI32(sent, offsetof(ener_global_config_t, puissanceTI)), c.rating0);
+    TearDown();
+  }
+}

@@ -117,14 +117,15 @@ ORV_ROOT="$root" "$ORV_SOURCE_DIR/platform/orvbus-sim/orvbus-sim" ctl fault 6 si
   > /dev/null || fail "fault not set"
 tap_widget pB_SaveENER || fail "no save button"
 until_field label_SendConfigMessage '!! ECHEC !! Configuation module ENERGIE 1'
-# A stored rating of 75 A shows "50A", and only an acknowledged save stores 50.
+# A stored rating of 75 A shows "50A"; left untouched, it stays 75 in the file and reaches
+# the module as 75 once a save is acknowledged.
 rating() { grep "^z6_ENER_puissance_puissanceTI_BP0=" "$root/home/ORV/config.conf"; }
 [ "$(rating)" = "z6_ENER_puissance_puissanceTI_BP0=75" ] || fail "after a failed send: $(rating)"
 shot "$root/energie-save-failed.png"
 tap_widget pB_SaveENER || fail "no save button"
 until_field label_SendConfigMessage 'Envoi Configuation module ENERGIE 1 OK'
-[ "$(rating)" = "z6_ENER_puissance_puissanceTI_BP0=50" ] || fail "after the save: $(rating)"
-grep -q "addr=6 received configuration: addr=6 configured=1 .*ti_rating=50,50,50" \
+[ "$(rating)" = "z6_ENER_puissance_puissanceTI_BP0=75" ] || fail "after the save: $(rating)"
+grep -q "addr=6 received configuration: addr=6 configured=1 .*ti_rating=75,50,50" \
   "$root/orvbus-sim.log" || fail "the module did not receive the configuration"
 
 # A pressure calibration: the one measurement request of the visit.

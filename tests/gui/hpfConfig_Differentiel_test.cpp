@@ -1,5 +1,6 @@
-// Page 6 of the HPF wizard: the two differentials kept inside 0.5..3.0 at one decimal, and
-// their labels over the diagram.
+// Page 6 of the HPF wizard: the two differentials shown inside 0.5..3.0 at one decimal (a
+// stored value the boxes cannot show is kept while they are left untouched), and their
+// labels over the diagram.
 #include <gtest/gtest.h>
 
 #include <QDoubleSpinBox>
@@ -25,9 +26,11 @@ TEST(hpfConfig_Differentiel, DifferentialsBoundedAndLabelled) {
     page.show();
     EXPECT_EQ(page.find<QLabel>("label_diffUp")->text().toStdString(), c.label) << c.stored;
     EXPECT_EQ(page.find<QLabel>("label_diffDown")->text().toStdString(), c.label) << c.stored;
+    EXPECT_EQ(static_cast<float>(page.find<QDoubleSpinBox>("doubleSpinBox_diffUp")->value()), c.shown)
+        << c.stored;
     page.hide();
-    EXPECT_EQ(record.difUp, c.shown) << c.stored;
-    EXPECT_EQ(record.difDown, c.shown) << c.stored;
+    EXPECT_EQ(record.difUp, c.stored);
+    EXPECT_EQ(record.difDown, c.stored);
   }
 
   hp_global_config_t record = hpfDefaultRecord();

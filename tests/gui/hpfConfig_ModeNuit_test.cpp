@@ -65,7 +65,9 @@ TEST(hpfConfig_ModeNuit, LoadedValuesStayUntilThePercentageMoves) {
   page.hide();
   EXPECT_EQ(record.mAMax, 8.3f);
   EXPECT_EQ(record.voltMax, 3.0f);
-  EXPECT_EQ(record.hpMax, 45.0f) << "clamped to 30..45";
+  EXPECT_EQ(page.find<QDoubleSpinBox>("doubleSpinBox_HPmaxNuit")->value(), 45.0)
+      << "shown within 30..45";
+  EXPECT_EQ(record.hpMax, 50.0f) << "kept while the box is untouched";
 
   page.show();
   page.percent()->setValue(42);
@@ -87,9 +89,11 @@ TEST(hpfConfig_ModeNuit, GreyedOutWithoutVariationOnAllStages) {
     EXPECT_FALSE(page.page->isEnabled()) << int(mode);
     EXPECT_EQ(next.count(), 1) << "Next still offered";
     if (mode == 0) page.saveScreen("hpfConfig_ModeNuit_disabled");
+    EXPECT_EQ(page.find<QDoubleSpinBox>("doubleSpinBox_HPmaxNuit")->value(), 37.2)
+        << "shown at one decimal";
     page.hide();
     EXPECT_EQ(record.mAMax, 8.0f);
     EXPECT_EQ(record.voltMax, 4.0f);
-    EXPECT_EQ(record.hpMax, 37.2f) << "rounded to one decimal";
+    EXPECT_EQ(record.hpMax, 37.24f) << "kept while the box is untouched";
   }
 }

@@ -496,6 +496,10 @@ vom USB-Stick</translation>
         <translation>Wiederherstellung beendet.</translation>
     </message>
     <message>
+        <source>Valider</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
         <source>Ouvrir Config</source>
         <translation>Konfiguration öffnen</translation>
     </message>

@@ -496,6 +496,10 @@ from USB stick</translation>
         <translation>Restore finished.</translation>
     </message>
     <message>
+        <source>Valider</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
         <source>Ouvrir Config</source>
         <translation>Open config</translation>
     </message>

@@ -496,6 +496,10 @@ desde memoria USB</translation>
         <translation>Restauración terminada.</translation>
     </message>
     <message>
+        <source>Valider</source>
+        <translation>Validar</translation>
+    </message>
+    <message>
         <source>Ouvrir Config</source>
         <translation>Abrir config</translation>
     </message>

@@ -496,6 +496,10 @@ depuis USB Dongle</translation>
         <translation>Restauration terminer.</translation>
     </message>
     <message>
+        <source>Valider</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
         <source>Ouvrir Config</source>
         <translation>Ouvrir Config</translation>
     </message>

@@ -496,6 +496,10 @@ USB kulcsról</translation>
         <translation>Visszaállítás befejezve.</translation>
     </message>
     <message>
+        <source>Valider</source>
+        <translation>Jóváhagyás</translation>
+    </message>
+    <message>
         <source>Ouvrir Config</source>
         <translation>Konfig. megnyitása</translation>
     </message>

@@ -496,6 +496,10 @@ da chiavetta USB</translation>
         <translation>Ripristino terminato.</translation>
     </message>
     <message>
+        <source>Valider</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
         <source>Ouvrir Config</source>
         <translation>Apri config</translation>
     </message>

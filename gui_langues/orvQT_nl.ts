@@ -496,6 +496,10 @@ van USB-stick</translation>
         <translation>Herstel voltooid.</translation>
     </message>
     <message>
+        <source>Valider</source>
+        <translation>Bevestigen</translation>
+    </message>
+    <message>
         <source>Ouvrir Config</source>
         <translation>Configuratie openen</translation>
     </message>

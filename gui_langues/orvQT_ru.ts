@@ -496,6 +496,10 @@ depuis USB Dongle</source>
         <translation>Восстановление завершено.</translation>
     </message>
     <message>
+        <source>Valider</source>
+        <translation>Подтвердить</translation>
+    </message>
+    <message>
         <source>Ouvrir Config</source>
         <translation>Открыть настройки</translation>
     </message>

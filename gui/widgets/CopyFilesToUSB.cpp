@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -355,20 +356,38 @@ void CopyFilesToUSB::On_RestoreFilesFromUsb() {
       },
       [this](const Restored& restored) {
         if (!restored.bootScript) return showRestored(restored);
-        // A restored boot script restarts the controller, once the technician was told.
-        const QString restart = tr("Le ORV va redemarrer/rebooter.");
-        tell(restart);
-        showBusy(restart);
-        ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
-        runOffGuiThread(
-            this,
-            [core] {
-              std::this_thread::sleep_for(std::chrono::milliseconds(kRebootNoticeMs));
-              if (core) core->OnORV_RestartAction(2);
-              return true;
-            },
-            [this, restored](bool) { showRestored(restored); });
+        const QString modules = modulesText(restored.modules);
+        if (modules.isEmpty()) return restartFor(restored);
+        // The modules that did not take the settings are named, and the technician confirms
+        // having read it, before the restart takes the page away.
+        endBusy();
+        tell(modules, true);
+        auto* box = new QMessageBox(QMessageBox::Warning, tr("Restauration terminer."),
+                                    modules + QLatin1String("\n\n") +
+                                        tr("Le ORV va redemarrer/rebooter."),
+                                    QMessageBox::NoButton, this);
+        box->setObjectName(QStringLiteral("modulesNotTakenBox"));
+        box->addButton(tr("Valider"), QMessageBox::AcceptRole);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        connect(box, &QMessageBox::finished, this, [this, restored] { restartFor(restored); });
+        box->open();
       });
+}
+
+void CopyFilesToUSB::restartFor(const Restored& restored) {
+  // A restored boot script restarts the controller, once the technician was told.
+  const QString restart = tr("Le ORV va redemarrer/rebooter.");
+  tell(restart);
+  showBusy(restart);
+  ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
+  runOffGuiThread(
+      this,
+      [core] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kRebootNoticeMs));
+        if (core) core->OnORV_RestartAction(2);
+        return true;
+      },
+      [this, restored](bool) { showRestored(restored); });
 }
 
 void CopyFilesToUSB::showRestored(const Restored& restored) {

@@ -77,6 +77,8 @@ private:
   // works on the key), and its end.
   void showBusy(const QString& text = QString());
   void endBusy();
+  // The restart for a restored boot script, under its notice, then the restore's texts.
+  void restartFor(const Restored& restored);
   // The end of a restore: its texts, after the restart for a restored boot script.
   void showRestored(const Restored& restored);
   // One line per module that did not take the settings sent to it, and what becomes of

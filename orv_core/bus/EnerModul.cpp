@@ -141,7 +141,10 @@ void keepHeldSettings(int n, ener_global_config_t* cfg, const ener_global_config
 
 }  // namespace
 
-EnerModul::EnerModul(CComRS485* link) : link_(link) { initEnerModul(); }
+EnerModul::EnerModul(CComRS485* link) : link_(link) {
+  for (int n = 0; n < 3; ++n) work_[n].keepMarkIn(enerSection(n));
+  initEnerModul();
+}
 
 EnerModul::~EnerModul() { closeEnerModul(); }
 
@@ -235,6 +238,7 @@ void EnerModul::setENERcmdToSend(int n, unsigned cmd) {
   if (!work_[n].take(static_cast<int>(cmd), kConfigWrite, queuedCommand(cmd)))
     bundle_.proc[n].cmdToSend = static_cast<uint8_t>(cmd);
   unlock_ENERconfig();
+  if (cmd == kConfigWrite) keepPushMark(configLock_, work_[n]);
 }
 
 uint32_t EnerModul::queueConfigPush(int n, const energyORV_cfg_t& cfg) {
@@ -502,13 +506,14 @@ int EnerModul::handleReply(int n, const unsigned char* reply, int length, unsign
     if (acknowledged && queuedCommand(sent)) work_[n].done(sent);
     proc.commCounter = static_cast<uint32_t>(moduleClockNow());
     unlock_ENERconfig();
+    if (acknowledged && sent == kConfigWrite) keepPushMark(configLock_, work_[n]);
   }
   lastReplyCode_[n] = frame.code;
   return 0;
 }
 
 void EnerModul::ENERcheckIfConfiged(int n) {
-  if (!validModule(n)) return;
+  if (!validModule(n) || queueMarkedPush(configLock_, &work_[n])) return;
   int ours = 0, module = 0;
   if (lock_ENERconfig()) {
     ours = bundle_.cfg[n].module.isConfigured;

@@ -97,7 +97,10 @@ bool handledReplyCode(int code) {
 
 }  // namespace
 
-HpfModul::HpfModul(CComRS485* link) : link_(link) { initHpfModul(); }
+HpfModul::HpfModul(CComRS485* link) : link_(link) {
+  work_.keepMarkIn(HPF_SECTION);
+  initHpfModul();
+}
 
 HpfModul::~HpfModul() { closeHpfModul(); }
 
@@ -158,6 +161,7 @@ void HpfModul::setHPFcmdToSend(unsigned cmd) {
   if (!work_.take(static_cast<int>(cmd), kConfigWrite, queuedCommand(cmd)))
     proc_.cmdToSend = static_cast<uint8_t>(cmd);
   unlock_HPFconfig();
+  if (cmd == kConfigWrite) keepPushMark(configLock_, work_);
 }
 
 uint32_t HpfModul::queueConfigPush(const hp_global_config_t& cfg) {
@@ -366,6 +370,7 @@ int HpfModul::handleReply(const unsigned char* reply, int length, int address,
     if (queuedCommand(sent) && !handledReplyCode(frame.code)) work_.done(sent);
     proc_.commCounter = static_cast<uint32_t>(moduleClockNow());
     unlock_HPFconfig();
+    if (sent == kConfigWrite && frame.code == 'p') keepPushMark(configLock_, work_);
   }
   // The byte is kept before 'p' goes out: that exchange reuses the link.
   if (frame.code == 'n') orvcomm_sendToHPF('p');
@@ -374,6 +379,7 @@ int HpfModul::handleReply(const unsigned char* reply, int length, int address,
 }
 
 void HpfModul::HPFcheckIfConfiged() {
+  if (queueMarkedPush(configLock_, &work_)) return;
   int ours = 0, module = 0;
   if (lock_HPFconfig()) {
     ours = config_.isConfigured;

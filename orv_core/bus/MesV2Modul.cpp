@@ -100,6 +100,7 @@ bool queuedCommand(int command) {
 }  // namespace
 
 MesV2Modul::MesV2Modul(CComRS485* link) : link_(link) {
+  work_.keepMarkIn(MESV2_SECTION);
   moduleTrace("[MesV2Modul] Started");
   initMesV2Modul();
 }
@@ -175,6 +176,7 @@ void MesV2Modul::setCMcmdToSend(uint8_t cmd) {
   if (!lock_CMconfig()) return;
   if (!work_.take(cmd, CMD_SET_CONFIG, queuedCommand(cmd))) proc_.cmdToSend = cmd;
   unlock_CMconfig();
+  if (cmd == CMD_SET_CONFIG) keepPushMark(configLock_, work_);
 }
 
 uint32_t MesV2Modul::queueConfigPush(const cm_config_t& cfg) {
@@ -388,12 +390,14 @@ int MesV2Modul::handleReply(const unsigned char* reply, int length, uint32_t car
     if (frame.code == CMD_ACK && queuedCommand(currentCmd_)) work_.done(currentCmd_);
     proc_.commCounter = static_cast<uint32_t>(moduleClockNow());
     unlock_CMconfig();
+    if (frame.code == CMD_ACK && currentCmd_ == CMD_SET_CONFIG) keepPushMark(configLock_, work_);
   }
   lastReplyCode_ = frame.code;
   return 0;
 }
 
 void MesV2Modul::CMcheckIfConfiged() {
+  if (queueMarkedPush(configLock_, &work_)) return;
   uint8_t ours = isCMconfigured();
   uint8_t card = readUnderLock(configLock_, static_cast<uint8_t>(0),
       [&] { return proc_.ident.configured; });

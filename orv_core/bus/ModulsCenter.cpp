@@ -9,6 +9,7 @@
 #include "MesV1Modul.h"
 #include "MesV2Modul.h"
 #include "busClient.h"
+#include "modulePushMarks.h"
 #include "orvDatas.h"
 #include "orvModuleConfigPush.h"
 #include "orv_classPtr.h"
@@ -62,6 +63,11 @@ float storeFloat(orvDatas* store, const char* keyword) {
 void pushNetConfig(bool mesV2, bool hpf, const bool ener[3]) {
   ModulsCenter* centre = Singleton<orv_classPtr>::ptr()->modules;
   if (centre) centre->sendNetConfigToModules(mesV2, hpf, ener);
+}
+
+// A module not found at detection has its section dropped: no settings wait for it any more.
+void dropPushMark(const std::string& section) {
+  keepModulePushMark(section, [] { return 0; });
 }
 
 }  // namespace
@@ -205,6 +211,7 @@ void ModulsCenter::detectMesureCard(int* count) {
   // A V1 card answers without an address: a V2 card is not looked for beside it.
   if (mesV1_) {
     if (store) store->cleanMESv2_Config();
+    dropPushMark(MESV2_SECTION);
     return;
   }
   start_modul_mesV2();
@@ -217,6 +224,7 @@ void ModulsCenter::detectMesureCard(int* count) {
     ++*count;
   } else {
     if (store) store->cleanMESv2_Config();
+    dropPushMark(MESV2_SECTION);
     moduleTrace("[ModulsCenter] modul_mesureV2 NOT Detected");
     stop_modul_mesV2();
     setAutotest("0");
@@ -236,6 +244,7 @@ void ModulsCenter::detectHpf(int* count) {
     ++*count;
   } else {
     if (orvDatas* store = moduleStore()) store->cleanHPF_Config();
+    dropPushMark(HPF_SECTION);
     moduleTrace("[ModulsCenter] modul_hpf NOT Detected");
     stop_modul_hpf();
     setAutotest("0");
@@ -256,6 +265,7 @@ void ModulsCenter::detectEner(int* count) {
       any = true;
     } else {
       if (store) store->cleanENER_id_Config(n);
+      dropPushMark(enerSection(n));
       moduleTrace("[ModulsCenter] moduls_ener %d NOT Detected", n);
       setAutotest("0");
     }

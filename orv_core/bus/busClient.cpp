@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "modulePushMarks.h"
 #include "orvDatas.h"
 #include "orvPlatform.h"
 #include "orv_classPtr.h"
@@ -36,6 +37,25 @@ void ModuleWorkQueue::done(int command) {
 int ModuleWorkQueue::next(int pushCommand) const {
   if (pushSent_ < pushQueued_) return pushCommand;
   return commands_.empty() ? -1 : commands_.front();
+}
+
+void keepPushMark(ModuleLock& lock, const ModuleWorkQueue& work) {
+  if (work.markSection().empty()) return;
+  keepModulePushMark(work.markSection(), [&] {
+    return readUnderLock(lock, -1, [&] { return work.pushPending() ? 1 : 0; });
+  });
+}
+
+bool queueMarkedPush(ModuleLock& lock, ModuleWorkQueue* work) {
+  const std::string& section = work->markSection();
+  if (section.empty() || !modulePushMarked(section)) return false;
+  // A lock that does not come leaves the mark for the next start.
+  if (lock.lock()) {
+    work->queuePush();
+    lock.unlock();
+    moduleTrace("[%s] reglages en attente au dernier arret: renvoyes au module", section.c_str());
+  }
+  return true;
 }
 
 int exchangeFrame(CComRS485* link, unsigned speed, const BusFrame& request, int replyLength,

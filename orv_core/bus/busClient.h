@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CComRS485.h"
@@ -60,9 +61,14 @@ int writeCopyToStore(std::mutex& inTurn, ModuleLock& lock, const T& record, Writ
 // reset, ...), held until the exchange that sends it is acknowledged: nothing queued is
 // dropped by what is queued after it, by a reply to another exchange, or by a loss of the
 // module (what is still queued goes out once it answers again). The client guards it with
-// its configuration lock.
+// its configuration lock. A queue given its module's section keeps a pending push across a
+// restart through the section's mark (keepPushMark, queueMarkedPush).
 class ModuleWorkQueue {
 public:
+  // Set once, by the client's constructor; read without the lock afterwards.
+  void keepMarkIn(std::string section) { markSection_ = std::move(section); }
+  const std::string& markSection() const { return markSection_; }
+  bool pushPending() const { return pushSent_ < pushQueued_; }
   // Configuration pushes are numbered 1, 2, ...: the module holds every push up to the
   // number that the last acknowledged configuration write carried (a write carries the
   // number queued when its record was copied, the record holding every push until then).
@@ -88,7 +94,20 @@ private:
   uint32_t pushQueued_ = 0;
   uint32_t pushSent_ = 0;
   std::vector<int> commands_;
+  std::string markSection_;  // "" keeps no mark
 };
+
+// Brings the mark of the queue's section in line with whether a push is pending: called
+// after a push was queued or a configuration write acknowledged, without the client's lock,
+// which it takes for the read (the mark file, like config.conf, is never written under it).
+void keepPushMark(ModuleLock& lock, const ModuleWorkQueue& work);
+
+// At a module's start-up, once it answered: a push that its section's mark says was pending
+// when the controller stopped is queued again, the client holding the section as read from
+// config.conf, and goes out with the queued work. True when the section is marked (the
+// exchange of configurations at identification is then left out: the controller's settings
+// are the ones to give).
+bool queueMarkedPush(ModuleLock& lock, ModuleWorkQueue* work);
 
 // A client's configuration push: `cfg` becomes the record the client holds and its push is
 // queued, in one step under the client's lock, so that the record a later write copies
@@ -99,6 +118,7 @@ uint32_t holdAndQueuePush(ModuleLock& lock, T* held, const T& cfg, ModuleWorkQue
   *held = cfg;
   const uint32_t number = work->queuePush();
   lock.unlock();
+  keepPushMark(lock, *work);
   return number;
 }
 

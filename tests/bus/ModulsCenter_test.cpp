@@ -22,6 +22,7 @@
 #include "MesV2Modul.h"
 #include "eventually.h"
 #include "lock_holder.h"
+#include "modulePushMarks.h"
 #include "support/module_bench.h"
 
 namespace {
@@ -675,6 +676,46 @@ TEST(ModulsCenterQueues, ARebootThenAPushQueuedWhileThePassesWaitBothGoOut) {
     EXPECT_LT(plant.lastRequest(t.address, t.writeCode), plant.lastRequest(t.address, t.rebootCode))
         << "the push goes out before the reboot";
   }
+}
+
+// A push still pending when the controller restarts (here queued while no pass ran) reaches
+// the module once it answers after the start, though both sides say they are configured;
+// the module's acknowledgement clears the mark that carried it across.
+TEST(ModulsCenterQueues, APushPendingAtARestartReachesTheModuleOnceItAnswersAfterTheStart) {
+  for (const PushTarget& t : kTargets) {
+    SCOPED_TRACE(t.name);
+    CentreBench plant("module 1 mesv2 configured=1\nmodule 5 hpf configured=1\n"
+                      "module 6 energie configured=1\n" + garbledModules({0, 7, 8}));
+    ASSERT_TRUE(plant.sim->ready());
+    ASSERT_EQ(plant.detect(), 3);
+    std::list<std::pair<std::string, std::string>> pairs{{t.key, "6.5"}};
+    ASSERT_EQ(plant.store->dispatchNetCFG_List(pairs), 1);
+    ASSERT_TRUE(plant.configHas(t.section, std::string(t.key) + "=6.5"));
+    EXPECT_EQ(plant.box.read(kModulePushMarksPath), std::string(t.section) + "\n");
+
+    ASSERT_EQ(plant.restart(), 3);
+    const size_t before = plant.requests(t.address, t.writeCode).size();
+    plant.centre->sendTo_AllModuls();
+    plant.centre->sendTo_HpfModul(ProcToHpfValues{});
+    const auto writes = plant.requests(t.address, t.writeCode);
+    ASSERT_GT(writes.size(), before) << "no configuration write after the start";
+    EXPECT_FLOAT_EQ(payloadFloat(writes.back(), t.offset), 6.5f);
+    EXPECT_EQ(plant.box.read(kModulePushMarksPath), "") << "the acknowledged push is no longer marked";
+  }
+}
+
+// A module not found at a start has its section dropped, and with it the mark of the push it
+// had not taken: a later start that finds it gives it no settings the file no longer holds.
+TEST(ModulsCenterQueues, AModuleNotFoundAtTheStartHasItsMarkDroppedWithItsSection) {
+  CentreBench plant("module 5 hpf configured=1\n" + garbledModules({0, 1, 6, 7, 8}));
+  ASSERT_TRUE(plant.sim->ready());
+  ASSERT_EQ(plant.detect(), 1);
+  std::list<std::pair<std::string, std::string>> pairs{{"z0_HPF-CONFIG_TES", "41.5"}};
+  ASSERT_EQ(plant.store->dispatchNetCFG_List(pairs), 1);
+  EXPECT_EQ(plant.box.read(kModulePushMarksPath), "Module_HPF\n");
+  plant.sim->command("fault 5 silent");
+  ASSERT_EQ(plant.restart(), 0);
+  EXPECT_EQ(plant.box.read(kModulePushMarksPath), "");
 }
 
 // The hourly energy counter reset and a push of ENERGIE module 0, queued in either order

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -579,6 +580,15 @@ struct UsbPlant : CentreBench {
     box.mkdirs("/usr/share");
   }
   bool ready() { return sim->ready() && detect() == 4 && store->writeAllToConfigFile() == 1; }
+  // A tap on `button` of the page, shown at the panel's size, with `answer` picked in the
+  // dialog it opens; the work it started has ended.
+  void tapAnswering(CopyFilesToUSB& page, const char* button, const char* answer) {
+    page.resize(640, 480);
+    page.show();
+    FileDialogAnswers dialogs;
+    dialogs.then(box.path(answer));
+    UsbDevice::tap(page, button);
+  }
   // The last configuration write to bus address `address` with `code`; empty for none.
   std::vector<unsigned char> lastWrite(int address, int code) const {
     const auto writes = requests(address, code);
@@ -617,11 +627,7 @@ TEST(CopyFilesToUSB, TheKeysModuleSettingsReachTheModules) {
     plant.box.write("/home/usbkey1/orv_1234_1/config.conf", kKeyWithModules);
     plant.sim->command("fault 7 silent");
     CopyFilesToUSB page;
-    page.resize(640, 480);
-    page.show();
-    FileDialogAnswers dialogs;
-    dialogs.then(plant.box.path(c.answer));
-    UsbDevice::tap(page, c.button);
+    plant.tapAnswering(page, c.button, c.answer);
 
     EXPECT_EQ(plant.store->getCFG_struct(CFG_FLUID).stringValue, "R449A");
     EXPECT_EQ(payloadFloat(plant.lastWrite(5, 'j'), offsetof(hp_global_config_t, TES)), 41.5f);
@@ -644,17 +650,53 @@ TEST(CopyFilesToUSB, TheKeysModuleSettingsReachTheModules) {
   }
 }
 
+// A restore with the boot script while the HPF module is silent: the page names the module
+// that did not take the settings and restarts only once the technician confirmed it; after
+// the restart the module, answering again, gets the settings.
+TEST(CopyFilesToUSB, ARestoreThatRestartsSaysFirstWhichModulesDidNotTakeTheSettings) {
+  UsbPlant plant;
+  ASSERT_TRUE(plant.ready());
+  plant.box.write("/home/usbkey1/orv_1234_1/config.conf", kKeyWithModules);
+  plant.box.write("/home/usbkey1/orv_1234_1/rcS", "#!/bin/sh\n");
+  plant.box.write("/etc/init.d/rcS", "");
+  plant.sim->command("fault 5 silent");
+  CopyFilesToUSB page;
+  plant.tapAnswering(page, "pB_RestoreFromUsb", "/home/usbkey1/orv_1234_1");
+
+  QMessageBox* box = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return (box = page.findChild<QMessageBox*>(QStringLiteral("modulesNotTakenBox"))); },
+      timeBound(5000)))
+      << "restarted without naming the module";
+  const std::string notTaken =
+      "Module-HPF : pas de réponse, réglages en attente."
+      "\nLes réglages en attente partiront dès que le module répondra.";
+  EXPECT_EQ(box->text().toStdString(), notTaken + "\n\nLe ORV va redemarrer/rebooter.");
+  auto* message = page.findChild<QLabel*>(QStringLiteral("label_msg"));
+  EXPECT_EQ(message->text().toStdString(), notTaken);
+  EXPECT_EQ(message->palette().color(QPalette::WindowText), QColor(Qt::red));
+  QTest::qWait(CopyFilesToUSB::kRebootNoticeMs / 10);
+  EXPECT_EQ(message->text().toStdString(), notTaken) << "the restart did not wait to be confirmed";
+  saveScreen(box, "CopyFilesToUSB-modulesNotTakenBeforeRestart");
+  ASSERT_EQ(box->buttons().size(), 1);
+  QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+  EXPECT_TRUE(UsbDevice::workEnded(page));
+
+  plant.sim->command("fault 5 none");
+  const size_t writes = plant.requests(5, 'j').size();
+  ASSERT_EQ(plant.restart(), 4);
+  plant.centre->sendTo_HpfModul(ProcToHpfValues{});
+  ASSERT_GT(plant.requests(5, 'j').size(), writes) << "no configuration write after the restart";
+  EXPECT_EQ(payloadFloat(plant.lastWrite(5, 'j'), offsetof(hp_global_config_t, TES)), 41.5f);
+}
+
 // A key whose module sections the modules all take: the page says only that it read it.
 TEST(CopyFilesToUSB, AKeyReadThatEveryModuleTookSaysSo) {
   UsbPlant plant;
   ASSERT_TRUE(plant.ready());
   plant.box.write("/home/usbkey1/config.conf", kKeyWithModules);
   CopyFilesToUSB page;
-  page.resize(640, 480);
-  page.show();
-  FileDialogAnswers dialogs;
-  dialogs.then(plant.box.path("/home/usbkey1/config.conf"));
-  UsbDevice::tap(page, "pB_readConfigUsb");
+  plant.tapAnswering(page, "pB_readConfigUsb", "/home/usbkey1/config.conf");
   EXPECT_EQ(payloadI32(plant.lastWrite(7, '8'), kTiRating), 150);
   auto* message = page.findChild<QLabel*>(QStringLiteral("label_msg"));
   EXPECT_EQ(message->text().toStdString(),

@@ -106,6 +106,18 @@ public:
     centre->initModulsCenter();
     return centre->autoDetect_AllModuls();
   }
+  // A restart of the controller: the centre and the store go with all they held in memory,
+  // new ones start from the files and detect the modules. The modules found.
+  int restart() {
+    centre.reset();
+    Singleton<orv_classPtr>::ptr()->datas = nullptr;
+    store.reset();
+    store.reset(new orvDatas());
+    Singleton<orv_classPtr>::ptr()->datas = store.get();
+    centre.reset(new ModulsCenter());
+    Singleton<orv_classPtr>::ptr()->modules = centre.get();
+    return detect();
+  }
   modules_exchange_t record() {
     modules_exchange_t r;
     centre->get_Moduls_StructDatas(r);

@@ -482,9 +482,8 @@ void Network1::on_pB_save_clicked() {
 
   if (iFaceName == "ra0") {
     if (net->isWifiRA0_Started() == 0) {
-      dongleMissing = true;
+      dongleMissing = true;  // told once the writes have ended, after a new ID's text
       wifiChangeCount = 0;
-      setStatus(tr("Veuillez brancher le DONGLE USB WIFI, merci."));
     } else {
       auto wifiField = [&](int key, const std::string& value, std::function<void()> take) {
         set.emplace_back(key, value);
@@ -528,6 +527,7 @@ void Network1::on_pB_save_clicked() {
           srvID = newID;
           setStatus(tr("Changement ID %1 Sauvegarder.").arg(idText));
         }
+        if (dongleMissing) setStatus(tr("Veuillez brancher le DONGLE USB WIFI, merci."));
         if (stored)
           for (const auto& take : onStored) take();
 

@@ -1,11 +1,14 @@
 // The longest time the screen's event loop went without turning while a page exchanged with
 // a module: the HPF page's send and its module search, the ENERGIE page's save and the
 // card's send at the installation wizard's finish, on orvbus-sim with the module answering
-// and silent. The goal is under 100 ms. Not a test: run by hand (see README.md).
+// and silent; and while the network page saved a new address (the settings' write and
+// sync, then the network set up again through the host's stand-ins). The goal is under
+// 100 ms. Not a test: run by hand (see README.md).
 //
 //   build/tests/page_send_bench [sends per case]
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -21,6 +24,8 @@
 #include <vector>
 
 #include "HpfModul.h"
+#include "Network1.h"
+#include "ORV_core.h"
 #include "ModulsCenter.h"
 #include "busy_notice.h"
 #include "cConfHPF.h"
@@ -139,6 +144,30 @@ Sample wizardCardSend(Plant&) {
   return tapAndWait(wizard, wizard->findChild<QPushButton*>(QStringLiteral("finishButton")));
 }
 
+// The network page's save of a new static address, on a core with its file and network
+// services; the plant's store stays the registered one. No cable: the page asks no server.
+Sample networkSave(Plant& plant) {
+  plant.box.write("/sys/class/net/eth0/address", "00:1a:2b:3c:4d:5e\n");
+  plant.box.write("/sys/class/net/eth0/carrier", "0\n");
+  plant.box.mkdirs("/etc/init.d");
+  plant.store->setCFG_set({{CFG_STFP_IP, "127.0.0.1"},
+                           {CFG_IFACE, "eth0"},
+                           {CFG_DHCP, "0"},
+                           {CFG_IP, "192.168.1.48"},
+                           {CFG_MASK, "255.255.255.0"},
+                           {CFG_GW, "192.168.1.1"}});
+  ORV_core core;
+  core.start_ORV_fileManip();
+  core.start_ORV_sysNet();
+  Network1 page;
+  page.resize(640, 480);
+  page.show();
+  page.showNetwork();
+  page.findChild<QPushButton*>(QStringLiteral("btnIP"))->click();
+  page.findChild<QLineEdit*>(QStringLiteral("lineEditIP"))->setText(QStringLiteral("192.168.1.60"));
+  return tapAndWait(&page, page.findChild<QPushButton*>(QStringLiteral("pB_save")));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,7 +179,8 @@ int main(int argc, char** argv) {
   } cases[] = {{"HPF page send", hpfSend},
                {"HPF module search", hpfSearch},
                {"ENERGIE page save", energieSave},
-               {"wizard finish, card send", wizardCardSend}};
+               {"wizard finish, card send", wizardCardSend},
+               {"network page save", networkSave}};
   for (bool silent : {false, true}) {
     for (const auto& c : cases) {
       std::vector<Sample> samples;

@@ -22,10 +22,12 @@
 #include "cMessageBox.h"
 #include "cORV.h"
 #include "cORV_registry.h"
+#include "Menu.h"
 #include "hpfInfo_Display.h"
 #include "orvDatas.h"
 #include "orvPlatform.h"
 #include "orv_classPtr.h"
+#include "settingsSave.h"
 
 using namespace orvqt;
 
@@ -106,14 +108,30 @@ void cORV::OnMenuConfigInfoNorvale() {
   showPage(infoNorvalePage);
 }
 
+// The flag's write and the journal's line, each synced on the flash, run in a thread of
+// their own under the window's notice. A flag not stored is told, not journalled, and the
+// menu shows the stored state again.
 void cORV::OnIntervFrigo(bool _flag) {
-  if (orvDatas* datas = store()) {
-    int value = _flag ? 1 : 0;
-    datas->setCFG_struct(orvDatas::getCFG_ID_fromKeyString("INTERVENTION_TECH"), &value);
-  }
-  if (ORV_fileManip* files = core ? core->ORV_fileManip_Ptr() : nullptr)
-    files->write_logfile(_flag ? kEventInterventionStart : kEventInterventionEnd, nullptr, nullptr,
-                         "TECH");
+  orvDatas* datas = store();
+  ORV_fileManip* files = core ? core->ORV_fileManip_Ptr() : nullptr;
+  const settingsSave::Settings flag{
+      {orvDatas::getCFG_ID_fromKeyString("INTERVENTION_TECH"), _flag ? "1" : "0"}};
+  saveOffGuiThread(
+      this, settingsSave::noticeText(),
+      [datas, files, flag, _flag] {
+        const int stored = datas ? settingsSave::store(datas, flag) : 1;
+        if (files && stored)
+          files->write_logfile(_flag ? kEventInterventionStart : kEventInterventionEnd, nullptr,
+                               nullptr, "TECH");
+        return stored;
+      },
+      [this](int stored) {
+        if (stored) return;
+        if (menuPage) menuPage->showInterventionStored(config("INTERVENTION_TECH").intValue);
+        cMessageBox::critical(tr("Erreur"), settingsSave::failedText(), QMessageBox::Ok,
+                              kNoticeBoxMs, cMessageBox::TimeoutClose,
+                              QFont(QStringLiteral("Times"), 18, QFont::Bold));
+      });
 }
 
 void cORV::OnMenuReapprentissageReapp() {

@@ -1498,6 +1498,10 @@ Bitte auf OK klicken, um den ORV neu zu starten!</translation>
 <context>
     <name>Menu_Reapprentissage</name>
     <message>
+        <source>Veuillez patienter...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -4139,6 +4143,19 @@ Aus</translation>
     <message>
         <source>Quitter</source>
         <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>settingsSave</name>
+    <message>
+        <source>Enregistrement,
+veuillez patienter...</source>
+        <translation>Speichern,
+bitte warten...</translation>
+    </message>
+    <message>
+        <source>ERREUR, enregistrement non effectue, veuillez reessayer.</source>
+        <translation>FEHLER, nicht gespeichert, bitte erneut versuchen.</translation>
     </message>
 </context>
 </TS>

@@ -1498,6 +1498,10 @@ Veuillez cliquer sur OK pour redemarrer/rebooter le ORV!</source>
 <context>
     <name>Menu_Reapprentissage</name>
     <message>
+        <source>Veuillez patienter...</source>
+        <translation>Espere...</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -4139,6 +4143,19 @@ parada</translation>
     <message>
         <source>Quitter</source>
         <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>settingsSave</name>
+    <message>
+        <source>Enregistrement,
+veuillez patienter...</source>
+        <translation>Guardando,
+espere...</translation>
+    </message>
+    <message>
+        <source>ERREUR, enregistrement non effectue, veuillez reessayer.</source>
+        <translation>ERROR, no guardado, vuelva a intentarlo.</translation>
     </message>
 </context>
 </TS>

@@ -1498,6 +1498,10 @@ Veuillez cliquer sur OK pour redemarrer/rebooter le ORV!</translation>
 <context>
     <name>Menu_Reapprentissage</name>
     <message>
+        <source>Veuillez patienter...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -4139,6 +4143,19 @@ Arret</translation>
     <message>
         <source>Quitter</source>
         <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>settingsSave</name>
+    <message>
+        <source>Enregistrement,
+veuillez patienter...</source>
+        <translation>Enregistrement,
+veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>ERREUR, enregistrement non effectue, veuillez reessayer.</source>
+        <translation>ERREUR, enregistrement non effectue, veuillez reessayer.</translation>
     </message>
 </context>
 </TS>

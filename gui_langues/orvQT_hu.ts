@@ -1498,6 +1498,10 @@ Kattintson az OK gombra az ORV újraindításához!</translation>
 <context>
     <name>Menu_Reapprentissage</name>
     <message>
+        <source>Veuillez patienter...</source>
+        <translation>Kérem várjon...</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -4139,6 +4143,19 @@ alapjel</translation>
     <message>
         <source>Quitter</source>
         <translation>Kilépés</translation>
+    </message>
+</context>
+<context>
+    <name>settingsSave</name>
+    <message>
+        <source>Enregistrement,
+veuillez patienter...</source>
+        <translation>Mentés,
+kérem várjon...</translation>
+    </message>
+    <message>
+        <source>ERREUR, enregistrement non effectue, veuillez reessayer.</source>
+        <translation>HIBA, nincs mentve, kérem próbálja újra.</translation>
     </message>
 </context>
 </TS>

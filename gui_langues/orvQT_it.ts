@@ -1498,6 +1498,10 @@ Premere OK per riavviare l&apos;ORV!</translation>
 <context>
     <name>Menu_Reapprentissage</name>
     <message>
+        <source>Veuillez patienter...</source>
+        <translation>Attendere...</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -4139,6 +4143,19 @@ arresto</translation>
     <message>
         <source>Quitter</source>
         <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>settingsSave</name>
+    <message>
+        <source>Enregistrement,
+veuillez patienter...</source>
+        <translation>Salvataggio,
+attendere...</translation>
+    </message>
+    <message>
+        <source>ERREUR, enregistrement non effectue, veuillez reessayer.</source>
+        <translation>ERRORE, non salvato, riprovare.</translation>
     </message>
 </context>
 </TS>

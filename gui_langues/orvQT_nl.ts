@@ -1498,6 +1498,10 @@ Klik op OK om de ORV te herstarten!</translation>
 <context>
     <name>Menu_Reapprentissage</name>
     <message>
+        <source>Veuillez patienter...</source>
+        <translation>Even geduld...</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -4139,6 +4143,19 @@ stop</translation>
     <message>
         <source>Quitter</source>
         <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>settingsSave</name>
+    <message>
+        <source>Enregistrement,
+veuillez patienter...</source>
+        <translation>Opslaan,
+even geduld...</translation>
+    </message>
+    <message>
+        <source>ERREUR, enregistrement non effectue, veuillez reessayer.</source>
+        <translation>FOUT, niet opgeslagen, probeer het opnieuw.</translation>
     </message>
 </context>
 </TS>

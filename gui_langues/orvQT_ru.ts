@@ -1498,6 +1498,10 @@ Veuillez cliquer sur OK pour redemarrer/rebooter le ORV!</source>
 <context>
     <name>Menu_Reapprentissage</name>
     <message>
+        <source>Veuillez patienter...</source>
+        <translation>Подождите...</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -4139,6 +4143,19 @@ Arret</source>
     <message>
         <source>Quitter</source>
         <translation>Выход</translation>
+    </message>
+</context>
+<context>
+    <name>settingsSave</name>
+    <message>
+        <source>Enregistrement,
+veuillez patienter...</source>
+        <translation>Сохранение,
+подождите...</translation>
+    </message>
+    <message>
+        <source>ERREUR, enregistrement non effectue, veuillez reessayer.</source>
+        <translation>ОШИБКА, не сохранено, повторите попытку.</translation>
     </message>
 </context>
 </TS>

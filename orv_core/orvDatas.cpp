@@ -546,12 +546,14 @@ std::string orvDatas::changeResultText(int rc) const {
   return "fichier " + configPath + (rc == 2 ? " ecrit, dossier non synchronise" : " non ecrit");
 }
 
-int orvDatas::setCFG_set(const std::list<std::pair<int, std::string>>& settings) {
-  const int rc = changeAndSave([&](std::vector<PlannedEntry>& entries) {
-    for (const auto& s : settings)
-      if (cfgKeyType(s.first) != CFG_NONE)
-        entries.push_back({kGeneral, ORV_CFG_TAG[s.first], s.second});
-  });
+int orvDatas::setCFG_set(const std::list<std::pair<int, std::string>>& settings, int lockTries) {
+  int rc = -1;
+  for (int attempt = 0; attempt < std::max(1, lockTries) && rc < 0; ++attempt)
+    rc = changeAndSave([&](std::vector<PlannedEntry>& entries) {
+      for (const auto& s : settings)
+        if (cfgKeyType(s.first) != CFG_NONE)
+          entries.push_back({kGeneral, ORV_CFG_TAG[s.first], s.second});
+    });
   if (rc != 1) {
     std::printf("[orvDatas] reglages %s: %s\n", rc == 2 ? "en vigueur" : "non enregistres",
                 changeResultText(rc).c_str());

@@ -130,8 +130,12 @@ public:
   // out or the file cannot be written, none of them is kept, in the file or in memory. 1 when
   // stored (or unchanged); 2 when they are in force, the file in place, but its folder could
   // not be synced, so that the flash does not confirm that they survive a power cut; 0 when
-  // not stored.
-  int setCFG_set(const std::list<std::pair<int, std::string>>& settings);
+  // not stored. `lockTries`: how many times the store's 2-s lock wait is tried before the
+  // settings are reported as not stored; a writer in a thread that may wait (never the
+  // screen's) gives kWorkerLockTries, so that another writer holding the file lock across
+  // its own write and sync on a slow flash does not make a sound save fail.
+  int setCFG_set(const std::list<std::pair<int, std::string>>& settings, int lockTries = 1);
+  static constexpr int kWorkerLockTries = 5;
   // Sets one entry in any section; with `write`, a change rewrites the file and memory takes
   // it once the file holds it. Nonzero when the entry was added or changed, 0 when
   // unchanged, or not changed for a lock timeout or a file not written.

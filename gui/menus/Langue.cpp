@@ -12,6 +12,7 @@
 #include "orvDatas.h"
 #include "orvQtTranslation.h"
 #include "orv_classPtr.h"
+#include "settingsSave.h"
 #include "ui_Langue.h"
 
 namespace {
@@ -123,16 +124,32 @@ void Langue::on_ValidButton_clicked() {
   installQtTranslation(langueCode);
 
   // The first-start page runs before the store exists: the entry point takes the code.
-  if (orvDatas* datas = Singleton<orv_classPtr>::ptr()->datas) {
-    const QByteArray code = langueCode.toUtf8();
-    datas->setCFG_struct(orvDatas::getCFG_ID_fromKeyString("CONFIG_LANGUE"), code.constData());
+  orvDatas* datas = settingsSave::registeredStore();
+  if (!datas) {
+    if (langueMode == 0) close();
+    return;
   }
-  if (langueMode == 0) close();
+  // The write and its sync on the flash run in a thread of their own, under the notice.
+  const settingsSave::Settings language{
+      {orvDatas::getCFG_ID_fromKeyString("CONFIG_LANGUE"), langueCode.toUtf8().toStdString()}};
+  saveOffGuiThread(
+      this, settingsSave::noticeText(),
+      [datas, language] { return settingsSave::store(datas, language); },
+      [this](int stored) {
+        if (!stored) {
+          showError(settingsSave::failedText());
+        } else if (langueMode == 0) {
+          close();
+        }
+      });
 }
 
 void Langue::showLoadError() {
-  cMessageBox::critical(tr("Erreur"), tr("ERREUR Chargement fichier LANGUE [%1]").arg(langueCode),
-                        QMessageBox::Ok, 5000, cMessageBox::TimeoutClose,
+  showError(tr("ERREUR Chargement fichier LANGUE [%1]").arg(langueCode));
+}
+
+void Langue::showError(const QString& text) {
+  cMessageBox::critical(tr("Erreur"), text, QMessageBox::Ok, 5000, cMessageBox::TimeoutClose,
                         QFont(QStringLiteral("Times"), 18, QFont::Bold));
 }
 

@@ -1,7 +1,9 @@
 // The language page: eight language buttons, "Valider" to confirm the choice in a message
 // box written in the chosen language, "Quitter" to leave. Mode 1 is opened from the menu
 // and reloads the main window's translator; mode 0 is the first start, when the entry
-// point asks for a language before anything else exists.
+// point asks for a language before anything else exists. The choice is stored from a
+// thread of its own under the page's notice; a page without a store (the first start)
+// leaves it to the entry point.
 #pragma once
 
 #include <QString>
@@ -54,6 +56,8 @@ class Langue : public QWidget {
  private:
   void buildPage();
   void showLoadError();
+  // The self-closing error box (5 s).
+  void showError(const QString& text);
 
   std::unique_ptr<Ui::Langue> ui;
   QString langueCode;

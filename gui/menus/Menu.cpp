@@ -37,6 +37,10 @@ void Menu::showMenuConfig(int interTech) {
   showInterventionText();
 }
 
+void Menu::showInterventionStored(int interTech) {
+  if ((interTech != 0) != interTechActive) toggleIntervention();
+}
+
 void Menu::showInterventionText() {
   ui->interventionButton->setText(interTechActive ? tr("Arreter Intervention\nFrigoriste")
                                                   : tr("Demarrer Intervention\nFrigoriste"));
@@ -52,13 +56,17 @@ void Menu::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
 }
 
-void Menu::on_interventionButton_clicked() {
+void Menu::toggleIntervention() {
   interTechActive = !interTechActive;
   showInterventionText();
   if (interTechActive)
     interTechTimer->start();
   else
     interTechTimer->stop();
+}
+
+void Menu::on_interventionButton_clicked() {
+  toggleIntervention();
   emit sig_intervFrigo(interTechActive);
 }
 

@@ -27,6 +27,9 @@ class Menu : public QWidget {
   void showMenuVisualisation();
   // `interTech`: the stored INTERVENTION_TECH, non-zero while an intervention is on.
   void showMenuConfig(int interTech);
+  // A start or an end the store did not take: the toggle and its 12-hour timer follow the
+  // stored `interTech` again.
+  void showInterventionStored(int interTech);
 
  public slots:
   void HPFVisibility(bool visible);
@@ -79,6 +82,8 @@ class Menu : public QWidget {
 
  private:
   void showInterventionText();
+  // On to off or off to on, the 12-hour timer armed or stopped with it.
+  void toggleIntervention();
 
   std::unique_ptr<Ui::Menu> ui;
   bool interTechActive;

@@ -7,11 +7,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
-#include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 #include <vector>
 
+#include "BusyNotice.h"
 #include "ORV_core.h"
 #include "RecalculProcess.h"
 #include "cMessageBox.h"
@@ -79,7 +80,13 @@ bool Menu_Reapprentissage::leakAlarmStanding() {
   return type == kStatisticalLeakAlarm || type == kLowLevelAlarm;
 }
 
-void Menu_Reapprentissage::pause(int seconds) { QThread::sleep(seconds); }
+void Menu_Reapprentissage::pauseThen(int seconds, std::function<void()> then) {
+  BusyNotice::showOver(this, tr("Veuillez patienter..."));
+  QTimer::singleShot(seconds * 1000, this, [this, then] {
+    BusyNotice::hideOver(this);
+    then();
+  });
+}
 
 int Menu_Reapprentissage::ask(const QString& title, const QString& text, const QStringList& answers,
                               bool warningIcon) {
@@ -139,25 +146,28 @@ void Menu_Reapprentissage::AcquittementProcess() {
   if (leak == 0) {
     // The answer goes into the journal lines of the acknowledged leak alarms.
     if (datas()) datas()->setYesOrNoLeak("Yes leak");
-    pause(1);
-    emit RestAlarme();
-    const int next = ask(title,
-                         tr("<p><font color=red><font size=3>En fonction de votre intervention, "
-                            "veuillez lancer un recalcul ou un reapprentissage.</font></font></p>"),
-                         {tr("&Recalcul"), tr("&Reapprentissage"), tr("&Plus tard")});
-    if (next == 0)
-      recalculProcess();
-    else if (next == 1)
-      reapprentissageProcess();
+    pauseThen(1, [this, title] {
+      emit RestAlarme();
+      const int next =
+          ask(title,
+              tr("<p><font color=red><font size=3>En fonction de votre intervention, "
+                 "veuillez lancer un recalcul ou un reapprentissage.</font></font></p>"),
+              {tr("&Recalcul"), tr("&Reapprentissage"), tr("&Plus tard")});
+      if (next == 0)
+        recalculProcess();
+      else if (next == 1)
+        reapprentissageProcess();
+    });
   } else if (leak == 1) {
     if (datas()) datas()->setYesOrNoLeak("No leak");
-    pause(1);
-    emit RestAlarme();
-    ask(title,
-        tr("Veuillez verifier les reglages d alarmes (sensibilite, temporisation, niveau "
-           "bas).\n\nRappel, le kit de maintenance reglementaire doit etre change tous "
-           "les ans.\n\nVoir le guide des bonnes pratiques pour plus d informations."),
-        {});
+    pauseThen(1, [this, title] {
+      emit RestAlarme();
+      ask(title,
+          tr("Veuillez verifier les reglages d alarmes (sensibilite, temporisation, niveau "
+             "bas).\n\nRappel, le kit de maintenance reglementaire doit etre change tous "
+             "les ans.\n\nVoir le guide des bonnes pratiques pour plus d informations."),
+          {});
+    });
   } else {
     std::printf("cancel button clicked, nothing to do \n");
     std::fflush(stdout);
@@ -176,8 +186,7 @@ void Menu_Reapprentissage::confirmStart(const QString& title, const QString& war
           1);
     recalculDialog->show();
   } else if (leakAlarmStanding()) {
-    pause(3);
-    emit exitReappMenu();  // the main window deletes this page
+    pauseThen(3, [this] { emit exitReappMenu(); });  // the main window deletes this page
   }
 }
 
@@ -226,11 +235,12 @@ void Menu_Reapprentissage::start(float newCharge, bool relearn) {
     notify(tr("Information"), tr("Le ORV est deja en mode APPRENTISSAGE"));
   } else {
     if (datas()) datas()->setNewCharge(newCharge);
-    pause(1);
-    if (relearn)
-      emit ReappMoyen();
-    else
-      emit recalculNivRef();
+    pauseThen(1, [this, relearn] {
+      if (relearn)
+        emit ReappMoyen();
+      else
+        emit recalculNivRef();
+    });
   }
   recalculDialog->close();
 }

@@ -1,12 +1,13 @@
 // Alarm acknowledgement, relearn and reference recalculation. The page asks its questions
 // in modal boxes, takes the recharged mass through the charge dialog and hands the work to
 // the main window by its signals: the processing thread acknowledges, the core decides on
-// a relearn or a recalculation. Everything runs in the GUI thread; the pauses between the
-// steps block it, as the core's work that follows does.
+// a relearn or a recalculation. The pauses between the steps never hold the screen: the
+// page shows its notice meanwhile and goes on when the pause has ended.
 #pragma once
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 #include "cConfigurationWidget.h"
@@ -65,7 +66,8 @@ class Menu_Reapprentissage : public cConfigurationWidget {
   bool leakAlarmStanding();
   // Int value of a stored key, 0 without a store.
   int storedInt(const char* keyword);
-  void pause(int seconds);
+  // Shows the notice for `seconds`, then runs `then` while the page lives.
+  void pauseThen(int seconds, std::function<void()> then);
 
   std::unique_ptr<Ui::Menu_Reapprentissage> ui;
   QButtonGroup* choiceGroup;

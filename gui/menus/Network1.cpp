@@ -27,6 +27,7 @@
 #include "orvDatas.h"
 #include "orvPlatform.h"
 #include "orvSafeText.h"
+#include "settingsSave.h"
 #include "orv_classPtr.h"
 #include "ui_Network1.h"
 
@@ -39,6 +40,8 @@ constexpr int kWifiQualityPeriodMs = 2000;
 constexpr int kPanelHeight = 480;
 // The Wi-Fi driver needs a moment between its unloading and its loading.
 constexpr auto kWifiModuleReloadPause = std::chrono::seconds(1);
+// The keys of the address, mask and gateway, in the order of the kernel's query.
+constexpr int kAddressKeys[3] = {CFG_IP, CFG_MASK, CFG_GW};
 // The SFTP port the server is tested on.
 constexpr char kServerPort[] = "22";
 
@@ -419,9 +422,8 @@ bool Network1::enabledFieldsAcceptable() const {
 }
 
 void Network1::on_pB_save_clicked() {
-  const QString failed = saveText(SaveFailed);
   if (!enabledFieldsAcceptable()) {
-    setStatus(failed);
+    setStatus(saveText(SaveFailed));
     return;
   }
   orvDatas* d = datas();
@@ -441,36 +443,16 @@ void Network1::on_pB_save_clicked() {
   // that the next save writes it again. The network fields go to the store as one set,
   // kept whole or not at all. A set whose file is in place but whose folder the flash
   // could not sync is in force all the same: it is applied, and the status says that the
-  // flash did not confirm it.
-  bool stored = true;
-  bool unconfirmed = false;
-  const QString saved = saveText(Saved);
-  const QString savedUnconfirmed = saveText(SavedUnconfirmed);
-  auto storeSet = [&](const std::list<std::pair<int, std::string>>& settings) {
-    const int result = d->setCFG_set(settings);
-    unconfirmed = unconfirmed || result == 2;
-    return result != 0;
-  };
-
+  // flash did not confirm it. The writes run in a thread of their own under the notice.
   bool dongleMissing = false;
   // A new server ID makes the next connection test load that ID's backup.
   const int newID = ui->lineEditID->text().toInt();
-  if (newID != srvID) {
-    // In force also when the flash did not confirm it, as the network set.
-    const int result = d->setCFG_struct(CFG_SRV_ID, &newID);
-    unconfirmed = result == 2;
-    stored = result != 0;
-  }
-  srvIDChanged = newID != srvID && stored;
-  if (srvIDChanged) {
-    srvID = newID;
-    setStatus(tr("Changement ID %1 Sauvegarder.").arg(ui->lineEditID->text()));
-  }
+  const QString idText = ui->lineEditID->text();
 
   if (iFaceName == "eth0") onStart_WifiQualityMeasure(false);
   // Each changed field of the set with the member it updates once stored; what the
   // technician left as loaded keeps what the store holds, also a setting received meanwhile.
-  std::list<std::pair<int, std::string>> set;
+  settingsSave::Settings set;
   std::vector<std::function<void()>> onStored;
   if (iFaceName != storedIFaceName) {
     set.emplace_back(CFG_IFACE, iFaceName);
@@ -500,9 +482,8 @@ void Network1::on_pB_save_clicked() {
 
   if (iFaceName == "ra0") {
     if (net->isWifiRA0_Started() == 0) {
-      dongleMissing = true;
+      dongleMissing = true;  // told once the writes have ended, after a new ID's text
       wifiChangeCount = 0;
-      setStatus(tr("Veuillez brancher le DONGLE USB WIFI, merci."));
     } else {
       auto wifiField = [&](int key, const std::string& value, std::function<void()> take) {
         set.emplace_back(key, value);
@@ -522,23 +503,47 @@ void Network1::on_pB_save_clicked() {
         wifiField(CFG_WIFI_KEY, key, [this, key] { wifiCryptKey = key; });
     }
   }
-  stored = stored && storeSet(set);
-  if (stored)
-    for (const auto& take : onStored) take();
 
-  if (!stored) {
-    setStatus(failed);
-  } else if (ethChangeCount > 0 || wifiChangeCount > 0) {
-    applyNetworkSettings(unconfirmed);
-    return;
-  } else if (unconfirmed) {
-    setStatus(savedUnconfirmed);
-  } else if (!srvIDChanged && !dongleMissing) {
-    // Nothing to apply: what the page shows is what is stored.
-    setStatus(saved);
-  }
+  // The store's answers: 1 stored, 2 in force but not confirmed by the flash, 0 not stored.
+  struct Written {
+    int id = 1;
+    int set = 1;
+  };
+  const bool idChange = newID != srvID;
+  saveOffGuiThread(
+      this, settingsSave::noticeText(),
+      [d, idChange, newID, set] {
+        Written w;
+        if (idChange) w.id = settingsSave::store(d, {{CFG_SRV_ID, std::to_string(newID)}});
+        if (w.id != 0 && !set.empty()) w.set = settingsSave::store(d, set);
+        return w;
+      },
+      [this, idChange, newID, idText, onStored, dongleMissing](const Written& w) {
+        // In force also when the flash did not confirm it, as the network set.
+        const bool unconfirmed = w.id == 2 || w.set == 2;
+        const bool stored = w.id != 0 && w.set != 0;
+        srvIDChanged = idChange && w.id != 0;
+        if (srvIDChanged) {
+          srvID = newID;
+          setStatus(tr("Changement ID %1 Sauvegarder.").arg(idText));
+        }
+        if (dongleMissing) setStatus(tr("Veuillez brancher le DONGLE USB WIFI, merci."));
+        if (stored)
+          for (const auto& take : onStored) take();
 
-  endSave();
+        if (!stored) {
+          setStatus(saveText(SaveFailed));
+        } else if (ethChangeCount > 0 || wifiChangeCount > 0) {
+          applyNetworkSettings(unconfirmed);
+          return;
+        } else if (unconfirmed) {
+          setStatus(saveText(SavedUnconfirmed));
+        } else if (!srvIDChanged && !dongleMissing) {
+          // Nothing to apply: what the page shows is what is stored.
+          setStatus(saveText(Saved));
+        }
+        endSave();
+      });
 }
 
 QString Network1::saveText(SaveResult result) {
@@ -559,12 +564,14 @@ void Network1::applyNetworkSettings(bool unconfirmed) {
     bool bootScript = false;
     int result = -1;
     std::array<std::string, 3> lease;
+    int leaseStored = 0;  // the store's answer for the lease
   };
   const bool wifi = wifiChangeCount > 0;
   if (wifi) onStart_WifiQualityMeasure(false);
   BusyNotice::showOver(this, tr("Reconfiguration Reseau en cours ........."));
   ORV_sysNet* net = sysNet();
   ORV_fileManip* files = fileManip();
+  orvDatas* d = datas();
   const std::string iface = iFaceName, ip = ipAddress, mask = netMask, gw = gateway;
   const std::string ssid = wifiSSID, key = wifiCryptKey;
   const int dhcp = dhcpState, security = wifiSecurityType;
@@ -584,11 +591,15 @@ void Network1::applyNetworkSettings(bool unconfirmed) {
         // would return to the old ones.
         applied.bootScript = files->CreateDefaultRCFile(false) == 1;
         applied.result = net->reconfigureNetwork(iface, dhcp, ip, mask, gw);
-        // What the lease gave; an interface without an address reads as "0.0.0.0".
-        for (int what = 0; dhcp == 1 && what < 3; ++what) {
+        if (applied.result < 0 || !applied.bootScript || dhcp != 1) return applied;
+        // What the lease gave, stored; an interface without an address reads as "0.0.0.0".
+        settingsSave::Settings lease;
+        for (int what = 0; what < 3; ++what) {
           applied.lease[what] = net->if_getKernel_IfaceInfo(iface, what);
           if (applied.lease[what].empty()) applied.lease[what] = "0.0.0.0";
+          lease.emplace_back(kAddressKeys[what], applied.lease[what]);
         }
+        applied.leaseStored = settingsSave::store(d, lease);
         return applied;
       },
       [this, wifi, unconfirmed](const Applied& applied) {
@@ -601,14 +612,11 @@ void Network1::applyNetworkSettings(bool unconfirmed) {
           setStatus(saveText(SaveFailed));
         } else if (dhcpState == 1) {
           const std::array<AddressField, 3> leased = addressFields();
-          std::list<std::pair<int, std::string>> lease;
           for (int what = 0; what < 3; ++what) {
             *leased[what].member = applied.lease[what];
             leased[what].field->setText(QString::fromStdString(applied.lease[what]));
-            lease.emplace_back(leased[what].key, applied.lease[what]);
           }
-          orvDatas* d = datas();
-          const int result = d ? d->setCFG_set(lease) : 0;
+          const int result = applied.leaseStored;
           const QString noLease = tr("Aucun Serveur DHCP trouve, ou erreur CONFIG WIFI.");
           setStatus(result == 0                  ? saveText(SaveFailed)
                     : ipAddress == "0.0.0.0"     ? noLease
@@ -711,28 +719,34 @@ void Network1::onTestConnectionCheckID(std::function<void()> then) {
   ORV_UpdThread* upd = updThread();
   if (srvID == 0) {
     ORV_fileManip* files = fileManip();
+    orvDatas* d = datas();
     struct Identity {
       bool fetched = false;
       int id = 0, hour = 0, minute = 0;
+      int stored = 0;
     };
+    // The identity is stored from the same thread, as one set.
     runOffGuiThread(
         this,
-        [upd, files] {
+        [upd, files, d] {
           Identity got;
           got.fetched = upd && upd->getFromServer_orvID();
           if (got.fetched && files && !files->Extract_SvrIDFile(got.id, got.hour, got.minute))
             got.id = 0;
+          if (got.fetched && got.id != 0)
+            got.stored = settingsSave::store(d, {{CFG_SRV_ID, std::to_string(got.id)},
+                                                 {CFG_SRV_HOUR, std::to_string(got.hour)},
+                                                 {CFG_SRV_MIN, std::to_string(got.minute)}});
           return got;
         },
         [this, upd, then](const Identity& got) {
-          orvDatas* d = datas();
-          if (got.fetched && got.id != 0 && d) {
+          // An identity not stored is not taken: the next test fetches it again.
+          if (got.fetched && got.id != 0 && !got.stored)
+            backupFailure = settingsSave::failedText();
+          if (got.stored) {
             srvID = got.id;
             srvHour = got.hour;
             srvMin = got.minute;
-            d->setCFG_struct(CFG_SRV_ID, &srvID);
-            d->setCFG_struct(CFG_SRV_HOUR, &srvHour);
-            d->setCFG_struct(CFG_SRV_MIN, &srvMin);
             upd->update_orvID();
             ui->lineEditID->setText(QStringLiteral("%1").arg(srvID));
             emit OnNetworkConfigAlarm(QTime(srvHour, srvMin, 0));
@@ -794,7 +808,7 @@ void Network1::onEndTestConnection(bool ok) {
   } else {
     text = tr("AUCUN Reseau INTERNET, Echec de la connexion avec le serveur");
   }
-  // A failed backup load stays in sight under the final text.
+  // A failed backup load (or identity write) stays in sight under the final text.
   if (!backupFailure.isEmpty()) text += QLatin1Char('\n') + backupFailure;
   setStatus(text);
   for (QWidget* w : std::initializer_list<QWidget*>{ui->testButton, ui->comboBox_IFaceType,
@@ -876,10 +890,16 @@ void Network1::slot_newSrvIP(QString newSrvIP) {
     setStatus(tr("ERREUR Adresse IP Serveur non valide."));
     return;
   }
-  d->setCFG_struct(CFG_STFP_IP, typed.c_str());
-  srvIP = d->getSFTP_ip();
-  setStatus(tr("Enregistrement de la Nouvelle Adresse IP Serveur(%1)")
-                .arg(QString::fromStdString(srvIP)));
+  saveOffGuiThread(
+      this, settingsSave::noticeText(),
+      [d, typed] { return settingsSave::store(d, {{CFG_STFP_IP, typed}}); },
+      [this](int stored) {
+        orvDatas* store = datas();
+        if (store) srvIP = store->getSFTP_ip();
+        setStatus(stored ? tr("Enregistrement de la Nouvelle Adresse IP Serveur(%1)")
+                               .arg(QString::fromStdString(srvIP))
+                         : saveText(SaveFailed));
+      });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -959,9 +979,9 @@ void Network1::countChange() {
 
 // Address, mask and gateway, in the order of the kernel's query (0, 1, 2).
 std::array<Network1::AddressField, 3> Network1::addressFields() {
-  return {{{ui->lineEditIP, &ipAddress, CFG_IP},
-           {ui->lineEditMask, &netMask, CFG_MASK},
-           {ui->lineEditGw, &gateway, CFG_GW}}};
+  return {{{ui->lineEditIP, &ipAddress, kAddressKeys[0]},
+           {ui->lineEditMask, &netMask, kAddressKeys[1]},
+           {ui->lineEditGw, &gateway, kAddressKeys[2]}}};
 }
 
 void Network1::connectLists(bool connected) {

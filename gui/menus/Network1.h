@@ -5,8 +5,8 @@
 // writes the configuration store (only the fields changed on it) and leaves every network
 // action to the core's network, file and exchange services. What talks to the server (the
 // reachability check of an opening, the connection test, the file exchanges) runs in a
-// thread of its own, under a notice when the technician waits for it, and so does the
-// network reconfiguration of a save.
+// thread of its own, under a notice when the technician waits for it, and so do the
+// network reconfiguration of a save and every write of the page to the store.
 #pragma once
 
 #include <QTime>
@@ -141,7 +141,8 @@ class Network1 : public QWidget {
   QRegExpValidator* idValidator;
   QButtonGroup* fieldButtons;
   changeSrvIpDialog* srvIpDialog;
-  // Failure of the last configuration backup load, shown under the test's final text.
+  // Failure of the last configuration backup load, or of the store's write of a fetched
+  // identity, shown under the test's final text.
   QString backupFailure;
   // The last connection test reached the server (a send reports on its own test).
   bool testReachedServer;

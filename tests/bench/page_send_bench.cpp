@@ -1,13 +1,16 @@
 // The longest time the screen's event loop went without turning while a page exchanged with
 // a module: the HPF page's send and its module search, the ENERGIE page's save, the card's
 // send at the installation wizard's finish and the first commissioning's finish (file
-// write, refrigerant load, card send), on orvbus-sim with the module answering and silent.
-// The goal is under 100 ms. Not a test: run by hand (see README.md).
+// write, refrigerant load, card send), on orvbus-sim with the module answering and silent;
+// and while the network page saved a new address (the settings' write and sync, then the
+// network set up again through the host's stand-ins). The goal is under 100 ms. Not a
+// test: run by hand (see README.md).
 //
 //   build/tests/page_send_bench [sends per case]
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -25,6 +28,7 @@
 #include "FLuidsNorvale.h"
 #include "HpfModul.h"
 #include "ModulsCenter.h"
+#include "Network1.h"
 #include "ORV_core.h"
 #include "busy_notice.h"
 #include "cConfHPF.h"
@@ -181,6 +185,30 @@ Sample wizardFirstCommissioning(Plant& plant) {
   return sample;
 }
 
+// The network page's save of a new static address, on a core with its file and network
+// services; the plant's store stays the registered one. No cable: the page asks no server.
+Sample networkSave(Plant& plant) {
+  plant.box.write("/sys/class/net/eth0/address", "00:1a:2b:3c:4d:5e\n");
+  plant.box.write("/sys/class/net/eth0/carrier", "0\n");
+  plant.box.mkdirs("/etc/init.d");
+  plant.store->setCFG_set({{CFG_STFP_IP, "127.0.0.1"},
+                           {CFG_IFACE, "eth0"},
+                           {CFG_DHCP, "0"},
+                           {CFG_IP, "192.168.1.48"},
+                           {CFG_MASK, "255.255.255.0"},
+                           {CFG_GW, "192.168.1.1"}});
+  ORV_core core;
+  core.start_ORV_fileManip();
+  core.start_ORV_sysNet();
+  Network1 page;
+  page.resize(640, 480);
+  page.show();
+  page.showNetwork();
+  page.findChild<QPushButton*>(QStringLiteral("btnIP"))->click();
+  page.findChild<QLineEdit*>(QStringLiteral("lineEditIP"))->setText(QStringLiteral("192.168.1.60"));
+  return tapAndWait(&page, page.findChild<QPushButton*>(QStringLiteral("pB_save")));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -193,7 +221,8 @@ int main(int argc, char** argv) {
                {"HPF module search", hpfSearch},
                {"ENERGIE page save", energieSave},
                {"wizard finish, card send", wizardCardSend},
-               {"wizard first commissioning", wizardFirstCommissioning}};
+               {"wizard first commissioning", wizardFirstCommissioning},
+               {"network page save", networkSave}};
   for (bool silent : {false, true}) {
     for (const auto& c : cases) {
       std::vector<Sample> samples;

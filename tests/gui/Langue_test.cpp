@@ -18,6 +18,7 @@
 #include "support/modal_answers.h"
 #include "support/orvqt_workdir.h"
 #include "support/screen_shot.h"
+#include "support/slow_store.h"
 #include "support/test_translation.h"
 
 namespace {
@@ -110,8 +111,10 @@ struct MenuLanguage : CoreDevice {
     QCoreApplication::removeTranslator(&translator);
     deliverLanguageChange();
   }
+  // Valider, and the page once the store's write has ended.
   void confirm() {
     click(page, "ValidButton");
+    EXPECT_TRUE(noticeGone(&page) && offGuiWorkEnded()) << "the write did not end";
     deliverLanguageChange();
   }
   std::string journalText() {
@@ -150,6 +153,41 @@ TEST(Langue, ConfirmedChoiceFromTheMenuIsStoredAndSwitchesTheScreens) {
   QSignalSpy escaped(&dev.page, &Langue::esc_langue);
   click(dev.page, "EscButton");
   EXPECT_EQ(escaped.count(), 1);
+}
+
+// The confirmed choice is written from a thread of its own under the page's notice: a slow
+// flash does not stop the screen, and the file lock held by another writer longer than its
+// 2-s wait does not lose the choice.
+TEST(Langue, ChoiceIsStoredOffTheScreensThread) {
+  for (SlowStore how : {SlowStore::Flash, SlowStore::FileLock}) {
+    SCOPED_TRACE(slowStoreName(how));
+    MenuLanguage dev;
+    ModalAnswers answers;
+    answers.then("OK");
+    click(dev.page, "Anglais");
+    saveWithSlowStore(how, dev.core->datas(), &dev.page, [&] { click(dev.page, "ValidButton"); });
+    EXPECT_TRUE(dev.configHas("CONFIG_LANGUE=en"));
+    EXPECT_EQ(answers.shown.size(), 1u) << "a box after the confirmation";
+  }
+}
+
+// A choice the store did not take (the flash failed the write) is told in a box; the
+// stored language stays.
+TEST(Langue, AChoiceTheStoreDidNotTakeIsTold) {
+  MenuLanguage dev;
+  const std::string settings = dev.box.path("/home/ORV/config.conf");
+  ModalAnswers answers;
+  answers.then("OK").then("OK", "Langue-not-stored");
+  click(dev.page, "Anglais");
+  fsyncHook = [&](int fd) { return fsyncPath(fd).rfind(settings, 0) == 0 ? EIO : 0; };
+  dev.confirm();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return answers.shown.size() == 2; }, timeBound(5000)));
+  fsyncHook = nullptr;
+  ASSERT_EQ(answers.shown.size(), 2u);
+  EXPECT_EQ(answers.shown[1].title, "Erreur");
+  EXPECT_EQ(answers.shown[1].text, "ERREUR, enregistrement non effectue, veuillez reessayer.");
+  EXPECT_EQ(answers.shown[1].icon, QMessageBox::Critical);
+  EXPECT_TRUE(dev.configHas("CONFIG_LANGUE=de"));
 }
 
 TEST(Langue, ALanguageThatCannotLoadKeepsTheTranslationAndTheStoredCode) {

@@ -15,6 +15,7 @@
 #include "Menu_Reapprentissage.h"
 #include "RecalculProcess.h"
 #include "core_device.h"
+#include "support/busy_notice.h"
 #include "support/modal_answers.h"
 #include "support/orvqt_workdir.h"
 #include "support/screen_shot.h"
@@ -32,13 +33,24 @@ struct RelearnMenu : CoreDevice {
   }
   void setReading(int index, float value) { core->datas()->setMES_struct(index, &value); }
   void click(const char* name) { page.findChild<QPushButton*>(QLatin1String(name))->click(); }
+  // The page goes on after a pause under its notice: waits, the event loop turning, until
+  // the pause has ended.
+  void afterPause() {
+    EXPECT_TRUE(noticeGone(&page, 10000)) << "the pause did not end";
+  }
+  // A tap on "Suite" and the page once its pause, if any, has ended.
+  void suite() {
+    click("suiteButton");
+    afterPause();
+  }
   RecalculProcess* dialog() {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* d = qobject_cast<RecalculProcess*>(w)) return d;
     return nullptr;
   }
-  // Types the charge and answers with `button` in the dialog the page opened.
-  void answerCharge(const QString& charge, const char* button) {
+  // Types the charge and answers with `button` in the dialog the page opened; with
+  // `wait`, returns once the page's pause has ended.
+  void answerCharge(const QString& charge, const char* button, bool wait = true) {
     RecalculProcess* d = dialog();
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(d->isVisible());
@@ -47,6 +59,7 @@ struct RelearnMenu : CoreDevice {
     field->clear();
     QTest::keyClicks(field, charge);
     d->findChild<QPushButton*>(QLatin1String(button))->click();
+    if (wait) afterPause();
   }
   QApplication& app = testApplication();
   // The program's working directory, where the charge dialog's keyboard finds its pictures.
@@ -89,7 +102,7 @@ TEST(Menu_Reapprentissage, ChoicesSensorTestAndLock) {
 
   // The lock does not stop the acknowledgement.
   dev.core->setAlarmType(7);
-  dev.click("suiteButton");
+  dev.suite();
   EXPECT_EQ(dev.acknowledged.count(), 1);
   EXPECT_EQ(dev.answers.shown.size(), 2u);  // no question after an acknowledged alarm
 }
@@ -100,16 +113,16 @@ TEST(Menu_Reapprentissage, LeakQuestionAfterALeakAlarm) {
   dev.click("RestAlarmes");
 
   dev.answers.then("&Cancel", "Menu_Reapprentissage-leak-question");
-  dev.click("suiteButton");
+  dev.suite();
   EXPECT_EQ(dev.acknowledged.count(), 0);
 
   dev.answers.then("&Yes").then("&Plus tard", "Menu_Reapprentissage-after-leak");
-  dev.click("suiteButton");
+  dev.suite();
   EXPECT_EQ(dev.acknowledged.count(), 1);
   EXPECT_EQ(dev.core->datas()->getYesOrNoLeak(), "Yes leak");
 
   dev.answers.then("&No").then("");
-  dev.click("suiteButton");
+  dev.suite();
   EXPECT_EQ(dev.acknowledged.count(), 2);
   EXPECT_EQ(dev.core->datas()->getYesOrNoLeak(), "No leak");
 
@@ -132,7 +145,7 @@ TEST(Menu_Reapprentissage, RecalculationThroughTheChargeDialog) {
   dev.click("recalculRefButton");
   dev.answers.then("OK", "Menu_Reapprentissage-recalcul-warning")
       .then("&Yes", "Menu_Reapprentissage-recalcul-question");
-  dev.click("suiteButton");
+  dev.suite();
   ASSERT_EQ(dev.answers.shown.size(), 2u);
   EXPECT_EQ(dev.answers.shown[0].title, "Recalcul process");
   EXPECT_EQ(dev.answers.shown[0].icon, QMessageBox::Warning);
@@ -155,7 +168,7 @@ TEST(Menu_Reapprentissage, RelearnAfterTheLeakQuestionSkipsTheSensorTest) {
   dev.setReading(627, 999.0f);
   dev.click("RestAlarmes");
   dev.answers.then("&Yes").then("&Reapprentissage").then("OK").then("&Yes");
-  dev.click("suiteButton");
+  dev.suite();
   EXPECT_EQ(dev.answers.shown.size(), 4u);
   EXPECT_EQ(dev.answers.shown[3].title, "Reapprentissage process");
   EXPECT_FALSE(dev.journalHas("4001;SENSORS ERROR;ERREUR: sondes ou carte mesure;DEBUG;"));
@@ -169,16 +182,47 @@ TEST(Menu_Reapprentissage, DecliningDuringALeakAlarmLeavesThePage) {
   dev.click("Reapprentissage");
   dev.answers.then("OK").then("&No");
   dev.core->setAlarmType(7);
-  dev.click("suiteButton");
+  dev.suite();
   EXPECT_EQ(dev.exited.count(), 0);  // no leak alarm: the page stays
 
   dev.core->setAlarmType(100);
   dev.answers.then("OK").then("&No");
-  dev.click("suiteButton");
+  dev.suite();
   EXPECT_EQ(dev.exited.count(), 1);
   EXPECT_EQ(dev.relearn.count(), 0);
   dev.click("escButton");
   EXPECT_EQ(dev.escaped.count(), 1);
+}
+
+// The pause after an answer (1 s before the acknowledgement and a start, 3 s before the
+// page leaves) runs under the page's notice: the tap returns at once, and the step comes
+// once the pause has ended.
+TEST(Menu_Reapprentissage, PausesLeaveTheScreenAnswering) {
+  const struct {
+    const char* what;
+    int alarmType;
+    const char* choice;
+    std::vector<const char*> answers;
+    bool charge;  // the last tap is the charge dialog's Yes
+    QSignalSpy RelearnMenu::*step;
+  } cases[] = {
+      {"acknowledgement", 100, "RestAlarmes", {"&No", ""}, false, &RelearnMenu::acknowledged},
+      {"recalculation", 7, "recalculRefButton", {"OK", "&Yes"}, true, &RelearnMenu::recalcul},
+      {"leaving", 100, "Reapprentissage", {"OK", "&No"}, false, &RelearnMenu::exited},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RelearnMenu dev;
+    dev.core->setAlarmType(c.alarmType);
+    dev.click(c.choice);
+    for (const char* answer : c.answers) dev.answers.then(answer);
+    dev.click("suiteButton");
+    if (c.charge) dev.answerCharge(QStringLiteral("12.5"), "yesButton", false);
+    EXPECT_NE(visibleNotice(&dev.page), nullptr) << "no notice during the pause";
+    EXPECT_EQ((dev.*c.step).count(), 0) << "the step came before the pause ended";
+    dev.afterPause();
+    EXPECT_EQ((dev.*c.step).count(), 1);
+  }
 }
 
 TEST(Menu_Reapprentissage, StartsRefusedWhileLearningOrRecalculating) {
@@ -209,6 +253,7 @@ TEST(Menu_Reapprentissage, StartsRefusedWhileLearningOrRecalculating) {
       dev.page.startReapprentissage(12.5f);
     else
       dev.page.startRecalcul(12.5f);
+    dev.afterPause();
     EXPECT_FALSE(d->isVisible());
     if (c.notice) {
       ASSERT_EQ(dev.answers.shown.size(), 1u);

@@ -44,6 +44,7 @@
 #include "sftp_test_server.h"
 #include "support/orvqt_workdir.h"
 #include "support/screen_shot.h"
+#include "support/slow_store.h"
 #include "support/text_fits.h"
 #include "time_bounds.h"
 
@@ -776,6 +777,50 @@ TEST_F(Network1Test, NewServerIdThatTheFlashDidNotConfirmIsInForce) {
   }
 }
 
+// Every write of the page to the store (the save, the server address, the identity the
+// connection test fetches) runs in a thread of its own under a notice: a slow flash does
+// not stop the screen, and the file lock held by another writer longer than its 2-s wait
+// does not fail a sound save.
+TEST_F(Network1Test, StoreWritesLeaveTheScreenAnswering) {
+  const struct {
+    const char* what;
+    Keys keys;
+    std::function<void(NetworkDevice&)> start;
+    std::string status;
+    const char* stored;
+  } cases[] = {
+      {"address", Keys(),
+       [](NetworkDevice& dev) {
+         dev.retype("btnIP", "lineEditIP", "192.168.1.60");
+         dev.click("pB_save");
+       },
+       kSaved, "CONFIG_IP=192.168.1.60"},
+      {"server ID", Keys(),
+       [](NetworkDevice& dev) {
+         dev.typeServerId("99");
+         dev.click("pB_save");
+       },
+       "Changement ID 99 Sauvegarder.", "CONFIG_SRV_ID=99"},
+      {"server address", Keys(),
+       [](NetworkDevice& dev) { dev.page->slot_newSrvIP(QStringLiteral("127.0.0.9")); },
+       "Enregistrement de la Nouvelle Adresse IP Serveur(127.0.0.9)", "CONFIG_STFP_IP=127.0.0.9"},
+      {"identity", Keys{{"CONFIG_SRV_ID", "0"}}, [](NetworkDevice& dev) { dev.click("testButton"); },
+       kTestOk, "CONFIG_SRV_ID=1234"},
+  };
+  for (const auto& c : cases) {
+    for (SlowStore how : {SlowStore::Flash, SlowStore::FileLock}) {
+      SCOPED_TRACE(std::string(c.what) + ", " + slowStoreName(how));
+      NetworkDevice dev(c.keys);
+      if (c.keys.count("CONFIG_SRV_ID")) server_.write("ORV/compteur/numerodossier.txt", "1234\n3\n15\n");
+      dev.open(true);
+      saveWithSlowStore(how, dev.core->datas(), dev.page.get(), [&] { c.start(dev); });
+      EXPECT_EQ(dev.status(), c.status);
+      EXPECT_TRUE(dev.configHas(c.stored));
+      EXPECT_TRUE(dev.w("testButton")->isEnabled());
+    }
+  }
+}
+
 // A save with nothing changed ends on a final status, not on the one of a save under way.
 TEST_F(Network1Test, SaveWithNothingChangedEndsOnAFinalStatus) {
   NetworkDevice dev;
@@ -909,6 +954,7 @@ TEST_F(Network1Test, SendAndReceiveGoToTheServerIdAndAddressSavedLast) {
   NetworkDevice dev(Keys{{"CONFIG_SRV_ID", "0"}, {"CONFIG_STFP_IP", "127.0.0.9"}});
   dev.open(true);
   dev.page->slot_newSrvIP(QStringLiteral("127.0.0.1"));
+  ASSERT_TRUE(noticeGone(dev.page.get()) && offGuiWorkEnded()) << "the write did not end";
   ASSERT_TRUE(dev.configHas("CONFIG_STFP_IP=127.0.0.1"));
 
   dev.exchange("sendFilesButton");
@@ -977,6 +1023,7 @@ TEST_F(Network1Test, ServerAddressDialogStoresOnlyAnAddress) {
       dialog->findChild<QPushButton*>(QStringLiteral("pushButton_SEND"))->click();
     });
     dev.page->OnEnab_serverIP();
+    EXPECT_TRUE(noticeGone(dev.page.get()) && offGuiWorkEnded()) << "the write did not end";
     EXPECT_TRUE(digits);
     EXPECT_EQ(dev.status(), c.status);
     EXPECT_TRUE(dev.configHas(std::string("CONFIG_STFP_IP=") + c.stored));

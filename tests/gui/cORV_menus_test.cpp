@@ -56,6 +56,11 @@ std::string text(QWidget* widget) {
   return "";
 }
 
+// The intervention flag's write and its journal line end in a thread of their own.
+void written(WindowPlant& plant) {
+  EXPECT_TRUE(noticeGone(plant.window.get()) && offGuiWorkEnded()) << "the write did not end";
+}
+
 // From the main screen through the choice page and the menu code to the Menu.
 void enterConfigurationMenu(WindowPlant& plant) {
   emit plant.find<Ecran_Orv>("Ecran_Orv")->OnMenuSignal();
@@ -115,7 +120,8 @@ struct MenuPlant : WindowPlant {
       if (auto* dialog = qobject_cast<RecalculProcess*>(w)) return dialog;
     return nullptr;
   }
-  // Types `charge` into the open charge dialog and answers "YES".
+  // Types `charge` into the open charge dialog and answers "YES"; returns once the page's
+  // pause before the start has ended.
   void answerCharge(const QString& charge) const {
     RecalculProcess* dialog = chargeDialog();
     ASSERT_TRUE(dialog && dialog->isVisible());
@@ -123,6 +129,15 @@ struct MenuPlant : WindowPlant {
     field->setFocus();
     QTest::keyClicks(field, charge);
     dialog->findChild<QPushButton*>(QStringLiteral("yesButton"))->click();
+    afterPause();
+  }
+  // The relearn page goes on after a pause under its notice: waits, the event loop
+  // turning, until the pause has ended (or the page is gone).
+  void afterPause() const {
+    QPointer<QWidget> relearn = window->findChild<Menu_Reapprentissage*>();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !relearn || !visibleNotice(relearn); },
+                                timeBound(10000)))
+        << "the pause did not end";
   }
 };
 
@@ -247,6 +262,7 @@ TEST(cORVMenus, InterventionIsStoredJournalledAndEndsAfterTwelveHours) {
   EXPECT_EQ(toggle->text().toStdString(), "Demarrer Intervention\nFrigoriste");
 
   toggle->click();
+  written(plant);
   EXPECT_EQ(plant.journal().back(), "128;;;TECH;");
   EXPECT_EQ(configValue(plant, "INTERVENTION_TECH"), "1");
   EXPECT_EQ(toggle->text().toStdString(), "Arreter Intervention\nFrigoriste");
@@ -254,13 +270,16 @@ TEST(cORVMenus, InterventionIsStoredJournalledAndEndsAfterTwelveHours) {
   EXPECT_EQ(timer->interval(), 43200000);
   plant.shot("cORV-menuPage-intervention");
   toggle->click();
+  written(plant);
   EXPECT_EQ(plant.journal().back(), "129;;;TECH;");
   EXPECT_EQ(configValue(plant, "INTERVENTION_TECH"), "0");
   EXPECT_FALSE(timer->isActive());
 
   toggle->click();
+  written(plant);
   const int ends = count(plant, "129;;;TECH;");
   QMetaObject::invokeMethod(plant.find<Menu>("Menu"), "stopTechInterAfter12h");
+  written(plant);
   EXPECT_EQ(configValue(plant, "INTERVENTION_TECH"), "0");
   EXPECT_EQ(count(plant, "129;;;TECH;"), ends + 1);
   EXPECT_EQ(toggle->text().toStdString(), "Demarrer Intervention\nFrigoriste");
@@ -276,6 +295,7 @@ TEST(cORVMenus, AcknowledgementOfALeakAlarm) {
   ModalAnswers answers;
   answers.then("&Yes", "cORV-acquittement-question").then("&Plus tard");
   plant.click("suiteButton");
+  plant.afterPause();
   ASSERT_EQ(answers.shown.size(), 2u);
   EXPECT_EQ(answers.shown[0].title, "Acquittement process");
   EXPECT_EQ(answers.shown[1].buttons,
@@ -380,6 +400,7 @@ TEST(cORVMenus, DecliningDuringALeakAlarmLeavesTheRelearnMenu) {
   ModalAnswers answers;
   answers.then("OK").then("&No");
   plant.click("suiteButton");  // 3 seconds, then the page leaves
+  plant.afterPause();
   EXPECT_EQ(plant.page().toStdString(), "menuPage");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(page.isNull());
@@ -462,6 +483,7 @@ TEST(cORVMenus, LanguageFromTheMenu) {
   makeTestQm(plant.box, "en");
   answers.then("OK", "cORV-language-confirmation");
   plant.click("ValidButton");
+  EXPECT_TRUE(noticeGone(page) && offGuiWorkEnded()) << "the write did not end";
   deliverLanguageChange();
   ASSERT_EQ(answers.shown.size(), 3u);
   EXPECT_EQ(answers.shown[2].title, "Language Change");

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTimer>
 
 #include "FuseauHorraire.h"
 #include "Info_Norvale.h"
@@ -12,6 +14,7 @@
 #include "ModulsCenter.h"
 #include "orvDatas.h"
 #include "support/orvqt_window.h"
+#include "support/slow_store.h"
 
 namespace {
 
@@ -26,21 +29,74 @@ std::string configValue(WindowPlant& plant, const std::string& key) {
   return text.substr(start, text.find('\n', start) - start);
 }
 
-TEST(cORVService, InterventionIsStoredAndJournalled) {
+// The flag's write and its journal line end in a thread of their own.
+void saved(WindowPlant& plant) {
+  EXPECT_TRUE(noticeGone(plant.window.get()) && offGuiWorkEnded()) << "the write did not end";
+}
+
+PlantOptions commissioned() {
   PlantOptions options;
   options.config = kCommissioned;
-  WindowPlant plant(options);
-  plant.startPastReport();
-  Menu* menu = plant.find<Menu>("Menu");
+  return options;
+}
+
+// A commissioned plant past its report, and its menu page.
+struct MenuPlant : WindowPlant {
+  MenuPlant() : WindowPlant(commissioned()) { startPastReport(); }
+  Menu* const menu = find<Menu>("Menu");
+};
+
+TEST(cORVService, InterventionIsStoredAndJournalled) {
+  MenuPlant plant;
+  Menu* menu = plant.menu;
   emit menu->sig_intervFrigo(true);
+  saved(plant);
   EXPECT_EQ(configValue(plant, "INTERVENTION_TECH"), "1");
   EXPECT_EQ(plant.journal().back(), "128;;;TECH;");
   emit menu->sig_intervFrigo(false);
+  saved(plant);
   EXPECT_EQ(configValue(plant, "INTERVENTION_TECH"), "0");
   EXPECT_EQ(plant.journal().back(), "129;;;TECH;");
   emit menu->sig_intervFrigo(false);  // journalled also when it was off already
+  saved(plant);
   EXPECT_EQ(plant.journal().back(), "129;;;TECH;");
   EXPECT_EQ(plant.journal()[plant.journal().size() - 2], "129;;;TECH;");
+}
+
+// The flag is written from a thread of its own under the window's notice: a slow flash does
+// not stop the screen, and the file lock held by another writer longer than its 2-s wait
+// does not lose the start.
+TEST(cORVService, InterventionIsStoredOffTheScreensThread) {
+  for (SlowStore how : {SlowStore::Flash, SlowStore::FileLock}) {
+    SCOPED_TRACE(slowStoreName(how));
+    MenuPlant plant;
+    saveWithSlowStore(how, Singleton<orv_classPtr>::ptr()->datas, plant.window.get(),
+                      [&] { emit plant.menu->sig_intervFrigo(true); });
+    EXPECT_EQ(configValue(plant, "INTERVENTION_TECH"), "1");
+    EXPECT_EQ(plant.journal().back(), "128;;;TECH;");
+  }
+}
+
+// A start the store did not take (the flash failed the write) is told, not journalled, and
+// the menu's toggle and its 12-hour timer go back to the stored state.
+TEST(cORVService, InterventionTheStoreDidNotTakeIsUndone) {
+  MenuPlant plant;
+  auto* toggle = plant.menu->findChild<QPushButton*>(QStringLiteral("interventionButton"));
+  auto* timer = plant.menu->findChild<QTimer*>(QStringLiteral("interTechTimer"));
+  const std::string settings = plant.box.path("/home/ORV/config.conf");
+  BoxWatcher boxes;
+  fsyncHook = [&](int fd) { return fsyncPath(fd).rfind(settings, 0) == 0 ? EIO : 0; };
+  toggle->click();
+  saved(plant);
+  fsyncHook = nullptr;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.seen.empty(); }, timeBound(5000)));
+  ASSERT_EQ(boxes.seen.size(), 1u);
+  EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(boxes.seen[0].text, "ERREUR, enregistrement non effectue, veuillez reessayer.");
+  EXPECT_NE(configValue(plant, "INTERVENTION_TECH"), "1");
+  EXPECT_FALSE(plant.journalHas("128;;;TECH;"));
+  EXPECT_EQ(toggle->text().toStdString(), "Demarrer Intervention\nFrigoriste");
+  EXPECT_FALSE(timer->isActive());
 }
 
 TEST(cORVService, InformationTextsDescribeTheModulesAndTheDevice) {

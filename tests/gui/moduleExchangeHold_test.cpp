@@ -42,17 +42,27 @@ namespace {
 
 // A page's exchange that stays on the bus until released, as a send retrying a silent
 // module does.
-class HeldExchange : public HoldingGate {
+class HeldExchange {
 public:
-  explicit HeldExchange(QObject* page) {
+  explicit HeldExchange(QObject* page) : gate_(std::make_shared<HoldGate>()) {
     runModuleExchange(
         page,
-        [onBus = waitHere()] {
-          onBus();
+        [gate = gate_] {
+          gate->hold(600000);
           return 0;
         },
         [](int) {});
   }
+  ~HeldExchange() { release(); }
+  HeldExchange(const HeldExchange&) = delete;
+  HeldExchange& operator=(const HeldExchange&) = delete;
+
+  bool waitEntered(int ms = 5000) { return gate_->waitEntered(ms); }
+  bool inside() { return gate_->inside(); }
+  void release() { gate_->release(); }
+
+private:
+  std::shared_ptr<HoldGate> gate_;
 };
 
 }  // namespace

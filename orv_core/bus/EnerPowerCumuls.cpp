@@ -27,13 +27,29 @@ bool enerAssignmentShared(int assignment) {
   return assignment == 2 || assignment == 3 || assignment == 8;
 }
 
-void computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumul_puissanse* record) {
+bool enerInputHasTransformer(int transformerCount, uint32_t ratingA) {
+  return transformerCount > 0 && ratingA > 0;
+}
+
+bool computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumul_puissanse* record) {
   using enermes::measured;
   int slot = 0;
   float compressorTotal = 0.0f;
   // A compressor whose power is not measured leaves the compressor total unknown: a total
   // without it would read as a stopped plant, or as less compression than there is.
   bool compressorUnmeasured = false;
+  bool compressorRunning = false;
+  // What a compressor or rack block adds to the total and the running state.
+  auto addCompressor = [&](const EnerBlockReading& block) {
+    if (!block.hasTransformer) return;
+    const float p = block.activePower;
+    if (!measured(p)) {
+      compressorUnmeasured = true;
+      return;
+    }
+    compressorTotal += p;
+    compressorRunning = compressorRunning || p > 0.0f;
+  };
   float groupPower[9] = {};  // by assignment 2..8
   float groupEnergy[8] = {};
   bool groupFilled[8] = {};
@@ -49,16 +65,11 @@ void computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumu
       float cosPhi = p > 0.0f && s > 0.0f ? p / s : 0.0f;
       if (!measured(p) || !measured(s)) cosPhi = enermes::kInvalid;
       record->cosPhiComp[slot] = enermes::finiteOrInvalid(cosPhi);
-      if (measured(p)) compressorTotal += p;
-      else compressorUnmeasured = true;
+      addCompressor(block);
       ++slot;
     } else if (a >= 1 && a <= 8) {
-      if (measured(p)) {
-        if (a == 1) compressorTotal += p;
-        else groupPower[a] += p;
-      } else if (a == 1) {
-        compressorUnmeasured = true;
-      }
+      if (a == 1) addCompressor(block);
+      else if (measured(p)) groupPower[a] += p;
       // Every block's energy counts toward its group, as its power does.
       if (measured(block.energy)) {
         groupEnergy[a - 1] += block.energy;
@@ -77,6 +88,7 @@ void computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumu
   record->puissCompP = finiteOrInvalid(groupPower[8]);
   for (int g = 0; g < 8; ++g)
     if (groupFilled[g]) record->energieGroupe[g] = finiteOrInvalid(groupEnergy[g]);
+  return compressorRunning;
 }
 
 // ---- Share division ----------------------------------------------------------------------

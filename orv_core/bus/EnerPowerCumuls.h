@@ -38,14 +38,21 @@ inline bool measured(float value) { return value != kInvalid; }
 inline float finiteOrInvalid(float result) { return finiteOr(result, kInvalid); }
 }  // namespace enermes
 
-// One measuring block of a connected module, as the cumuls take it (share already divided).
+// One measuring block of a module, as the cumuls take it (share already divided). A block
+// of a lost module reads the invalid marker throughout.
 struct EnerBlockReading {
   int assignment;
   float activePower;
   float energy;
   float apparentPower;
   float phase1Current;
+  // False for an input configured without a current transformer (count or rating 0): the
+  // page offers no "not used" assignment, so an input left unwired stays a compressor there.
+  bool hasTransformer = true;
 };
+
+// Whether an input with this transformer count and rating (A) measures anything.
+bool enerInputHasTransformer(int transformerCount, uint32_t ratingA);
 
 // Share divisor of a block assigned 2, 3 or 8: the integer quotient 100 / share (50 % -> 2,
 // 33 % -> 3, 17 % -> 5); 1 below 1 %; a share above 100 % counts as 100 %.
@@ -60,8 +67,11 @@ bool enerAssignmentShared(int assignment);
 // of their blocks' energies. The nine power sums are rewritten; the compressor total is
 // invalid when one compressor's power is, every other sum leaves the invalid readings out,
 // and one that overflows is invalid itself. A slot or group energy
-// that no block fills keeps its value.
-void computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumul_puissanse* record);
+// that no block fills keeps its value. A compressor or rack block without a current
+// transformer keeps its slot but is no compressor: it neither adds to the total nor leaves
+// it unknown. Returns true when a compressor or the rack feed was measured above 0 kW (the
+// plant runs, also while the total is unknown).
+bool computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumul_puissanse* record);
 
 // Divides each new reading of a module's shared blocks once; an invalid value stays the
 // marker. The divided reading is handed back to the client (displays show the share); a

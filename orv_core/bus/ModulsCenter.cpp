@@ -292,7 +292,11 @@ int ModulsCenter::sendTo_AllModuls() {
   // next one (their client checks again between its modules).
   if (ener_ && !link_->leaveAsked()) {
     enerAnswered = ener_->orvcomm_sendNextCmdToAllENER();
-    if (enerAnswered > 0) updatePowerCumuls();
+    // A module lost with the plant's compressors makes the total unknown also when no
+    // module answered: the last total would go on reading as measured.
+    bool lost = false;
+    for (int n = 0; n < 3; ++n) lost = lost || ener_->isENERconnected(n) == 2;
+    if (enerAnswered > 0 || lost) updatePowerCumuls();
   }
   update_Moduls_StructDatas(&moduls_);
   return cardAnswered || enerAnswered > 0 ? 1 : 0;
@@ -304,14 +308,25 @@ void ModulsCenter::updatePowerCumuls() {
   energyORV_cfg_t cfg[3];
   bool connected[3] = {};
   for (int n = 0; n < 3; ++n) {
-    if (ener_->isENERconnected(n) != 1) continue;
-    connected[n] = true;
+    const int state = ener_->isENERconnected(n);
+    if (state != 1 && state != 2) continue;
     ener_->cfg_getENER_Config(n, &cfg[n]);
     int assignment[3], share[3];
+    bool transformer[3];
     for (int b = 0; b < 3; ++b) {
       assignment[b] = cfg[n].module.affectation[b];
       share[b] = cfg[n].affectationPercent[b];
+      transformer[b] =
+          enerInputHasTransformer(cfg[n].module.nombreTI[b], cfg[n].module.puissanceTI[b]);
     }
+    if (state == 2) {
+      // A lost module's blocks are not measured: its compressors leave the total unknown
+      // (a total without them reads as a stopped plant) and keep their slots.
+      const float X = enermes::kInvalid;
+      for (int b = 0; b < 3; ++b) blocks.push_back({assignment[b], X, X, X, X, transformer[b]});
+      continue;
+    }
+    connected[n] = true;
     ener_toORV_data_t data;
     ener_->cfg_getENER_Data(n, &data);
     float values[enermes::kCount];
@@ -325,13 +340,13 @@ void ModulsCenter::updatePowerCumuls() {
       blocks.push_back({assignment[b], values[enermes::block(b, enermes::ActivePower)],
                         values[enermes::block(b, enermes::Energy)],
                         values[enermes::block(b, enermes::ApparentPower)],
-                        values[enermes::block(b, enermes::Phase1Current)]});
+                        values[enermes::block(b, enermes::Phase1Current)], transformer[b]});
     }
     phases[n][0] = values[enermes::Phase1Voltage];
     phases[n][1] = values[enermes::Phase2Voltage];
     phases[n][2] = values[enermes::Phase3Voltage];
   }
-  computePowerCumuls(blocks, &cumuls_);
+  compressorRunning_ = computePowerCumuls(blocks, &cumuls_);
 
   // Voltage watch of the connected modules on block 0.
   for (int n = 0; n < 3; ++n) {
@@ -430,6 +445,8 @@ void ModulsCenter::applyCalibration(modules_exchange_t* record, const bool fille
 void ModulsCenter::get_Moduls_StructDatas(modules_exchange_t& out) { out = moduls_; }
 
 void ModulsCenter::get_CumulPuiss_StructDatas(struct_cumul_puissanse& out) { out = cumuls_; }
+
+bool ModulsCenter::compressorMeasuredRunning() { return compressorRunning_; }
 
 // ---- HPF exchange, energy reset ------------------------------------------------------------
 

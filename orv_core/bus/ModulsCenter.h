@@ -83,6 +83,7 @@ public:
   int sendTo_HpfModul(const ProcToHpfValues& in) override;
   void get_Moduls_StructDatas(modules_exchange_t& out) override;
   void get_CumulPuiss_StructDatas(struct_cumul_puissanse& out) override;
+  bool compressorMeasuredRunning() override;
   // Queues the energy counter reset of the connected ENERGIE modules and clears the
   // energy totals.
   void reset_CumulPuissance_Wh() override;
@@ -160,6 +161,7 @@ private:
   EnerModul* ener_;
   modules_exchange_t moduls_;
   struct_cumul_puissanse cumuls_;
+  bool compressorRunning_ = false;  // the last cumuls measured a compressor above 0 kW
   int cardType_;  // 0 none, 1 V1 card, 2 V2 card
   std::string autotest_;
   EnerShareDivision shares_;  // fresh-reading bookkeeping of the shared ENERGIE blocks

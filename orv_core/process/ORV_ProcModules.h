@@ -31,6 +31,9 @@ public:
   virtual void setLeaveCheck(std::function<bool()> leave) { (void)leave; }
   virtual void get_Moduls_StructDatas(modules_exchange_t& out) = 0;
   virtual void get_CumulPuiss_StructDatas(struct_cumul_puissanse& out) = 0;
+  // Whether the last power cumuls measured a compressor or the rack feed above 0 kW, also
+  // while the compressor total is unknown (another compressor's power is not measured).
+  virtual bool compressorMeasuredRunning() = 0;
 
   // Connect state of the HPF module: 0 absent, 1 connected, 2 lost.
   virtual uint8_t isModulHpf_connected() = 0;

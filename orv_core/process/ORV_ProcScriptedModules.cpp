@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "ORV_ProcKeys.h"
+
 ORV_ProcScriptedModules::ORV_ProcScriptedModules() : roundResult_(1), hpfState_(0) {
   std::memset(&exchange_, 0, sizeof exchange_);
   std::memset(&cumuls_, 0, sizeof cumuls_);
@@ -93,6 +95,15 @@ void ORV_ProcScriptedModules::get_Moduls_StructDatas(modules_exchange_t& out) {
 void ORV_ProcScriptedModules::get_CumulPuiss_StructDatas(struct_cumul_puissanse& out) {
   std::lock_guard<std::mutex> lock(mutex_);
   out = cumuls_;
+}
+
+bool ORV_ProcScriptedModules::compressorMeasuredRunning() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (int i = 0; i < 6; ++i) {
+    const float p = cumuls_.puissComp[i];
+    if (p > 0.0f && p != procmes::kInvalid) return true;
+  }
+  return false;
 }
 
 uint8_t ORV_ProcScriptedModules::isModulHpf_connected() {

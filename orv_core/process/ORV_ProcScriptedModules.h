@@ -35,6 +35,9 @@ public:
   bool leaveAsked();
   void get_Moduls_StructDatas(modules_exchange_t& out) override;
   void get_CumulPuiss_StructDatas(struct_cumul_puissanse& out) override;
+  // A scripted plant's compressors run when one of its six slots reads above 0 kW (the
+  // marker aside).
+  bool compressorMeasuredRunning() override;
   uint8_t isModulHpf_connected() override;
   int sendTo_HpfModul(const ProcToHpfValues& in) override;
   cfg_value_t hpf_getDATA_struct(int index) override;

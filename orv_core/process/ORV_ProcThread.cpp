@@ -432,10 +432,15 @@ void ORV_ProcThread::busRound() {
 
 void ORV_ProcThread::decidePlantRunning() {
   if (modsDatas_.stateEner[0] != 0) {
-    // The measured compressor power decides when ENERGIE module 0 is known; a power the
-    // module could not measure decides nothing: the flag keeps its value.
-    if (cumulPuissance_.puissTotalComp == procmes::kInvalid) return;
-    plantRunning = cumulPuissance_.puissTotalComp > 0.0f ? 1 : 0;
+    // The measured compressor power decides when ENERGIE module 0 is known. A total left
+    // unknown by a compressor not measured decides nothing (the flag keeps its value),
+    // unless another compressor is measured running.
+    if (cumulPuissance_.puissTotalComp == procmes::kInvalid) {
+      if (!modules_->compressorMeasuredRunning()) return;
+      plantRunning = 1;
+    } else {
+      plantRunning = cumulPuissance_.puissTotalComp > 0.0f ? 1 : 0;
+    }
     setMesInt(procmes::PlantRunning, plantRunning);
     return;
   }

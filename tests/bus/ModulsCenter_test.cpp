@@ -366,6 +366,29 @@ TEST(ModulsCenter, powerCumulsVoltageWatchEnergyResetAndSettingsFromTheServer) {
   count.join();
 }
 
+// The only ENERGIE module, carrying the compressors, lost: no module answers the round, and
+// the compressor total still becomes unknown, its slots with it, rather than staying at the
+// last total measured.
+TEST(ModulsCenter, aLostModulesCompressorsLeaveTheTotalUnknownWhenNoModuleAnswers) {
+  CentreBench bench("module 6 energie b0_P=10 b1_P=8 b2_P=2\n" + garbledModules({0, 1, 5, 7, 8}),
+                    "[Module_Energie_0]\nz6_ENER_puissance_affectation_BP2=2\n");
+  ASSERT_TRUE(bench.sim->ready());
+  ASSERT_EQ(bench.detect(), 1);
+  ModulsCenter& centre = *bench.centre;
+  EXPECT_EQ(centre.sendTo_AllModuls(), 1);
+  EXPECT_EQ(cumul(bench.cumuls(), 0, 2), (std::vector<float>{10, 8}));
+  EXPECT_EQ(cumul(bench.cumuls(), 6, 2), (std::vector<float>{18, 2}));  // total, condenser fans
+  EXPECT_TRUE(centre.compressorMeasuredRunning());
+
+  bench.sim->command("fault 6 crc");
+  bench.advanceClock(301);
+  EXPECT_EQ(centre.sendTo_AllModuls(), 0);
+  ASSERT_EQ(bench.record().stateEner[0], 2);
+  EXPECT_EQ(cumul(bench.cumuls(), 0, 2), (std::vector<float>{999, 999}));
+  EXPECT_EQ(cumul(bench.cumuls(), 6, 2), (std::vector<float>{999, 0}));
+  EXPECT_FALSE(centre.compressorMeasuredRunning());
+}
+
 // The V2 card and the HPF module talking fast.
 const char kFastCardAndHpf[] =
     "[Module_Mesure_V2]\nz2_CM_UART2_SPEED=57600\n"

@@ -5,17 +5,23 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "FLuidsNorvale.h"
+#include "ModulsCenter.h"
 #include "gpio.h"
+#include "orvPlatform.h"
 #include "orv_classPtr.h"
+#include "orvbus_sim.h"
 #include "support/plant_lines.h"
 #include "support/proc_fixture.h"
 
@@ -532,5 +538,168 @@ TEST_F(InvalidInputTest, FieldsNeedingAnInvalidInputAreTheMarker) {
     for (int k = 1; k <= 62; ++k)
       EXPECT_TRUE(sameValue(h.means[k - 1], reference.means[k - 1]))
           << "means field " << k << " " << h.means[k - 1] << ", sound " << reference.means[k - 1];
+  }
+}
+
+namespace {
+
+// The ENERGIE modules of a plant on the bus (orvbus-sim, read through a real module centre)
+// with the V2 card of InvalidInputTest's plant, which always answers.
+class EnergieOnBus : public ORV_ProcScriptedModules {
+public:
+  explicit EnergieOnBus(ModulsCenter* centre) : centre_(centre) {}
+  int sendTo_AllModuls() override {
+    centre_->sendTo_AllModuls();
+    return 1;
+  }
+  void get_Moduls_StructDatas(modules_exchange_t& out) override {
+    modules_exchange_t bus;
+    centre_->get_Moduls_StructDatas(bus);
+    out = ORV_ProcScriptedModules::v2Card(1080, 5.641f, 20.0f, 20.0f, 20.0f);
+    out.value[modval::BP] = 0.85f;
+    out.value[modval::TempASP] = -2.0f;
+    for (int n = 0; n < 3; ++n) out.stateEner[n] = bus.stateEner[n];
+  }
+  void get_CumulPuiss_StructDatas(struct_cumul_puissanse& out) override {
+    centre_->get_CumulPuiss_StructDatas(out);
+  }
+  bool compressorMeasuredRunning() override { return centre_->compressorMeasuredRunning(); }
+
+private:
+  ModulsCenter* centre_;
+};
+
+class PlantOnBusTest : public FluidTest {
+protected:
+  PlantOnBusTest() {
+    setCfg(prockey::CONFIG_CYCLE_NBRE, 0);
+    EXPECT_TRUE(sim.ready());
+    // The modules talk fast: a pass at 9600 Bd takes half a second.
+    store->writeToConfigFile("z6_ENER_uart2_cfg_speed", "57600", "Module_Energie_0", true);
+    store->writeToConfigFile("z7_ENER_uart2_cfg_speed", "57600", "Module_Energie_1", true);
+  }
+  ~PlantOnBusTest() override {
+    thread.reset();
+    centre.reset();
+  }
+
+  // The blocks of the module at `address` as "C10 F1 R15": each block's role and its
+  // active power in kW (999: not measured). C a compressor (three 50 A transformers), R the
+  // rack feed, F condenser fans; N and A compressor inputs left unwired, N without a
+  // transformer, A rated 0 A. `configure`: the settings too, not only the readings.
+  void blocks(int address, const std::string& text, bool configure) {
+    std::istringstream words(text);
+    std::string word;
+    for (int b = 0; b < 3 && words >> word; ++b) {
+      const std::string power = word.substr(1);
+      run("set " + std::to_string(address) + " b" + std::to_string(b) + "_P " + power);
+      if (!configure) continue;
+      const char role = word[0];
+      const std::string z = "z" + std::to_string(address) + "_ENER_puissance_";
+      const std::string bp = "_BP" + std::to_string(b);
+      const std::string section = "Module_Energie_" + std::to_string(address - 6);
+      const char* assignment = role == 'R' ? "1" : role == 'F' ? "2" : "0";
+      store->writeToConfigFile(z + "affectation" + bp, assignment, section, true);
+      store->writeToConfigFile(z + "nombreTI" + bp, role == 'N' ? "0" : "3", section, true);
+      store->writeToConfigFile(z + "puissanceTI" + bp, role == 'A' ? "0" : "50", section, true);
+    }
+  }
+
+  // The last day file line of a plant whose modules 0 and 1 have the blocks `module0` and
+  // `module1`, found stopped: after two passes, module 0's blocks become `then0` (unless
+  // empty) and, when `lose` is an address, that module is lost by its watchdog.
+  std::vector<std::string> lineAfter(const std::string& module0, const std::string& module1,
+                                     const std::string& then0, int lose) {
+    thread.reset();
+    centre.reset();
+    setClock("2024-03-05 10:15:00");
+    run("fault 6 none\nfault 7 none");
+    blocks(6, module0, true);
+    blocks(7, module1, true);
+    centre.reset(new ModulsCenter());
+    centre->initModulsCenter();
+    EXPECT_EQ(centre->autoDetect_AllModuls(), 2);
+    bus.reset(new EnergieOnBus(centre.get()));
+    thread.reset(new ProcThreadPeer(&core, bus.get()));
+    thread->setSleepFunction([](unsigned) {});
+    setMes(procmes::PlantRunning, 0);
+    for (int pass = 0; pass < 2; ++pass) thread->update_Process();
+    blocks(6, then0, false);
+    if (lose != 0) {
+      run("fault " + std::to_string(lose) + " crc");
+      orv::setWallClock(orv::wallClockNow() + 301);
+    }
+    core.clearRecords();
+    for (int pass = 0; pass < 3; ++pass) thread->update_Process();
+    modules_exchange_t record;
+    centre->get_Moduls_StructDatas(record);
+    if (lose != 0) {
+      EXPECT_EQ(record.stateEner[lose - 6], 2) << "module not lost";
+    }
+    std::vector<std::string> written = core.measurementLines();
+    return written.empty() ? std::vector<std::string>() : fieldsOf(written.back());
+  }
+  void run(const std::string& commands) {
+    std::istringstream lines(commands);
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_EQ(sim.command(line).rfind("ok", 0), 0u) << line;
+  }
+
+  BusSimulator sim{box, "module 6 energie\nmodule 7 energie\n" + garbledModules({0, 1, 5, 8})};
+  std::unique_ptr<ModulsCenter> centre;
+  std::unique_ptr<EnergieOnBus> bus;
+};
+
+enum class Value { Marker, Zero, Measured };
+
+Value kindOf(const std::string& field) {
+  const double v = std::strtod(field.c_str(), nullptr);
+  return v == 999.0 ? Value::Marker : v == 0.0 ? Value::Zero : Value::Measured;
+}
+
+}  // namespace
+
+// The compressor total is the marker whenever a compressor's power is unknown, and only
+// then: a lost module's compressors or rack feed leave it unknown (the running flag stays
+// as it was), a compressor or rack feed measured above 0 kW means the plant runs, and an
+// input without a current transformer is no compressor. Day file fields: capacity, running
+// flag, total, compressor COP. Module 0 at address 6, module 1 at 7.
+TEST_F(PlantOnBusTest, CompressorTotalRunningFlagCapacityAndCop) {
+  const Value M = Value::Marker, Z = Value::Zero, P = Value::Measured;
+  struct Case {
+    const char* what;
+    const char* module0;
+    const char* module1;
+    const char* then0;
+    int lose;
+    const char* total;
+    const char* running;
+    Value capacity, cop;
+  };
+  const Case cases[] = {
+      // Without module 0 the plant is computed as one without measured power: no
+      // capacity, the cycle's COP per unit of mass flow.
+      {"compressors on module 0, lost", "C10 C8 C6", "F1 F1 F1", "", 6, "999.00", "1", Z, P},
+      {"compressors on both modules, module 1 lost", "C10 F1 F1", "C8 F1 F1", "", 7, "999.00",
+       "1", M, M},
+      {"only fans on the lost module", "C10 C8 F1", "F1 F1 F1", "", 7, "18.00", "1", P, P},
+      {"the rack feed on the lost module", "F1 F1 F1", "R15 F1 F1", "", 7, "999.00", "1", M, M},
+      {"a compressor not measured, another at 20 kW", "C0 C0 F1", "F1 F1 F1", "C999 C20 F1", 0,
+       "999.00", "1", M, M},
+      {"a compressor not measured, the rack feed at 20 kW", "C0 R0 F1", "F1 F1 F1",
+       "C999 R20 F1", 0, "999.00", "1", M, M},
+      {"an input without transformer reads 999", "C10 N999 F1", "F1 F1 F1", "", 0, "10.00", "1",
+       P, P},
+      {"the compressor stops, inputs rated 0 A read 0 and 999", "C10 A0 A999", "F1 F1 F1",
+       "C0 A0 A999", 0, "0.00", "0", Z, Z},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::string> line = lineAfter(c.module0, c.module1, c.then0, c.lose);
+    ASSERT_EQ(line.size(), 68u);
+    EXPECT_EQ(line[35], c.total);
+    EXPECT_EQ(line[15], c.running);
+    EXPECT_EQ(kindOf(line[14]), c.capacity) << line[14];
+    EXPECT_EQ(kindOf(line[47]), c.cop) << line[47];
   }
 }

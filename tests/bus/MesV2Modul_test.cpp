@@ -285,11 +285,13 @@ TEST(MesV2Modul, CalibrationEndsWithTheNewConfigurationInTheFile) {
   ASSERT_EQ(card.CMinit_Comm(true), 1);
   card.sendCalibJauge(1);
   EXPECT_EQ(card.cfg_getCM_SensorCalibState(0), 1);
+  const size_t before = bench.sim->frames().size();
+  // The acknowledged calibration and the cycle's own poll of its state share a cycle.
+  for (int cycle = 0; cycle < 5; ++cycle) ASSERT_EQ(card.CM_sendToORV(), 0) << cycle;
   std::vector<int> sent;
-  for (int cycle = 0; cycle < 6; ++cycle) {
-    sent.push_back(card.getCMcmdToSend());
-    ASSERT_EQ(card.CM_sendToORV(), 0) << cycle;
-  }
+  const std::vector<BusSimulator::LoggedFrame> frames = bench.sim->frames();
+  for (size_t i = before; i < frames.size(); ++i)
+    if (frames[i].direction == "RX" && frames[i].bytes.size() > 3) sent.push_back(frames[i].bytes[3]);
   EXPECT_EQ(sent, (std::vector<int>{19, 27, 27, 27, 14, 13}));
   EXPECT_EQ(card.cfg_getCM_SensorCalibState(0), -1);
   EXPECT_FLOAT_EQ(card.getCFG_struct(120).floatValue, 250.0f);

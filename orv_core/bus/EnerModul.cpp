@@ -590,6 +590,7 @@ int EnerModul::orvcomm_sendNextCmdToAllENER() {
         const QueuedExchange done{queued, false, result == 0, false};
         settleQueuedExchange(configLock_, &work_[n], kConfigWrite, done,
                              ("ENERGIE " + std::to_string(n)).c_str(), [] {});
+        if (link_ && link_->leaveAsked()) break;
       }
       if (!lock_ENERconfig()) continue;
       const unsigned char command = bundle_.proc[n].cmdToSend;

@@ -431,6 +431,7 @@ int HpfModul::HPF_sendToORV() {
       if (done.acknowledged) sleep(4);  // the module restarts
       return result;
     }
+    if (link_ && link_->leaveAsked()) return result;  // a pass asked to leave the bus
   }
   if (!lock_HPFconfig()) return -4;
   const unsigned char command = static_cast<unsigned char>(proc_.cmdToSend);

@@ -469,6 +469,7 @@ int MesV2Modul::CM_sendToORV() {
       if (done.acknowledged) sleep(4);  // the card restarts
       return result;
     }
+    if (link_ && link_->leaveAsked()) return result;  // a round asked to leave the bus
   }
   if (!lock_CMconfig()) return -4;
   const uint8_t command = proc_.cmdToSend;

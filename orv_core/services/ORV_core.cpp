@@ -108,6 +108,8 @@ int ORV_core::start_orvDatas() {
 
 int ORV_core::start_ORV_fileManip() {
   if (!fileManip_) fileManip_ = new ORV_fileManip();
+  // The module clients' journal lines go to this file service from now on.
+  setJournalWriter(&journalThroughCore);
   DBG_PrintCons("[ORV_core] start_ORV_fileManip OK");
   return 1;
 }
@@ -385,7 +387,6 @@ int ORV_core::initORV_core() {
   fileManip_->write_logfile(E_EVT_ORV_START, nullptr, nullptr,
                             orv::versionText(orv::kVersionJournalFormat).c_str());
   fileManip_->CreateDefaultRCFile(true);
-  setJournalWriter(&journalThroughCore);
 
   start_ORV_sysNet();
 

@@ -156,6 +156,7 @@ int EnerModul::initEnerModul() {
   for (int n = 0; n < 3; ++n) {
     lastReplyCode_[n] = -1;
     freshData_[n] = false;
+    dataTime_[n] = 0;
   }
   moduleTrace("[EnerModul] initEnerModul OK");
   return 1;
@@ -382,6 +383,12 @@ void EnerModul::cfg_setENER_Data(int n, const ener_toORV_data_t* in) {
   if (validModule(n)) copyUnderLock(dataLock_, &data_.module[n], in);
 }
 
+bool EnerModul::ENERdataRenewed(int n) {
+  return validModule(n) && readUnderLock(dataLock_, false, [&] {
+           return renewedWithin(dataTime_[n], kWatchdogSeconds);
+         });
+}
+
 int EnerModul::cfg_getAllENER_Data(energyORV_data_t* out) {
   if (out == nullptr || !lock_ENERdatas()) return 0;
   *out = data_;
@@ -461,6 +468,7 @@ int EnerModul::handleReply(int n, const unsigned char* reply, int length, unsign
   if (frame.code == '6' && lock_ENERdatas()) {
     std::memcpy(&data_.module[n], payload, sizeof(ener_toORV_data_t));
     markUnsoundInvalid(n, data_.module[n]);
+    dataTime_[n] = static_cast<uint32_t>(moduleClockNow());
     unlock_ENERdatas();
     freshData_[n] = true;
   }
@@ -588,9 +596,22 @@ int EnerModul::orvcomm_sendNextCmdToAllENER() {
     if (link_ && link_->leaveAsked()) break;  // a pass asked to leave the bus
     if (!lock_ENERconfig()) continue;
     const uint8_t state = bundle_.connectState[n];
-    const unsigned char command = nextCommand(n);
+    const int queued = state == 1 ? work_[n].next(kConfigWrite) : -1;
     unlock_ENERconfig();
     if (state == 1) {
+      // The queued work goes first; the cycle's own exchange (the measurements) follows,
+      // so that no queued command, answered or not, keeps them from renewing.
+      if (queued >= 0) {
+        // A reboot the module takes leaves it connected: its cycle goes on.
+        const int result = exchange(n, static_cast<unsigned char>(queued));
+        const QueuedExchange done{queued, false, result == 0, false};
+        settleQueuedExchange(configLock_, &work_[n], kConfigWrite, done,
+                             ("ENERGIE " + std::to_string(n)).c_str(), [] {});
+        if (link_ && link_->leaveAsked()) break;
+      }
+      if (!lock_ENERconfig()) continue;
+      const unsigned char command = bundle_.proc[n].cmdToSend;
+      unlock_ENERconfig();
       int result = exchange(n, command);
       if (result == 0) ++counted;
       if (watchdogExpired(n)) moduleTrace("ENERGIE_%d Deconnecte via WATCHDOG, erreur RS485", n);

@@ -144,6 +144,9 @@ public:
   void cfg_initENER_Data(ener_toORV_data_t* out);
   void cfg_getENER_Data(int n, ener_toORV_data_t* out);
   void cfg_setENER_Data(int n, const ener_toORV_data_t* in);
+  // Whether a measurement reply renewed module n's readings within the watchdog time (false
+  // for a module outside 0..2 or on a lock timeout).
+  bool ENERdataRenewed(int n);
   // 1 when the readings were copied, 0 when not (null destination, lock not obtained).
   int cfg_getAllENER_Data(energyORV_data_t* out);
   void cfg_setAllENER_Data(const energyORV_data_t* in);
@@ -201,4 +204,5 @@ private:
   energyORV_data_t data_;
   int lastReplyCode_[3];
   bool freshData_[3];
+  uint32_t dataTime_[3];  // under the data lock: when a '6' reply was stored, 0 never
 };

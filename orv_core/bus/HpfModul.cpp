@@ -113,6 +113,7 @@ int HpfModul::initHpfModul() {
   cfg_initORV_Data(&orvData_);
   cfg_initHPF_ProcValue(&proc_);
   lastReplyCode_ = -1;
+  dataTime_ = 0;
   moduleTrace("[HpfModul] initHpfModul OK");
   return 1;
 }
@@ -242,6 +243,10 @@ void HpfModul::cfg_setORV_Data(const orv_toHP_datas_t* in) {
   copyUnderLock(dataLock_, &orvData_, in);
 }
 
+bool HpfModul::HPFdataRenewed() {
+  return readUnderLock(dataLock_, false, [&] { return renewedWithin(dataTime_, kWatchdogSeconds); });
+}
+
 int HpfModul::getNumVentilON() const {
   int count = 0;
   for (uint8_t fan : hpData_.ventil) count += fan == 1;
@@ -334,6 +339,7 @@ int HpfModul::handleReply(const unsigned char* reply, int length, int address,
   if (frame.code == 'h' && lock_HPFdatas()) {
     std::memcpy(&hpData_, payload, sizeof hpData_);
     markUnsoundInvalid(&hpData_);
+    dataTime_ = static_cast<uint32_t>(moduleClockNow());
     unlock_HPFdatas();
   }
   // Only a commissioned configuration of the module is taken over.
@@ -408,7 +414,7 @@ int HpfModul::HPFinit_Comm(bool withConfig) {
 int HpfModul::HPF_sendToORV() {
   if (!lock_HPFconfig()) return -4;
   const uint8_t state = proc_.connectState;
-  const unsigned char command = static_cast<unsigned char>(nextCommand());
+  const int queued = state == 1 ? work_.next(kConfigWrite) : -1;
   unlock_HPFconfig();
   if (state == 2) {
     if (HPFinit_Comm(false) == 1) {
@@ -422,16 +428,27 @@ int HpfModul::HPF_sendToORV() {
     return -4;
   }
   if (state != 1) return -4;
+  // The queued work goes first; the plant values follow in the same pass, so that no
+  // queued command, answered or not, keeps them from the module.
+  if (queued >= 0) {
+    const int result = exchange(static_cast<unsigned char>(queued));
+    const QueuedExchange done{queued, queuedCommand(queued), result == 0,
+                              result == 0 && !handledReplyCode(lastReplyCode_)};
+    if (settleQueuedExchange(configLock_, &work_, kConfigWrite, done, "HPF",
+                             [this] { disconnect(2); })) {
+      if (done.acknowledged) sleep(4);  // the module restarts
+      return result;
+    }
+    if (link_ && link_->leaveAsked()) return result;  // a pass asked to leave the bus
+  }
+  if (!lock_HPFconfig()) return -4;
+  const unsigned char command = static_cast<unsigned char>(proc_.cmdToSend);
+  unlock_HPFconfig();
   int result = exchange(command);
-  // A reboot or reset that the module acknowledged leaves the module lost until it
-  // identifies again; the loader entry it acknowledged leaves it lost at once. The work
-  // still queued waits for the reconnection.
-  const bool restarts = queuedCommand(command) && !handledReplyCode(lastReplyCode_);
-  if (result == 0 && (restarts || lastReplyCode_ == 'o') && lock_HPFconfig()) {
-    disconnect(2);
-    unlock_HPFconfig();
-    if (!restarts) return 0;
-    sleep(4);
+  // The loader entry it acknowledged leaves the module lost at once.
+  if (result == 0 && lastReplyCode_ == 'o') {
+    HPFdisconnect(2);
+    return 0;
   }
   if (!lock_HPFconfig()) return result;
   long long now = moduleClockNow();

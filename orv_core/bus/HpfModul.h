@@ -118,6 +118,10 @@ public:
   void cfg_getORV_Data(orv_toHP_datas_t* out);
   void cfg_setORV_Data(const orv_toHP_datas_t* in);
 
+  // Whether a state reply ('h') renewed the module data within the watchdog time (false on
+  // a lock timeout).
+  bool HPFdataRenewed();
+
   int getNumVentilON() const;
   int getNumCompressorON() const;
 
@@ -170,4 +174,5 @@ private:
   hp_toORV_data_t hpData_;
   orv_toHP_datas_t orvData_;
   int lastReplyCode_;  // code of the last accepted reply, -1 none
+  uint32_t dataTime_;  // under the data lock: when an 'h' reply was stored, 0 never
 };

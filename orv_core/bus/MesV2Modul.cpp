@@ -116,6 +116,7 @@ int MesV2Modul::initMesV2Modul() {
   currentCmd_ = 0;
   lastReplyCode_ = -1;
   freshData_ = false;
+  dataTime_ = 0;
   moduleTrace("[MesV2Modul] initMesV2Modul OK");
   return 1;
 }
@@ -329,6 +330,7 @@ int MesV2Modul::handleReply(const unsigned char* reply, int length, uint32_t car
   if (frame.code == CMD_DATA && lock_CMdatas()) {
     std::memcpy(&data_, payload, sizeof data_);
     markUnsoundInvalid(&data_);
+    dataTime_ = static_cast<uint32_t>(moduleClockNow());
     unlock_CMdatas();
     freshData_ = true;
   }
@@ -450,7 +452,7 @@ int MesV2Modul::CM_sendToORV() {
   long long now = moduleClockNow();
   if (!lock_CMconfig()) return -4;
   const uint8_t state = proc_.connectState;
-  const uint8_t command = nextCommand();
+  const int queued = state == 1 ? work_.next(CMD_SET_CONFIG) : -1;
   unlock_CMconfig();
   if (state == 0) return -4;
   if (state == 2) {
@@ -464,21 +466,30 @@ int MesV2Modul::CM_sendToORV() {
     }
     return -4;
   }
+  // The queued work goes first; the cycle's own exchange (the values) follows in the same
+  // cycle, so that no queued command, answered or not, keeps the values from renewing.
+  if (queued >= 0) {
+    const int result = exchange(static_cast<uint8_t>(queued));
+    const QueuedExchange done{queued, queued == CMD_REBOOT || queued == CMD_RESET, result == 0,
+                              result == 0 && lastReplyCode_ == CMD_ACK};
+    if (settleQueuedExchange(configLock_, &work_, CMD_SET_CONFIG, done, "MESURE V2",
+                             [this] { disconnect(2); })) {
+      if (done.acknowledged) sleep(4);  // the card restarts
+      return result;
+    }
+    if (link_ && link_->leaveAsked()) return result;  // a round asked to leave the bus
+  }
+  if (!lock_CMconfig()) return -4;
+  const uint8_t command = proc_.cmdToSend;
+  unlock_CMconfig();
   int result = exchange(command);
   if (result == 0) {
-    // An acknowledged reboot or reset leaves the card lost until it identifies again, the
-    // loader entry absent; the work still queued waits for the reconnection.
-    const bool restarts =
-        (command == CMD_REBOOT || command == CMD_RESET) && lastReplyCode_ == CMD_ACK;
-    const bool loader = command == CMD_LOADER && lastReplyCode_ != CMD_REFUSED;
-    if (command == CMD_DATA && freshData_) {
-      checkReadings();
-    } else if ((restarts || loader) && lock_CMconfig()) {
-      disconnect(loader ? 0 : 2);
-      unlock_CMconfig();
-      if (loader) return 0;
-      sleep(4);
+    // The loader entry leaves the card absent.
+    if (command == CMD_LOADER && lastReplyCode_ != CMD_REFUSED) {
+      CMdisconnect(0);
+      return 0;
     }
+    if (command == CMD_DATA && freshData_) checkReadings();
   }
   if (!lock_CMconfig()) return result;
   const bool expired = proc_.commCounter > 0 &&
@@ -543,6 +554,10 @@ void MesV2Modul::resetMODUL() {
 uint8_t MesV2Modul::CM_sensorError(int i) const {
   if (i < 0 || i >= 6) return 0;
   return readUnderLock(configLock_, static_cast<uint8_t>(0), [&] { return proc_.sensorError[i]; });
+}
+
+bool MesV2Modul::CMdataRenewed() {
+  return readUnderLock(dataLock_, false, [&] { return renewedWithin(dataTime_, kWatchdogSeconds); });
 }
 
 float MesV2Modul::CM_getMesureValue(int i) {

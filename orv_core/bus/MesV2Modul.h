@@ -145,6 +145,9 @@ public:
   int CMinit_Comm(bool withConfig);
 
   uint8_t CM_sensorError(int i) const;
+  // Whether a values reply renewed the values within the watchdog time (false on a lock
+  // timeout): older values are no reading of the card's sensors.
+  bool CMdataRenewed();
   // Value i of cm_datas_t (0..5; the battery for any i above 5); 0.0 on a lock timeout.
   float CM_getMesureValue(int i);
   // The exchange of one bus cycle, with the reading check, reconnection and watchdog.
@@ -195,4 +198,5 @@ private:
   int currentCmd_;
   int lastReplyCode_;  // code of the last accepted reply, -1 none
   bool freshData_;     // a code-13 reply was stored by the last exchange
+  uint32_t dataTime_;  // under the data lock: when a code-13 reply was stored, 0 never
 };

@@ -34,6 +34,9 @@ constexpr int kCardTypeKey = 43;  // z2_CM_TYPE
 
 constexpr unsigned kEnerResetEnergy = 60;  // '<'
 
+// The invalid marker of a reading in the exchange record.
+constexpr float kInvalid = 999.0f;
+
 // Calibration of value k: (value - sum of the keys A) + key B.
 struct Calibration {
   int k;
@@ -377,12 +380,14 @@ int ModulsCenter::update_Moduls_StructDatas(modules_exchange_t* record) {
   bool filled[12] = {};
   if (cardType_ == 1 && isModulMesV1_connected() == 1) fillFromMesV1(record, filled);
   if (cardType_ == 2) {
-    if (isModulMesV2_connected() == 1) {
+    // Values that no reply renewed within the card's watchdog time are no reading: a record
+    // never takes them as one, whatever the connect state says.
+    if (isModulMesV2_connected() == 1 && mesV2_->CMdataRenewed()) {
       fillFromMesV2(record, filled);
     } else {
       // A lost card's values become invalid so that the sensor alarms see them.
       for (int k : {0, 1, 3, 4, 5, 9}) {
-        record->value[k] = 999.0f;
+        record->value[k] = kInvalid;
         record->sensorFault[k] = 1;
       }
     }
@@ -426,7 +431,9 @@ void ModulsCenter::fillFromEner(modules_exchange_t* record, bool filled[12]) {
   for (const auto& m : kMap) {
     int n = m[0];
     if (ener_->isENERconnected(n) != 1 || ener_->getCFG_struct(n, m[2]).charValue != 1) continue;
-    record->value[m[3]] = ener_->getDATA_struct(n, m[1]).floatValue;
+    // A reading that no reply renewed within the module's watchdog time is the marker.
+    record->value[m[3]] = ener_->ENERdataRenewed(n) ? ener_->getDATA_struct(n, m[1]).floatValue
+                                                    : kInvalid;
     record->sensorFault[m[3]] = static_cast<uint8_t>(ener_->ENER_sensorError(n, m[1] - 1));
     filled[m[3]] = true;
   }
@@ -586,7 +593,12 @@ ModulsCenter::ConfigTaken ModulsCenter::takeConfigPush(int type, uint32_t number
 // ---- The processing thread's reads of the clients -------------------------------------------
 
 cfg_value_t ModulsCenter::hpf_getDATA_struct(int index) {
-  return hpf_ ? hpf_->getDATA_struct(index) : cfg_value_t();
+  if (!hpf_) return cfg_value_t();
+  cfg_value_t value = hpf_->getDATA_struct(index);
+  // The set point and variator outputs that no state reply renewed within the module's
+  // watchdog time are the invalid marker, not the module's last word.
+  if (index >= 25 && index <= 27 && !hpf_->HPFdataRenewed()) value.floatValue = kInvalid;
+  return value;
 }
 cfg_value_t ModulsCenter::hpf_getCFG_struct(int id) {
   return hpf_ ? hpf_->getCFG_struct(id) : cfg_value_t();

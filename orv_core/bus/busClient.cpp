@@ -7,13 +7,14 @@
 
 #include "modulePushMarks.h"
 #include "orvDatas.h"
+#include "orvJournal.h"
 #include "orvPlatform.h"
 #include "orv_classPtr.h"
 
 int ModuleLock::lock() { return mutex_.try_lock_for(std::chrono::seconds(2)) ? 1 : 0; }
 
 void ModuleWorkQueue::queue(int command) {
-  if (!queued(command)) commands_.push_back(command);
+  if (!queued(command)) commands_.push_back({command, 0});
 }
 
 bool ModuleWorkQueue::take(int command, int pushCommand, bool othersCommand) {
@@ -27,16 +28,44 @@ bool ModuleWorkQueue::take(int command, int pushCommand, bool othersCommand) {
 }
 
 bool ModuleWorkQueue::queued(int command) const {
-  return std::find(commands_.begin(), commands_.end(), command) != commands_.end();
+  return std::any_of(commands_.begin(), commands_.end(),
+                     [command](const Queued& q) { return q.command == command; });
 }
 
 void ModuleWorkQueue::done(int command) {
-  commands_.erase(std::remove(commands_.begin(), commands_.end(), command), commands_.end());
+  commands_.erase(std::remove_if(commands_.begin(), commands_.end(),
+                                 [command](const Queued& q) { return q.command == command; }),
+                  commands_.end());
 }
 
 int ModuleWorkQueue::next(int pushCommand) const {
-  if (pushSent_ < pushQueued_) return pushCommand;
-  return commands_.empty() ? -1 : commands_.front();
+  if (pushSent_ < pushQueued_ && !(pushYields_ && !commands_.empty())) return pushCommand;
+  return commands_.empty() ? -1 : commands_.front().command;
+}
+
+bool ModuleWorkQueue::tried(int command, int pushCommand) {
+  if (command == pushCommand) {
+    pushYields_ = pushSent_ < pushQueued_;
+    return false;
+  }
+  pushYields_ = false;
+  auto it = std::find_if(commands_.begin(), commands_.end(),
+                         [command](const Queued& q) { return q.command == command; });
+  if (it == commands_.end() || ++it->tries < kTries) return false;
+  commands_.erase(it);
+  return true;
+}
+
+void reportDroppedCommand(const char* module, int command) {
+  char what[64];
+  if (command > ' ' && command < 0x7F)
+    std::snprintf(what, sizeof what, "commande '%c' abandonnee", command);
+  else
+    std::snprintf(what, sizeof what, "commande %d abandonnee", command);
+  char why[48];
+  std::snprintf(why, sizeof why, "%d essais sans acquittement", ModuleWorkQueue::kTries);
+  moduleTrace("[%s] %s: %s", module, what, why);
+  writeJournal(kJournalLogError, module, what, "AUTO");
 }
 
 void keepPushMark(ModuleLock& lock, const ModuleWorkQueue& work) {
@@ -80,6 +109,10 @@ void writeModuleKey(const std::string& key, const std::string& text, const std::
 }
 
 long long moduleClockNow() { return static_cast<long long>(orv::wallClockNow()); }
+
+bool renewedWithin(uint32_t when, int seconds) {
+  return when != 0 && moduleClockNow() - static_cast<long long>(when) <= seconds;
+}
 
 void moduleTrace(const char* format, ...) {
   va_list args;

@@ -60,15 +60,22 @@ int writeCopyToStore(std::mutex& inTurn, ModuleLock& lock, const T& record, Writ
 // The work that other threads queue for one module (a configuration push, a reboot, a
 // reset, ...), held until the exchange that sends it is acknowledged: nothing queued is
 // dropped by what is queued after it, by a reply to another exchange, or by a loss of the
-// module (what is still queued goes out once it answers again). The client guards it with
-// its configuration lock. A queue given its module's section keeps a pending push across a
-// restart through the section's mark (keepPushMark, queueMarkedPush).
+// module (what is still queued goes out once it answers again). A command is tried a
+// bounded number of times: after kTries exchanges without its acknowledgement it leaves the
+// queue. A push is never dropped (it stays the newest record to send), but after a try
+// without its acknowledgement it lets the first command queued go before it. The client
+// guards it with its configuration lock. A queue given its module's section keeps a pending
+// push across a restart through the section's mark (keepPushMark, queueMarkedPush).
 class ModuleWorkQueue {
 public:
+  // Exchanges of one command without its acknowledgement before it is dropped.
+  static constexpr int kTries = 3;
+
   // Set once, by the client's constructor; read without the lock afterwards.
   void keepMarkIn(std::string section) { markSection_ = std::move(section); }
   const std::string& markSection() const { return markSection_; }
   bool pushPending() const { return pushSent_ < pushQueued_; }
+
   // Configuration pushes are numbered 1, 2, ...: the module holds every push up to the
   // number that the last acknowledged configuration write carried (a write carries the
   // number queued when its record was copied, the record holding every push until then).
@@ -87,13 +94,23 @@ public:
   bool queued(int command) const;
   void done(int command);
   // The command of the next exchange with a connected module: `pushCommand` while a push
-  // is pending, else the first command queued, else -1.
+  // is pending (unless its last try went unacknowledged and a command waits), else the
+  // first command queued, else -1.
   int next(int pushCommand) const;
+  // After the exchange of `command`, which next() gave: when the exchange left it pending
+  // (no acknowledgement), that try counts. True when it was the command's last try and the
+  // command left the queue.
+  bool tried(int command, int pushCommand);
 
 private:
+  struct Queued {
+    int command;
+    int tries;  // exchanges without its acknowledgement
+  };
   uint32_t pushQueued_ = 0;
   uint32_t pushSent_ = 0;
-  std::vector<int> commands_;
+  bool pushYields_ = false;  // the last push try went unacknowledged
+  std::vector<Queued> commands_;
   std::string markSection_;  // "" keeps no mark
 };
 
@@ -108,6 +125,37 @@ void keepPushMark(ModuleLock& lock, const ModuleWorkQueue& work);
 // exchange of configurations at identification is then left out: the controller's settings
 // are the ones to give).
 bool queueMarkedPush(ModuleLock& lock, ModuleWorkQueue* work);
+
+// The journal line and console trace of a queued command that `module` ("HPF", "MESURE V2",
+// "ENERGIE 1") never acknowledged and that was dropped.
+void reportDroppedCommand(const char* module, int command);
+
+// What the exchange of a queued command (from ModuleWorkQueue::next) came to.
+struct QueuedExchange {
+  int command;
+  bool restart;       // a reboot or reset: the module goes down once it takes it
+  bool answered;      // a whole valid reply came
+  bool acknowledged;  // the reply was the command's acknowledgement
+  // A reboot or reset that the module acknowledged leaves it lost until it identifies
+  // again; one it did not answer is taken as the module going down the same way.
+  bool goesDown() const { return restart && (acknowledged || !answered); }
+};
+
+// Ends a queued command's exchange: its try counts under the client's configuration lock,
+// where `goDown` (the client's loss) runs when the module goes down; a command dropped
+// after its last try is reported for `module`. True when the module went down.
+template <typename GoDown>
+bool settleQueuedExchange(ModuleLock& lock, ModuleWorkQueue* work, int pushCommand,
+                          const QueuedExchange& done, const char* module, GoDown goDown) {
+  bool dropped = false;
+  if (lock.lock()) {
+    dropped = work->tried(done.command, pushCommand);
+    if (done.goesDown()) goDown();
+    lock.unlock();
+  }
+  if (dropped) reportDroppedCommand(module, done.command);
+  return done.goesDown();
+}
 
 // A client's configuration push: `cfg` becomes the record the client holds and its push is
 // queued, in one step under the client's lock, so that the record a later write copies
@@ -139,6 +187,8 @@ void writeModuleKey(const std::string& key, const std::string& text, const std::
 
 // Seconds since the epoch on the program's wall clock: the time base of the watchdogs.
 long long moduleClockNow();
+// Whether data stored at `when` (seconds since the epoch, 0 never) is at most `seconds` old.
+bool renewedWithin(uint32_t when, int seconds);
 
 // Console trace of the clients: one line, flushed (the processing thread and the screens
 // print between each other).

@@ -17,6 +17,7 @@
 #include "ORV_sysNet.h"
 #include "gpio.h"
 #include "orvDatas.h"
+#include "orvJournal.h"
 #include "orvPlatform.h"
 #include "orvServerDefaults.h"
 #include "orvVersion.h"
@@ -32,6 +33,14 @@ const int kRecalculHeure = orvDatas::getCFG_ID_fromKeyString("CONFIG_MOY_REF_REC
 // Outputs switched off first thing: line drivers, the two alarm relays and the others.
 const char* const kOutputsAtStart[] = {"PORTH8", "PORTH6", "PORTB0", "PORTB1",
                                        "PORTE8", "PORTE10", "PORTE9"};
+
+// The journal of the parts below the core (the module clients): the file service's, while
+// the registered core has one.
+void journalThroughCore(int event, const char* a, const char* b, const char* c) {
+  ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
+  if (ORV_fileManip* files = core ? core->ORV_fileManip_Ptr() : nullptr)
+    files->write_logfile(event, a, b, c);
+}
 
 }  // namespace
 
@@ -99,6 +108,8 @@ int ORV_core::start_orvDatas() {
 
 int ORV_core::start_ORV_fileManip() {
   if (!fileManip_) fileManip_ = new ORV_fileManip();
+  // The module clients' journal lines go to this file service from now on.
+  setJournalWriter(&journalThroughCore);
   DBG_PrintCons("[ORV_core] start_ORV_fileManip OK");
   return 1;
 }

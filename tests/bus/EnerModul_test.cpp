@@ -517,6 +517,33 @@ TEST(EnerModul, IdentificationAndReadBackKeepHeldValuesWhereTheModulesAreUnsound
     EXPECT_EQ(section.find(word), std::string::npos) << section;
 }
 
+// A queued reboot or hourly energy reset that the module never answers is tried three times
+// and dropped with a journal line; the measurements go out in every cycle meanwhile.
+TEST(EnerModul, AnUnansweredQueuedCommandIsDroppedAndTheMeasurementsGoOn) {
+  const struct {
+    char code;
+    std::function<void(EnerModul&)> queue;
+  } cases[] = {
+      {':', [](EnerModul& e) { e.rebootMODULS(false); }},
+      {'<', [](EnerModul& e) { e.setENERcmdToSend(0, '<'); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    ModuleBench bench(std::string("module 6 energie\nfault 6 silent all '") + c.code + "'\n",
+                      kFastModules);
+    ASSERT_TRUE(bench.sim->ready());
+    JournalRecorder journal;
+    EnerModul ener(&bench.link);
+    ASSERT_EQ(ener.ENERinit_Comm(0, false), 1);
+    const size_t before = bench.framesLogged();
+    c.queue(ener);
+    for (int cycle = 0; cycle < 4; ++cycle) EXPECT_EQ(ener.orvcomm_sendNextCmdToAllENER(), 1) << cycle;
+    EXPECT_EQ(bench.exchangeCodes(before), (std::vector<int>{c.code, '6', c.code, '6', c.code, '6', '6'}));
+    EXPECT_EQ(journal.lines(), std::vector<std::string>{std::string("201;ENERGIE 0;commande '") +
+                                                        c.code + "' abandonnee;AUTO"});
+  }
+}
+
 // Single keys of module n: "z", 6 + n, the suffix, "BP" and the block for block keys, in
 // section "Module_Energie_<n>"; "%d" for bytes and integers, "%f" for floats.
 TEST(EnerModul, KeysByIdCarryTheModuleAndBlock) {

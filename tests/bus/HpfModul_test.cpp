@@ -441,6 +441,38 @@ TEST(HpfModul, ACommandQueuedDuringAnExchangeGoesOutNext) {
   EXPECT_EQ(bench.requests(5, 'j').size(), 2u);
 }
 
+// A reboot the module never acknowledges, whether it is silent to it or answers it with the
+// code of another exchange, is tried three times and dropped with a journal line. The plant
+// values keep going out: after each answered try in the same pass; after a silent one, which
+// loses the module, once it has identified again; and in every pass once the reboot is gone.
+TEST(HpfModul, AnUnacknowledgedRebootIsDroppedAndThePlantValuesGoOn) {
+  const struct {
+    const char* what;
+    const char* scenario;
+    std::vector<int> sent;  // the codes of eight passes, in order
+  } cases[] = {
+      {"silent to it", "fault 5 silent all 'l'\n",
+       {'l', 'f', 'l', 'f', 'l', 'f', 'k', 'k'}},
+      {"answering it with 'p'", "set 5 ack 'l' 'p'\n",
+       {'l', 'k', 'l', 'k', 'l', 'k', 'k', 'k', 'k', 'k', 'k'}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ModuleBench bench(std::string("module 5 hpf\n") + c.scenario, kFastModule);
+    ASSERT_TRUE(bench.sim->ready());
+    JournalRecorder journal;
+    HpfModul hpf(&bench.link);
+    ASSERT_EQ(hpf.HPFinit_Comm(false), 1);
+    const size_t before = bench.framesLogged();
+    hpf.rebootMODUL();
+    for (int pass = 0; pass < 8; ++pass) hpf.HPF_sendToORV();
+    EXPECT_EQ(bench.exchangeCodes(before), c.sent);
+    EXPECT_EQ(hpf.isHPFconnected(), 1);
+    EXPECT_EQ(hpf.getHPFcmdToSend(), static_cast<unsigned>('k'));
+    EXPECT_EQ(journal.lines(), std::vector<std::string>{"201;HPF;commande 'l' abandonnee;AUTO"});
+  }
+}
+
 // The screens and the server thread reach the process values under the configuration
 // lock: a pass and every other access to the connect state, queued command, reply time and
 // configured flag wait while another thread holds it, and go on once it is given back.

@@ -285,15 +285,28 @@ TEST(MesV2Modul, CalibrationEndsWithTheNewConfigurationInTheFile) {
   ASSERT_EQ(card.CMinit_Comm(true), 1);
   card.sendCalibJauge(1);
   EXPECT_EQ(card.cfg_getCM_SensorCalibState(0), 1);
-  std::vector<int> sent;
-  for (int cycle = 0; cycle < 6; ++cycle) {
-    sent.push_back(card.getCMcmdToSend());
-    ASSERT_EQ(card.CM_sendToORV(), 0) << cycle;
-  }
-  EXPECT_EQ(sent, (std::vector<int>{19, 27, 27, 27, 14, 13}));
+  const size_t before = bench.framesLogged();
+  // The acknowledged calibration and the cycle's own poll of its state share a cycle.
+  for (int cycle = 0; cycle < 5; ++cycle) ASSERT_EQ(card.CM_sendToORV(), 0) << cycle;
+  EXPECT_EQ(bench.exchangeCodes(before), (std::vector<int>{19, 27, 27, 27, 14, 13}));
   EXPECT_EQ(card.cfg_getCM_SensorCalibState(0), -1);
   EXPECT_FLOAT_EQ(card.getCFG_struct(120).floatValue, 250.0f);
   EXPECT_TRUE(bench.configHas("Module_Mesure_V2", "z2_CM_JAUGE_TARE_gr=250")) << bench.configText();
+}
+
+// A calibration the card refuses is tried three times and dropped with a journal line; the
+// values are read in every cycle meanwhile.
+TEST(MesV2Modul, ARefusedCalibrationIsDroppedAndTheValuesGoOn) {
+  ModuleBench bench("module 1 mesv2\nset 1 ack 13 1A\n", kFastCard);
+  ASSERT_TRUE(bench.sim->ready());
+  JournalRecorder journal;
+  MesV2Modul card(&bench.link);
+  ASSERT_EQ(card.CMinit_Comm(false), 1);
+  const size_t before = bench.framesLogged();
+  card.sendCalibJauge(1);
+  for (int cycle = 0; cycle < 4; ++cycle) ASSERT_EQ(card.CM_sendToORV(), 0) << cycle;
+  EXPECT_EQ(bench.exchangeCodes(before), (std::vector<int>{19, 13, 19, 13, 19, 13, 13}));
+  EXPECT_EQ(journal.lines(), std::vector<std::string>{"201;MESURE V2;commande 19 abandonnee;AUTO"});
 }
 
 TEST(MesV2Modul, FirmwareLoaderEntryLeavesTheCardAbsent) {

@@ -274,6 +274,61 @@ TEST(ModulsCenter, aLostCardTurnsItsValuesInvalidUntilItIsBack) {
   EXPECT_EQ(bench.record().stateMesV2, 2);
 }
 
+// A card silent to its reboot is lost at each try and identified again at the next round;
+// after the third try the reboot is dropped with a journal line, and the record's weight
+// follows the column again from the next round on.
+TEST(ModulsCenter, theWeightFollowsTheColumnWhenTheCardIgnoresItsReboot) {
+  CentreBench bench("module 1 mesv2 weight=1080\n" + garbledModules({0, 5, 6, 7, 8}));
+  ASSERT_TRUE(bench.sim->ready());
+  JournalRecorder journal;
+  ASSERT_EQ(bench.detect(), 1);
+  ASSERT_EQ(bench.centre->sendTo_AllModuls(), 1);
+  EXPECT_FLOAT_EQ(bench.record().value[modval::Poids], 1080.0f);
+  bench.sim->command("fault 1 silent all 10");
+  bench.sim->command("set 1 weight 500");
+  const size_t before = bench.framesLogged();
+  bench.centre->mesV2_ptr()->rebootMODUL();
+  for (int round = 0; round < 7; ++round) bench.centre->sendTo_AllModuls();
+  EXPECT_EQ(bench.exchangeCodes(before), (std::vector<int>{16, 12, 16, 12, 16, 12, 13}));
+  EXPECT_EQ(bench.record().stateMesV2, 1);
+  EXPECT_FLOAT_EQ(bench.record().value[modval::Poids], 500.0f);
+  EXPECT_EQ(journal.lines(), std::vector<std::string>{"201;MESURE V2;commande 16 abandonnee;AUTO"});
+}
+
+// Module data that no reply renewed within the client's watchdog time (V2 card 180 s, HPF
+// 240 s, ENERGIE 300 s) is the invalid marker, whatever the connect state still says.
+TEST(ModulsCenter, dataNotRenewedWithinTheWatchdogTimeIsTheMarker) {
+  CentreBench bench(
+      "module 1 mesv2 weight=1080\nmodule 5 hpf consigne=30\nmodule 6 energie pressure=3.5\n" +
+          garbledModules({0, 7, 8}),
+      "[Module_Energie_0]\nz6_ENER_pression_enabled=1\n");
+  ASSERT_TRUE(bench.sim->ready());
+  ASSERT_EQ(bench.detect(), 3);
+  ASSERT_EQ(bench.centre->sendTo_AllModuls(), 1);
+  ASSERT_EQ(bench.centre->sendTo_HpfModul(ProcToHpfValues{}), 1);
+  const struct {
+    long after;  // seconds since the round
+    float weight, consigne, bp;
+  } cases[] = {
+      {170, 1080.0f, 30.0f, 3.5f},
+      {190, 999.0f, 30.0f, 3.5f},
+      {250, 999.0f, 999.0f, 3.5f},
+      {310, 999.0f, 999.0f, 999.0f},
+  };
+  long elapsed = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.after);
+    bench.advanceClock(c.after - elapsed);
+    elapsed = c.after;
+    modules_exchange_t r;
+    bench.centre->update_Moduls_StructDatas(&r);
+    EXPECT_EQ(states(r), (std::vector<int>{1, 1, 1, 0, 0, 0}));
+    EXPECT_FLOAT_EQ(r.value[modval::Poids], c.weight);
+    EXPECT_FLOAT_EQ(bench.centre->hpf_getDATA_struct(25).floatValue, c.consigne);
+    EXPECT_FLOAT_EQ(r.value[modval::BP], c.bp);
+  }
+}
+
 TEST(ModulsCenter, powerCumulsVoltageWatchEnergyResetAndSettingsFromTheServer) {
   // Module 0: a compressor (4 kW, 5 kVA), condenser fans at 50 %, a compressor without
   // apparent power. Module 1 feeds nothing the cumuls count: its blocks hold an assignment

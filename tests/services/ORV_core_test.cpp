@@ -25,6 +25,7 @@
 #include "ORV_UpdThread.h"
 #include "ORV_noticeRecorder.h"
 #include "orvDatas.h"
+#include "orvJournal.h"
 #include "orv_classPtr.h"
 #include "orv_test_sandbox.h"
 #include "core_device.h"
@@ -283,6 +284,17 @@ TEST_F(CoreBench, SensitivityKeptInThePlantsRange) {
     EXPECT_FLOAT_EQ(store->getCFG_struct(orvDatas::getCFG_ID_fromKeyString("STAT3J_VALUE")).floatValue,
                     c.sAfter);
   }
+}
+
+// The lines that the parts below the core journal (a module client's dropped command) go to
+// the core's journal, and nowhere once the core is gone.
+TEST_F(CoreBench, LinesOfThePartsBelowTheCoreReachItsJournal) {
+  writeJournal(201, "HPF", "commande 'l' abandonnee", "AUTO");
+  EXPECT_TRUE(journalHas("201;HPF;commande 'l' abandonnee;AUTO;"));
+  core->adoptWorkerThreads(nullptr, nullptr);
+  core->closeORV_core();
+  writeJournal(201, "HPF", "commande 'm' abandonnee", "AUTO");
+  EXPECT_FALSE(journalHas("201;HPF;commande 'm' abandonnee;AUTO;"));
 }
 
 TEST_F(CoreBench, ShutdownReleasesTheObjectsAndTheirRegistrySlots) {

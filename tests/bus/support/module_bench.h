@@ -18,6 +18,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "busFrame.h"
 #include "eventually.h"
 #include "orvDatas.h"
+#include "orvJournal.h"
 #include "orv_classPtr.h"
 #include "orv_test_sandbox.h"
 #include "orvbus_sim.h"
@@ -61,6 +63,23 @@ public:
   std::vector<unsigned char> lastRequest(int address, int code) const {
     std::vector<std::vector<unsigned char>> all = wires(address, code);
     return all.empty() ? std::vector<unsigned char>() : all.back();
+  }
+  // The number of frames the simulator logged so far: a start for exchangeCodes().
+  size_t framesLogged() const { return sim->frames().size(); }
+  // The command codes of the exchanges logged from frame `from` on, in order: the link's
+  // further tries of a request that got no answer count once.
+  std::vector<int> exchangeCodes(size_t from) const {
+    std::vector<int> codes;
+    const std::vector<BusSimulator::LoggedFrame> frames = sim->frames();
+    std::vector<unsigned char> unanswered;
+    for (size_t i = from; i < frames.size(); ++i) {
+      const BusSimulator::LoggedFrame& f = frames[i];
+      if (f.direction == "TX") unanswered.clear();
+      if (f.direction != "RX" || f.bytes.size() <= 3) continue;
+      if (f.bytes != unanswered) codes.push_back(f.bytes[3]);
+      unanswered = f.bytes;
+    }
+    return codes;
   }
   std::string configText() const { return box.read("/home/ORV/config.conf"); }
   // The body of section `name` of config.conf, its header included; "" when there is none.
@@ -144,6 +163,35 @@ public:
     hook.swap(onTheBus);
     if (hook) hook();
     return count;
+  }
+};
+
+// Records the journal lines the module clients write while it lives, "code;a;b;c".
+class JournalRecorder {
+public:
+  JournalRecorder() {
+    held().clear();
+    setJournalWriter(&record);
+  }
+  ~JournalRecorder() { setJournalWriter(nullptr); }
+  std::vector<std::string> lines() const {
+    std::lock_guard<std::mutex> lock(mutex());
+    return held();
+  }
+
+private:
+  static std::vector<std::string>& held() {
+    static std::vector<std::string> lines;
+    return lines;
+  }
+  static std::mutex& mutex() {
+    static std::mutex m;
+    return m;
+  }
+  static void record(int event, const char* a, const char* b, const char* c) {
+    std::lock_guard<std::mutex> lock(mutex());
+    held().push_back(std::to_string(event) + ";" + (a ? a : "") + ";" + (b ? b : "") + ";" +
+                     (c ? c : ""));
   }
 };
 

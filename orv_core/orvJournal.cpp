@@ -1,0 +1,14 @@
+#include "orvJournal.h"
+
+#include <atomic>
+
+namespace {
+// Installed in the GUI thread at start, called from the worker threads.
+std::atomic<JournalWriter> writerHook{nullptr};
+}  // namespace
+
+void setJournalWriter(JournalWriter writer) { writerHook.store(writer); }
+
+void writeJournal(int event, const char* a, const char* b, const char* c) {
+  if (JournalWriter writer = writerHook.load()) writer(event, a, b, c);
+}

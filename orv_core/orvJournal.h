@@ -1,0 +1,16 @@
+// The event journal belongs to the core's file service, above the libraries of the bus
+// and the processing: a part below it writes its journal lines through this hook, which
+// the core installs once its file service runs. Without a writer (the tools, most tests)
+// a line goes nowhere: the caller's console trace is what is left of it.
+#pragma once
+
+// Journal event code of an error line (the journal's LOG_ERROR).
+constexpr int kJournalLogError = 201;
+
+// Writes one journal line: event code, old value, new value, origin (null gives an empty
+// field), as ORV_fileManip::write_logfile does.
+using JournalWriter = void (*)(int event, const char* a, const char* b, const char* c);
+
+void setJournalWriter(JournalWriter writer);
+// The installed writer's line; nothing without one.
+void writeJournal(int event, const char* a, const char* b, const char* c);

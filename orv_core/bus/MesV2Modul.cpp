@@ -189,7 +189,7 @@ uint32_t MesV2Modul::configPushSent() const {
 }
 
 bool MesV2Modul::configPushPending() const {
-  return readUnderLock(configLock_, false, [&] { return work_.pushQueued() > work_.pushSent(); });
+  return readUnderLock(configLock_, false, [&] { return work_.pushPending(); });
 }
 
 // ---- Configuration and data ------------------------------------------------------------

@@ -22,7 +22,8 @@ cCapteurHPThread::~cCapteurHPThread() = default;
 
 void cCapteurHPThread::run() {
   float value = kNoReading;
-  const bool ok = waitForFreeBus(this) && readPressure(&value);
+  const LinkTurn turn = takeBusTurn(this);
+  const bool ok = turn.owned() && readPressure(&value);
   emit OnThreadTerminate(ok, ok ? value : kNoReading);
 }
 

@@ -15,7 +15,8 @@ cEtalonnageThread::cEtalonnageThread(int speed, int cardType, QObject* parent)
     : QThread(parent), speed(speed), cardType(cardType) {}
 
 void cEtalonnageThread::run() {
-  const bool answered = waitForFreeBus(this) && readTemperatures();
+  const LinkTurn turn = takeBusTurn(this);
+  const bool answered = turn.owned() && readTemperatures();
   emit OnThreadTerminate(answered, 0);
 }
 

@@ -19,7 +19,8 @@ cMestareThread::cMestareThread(int speed, int cardType, QObject* parent)
 void cMestareThread::run() {
   long sum = 0;
   int count = 0;
-  if (waitForFreeBus(this)) {
+  const LinkTurn turn = takeBusTurn(this);
+  if (turn.owned()) {
     for (int i = 0; i < kPasses; ++i) {
       // A cancelled wizard waits for at most the exchange under way.
       if (isInterruptionRequested()) break;

@@ -23,7 +23,8 @@ cTcmThread::~cTcmThread() = default;
 
 void cTcmThread::run() {
   bool answered = false;
-  if (waitForFreeBus(this)) {
+  const LinkTurn turn = takeBusTurn(this);
+  if (turn.owned()) {
     if (cardType == 1)
       answered = reportV1();
     else if (cardType == 2)

@@ -7,21 +7,15 @@
 #include "ORV_ProcThread.h"
 #include "orv_classPtr.h"
 
-namespace {
-constexpr int kBusPollMs = 20;
-}  // namespace
-
 ModulsCenter* cardModules() { return Singleton<orv_classPtr>::ptr()->modules; }
 
-bool waitForFreeBus(QThread* worker) {
-  ORV_ProcThread* proc = Singleton<orv_classPtr>::ptr()->procThread;
+LinkTurn takeBusTurn(QThread* worker) {
   QElapsedTimer waited;
   waited.start();
-  while (proc && proc->isInPass() && waited.elapsed() < ORV_ProcThread::kPassWait.count()) {
-    if (worker->isInterruptionRequested()) return false;
-    QThread::msleep(kBusPollMs);
-  }
-  return !worker->isInterruptionRequested();
+  return LinkTurn([worker, waited] {
+    return worker->isInterruptionRequested() ||
+           waited.elapsed() >= ORV_ProcThread::kPassWait.count();
+  });
 }
 
 void finishCardWorker(QThread* worker, QObject* page) {

@@ -1,6 +1,8 @@
 // What the wizard's measuring-card workers share: the module centre they talk through, the
-// wait for the processing thread to leave the bus, and how a page ends its worker.
+// turn of the bus, and how a page ends its worker.
 #pragma once
+
+#include "linkTurn.h"
 
 class ModulsCenter;
 class QObject;
@@ -11,10 +13,11 @@ class QThread;
 ModulsCenter* cardModules();
 
 // Pausing the processing thread only stops its next pass; a pass already on the bus
-// finishes its round. A worker calls this before its first exchange: it returns once no
-// pass runs (at once without a processing thread), after ORV_ProcThread::kPassWait at
-// most, or when the worker is asked to stop (then false).
-bool waitForFreeBus(QThread* worker);
+// finishes its round, and a firmware job or a page's exchange may be on it too. A worker
+// takes the bus's turn before its first exchange and keeps it until its last: the turn is
+// had once no other user is on the bus, and not had (owned() false) after
+// ORV_ProcThread::kPassWait or when the worker is asked to stop.
+LinkTurn takeBusTurn(QThread* worker);
 
 // Ends a page's worker for good: none of its signals reaches `page` any more, it is asked
 // to stop and waited for, so that it is never destroyed while it runs.

@@ -2,6 +2,7 @@
 
 #include "EnerModul.h"
 #include "ModulsCenter.h"
+#include "linkTurn.h"
 #include "orv_classPtr.h"
 
 namespace {
@@ -9,6 +10,8 @@ constexpr unsigned char kReadMeasures = '6';
 constexpr int kPressureIndex = 1;
 constexpr int kPt100Index = 2;
 constexpr float kInvalid = 999.0f;
+// As long as a page's worker waits for a pass to leave the bus.
+constexpr std::chrono::seconds kBusTurnWait{30};
 }  // namespace
 
 cSensorCalibThread::cSensorCalibThread(int moduleNumber, int kind, QObject* parent)
@@ -25,7 +28,10 @@ void cSensorCalibThread::run() {
     return;
   }
   EnerModul* ener = centre->ener_ptr();
-  if (ener->orvcomm_sendToENER(moduleNumber, kReadMeasures) != 0) {
+  // The read takes the bus's turn: no pass, page exchange or flashing is on the line with
+  // it. A bus held longer than a pass ever is (a firmware job) makes the read fail.
+  const LinkTurn turn(kBusTurnWait);
+  if (!turn.owned() || ener->orvcomm_sendToENER(moduleNumber, kReadMeasures) != 0) {
     emit OnThreadTerminate(false, kInvalid);
     return;
   }

@@ -1,19 +1,21 @@
 // The workers of the four commissioning pages end with their page: deleting a page while
 // its worker talks to a slow card returns within one exchange, and nothing the worker
 // finds reaches the copy or the journal afterwards. And a worker waits for a processing
-// pass that is already on the bus.
+// pass, or any other user, that is already on the bus.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QPushButton>
 
 #include <functional>
+#include <memory>
 
 #include "Capteurhp.h"
 #include "Etalonnage.h"
 #include "Mestare.h"
 #include "ModulsCenter.h"
 #include "Tcm.h"
+#include "linkTurn.h"
 #include "support/card_plant.h"
 #include "support/modal_answers.h"
 #include "time_bounds.h"
@@ -124,5 +126,31 @@ TEST(CardWorkers, TestWaitsForThePassOnTheBus) {
       awaiting = false;
     }
   }
+  delete page;
+}
+
+// Another user holds the bus's turn (a firmware job flashing, a page's exchange): the card
+// test sends nothing until the turn is given back, then tests the card.
+TEST(CardWorkers, TestWaitsForTheBusTurnOfAnotherUser) {
+  CardPlant plant(CardPlant::v2Card());
+  ASSERT_TRUE(plant.sim.ready());
+  plant.copy.set("z2_CM_TYPE", "2");
+  Tcm* page = plant.slot.put(new Tcm(&plant.slot, plant.copy.ptr()));
+  arrive(*page);
+  auto cardRequests = [&] {
+    int count = 0;
+    for (const BusSimulator::LoggedFrame& f : plant.sim.frames())
+      if (f.direction == "RX" && f.text.find("code=0D") != std::string::npos) ++count;
+    return count;
+  };
+
+  auto otherUser = std::make_unique<LinkTurn>();
+  auto* button = page->findChild<QPushButton*>("testButton");
+  QTest::mouseClick(button, Qt::LeftButton);
+  QTest::qWait(1500);
+  EXPECT_EQ(cardRequests(), 0) << "the card test went on the bus under another user";
+  otherUser.reset();
+  ASSERT_TRUE(workerDone(button));
+  EXPECT_GT(cardRequests(), 0) << plant.sim.log();
   delete page;
 }

@@ -33,8 +33,8 @@
 #include "moduleExchangeHold.h"
 #include "offGuiThread.h"
 #include "orvDatas.h"
-#include "pageChanges.h"
 #include "orv_classPtr.h"
+#include "pageChanges.h"
 
 namespace {
 

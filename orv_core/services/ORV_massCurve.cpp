@@ -1,9 +1,11 @@
 #include "ORV_massCurve.h"
 
+#include <sys/types.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <utility>
 
@@ -69,6 +71,33 @@ class LocalHours {
  private:
   long long key_ = -1;
   time_t value_ = 0;
+};
+
+// A file read line by line (without the "\n"). Its descriptor is close-on-exec: a program
+// that another thread starts meanwhile does not inherit it.
+class LineReader {
+ public:
+  explicit LineReader(const std::string& devicePath)
+      : file_(std::fopen(orv::devicePath(devicePath).c_str(), "rbe")) {}
+  ~LineReader() {
+    if (file_) std::fclose(file_);
+    std::free(buffer_);
+  }
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  bool next(std::string* line) {
+    if (!file_) return false;
+    const ssize_t n = ::getline(&buffer_, &size_, file_);
+    if (n < 0) return false;
+    line->assign(buffer_, n > 0 && buffer_[n - 1] == '\n' ? n - 1 : n);
+    return true;
+  }
+
+ private:
+  FILE* file_;
+  char* buffer_ = nullptr;
+  size_t size_ = 0;
 };
 
 // A piece of text that is one finite number as a whole.
@@ -240,11 +269,10 @@ bool meansLineTime(const std::string& text, LocalHours& hours, time_t* when) {
 }
 
 void readMeans(CurveBuilder& curve) {
-  std::ifstream in(orv::devicePath(meansfile::kPath), std::ios::binary);
-  if (!in) return;
+  LineReader in(meansfile::kPath);
   LocalHours hours;
   meansfile::Line line;
-  for (std::string text; std::getline(in, text);) {
+  for (std::string text; in.next(&text);) {
     time_t when;
     if (!meansLineTime(text, hours, &when) || !curve.inRange(when)) continue;
     const bool valid = meansfile::parseLine(text, &line) && line.n_enr > 0.0f;
@@ -281,11 +309,10 @@ bool dayLineMass(const std::string& text, double* massKg) {
 
 // Reads the lines of a day file stamped after `after`; the latest stamp read, or `after`.
 time_t readDayFile(const std::string& devicePath, time_t after, CurveBuilder& curve) {
-  std::ifstream in(orv::devicePath(devicePath), std::ios::binary);
-  if (!in) return after;
+  LineReader in(devicePath);
   LocalHours hours;
   time_t latest = after;
-  for (std::string text; std::getline(in, text);) {
+  for (std::string text; in.next(&text);) {
     time_t when;
     if (!dayLineTime(text, hours, &when) || when <= after) continue;
     latest = std::max(latest, when);
@@ -318,10 +345,9 @@ void readDayFiles(CurveBuilder& curve, time_t start, time_t end) {
 // --- Journal: "dd/mm/YYYY;HH:MM:SS;code;..."
 
 void readAlarms(CurveBuilder& curve) {
-  std::ifstream in(orv::devicePath(ORV_fileManip::kJournalPath), std::ios::binary);
-  if (!in) return;
+  LineReader in(ORV_fileManip::kJournalPath);
   LocalHours hours;
-  for (std::string text; std::getline(in, text);) {
+  for (std::string text; in.next(&text);) {
     int day, month, year, hour, minute, second, code;
     if (text.size() < 20 || text[2] != '/' || text[5] != '/' || text[10] != ';' ||
         text[13] != ':' || text[16] != ':' || text[19] != ';' || !digitsAt(text, 0, 2, &day) ||

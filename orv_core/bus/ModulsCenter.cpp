@@ -298,6 +298,10 @@ int ModulsCenter::sendTo_AllModuls() {
     // The cumuls follow every round, answered or not: a module lost, or whose measurement
     // request goes unanswered, turns its blocks unknown at once, not at its next answer.
     updatePowerCumuls(enerAnswered > 0);
+  } else {
+    // Without ENERGIE modules no compressor is measured: the total is not known (0 would
+    // read as a stopped plant).
+    cumuls_.puissTotalComp = enermes::kInvalid;
   }
   update_Moduls_StructDatas(&moduls_);
   return cardAnswered || enerAnswered > 0 ? 1 : 0;

@@ -286,8 +286,6 @@ int ORV_ProcThread::fluid_Calc() {
           v.val[2] = suctionKnown
                          ? quotient(std::fabs(v.val[0] - hSuc) * 1000.0f, v.val[10] / 100.0f)
                          : kUnknown;
-          // A total left unknown (a lost module's compressors) stays unknown.
-          if (powerKnown) cumul.puissTotalComp = 0.0f;
           v.val[1] = v.val[2] == kUnknown ? kUnknown : hSuc + v.val[2] / 1000.0f;
           v.val[6] = v.val[1] != kUnknown && f->upd_PressEntha(hpAbs, v.val[1] * 1000.0) == 0
                          ? static_cast<float>(f->getFluid_Temperature())

@@ -35,10 +35,12 @@ void ORV_ProcThread::accumulate_moyenne() {
   const bool hpValid = readingValid(modval::HP);
   const bool powerKnown = cumulPuissance_.puissTotalComp != procmes::kInvalid;
   // The cycle of a record whose high pressure, low pressure, suction temperature or
-  // compressor power is not measured stands on a state or a power of an earlier record (or
-  // on none): it enters no cycle mean. Its capacity needs the liquid temperature besides.
+  // compressor power is not measured enters no cycle mean; a plant without ENERGIE module 0
+  // computes its cycle per unit of mass flow, with no power. Its capacity needs the liquid
+  // temperature besides.
   const bool cycleMeasured = hpValid && readingValid(modval::BP) &&
-                             readingValid(modval::TempASP) && powerKnown;
+                             readingValid(modval::TempASP) &&
+                             (powerKnown || modsDatas_.stateEner[0] == 0);
   const bool capacityMeasured = cycleMeasured && readingValid(modval::TempSOR);
   // The invalid marker (a value that could not be measured or computed) is no value: it
   // leaves the sum and the count of its mean, as 0 (no value) does.

@@ -291,25 +291,27 @@ int ModulsCenter::sendTo_AllModuls() {
   if (cardType_ == 1 && mesV1_) cardAnswered = mesV1_->CM1_sendTo() == 1;
   else if (cardType_ == 2 && mesV2_) cardAnswered = mesV2_->CM_sendToORV() == 0;
   int enerAnswered = 0;
-  // A round asked to leave the bus ends with the card: the ENERGIE modules wait for the
-  // next one (their client checks again between its modules).
-  if (ener_ && !link_->leaveAsked()) {
-    enerAnswered = ener_->orvcomm_sendNextCmdToAllENER();
-    // A module lost with the plant's compressors makes the total unknown also when no
-    // module answered: the last total would go on reading as measured.
-    bool lost = false;
-    for (int n = 0; n < 3; ++n) lost = lost || ener_->isENERconnected(n) == 2;
-    if (enerAnswered > 0 || lost) updatePowerCumuls();
+  if (ener_) {
+    // A round asked to leave the bus ends with the card: the ENERGIE modules wait for the
+    // next one (their client checks again between its modules).
+    if (!link_->leaveAsked()) enerAnswered = ener_->orvcomm_sendNextCmdToAllENER();
+    // The cumuls follow every round, answered or not: a module lost, or whose measurement
+    // request goes unanswered, turns its blocks unknown at once, not at its next answer.
+    updatePowerCumuls(enerAnswered > 0);
+  } else {
+    // Without ENERGIE modules no compressor is measured: the total is not known (0 would
+    // read as a stopped plant).
+    cumuls_.puissTotalComp = enermes::kInvalid;
   }
   update_Moduls_StructDatas(&moduls_);
   return cardAnswered || enerAnswered > 0 ? 1 : 0;
 }
 
-void ModulsCenter::updatePowerCumuls() {
+void ModulsCenter::updatePowerCumuls(bool watchVoltages) {
   std::vector<EnerBlockReading> blocks;
   float phases[3][3] = {};
   energyORV_cfg_t cfg[3];
-  bool connected[3] = {};
+  bool fresh[3] = {};
   for (int n = 0; n < 3; ++n) {
     const int state = ener_->isENERconnected(n);
     if (state != 1 && state != 2) continue;
@@ -322,14 +324,16 @@ void ModulsCenter::updatePowerCumuls() {
       transformer[b] =
           enerInputHasTransformer(cfg[n].module.nombreTI[b], cfg[n].module.puissanceTI[b]);
     }
-    if (state == 2) {
-      // A lost module's blocks are not measured: its compressors leave the total unknown
-      // (a total without them reads as a stopped plant) and keep their slots.
+    // Only a measurement reply renewed within the module's watchdog time gives readings. A
+    // lost module's blocks, or those of one that answers other exchanges but not its
+    // measurement request, are not measured: they keep their slots and leave their sums
+    // unknown.
+    fresh[n] = state == 1 && ener_->ENERdataRenewed(n);
+    if (!fresh[n]) {
       const float X = enermes::kInvalid;
       for (int b = 0; b < 3; ++b) blocks.push_back({assignment[b], X, X, X, X, transformer[b]});
       continue;
     }
-    connected[n] = true;
     ener_toORV_data_t data;
     ener_->cfg_getENER_Data(n, &data);
     float values[enermes::kCount];
@@ -350,10 +354,12 @@ void ModulsCenter::updatePowerCumuls() {
     phases[n][2] = values[enermes::Phase3Voltage];
   }
   compressorRunning_ = computePowerCumuls(blocks, &cumuls_);
+  blocks_ = std::move(blocks);
+  if (!watchVoltages) return;
 
-  // Voltage watch of the connected modules on block 0.
+  // Voltage watch on block 0 of the modules whose readings are fresh.
   for (int n = 0; n < 3; ++n) {
-    if (!connected[n]) continue;
+    if (!fresh[n]) continue;
     float a = phases[n][0], b = phases[n][1], c = phases[n][2];
     switch (voltageWatch_.check(n, cfg[n].survTension_ecart, cfg[n].survTension_reference, a, b, c)) {
       case VoltageWatch::LearnReference:
@@ -377,21 +383,16 @@ int ModulsCenter::update_Moduls_StructDatas(modules_exchange_t* record) {
   for (int n = 0; n < 3; ++n) record->stateEner[n] = isModulEner_connected(n);
   record->stateMesV1 = isModulMesV1_connected();
 
-  bool filled[12] = {};
-  if (cardType_ == 1 && isModulMesV1_connected() == 1) fillFromMesV1(record, filled);
-  if (cardType_ == 2) {
-    // Values that no reply renewed within the card's watchdog time are no reading: a record
-    // never takes them as one, whatever the connect state says.
-    if (isModulMesV2_connected() == 1 && mesV2_->CMdataRenewed()) {
-      fillFromMesV2(record, filled);
-    } else {
-      // A lost card's values become invalid so that the sensor alarms see them.
-      for (int k : {0, 1, 3, 4, 5, 9}) {
-        record->value[k] = kInvalid;
-        record->sensorFault[k] = 1;
-      }
-    }
+  // Each round's record starts unknown: a value is a reading only when a fresh reply of a
+  // connected module gives it below. One that no module of the plant gives stays the
+  // marker with no fault to report.
+  for (int k = 0; k <= modval::TRES2; ++k) {
+    record->value[k] = kInvalid;
+    record->sensorFault[k] = 0;
   }
+  bool filled[12] = {};
+  if (cardType_ == 1 && mesV1_) fillFromMesV1(record, filled);
+  if (cardType_ == 2 && mesV2_) fillFromMesV2(record, filled);
   if (ener_) fillFromEner(record, filled);
   applyCalibration(record, filled);
   return 1;
@@ -401,7 +402,14 @@ void ModulsCenter::fillFromMesV1(modules_exchange_t* record, bool filled[12]) {
   // Value k <- client data index, with the fault flag at index + 5.
   static const int kMap[][2] = {{modval::Poids, 1}, {modval::HP, 5}, {modval::TempSOR, 2},
                                 {modval::TempEXT, 3}, {modval::TempENT, 4}};
+  // A lost card's values stay the marker, their fault flags set so that the sensor alarms
+  // see the card gone.
+  const bool fresh = isModulMesV1_connected() == 1;
   for (const auto& m : kMap) {
+    if (!fresh) {
+      record->sensorFault[m[0]] = 1;
+      continue;
+    }
     record->value[m[0]] = mesV1_->getDATA_struct(m[1]).floatValue;
     record->sensorFault[m[0]] = static_cast<uint8_t>(mesV1_->getDATA_struct(m[1] + 5).charValue);
     filled[m[0]] = true;
@@ -409,17 +417,23 @@ void ModulsCenter::fillFromMesV1(modules_exchange_t* record, bool filled[12]) {
 }
 
 void ModulsCenter::fillFromMesV2(modules_exchange_t* record, bool filled[12]) {
-  // Value k <- client data index and sensor of the fault flag.
+  // Value k <- client data index and sensor of the fault flag (-1: the radio battery, which
+  // has none).
   static const int kMap[][3] = {{modval::Poids, 1, CM_WEIGHT}, {modval::HP, 2, CM_HP},
                                 {modval::TempENT, 3, CM_TEMP1}, {modval::TempSOR, 4, CM_TEMP2},
-                                {modval::TempEXT, 5, CM_TEMP3}};
+                                {modval::TempEXT, 5, CM_TEMP3}, {modval::BattRadio, 7, -1}};
+  // Values that no reply renewed within the card's watchdog time are no reading, whatever
+  // the connect state says: they stay the marker, their fault flags set as for a lost card.
+  const bool fresh = isModulMesV2_connected() == 1 && mesV2_->CMdataRenewed();
   for (const auto& m : kMap) {
+    if (!fresh) {
+      record->sensorFault[m[0]] = 1;
+      continue;
+    }
     record->value[m[0]] = mesV2_->getDATA_struct(m[1]).floatValue;
-    record->sensorFault[m[0]] = mesV2_->CM_sensorError(m[2]);
+    if (m[2] >= 0) record->sensorFault[m[0]] = mesV2_->CM_sensorError(m[2]);
     filled[m[0]] = true;
   }
-  record->value[modval::BattRadio] = mesV2_->getDATA_struct(7).floatValue;
-  filled[modval::BattRadio] = true;
 }
 
 void ModulsCenter::fillFromEner(modules_exchange_t* record, bool filled[12]) {
@@ -428,14 +442,17 @@ void ModulsCenter::fillFromEner(modules_exchange_t* record, bool filled[12]) {
                                 {0, 2, kEnerPt100Enabled, modval::TempASP},
                                 {1, 2, kEnerPt100Enabled, modval::TempREF},
                                 {1, 1, kEnerPressureEnabled, modval::PressionEner1}};
+  bool fresh[3];
+  for (int n = 0; n < 3; ++n) fresh[n] = ener_->isENERconnected(n) == 1 && ener_->ENERdataRenewed(n);
   for (const auto& m : kMap) {
-    int n = m[0];
-    if (ener_->isENERconnected(n) != 1 || ener_->getCFG_struct(n, m[2]).charValue != 1) continue;
-    // A reading that no reply renewed within the module's watchdog time is the marker.
-    record->value[m[3]] = ener_->ENERdataRenewed(n) ? ener_->getDATA_struct(n, m[1]).floatValue
-                                                    : kInvalid;
+    const int n = m[0];
+    if (ener_->isENERconnected(n) == 0 || ener_->getCFG_struct(n, m[2]).charValue != 1) continue;
+    // The input of a lost module, or of one whose measurement request goes unanswered, is
+    // the marker; its fault flag stays the module's own judgement of the sensor (its run of
+    // invalid readings), so that no sensor alarm starts from a reading that is only unknown.
+    if (fresh[n]) record->value[m[3]] = ener_->getDATA_struct(n, m[1]).floatValue;
     record->sensorFault[m[3]] = static_cast<uint8_t>(ener_->ENER_sensorError(n, m[1] - 1));
-    filled[m[3]] = true;
+    filled[m[3]] = fresh[n];
   }
 }
 
@@ -604,13 +621,16 @@ cfg_value_t ModulsCenter::hpf_getCFG_struct(int id) {
   return hpf_ ? hpf_->getCFG_struct(id) : cfg_value_t();
 }
 int ModulsCenter::hpf_getNumVentilON() { return hpf_ ? hpf_->getNumVentilON() : 0; }
+bool ModulsCenter::hpf_dataRenewed() {
+  return hpf_ && hpf_->isHPFconnected() == 1 && hpf_->HPFdataRenewed();
+}
 cfg_value_t ModulsCenter::ener_getCFG_struct(int module, int id) {
   return ener_ ? ener_->getCFG_struct(module, id) : cfg_value_t();
 }
 int ModulsCenter::ener_totalAffectationON(int assignment) {
-  // Under the client's locks: the assignments change with a settings push from another
-  // thread while the processing thread counts them.
-  return ener_ ? ener_->ENERtotalAffectationON_locked(assignment) : 0;
+  // The blocks the last round's cumuls took, with the assignments it copied under the
+  // client's lock: a lost or silent module's compressors leave the count unknown (-1).
+  return enerBlocksRunning(blocks_, assignment);
 }
 void ModulsCenter::ener_rebootMODULS(bool now) {
   if (ener_) ener_->rebootMODULS(now);

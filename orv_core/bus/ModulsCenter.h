@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "EnerPowerCumuls.h"
 #include "firmwareLauncher.h"
@@ -136,6 +137,7 @@ public:
   cfg_value_t hpf_getDATA_struct(int index) override;
   cfg_value_t hpf_getCFG_struct(int id) override;
   int hpf_getNumVentilON() override;
+  bool hpf_dataRenewed() override;
   cfg_value_t ener_getCFG_struct(int module, int id) override;
   int ener_totalAffectationON(int assignment) override;
   void ener_rebootMODULS(bool now) override;
@@ -149,7 +151,9 @@ private:
   void fillFromMesV2(modules_exchange_t* record, bool filled[12]);
   void fillFromEner(modules_exchange_t* record, bool filled[12]);
   void applyCalibration(modules_exchange_t* record, const bool filled[12]);
-  void updatePowerCumuls();
+  // The power cumuls from the plant's modules, the fresh ones measured; the voltage watch
+  // too when `watchVoltages` (a module answered the round).
+  void updatePowerCumuls(bool watchVoltages);
   // Push `number` of module `type` taken by `write` (the configuration write exchange: 0,
   // -2 or -4) when the module is connected and does not hold it yet.
   ConfigTaken takeConfigPush(int type, uint32_t number, const std::function<int()>& write);
@@ -165,5 +169,6 @@ private:
   int cardType_;  // 0 none, 1 V1 card, 2 V2 card
   std::string autotest_;
   EnerShareDivision shares_;  // fresh-reading bookkeeping of the shared ENERGIE blocks
+  std::vector<EnerBlockReading> blocks_;  // the blocks the last cumuls took
   VoltageWatch voltageWatch_;
 };

@@ -178,6 +178,13 @@ public:
   // ---- Refrigerant states of a pass ----
   // 0 without a refrigerant facade, else 1.
   int fluid_Calc();
+  // The states and cycle values of the pass start as the invalid marker, the state points
+  // as not computed: the refrigerant step fills in what this pass's readings give.
+  void cycleStartsUnknown();
+  // The same, and the measurement fields of the cycle (mass flow, capacity, ratios,
+  // isentropic discharge temperature) the marker too: for a pass whose refrigerant step
+  // computes nothing (no card answering, no refrigerant facade).
+  void cycleValuesUnknown();
   void recalc_enthalpie_reelle_refoulement();
 
   // ---- Refrigerant mass in the receivers ----
@@ -333,19 +340,16 @@ protected:
   modules_exchange_t modsDatas_;
   struct_valeurs_calculees valCalcul_;
   struct_fluid_datas fluidDatas_[3];  // states 1 (HP liquid), 2 (discharge), 3 (suction)
-  // The state points computed since start: until one is, its values are the record's zeros,
-  // no state, and what needs it is the invalid marker. Suction state (state 3, second
-  // point), saturation at the low pressure (state 3, first point), saturation at the high
-  // pressure (state 1, first point), liquid at the receiver outlet (state 1, second point),
+  // The state points the pass computed from its own readings: one it could not compute is
+  // the invalid marker, and so is what needs it. Suction state (state 3, second point),
+  // saturation at the low pressure (state 3, first point), saturation at the high pressure
+  // (state 1, first point), liquid at the receiver outlet (state 1, second point),
   // discharge (state 2).
   bool suctionStateComputed_ = false;
   bool dewStateComputed_ = false;
   bool condensingStateComputed_ = false;
   bool liquidStateComputed_ = false;
   bool dischargeStateComputed_ = false;
-  // Compressor powers last handed to the HPF module: one the ENERGIE module could not
-  // measure is handed as it was last measured, never as a compressor at 0 kW.
-  uint32_t hpfCompressorPowers_[6] = {};
   int threadRunning;
   bool stopping_ = false;  // set by the destructor: the loop does not start any more
   std::mutex runningMutex;

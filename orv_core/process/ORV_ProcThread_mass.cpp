@@ -67,9 +67,10 @@ int ORV_ProcThread::conversion_WeightToLevel() {
   }
 
   // The level needs one card, a valid liquid temperature (its density), a valid weight
-  // and a density to divide by.
+  // and a density to divide by, computed in this pass.
   const float rho = fluidDatas_[0].val[8];  // kg/L
-  if (v1 + v2 != 1 || !readingValid(modval::TempSOR) || !weightValid || !(rho > 0.0f)) {
+  if (v1 + v2 != 1 || !readingValid(modval::TempSOR) || !weightValid || !(rho > 0.0f) ||
+      rho == kInvalidFloat) {
     setMesInt(procmes::LiquidLevel, kInvalidInt);
     setMesFloat(procmes::RefrigerantMass, kInvalidFloat);
     return 1;

@@ -243,21 +243,27 @@ TEST(ModulsCenter, oneRoundFillsTheRecordWithTheCalibrationOffsets) {
   EXPECT_FLOAT_EQ(r.value[modval::TempASP], 999.0f);
 }
 
+// The card's values, its radio battery among them, and only those: ENERGIE module 1's
+// pressure answers on.
 TEST(ModulsCenter, aLostCardTurnsItsValuesInvalidUntilItIsBack) {
-  CentreBench bench("module 1 mesv2 t_outlet=20\n" + garbledModules({0, 5, 6, 7, 8}));
+  CentreBench bench("module 1 mesv2 t_outlet=20 battery=3.6\nmodule 7 energie pressure=8\n" +
+                        garbledModules({0, 5, 6, 8}),
+                    "[Module_Energie_1]\nz7_ENER_pression_enabled=1\n");
   ASSERT_TRUE(bench.sim->ready());
-  ASSERT_EQ(bench.detect(), 1);
+  ASSERT_EQ(bench.detect(), 2);
   EXPECT_EQ(bench.centre->sendTo_AllModuls(), 1);
+  EXPECT_FLOAT_EQ(bench.record().value[modval::BattRadio], 3.6f);
 
   // Answers that do not count lose the card as silence does (the client's watchdog),
   // without the link's 4.5 s of silent tries a round.
   bench.sim->command("fault 1 crc");
   bench.advanceClock(181);
-  EXPECT_EQ(bench.centre->sendTo_AllModuls(), 0);
+  EXPECT_EQ(bench.centre->sendTo_AllModuls(), 1);  // the ENERGIE module answered
   modules_exchange_t r = bench.record();
   EXPECT_EQ(r.stateMesV2, 2);
-  EXPECT_EQ(values(r, {0, 1, 3, 4, 5, 9}), std::vector<float>(6, 999.0f));
-  EXPECT_EQ(flags(r), (std::vector<int>{1, 1, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0}));
+  EXPECT_EQ(values(r, {0, 1, 3, 4, 5, 8}), std::vector<float>(6, 999.0f));
+  EXPECT_FLOAT_EQ(r.value[modval::PressionEner1], 8.0f);
+  EXPECT_EQ(flags(r), (std::vector<int>{1, 1, 0, 1, 1, 1, 0, 0, 1, 0, 0, 0}));
 
   bench.sim->command("fault 1 none");
   bench.centre->sendTo_AllModuls();  // reconnection
@@ -325,6 +331,7 @@ TEST(ModulsCenter, dataNotRenewedWithinTheWatchdogTimeIsTheMarker) {
     EXPECT_EQ(states(r), (std::vector<int>{1, 1, 1, 0, 0, 0}));
     EXPECT_FLOAT_EQ(r.value[modval::Poids], c.weight);
     EXPECT_FLOAT_EQ(bench.centre->hpf_getDATA_struct(25).floatValue, c.consigne);
+    EXPECT_EQ(bench.centre->hpf_dataRenewed(), c.consigne != 999.0f);
     EXPECT_FLOAT_EQ(r.value[modval::BP], c.bp);
   }
 }
@@ -405,18 +412,20 @@ TEST(ModulsCenter, powerCumulsVoltageWatchEnergyResetAndSettingsFromTheServer) {
   EXPECT_TRUE(bench.requests(6, '8').empty());
   EXPECT_TRUE(bench.requests(8, '8').empty());
 
-  // The running compressors are counted under the client's configuration lock, which a
-  // settings push holds while it changes the assignments.
+  // The running compressors are those of the round's blocks, whose assignments the round
+  // copied under the client's configuration lock: a settings push that holds the lock to
+  // change them holds up no count, which keeps to the last round's assignments.
   EnerModul& ener = *centre.ener_ptr();
+  const int running = ener.ENERtotalAffectationON(0);
+  EXPECT_EQ(centre.ener_totalAffectationON(0), running);
   std::atomic<bool> counted{false};
   LockHeldElsewhere push([&ener] { return ener.lock_ENERconfig() == 1; },
                          [&ener] { ener.unlock_ENERconfig(); });
   std::thread count([&] {
-    centre.ener_totalAffectationON(0);
+    EXPECT_EQ(centre.ener_totalAffectationON(0), running);
     counted = true;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_FALSE(counted) << "counted while a push held the assignments";
+  EXPECT_TRUE(eventually([&] { return counted.load(); })) << "the count waited for the push";
   push.release();
   count.join();
 }
@@ -440,8 +449,72 @@ TEST(ModulsCenter, aLostModulesCompressorsLeaveTheTotalUnknownWhenNoModuleAnswer
   EXPECT_EQ(centre.sendTo_AllModuls(), 0);
   ASSERT_EQ(bench.record().stateEner[0], 2);
   EXPECT_EQ(cumul(bench.cumuls(), 0, 2), (std::vector<float>{999, 999}));
-  EXPECT_EQ(cumul(bench.cumuls(), 6, 2), (std::vector<float>{999, 0}));
+  EXPECT_EQ(cumul(bench.cumuls(), 6, 2), (std::vector<float>{999, 999}));  // fans too
   EXPECT_FALSE(centre.compressorMeasuredRunning());
+  EXPECT_EQ(centre.ener_totalAffectationON(0), -1);
+}
+
+// An ENERGIE module gives readings only while a measurement reply renewed them within its
+// watchdog time (300 s): once it is lost, or while it answers another exchange (a page's,
+// here ';') but no longer its measurement request, its inputs in the record and its blocks
+// in the cumuls are unknown from the next round on, and its compressors leave the total and
+// the running count unknown; they are readings again from its next measurement reply.
+TEST(ModulsCenter, anEnergieModuleGivesNoReadingOnceItsMeasurementsAreNotFresh) {
+  CentreBench bench("module 6 energie b0_P=10 b1_P=0 b2_P=0\n"
+                    "module 7 energie b0_P=8 b1_P=0 b2_P=0 pressure=12.5 pt100=33\n" +
+                        garbledModules({0, 1, 5, 8}),
+                    "[Module_Energie_1]\nz7_ENER_pression_enabled=1\nz7_ENER_PT100_enabled=1\n");
+  ASSERT_TRUE(bench.sim->ready());
+  ASSERT_EQ(bench.detect(), 2);
+  ModulsCenter& centre = *bench.centre;
+  auto fresh = [&] {
+    modules_exchange_t r = bench.record();
+    EXPECT_NEAR(r.value[modval::TempREF], 33.0f - 3.6f, 1e-4);
+    EXPECT_FLOAT_EQ(r.value[modval::PressionEner1], 12.5f);
+    EXPECT_EQ(cumul(bench.cumuls(), 0, 7), (std::vector<float>{10, 0, 0, 8, 0, 0, 18}));
+    EXPECT_EQ(centre.ener_totalAffectationON(0), 2);
+  };
+  EXPECT_EQ(centre.sendTo_AllModuls(), 1);
+  fresh();
+
+  const struct {
+    const char* what;
+    std::function<void()> befall;
+    int state;
+  } cases[] = {
+      {"its measurement request unanswered, its watchdog kept alive",
+       [&] {
+         bench.sim->command("fault 7 crc all 36");  // '6' answered with a frame that does not count
+         for (int step = 0; step < 2; ++step) {
+           bench.advanceClock(160);
+           centre.sendTo_AllModuls();
+           EXPECT_EQ(centre.ener_ptr()->orvcomm_sendToENER(1, ';'), 0);
+         }
+       },
+       1},
+      {"lost",
+       [&] {
+         bench.sim->command("fault 7 crc");
+         bench.advanceClock(301);
+       },
+       2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.befall();
+    centre.sendTo_AllModuls();
+    modules_exchange_t r = bench.record();
+    EXPECT_EQ(r.stateEner[1], c.state);
+    EXPECT_EQ(values(r, {modval::TempREF, modval::PressionEner1}), std::vector<float>(2, 999.0f));
+    EXPECT_EQ(cumul(bench.cumuls(), 0, 7), (std::vector<float>{10, 0, 0, 999, 999, 999, 999}));
+    EXPECT_TRUE(centre.compressorMeasuredRunning());  // module 0's compressor runs
+    EXPECT_EQ(centre.ener_totalAffectationON(0), -1);
+
+    bench.sim->command("fault 7 none");
+    centre.sendTo_AllModuls();  // answered again (a lost module is identified first)
+    centre.sendTo_AllModuls();
+    fresh();
+  }
 }
 
 // The V2 card and the HPF module talking fast.

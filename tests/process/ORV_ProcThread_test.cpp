@@ -163,7 +163,10 @@ TEST_F(ProcThreadTest, SilentBusRoundSleepsAndStillPublishes) {
   modules_exchange_t published;
   store->get_ORVmodsDatas(published);
   EXPECT_EQ(published.stateMesV2, 2);
-  EXPECT_FLOAT_EQ(thread->cumulPuissance_.puissTotalComp, 0.0f);  // cumuls not taken
+  // The cumuls are taken, as the centre made them for this round; the running flag is not
+  // decided from a round nobody answered.
+  EXPECT_FLOAT_EQ(thread->cumulPuissance_.puissTotalComp, 7.0f);
+  EXPECT_EQ(mesInt(procmes::PlantRunning), 1);
   EXPECT_EQ(thread->moyenne_.n_run_passes, 0);
   EXPECT_EQ(core.dataReadyCount(), 1);
   EXPECT_EQ(core.alarms().size(), 1u);
@@ -228,9 +231,11 @@ TEST_F(ProcThreadTest, PlantValuesHandedToTheHpfModule) {
 }
 
 // A compressor power that ENERGIE module 0 could not measure (the compressor total is then
-// not known) is no stopped plant: the running flag keeps its value and the HPF module gets
-// that compressor's power as last measured. A saturation at the high pressure never computed
-// reaches the module as the invalid marker, not as 0 degC.
+// not known) is no stopped plant: the running flag keeps its value. The HPF module gets that
+// compressor's power as the invalid marker, never as 0 kW nor as its last power, and is told
+// the compressors run while nothing says whether they do, so that it keeps the condensing
+// pressure in hand. A saturation at the high pressure never computed reaches the module as
+// the invalid marker, not as 0 degC.
 TEST_F(ProcThreadTest, AnUnmeasuredCompressorPowerIsNoStoppedPlant) {
   setCfg(prockey::FLAG_PREM_DEMARRAGE, 0);
   modules_exchange_t x = ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25, 20, 20);
@@ -242,7 +247,9 @@ TEST_F(ProcThreadTest, AnUnmeasuredCompressorPowerIsNoStoppedPlant) {
     float power;  // compressor 1, and the total
     int running;
     uint32_t handed;
-  } passes[] = {{12.5f, 1, 12u}, {m, 1, 12u}, {0.0f, 0, 0u}, {m, 0, 0u}, {3.0f, 1, 3u}};
+    int told;  // running flag handed to the HPF module
+  } passes[] = {{12.5f, 1, 12u, 1}, {m, 1, 999u, 1}, {0.0f, 0, 0u, 0}, {m, 0, 999u, 1},
+                {3.0f, 1, 3u, 1}};
   int runningPasses = 0;
   for (const auto& p : passes) {
     SCOPED_TRACE(p.power);
@@ -254,7 +261,7 @@ TEST_F(ProcThreadTest, AnUnmeasuredCompressorPowerIsNoStoppedPlant) {
     EXPECT_EQ(mesInt(procmes::PlantRunning), p.running);
     EXPECT_EQ(thread->moyenne_.n_run_passes, runningPasses);
     ProcToHpfValues v = modules.lastHpfValues();
-    EXPECT_EQ(v.plantRunning, p.running);
+    EXPECT_EQ(v.plantRunning, p.told);
     EXPECT_EQ(v.puissComp[0], p.handed);
     EXPECT_EQ(v.tsatHp, m);
   }

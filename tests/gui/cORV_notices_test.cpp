@@ -222,7 +222,8 @@ TEST(cORVNotices, HpfViewShowsTheModuleOnlyWhileItAnswers) {
   ASSERT_NE(centre, nullptr);
   ASSERT_NE(centre->hpf_ptr(), nullptr);
   // A pass has had the module's state reply.
-  ASSERT_TRUE(waitUntil([centre] { return centre->hpf_ptr()->HPFdataRenewed(); }, 60000));
+  ASSERT_TRUE(waitUntil([centre] { return centre->hpf_ptr()->HPFdataRenewed(); },
+                        kReadyWaitSeconds * 1000));
   ASSERT_TRUE(plant.pauseProcessing());
   QCoreApplication::processEvents();
   orvDatas* store = Singleton<orv_classPtr>::ptr()->datas;

@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "EnerPowerCumuls.h"
 #include "moduleValueBounds.h"
@@ -392,6 +394,21 @@ bool EnerModul::ENERdataRenewed(int n) {
 int EnerModul::cfg_getAllENER_Data(energyORV_data_t* out) {
   if (out == nullptr || !lock_ENERdatas()) return 0;
   *out = data_;
+  unlock_ENERdatas();
+  return 1;
+}
+
+int EnerModul::cfg_getAllENER_FreshData(energyORV_data_t* out) {
+  bool connected[3];
+  for (int n = 0; n < 3; ++n) connected[n] = isENERconnected(n) == 1;
+  if (out == nullptr || !lock_ENERdatas()) return 0;
+  *out = data_;
+  for (int n = 0; n < 3; ++n) {
+    if (connected[n] && renewedWithin(dataTime_[n], kWatchdogSeconds)) continue;
+    float values[enermes::kCount];
+    std::fill(std::begin(values), std::end(values), enermes::kInvalid);
+    std::memcpy(&out->module[n], values, sizeof values);
+  }
   unlock_ENERdatas();
   return 1;
 }

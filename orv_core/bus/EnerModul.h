@@ -149,6 +149,9 @@ public:
   bool ENERdataRenewed(int n);
   // 1 when the readings were copied, 0 when not (null destination, lock not obtained).
   int cfg_getAllENER_Data(energyORV_data_t* out);
+  // The same copy as the displays take it: every reading of a module that is not connected
+  // or that no reply renewed within the watchdog time is the invalid marker.
+  int cfg_getAllENER_FreshData(energyORV_data_t* out);
   void cfg_setAllENER_Data(const energyORV_data_t* in);
 
   // One exchange of `cmd` with module n: 0, -2 or -4; 0 without sending for a code never

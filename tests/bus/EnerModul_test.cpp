@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -584,6 +586,40 @@ TEST(EnerModul, KeysByIdCarryTheModuleAndBlock) {
   ener.setCFG_struct(0, 177, &assignment);
   ener.cfg_setENER_Data(0, &d);
   EXPECT_EQ(ener.ENERtotalAffectationON(4), 2);
+}
+
+// The screens take a module's readings only from a connected module whose measurement reply
+// renewed them within the watchdog time; every reading of any other module is the marker.
+TEST(EnerModul, ScreensTakeOnlyReadingsAReplyRenewed) {
+  ScriptedModule1 module(0);
+  EnerModul& ener = module.ener;
+  for (int n : {0, 1}) {
+    const Bytes reply = moduleReply(static_cast<unsigned char>(6 + n), '6', measurements(2.5f, 3.0f));
+    ASSERT_EQ(ener.orvcomm_parseRX_enerDatas(n, reply.data(), static_cast<int>(reply.size())), 0);
+  }
+  ASSERT_EQ(ener.isENERconnected(0), 0);
+  ASSERT_EQ(ener.isENERconnected(1), 1);
+  auto allMarkers = [](const ener_toORV_data_t& d) {
+    float values[enermes::kCount];
+    std::memcpy(values, &d, sizeof values);
+    return std::all_of(std::begin(values), std::end(values),
+                       [](float v) { return v == enermes::kInvalid; });
+  };
+  energyORV_data_t shown;
+  ASSERT_EQ(ener.cfg_getAllENER_FreshData(&shown), 1);
+  EXPECT_TRUE(allMarkers(shown.module[0])) << "a reply from a module never identified";
+  EXPECT_EQ(shown.module[1].pression, 2.5f);
+  EXPECT_EQ(shown.module[1].pt100, 3.0f);
+  EXPECT_TRUE(allMarkers(shown.module[2])) << "a module never heard";
+
+  orv::setWallClock(orv::wallClockNow() + EnerModul::kWatchdogSeconds + 1);
+  ASSERT_EQ(ener.isENERconnected(1), 1) << "no round has run the watchdog yet";
+  ASSERT_EQ(ener.cfg_getAllENER_FreshData(&shown), 1);
+  EXPECT_TRUE(allMarkers(shown.module[1])) << "readings older than the watchdog time";
+  energyORV_data_t raw;
+  ASSERT_EQ(ener.cfg_getAllENER_Data(&raw), 1);
+  EXPECT_EQ(raw.module[1].pression, 2.5f) << "the client keeps what it was given";
+  EXPECT_EQ(ener.cfg_getAllENER_FreshData(nullptr), 0);
 }
 
 // The screens read the bundles and the compressor count from the GUI thread: a copy

@@ -57,10 +57,7 @@ public:
   }
   ~MeasuringDevice() override { proc->stop(); }
 
-  void startPasses() {
-    ASSERT_EQ(proc->start(), 0);
-    ASSERT_TRUE(passesRun()) << "no pass ran";
-  }
+
   // Whether no hold is left and a pass runs (within the shared bound).
   bool passesRun() {
     const int rounds = modules.counts().rounds;
@@ -464,7 +461,7 @@ TEST(ORV_UpdThreadActions, RefrigerantChangedAtOnceByTheCore) {
 TEST(ORV_UpdThreadActions, ARefrigerantChangeWaitsForThePassInProgress) {
   MeasuringDevice device;
   HeldRound round(device.modules);
-  device.startPasses();
+  ASSERT_EQ(device.proc->start(), 0);
   ASSERT_TRUE(round.waitEntered());
   device.layFile({setting("CONFIG_FLUID", "R134a", 1)});
   std::atomic<bool> decoded{false};
@@ -488,12 +485,13 @@ TEST(ORV_UpdThreadActions, ARefrigerantChangeWaitsForThePassInProgress) {
 // two passes (the sanitizer builds see any load that overlaps a pass's computation).
 TEST(ORV_UpdThreadActions, FortyRefrigerantChangesWhilePassesRun) {
   MeasuringDevice device;
-  device.startPasses();
+  ASSERT_EQ(device.proc->start(), 0);
+  ASSERT_TRUE(device.passesRun()) << "no pass ran";
   Lines inner;
   for (int i = 0; i < 40; ++i) inner.push_back(setting("CONFIG_FLUID", i % 2 ? "R404A" : "R134a", 1));
   device.layFile(inner);
 
-  EXPECT_EQ(1, device.upd->decodeActionFile(kPath));
+  EXPECT_EQ(40, device.upd->decodeActionFile(kPath));
 
   EXPECT_EQ(device.fluid(), "R404A");
   EXPECT_EQ(device.fluidChangesJournalled(), 40);

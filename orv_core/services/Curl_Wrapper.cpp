@@ -24,7 +24,8 @@ private:
   curl_slist* list_ = nullptr;
 };
 
-// Modes carry "e": a transfer's file stays open for minutes and no child program may keep it.
+// Every mode carries "e" (close-on-exec): a transfer's file stays open for minutes, and no
+// program started meanwhile may keep it.
 FILE* openLocal(const std::string& path, const char* mode) {
   return std::fopen(orv::devicePath(path).c_str(), mode);
 }

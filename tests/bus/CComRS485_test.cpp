@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -83,6 +84,14 @@ std::map<std::string, std::string> descriptorsOf(const std::string& pid) {
     out[entry.path().filename().string()] = error ? "?" : target.string();
   }
   return out;
+}
+
+// The name of the program that process `pid` runs ("" once it is gone).
+std::string programName(const std::string& pid) {
+  std::ifstream in("/proc/" + pid + "/comm");
+  std::string name;
+  std::getline(in, name);
+  return name;
 }
 
 // Programs a test leaves running in the background, killed by their pid when it ends.
@@ -321,9 +330,12 @@ TEST(CComRS485, ProgramsStartedDuringAnExchangeHoldNoDescriptorAndTheBusGoesOn) 
   ASSERT_FALSE(exchangeEnded) << "the programs started after the exchange";
   for (size_t i = 0; i < programs.pids.size(); ++i) {
     SCOPED_TRACE(starts[i].runner);
+    // The background shell sets its descriptors up before it becomes the program.
+    const std::string pid = std::to_string(programs.pids[i]);
+    ASSERT_TRUE(eventually([&] { return programName(pid) == "sleep"; }));
     const std::map<std::string, std::string> standardOnly = {
         {"0", "/dev/null"}, {"1", "/dev/null"}, {"2", "/dev/null"}};
-    EXPECT_EQ(descriptorsOf(std::to_string(programs.pids[i])), standardOnly);
+    EXPECT_EQ(descriptorsOf(pid), standardOnly);
   }
 
   exchanging.join();

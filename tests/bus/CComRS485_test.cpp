@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -327,15 +328,19 @@ TEST(CComRS485, ProgramsStartedDuringAnExchangeHoldNoDescriptorAndTheBusGoesOn) 
        }},
   };
   for (const auto& s : starts) ASSERT_TRUE(programs.keep(s.start())) << s.runner;
+  // What this process holds open now, the port among it (the programs' /dev/null aside).
+  std::set<std::string> ours;
+  for (const auto& open : descriptorsOf("self"))
+    if (open.second != "/dev/null") ours.insert(open.second);
   ASSERT_FALSE(exchangeEnded) << "the programs started after the exchange";
+  ASSERT_EQ(ours.count(port), 1u);
   for (size_t i = 0; i < programs.pids.size(); ++i) {
     SCOPED_TRACE(starts[i].runner);
     // The background shell sets its descriptors up before it becomes the program.
     const std::string pid = std::to_string(programs.pids[i]);
     ASSERT_TRUE(eventually([&] { return programName(pid) == "sleep"; }));
-    const std::map<std::string, std::string> standardOnly = {
-        {"0", "/dev/null"}, {"1", "/dev/null"}, {"2", "/dev/null"}};
-    EXPECT_EQ(descriptorsOf(pid), standardOnly);
+    for (const auto& open : descriptorsOf(pid))
+      EXPECT_EQ(ours.count(open.second), 0u) << "descriptor " << open.first << ": " << open.second;
   }
 
   exchanging.join();

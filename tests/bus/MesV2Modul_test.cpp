@@ -17,6 +17,7 @@
 #include "busCrc.h"
 #include "busFrame.h"
 #include "lock_holder.h"
+#include "modulePushMarks.h"
 #include "support/module_bench.h"
 
 namespace {
@@ -467,6 +468,37 @@ TEST(MesV2Modul, ACommandQueuedDuringAnExchangeGoesOutNext) {
   EXPECT_EQ(card.isCMconnected(), 1);
   EXPECT_EQ(card.CM_sendToORV(), 0);
   EXPECT_EQ(bench.requests(1, MesV2Modul::CMD_SET_CONFIG).size(), 2u);
+}
+
+// A push queued while the card answers an earlier one (a server's setting during the
+// wizard's send): the earlier push's acknowledgement leaves the section marked, since the
+// newer settings are not with the card yet and a restart must still give them; the newer
+// push's own acknowledgement clears the mark.
+TEST(MesV2Modul, AnAcknowledgementKeepsTheMarkOfANewerPush) {
+  ModuleBench bench("module 1 mesv2 configured=1\n", kFastCard);
+  ASSERT_TRUE(bench.sim->ready());
+  HookedLink link;
+  MesV2Modul card(&link);
+  ASSERT_EQ(card.CMinit_Comm(false), 1);
+  cm_config_t cfg;
+  card.cfg_getCM_Config(&cfg);
+  cfg.jaugeTare = 1234;
+  card.queueConfigPush(cfg);
+  ASSERT_EQ(bench.box.read(kModulePushMarksPath), "Module_Mesure_V2\n");
+
+  cm_config_t newer = cfg;
+  newer.jaugeTare = 1240;
+  link.onTheBus = [&] { card.queueConfigPush(newer); };
+  EXPECT_EQ(card.CM_sendToORV(), 0);
+  ASSERT_EQ(bench.requests(1, MesV2Modul::CMD_SET_CONFIG).size(), 1u);
+  EXPECT_TRUE(card.configPushPending());
+  EXPECT_EQ(bench.box.read(kModulePushMarksPath), "Module_Mesure_V2\n")
+      << "the mark went with the earlier push's acknowledgement";
+
+  EXPECT_EQ(card.CM_sendToORV(), 0);
+  ASSERT_EQ(bench.requests(1, MesV2Modul::CMD_SET_CONFIG).size(), 2u);
+  EXPECT_FALSE(card.configPushPending());
+  EXPECT_EQ(bench.box.read(kModulePushMarksPath), "");
 }
 
 // The screens and the server thread reach the process values under the configuration

@@ -166,9 +166,9 @@ TEST(ModulsCenter, withoutAMeasuringCardTheCardValuesKeepTheStoresValues) {
   EXPECT_EQ(states(r), (std::vector<int>{0, 0, 1, 1, 1, 0}));
 }
 
-// A round asked to leave the bus starts no further module's exchange: from its start,
-// only the card's exchange goes out and no HPF exchange; from the first ENERGIE module on,
-// the other two ENERGIE modules wait for the next round.
+// A round asked to leave the bus starts no further module's exchange: from its start, no
+// exchange goes out, the card's included, and no HPF exchange; from the first ENERGIE
+// module on, the other two ENERGIE modules wait for the next round.
 TEST(ModulsCenter, aRoundAskedToLeaveTheBusStartsNoFurtherExchange) {
   CentreBench bench("module 1 mesv2\nmodule 5 hpf\nmodule 6 energie\nmodule 7 energie\n"
                     "module 8 energie\n" + garbledModules({0}));
@@ -186,8 +186,8 @@ TEST(ModulsCenter, aRoundAskedToLeaveTheBusStartsNoFurtherExchange) {
     std::vector<int> requested;  // requests to 1, 5, 6, 7, 8 in the round and HPF exchange
   } cases[] = {
       {"no leave", 1000, {1, 1, 1, 1, 1}},
-      {"leave from the start", 1, {1, 0, 0, 0, 0}},
-      {"leave after the first ENERGIE module", 3, {1, 0, 1, 0, 0}},
+      {"leave from the start", 1, {0, 0, 0, 0, 0}},
+      {"leave after the first ENERGIE module", 5, {1, 0, 1, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

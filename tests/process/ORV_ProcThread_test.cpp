@@ -16,6 +16,7 @@
 #include "file_size_limit.h"
 #include "gpio.h"
 #include "held_round.h"
+#include "linkTurn.h"
 #include "support/plant_lines.h"
 #include "support/proc_fixture.h"
 
@@ -550,6 +551,27 @@ TEST_F(ProcThreadTest, WaitForThePassInProgress) {
   round.release();
   EXPECT_TRUE(thread->waitForPassEnd(timeBound(std::chrono::milliseconds(60000))));
   EXPECT_FALSE(thread->isInPass());
+  stopThread();
+}
+
+// A pause asked while the pass waits for the bus's turn, which another user has (a page's
+// exchange, a firmware job): the pass gives up its round and its HPF exchange and sends
+// nothing beside that user; once the bus and the pass are free, the rounds go on.
+TEST_F(ProcThreadTest, APassThatGaveUpItsTurnRunsNoRound) {
+  setCfg(prockey::FLAG_PREM_DEMARRAGE, 0);
+  thread->setPauseSleepMs(5);
+  modules.setHpfState(1);
+  auto otherUser = std::make_unique<LinkTurn>();
+  startThread();
+  ASSERT_TRUE(eventually([&] { return thread->isInPass(); }));
+  thread->change_sleepThreadState(PauseHold::Tool, true);
+  EXPECT_TRUE(thread->waitForPassEnd(std::chrono::milliseconds(timeBound(60000))));
+  EXPECT_EQ(modules.counts().rounds, 0) << "the round ran without the bus's turn";
+  EXPECT_EQ(modules.counts().hpfExchanges, 0);
+
+  otherUser.reset();
+  thread->change_sleepThreadState(PauseHold::Tool, false);
+  EXPECT_TRUE(eventually([&] { return modules.counts().rounds > 0; }));
   stopThread();
 }
 

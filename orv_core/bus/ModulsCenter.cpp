@@ -37,6 +37,12 @@ constexpr unsigned kEnerResetEnergy = 60;  // '<'
 // The invalid marker of a reading in the exchange record.
 constexpr float kInvalid = 999.0f;
 
+// The V2 card's values in the exchange record: value k <- client data index and sensor of
+// the fault flag.
+const int kMesV2Values[][3] = {{modval::Poids, 1, CM_WEIGHT}, {modval::HP, 2, CM_HP},
+                               {modval::TempENT, 3, CM_TEMP1}, {modval::TempSOR, 4, CM_TEMP2},
+                               {modval::TempEXT, 5, CM_TEMP3}};
+
 // Calibration of value k: (value - sum of the keys A) + key B.
 struct Calibration {
   int k;
@@ -385,11 +391,15 @@ int ModulsCenter::update_Moduls_StructDatas(modules_exchange_t* record) {
     if (isModulMesV2_connected() == 1 && mesV2_->CMdataRenewed()) {
       fillFromMesV2(record, filled);
     } else {
-      // A lost card's values become invalid so that the sensor alarms see them.
-      for (int k : {0, 1, 3, 4, 5, 9}) {
-        record->value[k] = kInvalid;
-        record->sensorFault[k] = 1;
+      // A lost card's values become invalid. Their fault flags are the card's: values no
+      // reply renewed count against its tolerance of invalid readings as its own markers
+      // do, so that the sensor alarms follow after that many rounds, not at the first.
+      for (const auto& m : kMesV2Values) {
+        record->value[m[0]] = kInvalid;
+        record->sensorFault[m[0]] = mesV2_->CM_sensorError(m[2]);
       }
+      record->value[modval::PressionEner1] = kInvalid;
+      record->sensorFault[modval::PressionEner1] = 1;
     }
   }
   if (ener_) fillFromEner(record, filled);
@@ -409,11 +419,7 @@ void ModulsCenter::fillFromMesV1(modules_exchange_t* record, bool filled[12]) {
 }
 
 void ModulsCenter::fillFromMesV2(modules_exchange_t* record, bool filled[12]) {
-  // Value k <- client data index and sensor of the fault flag.
-  static const int kMap[][3] = {{modval::Poids, 1, CM_WEIGHT}, {modval::HP, 2, CM_HP},
-                                {modval::TempENT, 3, CM_TEMP1}, {modval::TempSOR, 4, CM_TEMP2},
-                                {modval::TempEXT, 5, CM_TEMP3}};
-  for (const auto& m : kMap) {
+  for (const auto& m : kMesV2Values) {
     record->value[m[0]] = mesV2_->getDATA_struct(m[1]).floatValue;
     record->sensorFault[m[0]] = mesV2_->CM_sensorError(m[2]);
     filled[m[0]] = true;

@@ -392,6 +392,9 @@ void ORV_ProcThread::update_Process() {
     gestion_Alarme_NivBas();
   } else if (!measurementCardConnected()) {
     invalidateColumnReadings();
+    // No card, no mass: the low-level alarm and its delay stay as they are.
+    std::lock_guard<std::mutex> lock(alarmStateMutex);
+    gestion_Alarme_NivBas();
   }
 
   publishCopies();

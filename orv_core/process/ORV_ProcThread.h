@@ -300,6 +300,9 @@ protected:
 
   // ---- The steps of a pass ----
   void busRound();
+  // A pass whose mass is unknown: the low-level episode stays as it is, and a delay under
+  // way does not run on.
+  void holdLowLevelDelay();
   void decidePlantRunning();
   // A V1 or V2 card is connected (state 1) on the module centre.
   bool measurementCardConnected() const;

@@ -424,16 +424,18 @@ int MesV2Modul::CMinit_Comm(bool withConfig) {
 
 // ---- Cyclic exchange --------------------------------------------------------------------
 
-void MesV2Modul::checkReadings() {
-  cm_datas_t values;
-  if (!lock_CMdatas()) return;
-  values = data_;
-  unlock_CMdatas();
+void MesV2Modul::checkReadings(bool renewed) {
+  cm_datas_t values{};
+  if (renewed) {
+    if (!lock_CMdatas()) return;
+    values = data_;
+    unlock_CMdatas();
+  }
   if (!lock_CMconfig()) return;
   for (int i = CM_WEIGHT; i <= CM_TEMP3; ++i) {
     float marker = i == CM_WEIGHT ? kWeightInvalid : kValueInvalid;
     int32_t& counter = proc_.errorCounter[i];
-    if (values.value[i] != marker) {
+    if (renewed && values.value[i] != marker) {
       proc_.sensorError[i] = 0;
       counter = 0;
     } else if (counter == -1) {
@@ -449,6 +451,16 @@ void MesV2Modul::checkReadings() {
 }
 
 int MesV2Modul::CM_sendToORV() {
+  const int result = exchangeCycle();
+  // Values that no reply renewed within the watchdog time are no readings: each cycle
+  // counts them against the tolerance as the card's own markers, so that a card silent
+  // for a while has its sensor faults after that many cycles, not at once.
+  if (readUnderLock(dataLock_, false, [&] { return !renewedWithin(dataTime_, kWatchdogSeconds); }))
+    checkReadings(false);
+  return result;
+}
+
+int MesV2Modul::exchangeCycle() {
   long long now = moduleClockNow();
   if (!lock_CMconfig()) return -4;
   const uint8_t state = proc_.connectState;
@@ -489,7 +501,7 @@ int MesV2Modul::CM_sendToORV() {
       CMdisconnect(0);
       return 0;
     }
-    if (command == CMD_DATA && freshData_) checkReadings();
+    if (command == CMD_DATA && freshData_) checkReadings(true);
   }
   if (!lock_CMconfig()) return result;
   const bool expired = proc_.commCounter > 0 &&

@@ -150,7 +150,9 @@ public:
   bool CMdataRenewed();
   // Value i of cm_datas_t (0..5; the battery for any i above 5); 0.0 on a lock timeout.
   float CM_getMesureValue(int i);
-  // The exchange of one bus cycle, with the reading check, reconnection and watchdog.
+  // The exchange of one bus cycle, with the reading check, reconnection and watchdog. A
+  // cycle that ends with values no reply renewed within the watchdog time counts them as
+  // invalid readings, as the card's markers.
   int CM_sendToORV();
   // Sends the card into its firmware loader: 1 when it acknowledged, else 0.
   int CMstart_FirmUpdate();
@@ -180,7 +182,11 @@ private:
   int exchange(uint8_t command);
   // `carried`: the push number the record of a configuration write carried (0 none).
   int handleReply(const unsigned char* reply, int length, uint32_t carried);
-  void checkReadings();
+  // Counts each sensor's reading against kInvalidReadingsTolerated: the values stored
+  // (`renewed`), or, for values no reply renewed within the watchdog time, the markers.
+  void checkReadings(bool renewed);
+  // The exchange of one bus cycle (CM_sendToORV without the count of values not renewed).
+  int exchangeCycle();
   unsigned busSpeed();
   // The payload of `command`; for 15, `carried` gets the push number of the record copied.
   bool buildPayload(uint8_t command, std::vector<unsigned char>* payload, uint32_t* carried);

@@ -37,6 +37,12 @@ constexpr unsigned kEnerResetEnergy = 60;  // '<'
 // The invalid marker of a reading in the exchange record.
 constexpr float kInvalid = 999.0f;
 
+// The V2 card's values in the exchange record: value k <- client data index and sensor of
+// the fault flag (-1: the radio battery, which has none).
+const int kMesV2Values[][3] = {{modval::Poids, 1, CM_WEIGHT}, {modval::HP, 2, CM_HP},
+                               {modval::TempENT, 3, CM_TEMP1}, {modval::TempSOR, 4, CM_TEMP2},
+                               {modval::TempEXT, 5, CM_TEMP3}, {modval::BattRadio, 7, -1}};
+
 // Calibration of value k: (value - sum of the keys A) + key B.
 struct Calibration {
   int k;
@@ -417,17 +423,15 @@ void ModulsCenter::fillFromMesV1(modules_exchange_t* record, bool filled[12]) {
 }
 
 void ModulsCenter::fillFromMesV2(modules_exchange_t* record, bool filled[12]) {
-  // Value k <- client data index and sensor of the fault flag (-1: the radio battery, which
-  // has none).
-  static const int kMap[][3] = {{modval::Poids, 1, CM_WEIGHT}, {modval::HP, 2, CM_HP},
-                                {modval::TempENT, 3, CM_TEMP1}, {modval::TempSOR, 4, CM_TEMP2},
-                                {modval::TempEXT, 5, CM_TEMP3}, {modval::BattRadio, 7, -1}};
   // Values that no reply renewed within the card's watchdog time are no reading, whatever
-  // the connect state says: they stay the marker, their fault flags set as for a lost card.
+  // the connect state says: they stay the marker. Their fault flags are the card's: values
+  // no reply renewed count against its tolerance of invalid readings as its own markers do,
+  // so that the sensor alarms follow after that many rounds, not at the first. The radio
+  // battery has no sensor of its own: its flag is set.
   const bool fresh = isModulMesV2_connected() == 1 && mesV2_->CMdataRenewed();
-  for (const auto& m : kMap) {
+  for (const auto& m : kMesV2Values) {
     if (!fresh) {
-      record->sensorFault[m[0]] = 1;
+      record->sensorFault[m[0]] = m[2] >= 0 ? mesV2_->CM_sensorError(m[2]) : 1;
       continue;
     }
     record->value[m[0]] = mesV2_->getDATA_struct(m[1]).floatValue;

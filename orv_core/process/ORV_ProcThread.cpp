@@ -288,6 +288,9 @@ int ORV_ProcThread::initORV_process() {
     for (int n = 0; n < 3; ++n) d->get_ORVmesureFluidData(n, fluidDatas_[n]);
   }
 
+  // No pass has computed the mass yet: until one does it is unknown, not an empty receiver.
+  invalidateColumnReadings();
+
   plantRunning = static_cast<uint8_t>(readInput("PORTG8", 0));
   setMesInt(procmes::PlantRunning, plantRunning);
   std::printf("\n*** valeur LU sur IN19 = %d ***\n", plantRunning);
@@ -393,6 +396,9 @@ void ORV_ProcThread::update_Process() {
   } else if (!measurementCardConnected()) {
     invalidateColumnReadings();
     cycleValuesUnknown();
+    // No card, no mass: the low-level alarm and its delay stay as they are.
+    std::lock_guard<std::mutex> lock(alarmStateMutex);
+    gestion_Alarme_NivBas();
   }
 
   publishCopies();

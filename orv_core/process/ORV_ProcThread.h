@@ -189,9 +189,14 @@ public:
 
   // ---- Refrigerant mass in the receivers ----
   int conversion_WeightToLevel();
-  // Column weight, net weight, level and mass become the invalid 999: the pass calls it
-  // while no measurement card answers (lost or absent), so that the screens, the lines and
-  // the means never show the last reading of a card that is gone.
+  // The column weight of the exchange record is a reading: neither the card's invalid
+  // weight (-999) nor the record's marker of a value no reply renewed (999), its fault flag
+  // 0, and within what a gauge weighs. Anything else leaves the mass unknown.
+  bool weightReadingValid();
+  // Column weight, net weight, level and mass become the invalid 999: the start-up calls it
+  // before any pass has computed them, and the pass while no measurement card answers (lost
+  // or absent), so that the screens, the lines and the means never show a mass of 0 kg
+  // that nothing measured, nor the last reading of a card that is gone.
   void invalidateColumnReadings();
   // Liquid volume of depth h in a horizontal cylinder of radius r and length L.
   static float Volume(float r, float L, float h);
@@ -302,6 +307,9 @@ protected:
 
   // ---- The steps of a pass ----
   void busRound();
+  // A pass whose mass is unknown: the low-level episode stays as it is, and a delay under
+  // way does not run on.
+  void holdLowLevelDelay();
   void decidePlantRunning();
   // A V1 or V2 card is connected (state 1) on the module centre.
   bool measurementCardConnected() const;

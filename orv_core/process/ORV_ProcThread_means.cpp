@@ -69,8 +69,7 @@ void ORV_ProcThread::accumulate_moyenne() {
   }
   // A mass of 999.0 marks an invalid weight: it must not enter the mean mass that learning
   // and the leak analyses read, nor may a value no receiver can hold.
-  if (x(modval::Poids) != -999.0f && modsDatas_.sensorFault[modval::Poids] == 0 &&
-      meansfile::plausibleMassKg(mass)) {
+  if (weightReadingValid() && meansfile::plausibleMassKg(mass)) {
     m.s_mass += mass;
     m.n_mass++;
   }

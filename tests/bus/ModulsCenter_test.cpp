@@ -263,7 +263,9 @@ TEST(ModulsCenter, aLostCardTurnsItsValuesInvalidUntilItIsBack) {
   EXPECT_EQ(r.stateMesV2, 2);
   EXPECT_EQ(values(r, {0, 1, 3, 4, 5, 8}), std::vector<float>(6, 999.0f));
   EXPECT_FLOAT_EQ(r.value[modval::PressionEner1], 8.0f);
-  EXPECT_EQ(flags(r), (std::vector<int>{1, 1, 0, 1, 1, 1, 0, 0, 1, 0, 0, 0}));
+  // The card's sensors count the values no reply renewed against their tolerance: no fault
+  // flag at the first round. The radio battery, which has no sensor of its own, is flagged.
+  EXPECT_EQ(flags(r), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
 
   bench.sim->command("fault 1 none");
   bench.centre->sendTo_AllModuls();  // reconnection

@@ -392,6 +392,24 @@ TEST_F(FluidTest, PassGivesTheMassOfTheReceiver) {
   EXPECT_EQ(sleeps, std::vector<unsigned>({1}));  // after the refrigerant step
 }
 
+// No pass has computed a mass after a start: the mass is unknown, not an empty receiver.
+// The first pass takes its record (into the hourly means that learning and the analyses
+// read) before it computes its mass, so that record enters no mean mass.
+TEST_F(FluidTest, NoMassBeforeAPassComputedOne) {
+  setCfg(prockey::CONFIG_CYCLE_NBRE, 0);
+  setCfg(prockey::ALARME_NIVEAU_MINI_G, 100000);
+  modules.setExchange(ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25.0f, 20.0f, 20.0f));
+  thread->initORV_process();
+  EXPECT_FLOAT_EQ(mesFloat(procmes::RefrigerantMass), 999.0f);
+  EXPECT_EQ(mesInt(procmes::NetWeight), 999);
+  for (int pass = 0; pass < 3; ++pass) thread->update_Process();
+  const struct_compteur_moyenne& m = thread->compteurMoyenne();
+  EXPECT_EQ(m.n_enr, 3);
+  ASSERT_EQ(m.n_mass, 2);
+  EXPECT_NEAR(m.s_mass / m.n_mass, 172.96, 0.05);
+  EXPECT_EQ(m.n_low_level, 0);
+}
+
 namespace {
 
 // A plant measured by ENERGIE module 0 (compressor 1 at 10 kW, condenser fans at 2 kW, low

@@ -741,10 +741,10 @@ TEST_F(EnergiePage, StoredValuesShownAsTheyAreAndPicksSentAsPicked) {
        "cConf_Energie-stored-range"},
       {"pressure range picked away and back", kRange, {}, {},
        [this] {
-         auto* low = widget<QDoubleSpinBox>("spinBox_PressionMINI");
+         auto* low = widget<QAbstractSpinBox>("spinBox_PressionMINI");
          low->stepBy(-1);  // -1
          low->stepBy(2);   // -0.8, then 0
-         auto* high = widget<QDoubleSpinBox>("spinBox_PressionMAXI");
+         auto* high = widget<QAbstractSpinBox>("spinBox_PressionMAXI");
          high->stepBy(1);   // 35
          high->stepBy(-2);  // 34.5, then 34
        },

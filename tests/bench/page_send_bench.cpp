@@ -5,8 +5,9 @@
 // while the network page saved a new address (the settings' write and sync, then the
 // network set up again through the host's stand-ins); and at the commissioning's steps:
 // SUIVANT from the wizard's pages 13 and 15, the tare's "Yes" until its result, and the
-// relearning page's acknowledgement of four alarms until its next question. The goal is
-// under 100 ms. Not a test: run by hand (see README.md).
+// relearning page's acknowledgement of four alarms until its next question; beside them,
+// the event loop doing nothing for 20 s, the stalls of the machine's load alone. The goal
+// is under 100 ms. Not a test: run by hand (see README.md).
 //
 //   build/tests/page_send_bench [sends per case [text in the names of the cases to run]]
 #include <QAbstractButton>
@@ -135,20 +136,31 @@ Sample energieSave(Plant&) {
   return tapAndWait(&page, page.findChild<QPushButton*>(QStringLiteral("pB_SaveENER")));
 }
 
-// The installation wizard on a 640 x 480 panel with the refrigerant list, its pages set by
-// `choose`, and a tap on its finish with every box answered.
-Sample wizardFinish(const std::function<void(QStackedWidget*)>& choose) {
+// The installation wizard on a 640 x 480 panel.
+struct WizardPanel {
+  WizardPanel() : wizard(new cConfWizard(&panel)) {
+    auto* layout = new QVBoxLayout(&panel);
+    layout->addWidget(wizard);
+    panel.resize(640, 480);
+    panel.show();
+  }
+  QStackedWidget* pages() const {
+    return wizard->findChild<QStackedWidget*>(QStringLiteral("pageStack"));
+  }
   QWidget panel;
-  auto* layout = new QVBoxLayout(&panel);
-  auto* wizard = new cConfWizard(&panel);
-  layout->addWidget(wizard);
-  panel.resize(640, 480);
-  panel.show();
+  cConfWizard* wizard;
+};
+
+// The wizard with the refrigerant list, its pages set by `choose`, and a tap on its finish
+// with every box answered.
+Sample wizardFinish(const std::function<void(QStackedWidget*)>& choose) {
+  WizardPanel panel;
+  cConfWizard* wizard = panel.wizard;
   FLuidsNorvale fluids;
   std::vector<std::string> names;
   fluids.get_FluidListVector(&names);
   wizard->setFLuidsList(names);
-  choose(wizard->findChild<QStackedWidget*>(QStringLiteral("pageStack")));
+  choose(panel.pages());
   wizard->OnEnabledNextBtn(true);
   BoxAnswerer boxes;
   return tapAndWait(wizard, wizard->findChild<QPushButton*>(QStringLiteral("finishButton")));
@@ -218,13 +230,9 @@ Sample networkSave(Plant& plant) {
 // The installation wizard on its panel at page `page`, Next allowed, and the screen
 // settled: what `act` does there, and the screen for 300 ms after it, watched.
 Sample onWizardPage(int page, const std::function<void(QWidget*)>& act) {
-  QWidget panel;
-  auto* layout = new QVBoxLayout(&panel);
-  auto* wizard = new cConfWizard(&panel);
-  layout->addWidget(wizard);
-  panel.resize(640, 480);
-  panel.show();
-  wizard->findChild<QStackedWidget*>(QStringLiteral("pageStack"))->setCurrentIndex(page);
+  WizardPanel panel;
+  cConfWizard* wizard = panel.wizard;
+  panel.pages()->setCurrentIndex(page);
   wizard->OnEnabledNextBtn(true);
   QTest::qWait(200);
   QElapsedTimer clock;
@@ -242,14 +250,16 @@ Sample wizardNext(int page) {
   });
 }
 
-Sample wizardNextFrom12(Plant&) { return wizardNext(12); }
 Sample wizardNextFrom13(Plant&) { return wizardNext(13); }
-Sample wizardNextFrom14(Plant&) { return wizardNext(14); }
 Sample wizardNextFrom15(Plant&) { return wizardNext(15); }
 
-// The tare page (9): its button, "Yes" to the question, and the tare until its result.
-Sample tareYes(Plant&) {
-  return onWizardPage(9, [](QWidget* wizard) {
+// The tare page (9): its button, "Yes" to the question, and the tare until its result and
+// its journal line, on a core with its file services.
+Sample tareYes(Plant& plant) {
+  ORV_core core;
+  core.start_orvDatas();
+  core.start_ORV_fileManip();
+  const Sample sample = onWizardPage(9, [](QWidget* wizard) {
     QTimer yes;
     QObject::connect(&yes, &QTimer::timeout, [] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
@@ -260,6 +270,9 @@ Sample tareYes(Plant&) {
     QTest::mouseClick(tare, Qt::LeftButton);
     QTest::qWaitFor([tare] { return tare->isEnabled(); }, 60000);
   });
+  core.closeORV_core();
+  Singleton<orv_classPtr>::ptr()->datas = plant.store.get();
+  return sample;
 }
 
 // The relearning page after a leak alarm, with four alarms standing (the two statistical
@@ -320,6 +333,16 @@ Sample relearnAcknowledgement(Plant& plant) {
   return sample;
 }
 
+// The event loop alone for 20 s: the stalls the machine's load makes by itself, against
+// which the others are read.
+Sample nothing(Plant&) {
+  QElapsedTimer clock;
+  EventLoopGaps gaps;
+  clock.start();
+  QTest::qWait(20000);
+  return {double(gaps.longestMs()), double(clock.elapsed())};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -329,15 +352,14 @@ int main(int argc, char** argv) {
   const struct {
     const char* name;
     std::function<Sample(Plant&)> send;
-  } cases[] = {{"HPF page send", hpfSend},
+  } cases[] = {{"nothing, 20 s", nothing},
+               {"HPF page send", hpfSend},
                {"HPF module search", hpfSearch},
                {"ENERGIE page save", energieSave},
                {"wizard finish, card send", wizardCardSend},
                {"wizard first commissioning", wizardFirstCommissioning},
                {"network page save", networkSave},
-               {"wizard SUIVANT, page 12", wizardNextFrom12},
                {"wizard SUIVANT, page 13", wizardNextFrom13},
-               {"wizard SUIVANT, page 14", wizardNextFrom14},
                {"wizard SUIVANT, page 15", wizardNextFrom15},
                {"tare, Yes to its result", tareYes},
                {"relearning acknowledgement", relearnAcknowledgement}};

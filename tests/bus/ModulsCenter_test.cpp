@@ -852,6 +852,7 @@ TEST(ModulsCenterQueues, AMarkWithoutItsSectionIsDroppedAndPushesNoDefaults) {
     JournalRecorder journal;
     plant.box.write(kModulePushMarksPath, std::string(t.section) + "\n");
     ASSERT_EQ(plant.detect(), 3);
+    pass(plant);
     EXPECT_TRUE(plant.requests(t.address, t.writeCode).empty()) << "defaults pushed";
     EXPECT_TRUE(plant.configHas(t.section, std::string(t.key) + "=4.25")) << plant.configText();
     EXPECT_EQ(plant.box.read(kModulePushMarksPath), "");

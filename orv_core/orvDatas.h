@@ -254,8 +254,8 @@ public:
   void cleanENER_Config();
   void cleanENER_id_Config(int n);
   // Whether memory (the file as loaded) holds module section `section` ("Module_Mesure_V2",
-  // "Module_HPF", "Module_Energie_<n>") whole, every key of its module with a value: 1 it
-  // does, 0 it does not (a push from it would give the module defaults), -1 the key lock
+  // "Module_HPF", "Module_Energie_<n>"), a key of its module with a value: 1 it does, 0 it
+  // does not (a push from it would give the module nothing but defaults), -1 the key lock
   // timed out.
   int moduleSectionHeld(const std::string& section);
   // The plant values sent to the HPF module, from the measurement record; nothing is

@@ -265,13 +265,13 @@ int orvDatas::moduleSectionHeld(const std::string& section) {
     lockTimeout("moduleSectionHeld");
     return -1;
   }
-  // A key missing or empty would go to the module as its default.
-  int held = 1;
-  for (size_t i = 0; i < table->count && held == 1; ++i) {
+  // Without any key of its module, every setting would go to the module as its default.
+  int held = 0;
+  for (size_t i = 0; i < table->count && held == 0; ++i) {
     orv_configFile::EntryIterator entry;
-    if (!ORV_FileConfig_ptr()->findEntry(keyOf(table->keys[i]), section, entry) ||
-        entry->value.empty())
-      held = 0;
+    if (ORV_FileConfig_ptr()->findEntry(keyOf(table->keys[i]), section, entry) &&
+        !entry->value.empty())
+      held = 1;
   }
   unlock_ORVconfig();
   return held;

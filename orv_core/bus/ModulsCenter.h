@@ -165,8 +165,8 @@ private:
   void detectMesureCard(int* count);
   void detectHpf(int* count);
   void detectEner(int* count);
-  // Drops the marks whose section config.conf does not hold whole (the start-up exchange
-  // then runs as without them): a push from them would give the module defaults.
+  // Drops the marks whose section config.conf does not hold (the start-up exchange then
+  // runs as without them): a push from them would give the module defaults only.
   void dropMarksWithoutSection();
   // A module of `type` not found at detection: true when its section is marked, the module
   // then awaited (its section, mark and client kept, journalled).

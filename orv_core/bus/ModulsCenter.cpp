@@ -11,6 +11,7 @@
 #include "busClient.h"
 #include "modulePushMarks.h"
 #include "orvDatas.h"
+#include "orvJournal.h"
 #include "orvModuleConfigPush.h"
 #include "orv_classPtr.h"
 
@@ -68,15 +69,26 @@ float storeFloat(orvDatas* store, const char* keyword) {
   return store->getCFG_struct(orvDatas::getCFG_ID_fromKeyString(keyword)).floatValue;
 }
 
-// The store's hook: settings received from the server go to the registered centre.
+// The store's hooks: settings received from the server go to the registered centre, and so
+// do the announcements of the pushes before the store writes them.
 void pushNetConfig(bool mesV2, bool hpf, const bool ener[3]) {
   ModulsCenter* centre = Singleton<orv_classPtr>::ptr()->modules;
   if (centre) centre->sendNetConfigToModules(mesV2, hpf, ener);
 }
+bool announceNetConfig(bool mesV2, bool hpf, const bool ener[3]) {
+  ModulsCenter* centre = Singleton<orv_classPtr>::ptr()->modules;
+  return !centre || centre->announceConfigPushes(mesV2, hpf, ener);
+}
+void withdrawNetConfig(bool mesV2, bool hpf, const bool ener[3]) {
+  ModulsCenter* centre = Singleton<orv_classPtr>::ptr()->modules;
+  if (centre) centre->withdrawConfigPushes(mesV2, hpf, ener);
+}
 
-// A module not found at detection has its section dropped: no settings wait for it any more.
-void dropPushMark(const std::string& section) {
-  keepModulePushMark(section, [] { return 0; });
+// The section of a module type 0..4.
+std::string typeSection(int type) {
+  if (type == ModulsCenter::TYPE_MESV2) return MESV2_SECTION;
+  if (type == ModulsCenter::TYPE_HPF) return HPF_SECTION;
+  return enerSection(type - ModulsCenter::TYPE_ENER0);
 }
 
 }  // namespace
@@ -87,6 +99,7 @@ ModulsCenter::ModulsCenter()
   std::memset(&moduls_, 0, sizeof moduls_);
   std::memset(&cumuls_, 0, sizeof cumuls_);
   setModuleConfigPush(&pushNetConfig);
+  setModuleConfigAnnounce(&announceNetConfig, &withdrawNetConfig);
   moduleTrace("[ModulsCenter] Started");
 }
 
@@ -195,12 +208,56 @@ int ModulsCenter::autoDetect_AllModuls() {
     store->get_ORVmodsDatas(moduls_);
     store->get_ORVcumulsPuissanceDatas(cumuls_);
   }
+  dropMarksWithoutSection();
   int count = 0;
   detectMesureCard(&count);
-  if (store) store->setCFG_struct(kCardTypeKey, &cardType_);
+  int cardType = cardType_;
+  if (store) store->setCFG_struct(kCardTypeKey, &cardType);
   detectHpf(&count);
   detectEner(&count);
   return count;
+}
+
+void ModulsCenter::dropMarksWithoutSection() {
+  orvDatas* store = moduleStore();
+  if (!store) return;
+  for (int type = TYPE_MESV2; type <= TYPE_ENER0 + 2; ++type) {
+    const std::string section = typeSection(type);
+    if (modulePushMarked(section) && store->moduleSectionHeld(section) == 0)
+      dropModulePushMark(section, "section absente de config.conf");
+  }
+}
+
+bool ModulsCenter::awaitMarked(int type, const std::string& section) {
+  if (!modulePushMarked(section)) return false;
+  awaited_[type] = takesPush_[type] = true;
+  lastLook_[type] = moduleClockNow();
+  const char* module = modulePushMarkModule(section);
+  moduleTrace("[ModulsCenter] %s absent: reglages en attente conserves, recherche chaque %d s",
+              module, kAwaitedLookSeconds);
+  writeJournal(kJournalInfo, module, "absent, reglages en attente conserves", "AUTO");
+  return true;
+}
+
+void ModulsCenter::tookMesV2(const char* when) {
+  float version = mesV2_->getCFG_struct(kMesV2Version).floatValue;
+  mesV2_->setCFG_struct(kMesV2Version, &version);
+  moduleTrace("[ModulsCenter] modul_mesureV2 v%.2f Detected OK%s", version, when);
+}
+
+void ModulsCenter::tookHpf(const char* when) {
+  float version = hpf_->getCFG_struct(kHpfVersion).floatValue;
+  hpf_->setCFG_struct(kHpfVersion, &version);
+  uint8_t relayCards = static_cast<uint8_t>(hpf_->getCFG_struct(kHpfRelayCards).charValue);
+  hpf_->setCFG_struct(kHpfRelayCards, &relayCards);
+  moduleTrace("[ModulsCenter] modul_hpf v%.2f Detected with relayCardNum= %d OK%s", version,
+              relayCards, when);
+}
+
+void ModulsCenter::tookEner(int n, const char* when) {
+  float version = ener_->getCFG_struct(n, kEnerVersion).floatValue;
+  ener_->setCFG_struct(n, kEnerVersion, &version);
+  moduleTrace("[ModulsCenter] moduls_ener %d v%.2f Detected OK%s", n, version, when);
 }
 
 void ModulsCenter::detectMesureCard(int* count) {
@@ -220,68 +277,95 @@ void ModulsCenter::detectMesureCard(int* count) {
   // A V1 card answers without an address: a V2 card is not looked for beside it.
   if (mesV1_) {
     if (store) store->cleanMESv2_Config();
-    dropPushMark(MESV2_SECTION);
+    dropModulePushMark(MESV2_SECTION, "carte de mesure V1 sur le bus");
     return;
   }
   start_modul_mesV2();
   if (mesV2_->CMinit_Comm(true) == 1) {
     cardType_ = 2;
-    float version = mesV2_->getCFG_struct(kMesV2Version).floatValue;
-    mesV2_->setCFG_struct(kMesV2Version, &version);
-    moduleTrace("[ModulsCenter] modul_mesureV2 v%.2f Detected OK", version);
+    takesPush_[TYPE_MESV2] = true;
+    tookMesV2("");
     setAutotest("1");
     ++*count;
   } else {
-    if (store) store->cleanMESv2_Config();
-    dropPushMark(MESV2_SECTION);
     moduleTrace("[ModulsCenter] modul_mesureV2 NOT Detected");
-    stop_modul_mesV2();
     setAutotest("0");
+    if (!awaitMarked(TYPE_MESV2, MESV2_SECTION)) {
+      if (store) store->cleanMESv2_Config();
+      stop_modul_mesV2();
+    }
   }
 }
 
 void ModulsCenter::detectHpf(int* count) {
   start_modul_hpf();
   if (hpf_->HPFinit_Comm(true) == 1) {
-    float version = hpf_->getCFG_struct(kHpfVersion).floatValue;
-    hpf_->setCFG_struct(kHpfVersion, &version);
-    uint8_t relayCards = static_cast<uint8_t>(hpf_->getCFG_struct(kHpfRelayCards).charValue);
-    hpf_->setCFG_struct(kHpfRelayCards, &relayCards);
-    moduleTrace("[ModulsCenter] modul_hpf v%.2f Detected with relayCardNum= %d OK", version,
-                relayCards);
+    takesPush_[TYPE_HPF] = true;
+    tookHpf("");
     setAutotest("1");
     ++*count;
   } else {
-    if (orvDatas* store = moduleStore()) store->cleanHPF_Config();
-    dropPushMark(HPF_SECTION);
     moduleTrace("[ModulsCenter] modul_hpf NOT Detected");
-    stop_modul_hpf();
     setAutotest("0");
+    if (!awaitMarked(TYPE_HPF, HPF_SECTION)) {
+      if (orvDatas* store = moduleStore()) store->cleanHPF_Config();
+      stop_modul_hpf();
+    }
   }
 }
 
 void ModulsCenter::detectEner(int* count) {
   orvDatas* store = moduleStore();
   start_moduls_ener();
-  bool any = false;
+  bool kept = false;
   for (int n = 0; n < 3; ++n) {
     if (ener_->ENERinit_Comm(n, true) == 1) {
-      float version = ener_->getCFG_struct(n, kEnerVersion).floatValue;
-      ener_->setCFG_struct(n, kEnerVersion, &version);
-      moduleTrace("[ModulsCenter] moduls_ener %d v%.2f Detected OK", n, version);
+      takesPush_[TYPE_ENER0 + n] = true;
+      tookEner(n, "");
       setAutotest("1");
       ++*count;
-      any = true;
+      kept = true;
     } else {
-      if (store) store->cleanENER_id_Config(n);
-      dropPushMark(enerSection(n));
       moduleTrace("[ModulsCenter] moduls_ener %d NOT Detected", n);
       setAutotest("0");
+      if (awaitMarked(TYPE_ENER0 + n, enerSection(n)))
+        kept = true;
+      else if (store)
+        store->cleanENER_id_Config(n);
     }
   }
-  if (!any) {
+  if (!kept) {
     if (store) store->cleanENER_Config();
     stop_moduls_ener();
+  }
+}
+
+void ModulsCenter::lookForAwaitedModules() {
+  const long long now = moduleClockNow();
+  for (int i = 0; i < 5; ++i) {
+    const int type = (nextLook_ + i) % 5;
+    // A clock set back does not hold the look off.
+    if (!awaited_[type] || (now >= lastLook_[type] && now - lastLook_[type] < kAwaitedLookSeconds))
+      continue;
+    if (link_->leaveAsked()) return;
+    lastLook_[type] = now;
+    nextLook_ = (type + 1) % 5;
+    // One try: a silent module costs the pass 1.5 s a minute. Once it answers, its
+    // identification queues the push its mark promises.
+    bool found = false;
+    if (type == TYPE_MESV2 && (found = mesV2_->CMinit_Comm(true, 1) == 1)) {
+      cardType_ = 2;
+      int cardType = 2;
+      if (orvDatas* store = moduleStore()) store->setCFG_struct(kCardTypeKey, &cardType);
+      tookMesV2(" (apres le demarrage)");
+    } else if (type == TYPE_HPF && (found = hpf_->HPFinit_Comm(true, 1) == 1)) {
+      tookHpf(" (apres le demarrage)");
+    } else if (type >= TYPE_ENER0 &&
+               (found = ener_->ENERinit_Comm(type - TYPE_ENER0, true, 1) == 1)) {
+      tookEner(type - TYPE_ENER0, " (apres le demarrage)");
+    }
+    awaited_[type] = !found;
+    return;  // one look a round
   }
 }
 
@@ -309,6 +393,7 @@ int ModulsCenter::sendTo_AllModuls() {
     // read as a stopped plant).
     cumuls_.puissTotalComp = enermes::kInvalid;
   }
+  lookForAwaitedModules();
   update_Moduls_StructDatas(&moduls_);
   return cardAnswered || enerAnswered > 0 ? 1 : 0;
 }
@@ -519,13 +604,13 @@ ModulsCenter::ConfigPushes ModulsCenter::sendNetConfigToModules(bool mesV2, bool
     if (number == 0) moduleTrace("[ModulsCenter] %s: reglages non transmis au module", module);
     return number;
   };
-  if (mesV2 && mesV2_) {
+  if (mesV2 && takesConfigPush(TYPE_MESV2)) {
     cm_config_t cfg;
     mesV2_->cfg_getCM_Config(&cfg);
     pushes.mesV2 = queued(
         store->readMESv2_Config_fromFile(cfg) ? mesV2_->queueConfigPush(cfg) : 0, "MESURE V2");
   }
-  if (hpf && hpf_) {
+  if (hpf && takesConfigPush(TYPE_HPF)) {
     // An HPF page's send of its record ends first: the push does not change the record
     // between the page storing, sending and saving it.
     hpf_->takeExchangeTurn();
@@ -535,8 +620,8 @@ ModulsCenter::ConfigPushes ModulsCenter::sendNetConfigToModules(bool mesV2, bool
                         "HPF");
     hpf_->giveExchangeTurn();
   }
-  for (int n = 0; n < 3 && ener_; ++n) {
-    if (!ener[n]) continue;
+  for (int n = 0; n < 3; ++n) {
+    if (!ener[n] || !takesConfigPush(TYPE_ENER0 + n)) continue;
     // As for the HPF module: an ENERGIE page's save of this module ends first.
     ener_->takeExchangeTurn(n);
     energyORV_cfg_t cfg;
@@ -548,6 +633,34 @@ ModulsCenter::ConfigPushes ModulsCenter::sendNetConfigToModules(bool mesV2, bool
     ener_->giveExchangeTurn(n);
   }
   return pushes;
+}
+
+bool ModulsCenter::takesConfigPush(int type) const {
+  // A client exists for every module that takes pushes.
+  return type >= TYPE_MESV2 && type <= TYPE_ENER0 + 2 && takesPush_[type];
+}
+
+bool ModulsCenter::announceConfigPushes(bool mesV2, bool hpf, const bool ener[3]) {
+  const bool asked[5] = {mesV2, hpf, ener[0], ener[1], ener[2]};
+  bool announced[5] = {false, false, false, false, false};
+  bool marked = true;
+  for (int type = 0; type < 5 && marked; ++type) {
+    if (!asked[type] || !takesConfigPush(type)) continue;
+    if (type == TYPE_MESV2) marked = mesV2_->announceConfigPush();
+    else if (type == TYPE_HPF) marked = hpf_->announceConfigPush();
+    else marked = ener_->announceConfigPush(type - TYPE_ENER0);
+    announced[type] = marked;
+  }
+  if (!marked)
+    withdrawConfigPushes(announced[0], announced[1], announced + 2);
+  return marked;
+}
+
+void ModulsCenter::withdrawConfigPushes(bool mesV2, bool hpf, const bool ener[3]) {
+  if (mesV2 && takesConfigPush(TYPE_MESV2)) mesV2_->withdrawConfigPush();
+  if (hpf && takesConfigPush(TYPE_HPF)) hpf_->withdrawConfigPush();
+  for (int n = 0; n < 3; ++n)
+    if (ener[n] && takesConfigPush(TYPE_ENER0 + n)) ener_->withdrawConfigPush(n);
 }
 
 bool ModulsCenter::configPushReached(int type, uint32_t number) {
@@ -589,12 +702,12 @@ ModulsCenter::ConfigTakes ModulsCenter::sendConfigToModulesNow(bool mesV2, bool 
 
 ModulsCenter::ConfigTaken ModulsCenter::takeConfigPush(int type, uint32_t number,
                                                        const std::function<int()>& write) {
-  static const char* const kNames[] = {"MESURE V2", "HPF", "ENERGIE 0", "ENERGIE 1", "ENERGIE 2"};
   const uint8_t state = isModul_connected(type);
   ConfigTaken taken;
-  if (state == 0) taken = ConfigTaken::Absent;
+  if (state == 0 && !takesConfigPush(type)) taken = ConfigTaken::Absent;
   else if (number == 0) taken = ConfigTaken::NotQueued;
-  else if (state == 2) taken = ConfigTaken::Lost;
+  // An awaited module (still absent) gets the push once it answers, as a lost one does.
+  else if (state != 1) taken = ConfigTaken::Lost;
   else if (configPushReached(type, number)) taken = ConfigTaken::Taken;
   else {
     const int result = write();
@@ -606,7 +719,8 @@ ModulsCenter::ConfigTaken ModulsCenter::takeConfigPush(int type, uint32_t number
   // Words of the outcomes other than NotAsked and Taken, in their order.
   static const char* const kWhy[] = {"absent", "perdu", "sans reponse", "refuses", "non mis en file"};
   if (taken != ConfigTaken::Taken)
-    moduleTrace("[ModulsCenter] %s: reglages non pris par le module (%s)", kNames[type],
+    moduleTrace("[ModulsCenter] %s: reglages non pris par le module (%s)",
+                modulePushMarkModule(typeSection(type)),
                 kWhy[static_cast<int>(taken) - static_cast<int>(ConfigTaken::Absent)]);
   return taken;
 }

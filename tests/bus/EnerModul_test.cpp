@@ -21,6 +21,7 @@
 
 #include "EnerPowerCumuls.h"
 #include "busFrame.h"
+#include "eventually.h"
 #include "lock_holder.h"
 #include "support/module_bench.h"
 
@@ -543,6 +544,31 @@ TEST(EnerModul, AnUnansweredQueuedCommandIsDroppedAndTheMeasurementsGoOn) {
     EXPECT_EQ(bench.exchangeCodes(before), (std::vector<int>{c.code, '6', c.code, '6', c.code, '6', '6'}));
     EXPECT_EQ(journal.lines(), std::vector<std::string>{std::string("201;ENERGIE 0;commande '") +
                                                         c.code + "' abandonnee;AUTO"});
+  }
+}
+
+// A reboot or energy reset that module 0 took though its answer was lost goes out once: its
+// next answer shows it (silent while it restarts, its energy counters down from 100 kWh),
+// and it gets it neither from the link's retry nor again from the queue.
+TEST(EnerModul, ARebootOrEnergyResetTheModuleTookIsNotSentAgain) {
+  const TakenCommand cases[] = {{':', "3A", "addr=6 reboot:"},
+                                {'<', "3C", "addr=6 energy counters reset"}};
+  for (const TakenCommand& c : cases) {
+    SCOPED_TRACE(c.code);
+    ModuleBench bench(
+        std::string("module 6 energie\nset 6 reboot-silence 4000\nfault 6 silent 1 ") + c.hex + "\n",
+        kFastModules);
+    ASSERT_TRUE(bench.sim->ready());
+    JournalRecorder journal;
+    EnerModul ener(&bench.link);
+    ASSERT_EQ(ener.ENERinit_Comm(0, false), 1);
+    ASSERT_EQ(ener.orvcomm_sendNextCmdToAllENER(), 1);
+    ener.setENERcmdToSend(0, static_cast<unsigned>(c.code));
+    ener.orvcomm_sendNextCmdToAllENER();
+    EXPECT_TRUE(eventually([&] { return ener.orvcomm_sendNextCmdToAllENER() == 1; }))
+        << "the measurements once it is back";
+    ener.orvcomm_sendNextCmdToAllENER();
+    expectTakenOnce(bench, journal, 6, c);
   }
 }
 

@@ -16,6 +16,7 @@
 
 #include "busCrc.h"
 #include "busFrame.h"
+#include "eventually.h"
 #include "lock_holder.h"
 #include "modulePushMarks.h"
 #include "support/module_bench.h"
@@ -275,6 +276,33 @@ TEST(MesV2Modul, RebootIsFollowedByIdentification) {
   EXPECT_EQ(card.CM_sendToORV(), -4);
   EXPECT_EQ(card.isCMconnected(), 1);
   EXPECT_EQ(bench.requests(1, 12).size(), 2u);
+}
+
+// A reboot or reset that the card took though its answer was lost goes out once: silent
+// right after it, the card is restarting, and it gets it neither from the link's retry nor
+// from the queue once it answers again; no journal line calls it ignored.
+TEST(MesV2Modul, ARebootOrResetTheCardTookIsNotSentAgain) {
+  const TakenCommand cases[] = {{MesV2Modul::CMD_REBOOT, "10", "addr=1 reboot:"},
+                                {MesV2Modul::CMD_RESET, "11", "addr=1 reset:"}};
+  for (const TakenCommand& c : cases) {
+    SCOPED_TRACE(c.code);
+    ModuleBench bench(std::string("module 1 mesv2\nset 1 reboot-silence 4000\nfault 1 silent 1 ") +
+                          c.hex + "\n",
+                      kFastCard);
+    ASSERT_TRUE(bench.sim->ready());
+    JournalRecorder journal;
+    MesV2Modul card(&bench.link);
+    ASSERT_EQ(card.CMinit_Comm(false), 1);
+    if (c.code == MesV2Modul::CMD_REBOOT) card.rebootMODUL();
+    else card.resetMODUL();
+    card.CM_sendToORV();
+    EXPECT_EQ(card.isCMconnected(), 2) << "restarting";
+    EXPECT_TRUE(eventually([&] {
+      card.CM_sendToORV();
+      return !bench.requests(1, MesV2Modul::CMD_DATA).empty();
+    })) << "the card's values once it is back";
+    expectTakenOnce(bench, journal, 1, c);
+  }
 }
 
 // Gauge calibration: 19, the state polled with 27 while busy, then the configuration

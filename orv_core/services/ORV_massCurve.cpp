@@ -237,7 +237,7 @@ class CurveBuilder {
 };
 
 // --- Hourly means: "dd/mm/yyyy;hh;n_enr;mass;..." (or tab-separated), the hour being the
-// one the line closes, 00 with the date of the day it closes.
+// one the line closes; the hour that closes at midnight is 00 with the date of its eve.
 
 // The middle of the hour a means line stands for; false when its date or hour is not one.
 bool meansLineTime(const std::string& text, LocalHours& hours, time_t* when) {

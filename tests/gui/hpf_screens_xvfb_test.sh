@@ -19,6 +19,15 @@ requests_after() {
     on && / RX / && index($0, code) { n++ }
     END { print n + 0 }' "$root/orvbus-sim.log"
 }
+# Requests with command code $1 between the notes $2 and $3, in one reading of the frame log
+# (two readings would count the requests of the passes that go on meanwhile).
+requests_between() {
+  awk -v from="$2" -v to="$3" -v code="code=$1" '
+    index($0, "-- " from) { on = 1; next }
+    index($0, "-- " to) { on = 0 }
+    on && / RX / && index($0, code) { n++ }
+    END { print n + 0 }' "$root/orvbus-sim.log"
+}
 # A tap on a button of the wizard's bottom row.
 wizard_button() { tap_widget "$1" || fail "no $1 on $(dump | head -1)"; }
 
@@ -114,7 +123,7 @@ simctl note wizard-quit
 wizard_button btnCancel
 expect_page menuPage
 page_line | grep -q "proc_paused=0" || fail "processing not resumed: $(page_line)"
-[ "$(requests_after 6B wizard-opened)" -eq "$(requests_after 6B wizard-quit)" ] ||
+[ "$(requests_between 6B wizard-opened wizard-quit)" -eq 0 ] ||
   fail "'k' requests while the wizard was open"
 until=$(deadline)
 until [ "$(requests_after 6B wizard-quit)" -gt 0 ] || [ $SECONDS -gt $until ]; do sleep 0.5; done

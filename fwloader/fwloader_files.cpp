@@ -68,7 +68,7 @@ int file_system_space(const char* path, float* available, float* total) {
 
 int file_exist(const char* path) {
   if (!path) return -1;
-  FILE* f = std::fopen(hostPath(path).c_str(), "r");
+  FILE* f = std::fopen(hostPath(path).c_str(), "re");
   if (!f) return 0;
   std::fclose(f);
   return 1;
@@ -76,7 +76,7 @@ int file_exist(const char* path) {
 
 int c_file_copy(const char* src, const char* dst, C_File_protect_mode mode) {
   if (mode == C_FILE_DONT_OVERWRITE && file_exist(dst) == 1) return -1;
-  FILE* in = std::fopen(hostPath(src).c_str(), "rb");
+  FILE* in = std::fopen(hostPath(src).c_str(), "rbe");
   if (!in) return -1;
   std::string content;
   std::vector<char> chunk(8192);
@@ -120,7 +120,7 @@ int file_put_line(const char* name, const char* dir, int n, const char* text) {
 int get_dateline(const char* name, const char* dir, int maxLineLength, int first) {
   std::string path = hostPath(std::string(dir) + name);
   // Append-and-read: a missing file is created empty.
-  FILE* f = std::fopen(path.c_str(), "a+");
+  FILE* f = std::fopen(path.c_str(), "a+e");
   if (!f) {
     std::perror("erreur de ouvrir de date sur get_dateline");
     std::exit(1);

@@ -17,6 +17,7 @@
 #include "ModulsCenter.h"
 #include "ORV_ProcThread.h"
 #include "ReadoutPlates.h"
+#include "knownValues.h"
 #include "orvDatas.h"
 #include "orv_classPtr.h"
 #include "orv_utils.h"
@@ -44,7 +45,7 @@ const int kCardRadioEnabled = 117;
 const int kCardRadioBattery = 7;
 
 // 999.0 marks a missing value throughout the record.
-const float kNoValue = 999.0f;
+const float kNoValue = known::kMarker;
 
 orvDatas* store() { return Singleton<orv_classPtr>::ptr()->datas; }
 ModulsCenter* moduleCentre() { return Singleton<orv_classPtr>::ptr()->modules; }
@@ -89,14 +90,20 @@ void showSensor(QLabel* label, float value, uint8_t state, const char* format,
     return;
   }
   label->setText(state == 2 ? QStringLiteral("- - -")
-                            : state == 3 ? QStringLiteral("+ + +") : QStringLiteral("* * *"));
+                            : state == 3 ? QStringLiteral("+ + +") : known::kFaultMark);
   label->setStyleSheet(kRed);
 }
 
-void showFault(QLabel* label) {
-  label->setText(QStringLiteral("* * *"));
-  label->setStyleSheet(kRed);
+// A value computed from readings (or a reading that shows no range marks): its format and
+// colour while it is known, else the red fault mark.
+void showKnown(QLabel* label, bool isKnown, const char* format, double value,
+               const QString& validStyle) {
+  known::show(label, isKnown, printf1(QString::fromUtf8(format), value), kRed);
+  if (isKnown) label->setStyleSheet(validStyle);
 }
+
+// The screen's plates are the backdrop of its marks.
+void showFault(QLabel* label) { known::show(label, false, QString(), kRed); }
 
 void clearAndHide(QLabel* label) {
   label->clear();
@@ -208,6 +215,12 @@ Ecran_Orv::Ecran_Orv(QWidget* parent)
                         static_cast<QLabel*>(hpPressureLabel), ui->tempTrans, ui->tempLiquide,
                         ui->label_flasf_gaz, ui->poid, ui->label_rejet_pourcent})
     plates->add(value);
+  // Those written in black or blue read on the light picture, but show the red fault mark
+  // when their value is not known: a plate of their colour each.
+  for (QLabel* value : {ui->tempSRlent, ui->tempSRliq, static_cast<QLabel*>(outsideTempLabel),
+                        ui->tempAsp, ui->tempTransAsp, ui->tempSC, ui->enthalpieAsp, ui->pression2,
+                        ui->tempRefoul})
+    plates->add(value, true);
 }
 
 Ecran_Orv::~Ecran_Orv() { delete ui; }
@@ -371,33 +384,37 @@ void Ecran_Orv::UpdateNoyauValues(struct_mesure& m) {
   ui->hauteur->hide();
   ui->hauteur->setText(QString::number(m.liquidLevel) + QStringLiteral(" mm"));
 
-  // 8. Sensor values.
+  // 8. Sensor values, and the saturation and liquid values computed from them: the state
+  // of the last pass that had their readings is no value of this one.
+  const known::Record record(m);
   const struct_fluid_datas& hpState = m.fluid[0];
-  ui->tempTrans->setText(printf1(QStringLiteral("%.1f°C"), hpState.val[0]));
-  ui->tempTrans->setStyleSheet(kRed);
+  const float condensing = hpState.val[0];
+  showKnown(ui->tempTrans, record.value(condensing, known::kCondensing), "%.1f°C", condensing, kRed);
   showSensor(hpPressureLabel, value(m, 624), state(m, 624), "%.1f", kRed);
-  ui->enthalpieLiquide->setText(printf1(QStringLiteral("%.1f Kj/Kg"), hpState.val[13]));
-  ui->enthalpieLiquide->setStyleSheet(kBrown);
-  ui->density_val->setText(printf1(QStringLiteral("%.1f Kg/dm3"), hpState.val[8]));
-  ui->density_val->setStyleSheet(kBrown);
+  showKnown(ui->enthalpieLiquide, record.value(hpState.val[13], known::kLiquid), "%.1f Kj/Kg",
+            hpState.val[13], kBrown);
+  showKnown(ui->density_val, record.value(hpState.val[8], known::kLiquid), "%.1f Kg/dm3",
+            hpState.val[8], kBrown);
   showSensor(ui->tempLiquide, value(m, 626), state(m, 626), "%.1f°C", kGreen);
   showSensor(ui->tempEnt, value(m, 627), state(m, 627), "%.1f°C", kGreen);
   showSensor(outsideTempLabel, value(m, 628), state(m, 628), "%.1f°C", kBlue);
 
   // 9. Subcooling of the inlet and of the liquid against the saturation temperature.
-  auto showSubcooling = [this](QLabel* label, float difference) {
-    label->setText(printf1(tr("SR : %.1f K"), difference));
-    label->setStyleSheet(difference < 0 ? kRed : kBlack);
+  auto showSubcooling = [&](QLabel* label, int temperature) {
+    const float difference = condensing - m.modules.value[temperature];
+    const bool isKnown = record.value(condensing, known::kCondensing | known::of(temperature));
+    known::show(label, isKnown, printf1(tr("SR : %.1f K"), difference), kRed);
+    if (isKnown) label->setStyleSheet(difference < 0 ? kRed : kBlack);
   };
-  showSubcooling(ui->tempSRlent, hpState.val[0] - value(m, 627));
-  showSubcooling(ui->tempSRliq, hpState.val[0] - value(m, 626));
+  showSubcooling(ui->tempSRlent, modval::TempENT);
+  showSubcooling(ui->tempSRliq, modval::TempSOR);
 
   // 10. High side from ENERGIE module 2.
   showHighSide(m);
 
-  // 11. Flash gas.
+  // 11. Flash gas, while it is known.
   const float flashGas = m.fluid[0].val[11];
-  if (flashGas > 0) {
+  if (record.value(flashGas, known::kFlashGas) && flashGas > 0) {
     const QString percent = QString::number(flashGas, 'f', 1) + QStringLiteral("%");
     ui->label_flasf_gaz->setText(isCO2() ? percent : tr("Flash Gaz avec ") + percent);
     ui->label_flasf_gaz->show();
@@ -473,11 +490,17 @@ void Ecran_Orv::showHighSide(const struct_mesure& m) {
   QLabel* discharge = ui->tempRefoul;
   QLabel* pressure = ui->pressionHP_Gaz;
   QLabel* saturation = ui->tempTransHPgaz;
+  const known::Record record(m);
   const float gasSaturation = m.fluid[1].val[0];
+  // The saturation at the pressure shown beside it, while that pressure is known.
+  auto showSaturation = [&](int pressureReading) {
+    showKnown(saturation, record.value(gasSaturation, known::of(pressureReading)), "%.1f°C",
+              gasSaturation, kRed);
+  };
   // Without a gas pressure of its own the high side shows the card's high pressure.
   auto showCardPressure = [&] {
     showSensor(pressure, value(m, 624), state(m, 624), "%.1f", kRed);
-    saturation->setText(printf1(QStringLiteral("%.1f°C"), gasSaturation));
+    showSaturation(modval::HP);
   };
 
   if (!ener2Connected) {
@@ -513,7 +536,7 @@ void Ecran_Orv::showHighSide(const struct_mesure& m) {
       if (co2WithoutSubcritical())
         saturation->hide();
       else
-        saturation->setText(printf1(QStringLiteral("%.1f°C"), gasSaturation));
+        showSaturation(modval::PressionEner1);
     } else {
       showFault(pressure);
       showFault(saturation);
@@ -537,24 +560,22 @@ void Ecran_Orv::showLowSide(const struct_mesure& m) {
       label->hide();
     return;
   }
+  const known::Record record(m);
   const float saturation = m.fluid[2].val[0];
 
   if (ener1PT100 == 1) {
     suctionTemp->show();
     suctionEnthalpy->show();
     superheat->show();
-    if (state(m, 629) == 0) {
-      const float suction = value(m, 629);
-      suctionTemp->setText(printf1(QStringLiteral("%.1f°C"), suction));
-      suctionTemp->setStyleSheet(kBlue);
-      const float overheat = suction - saturation;
-      superheat->setText(printf1(QStringLiteral("SC : %.1fK"), overheat));
-      superheat->setStyleSheet(overheat <= 0 ? kRed : kBlack);
-      suctionEnthalpy->setText(printf1(QStringLiteral("%.1fKj/Kg"), m.fluid[2].val[13]));
-      suctionEnthalpy->setStyleSheet(kBlue);
-    } else {
-      for (QLabel* label : {suctionTemp, lowSaturation, superheat, suctionEnthalpy}) showFault(label);
-    }
+    const float suction = value(m, 629);
+    showKnown(suctionTemp, record.reading(modval::TempASP), "%.1f°C", suction, kBlue);
+    const float overheat = suction - saturation;
+    const bool overheatKnown = record.value(saturation, known::kSuctionGas);
+    known::show(superheat, overheatKnown, printf1(QStringLiteral("SC : %.1fK"), overheat), kRed);
+    if (overheatKnown) superheat->setStyleSheet(overheat <= 0 ? kRed : kBlack);
+    const float enthalpy = m.fluid[2].val[13];
+    showKnown(suctionEnthalpy, record.value(enthalpy, known::kSuctionGas), "%.1fKj/Kg", enthalpy,
+              kBlue);
   } else {
     suctionTemp->hide();
     suctionEnthalpy->hide();
@@ -564,15 +585,9 @@ void Ecran_Orv::showLowSide(const struct_mesure& m) {
   if (ener1Pressure == 1) {
     lowPressure->show();
     lowSaturation->show();
-    if (state(m, 625) == 0) {
-      lowPressure->setText(printf1(QStringLiteral("%.1f"), value(m, 625)));
-      lowPressure->setStyleSheet(kBlue);
-      lowSaturation->setText(printf1(QStringLiteral("%.1f°C"), saturation));
-      lowSaturation->setStyleSheet(kBlue);
-    } else {
-      showFault(lowPressure);
-      showFault(lowSaturation);
-    }
+    showKnown(lowPressure, record.reading(modval::BP), "%.1f", value(m, 625), kBlue);
+    showKnown(lowSaturation, record.value(saturation, known::kDewPoint), "%.1f°C", saturation,
+              kBlue);
   } else {
     lowPressure->hide();
     lowSaturation->hide();
@@ -581,7 +596,17 @@ void Ecran_Orv::showLowSide(const struct_mesure& m) {
 
 void Ecran_Orv::showMassAndLevel(const struct_mesure& m, bool oneCard) {
   QProgressBar* bar = ui->progressBar;
-  if (m.refrigerantMass >= 0 && oneCard) {
+  // The mass of one card's weight: without it (a card lost, none, or two) it is not known,
+  // which an empty receiver ("0.0 Kg") would not say.
+  const bool massKnown = oneCard && m.refrigerantMass != kNoValue &&
+                         std::isfinite(m.refrigerantMass) && m.liquidLevel != int32_t(kNoValue);
+  if (!massKnown) {
+    bar->setValue(0);
+    showFault(ui->poid);
+    return;
+  }
+  ui->poid->setStyleSheet(kBrown);
+  if (m.refrigerantMass >= 0) {
     ui->poid->setText(printf1(QStringLiteral("%.1fKg"), m.refrigerantMass));
     const int64_t level = m.liquidLevel;
     if (level >= int64_t(levelDimension)) {
@@ -597,7 +622,6 @@ void Ecran_Orv::showMassAndLevel(const struct_mesure& m, bool oneCard) {
     bar->setValue(0);
     ui->poid->setText(QStringLiteral("0.0 Kg"));
   }
-  ui->poid->setStyleSheet(kBrown);
 }
 
 void Ecran_Orv::showLowLevelSettings(const struct_mesure& m) {
@@ -691,23 +715,26 @@ void Ecran_Orv::showHeatRejection(const struct_mesure& m) {
   bar->show();
   percentLabel->show();
   powerLabel->show();
-  // A heat or a condenser capacity that could not be computed (the marker) is no load: the
-  // fault mark. A load beyond any int reads as the largest.
-  const bool known = m.heatToReject != kNoValue && m.condenserCapacity != kNoValue;
+  // A heat or a condenser capacity that could not be computed (the marker), or that the pass
+  // left from readings it no longer has, is no load: the fault mark. A load beyond any int
+  // reads as the largest.
+  const known::Record record(m);
+  const bool loadKnown = record.value(m.heatToReject, known::kHeatRejection) &&
+                         record.value(m.condenserCapacity, known::kHeatRejection);
   powerLabel->setText(tr("Rejet:\n%1 kW")
-                          .arg(known ? QString::number(m.heatToReject, 'f', 1)
-                                     : QStringLiteral("* * *")));
-  const int percent = known && m.heatToReject >= 1.0f && m.condenserCapacity >= 1.0f
+                          .arg(loadKnown ? QString::number(m.heatToReject, 'f', 1)
+                                         : known::kFaultMark));
+  const int percent = loadKnown && m.heatToReject >= 1.0f && m.condenserCapacity >= 1.0f
                           ? truncatedWithin(m.heatToReject / m.condenserCapacity * 100, 0, INT_MAX)
                           : 0;
-  const char* colour = !known ? "red" : percent <= 80 ? "green" : percent < 100 ? "orange" : "red";
+  const char* colour = !loadKnown ? "red" : percent <= 80 ? "green" : percent < 100 ? "orange" : "red";
   bar->setStyleSheet(QStringLiteral("QProgressBar::chunk {background-color: %1; height: 4px; "
                                     "margin: 0.5px;}")
                          .arg(QLatin1String(colour)));
   percentLabel->setStyleSheet(QStringLiteral("QLabel { color: %1;}").arg(QLatin1String(colour)));
   plates->setTextColour(percentLabel, QColor(QLatin1String(colour)));
   bar->setValue(qMin(percent, 100));
-  percentLabel->setText(known ? tr("%1%").arg(percent) : QStringLiteral("* * *"));
+  percentLabel->setText(loadKnown ? tr("%1%").arg(percent) : known::kFaultMark);
 }
 
 void Ecran_Orv::on_menuButton_clicked() { emit OnMenuSignal(); }

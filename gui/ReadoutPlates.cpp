@@ -43,7 +43,7 @@ const QMargins ReadoutPlates::kMargins(4, 1, 4, 1);
 
 ReadoutPlates::ReadoutPlates(QWidget* picture) : picture(picture) {}
 
-void ReadoutPlates::add(QLabel* label) {
+void ReadoutPlates::add(QLabel* label, bool ofItsColour) {
   // A sibling of the label, just above the picture: every other drawing of the page, a
   // level bar or an icon, stays above the plates.
   auto* widget = new Widget(label->parentWidget());
@@ -54,7 +54,7 @@ void ReadoutPlates::add(QLabel* label) {
   widget->hide();
   const QString text = label->text();
   const bool dashes = !text.isEmpty() && text.count(QLatin1Char('-')) == text.size();
-  plates.insert(label, Plate{widget, true, dashes ? text : QString()});
+  plates.insert(label, Plate{widget, true, dashes ? text : QString(), ofItsColour});
   follow();
 }
 
@@ -65,11 +65,14 @@ void ReadoutPlates::setNeeded(QLabel* label, bool needed) {
 
 void ReadoutPlates::setTextColour(QLabel* label, const QColor& text) {
   auto plate = plates.find(label);
-  if (plate == plates.end()) return;
+  if (plate != plates.end()) colourFor(*plate, text);
+}
+
+void ReadoutPlates::colourFor(const Plate& plate, const QColor& text) {
   const QColor colour = contrast(text, kLightColour) > contrast(text, kColour) ? kLightColour : kColour;
-  if (plate->widget->colour == colour) return;
-  plate->widget->colour = colour;
-  plate->widget->update();
+  if (plate.widget->colour == colour) return;
+  plate.widget->colour = colour;
+  plate.widget->update();
 }
 
 // The place of the label's text: as wide as the text (no wider than the label), as high
@@ -97,6 +100,8 @@ void ReadoutPlates::follow() {
     const bool shows = plate->needed && label->isVisibleTo(label->parentWidget()) &&
                        !label->text().isEmpty() && label->text() != plate->noValueYet;
     if (shows) plate->widget->setGeometry(textPlace(label) + kMargins);
+    if (shows && plate->ofItsColour)
+      colourFor(*plate, label->palette().color(label->foregroundRole()));  // polished above
     plate->widget->setVisible(shows);
   }
 }

@@ -19,8 +19,10 @@ public:
   explicit ReadoutPlates(QWidget* picture);
 
   // `label` reads on a plate of its own from now on; it takes the object name of the label
-  // followed by "_plate".
-  void add(QLabel* label);
+  // followed by "_plate". With `ofItsColour`, the plate is at each follow() the dark or the
+  // light one by the colour the label's plain text is written in then (a value in black or
+  // blue that shows the red fault mark when it is not known).
+  void add(QLabel* label, bool ofItsColour = false);
   // Where the picture is dark of itself under the label's present place, the label needs
   // no plate there.
   void setNeeded(QLabel* label, bool needed);
@@ -46,7 +48,9 @@ private:
     Widget* widget;
     bool needed;
     QString noValueYet;
+    bool ofItsColour;
   };
+  void colourFor(const Plate& plate, const QColor& text);
   QWidget* picture;
   QHash<QLabel*, Plate> plates;
 };

@@ -568,7 +568,6 @@ void cORV::OnMenuConfigResetLearn() {
     connect(reapprentissagePage, SIGNAL(OnReloadConfTimerSignal(int)), this,
             SLOT(OnReloadConfTimer(int)));
     connect(reapprentissagePage, SIGNAL(ReappMoyen()), this, SLOT(OnMenuReapprentissageReapp()));
-    connect(reapprentissagePage, SIGNAL(RestAlarme()), this, SLOT(OnMenuReapprentissageReset()));
     connect(reapprentissagePage, SIGNAL(recalculNivRef()), this,
             SLOT(OnMenuRecalculNivRefBtn()));
     mainStack->addWidget(reapprentissagePage);

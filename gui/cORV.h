@@ -137,7 +137,6 @@ public slots:
   void OnIntervFrigo(bool _flag);
   void OnMenuReapprentissageReapp();
   void OnMenuRecalculNivRefBtn();
-  void OnMenuReapprentissageReset();
   void OnFuseauHorraireDisplay_Exit(int _newFusHorraire);
   void OnCalibPressV1();
   // Declared for the service tools; nothing in the program connects them (the wizard's

@@ -13,6 +13,7 @@
 #include "cp_InfoDisplay.h"
 #include "enerInfo_Display.h"
 #include "hpfInfo_Display.h"
+#include "knownValues.h"
 #include "modules_exchange.h"
 #include "orvDatas.h"
 #include "orv_classPtr.h"
@@ -67,7 +68,9 @@ void cORV::OnNoyauUpdate() {
   datas->get_ORVmesure(record);
   ModulsCenter* centre = modules();
 
-  // Only the first shown page of the list is refreshed.
+  // Only the first shown page of the list is refreshed. The pages that take plain numbers
+  // get the marker for a value computed from readings this pass does not have.
+  const known::Record values(record);
   if (mainScreen && mainScreen->screenShown) {
     mainScreen->UpdateNoyauValues(record);
   } else if (hpfInfoPage && hpfInfoPage->pageShown) {
@@ -78,22 +81,32 @@ void cORV::OnNoyauUpdate() {
     orv_toHP_datas_t toHpf{};
     hpf->cfg_getHPF_Data(&hpfData);
     hpf->cfg_getORV_Data(&toHpf);
-    hpfInfoPage->UpdateMesureValues(m.sensorFault[modval::TempEXT], m.value[modval::TempEXT],
-                                    m.sensorFault[modval::HP], m.value[modval::HP],
-                                    record.fluid[0].val[0], m.stateHpf != 0, hpfData, toHpf);
+    // A lost module's record, or one no reply renewed, is no account of what it does now.
+    const bool answering = m.stateHpf == 1 && hpf->HPFdataRenewed();
+    const float condensing = record.fluid[0].val[0];
+    hpfInfoPage->UpdateMesureValues(
+        m.sensorFault[modval::TempEXT], m.value[modval::TempEXT], m.sensorFault[modval::HP],
+        m.value[modval::HP],
+        known::orMarker(condensing, values.value(condensing, known::kCondensing)), answering,
+        hpfData, toHpf);
   } else if (cpInfoPage && cpInfoPage->pageShown) {
     cpInfoPage->UpdateMesureValues(record);
   } else if (enerInfoPage && enerInfoPage->pageShown) {
-    if (record.modules.stateEner[0] != 1 || !centre || !centre->ener_ptr()) return;
-    // Readings not copied within the client's lock time leave the page its last ones.
+    if (!centre || !centre->ener_ptr()) return;
+    // Readings not copied within the client's lock time leave the page its last ones; those
+    // of a module lost or silent, module 0 included, are the marker.
     energyORV_data_t enerData{};
-    if (centre->ener_ptr()->cfg_getAllENER_Data(&enerData) == 1)
-      enerInfoPage->Update_AllENER_Datas(enerData, record.refrigerationCapacity);
+    const float capacity = record.refrigerationCapacity;
+    if (centre->ener_ptr()->cfg_getAllENER_FreshData(&enerData) == 1)
+      enerInfoPage->Update_AllENER_Datas(
+          enerData, known::orMarker(capacity, values.value(capacity, known::kCycle)));
   } else if (calcMethodPage && calcMethodPage->shown) {
     calcMethodPage->UpdateCalcValues(record);
   } else if (poidsCtrlPage && poidsCtrlPage->shown) {
+    const float density = record.fluid[0].val[kDensityValue];
     poidsCtrlPage->UpdatePoidsCtrl(record.columnWeight, record.netWeight,
-                                   record.fluid[0].val[kDensityValue], record.liquidLevel);
+                                   known::orMarker(density, values.value(density, known::kLiquid)),
+                                   record.liquidLevel);
   }
 }
 

@@ -40,8 +40,7 @@ constexpr int kEventRecalculation = 5004;
 // The date page's exits: 15 nothing changed, 0 it set the clock itself.
 constexpr int kZoneUnchanged = 15;
 constexpr int kClockSet = 0;
-// Acknowledgements: from the device's menu, from the network.
-constexpr int kAckFromDevice = 1;
+// Acknowledgement from the network (the relearning page acknowledges the device's own).
 constexpr int kAckFromNetwork = 2;
 constexpr int kLearningDateSize = 32;
 constexpr const char* kLearningDateFormat = "%d/%m/%Y";
@@ -156,10 +155,6 @@ void cORV::learningRequestRefused() {
   cMessageBox::information(tr("Information"), tr("Demande refusee par le ORV, aucun changement."),
                            QMessageBox::Ok, kNoticeBoxMs, cMessageBox::TimeoutClose,
                            QFont(QStringLiteral("Times"), 18, QFont::Bold));
-}
-
-void cORV::OnMenuReapprentissageReset() {
-  if (procThread()) procThread()->ResetAlarmes(kAckFromDevice);
 }
 
 void cORV::OnFuseauHorraireDisplay_Exit(int _newFusHorraire) {

@@ -165,7 +165,7 @@ cORVTestHooks::cORVTestHooks(cORV* window, const QString& shotDir, const QString
   connect(window_->mainStack, &QStackedWidget::currentChanged, this, &cORVTestHooks::onPageChanged);
   window_->installEventFilter(this);
 
-  if (signalSockets[0] < 0 && socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0) return;
+  if (signalSockets[0] < 0 && socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSockets) != 0) return;
   signalNotifier_ = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
   connect(signalNotifier_, &QSocketNotifier::activated, this, &cORVTestHooks::onSignal);
   struct sigaction action = {};
@@ -271,7 +271,7 @@ void cORVTestHooks::writeDump() {
       if (button->isVisible()) dump += widgetLine(button);
   }
   const QString temporary = dumpFile_ + QStringLiteral(".tmp");
-  FILE* out = std::fopen(temporary.toLocal8Bit().constData(), "w");
+  FILE* out = std::fopen(temporary.toLocal8Bit().constData(), "we");
   if (!out) return;
   const QByteArray bytes = dump.toUtf8();
   const bool written = std::fwrite(bytes.constData(), 1, bytes.size(), out) ==

@@ -1,7 +1,5 @@
 #include "pageChanges.h"
 
-#include <QDoubleSpinBox>
-
 #include "ORV_core.h"
 #include "ORV_fileManip.h"
 #include "orv_classPtr.h"
@@ -39,11 +37,4 @@ void journalOverriddenSettings(const std::vector<OverriddenSetting>& settings) {
   ORV_fileManip* files = shared ? shared : &own;
   for (const OverriddenSetting& s : settings)
     files->write_logfile(E_EVT_ACTION_WRITE_CONFIG, s.first.c_str(), s.second.c_str(), "ORV");
-}
-
-float spinBoxFloat(const QDoubleSpinBox* box, float held) {
-  const double shown =
-      qBound(box->minimum(), QString::number(double(held), 'f', box->decimals()).toDouble(),
-             box->maximum());
-  return box->value() == shown ? held : static_cast<float>(box->value());
 }

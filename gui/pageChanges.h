@@ -12,8 +12,6 @@
 
 #include "modules_config.h"
 
-class QDoubleSpinBox;
-
 // Key name and value (as the file holds it) of a setting written over another change.
 using OverriddenSetting = std::pair<std::string, std::string>;
 
@@ -38,8 +36,3 @@ void refreshUntouchedFields(const ModuleKeyTable& table, void* loaded, void* edi
 // Journals each setting as a configuration write of the controller's technician (event
 // 5000, origin "ORV"), through the core's file services or, without a core, on their own.
 void journalOverriddenSettings(const std::vector<OverriddenSetting>& settings);
-
-// What a page stores back from a spin box it gave `held` (shown bounded and rounded to its
-// decimals): `held` itself while the box still shows that, so that a walk through the page
-// changes no value; the box's value once the technician changed it.
-float spinBoxFloat(const QDoubleSpinBox* box, float held);

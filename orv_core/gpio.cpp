@@ -48,13 +48,13 @@ off_t blockOffset() {
 int openRegisterBlock() {
   std::string path = orv::gpioRegisterFile();
 #ifdef ORV_DEVICE_BUILD
-  return open(path.c_str(), O_RDWR | O_SYNC);
+  return open(path.c_str(), O_RDWR | O_SYNC | O_CLOEXEC);
 #else
   // The host register file is created zero-filled on first use, like a board at reset.
   std::string dir = path.substr(0, path.find_last_of('/'));
   mkdir(orv::sandboxRoot().c_str(), 0755);
   mkdir(dir.c_str(), 0755);
-  int fd = open(path.c_str(), O_RDWR | O_SYNC | O_CREAT, 0644);
+  int fd = open(path.c_str(), O_RDWR | O_SYNC | O_CREAT | O_CLOEXEC, 0644);
   struct stat st;
   if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size < orv::kGpioBlockSize &&
       ftruncate(fd, orv::kGpioBlockSize) != 0) {

@@ -23,7 +23,7 @@ constexpr unsigned kRouteUpGateway = RTF_UP | RTF_GATEWAY;
 // One socket per call, closed on return.
 class ControlSocket {
 public:
-  ControlSocket() : fd_(socket(AF_INET, SOCK_DGRAM, 0)) {}
+  ControlSocket() : fd_(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {}
   ~ControlSocket() {
     if (fd_ >= 0) close(fd_);
   }
@@ -60,7 +60,7 @@ struct RouteLine {
 // when the table cannot be read.
 template <typename Visit>
 bool walkRouteTable(Visit visit) {
-  FILE* f = std::fopen(orv::devicePath("/proc/net/route").c_str(), "r");
+  FILE* f = std::fopen(orv::devicePath("/proc/net/route").c_str(), "re");
   if (f == nullptr) return false;
   if (std::fscanf(f, "%*[^\n]\n") < 0) {
     std::fclose(f);
@@ -207,7 +207,7 @@ unsigned short in_cksum(unsigned short* data, int length) {
 
 int if_ping(const char* address) {
   static unsigned char packet[64];  // persists between calls
-  int sock = socket(AF_INET, SOCK_RAW, IPPROTO_ICMP);
+  int sock = socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMP);
   if (sock < 0) {
     perror("ping: socket");
     return -1;
@@ -254,12 +254,11 @@ int if_ping(const char* address) {
 int if_check_ip(const char* address, const char* port) {
   int portNumber = port ? std::atoi(port) : 0;
   const char* host = address ? address : "";
-  int sock = socket(AF_INET, SOCK_STREAM, 0);
+  int sock = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (sock < 0) {
     printf("NO Network/Server Connection!\n");
     return 0;
   }
-  fcntl(sock, F_SETFL, fcntl(sock, F_GETFL, 0) | O_NONBLOCK);
   struct sockaddr_in to;
   init_sockaddr_in(&to, inet_addr(host));
   to.sin_port = htons(static_cast<uint16_t>(portNumber));

@@ -310,10 +310,21 @@ int orvDatas::installKeyConfig(const std::string& path, orv_configFile& next,
   // The checks of every load, made before the write so that the file holds memory as it
   // will be.
   loadChecks(next);
+  // The pushes of the module sections it changes are on the flash before it.
+  ModuleMarks announced;
+  if (!lock_ORVconfig()) {
+    std::printf("[orvDatas] %s non charge: verrou des cles non obtenu\n", path.c_str());
+    std::fflush(stdout);
+    return 0;
+  }
+  announced = changedModuleSections(config, next);
+  unlock_ORVconfig();
+  if (!announceModuleChanges(announced)) return 0;
   bool inPlace = false;
   const int written = orvFileReplace(configPath.c_str(), next.fileText(), -1, &inPlace);
   writeFailedAtLoad_ = !inPlace;
   if (!inPlace) {
+    withdrawModuleChanges(announced);
     std::printf("[orvDatas] %s non ecrit: %s non charge, configuration conservee\n",
                 configPath.c_str(), path.c_str());
     std::fflush(stdout);
@@ -339,12 +350,49 @@ int orvDatas::replaceConfigText(const std::string& text, ModuleMarks* changed) {
     std::fflush(stdout);
     return 0;
   }
+  // The pushes of the module sections the text changes are on the flash before it.
+  orv_configFile read;
+  ModuleMarks announced;
+  if ((read.readText(text, configPath) != 0 && !sectionsChangedBy(read, &announced)) ||
+      !announceModuleChanges(announced)) {
+    std::printf("[orvDatas] %s non remplace\n", configPath.c_str());
+    std::fflush(stdout);
+    unlock_FILEconfig();
+    return 0;
+  }
   // Held from the write to the end of the load (which may save the file again, migrated):
   // a save of the settings in memory waits for both, then writes the loaded ones.
-  const bool loaded =
-      orvFileReplace(configPath.c_str(), text) == 1 && readORVconfigFile(configPath, changed) == 1;
+  bool inPlace = false;
+  const bool loaded = orvFileReplace(configPath.c_str(), text, -1, &inPlace) == 1 &&
+                      readORVconfigFile(configPath, changed) == 1;
+  if (!inPlace) withdrawModuleChanges(announced);
   unlock_FILEconfig();
   return loaded ? 1 : 0;
+}
+
+bool orvDatas::sectionsChangedBy(orv_configFile& loaded, ModuleMarks* changed) {
+  if (!lock_ORVconfig()) return false;
+  // As the load will take it: memory's settings with the loaded ones over them.
+  orv_configFile next = config;
+  loadInto(next, loaded, false);
+  *changed = changedModuleSections(config, next);
+  unlock_ORVconfig();
+  return true;
+}
+
+bool orvDatas::announceModuleChanges(const ModuleMarks& sections) {
+  ModuleConfigAnnounce announce = moduleConfigAnnounce();
+  if (!announce || !sections.any() || announce(sections.mesV2, sections.hpf, sections.ener))
+    return true;
+  std::printf("[orvDatas] reglages de module non ecrits: %s non enregistre\n",
+              "/home/ORV/modules_pending.conf");
+  std::fflush(stdout);
+  return false;
+}
+
+void orvDatas::withdrawModuleChanges(const ModuleMarks& sections) {
+  ModuleConfigWithdraw withdraw = moduleConfigWithdraw();
+  if (withdraw && sections.any()) withdraw(sections.mesV2, sections.hpf, sections.ener);
 }
 
 std::string orvDatas::keyConfigRefusal(const std::string& path, std::string* judged) {
@@ -488,7 +536,8 @@ int orvDatas::saveConfigFile(const std::string& path) {
 }
 
 int orvDatas::changeAndSave(const std::function<void(std::vector<PlannedEntry>&)>& plan,
-                            bool save, bool* changed, bool evenUnchanged) {
+                            bool save, bool* changed, bool evenUnchanged,
+                            const ModuleMarks* announce) {
   if (changed) *changed = false;
   // The file lock makes the writers of the settings one at a time, from the plan to memory
   // taking the entries: nothing else changes them meanwhile, so the file written is memory
@@ -507,15 +556,28 @@ int orvDatas::changeAndSave(const std::function<void(std::vector<PlannedEntry>&)
   for (const auto& e : entries)
     if (next.setVar(e.keyword, e.value, e.section, "")) differs = true;
   if (!save && differs) takeEntries(entries);  // memory only, the file at a later save
+  ModuleMarks announced;
+  if (save && differs && announce) {
+    const ModuleMarks sections = changedModuleSections(config, next);
+    announced.mesV2 = announce->mesV2 && sections.mesV2;
+    announced.hpf = announce->hpf && sections.hpf;
+    for (int n = 0; n < 3; ++n) announced.ener[n] = announce->ener[n] && sections.ener[n];
+  }
   unlock_ORVconfig();
   if (changed) *changed = differs;
   if (!save || (!differs && !evenUnchanged)) {
     unlock_FILEconfig();
     return 1;
   }
+  // The pushes of the module sections it changes are on the flash before it.
+  if (!announceModuleChanges(announced)) {
+    unlock_FILEconfig();
+    return 0;
+  }
   bool inPlace = false;
   const int written = orvFileReplace(configPath.c_str(), next.fileText(), -1, &inPlace);
   configWritten_ = configWritten_ || inPlace;
+  if (!inPlace) withdrawModuleChanges(announced);
   if (inPlace) {
     // The file holds the entries: memory must take them whatever the wait, else the next
     // save of any key would write the old ones back. The wait ends: no key-lock holder
@@ -532,9 +594,10 @@ int orvDatas::changeAndSave(const std::function<void(std::vector<PlannedEntry>&)
 }
 
 int orvDatas::storeEntries(
-    const std::function<void(orv_configFile& live, std::vector<PlannedEntry>&)>& plan) {
+    const std::function<void(orv_configFile& live, std::vector<PlannedEntry>&)>& plan,
+    const ModuleMarks* announce) {
   return changeAndSave([&](std::vector<PlannedEntry>& entries) { plan(config, entries); }, true,
-                       nullptr, true);
+                       nullptr, true, announce);
 }
 
 void orvDatas::takeEntries(const std::vector<PlannedEntry>& entries) {
@@ -798,6 +861,10 @@ int orvDatas::dispatchNetCFG_List(std::list<std::pair<std::string, std::string>>
   }
   ModuleMarks marks;
   std::list<std::pair<std::string, std::string>> taken;
+  // Every module section the pairs change has its push announced before the file is written.
+  ModuleMarks everyModule;
+  everyModule.mesV2 = everyModule.hpf = true;
+  for (bool& ener : everyModule.ener) ener = true;
   const int saved = changeAndSave([&](std::vector<PlannedEntry>& entries) {
     // The network pairs are judged over the stored values and taken all together or not
     // at all: the device must never be left on a new address with its old mask.
@@ -809,7 +876,7 @@ int orvDatas::dispatchNetCFG_List(std::list<std::pair<std::string, std::string>>
       entries.push_back({section, p.first, p.second});
       taken.push_back(p);
     }
-  });
+  }, true, nullptr, false, &everyModule);
   // Once the file holds the set, it is in force, also when the folder could not be synced.
   if (saved == 1 || saved == 2) {
     if (saved == 2)

@@ -86,7 +86,9 @@ public:
   // from the write to the end of the load, so no save of the settings held in memory can
   // fall between them and write the replaced ones back. 1 when replaced and loaded; 0 when
   // the lock timed out, the write failed (the live file stays as it was) or the load
-  // refused the file. `changed` as for readORVconfigFile().
+  // refused the file. `changed` as for readORVconfigFile(). Both announce the pushes of the
+  // module sections they change before the live file is written (see storeEntries()), and
+  // write nothing when a module's mark cannot be written.
   int replaceConfigText(const std::string& text, ModuleMarks* changed = nullptr);
   // Why a configuration file from elsewhere (a USB key) must not replace this device's
   // settings, "" when it may: a text file (no NUL byte) of at most kKeyConfigMaxBytes,
@@ -155,13 +157,20 @@ public:
   // differs, so that it then holds memory as it is. 1 written; 2 in place but its folder
   // not synced (memory holds the entries too); 0 not written (memory unchanged); -1 a lock
   // timed out (nothing written).
+  // With `announce`, the pushes of the module sections among it that the entries change are
+  // announced first (the modules' marks on the flash before the file, see
+  // orvModuleConfigPush.h): when a mark cannot be written nothing is stored (0), and the
+  // caller hands the sections to the modules once stored.
   int storeEntries(
-      const std::function<void(orv_configFile& live, std::vector<PlannedEntry>&)>& plan);
+      const std::function<void(orv_configFile& live, std::vector<PlannedEntry>&)>& plan,
+      const ModuleMarks* announce = nullptr);
   // Id of a keyword of section "General" (exact match), -1 when none. No lock, no data.
   static int getCFG_ID_fromKeyString(const std::string& keyword);
 
   // Applies keyword/value pairs received from the server: each goes to its module section
-  // or to "General", and the file is rewritten once when something changed. A pair that
+  // or to "General", and the file is rewritten once when something changed, the pushes of
+  // the module sections it changes announced first (none is applied when a module's mark
+  // cannot be written). A pair that
   // netCFG_refusal() refuses is left out with a console trace, and so are all the network
   // pairs when the set they make over the stored values is not usable as a whole
   // (networkSetRefusal() against the stored set), judged under the same hold of the locks
@@ -244,6 +253,11 @@ public:
   int writeENER_Keys_toFile(int n, const energyORV_cfg_t& cfg, const std::vector<int>& ids);
   void cleanENER_Config();
   void cleanENER_id_Config(int n);
+  // Whether memory (the file as loaded) holds module section `section` ("Module_Mesure_V2",
+  // "Module_HPF", "Module_Energie_<n>"), a key of its module with a value: 1 it does, 0 it
+  // does not (a push from it would give the module nothing but defaults), -1 the key lock
+  // timed out.
+  int moduleSectionHeld(const std::string& section);
   // The plant values sent to the HPF module, from the measurement record; nothing is
   // filled when the record lock times out.
   void get_ORVtoHPFdatas(orv_toHP_datas_t& out);
@@ -273,8 +287,20 @@ private:
   // 1 written or unchanged; 2 in place but the folder not synced (memory holds the change
   // too); 0 not written (memory unchanged); -1 a lock timed out.
   // With `evenUnchanged`, the file is rewritten also when no entry differs from memory.
+  // With `announce`, the module sections among it that the entries change are announced
+  // before the file is written (announceModuleChanges()), 0 when that failed.
   int changeAndSave(const std::function<void(std::vector<PlannedEntry>&)>& plan,
-                    bool save = true, bool* changed = nullptr, bool evenUnchanged = false);
+                    bool save = true, bool* changed = nullptr, bool evenUnchanged = false,
+                    const ModuleMarks* announce = nullptr);
+  // The pushes of `sections` announced to the module centre's hook, their marks written
+  // before the file that holds their settings: true when done (or nothing to announce, or no
+  // hook), false with a console trace when a mark could not be written. `withdraw...` ends
+  // the announcements of a write that did not go in.
+  static bool announceModuleChanges(const ModuleMarks& sections);
+  static void withdrawModuleChanges(const ModuleMarks& sections);
+  // The module sections that loading `loaded` in place of memory would change, in
+  // `changed`; false when the key lock timed out.
+  bool sectionsChangedBy(orv_configFile& loaded, ModuleMarks* changed);
   // Memory takes the entries (key lock held by the caller).
   void takeEntries(const std::vector<PlannedEntry>& entries);
   // The console's words for a changeAndSave() result other than 1.

@@ -250,6 +250,33 @@ void orvDatas::cleanENER_id_Config(int n) {
   unlock_ORVconfig();
 }
 
+int orvDatas::moduleSectionHeld(const std::string& section) {
+  const ModuleKeyTable* table = nullptr;
+  KeyName keyOf = plainKey;
+  if (section == MESV2_SECTION) table = &MESV2_KEY_TABLE;
+  if (section == HPF_SECTION) table = &HPF_KEY_TABLE;
+  for (int n = 0; n < 3; ++n) {
+    if (section != enerSection(n)) continue;
+    table = &ENER_KEY_TABLE;
+    keyOf = [n](const ModuleKeyDef& def) { return enerKey(n, def); };
+  }
+  if (table == nullptr) return 0;
+  if (!lock_ORVconfig()) {
+    lockTimeout("moduleSectionHeld");
+    return -1;
+  }
+  // Without any key of its module, every setting would go to the module as its default.
+  int held = 0;
+  for (size_t i = 0; i < table->count && held == 0; ++i) {
+    orv_configFile::EntryIterator entry;
+    if (ORV_FileConfig_ptr()->findEntry(keyOf(table->keys[i]), section, entry) &&
+        !entry->value.empty())
+      held = 1;
+  }
+  unlock_ORVconfig();
+  return held;
+}
+
 void orvDatas::get_ORVtoHPFdatas(orv_toHP_datas_t& out) {
   if (!lock_ORVmesure()) return lockTimeout("get_ORVtoHPFdatas");
   out.compressorsRunning = static_cast<uint8_t>(mesure.plantRunning);

@@ -6,6 +6,8 @@
 
 // Journal event code of an error line (the journal's LOG_ERROR).
 constexpr int kJournalLogError = 201;
+// Journal event code of an information line (a hold of the pass, a module's settings).
+constexpr int kJournalInfo = 200;
 
 // Writes one journal line: event code, old value, new value, origin (null gives an empty
 // field), as ORV_fileManip::write_logfile does.

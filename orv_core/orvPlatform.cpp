@@ -1,6 +1,7 @@
 #include "orvPlatform.h"
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -245,9 +246,52 @@ std::string shellText(const std::string& command) {
 }
 }  // namespace
 
+namespace {
+// Starts `path` with `argv` and `envp`, its standard output on `outputFd` when that is not
+// -1. The child gets the three standard descriptors and nothing else: a descriptor another
+// thread holds at that moment (the bus port with its lock, a transfer's file, a file being
+// read) never lives on in a program that may run for minutes. The child's pid, or -1 with
+// errno set when it could not be started.
+pid_t spawnChild(const char* path, char* const argv[], char* const envp[], int outputFd) {
+  posix_spawn_file_actions_t actions;
+  if (posix_spawn_file_actions_init(&actions) != 0) return -1;
+  int rc = 0;
+  if (outputFd >= 0) rc = posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+  if (rc == 0) rc = posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+#endif
+  pid_t pid = -1;
+  if (rc == 0) rc = posix_spawn(&pid, path, &actions, nullptr, argv, envp);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) {
+    errno = rc;
+    return -1;
+  }
+  return pid;
+}
+
+// The wait status of `pid`; -1 when it cannot be waited for.
+int waitForChild(pid_t pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return status;
+}
+
+// "/bin/sh -c TEXT" started as spawnChild does; -1 when the shell could not be started.
+pid_t spawnShell(const std::string& text, int outputFd) {
+  char shell[] = "/bin/sh";
+  char dashC[] = "-c";
+  char* argv[] = {shell, dashC, const_cast<char*>(text.c_str()), nullptr};
+  return spawnChild(shell, argv, environ, outputFd);
+}
+}  // namespace
+
 int runCommand(const std::string& command) {
   std::fflush(nullptr);
-  return std::system(shellText(command).c_str());
+  const pid_t pid = spawnShell(shellText(command), -1);
+  return pid < 0 ? -1 : waitForChild(pid);
 }
 
 namespace {
@@ -273,26 +317,20 @@ int spawnAndWait(const std::vector<std::string>& argv, const std::vector<std::st
 #else
   (void)logged;
 #endif
-  // Everything the child needs is built before the fork: a threaded parent's child may
-  // only call async-signal-safe functions.
   std::vector<char*> args, envp;
   for (const auto& word : argv) args.push_back(const_cast<char*>(word.c_str()));
   args[0] = const_cast<char*>(program.c_str());
   args.push_back(nullptr);
   for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
   envp.push_back(nullptr);
-  pid_t pid = fork();
-  if (pid < 0) return -1;
-  if (pid == 0) {
-    if (outputFd >= 0 && dup2(outputFd, STDOUT_FILENO) < 0) _exit(127);
-    execve(program.c_str(), args.data(), envp.data());
-    _exit(127);
+  const pid_t pid = spawnChild(program.c_str(), args.data(), envp.data(), outputFd);
+  if (pid < 0) {
+    // A program that is missing or cannot be executed ends as a shell reports it.
+    const bool notExecutable = errno == ENOENT || errno == EACCES || errno == ENOEXEC ||
+                               errno == ENOTDIR || errno == ELOOP || errno == ENAMETOOLONG;
+    return notExecutable ? 127 << 8 : -1;
   }
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
-  }
-  return status;
+  return waitForChild(pid);
 }
 }  // namespace
 
@@ -327,15 +365,30 @@ int runServerCommand(const std::string& command) {
 std::string captureCommand(const std::string& command, int* status) {
   std::fflush(nullptr);
   std::string out;
-  FILE* pipe = popen(shellText(command).c_str(), "r");
-  if (!pipe) {
+  const std::string text = shellText(command);
+  // Both ends close-on-exec: a child another thread starts meanwhile keeps neither.
+  int ends[2];
+  pid_t pid = -1;
+  if (pipe2(ends, O_CLOEXEC) == 0) {
+    pid = spawnShell(text, ends[1]);
+    ::close(ends[1]);
+    if (pid < 0) ::close(ends[0]);
+  }
+  if (pid < 0) {
     if (status) *status = -1;
     return out;
   }
   char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-  int rc = pclose(pipe);
+  for (;;) {
+    const ssize_t n = ::read(ends[0], buf, sizeof buf);
+    if (n > 0) {
+      out.append(buf, static_cast<size_t>(n));
+    } else if (n == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  ::close(ends[0]);
+  const int rc = waitForChild(pid);
   if (status) *status = rc;
   return out;
 }

@@ -37,7 +37,8 @@ std::string devicePathFromHost(const std::string& hostPath);
 std::string deviceCommandText(const std::string& command);
 
 // Runs a shell command (after deviceCommandText). Returns the wait status as system()
-// does: -1 when the shell could not be started.
+// does: -1 when the shell could not be started. Every program started here (shell or not)
+// gets the standard input, output and error of the program and no other descriptor.
 int runCommand(const std::string& command);
 
 // Runs a program with this argument vector and no shell, so that no argument (a file name

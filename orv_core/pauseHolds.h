@@ -30,6 +30,9 @@ enum class PauseHold : uint8_t {
   // The service tools' acquisition stop (OnStopAcquisitionNet / OnStartAcquisitionNet).
   NetAcquisition,
   StorageCleanup,
+  // A refrigerant's load (a server's setting, the wizard's finish): the pass computes with
+  // the property object that the load replaces.
+  FluidChange,
   // Restart action 2, until the board reboots; the core's stop of a worker it frees.
   Restart,
   Shutdown,
@@ -42,7 +45,7 @@ inline const char* pauseHoldName(PauseHold hold) {
   static const char* const names[] = {
       "Uncommissioned", "NoLink",         "Page",    "PageExchange", "Firmware",
       "SystemUpdate",   "RemoteCommands", "ConfigReload", "NetAcquisition",
-      "StorageCleanup", "Restart",        "Shutdown", "Tool"};
+      "StorageCleanup", "FluidChange",    "Restart", "Shutdown",     "Tool"};
   static_assert(sizeof names / sizeof names[0] == static_cast<unsigned>(PauseHold::Tool) + 1,
                 "one name per owner");
   const unsigned index = static_cast<unsigned>(hold);

@@ -138,7 +138,9 @@ int RS232_OpenComport(int port, int speed, const char* mode) {
   }
 
   std::string device = orv::devicePath(portNames[port]);
-  int fd = open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  // Close-on-exec: a program started while an exchange runs must not keep the port, nor
+  // with it the lock below, for as long as it lives.
+  int fd = open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd == -1) {
     perror("unable to open comport ");
     return 1;

@@ -107,7 +107,7 @@ std::string get_iface_macAddr(std::string iface) { return ORV_sysNet().get_iface
 int isETH0_Cable_Plugged() { return ORV_sysNet().isETH0_Cable_Plugged(); }
 
 int isWifi_Started() {
-  FILE* f = std::fopen(orv::devicePath("/sys/class/net/wlan0/carrier").c_str(), "r");
+  FILE* f = std::fopen(orv::devicePath("/sys/class/net/wlan0/carrier").c_str(), "re");
   if (!f) return 0;
   std::fclose(f);
   return 1;
@@ -127,7 +127,7 @@ bool writeToFile(const char* path, const std::string& content, bool append,
                  bool makeExecutable) {
   if (path == nullptr || *path == '\0') return false;
   std::string file = orv::devicePath(path);
-  FILE* f = std::fopen(file.c_str(), append ? "a" : "w");
+  FILE* f = std::fopen(file.c_str(), append ? "ae" : "we");
   if (!f) return false;
   bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
   ok = std::fclose(f) == 0 && ok;

@@ -14,7 +14,7 @@ const char* const kGpioDir = "/sys/class/gpio/";
 
 // Replaces the file's content with `text` (no line end): false when it won't open.
 bool writeEntry(const std::string& devicePath, const std::string& text) {
-  FILE* f = std::fopen(orv::devicePath(devicePath).c_str(), "w");
+  FILE* f = std::fopen(orv::devicePath(devicePath).c_str(), "we");
   if (!f) return false;
   std::fputs(text.c_str(), f);
   std::fclose(f);
@@ -23,7 +23,7 @@ bool writeEntry(const std::string& devicePath, const std::string& text) {
 
 // The first blank-separated word of the file: false when it won't open.
 bool readEntry(const std::string& devicePath, std::string* word) {
-  FILE* f = std::fopen(orv::devicePath(devicePath).c_str(), "r");
+  FILE* f = std::fopen(orv::devicePath(devicePath).c_str(), "re");
   if (!f) return false;
   char buf[64] = "";
   if (std::fscanf(f, "%63s", buf) != 1) buf[0] = '\0';

@@ -3,20 +3,16 @@
 #include <QEvent>
 #include <QLabel>
 
+#include "knownValues.h"
 #include "ui_Calc_Method.h"
 
 namespace {
 
-// What a module reading or a computation marks as not valid: shown as it is.
-constexpr float kInvalidReading = 999.0f;
 // Without ENERGIE module 1 the low pressure in the record is the saturation pressure at the
 // set point, absolute; the view shows gauge pressures.
 constexpr float kAtmosphereBar = 1.01325f;
 
-void showValue(QLabel* label, float value) { label->setText(QString::number(value, 'f', 1)); }
-
-// Watts to kilowatts, an invalid reading unconverted.
-float kilowatts(float watts) { return watts == kInvalidReading ? watts : watts / 1000.0f; }
+QString oneDecimal(float value) { return QString::number(value, 'f', 1); }
 
 }  // namespace
 
@@ -33,33 +29,44 @@ void Calc_Method::UpdateCalcValues(struct_mesure& record) {
   const float* liquid = record.fluid[0].val;          // 578..592
   const float* highPressure = record.fluid[1].val;    // 593..607
   const float* suction = record.fluid[2].val;         // 608..622
+  const known::Record values(record);
+
+  // A module reading, or a value computed from `inputs`, with one decimal while it is
+  // known, else the fault mark; the powers in kW.
+  auto showReading = [&](QLabel* label, int k) {
+    known::show(label, values.reading(k), oneDecimal(m.value[k]));
+  };
+  auto showComputed = [&](QLabel* label, float value, known::Inputs inputs, float scale = 1.0f) {
+    known::show(label, values.value(value, inputs), oneDecimal(value / scale));
+  };
+  const float kW = 1000.0f;
 
   float lowPressure = m.value[modval::BP];
-  if (m.stateEner[0] == 0 && lowPressure != kInvalidReading) lowPressure -= kAtmosphereBar;
+  if (m.stateEner[0] == 0) lowPressure -= kAtmosphereBar;
+  known::show(ui->val_BPpression, values.reading(modval::BP), oneDecimal(lowPressure));
+  showComputed(ui->val_BPtemp, suction[0], known::kDewPoint);             // 608
+  showReading(ui->val_TempGazAspire, modval::TempASP);
+  showReading(ui->val_TempLiquideMes, modval::TempSOR);
+  showComputed(ui->val_BPentropy, suction[12], known::kSuctionGas);       // 620
+  showComputed(ui->val_BPenthalpy, suction[13], known::kSuctionGas);      // 621
+  showComputed(ui->val_RendementIsebtrop, cycle[10], known::kCycle);      // 577
+  showComputed(ui->val_PuissanceComps, cycle[2], known::kCycle, kW);      // 569
+  showComputed(ui->val_COPtheo_Comps, cycle[3], known::kCycle);           // 570
+  showComputed(ui->val_COPtheo_CompsVentil, cycle[4], known::kCycle);     // 571
+  showComputed(ui->val_COPtheo_CompsVentilPomp, cycle[5], known::kCycle); // 572
 
-  showValue(ui->val_BPpression, lowPressure);
-  showValue(ui->val_BPtemp, suction[0]);                      // 608
-  showValue(ui->val_TempGazAspire, m.value[modval::TempASP]);
-  showValue(ui->val_TempLiquideMes, m.value[modval::TempSOR]);
-  showValue(ui->val_BPentropy, suction[12]);                  // 620
-  showValue(ui->val_BPenthalpy, suction[13]);                 // 621
-  showValue(ui->val_RendementIsebtrop, cycle[10]);            // 577
-  showValue(ui->val_PuissanceComps, kilowatts(cycle[2]));     // 569
-  showValue(ui->val_COPtheo_Comps, cycle[3]);                 // 570
-  showValue(ui->val_COPtheo_CompsVentil, cycle[4]);           // 571
-  showValue(ui->val_COPtheo_CompsVentilPomp, cycle[5]);       // 572
-
-  showValue(ui->val_HPpression, m.value[modval::HP]);
-  showValue(ui->val_HPtemp, highPressure[0]);                 // 593
-  showValue(ui->val_HPliq_enthalpy, liquid[13]);              // 591
-  showValue(ui->val_TempRefoulementMesure, m.value[modval::TempREF]);
-  showValue(ui->val_TempRefoulementIsentrop, record.isentropicDischargeTemp);  // 562
-  showValue(ui->val_TempRefoulement, cycle[6]);               // 573
-  showValue(ui->val_EnthalpiRefoul, cycle[0]);                // 567
-  showValue(ui->val_TauxCompression, cycle[9]);               // 576
-  showValue(ui->val_EnthalpiReelRefoul, cycle[1]);            // 568
-  showValue(ui->val_DebitMassqique, cycle[7]);                // 574
-  showValue(ui->val_PuissanceFrigo, kilowatts(cycle[8]));     // 575
+  showReading(ui->val_HPpression, modval::HP);
+  known::show(ui->val_HPtemp, values.dischargeState() && values.value(highPressure[0], 0),
+              oneDecimal(highPressure[0]));                               // 593
+  showComputed(ui->val_HPliq_enthalpy, liquid[13], known::kLiquid);       // 591
+  showReading(ui->val_TempRefoulementMesure, modval::TempREF);
+  showComputed(ui->val_TempRefoulementIsentrop, record.isentropicDischargeTemp, known::kCycle);  // 562
+  showComputed(ui->val_TempRefoulement, cycle[6], known::kCycle);         // 573
+  showComputed(ui->val_EnthalpiRefoul, cycle[0], known::kCycle);          // 567
+  showComputed(ui->val_TauxCompression, cycle[9], known::kCycle);         // 576
+  showComputed(ui->val_EnthalpiReelRefoul, cycle[1], known::kCycle);      // 568
+  showComputed(ui->val_DebitMassqique, cycle[7], known::kCycle);          // 574
+  showComputed(ui->val_PuissanceFrigo, cycle[8], known::kCycle, kW);      // 575
 }
 
 void Calc_Method::showEvent(QShowEvent* e) {

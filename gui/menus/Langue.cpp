@@ -115,6 +115,33 @@ void Langue::on_ValidButton_clicked() {
   // the installed translation and the stored language as they were.
   QTranslator scratch;
   if (!scratch.load(qmFile)) return showLoadError();
+
+  // The first-start page runs before the store exists: the entry point takes the code.
+  orvDatas* datas = settingsSave::registeredStore();
+  if (!datas) {
+    installLanguage(qmFile);
+    if (langueMode == 0) close();
+    return;
+  }
+  // The write and its sync on the flash run in a thread of their own, under the notice; the
+  // screens change language once the store holds the new one, so that a refused write
+  // leaves them in the language still in force.
+  const settingsSave::Settings language{
+      {orvDatas::getCFG_ID_fromKeyString("CONFIG_LANGUE"), langueCode.toUtf8().toStdString()}};
+  saveOffGuiThread(
+      this, settingsSave::noticeText(),
+      [datas, language] { return settingsSave::store(datas, language); },
+      [this, qmFile](int stored) {
+        if (!stored) {
+          showError(settingsSave::failedText());
+          return;
+        }
+        installLanguage(qmFile);
+        if (langueMode == 0) close();
+      });
+}
+
+void Langue::installLanguage(const QString& qmFile) {
   if (langueTranslator) {
     QCoreApplication::removeTranslator(langueTranslator);
     if (!langueTranslator->load(qmFile)) return showLoadError();
@@ -122,26 +149,6 @@ void Langue::on_ValidButton_clicked() {
     qDebug() << "translation OK";
   }
   installQtTranslation(langueCode);
-
-  // The first-start page runs before the store exists: the entry point takes the code.
-  orvDatas* datas = settingsSave::registeredStore();
-  if (!datas) {
-    if (langueMode == 0) close();
-    return;
-  }
-  // The write and its sync on the flash run in a thread of their own, under the notice.
-  const settingsSave::Settings language{
-      {orvDatas::getCFG_ID_fromKeyString("CONFIG_LANGUE"), langueCode.toUtf8().toStdString()}};
-  saveOffGuiThread(
-      this, settingsSave::noticeText(),
-      [datas, language] { return settingsSave::store(datas, language); },
-      [this](int stored) {
-        if (!stored) {
-          showError(settingsSave::failedText());
-        } else if (langueMode == 0) {
-          close();
-        }
-      });
 }
 
 void Langue::showLoadError() {

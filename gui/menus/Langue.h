@@ -56,6 +56,8 @@ class Langue : public QWidget {
  private:
   void buildPage();
   void showLoadError();
+  // Installs the translation `qmFile` (already known to load) and Qt's own of the language.
+  void installLanguage(const QString& qmFile);
   // The self-closing error box (5 s).
   void showError(const QString& text);
 

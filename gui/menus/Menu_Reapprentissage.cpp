@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "BusyNotice.h"
+#include "ORV_ProcThread.h"
 #include "ORV_core.h"
 #include "RecalculProcess.h"
 #include "cMessageBox.h"
+#include "offGuiThread.h"
 #include "orvDatas.h"
 #include "orv_classPtr.h"
 #include "ui_Menu_Reapprentissage.h"
@@ -25,6 +27,8 @@ namespace {
 // Last alarm types that mean a leak: the 3-day statistical alarm and the low-level alarm.
 constexpr int kStatisticalLeakAlarm = 100;
 constexpr int kLowLevelAlarm = 103;
+// The acknowledgement's origin in the journal: the device's own screen.
+constexpr int kAckFromDevice = 1;
 // Question boxes fill the 640 x 480 screen.
 const QSize kFullScreen(640, 480);
 
@@ -88,6 +92,24 @@ void Menu_Reapprentissage::pauseThen(int seconds, std::function<void()> then) {
   });
 }
 
+// The acknowledgement writes journal lines, flags and the alarm file for the server, each
+// synced on the flash: seconds on a slow one, which the screen must not wait through.
+void Menu_Reapprentissage::acknowledgeThen(std::function<void()> then) {
+  BusyNotice::showOver(this, tr("Veuillez patienter..."));
+  ORV_ProcThread* proc = Singleton<orv_classPtr>::ptr()->procThread;
+  runOffGuiThread(
+      this,
+      [proc] {
+        if (proc) proc->ResetAlarmes(kAckFromDevice);
+        return true;
+      },
+      [this, then](bool) {
+        BusyNotice::hideOver(this);
+        emit RestAlarme();
+        if (then) then();
+      });
+}
+
 int Menu_Reapprentissage::ask(const QString& title, const QString& text, const QStringList& answers,
                               bool warningIcon) {
   QMessageBox box(warningIcon ? QMessageBox::Warning : QMessageBox::NoIcon, title, text);
@@ -135,7 +157,7 @@ void Menu_Reapprentissage::on_escButton_clicked() { emit escButtonSignal(); }
 
 void Menu_Reapprentissage::AcquittementProcess() {
   if (!leakAlarmStanding()) {
-    emit RestAlarme();
+    acknowledgeThen(nullptr);
     return;
   }
   const QString title = tr("Acquittement process");
@@ -147,26 +169,28 @@ void Menu_Reapprentissage::AcquittementProcess() {
     // The answer goes into the journal lines of the acknowledged leak alarms.
     if (datas()) datas()->setYesOrNoLeak("Yes leak");
     pauseThen(1, [this, title] {
-      emit RestAlarme();
-      const int next =
-          ask(title,
-              tr("<p><font color=red><font size=3>En fonction de votre intervention, "
-                 "veuillez lancer un recalcul ou un reapprentissage.</font></font></p>"),
-              {tr("&Recalcul"), tr("&Reapprentissage"), tr("&Plus tard")});
-      if (next == 0)
-        recalculProcess();
-      else if (next == 1)
-        reapprentissageProcess();
+      acknowledgeThen([this, title] {
+        const int next =
+            ask(title,
+                tr("<p><font color=red><font size=3>En fonction de votre intervention, "
+                   "veuillez lancer un recalcul ou un reapprentissage.</font></font></p>"),
+                {tr("&Recalcul"), tr("&Reapprentissage"), tr("&Plus tard")});
+        if (next == 0)
+          recalculProcess();
+        else if (next == 1)
+          reapprentissageProcess();
+      });
     });
   } else if (leak == 1) {
     if (datas()) datas()->setYesOrNoLeak("No leak");
     pauseThen(1, [this, title] {
-      emit RestAlarme();
-      ask(title,
-          tr("Veuillez verifier les reglages d alarmes (sensibilite, temporisation, niveau "
-             "bas).\n\nRappel, le kit de maintenance reglementaire doit etre change tous "
-             "les ans.\n\nVoir le guide des bonnes pratiques pour plus d informations."),
-          {});
+      acknowledgeThen([this, title] {
+        ask(title,
+            tr("Veuillez verifier les reglages d alarmes (sensibilite, temporisation, niveau "
+               "bas).\n\nRappel, le kit de maintenance reglementaire doit etre change tous "
+               "les ans.\n\nVoir le guide des bonnes pratiques pour plus d informations."),
+            {});
+      });
     });
   } else {
     std::printf("cancel button clicked, nothing to do \n");

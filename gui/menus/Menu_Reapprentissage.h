@@ -1,8 +1,9 @@
 // Alarm acknowledgement, relearn and reference recalculation. The page asks its questions
-// in modal boxes, takes the recharged mass through the charge dialog and hands the work to
-// the main window by its signals: the processing thread acknowledges, the core decides on
-// a relearn or a recalculation. The pauses between the steps never hold the screen: the
-// page shows its notice meanwhile and goes on when the pause has ended.
+// in modal boxes, takes the recharged mass through the charge dialog, has the processing
+// thread acknowledge the alarms and hands the starts to the main window by its signals: the
+// core decides on a relearn or a recalculation. The pauses between the steps and the
+// acknowledgement never hold the screen: the page shows its notice meanwhile and goes on
+// when they have ended.
 #pragma once
 
 #include <QStringList>
@@ -27,6 +28,7 @@ class Menu_Reapprentissage : public cConfigurationWidget {
   ~Menu_Reapprentissage() override;
 
  signals:
+  // The alarms have been acknowledged.
   void RestAlarme();
   void ReappMoyen();
   void escButtonSignal();
@@ -68,6 +70,9 @@ class Menu_Reapprentissage : public cConfigurationWidget {
   int storedInt(const char* keyword);
   // Shows the notice for `seconds`, then runs `then` while the page lives.
   void pauseThen(int seconds, std::function<void()> then);
+  // Has the processing thread acknowledge the alarms, in a thread of its own under the
+  // notice, then emits RestAlarme() and runs `then` while the page lives.
+  void acknowledgeThen(std::function<void()> then);
 
   std::unique_ptr<Ui::Menu_Reapprentissage> ui;
   QButtonGroup* choiceGroup;

@@ -2,6 +2,9 @@
 
 #include <QEvent>
 
+#include <cmath>
+
+#include "knownValues.h"
 #include "ui_PoidsCtrl.h"
 
 namespace {
@@ -26,11 +29,17 @@ void PoidsCtrl::UpdatePoidsConfig(unsigned int tare) {
 }
 
 void PoidsCtrl::UpdatePoidsCtrl(int weight, int liquidWeight, float density, int height) {
-  ui->labelpoidmesure->setText(QString::number(weight));
-  ui->labelpoidliquide->setText(QString::number(liquidWeight));
+  // 999 is what the processing pass writes for a weight, density or height it has no
+  // reading for: the fault mark, never a number.
+  auto showWhole = [](QLabel* label, int value) {
+    known::show(label, value != int(known::kMarker), QString::number(value));
+  };
+  showWhole(ui->labelpoidmesure, weight);
+  showWhole(ui->labelpoidliquide, liquidWeight);
   if (mode == kWeightsWithLiquid) {
-    ui->labelDensiteLiquide->setText(QString::number(density, 'f', 1));
-    ui->labelHauteurLiquide->setText(QString::number(height));
+    known::show(ui->labelDensiteLiquide, density != known::kMarker && std::isfinite(density),
+                QString::number(density, 'f', 1));
+    showWhole(ui->labelHauteurLiquide, height);
   }
 }
 

@@ -20,7 +20,8 @@ class PoidsCtrl : public QWidget {
   ~PoidsCtrl() override;
 
   void UpdatePoidsConfig(unsigned int tare);
-  // Weights in grams, signed: a column reading below its tare is negative.
+  // Weights in grams, signed: a column reading below its tare is negative. 999 (the
+  // marker) for a weight, density or height not known shows the fault mark.
   void UpdatePoidsCtrl(int weight, int liquidWeight, float density, int height);
 
   // True from show to hide: the main window refreshes only a shown view.

@@ -16,6 +16,7 @@
 #include "orvDatas.h"
 #include "orv_classPtr.h"
 #include "orv_utils.h"
+#include "storedListItem.h"
 #include "ui_cConf_Energie.h"
 
 namespace {
@@ -40,15 +41,14 @@ const char* const kAllocations[] = {
     QT_TRANSLATE_NOOP("cConf_Energie", "Eclairage"),
     QT_TRANSLATE_NOOP("cConf_Energie", "Compresseur(s) parallele(s)"),
 };
-const char* const kShares[] = {"100", "50", "33", "25", "20", "17"};
-// Current transformer ratings, A, by list item; item 0 is "Aucun".
-const char* const kRatingTexts[] = {"50A", "100A", "150A", "300A"};
-constexpr int kRatingStep = 50;
-constexpr int kLargestRatingItem = 4;  // "300A"
-constexpr unsigned kLargestRating = 300;
-// Current transformer counts by list item: none, one, three.
-const char* const kCountTexts[] = {"1xTI", "3xTI"};
-constexpr int kCounts[] = {0, 1, 3};
+constexpr int kShares[] = {100, 50, 33, 25, 20, 17};
+// Current transformer ratings, A, after the item "Aucun" (0).
+constexpr unsigned kRatings[] = {50, 100, 150, 300};
+// Current transformer counts after the item "Aucun TI" (0).
+constexpr int kCounts[] = {1, 3};
+
+QString ratingText(unsigned amperes) { return QStringLiteral("%1A").arg(amperes); }
+QString countText(int count) { return QStringLiteral("%1xTI").arg(count); }
 
 // The controller's keys of section "General" for the probes of module index 0, 1, 2.
 struct ProbeKeys {
@@ -126,33 +126,33 @@ cConf_Energie::cConf_Energie(QWidget* parent)
   ui->setupUi(this);
   std::memset(&enerConfig, 0, sizeof enerConfig);
   std::memset(loadedConfig, 0, sizeof loadedConfig);
-  ui->spinBox_PressionMINI->setStyleSheet(spinBoxStyle("QSpinBox", 40, 35, true));
-  ui->spinBox_PressionMAXI->setStyleSheet(spinBoxStyle("QSpinBox", 35, 30, true));
+  ui->spinBox_PressionMINI->setStyleSheet(spinBoxStyle("QDoubleSpinBox", 40, 35, true));
+  ui->spinBox_PressionMAXI->setStyleSheet(spinBoxStyle("QDoubleSpinBox", 35, 30, true));
   ui->dS_PT100correctionManuel->setStyleSheet(spinBoxStyle("QDoubleSpinBox", 30, 25, false));
   setCursor(Qt::BlankCursor);
   ui->label_enerID->setText(QStringLiteral("1"));
 
-  ui->spinBox_PressionMAXI->setRange(0, 300);
-  ui->spinBox_PressionMINI->setRange(-1, 0);
-  ui->dS_PT100correctionManuel->setRange(-10.0, 10.0);
+  ui->spinBox_PressionMAXI->setOwnRange(0, 300);
+  ui->spinBox_PressionMINI->setOwnRange(-1, 0);
+  ui->dS_PT100correctionManuel->setOwnRange(-10.0, 10.0);
   ui->dS_PT100correctionManuel->setSingleStep(0.1);
   ui->spinBox_PressionMAXI->setButtonSymbols(QAbstractSpinBox::PlusMinus);
   ui->spinBox_PressionMINI->setButtonSymbols(QAbstractSpinBox::PlusMinus);
   ui->dS_PT100correctionManuel->setButtonSymbols(QAbstractSpinBox::PlusMinus);
 
   for (int c = 0; c < kInputs; ++c) {
-    for (const char* share : kShares) shareList(c)->addItem(QString::fromLatin1(share));
+    for (int share : kShares) shareList(c)->addItem(QString::number(share), share);
     shareList(c)->hide();
     for (int code = 0; code < static_cast<int>(sizeof kAllocations / sizeof *kAllocations); ++code)
-      allocationList(c)->addItem(QString());
+      allocationList(c)->addItem(QString(), code);
   }
   for (int c = 0; c < kInputs; ++c) {
-    ratingList(c)->addItem(QString());
-    for (const char* rating : kRatingTexts) ratingList(c)->addItem(QString::fromLatin1(rating));
+    ratingList(c)->addItem(QString(), 0u);
+    for (unsigned rating : kRatings) ratingList(c)->addItem(ratingText(rating), rating);
   }
   for (int c = 0; c < kInputs; ++c) {
-    countList(c)->addItem(QString());
-    for (const char* count : kCountTexts) countList(c)->addItem(QString::fromLatin1(count));
+    countList(c)->addItem(QString(), 0);
+    for (int count : kCounts) countList(c)->addItem(countText(count), count);
   }
   fillListTexts();
 
@@ -184,7 +184,7 @@ QComboBox* cConf_Energie::countList(int input) const {
 // The translated item texts; the lists keep their items and current items.
 void cConf_Energie::fillListTexts() {
   for (int c = 0; c < kInputs; ++c) {
-    for (int code = 0; code < allocationList(c)->count(); ++code)
+    for (int code = 0; code < static_cast<int>(sizeof kAllocations / sizeof *kAllocations); ++code)
       allocationList(c)->setItemText(code, tr(kAllocations[code]));
     ratingList(c)->setItemText(0, tr("Aucun"));
     countList(c)->setItemText(0, tr("Aucun TI"));
@@ -289,7 +289,7 @@ void cConf_Energie::onEnergieNumValueChanged(int) {
   // in transcritical CO2 both its probes are needed. Every load sets the range, so that
   // another module's full scale is never cut to the CO2 range.
   if (i == 1 && fluid == QLatin1String("CO2")) {
-    ui->spinBox_PressionMAXI->setRange(0, 200);
+    ui->spinBox_PressionMAXI->setOwnRange(0, 200);
     record.module.pressionMini = 0.0f;
     if (transcritical == 1) {
       ui->gB_CapteurPression->setChecked(true);
@@ -298,7 +298,7 @@ void cConf_Energie::onEnergieNumValueChanged(int) {
       record.module.pt100Enabled = 1;
     }
   } else {
-    ui->spinBox_PressionMAXI->setRange(0, 300);
+    ui->spinBox_PressionMAXI->setOwnRange(0, 300);
   }
 
   const ProbeKeys& keys = kProbeKeys[i];
@@ -309,7 +309,7 @@ void cConf_Energie::onEnergieNumValueChanged(int) {
   probes.manual = generalFloat(keys.manual);
   ui->label_PressureOffset->setText(oneDecimal(probes.pressureOffset));
   ui->label_PT100calibration->setText(oneDecimal(probes.calibration));
-  ui->dS_PT100correctionManuel->setValue(probes.manual);
+  ui->dS_PT100correctionManuel->showStored(probes.manual);
   EnerModul* ener = energyClient();
   ui->label_TempPT100->setText(
       oneDecimal(ener ? ener->getDATA_struct(i, kPt100Reading).floatValue : 0.0f));
@@ -324,9 +324,10 @@ void cConf_Energie::onEnergieNumValueChanged(int) {
   ui->pB_SaveENER->setEnabled(connected && saveAllowed());
   ui->widgetENERcfg->setEnabled(connected);
 
+  // Every list and box shows the stored value as it is, also one none of its choices is.
   for (int c = 0; c < kInputs; ++c) {
     const int code = record.module.affectation[c];
-    allocationList(c)->setCurrentIndex(code);
+    showStoredItem(allocationList(c), code, QString::number(code));
     if (code == CondenserFans || code == Pumps || code == ParallelCompressors) {
       shareList(c)->show();
       onSetAffectationSharePercent(c);
@@ -334,26 +335,15 @@ void cConf_Energie::onEnergieNumValueChanged(int) {
       shareList(c)->hide();
     }
     const unsigned rating = record.module.puissanceTI[c];
-    ratingList(c)->setCurrentIndex(rating <= 150 ? static_cast<int>(rating / kRatingStep)
-                                                 : kLargestRatingItem);
+    showStoredItem(ratingList(c), rating, ratingText(rating));
     const int count = record.module.nombreTI[c];
-    countList(c)->setCurrentIndex(count >= 2 ? 2 : count);
+    showStoredItem(countList(c), count, countText(count));
   }
 
   ui->gB_CapteurPression->setChecked(record.module.pressionEnabled != 0);
-  // A stored range that no box holds (no number, or beyond the int) shows the box's limit.
-  QSpinBox* mini = ui->spinBox_PressionMINI;
-  QSpinBox* maxi = ui->spinBox_PressionMAXI;
-  mini->setValue(truncatedWithin(record.module.pressionMini, mini->minimum(), mini->maximum()));
-  maxi->setValue(truncatedWithin(record.module.pressionType, maxi->minimum(), maxi->maximum()));
+  ui->spinBox_PressionMINI->showStored(record.module.pressionMini);
+  ui->spinBox_PressionMAXI->showStored(record.module.pressionType);
   ui->gB_CapteurPT100->setChecked(record.module.pt100Enabled != 0);
-
-  for (int c = 0; c < kInputs; ++c) {
-    shownAtLoad.rating[c] = ratingList(c)->currentIndex();
-    shownAtLoad.count[c] = countList(c)->currentIndex();
-  }
-  shownAtLoad.pressureMin = mini->value();
-  shownAtLoad.pressureMax = maxi->value();
 }
 
 // ---- Inputs ---------------------------------------------------------------------------------
@@ -361,9 +351,7 @@ void cConf_Energie::onEnergieNumValueChanged(int) {
 void cConf_Energie::onSetAffectationSharePercent(int blocPuissance) {
   if (blocPuissance < 0 || blocPuissance >= kInputs) return;
   const int percent = enerConfig.cfg[enerIndex].affectationPercent[blocPuissance];
-  // A percentage that is none of the items leaves the list without a current item.
-  shareList(blocPuissance)
-      ->setCurrentIndex(shareList(blocPuissance)->findText(QString::number(percent)));
+  showStoredItem(shareList(blocPuissance), percent, QString::number(percent));
 }
 
 void cConf_Energie::allocationChanged(int input, int code) {
@@ -387,10 +375,8 @@ void cConf_Energie::oncB_Affectation3_currentIndexChanged(int index) {
 
 void cConf_Energie::shareChanged(int input) {
   QComboBox* list = shareList(input);
-  // A list left without a current item (a stored share that is none of the items) is no
-  // choice of the technician: the stored share stays.
   if (list->currentIndex() < 0) return;
-  const int value = list->currentText().toInt();
+  const int value = list->currentData().toInt();
   if (value == enerConfig.cfg[enerIndex].affectationPercent[input]) return;
   enerConfig.cfg[enerIndex].affectationPercent[input] = value;
   ui->label_SendConfigMessage->clear();
@@ -420,24 +406,18 @@ void cConf_Energie::on_pB_SaveENER_clicked() {
   if (!saveAllowed()) return;
   onButtons_Enable(false);
   energyORV_cfg_t& record = enerConfig.cfg[i];
+  // What each list shows is what it stores: the stored value while it shows it, the item
+  // the technician picked otherwise.
   for (int c = 0; c < kInputs; ++c) {
-    if (allocationList(c)->currentIndex() >= 0)
-      record.module.affectation[c] = static_cast<uint8_t>(allocationList(c)->currentIndex());
-    // Only a shown list with a chosen item is the technician's share; otherwise the
-    // record keeps its percentage.
+    record.module.affectation[c] = static_cast<uint8_t>(
+        pickedItem(allocationList(c), record.module.affectation[c]).toUInt());
+    // Only a shown list is the technician's share; otherwise the record keeps its percentage.
     QComboBox* share = shareList(c);
-    if (!share->isHidden() && share->currentIndex() >= 0)
-      record.affectationPercent[c] = share->currentText().toInt();
-    // A list still on the item it showed for the stored rating or count (75 A shows 50A,
-    // 2 transformers 3xTI) keeps the stored value.
-    const int rating = ratingList(c)->currentIndex();
-    if (rating >= 0 && rating != shownAtLoad.rating[c])
-      record.module.puissanceTI[c] = rating == kLargestRatingItem
-                                         ? kLargestRating
-                                         : static_cast<unsigned>(rating * kRatingStep);
-    const int count = countList(c)->currentIndex();
-    if (count >= 0 && count != shownAtLoad.count[c])
-      record.module.nombreTI[c] = static_cast<uint8_t>(kCounts[count]);
+    if (!share->isHidden())
+      record.affectationPercent[c] = pickedItem(share, record.affectationPercent[c]).toInt();
+    record.module.puissanceTI[c] = pickedItem(ratingList(c), record.module.puissanceTI[c]).toUInt();
+    record.module.nombreTI[c] =
+        static_cast<uint8_t>(pickedItem(countList(c), record.module.nombreTI[c]).toUInt());
   }
 
   orvDatas* s = store();
@@ -461,12 +441,8 @@ void cConf_Energie::on_pB_SaveENER_clicked() {
   };
   if (ui->gB_CapteurPression->isChecked()) {
     record.module.pressionEnabled = 1;
-    // Whole bar in the boxes: a box the technician left keeps the stored bound, decimals
-    // and all (-0.8 shows 0, 34.5 shows 34).
-    const int mini = ui->spinBox_PressionMINI->value();
-    const int maxi = ui->spinBox_PressionMAXI->value();
-    if (mini != shownAtLoad.pressureMin) record.module.pressionMini = static_cast<float>(mini);
-    if (maxi != shownAtLoad.pressureMax) record.module.pressionType = static_cast<float>(maxi);
+    record.module.pressionMini = ui->spinBox_PressionMINI->picked();
+    record.module.pressionType = ui->spinBox_PressionMAXI->picked();
     if (keys.pressureOffset >= 0)
       changedLabel(keys.pressureOffset, ui->label_PressureOffset, loaded.pressureOffset);
   } else {
@@ -478,7 +454,7 @@ void cConf_Energie::on_pB_SaveENER_clicked() {
     if (cable != (loaded.cable == kCable3m))
       probeKeys.push_back({keys.cable, cable ? kCable3m : 0.0f, loaded.cable});
     changedLabel(keys.calibration, ui->label_PT100calibration, loaded.calibration);
-    const float manual = spinBoxFloat(ui->dS_PT100correctionManuel, loaded.manual);
+    const float manual = ui->dS_PT100correctionManuel->picked();
     if (manual != loaded.manual) {
       probeKeys.push_back({keys.manual, manual, loaded.manual});
       if (i > 0) {

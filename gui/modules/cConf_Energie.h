@@ -90,16 +90,6 @@ private:
     float manual = 0.0f;
   };
 
-  // What the boxes and lists that cannot show every stored value (whole bar, the rating and
-  // count items) showed at the load of the module shown: one still showing that is no
-  // change of the technician's, and its field keeps the stored value.
-  struct ShownAtLoad {
-    int rating[3] = {0, 0, 0};
-    int count[3] = {0, 0, 0};
-    int pressureMin = 0;
-    int pressureMax = 0;
-  };
-
   Ui::cConf_Energie* ui;
   cSensorCalibThread* calibThread;
   int enerIndex;
@@ -109,7 +99,6 @@ private:
   energyORV_config_t enerConfig;
   energyORV_cfg_t loadedConfig[3];
   ProbeValues loadedProbes[3];
-  ShownAtLoad shownAtLoad;
   int calibType;
   // False until a show copied the client's bundle; then nothing may be saved.
   bool bundleCopied;

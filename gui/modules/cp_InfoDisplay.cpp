@@ -7,6 +7,7 @@
 
 #include "EnerModul.h"
 #include "ModulsCenter.h"
+#include "knownValues.h"
 #include "orv_classPtr.h"
 #include "ui_cp_InfoDisplay.h"
 
@@ -27,12 +28,6 @@ constexpr float kAtmosphere = 1.01325f;
 constexpr int kCalcDischargeTemp = 6;
 
 QString fixed(float value, int decimals = 1) { return QString::number(value, 'f', decimals); }
-
-// 999.0 marks a capacity, mass flow or power that could not be measured or computed: it
-// shows as no value, and so does a COP formed from it.
-constexpr float kNoValue = 999.0f;
-const QString kNoData = QStringLiteral("---");
-QString shown(float value) { return value == kNoValue ? kNoData : fixed(value); }
 
 // The ENERGIE client, or null when start-up found no ENERGIE module.
 EnerModul* energyClient() {
@@ -76,53 +71,75 @@ void cp_InfoDisplay::onSet_FluidName(QString _fluidName, int _transcritic) {
 
 void cp_InfoDisplay::UpdateMesureValues(struct_mesure& aMesures) {
   const struct_mesure& m = aMesures;
+  const known::Record record(m);
   // The record is packed: its fields are read one by one.
   auto values = [&m](int k) { return m.modules.value[k]; };
   auto liquid = [&m](int k) { return m.fluid[HPliquid].val[k]; };
   auto gas = [&m](int k) { return m.fluid[HPgas].val[k]; };
   auto suction = [&m](int k) { return m.fluid[BPgas].val[k]; };
+  // A module reading, or a value computed from `inputs`: the number while it is known,
+  // else the fault mark.
+  auto showReading = [&](QLabel* label, int k) {
+    known::show(label, record.reading(k), fixed(values(k)));
+  };
+  auto showComputed = [&](QLabel* label, float value, known::Inputs inputs, int decimals = 1) {
+    known::show(label, record.value(value, inputs), fixed(value, decimals));
+  };
   EnerModul* ener = energyClient();
 
-  const float hp = values(modval::HP);
-  ui->label_pressionHPL->setText(fixed(hp));
+  showReading(ui->label_pressionHPL, modval::HP);
   float bp = values(modval::BP);
   if (m.modules.stateEner[0] == 0) bp -= kAtmosphere;
-  ui->label_pressionBPG->setText(fixed(bp));
+  known::show(ui->label_pressionBPG, record.reading(modval::BP), fixed(bp));
 
   // HP liquid and BP gas columns.
-  ui->label_temperatureHPL->setText(fixed(liquid(kTemperature)));
-  ui->label_temperatureBPG->setText(fixed(suction(kTemperature)));
-  ui->label_tempFluideHPL->setText(fixed(values(modval::TempSOR)));
-  ui->label_tempFluideBPG->setText(fixed(values(modval::TempASP)));
-  ui->label_densiteHPL->setText(fixed(liquid(kSecondGroup + Density)));
-  ui->label_densiteBPG->setText(fixed(suction(kSecondGroup + Density)));
-  ui->label_volMassiqueHPL->setText(fixed(liquid(kSecondGroup + Volume)));
-  ui->label_volMassiqueBPG->setText(fixed(suction(kSecondGroup + Volume)));
-  ui->label_vitesseSonHPL->setText(fixed(liquid(kSecondGroup + Sound)));
-  ui->label_vitesseSonBPG->setText(fixed(suction(kSecondGroup + Sound)));
-  ui->label_concentLiquideHPL->setText(fixed(liquid(kSecondGroup + Concentration)));
-  ui->label_concentLiquideBPG->setText(fixed(suction(kSecondGroup + Concentration)));
-  ui->label_entropyHPL->setText(fixed(liquid(kSecondGroup + Entropy)));
-  ui->label_entropyBPG->setText(fixed(suction(kSecondGroup + Entropy)));
-  ui->label_enthalpieHPL->setText(fixed(liquid(kSecondGroup + Enthalpy)));
-  ui->label_enthalpieBPG->setText(fixed(suction(kSecondGroup + Enthalpy)));
+  showComputed(ui->label_temperatureHPL, liquid(kTemperature), known::kCondensing);
+  showComputed(ui->label_temperatureBPG, suction(kTemperature), known::kDewPoint);
+  showReading(ui->label_tempFluideHPL, modval::TempSOR);
+  showReading(ui->label_tempFluideBPG, modval::TempASP);
+  const struct {
+    QLabel *liquid, *suction;
+    Property property;
+  } rows[] = {
+      {ui->label_densiteHPL, ui->label_densiteBPG, Density},
+      {ui->label_volMassiqueHPL, ui->label_volMassiqueBPG, Volume},
+      {ui->label_vitesseSonHPL, ui->label_vitesseSonBPG, Sound},
+      {ui->label_concentLiquideHPL, ui->label_concentLiquideBPG, Concentration},
+      {ui->label_entropyHPL, ui->label_entropyBPG, Entropy},
+      {ui->label_enthalpieHPL, ui->label_enthalpieBPG, Enthalpy},
+  };
+  for (const auto& row : rows) {
+    // The liquid's gas concentration is its flash gas, against the high pressure too.
+    showComputed(row.liquid, liquid(kSecondGroup + row.property),
+                 row.property == Concentration ? known::kFlashGas : known::kLiquid);
+    showComputed(row.suction, suction(kSecondGroup + row.property), known::kSuctionGas);
+  }
 
   // HP gas pressure, temperatures and glide. In transcritical CO2 there is no
   // condensation: only ENERGIE module 1's probes say anything about the HP gas.
+  const bool dischargeKnown = record.dischargeState();
+  auto showDischarge = [&](QLabel* label, float value, int decimals = 1) {
+    known::show(label, dischargeKnown && record.value(value, 0), fixed(value, decimals));
+  };
   const bool pt100OnModule1 = module1InputEnabled(m, ener, 191);
   if (!co2Transcritical) {
-    ui->label_tempFluideHPG->setText(pt100OnModule1 ? fixed(values(modval::TempREF)) : QString());
+    if (pt100OnModule1)
+      showReading(ui->label_tempFluideHPG, modval::TempREF);
+    else
+      ui->label_tempFluideHPG->setText(QString());
     const bool pressureOnModule1 = module1InputEnabled(m, ener, 188);
-    ui->label_pressionHPG->setText(fixed(pressureOnModule1 ? values(modval::PressionEner1) : hp));
-    ui->label_temperatureHPG->setText(fixed(gas(kTemperature)));
+    showReading(ui->label_pressionHPG, pressureOnModule1 ? modval::PressionEner1 : modval::HP);
+    showDischarge(ui->label_temperatureHPG, gas(kTemperature));
     if (ui->label_tempFluideHPG->text().isEmpty())
-      ui->label_tempFluideHPG->setText(fixed(gas(kTemperature)));
-    ui->label_glissement->setText(fixed(std::fabs(gas(kTemperature) - liquid(kTemperature)), 2) +
-                                  " K");
+      showDischarge(ui->label_tempFluideHPG, gas(kTemperature));
+    const bool glideKnown = dischargeKnown && record.value(gas(kTemperature), 0) &&
+                            record.value(liquid(kTemperature), known::kCondensing);
+    known::show(ui->label_glissement, glideKnown,
+                fixed(std::fabs(gas(kTemperature) - liquid(kTemperature)), 2) + " K");
   } else if (pt100OnModule1) {
-    ui->label_pressionHPG->setText(fixed(values(modval::PressionEner1)));
+    showReading(ui->label_pressionHPG, modval::PressionEner1);
     ui->label_temperatureHPG->setText(QString());
-    ui->label_tempFluideHPG->setText(fixed(values(modval::TempREF)));
+    showReading(ui->label_tempFluideHPG, modval::TempREF);
     ui->label_glissement->setText(QString());
   } else {
     ui->label_pressionHPG->setText(QString());
@@ -130,62 +147,78 @@ void cp_InfoDisplay::UpdateMesureValues(struct_mesure& aMesures) {
     ui->label_tempFluideHPG->setText(QString());
     ui->label_glissement->setText(QString());
   }
-  ui->label_densiteHPG->setText(fixed(gas(kFirstGroup + Density), 3));
-  ui->label_volMassiqueHPG->setText(fixed(gas(kFirstGroup + Volume), 3));
-  ui->label_vitesseSonHPG->setText(fixed(gas(kFirstGroup + Sound)));
-  ui->label_concentLiquideHPG->setText(fixed(gas(kFirstGroup + Concentration)));
-  ui->label_entropyHPG->setText(fixed(gas(kFirstGroup + Entropy), 3));
-  ui->label_enthalpieHPG->setText(fixed(gas(kFirstGroup + Enthalpy)));
+  showDischarge(ui->label_densiteHPG, gas(kFirstGroup + Density), 3);
+  showDischarge(ui->label_volMassiqueHPG, gas(kFirstGroup + Volume), 3);
+  showDischarge(ui->label_vitesseSonHPG, gas(kFirstGroup + Sound));
+  showDischarge(ui->label_concentLiquideHPG, gas(kFirstGroup + Concentration));
+  showDischarge(ui->label_entropyHPG, gas(kFirstGroup + Entropy), 3);
+  showDischarge(ui->label_enthalpieHPG, gas(kFirstGroup + Enthalpy));
 
-  ui->label_temp_refoulement_isent->setText(fixed(m.isentropicDischargeTemp));
-  ui->label_temp_refoulement_calc->setText(fixed(m.valCalcul.val[kCalcDischargeTemp]));
-  ui->label_temp_refoulement_mes->setText(fixed(values(modval::TempREF)));
-  ui->label_diffEnthalpie->setText(
-      fixed(std::fabs(suction(kSecondGroup + Enthalpy) - liquid(kSecondGroup + Enthalpy))));
+  showComputed(ui->label_temp_refoulement_isent, m.isentropicDischargeTemp, known::kCycle);
+  showComputed(ui->label_temp_refoulement_calc, m.valCalcul.val[kCalcDischargeTemp], known::kCycle);
+  showReading(ui->label_temp_refoulement_mes, modval::TempREF);
+  const float hSuction = suction(kSecondGroup + Enthalpy);
+  const float hLiquid = liquid(kSecondGroup + Enthalpy);
+  known::show(ui->label_diffEnthalpie,
+              record.value(hSuction, known::kSuctionGas) && record.value(hLiquid, known::kLiquid),
+              fixed(std::fabs(hSuction - hLiquid)));
 
   const float capacity = m.refrigerationCapacity;
-  ui->label_debitMasse->setText(shown(m.massFlow));
-  ui->label_puissanceFrigo->setText(shown(capacity));
-  // capacity / divisor when `computed`, else 0; no value when one of `from` is none.
-  auto cop = [capacity](std::initializer_list<float> from, bool computed, float divisor) {
-    for (float v : from)
-      if (v == kNoValue) return kNoData;
-    return capacity == kNoValue ? kNoData : fixed(computed ? capacity / divisor : 0.0f);
+  const bool capacityKnown = record.value(capacity, known::kCycle);
+  showComputed(ui->label_debitMasse, m.massFlow, known::kCycle);
+  known::show(ui->label_puissanceFrigo, capacityKnown, fixed(capacity));
+  // capacity / divisor when `computed`, else 0; the fault mark when the capacity or one of
+  // the powers `from` is not known.
+  auto cop = [&](QLabel* label, std::initializer_list<float> from, bool computed, float divisor) {
+    bool isKnown = capacityKnown;
+    for (float v : from) isKnown = isKnown && record.value(v, 0);
+    known::show(label, isKnown, fixed(computed ? capacity / divisor : 0.0f));
   };
 
   int compressors = 0;
+  // The running compressors are counted from the powers behind the compressors' total: with
+  // that total unknown, so is the count.
+  bool compressorsKnown = true;
+  QLabel* const powerLabels[] = {ui->label_puissanceAbsorbComp, ui->label_puissanceAbsorbVentil,
+                                 ui->label_puissanceAbsorbPompes};
+  QLabel* const copLabels[] = {ui->label_COP_comps, ui->label_COP_ventil, ui->label_COP_pompes};
   if (m.modules.stateEner[0] == 1) {
     const float pc = m.cumuls.puissTotalComp;
     const float pf = m.cumuls.puissVentilCond;
     const float pp = m.cumuls.puissPompes;
     const float ppar = m.cumuls.puissCompP;
-    ui->label_puissanceAbsorbComp->setText(shown(pc));
-    ui->label_puissanceAbsorbVentil->setText(shown(pf));
-    ui->label_puissanceAbsorbPompes->setText(shown(pp));
-    compressors = ener ? ener->ENERtotalAffectationON_locked(0) : 0;
-    ui->label_COP_comps->setText(cop({pc}, pc > 0.0f, pc));
+    const float powers[] = {pc, pf, pp};
+    for (int k = 0; k < 3; ++k)
+      known::show(powerLabels[k], record.value(powers[k], 0), fixed(powers[k]));
+    compressorsKnown = record.value(pc, 0);
+    compressors = compressorsKnown && ener ? ener->ENERtotalAffectationON_locked(0) : 0;
+    cop(ui->label_COP_comps, {pc}, pc > 0.0f, pc);
     // The fans' COP is tested on the fans' power alone.
-    ui->label_COP_ventil->setText(cop({pc, pf}, pf > 0.0f, pc + pf));
-    if (pp > 0.0f || ppar > 0.0f) {
+    cop(ui->label_COP_ventil, {pc, pf}, pf > 0.0f, pc + pf);
+    // A pumps or parallel-compressors power not known names nothing in the title.
+    const bool pumps = record.value(pp, 0) && pp > 0.0f;
+    const bool parallel = record.value(ppar, 0) && ppar > 0.0f;
+    if (pumps || parallel) {
       QString title = tr("kw ");
-      if (pp > 0.0f) title += tr("pour les pompes ");
-      if (ppar > 0.0f) title += tr("compresseurs paralleles");
+      if (pumps) title += tr("pour les pompes ");
+      if (parallel) title += tr("compresseurs paralleles");
       ui->titre_9->setText(title);
-      ui->label_COP_pompes->setText(cop({pp, ppar}, true, pp + ppar));
+      cop(ui->label_COP_pompes, {pp, ppar}, true, pp + ppar);
     } else {
-      ui->label_COP_pompes->setText(fixed(0.0f));
+      cop(ui->label_COP_pompes, {pp, ppar}, false, 0.0f);
     }
+  } else if (m.modules.stateEner[0] == 2) {
+    // A lost module measures nothing: its powers, and the COPs of them, are not known.
+    for (QLabel* label : powerLabels) known::show(label, false, QString());
+    for (QLabel* label : copLabels) known::show(label, false, QString());
+    compressors = m.plantRunning == 1 ? 1 : 0;
   } else {
-    ui->label_puissanceAbsorbComp->setText(fixed(0.0f));
-    ui->label_puissanceAbsorbVentil->setText(fixed(0.0f));
-    ui->label_puissanceAbsorbPompes->setText(fixed(0.0f));
+    for (QLabel* label : powerLabels) known::show(label, true, fixed(0.0f));
     compressors = m.plantRunning == 1 ? 1 : 0;
     const QString noCop = co2Transcritical ? QStringLiteral("***") : fixed(0.0f);
-    ui->label_COP_comps->setText(noCop);
-    ui->label_COP_ventil->setText(noCop);
-    ui->label_COP_pompes->setText(noCop);
+    for (QLabel* label : copLabels) known::show(label, true, noCop);
   }
-  ui->label_numCompresseur->setText(QString::number(compressors));
+  known::show(ui->label_numCompresseur, compressorsKnown, QString::number(compressors));
 }
 
 void cp_InfoDisplay::showEvent(QShowEvent* event) {

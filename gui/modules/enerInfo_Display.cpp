@@ -2,9 +2,11 @@
 
 #include <QEvent>
 
+#include <cmath>
 #include <cstring>
 
 #include "EnerPowerCumuls.h"
+#include "knownValues.h"
 #include "ui_enerInfo_Display.h"
 
 namespace {
@@ -23,33 +25,33 @@ constexpr int kWholeShare = 99;
 
 QString fixed(float value, int decimals = 1) { return QString::number(value, 'f', decimals); }
 
+// The text of the menu that has no values: nothing is kept since 1 January.
 const QString kNoData = QStringLiteral("---");
 
-// A reading as the page shows it: what the module could not measure is no number.
-QString reading(float value, int decimals = 1) {
-  return enermes::measured(value) ? fixed(value, decimals) : kNoData;
+// A reading, or a value computed from readings, that the module could not measure.
+bool measured(float value) { return enermes::measured(value) && std::isfinite(value); }
+
+// A reading as the page shows it: what the module could not measure is the fault mark.
+void showReading(QLabel* label, float value, int decimals = 1) {
+  known::show(label, measured(value), fixed(value, decimals));
 }
 
-// Sums of the three columns of a group. An invalid reading is left out of its sum; a column
-// for which no input gave a measured value, but one gave an invalid one, is invalid.
+// Sums of the three columns of a group. A column that takes an invalid reading is not known:
+// a sum without one of its terms would read as a smaller load.
 struct Sums {
   float v[3] = {0.0f, 0.0f, 0.0f};
-  bool measured[3] = {false, false, false};
   bool invalid[3] = {false, false, false};
   void add(const float in[3]) {
     for (int k = 0; k < 3; ++k) {
-      if (enermes::measured(in[k])) {
+      if (measured(in[k]))
         v[k] += in[k];
-        measured[k] = true;
-      } else {
+      else
         invalid[k] = true;
-      }
     }
   }
   void add(const Sums& other) {
     for (int k = 0; k < 3; ++k) {
       v[k] += other.v[k];
-      measured[k] = measured[k] || other.measured[k];
       invalid[k] = invalid[k] || other.invalid[k];
     }
   }
@@ -58,7 +60,7 @@ struct Sums {
     add(in);
   }
   // The column as the page shows it.
-  float shown(int k) const { return invalid[k] && !measured[k] ? enermes::kInvalid : v[k]; }
+  float shown(int k) const { return invalid[k] ? enermes::kInvalid : v[k]; }
 };
 
 }  // namespace
@@ -131,24 +133,23 @@ void enerInfo_Display::Update_AllENER_Datas(energyORV_data_t& aDatas, float aCoo
 }
 
 void enerInfo_Display::reset_LabelDatas_Display() {
-  const QString zero = fixed(0.0f);
   for (int r = 0; r < kCompressorRows; ++r) {
-    powerFactorLabels[r]->setText(zero);
+    showReading(powerFactorLabels[r], 0.0f);
     writeRow(compressorLabels[r], 0.0f, 0.0f, 0.0f);
   }
-  for (QLabel* cop : copLabels) cop->setText(zero);
+  for (QLabel* cop : copLabels) showReading(cop, 0.0f);
   for (const RowLabels* row :
        {&compCumulLabels, &fansLabels, &fansCumulLabels, &pumpsLabels, &pumpsCumulLabels})
     writeRow(*row, 0.0f, 0.0f, 0.0f);
-  ui->label_PuissangeFrigo->setText(zero);
+  showReading(ui->label_PuissangeFrigo, 0.0f);
 }
 
 void enerInfo_Display::update_ENERdatas_Display() {
   reset_LabelDatas_Display();
   const ener_block_t& reference = enerDatas.module[0].block[0];
-  ui->label_Tension_PH0->setText(reading(reference.V1, 0));
-  ui->label_Tension_PH1->setText(reading(reference.V2, 0));
-  ui->label_Tension_PH2->setText(reading(reference.V3, 0));
+  showReading(ui->label_Tension_PH0, reference.V1, 0);
+  showReading(ui->label_Tension_PH1, reference.V2, 0);
+  showReading(ui->label_Tension_PH2, reference.V3, 0);
 
   compressorRow = 0;
   Sums compressors, fans, pumps, parallel;
@@ -182,31 +183,36 @@ void enerInfo_Display::update_ENERdatas_Display() {
     }
   }
 
-  // A capacity that could not be computed (the marker) shows as none, and so do its COPs.
-  ui->label_PuissangeFrigo->setText(reading(coolingCapacity));
-  if (!enermes::measured(coolingCapacity)) {
-    for (QLabel* cop : copLabels) cop->setText(kNoData);
-  } else if (coolingCapacity > 0.0f) {
-    const float pc = compressors.v[0], pf = fans.v[0], pp = pumps.v[0];
-    const float divisors[3] = {pc, pc + pf, pc + pf + pp};
-    for (int k = 0; k < 3; ++k)
-      copLabels[k]->setText(fixed(divisors[k] > 0.0f ? coolingCapacity / divisors[k] : 0.0f));
-  }
-
-  if (currentMenu == MenuEnergyYear) {
-    for (int r = 0; r < kCompressorRows; ++r) {
-      for (QLabel* label : compressorLabels[r].col) label->setText(kNoData);
-      powerFactorLabels[r]->setText(kNoData);
-    }
-    for (const RowLabels* row : {&compCumulLabels, &fansLabels, &fansCumulLabels, &pumpsLabels,
-                                 &compPLabels, &pumpsCumulLabels})
-      for (QLabel* label : row->col) label->setText(kNoData);
-    return;
-  }
   Sums compressorsAndFans = compressors;
   compressorsAndFans.add(fans);
   Sums compressorsFansAndPumps = compressorsAndFans;
   compressorsFansAndPumps.add(pumps);
+
+  // A capacity that could not be computed (the marker) is not known, and neither is a COP
+  // of it or of a power sum that misses a reading.
+  showReading(ui->label_PuissangeFrigo, coolingCapacity);
+  if (!measured(coolingCapacity)) {
+    for (QLabel* cop : copLabels) showReading(cop, enermes::kInvalid);
+  } else if (coolingCapacity > 0.0f) {
+    const Sums* divisors[3] = {&compressors, &compressorsAndFans, &compressorsFansAndPumps};
+    for (int k = 0; k < 3; ++k) {
+      const float divisor = divisors[k]->shown(0);
+      showReading(copLabels[k], !measured(divisor) ? enermes::kInvalid
+                                : divisor > 0.0f   ? coolingCapacity / divisor
+                                                   : 0.0f);
+    }
+  }
+
+  if (currentMenu == MenuEnergyYear) {
+    for (int r = 0; r < kCompressorRows; ++r) {
+      for (QLabel* label : compressorLabels[r].col) known::show(label, true, kNoData);
+      known::show(powerFactorLabels[r], true, kNoData);
+    }
+    for (const RowLabels* row : {&compCumulLabels, &fansLabels, &fansCumulLabels, &pumpsLabels,
+                                 &compPLabels, &pumpsCumulLabels})
+      for (QLabel* label : row->col) known::show(label, true, kNoData);
+    return;
+  }
   onAddVentilCondensInfo(fans.shown(0), fans.shown(1), fans.shown(2));
   onAddPompesInfo(pumps.shown(0), pumps.shown(1), pumps.shown(2));
   onAddCompPInfo(parallel.shown(0), parallel.shown(1), parallel.shown(2));
@@ -224,8 +230,8 @@ void enerInfo_Display::onAddCompressurInfo(float _active, float _apparente, floa
   writeRow(compressorLabels[compressorRow], _active, _apparente, _reactive, decimals);
   float factor = _apparente > 0.0f ? _active / _apparente : 0.0f;
   // A power the module could not measure gives no power factor either.
-  if (!enermes::measured(_active) || !enermes::measured(_apparente)) factor = enermes::kInvalid;
-  powerFactorLabels[compressorRow]->setText(reading(factor, decimals));
+  if (!measured(_active) || !measured(_apparente)) factor = enermes::kInvalid;
+  showReading(powerFactorLabels[compressorRow], factor, decimals);
   ++compressorRow;
 }
 
@@ -257,9 +263,9 @@ void enerInfo_Display::onAddPompesCumulInfo(float _activeCumul, float _apparente
 }
 
 void enerInfo_Display::writeRow(const RowLabels& row, float a, float b, float c, int decimals) {
-  row.col[0]->setText(reading(a, decimals));
-  row.col[1]->setText(reading(b, decimals));
-  row.col[2]->setText(reading(c, decimals));
+  showReading(row.col[0], a, decimals);
+  showReading(row.col[1], b, decimals);
+  showReading(row.col[2], c, decimals);
 }
 
 void enerInfo_Display::showPowerFactorsAndCops(bool visible) {

@@ -3,7 +3,6 @@
 #include <QPixmap>
 
 #include "hpfPageSupport.h"
-#include "pageChanges.h"
 #include "ui_hpfConfig_Differentiel.h"
 
 hpfConfig_Differentiel::hpfConfig_Differentiel(QWidget* parent, hp_global_config_t* config)
@@ -11,9 +10,9 @@ hpfConfig_Differentiel::hpfConfig_Differentiel(QWidget* parent, hp_global_config
   ui->setupUi(this);
   diagram.load(QStringLiteral("gui_images/") + QStringLiteral("diff_shemas.png"));
   ui->widget_diagram->installEventFilter(this);
-  // The spin boxes keep a value inside 0.5..3.0, rounded to one decimal.
-  ui->doubleSpinBox_diffUp->setValue(hpfConfig->difUp);
-  ui->doubleSpinBox_diffDown->setValue(hpfConfig->difDown);
+  // The boxes offer 0.5..3.0 at one decimal and show the stored values as they are.
+  ui->doubleSpinBox_diffUp->showStored(hpfConfig->difUp);
+  ui->doubleSpinBox_diffDown->showStored(hpfConfig->difDown);
   onDiffUPvalueChanged(ui->doubleSpinBox_diffUp->value());
   onDiffDOWNvalueChanged(ui->doubleSpinBox_diffDown->value());
   connect(ui->doubleSpinBox_diffUp, SIGNAL(valueChanged(double)), this,
@@ -56,15 +55,14 @@ void hpfConfig_Differentiel::onDiffDOWNvalueChanged(double value) {
 
 void hpfConfig_Differentiel::showEvent(QShowEvent* e) {
   cConfigurationWidget::showEvent(e);
-  ui->doubleSpinBox_diffUp->setValue(hpfConfig->difUp);
-  ui->doubleSpinBox_diffDown->setValue(hpfConfig->difDown);
+  ui->doubleSpinBox_diffUp->showStored(hpfConfig->difUp);
+  ui->doubleSpinBox_diffDown->showStored(hpfConfig->difDown);
 }
 
 void hpfConfig_Differentiel::hideEvent(QHideEvent* e) {
   cConfigurationWidget::hideEvent(e);
-  // A box still showing the stored value, rounded or bounded, leaves that value as it is.
-  hpfConfig->difUp = spinBoxFloat(ui->doubleSpinBox_diffUp, hpfConfig->difUp);
-  hpfConfig->difDown = spinBoxFloat(ui->doubleSpinBox_diffDown, hpfConfig->difDown);
+  hpfConfig->difUp = ui->doubleSpinBox_diffUp->picked();
+  hpfConfig->difDown = ui->doubleSpinBox_diffDown->picked();
 }
 
 void hpfConfig_Differentiel::changeEvent(QEvent* e) {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "hpfPageSupport.h"
-#include "pageChanges.h"
 #include "ui_hpfConfig_ModeNuit.h"
 
 namespace {
@@ -36,7 +35,7 @@ void hpfConfig_ModeNuit::loadConfig() {
   // Set quietly: its change would write the whole-number limits over the loaded ones.
   const QSignalBlocker quiet(ui->spinBox_mA_Volts);
   ui->spinBox_mA_Volts->setValue(usable ? static_cast<int>(percent) : 0);
-  ui->doubleSpinBox_HPmaxNuit->setValue(hpfConfig->hpMax);
+  ui->doubleSpinBox_HPmaxNuit->showStored(hpfConfig->hpMax);
   setEnabled(hpfConfig->regulMode == kAllStagesVariation);
 }
 
@@ -50,7 +49,7 @@ void hpfConfig_ModeNuit::hideEvent(QHideEvent* e) {
   cConfigurationWidget::hideEvent(e);
   hpfConfig->mAMax = hpfTypedFloat(ui->le_mA_max->text(), hpfConfig->mAMax);
   hpfConfig->voltMax = hpfTypedFloat(ui->le_volt_max->text(), hpfConfig->voltMax);
-  hpfConfig->hpMax = spinBoxFloat(ui->doubleSpinBox_HPmaxNuit, hpfConfig->hpMax);
+  hpfConfig->hpMax = ui->doubleSpinBox_HPmaxNuit->picked();
 }
 
 void hpfConfig_ModeNuit::changeEvent(QEvent* e) {

@@ -2,23 +2,25 @@
 
 #include "HpfModul.h"
 #include "hpfPageSupport.h"
+#include "storedListItem.h"
 #include "ui_hpfConfig_UART.h"
 
 namespace {
 
 constexpr int kBusAddress = 132;
-// Speeds by list index; index 0 ("Aucun") stands for the default 9600.
-const unsigned kSpeeds[] = {9600, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
-constexpr int kDefaultIndex = 3;
+// The speeds offered after "Aucun", which stands for the default 9600.
+const unsigned kSpeeds[] = {2400, 4800, 9600, 19200, 38400, 57600, 115200};
+constexpr unsigned kDefaultSpeed = 9600;
 
-unsigned speedOfIndex(int index) {
-  return index >= 1 && index <= 7 ? kSpeeds[index] : 9600u;
+// The speed of a list's current item; each item's data is its speed, "Aucun"'s 0.
+unsigned pickedSpeed(const QComboBox* list) {
+  const unsigned bauds = pickedItem(list, 0u).toUInt();
+  return bauds != 0 ? bauds : kDefaultSpeed;
 }
 
-int indexOfSpeed(unsigned bauds) {
-  for (int i = 1; i <= 7; ++i)
-    if (kSpeeds[i] == bauds) return i;
-  return kDefaultIndex;
+// A stored speed that no item is gets an item of its own: the list shows what is in force.
+void showSpeed(QComboBox* list, unsigned bauds) {
+  showStoredItem(list, bauds, QString::number(bauds));
 }
 
 }  // namespace
@@ -27,8 +29,8 @@ hpfConfig_UART::hpfConfig_UART(QWidget* parent, hp_global_config_t* config)
     : cConfigurationWidget(parent), ui(new Ui::hpfConfig_UART), hpfConfig(config) {
   ui->setupUi(this);
   for (QComboBox* list : {ui->comboBox_BpsORV, ui->comboBox_BpsMODBUS}) {
-    list->addItem(tr("Aucun"), 0);
-    for (int i = 1; i <= 7; ++i) list->addItem(QString::number(kSpeeds[i]), i);
+    list->addItem(tr("Aucun"), 0u);
+    for (unsigned bauds : kSpeeds) list->addItem(QString::number(bauds), bauds);
     list->setEnabled(false);
   }
   ui->pushButton_HPF_Disable->hide();
@@ -51,20 +53,20 @@ void hpfConfig_UART::loadConfig() {
 }
 
 void hpfConfig_UART::onUpdate_ORV_BaupsComboBox(int bauds) {
-  ui->comboBox_BpsORV->setCurrentIndex(indexOfSpeed(static_cast<unsigned>(bauds)));
+  showSpeed(ui->comboBox_BpsORV, static_cast<unsigned>(bauds));
 }
 
 void hpfConfig_UART::onUpdate_MODBUS_BaupsComboBox(int bauds) {
-  ui->comboBox_BpsMODBUS->setCurrentIndex(indexOfSpeed(static_cast<unsigned>(bauds)));
+  showSpeed(ui->comboBox_BpsMODBUS, static_cast<unsigned>(bauds));
 }
 
-void hpfConfig_UART::onSet_ORV_BaupsRate(int baudsEnum) {
-  hpfConfig->uart1Speed = speedOfIndex(baudsEnum);
+void hpfConfig_UART::onSet_ORV_BaupsRate(int) {
+  hpfConfig->uart1Speed = pickedSpeed(ui->comboBox_BpsORV);
   onUpdate_ORV_BaupsComboBox(static_cast<int>(hpfConfig->uart1Speed));
 }
 
-void hpfConfig_UART::onSet_MODBUS_BaupsRate(int baudsEnum) {
-  hpfConfig->uart2Speed = speedOfIndex(baudsEnum);
+void hpfConfig_UART::onSet_MODBUS_BaupsRate(int) {
+  hpfConfig->uart2Speed = pickedSpeed(ui->comboBox_BpsMODBUS);
   onUpdate_MODBUS_BaupsComboBox(static_cast<int>(hpfConfig->uart2Speed));
 }
 

@@ -4,9 +4,11 @@
 #include <QLayout>
 #include <QPixmap>
 
+#include <cmath>
 #include <cstring>
 
 #include "hpfPageSupport.h"
+#include "knownValues.h"
 #include "led_Rect.h"
 #include "ui_hpfInfo_Display.h"
 
@@ -99,29 +101,26 @@ void hpfInfo_Display::nameFloatingLed() {
 }
 
 void hpfInfo_Display::UpdateMesureValues(int tempExtError, float tempExt, int hpError, float hp,
-                                         float hpTemp, bool hpfConnected,
+                                         float hpTemp, bool hpfAnswering,
                                          hp_toORV_data_t& hpfData, orv_toHP_datas_t& toHpfData) {
   QString problems;
   hpfDatas = hpfData;
   toHpfDatas = toHpfData;
-  if (tempExtError == 0) {
-    ui->label_tempExt->setText(oneDecimal(tempExt));
-  } else {
-    problems += QStringLiteral("\n- cap_TEMP-EXT");
-    ui->label_tempExt->setText(QStringLiteral("***"));
-  }
-  if (hpError == 0) {
-    ui->label_Pression->setText(QStringLiteral("(") + oneDecimal(hp) + QStringLiteral(" bar)"));
-  } else {
-    problems += QStringLiteral("\n- cap_HP");
-    ui->label_Pression->setText(QStringLiteral("***"));
-  }
-  ui->label_PressionTemp->setText(oneDecimal(hpTemp));
+  const bool tempExtKnown = tempExtError == 0 && tempExt != known::kMarker;
+  if (!tempExtKnown) problems += QStringLiteral("\n- cap_TEMP-EXT");
+  known::show(ui->label_tempExt, tempExtKnown, oneDecimal(tempExt));
+  const bool hpKnown = hpError == 0 && hp != known::kMarker;
+  if (!hpKnown) problems += QStringLiteral("\n- cap_HP");
+  known::show(ui->label_Pression, hpKnown,
+              QStringLiteral("(") + oneDecimal(hp) + QStringLiteral(" bar)"));
+  // The condensing temperature is the saturation at that high pressure.
+  known::show(ui->label_PressionTemp, hpKnown && hpTemp != known::kMarker, oneDecimal(hpTemp));
 
-  if (!hpfConnected) {
+  if (!hpfAnswering) {
     problems += QStringLiteral("\n- mod_HPF");
     // A module that does not answer runs nothing the page can vouch for: its lamps go out
-    // (the record copy with them, until a refresh with the module connected).
+    // (the record copy with them, until a refresh with the module answering), and what it
+    // computed is not known.
     for (int i = 0; i < 6; ++i) {
       if (hpfDatas.compressor[i] == 1) {
         compLeds[i]->setLedState(false);
@@ -136,8 +135,9 @@ void hpfInfo_Display::UpdateMesureValues(int tempExtError, float tempExt, int hp
         if (hpfDatas.hpFlottante == 0) stateLeds[kFloatingLed]->setLedName(tr("Mode Secours"));
       }
     }
-    if (hpfConfig.regulMode != 0) ui->label_PasVariaVal->setText(tr("0"));
-    ui->label_Puissance->setText(tr("0"));
+    for (QLabel* label : {ui->label_ConsHPF, ui->label_ConsPlusDiffUp, ui->label_ConsMoinsDiffDown,
+                          ui->label_NumVentilON, ui->label_Puissance, ui->label_PasVariaVal})
+      known::show(label, false, QString());
   } else {
     on_update_HPFdatas();
   }
@@ -162,21 +162,26 @@ void hpfInfo_Display::on_update_HPFdatas() {
   }
   ui->label_consigne->setText(running ? tr("Consigne\nCalculee") : tr("Consigne\nArret"));
 
-  float setPoint = hpfDatas.consigneCalculee;
-  ui->label_ConsHPF->setText(hpfNumberText(setPoint));
-  ui->label_ConsPlusDiffUp->setText(hpfNumberText(setPoint + hpfConfig.difUp));
-  ui->label_ConsMoinsDiffDown->setText(hpfNumberText(setPoint - hpfConfig.difDown));
-  ui->label_NumVentilON->setText(
-      QStringLiteral("%1 / %2").arg(stagesOn).arg((relayBlocNumber + 1) * kStagesPerCard));
-  if (hpfConfig.regulMode != 0)
-    ui->label_PasVariaVal->setText(
-        oneDecimal(hpfConfig.variateur == 0 ? hpfDatas.variaOut_V : hpfDatas.variaOut_mA));
+  // A set point the module sent as no number is none, nor are its thresholds.
+  const float setPoint = hpfDatas.consigneCalculee;
+  const bool setPointKnown = std::isfinite(setPoint) && setPoint != known::kMarker;
+  known::show(ui->label_ConsHPF, setPointKnown, hpfNumberText(setPoint));
+  known::show(ui->label_ConsPlusDiffUp, setPointKnown, hpfNumberText(setPoint + hpfConfig.difUp));
+  known::show(ui->label_ConsMoinsDiffDown, setPointKnown,
+              hpfNumberText(setPoint - hpfConfig.difDown));
+  known::show(ui->label_NumVentilON, true,
+              QStringLiteral("%1 / %2").arg(stagesOn).arg((relayBlocNumber + 1) * kStagesPerCard));
+  if (hpfConfig.regulMode != 0) {
+    const float output = hpfConfig.variateur == 0 ? hpfDatas.variaOut_V : hpfDatas.variaOut_mA;
+    known::show(ui->label_PasVariaVal, std::isfinite(output) && output != known::kMarker,
+                oneDecimal(output));
+  }
 
   // Summed in 64 bits: twelve stage powers as typed could overflow an int.
   qint64 watts = 0;
   for (int i = 0; i < 12; ++i)
     if (hpfDatas.ventil[i] == 1) watts += hpfConfig.ventilPowerKw[i];
-  ui->label_Puissance->setText(QString::number(watts));
+  known::show(ui->label_Puissance, true, QString::number(watts));
 
   for (int i = 0; i < 6; ++i) compLeds[i]->setLedState(hpfDatas.compressor[i] != 0);
   const uint8_t* states = &hpfDatas.marcheArret;

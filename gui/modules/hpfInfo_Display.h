@@ -38,9 +38,12 @@ public slots:
   // The module's configuration, relay cards beyond the first and firmware version, given
   // once after creation while the module is connected.
   void OnSet_HPF_Config(hp_global_config_t& cfg, int _relayBlocNumber, float _hpfFirmwareVer);
-  // A refresh after a processing pass; the flags are the sensors' error flags (0 good).
+  // A refresh after a processing pass; the flags are the sensors' error flags (0 good), a
+  // value of 999 (the marker) is not known either, and `hpfAnswering` says whether the
+  // module's record is one a reply renewed within its watchdog time: otherwise nothing the
+  // module computed is shown as a number.
   void UpdateMesureValues(int tempExtError, float tempExt, int hpError, float hp, float hpTemp,
-                          bool hpfConnected, hp_toORV_data_t& hpfData, orv_toHP_datas_t& toHpfData);
+                          bool hpfAnswering, hp_toORV_data_t& hpfData, orv_toHP_datas_t& toHpfData);
 
 protected:
   void showEvent(QShowEvent* e) override;

@@ -370,8 +370,16 @@ void CopyFilesToUSB::On_RestoreFilesFromUsb() {
         box->addButton(tr("Valider"), QMessageBox::AcceptRole);
         box->setAttribute(Qt::WA_DeleteOnClose);
         connect(box, &QMessageBox::finished, this, [this, restored] { restartFor(restored); });
+        restartBox_ = box;
         box->open();
       });
+}
+
+// The restored boot script is in force only after the restart: a box nobody answers must not
+// keep it out, nor the page's hold on the processing pass, once the screen goes back.
+void CopyFilesToUSB::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (restartBox_ && restartBox_->isVisible()) restartBox_->accept();
 }
 
 void CopyFilesToUSB::restartFor(const Restored& restored) {

@@ -10,6 +10,7 @@
 // store reload, the restore started at construction.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -21,6 +22,7 @@
 #include "ModulsCenter.h"
 
 class QLabel;
+class QMessageBox;
 class QProgressBar;
 class QPushButton;
 class QTimer;
@@ -59,6 +61,10 @@ public slots:
   void On_btnQuit();
   void On_ChangePercent(long aMax, long aMin, long aValue);
 
+protected:
+  // A page left with its restart box unanswered (the inactivity exit) confirms it.
+  void hideEvent(QHideEvent* event) override;
+
 private:
   struct Profile;
   struct Restored;
@@ -96,6 +102,8 @@ private:
   QPushButton* readConfigButton_ = nullptr;
   QPushButton* quitButton_ = nullptr;
   QTimer* quitTimer_ = nullptr;
+  // The box that names the modules that did not take a restore's settings before its restart.
+  QPointer<QMessageBox> restartBox_;
 
   bool keyPresent_ = false;
   bool leaving_ = false;  // Quitter was tapped: the flush, then the page's end

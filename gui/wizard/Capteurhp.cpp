@@ -28,14 +28,14 @@ Capteurhp::Capteurhp(QWidget* parent, orv_configFile* config)
     : cConfigurationWidget(parent), ui(new Ui_Capteurhp), config(config), worker(nullptr),
       pressureMax(0), pressureMin(0), cardType(0) {
   ui->setupUi(this);
-  ui->spinBox_PressionMINI->setRange(-1, 0);
-  ui->spinBox_PressionMAXI->setMaximum(300);
+  ui->spinBox_PressionMINI->setOwnRange(-1, 0);
+  ui->spinBox_PressionMAXI->setOwnRange(0, 300);
   connect(ui->pB_CalibPres, &QPushButton::clicked, this, &Capteurhp::onCalib_PRESSclicked);
   connect(ui->pB_CalibPresReset, &QPushButton::clicked, this, &Capteurhp::onReset_PRESSclicked);
   read_guiCFG();
-  connect(ui->spinBox_PressionMAXI, QOverload<int>::of(&QSpinBox::valueChanged), this,
+  connect(ui->spinBox_PressionMAXI, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
           &Capteurhp::onPressionMAXI_ValueChanged);
-  connect(ui->spinBox_PressionMINI, QOverload<int>::of(&QSpinBox::valueChanged), this,
+  connect(ui->spinBox_PressionMINI, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
           &Capteurhp::onPressionMINI_ValueChanged);
 }
 
@@ -44,18 +44,15 @@ Capteurhp::~Capteurhp() {
   delete ui;
 }
 
-int Capteurhp::storedRange(bool maximum) {
+float Capteurhp::storedRange(bool maximum) {
   if (cardType == 1)
-    return maximum ? config->get<int>("CONFIG_GAMME_PRESSION", 30, kGeneral)
-                   : config->get<int>("CONFIG_MIN_PRESSION", 0, kGeneral);
-  // A stored range that no int holds (no number, a damaged file) is held within the int: the
-  // box then shows its limit, which leaving the page writes back.
+    return static_cast<float>(maximum ? config->get<int>("CONFIG_GAMME_PRESSION", 30, kGeneral)
+                                      : config->get<int>("CONFIG_MIN_PRESSION", 0, kGeneral));
   if (cardType == 2)
-    return truncatedWithin(
+    return static_cast<float>(
         maximum ? config->get<double>("z2_CM_PRESSURE_TYPE_BARmax", 30.0, kCardSection)
-                : config->get<double>("z2_CM_PRESSURE_MINI_BARmin", 0.0, kCardSection),
-        INT_MIN, INT_MAX);
-  return 0;
+                : config->get<double>("z2_CM_PRESSURE_MINI_BARmin", 0.0, kCardSection));
+  return 0.0f;
 }
 
 void Capteurhp::read_guiCFG() {
@@ -69,23 +66,28 @@ void Capteurhp::read_guiCFG() {
   } else {
     cardText = tr("Aucun Module Mesure");
   }
-  pressureMax = storedRange(true);
-  pressureMin = storedRange(false);
+  float maximum = storedRange(true);
+  const float minimum = storedRange(false);
   ui->label_PressureOffset->setText(
       QString::number(config->get<double>(kOffsetKey, 0.0, kGeneral), 'f', 2));
   if (first == 0)
-    pressureMax = config->get<std::string>("CONFIG_FLUID", "R404A", kGeneral) == "CO2"
-                      ? kCO2Maximum
-                      : kOtherMaximum;
+    maximum = config->get<std::string>("CONFIG_FLUID", "R404A", kGeneral) == "CO2" ? kCO2Maximum
+                                                                                    : kOtherMaximum;
   ui->labelentete->setText(tr("Plage de mesure du capteur HP 4-20 mA"));
   ui->labelmesure->setText(cardText);
-  ui->spinBox_PressionMINI->setValue(pressureMin);
-  ui->spinBox_PressionMAXI->setValue(pressureMax);
-  ui->labelreglage->setText(rangeText(pressureMin, pressureMax));
+  // The boxes show the stored range as it is (-0.8, 34.5); a proposed maximum is the
+  // technician's unless changed, and goes to the copy when the page is left.
+  ui->spinBox_PressionMINI->showStored(minimum);
+  ui->spinBox_PressionMAXI->showStored(maximum);
+  pressureMin = truncatedWithin(minimum, INT_MIN, INT_MAX);
+  pressureMax = truncatedWithin(maximum, INT_MIN, INT_MAX);
+  ui->labelreglage->setText(
+      rangeText(ui->spinBox_PressionMINI->value(), ui->spinBox_PressionMAXI->value()));
 }
 
-QString Capteurhp::rangeText(int minimum, int maximum) const {
-  return tr("De ") + QString::number(minimum) + tr(" A ") + QString::number(maximum) + tr(" Bar");
+QString Capteurhp::rangeText(double minimum, double maximum) const {
+  const auto bar = [](double value) { return QString::number(value, 'g', 6); };
+  return tr("De ") + bar(minimum) + tr(" A ") + bar(maximum) + tr(" Bar");
 }
 
 void Capteurhp::showEvent(QShowEvent* e) {
@@ -96,28 +98,23 @@ void Capteurhp::showEvent(QShowEvent* e) {
 void Capteurhp::hideEvent(QHideEvent* e) {
   // Unlike the other pages, leaving this one asks for no new inactivity timeout.
   QWidget::hideEvent(e);
-  // Each box is compared with what it shows for the value the copy holds (whole bar,
-  // within its range): a maximum proposed at the first commissioning, or a value the
-  // technician set, is written; a box left as it showed the stored value keeps that value
-  // exactly (-0.8 shown 0, 350 shown 300).
-  const auto shownForStored = [this](const QSpinBox* box, bool maximum) {
-    return qBound(box->minimum(), storedRange(maximum), box->maximum());
-  };
-  const int minimum = ui->spinBox_PressionMINI->value();
-  if (minimum != shownForStored(ui->spinBox_PressionMINI, false)) {
-    pressureMin = minimum;
+  // What each box shows goes to the copy when it differs from what the copy holds: a
+  // maximum proposed at the first commissioning, or a value the technician set.
+  const float minimum = ui->spinBox_PressionMINI->picked();
+  if (minimum != storedRange(false)) {
+    pressureMin = truncatedWithin(minimum, INT_MIN, INT_MAX);
     if (cardType == 1)
       config->set<int>("CONFIG_MIN_PRESSION", pressureMin, kGeneral);
     else if (cardType == 2)
-      config->set<double>("z2_CM_PRESSURE_MINI_BARmin", pressureMin, kCardSection);
+      config->set<double>("z2_CM_PRESSURE_MINI_BARmin", minimum, kCardSection);
   }
-  const int maximum = ui->spinBox_PressionMAXI->value();
-  if (maximum != shownForStored(ui->spinBox_PressionMAXI, true)) {
-    pressureMax = maximum;
+  const float maximum = ui->spinBox_PressionMAXI->picked();
+  if (maximum != storedRange(true)) {
+    pressureMax = truncatedWithin(maximum, INT_MIN, INT_MAX);
     if (cardType == 1)
       config->set<int>("CONFIG_GAMME_PRESSION", pressureMax, kGeneral);
     else if (cardType == 2)
-      config->set<double>("z2_CM_PRESSURE_TYPE_BARmax", pressureMax, kCardSection);
+      config->set<double>("z2_CM_PRESSURE_TYPE_BARmax", maximum, kCardSection);
   }
 }
 
@@ -126,11 +123,11 @@ void Capteurhp::changeEvent(QEvent* e) {
   if (e->type() == QEvent::LanguageChange) ui->retranslateUi(this);
 }
 
-void Capteurhp::onPressionMINI_ValueChanged(int value) {
+void Capteurhp::onPressionMINI_ValueChanged(double value) {
   ui->labelreglage->setText(rangeText(value, ui->spinBox_PressionMAXI->value()));
 }
 
-void Capteurhp::onPressionMAXI_ValueChanged(int value) {
+void Capteurhp::onPressionMAXI_ValueChanged(double value) {
   ui->labelreglage->setText(rangeText(ui->spinBox_PressionMINI->value(), value));
 }
 

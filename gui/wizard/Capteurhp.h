@@ -31,21 +31,22 @@ signals:
   void sig_onCalib_PRESS();
 
 public slots:
-  void onPressionMAXI_ValueChanged(int value);
-  void onPressionMINI_ValueChanged(int value);
+  void onPressionMAXI_ValueChanged(double value);
+  void onPressionMINI_ValueChanged(double value);
   void onCalib_PRESSclicked();
   void onReset_PRESSclicked();
   void OnThreadTerminate(bool aStatus, float Val);
   void OnThreadAddLine(QString aStr);
 
 private:
-  QString rangeText(int minimum, int maximum) const;
-  // The range as the load reads it from the copy: V1 int keys, V2 float keys truncated.
-  int storedRange(bool maximum);
+  QString rangeText(double minimum, double maximum) const;
+  // The range as the copy holds it: V1 int keys, V2 float keys.
+  float storedRange(bool maximum);
 
   Ui_Capteurhp* ui;
   orv_configFile* config;  // the wizard's copy, not owned
   cCapteurHPThread* worker;
+  // The range the pressure calibration is given, in whole bar.
   int pressureMax;
   int pressureMin;
   int cardType;

@@ -124,7 +124,7 @@ void Etalonnage::onChangeCarteMesure_type(int _cardType) {
   for (const Input& in : inputs) {
     in.correction->setText(
         oneDecimal(static_cast<float>(config->get<double>(in.correctionKey, 0.0, kGeneral))));
-    in.manual->setValue(static_cast<float>(config->get<double>(in.manualKey, 0.0, kGeneral)));
+    in.manual->showStored(static_cast<float>(config->get<double>(in.manualKey, 0.0, kGeneral)));
   }
   const Input& outdoor = inputs[0];
   for (QWidget* w : {static_cast<QWidget*>(outdoor.caption), static_cast<QWidget*>(outdoor.measured),
@@ -210,9 +210,9 @@ void Etalonnage::showEvent(QShowEvent* e) {
 void Etalonnage::hideEvent(QHideEvent* e) {
   cConfigurationWidget::hideEvent(e);
   for (const Input& in : inputs) {
-    const double manual = in.manual->value();
-    if (manual != config->get<double>(in.manualKey, 0.0, kGeneral))
-      config->set<float>(in.manualKey, static_cast<float>(manual), kGeneral);
+    const float manual = in.manual->picked();
+    if (manual != static_cast<float>(config->get<double>(in.manualKey, 0.0, kGeneral)))
+      config->set<float>(in.manualKey, manual, kGeneral);
     const double cable = in.cable->isChecked() ? kCableCorrection : 0.0;
     if (cable != config->get<double>(in.cableKey, kCableCorrection, kGeneral))
       config->set<float>(in.cableKey, static_cast<float>(cable), kGeneral);

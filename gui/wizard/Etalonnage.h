@@ -9,7 +9,7 @@
 #include "cConfigurationWidget.h"
 
 class QCheckBox;
-class QDoubleSpinBox;
+class StoredNumberBox;
 class QEvent;
 class QLabel;
 class QPushButton;
@@ -56,7 +56,7 @@ private:
     QLabel* correctionUnit;
     QPushButton* reset;
     QLabel* manualCaption;
-    QDoubleSpinBox* manual;
+    StoredNumberBox* manual;
     const char* correctionKey;
     const char* manualKey;
     const char* cableKey;

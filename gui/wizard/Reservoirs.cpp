@@ -1,5 +1,6 @@
 #include "Reservoirs.h"
 
+#include "storedListItem.h"
 #include "ui_Reservoirs.h"
 #include "wizardCopy.h"
 
@@ -7,7 +8,6 @@ namespace {
 const char kTypeKey[] = "CONFIG_TANK_TYPE";
 const char kNumberKey[] = "CONFIG_TANK_NUMBER";
 const char kGeneral[] = "General";
-constexpr int kListItems = 5;  // "Aucun" and 1 to 4 receivers
 }  // namespace
 
 Reservoirs::Reservoirs(QWidget* parent, orv_configFile* config)
@@ -35,10 +35,9 @@ void Reservoirs::read_guiCFG() {
   } else if (tankType == 'V') {
     ui->Vertical->setChecked(true);
   }
-  // A count the list does not offer leaves it without a current item, so that leaving the
-  // page keeps the stored count unless the technician picks one.
-  ui->cB_NombreReservoir->setCurrentIndex(tankNumber >= 0 && tankNumber < kListItems ? tankNumber
-                                                                                      : -1);
+  // A count the list does not offer gets an item of its own: the page shows it, and leaving
+  // the page keeps it unless the technician picks another.
+  showStoredItem(ui->cB_NombreReservoir, tankNumber, QString::number(tankNumber));
 }
 
 void Reservoirs::showEvent(QShowEvent* e) {
@@ -51,9 +50,8 @@ void Reservoirs::hideEvent(QHideEvent* e) {
   tankType = ui->Horizontal->isChecked() ? 'H' : 'V';
   setWhenChanged(config, kTypeKey, 'V', tankType);
 
-  const int index = ui->cB_NombreReservoir->currentIndex();
-  if (index < 0) return;
-  tankNumber = index == 0 ? 1 : index;  // "Aucun" still counts one receiver
+  const int count = pickedItem(ui->cB_NombreReservoir, tankNumber).toInt();
+  tankNumber = count == 0 ? 1 : count;  // "Aucun" still counts one receiver
   setWhenChanged(config, kNumberKey, 1, tankNumber);
 }
 

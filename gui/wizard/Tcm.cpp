@@ -7,6 +7,7 @@
 #include "cTcmThread.h"
 #include "cardWorker.h"
 #include "orv_configFile.h"
+#include "storedListItem.h"
 #include "ui_Tcm.h"
 #include "wrappedListLines.h"
 
@@ -24,7 +25,8 @@ Tcm::Tcm(QWidget* parent, orv_configFile* config)
   wrapListLines(ui->listeMesures);
   const QStringList speeds = {tr("Aucun"), QStringLiteral("2400"), QStringLiteral("4800"),
                               QStringLiteral("9600"), QStringLiteral("19200")};
-  for (int i = 0; i < speeds.size(); ++i) ui->comboBox_uartBauds->addItem(speeds[i], i);
+  // Each speed item's data is its speed, "Aucun"'s 0.
+  for (int i = 0; i < speeds.size(); ++i) ui->comboBox_uartBauds->addItem(speeds[i], speeds[i].toInt());
   ui->comboBox_uartBauds->setEnabled(false);
   const QStringList types = {tr("Aucunne"), QStringLiteral("Mesure_V1"), QStringLiteral("Mesure_V2")};
   for (int i = 0; i < types.size(); ++i) ui->comboBox_cardType->addItem(types[i], i);
@@ -125,18 +127,9 @@ void Tcm::OnThreadChangePercent(long aMax, long aMin, long aValue) {
   showWorkerProgress(ui->progressBar, aMax, aMin, aValue);
 }
 
+// A speed the list does not offer (the higher ones) gets an item of its own: the list shows
+// the card's speed as stored, and the test runs at it.
 void Tcm::onUpdate_BaupsComboBox(int bauds) {
-  int index = 0;
-  switch (bauds) {
-    case 2400: index = 1; break;
-    case 4800: index = 2; break;
-    case 9600: index = 3; break;
-    case 19200: index = 4; break;
-    case 38400: index = 5; break;
-    case 57600: index = 6; break;
-    case 115200: index = 7; break;
-    default: index = 0; break;
-  }
-  // The box holds five entries: the higher speeds select none and leave it blank.
-  ui->comboBox_uartBauds->setCurrentIndex(index < ui->comboBox_uartBauds->count() ? index : -1);
+  const bool offered = ui->comboBox_uartBauds->findData(bauds) >= 0;
+  showStoredItem(ui->comboBox_uartBauds, offered || bauds > 0 ? bauds : 0, QString::number(bauds));
 }

@@ -350,9 +350,13 @@ cConfWizard::FinishDone cConfWizard::storeLoadAndPush(const FinishWork& work) {
   };
   // The lock holders keep the store's locks for moments only: a finish is not lost for a
   // reader that held the keys a moment, but a store that stays locked ends the finish.
+  // A card section going to the card has its push announced, its mark on the flash before
+  // the file: a finish whose mark cannot be written stores nothing.
+  orvDatas::ModuleMarks announce;
+  announce.mesV2 = work.toCard;
   int stored = -1;
   for (int attempt = 0; datas && attempt < kStoreAttempts && stored < 0; ++attempt)
-    stored = datas->storeEntries(plan);
+    stored = datas->storeEntries(plan, &announce);
   if (stored > 0) {
     done.stored = stored;
     journalOverriddenSettings(overridden);

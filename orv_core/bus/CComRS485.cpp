@@ -99,12 +99,14 @@ bool CComRS485::leaveAsked() {
 
 int CComRS485::sendWaitForRespAuto(int speed, const char* request, unsigned requestLength,
                                    char* reply, unsigned replySize, unsigned short tries) {
+  // A pass asked to leave the bus starts no exchange, and ends one with the tries made:
+  // the bus may be another user's already.
+  if (leaveAsked()) return -1;
   if (OpenComPort(static_cast<unsigned>(speed)) == 0) return -1;
   usleep(100);
   const int wanted = replySize > 0 ? static_cast<int>(replySize) - 1 : 0;
   int result = -1;
   for (unsigned short attempt = 0; attempt < tries; ++attempt) {
-    // A pass asked to leave the bus ends its exchange with the tries made.
     if (attempt > 0 && leaveAsked()) break;
     driveLineDriver(1);
     int written = SendComPort(request, static_cast<int>(requestLength));

@@ -41,8 +41,9 @@ public:
   virtual int sendWaitForRespAuto(int speed, const char* request, unsigned requestLength,
                                   char* reply, unsigned replySize, unsigned short tries);
 
-  // Asked before each retry of an exchange and by the module centre between exchanges:
-  // while it is true (a pass asked to leave the bus) no further try or exchange starts.
+  // Asked before each exchange and each retry, and by the module centre between exchanges:
+  // while it is true (a pass asked to leave the bus) no exchange or further try starts (an
+  // exchange not started gives -1, as one whose request was never written).
   void setLeaveCheck(std::function<bool()> leave);
   bool leaveAsked();
 

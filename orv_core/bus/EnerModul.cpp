@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "EnerPowerCumuls.h"
 #include "moduleValueBounds.h"
@@ -246,6 +248,14 @@ uint32_t EnerModul::queueConfigPush(int n, const energyORV_cfg_t& cfg) {
   return validModule(n) ? holdAndQueuePush(configLock_, &bundle_.cfg[n], cfg, &work_[n]) : 0;
 }
 
+bool EnerModul::announceConfigPush(int n) {
+  return validModule(n) && announcePush(configLock_, &work_[n]);
+}
+
+void EnerModul::withdrawConfigPush(int n) {
+  if (validModule(n)) withdrawAnnouncedPush(configLock_, &work_[n]);
+}
+
 uint32_t EnerModul::configPushSent(int n) const {
   if (!validModule(n)) return 0;
   return readUnderLock(configLock_, 0u, [&] { return work_[n].pushSent(); });
@@ -396,6 +406,21 @@ int EnerModul::cfg_getAllENER_Data(energyORV_data_t* out) {
   return 1;
 }
 
+int EnerModul::cfg_getAllENER_FreshData(energyORV_data_t* out) {
+  bool connected[3];
+  for (int n = 0; n < 3; ++n) connected[n] = isENERconnected(n) == 1;
+  if (out == nullptr || !lock_ENERdatas()) return 0;
+  *out = data_;
+  for (int n = 0; n < 3; ++n) {
+    if (connected[n] && renewedWithin(dataTime_[n], kWatchdogSeconds)) continue;
+    float values[enermes::kCount];
+    std::fill(std::begin(values), std::end(values), enermes::kInvalid);
+    std::memcpy(&out->module[n], values, sizeof values);
+  }
+  unlock_ENERdatas();
+  return 1;
+}
+
 void EnerModul::cfg_setAllENER_Data(const energyORV_data_t* in) {
   copyUnderLock(dataLock_, &data_, in);
 }
@@ -436,7 +461,7 @@ int EnerModul::orvcomm_sendToENER(int n, unsigned char cmd) {
   return exchange(n, cmd);
 }
 
-int EnerModul::exchange(int n, unsigned char cmd) {
+int EnerModul::exchange(int n, unsigned char cmd, unsigned short tries) {
   int expected = expectedReplyLength(cmd);
   if (!validModule(n) || expected < 0) return 0;
   BusFrame request{static_cast<unsigned char>(6 + n), cmd, {}};
@@ -448,7 +473,7 @@ int EnerModul::exchange(int n, unsigned char cmd) {
   lastReplyCode_[n] = -1;
   freshData_[n] = false;
   std::vector<unsigned char> reply;
-  int count = exchangeFrame(link_, speed, request, expected, &reply);
+  int count = exchangeFrame(link_, speed, request, expected, &reply, tries);
   if (count != expected) return -4;
   return handleReply(n, reply.data(), count, cmd, carried) == 0 ? 0 : -2;
 }
@@ -537,9 +562,9 @@ void EnerModul::ENERcheckIfConfiged(int n) {
   }
 }
 
-int EnerModul::ENERinit_Comm(int n, bool withConfig) {
+int EnerModul::ENERinit_Comm(int n, bool withConfig, unsigned short tries) {
   if (!validModule(n) || isENERconnected(n) == 1) return 0;
-  if (orvcomm_sendToENER(n, '4') != 0 || isENERconnected(n) != 1) return 0;
+  if (exchange(n, '4', tries) != 0 || isENERconnected(n) != 1) return 0;
   if (withConfig) {
     cfg_readENER_Config_fromFile(n);
     ENERcheckIfConfiged(n);
@@ -580,6 +605,20 @@ void EnerModul::checkInputs(int n) {
   unlock_ENERconfig();
 }
 
+bool EnerModul::energiesReset(const ener_toORV_data_t& before, int n) {
+  ener_toORV_data_t now;
+  if (!copyUnderLock(dataLock_, &now, &data_.module[n])) return false;
+  // Counters only grow: every count the module held before now reads lower.
+  int compared = 0;
+  for (int b = 0; b < 3; ++b) {
+    const float was = before.block[b].E_kWh;
+    if (!enermes::measured(was) || was <= 0.0f) continue;
+    if (!enermes::measured(now.block[b].E_kWh) || now.block[b].E_kWh >= was) return false;
+    ++compared;
+  }
+  return compared > 0;
+}
+
 bool EnerModul::watchdogExpired(int n) {
   if (!lock_ENERconfig()) return false;
   const uint32_t last = bundle_.proc[n].commCounter;
@@ -601,18 +640,43 @@ int EnerModul::orvcomm_sendNextCmdToAllENER() {
     if (state == 1) {
       // The queued work goes first; the cycle's own exchange (the measurements) follows,
       // so that no queued command, answered or not, keeps them from renewing.
+      const std::string module = "ENERGIE " + std::to_string(n);
+      QueuedExchange done{queued, false, true, false};
+      bool pending = false;  // a command left without its answer, judged by the next answer
+      ener_toORV_data_t before{};
       if (queued >= 0) {
+        // A reboot or an energy reset goes out once: the link's retry would reboot or reset
+        // again a module that took it and only lost its answer.
+        const bool once = queued == ':' || queued == '<';
+        if (queued == '<' && ENERdataRenewed(n))
+          copyUnderLock(dataLock_, &before, &data_.module[n]);
+        const int result = exchange(n, static_cast<unsigned char>(queued), once ? 1 : kLinkTries);
         // A reboot the module takes leaves it connected: its cycle goes on.
-        const int result = exchange(n, static_cast<unsigned char>(queued));
-        const QueuedExchange done{queued, false, result == 0, false};
-        settleQueuedExchange(configLock_, &work_[n], kConfigWrite, done,
-                             ("ENERGIE " + std::to_string(n)).c_str(), [] {});
-        if (link_ && link_->leaveAsked()) break;
+        done.answered = result == 0;
+        pending = once && !done.answered;
+        const bool leave = link_ && link_->leaveAsked();
+        if (!pending || leave)
+          settleQueuedExchange(configLock_, &work_[n], kConfigWrite, done, module.c_str(), [] {});
+        if (leave) break;
       }
-      if (!lock_ENERconfig()) continue;
+      if (!lock_ENERconfig()) {
+        if (pending)
+          settleQueuedExchange(configLock_, &work_[n], kConfigWrite, done, module.c_str(), [] {});
+        continue;
+      }
       const unsigned char command = bundle_.proc[n].cmdToSend;
       unlock_ENERconfig();
-      int result = exchange(n, command);
+      // Right after a reboot without its answer, one try: a module that took it is silent.
+      int result = exchange(n, command, pending && queued == ':' ? 1 : kLinkTries);
+      if (pending) {
+        if (queued == ':')
+          done.effect = result == -4 ? QueuedExchange::Effect::Taken
+                                     : QueuedExchange::Effect::NotTaken;
+        else if (result == 0 && freshData_[n])
+          done.effect = energiesReset(before, n) ? QueuedExchange::Effect::Taken
+                                                 : QueuedExchange::Effect::Unknown;
+        settleQueuedExchange(configLock_, &work_[n], kConfigWrite, done, module.c_str(), [] {});
+      }
       if (result == 0) ++counted;
       if (watchdogExpired(n)) moduleTrace("ENERGIE_%d Deconnecte via WATCHDOG, erreur RS485", n);
       // The input check counts fresh measurements only, not a repeated look at old ones.

@@ -106,6 +106,11 @@ public:
   // module once this is N or more (a write carries every push queued before its record was
   // copied, a page's send included).
   uint32_t configPushSent(int n) const;
+  // A push announced for module n before the store writes its section's settings, its mark
+  // on the flash first (false when it could not be written, or n is outside 0..2), and the
+  // withdrawal of one whose write did not go in (see ModuleWorkQueue::announcePush).
+  bool announceConfigPush(int n);
+  void withdrawConfigPush(int n);
   // The ENERGIE page's save of module n and the server's settings pushes for it go one at a
   // time, as the HPF page's send and its pushes do. The page's thread only tries (false: a
   // push is under way, or n is outside 0..2); the server thread waits for the save to end.
@@ -149,6 +154,9 @@ public:
   bool ENERdataRenewed(int n);
   // 1 when the readings were copied, 0 when not (null destination, lock not obtained).
   int cfg_getAllENER_Data(energyORV_data_t* out);
+  // The same copy as the displays take it: every reading of a module that is not connected
+  // or that no reply renewed within the watchdog time is the invalid marker.
+  int cfg_getAllENER_FreshData(energyORV_data_t* out);
   void cfg_setAllENER_Data(const energyORV_data_t* in);
 
   // One exchange of `cmd` with module n: 0, -2 or -4; 0 without sending for a code never
@@ -157,7 +165,9 @@ public:
   // Validation and handling of one reply of module n: 0 accepted, -1 rejected.
   int orvcomm_parseRX_enerDatas(int n, const unsigned char* reply, int length);
   void ENERcheckIfConfiged(int n);
-  int ENERinit_Comm(int n, bool withConfig);
+  // Identification of module n (with the configuration handshake when asked), its request
+  // sent with `tries` tries: 1 when it answered, 0 otherwise (also when it is connected).
+  int ENERinit_Comm(int n, bool withConfig, unsigned short tries = kLinkTries);
   int ENERinitAll_Comm();
   // One bus cycle over the three modules; the number that exchanged successfully.
   int orvcomm_sendNextCmdToAllENER();
@@ -180,14 +190,17 @@ private:
   int countConnected();
   void disconnect(int n, unsigned char state);
   unsigned char nextCommand(int n) const;
-  // One exchange of `cmd` with module n.
-  int exchange(int n, unsigned char cmd);
+  // One exchange of `cmd` with module n, its request sent with `tries` tries.
+  int exchange(int n, unsigned char cmd, unsigned short tries = kLinkTries);
   // `sent`: the command the reply answers (0 for a reply handed in from outside), `carried`
   // the push number its record carried (0 none).
   int handleReply(int n, const unsigned char* reply, int length, unsigned char sent,
                   uint32_t carried);
   // Declares module n lost when its last valid reply is more than 300 s old; true then.
   bool watchdogExpired(int n);
+  // Whether module n's latest measurements show its energy counters reset since `before`:
+  // every block that counted energy then reads less now (false when none did).
+  bool energiesReset(const ener_toORV_data_t& before, int n);
   void checkInputs(int n);
   // The payload of `cmd`; for '8', `carried` gets the push number of the record copied.
   bool buildPayload(int n, unsigned char cmd, std::vector<unsigned char>* payload,

@@ -33,28 +33,25 @@ bool enerInputHasTransformer(int transformerCount, uint32_t ratingA) {
 
 bool computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumul_puissanse* record) {
   using enermes::measured;
-  int slot = 0;
-  float compressorTotal = 0.0f;
-  // A compressor whose power is not measured leaves the compressor total unknown: a total
-  // without it would read as a stopped plant, or as less compression than there is.
-  bool compressorUnmeasured = false;
-  bool compressorRunning = false;
-  // What a compressor or rack block adds to the total and the running state.
-  auto addCompressor = [&](const EnerBlockReading& block) {
-    if (!block.hasTransformer) return;
-    const float p = block.activePower;
-    if (!measured(p)) {
-      compressorUnmeasured = true;
-      return;
+  // A sum of blocks: unknown as soon as one of them is not measured.
+  struct Sum {
+    float value = 0.0f;
+    bool fed = false;
+    bool unknown = false;
+    void add(float v) {
+      fed = true;
+      if (measured(v)) value += v;
+      else unknown = true;
     }
-    compressorTotal += p;
-    compressorRunning = compressorRunning || p > 0.0f;
+    float result() const { return unknown ? enermes::kInvalid : enermes::finiteOrInvalid(value); }
   };
-  float groupPower[9] = {};  // by assignment 2..8
-  float groupEnergy[8] = {};
-  bool groupFilled[8] = {};
+  int slot = 0;
+  Sum compressors;  // the compressor slots' blocks and the rack feed
+  bool compressorRunning = false;
+  Sum groupPower[9];  // by assignment 2..8
+  Sum groupEnergy[8];  // by assignment 1..8
   for (const EnerBlockReading& block : blocks) {
-    int a = block.assignment;
+    const int a = block.assignment;
     const float p = block.activePower;
     if (a == 0) {
       if (slot >= kCompressorSlots) continue;
@@ -65,30 +62,41 @@ bool computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumu
       float cosPhi = p > 0.0f && s > 0.0f ? p / s : 0.0f;
       if (!measured(p) || !measured(s)) cosPhi = enermes::kInvalid;
       record->cosPhiComp[slot] = enermes::finiteOrInvalid(cosPhi);
-      addCompressor(block);
       ++slot;
-    } else if (a >= 1 && a <= 8) {
-      if (a == 1) addCompressor(block);
-      else if (measured(p)) groupPower[a] += p;
-      // Every block's energy counts toward its group, as its power does.
-      if (measured(block.energy)) {
-        groupEnergy[a - 1] += block.energy;
-        groupFilled[a - 1] = true;
-      }
     }
+    if (a < 0 || a > 8 || !block.hasTransformer) continue;
+    if (a <= 1) {
+      compressors.add(p);
+      compressorRunning = compressorRunning || (measured(p) && p > 0.0f);
+    } else {
+      groupPower[a].add(p);
+    }
+    if (a >= 1) groupEnergy[a - 1].add(block.energy);
   }
-  using enermes::finiteOrInvalid;
-  record->puissTotalComp = compressorUnmeasured ? enermes::kInvalid : finiteOrInvalid(compressorTotal);
-  record->puissVentilCond = finiteOrInvalid(groupPower[2]);
-  record->puissPompes = finiteOrInvalid(groupPower[3]);
-  record->puissVitrines = finiteOrInvalid(groupPower[4]);
-  record->puissChambres = finiteOrInvalid(groupPower[5]);
-  record->puissClim = finiteOrInvalid(groupPower[6]);
-  record->puissEclairage = finiteOrInvalid(groupPower[7]);
-  record->puissCompP = finiteOrInvalid(groupPower[8]);
+  // No compressor measured at all is no stopped plant either.
+  record->puissTotalComp = compressors.fed ? compressors.result() : enermes::kInvalid;
+  record->puissVentilCond = groupPower[2].result();
+  record->puissPompes = groupPower[3].result();
+  record->puissVitrines = groupPower[4].result();
+  record->puissChambres = groupPower[5].result();
+  record->puissClim = groupPower[6].result();
+  record->puissEclairage = groupPower[7].result();
+  record->puissCompP = groupPower[8].result();
   for (int g = 0; g < 8; ++g)
-    if (groupFilled[g]) record->energieGroupe[g] = finiteOrInvalid(groupEnergy[g]);
+    if (groupEnergy[g].fed) record->energieGroupe[g] = groupEnergy[g].result();
   return compressorRunning;
+}
+
+int enerBlocksRunning(const std::vector<EnerBlockReading>& blocks, int assignment) {
+  int running = 0;
+  bool fitted = false;
+  for (const EnerBlockReading& block : blocks) {
+    if (block.assignment != assignment || !block.hasTransformer) continue;
+    if (!enermes::measured(block.activePower)) return -1;
+    fitted = true;
+    running += block.activePower > 0.0f;
+  }
+  return fitted ? running : -1;
 }
 
 // ---- Share division ----------------------------------------------------------------------

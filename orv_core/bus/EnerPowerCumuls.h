@@ -39,7 +39,8 @@ inline float finiteOrInvalid(float result) { return finiteOr(result, kInvalid); 
 }  // namespace enermes
 
 // One measuring block of a module, as the cumuls take it (share already divided). A block
-// of a lost module reads the invalid marker throughout.
+// whose module gave no fresh reading (lost, or its measurement request unanswered within
+// its watchdog time) reads the invalid marker throughout.
 struct EnerBlockReading {
   int assignment;
   float activePower;
@@ -60,18 +61,25 @@ float enerShareDivisor(int sharePercent);
 // True for the assignments whose block may feed its group only in part.
 bool enerAssignmentShared(int assignment);
 
-// Fills the power part of `record` from the blocks of the connected modules in scan
-// order (module 0 blocks 0..2, then modules 1 and 2). Compressor slots go to the first
-// six blocks assigned 0 and show their readings as they are, the invalid marker included
-// (a power factor from an invalid power is invalid too); the group energies are the sums
-// of their blocks' energies. The nine power sums are rewritten; the compressor total is
-// invalid when one compressor's power is, every other sum leaves the invalid readings out,
-// and one that overflows is invalid itself. A slot or group energy
-// that no block fills keeps its value. A compressor or rack block without a current
-// transformer keeps its slot but is no compressor: it neither adds to the total nor leaves
-// it unknown. Returns true when a compressor or the rack feed was measured above 0 kW (the
-// plant runs, also while the total is unknown).
+// Fills the power part of `record` from the blocks of the plant's modules in scan order
+// (module 0 blocks 0..2, then modules 1 and 2); a block no fresh reading gave reads the
+// invalid marker throughout. Compressor slots go to the first six blocks assigned 0 and show
+// their readings as they are, the invalid marker included (a power factor from an invalid
+// power is invalid too). The nine power sums are rewritten, each the invalid marker when one
+// of its blocks is not measured (a sum without it would read as less than there is) or when
+// it overflows; a sum no block feeds is 0. The compressor total is also unknown when no
+// compressor is measured at all: a plant always has its compressors, and a total of 0 would
+// read as a stopped plant. The group energies are the sums of their blocks' energies, under
+// the same rule; a slot or group energy that no block fills keeps its value. A block
+// without a current transformer measures nothing and counts nowhere (a compressor input
+// keeps its slot). Returns true when a compressor or the rack feed was measured above 0 kW
+// (the plant runs, also while the total is unknown).
 bool computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumul_puissanse* record);
+
+// Blocks with `assignment` running (active power above 0 kW), among the blocks fitted with a
+// current transformer: -1 when that is not known, because one of them is not measured or
+// none is fitted at all.
+int enerBlocksRunning(const std::vector<EnerBlockReading>& blocks, int assignment);
 
 // Divides each new reading of a module's shared blocks once; an invalid value stays the
 // marker. The divided reading is handed back to the client (displays show the share); a

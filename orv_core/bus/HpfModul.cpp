@@ -171,6 +171,10 @@ uint32_t HpfModul::queueConfigPush(const hp_global_config_t& cfg) {
   return number;
 }
 
+bool HpfModul::announceConfigPush() { return announcePush(configLock_, &work_); }
+
+void HpfModul::withdrawConfigPush() { withdrawAnnouncedPush(configLock_, &work_); }
+
 uint32_t HpfModul::configPushSent() const {
   return readUnderLock(configLock_, 0u, [&] { return work_.pushSent(); });
 }
@@ -304,7 +308,7 @@ bool HpfModul::buildPayload(unsigned char cmd, std::vector<unsigned char>* paylo
 
 int HpfModul::orvcomm_sendToHPF(unsigned char cmd) { return exchange(cmd); }
 
-int HpfModul::exchange(unsigned char cmd) {
+int HpfModul::exchange(unsigned char cmd, unsigned short tries) {
   int expected = expectedReplyLength(cmd);
   if (expected < 0) return 0;
   const int address = readUnderLock(configLock_, -1,
@@ -318,7 +322,7 @@ int HpfModul::exchange(unsigned char cmd) {
   if (speed == 0) return -4;
   lastReplyCode_ = -1;
   std::vector<unsigned char> reply;
-  int count = exchangeFrame(link_, speed, request, expected, &reply);
+  int count = exchangeFrame(link_, speed, request, expected, &reply, tries);
   if (count != expected) return -4;
   return handleReply(reply.data(), count, address, cmd, carried) == 0 ? 0 : -2;
 }
@@ -401,9 +405,9 @@ void HpfModul::HPFcheckIfConfiged() {
   }
 }
 
-int HpfModul::HPFinit_Comm(bool withConfig) {
+int HpfModul::HPFinit_Comm(bool withConfig, unsigned short tries) {
   if (isHPFconnected() == 1) return 0;
-  if (orvcomm_sendToHPF('f') != 0 || isHPFconnected() != 1) return 0;
+  if (exchange('f', tries) != 0 || isHPFconnected() != 1) return 0;
   if (withConfig) {
     cfg_readHPF_Config_fromFile();
     HPFcheckIfConfiged();
@@ -431,9 +435,15 @@ int HpfModul::HPF_sendToORV() {
   // The queued work goes first; the plant values follow in the same pass, so that no
   // queued command, answered or not, keeps them from the module.
   if (queued >= 0) {
-    const int result = exchange(static_cast<unsigned char>(queued));
-    const QueuedExchange done{queued, queuedCommand(queued), result == 0,
-                              result == 0 && !handledReplyCode(lastReplyCode_)};
+    const bool restart = queuedCommand(queued);
+    const int result = exchange(static_cast<unsigned char>(queued), restart ? 1 : kLinkTries);
+    QueuedExchange done{queued, restart, result == 0,
+                        result == 0 && !handledReplyCode(lastReplyCode_)};
+    // A reboot or reset without its answer: a module that took it is silent while it
+    // restarts, one that did not answers its identification at once.
+    if (restart && !done.answered && !(link_ && link_->leaveAsked()))
+      done.effect = exchange('f', 1) == -4 ? QueuedExchange::Effect::Taken
+                                           : QueuedExchange::Effect::NotTaken;
     if (settleQueuedExchange(configLock_, &work_, kConfigWrite, done, "HPF",
                              [this] { disconnect(2); })) {
       if (done.acknowledged) sleep(4);  // the module restarts

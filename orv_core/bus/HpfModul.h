@@ -88,6 +88,11 @@ public:
   // Number of the last push queued, 0 before any, read without the client's lock: a screen
   // showing the module's configuration polls it to learn that its section changed.
   uint32_t configPushQueued() const { return pushQueued_.load(); }
+  // A push announced before the store writes the section's settings, its mark on the flash
+  // first (false when it could not be written), and the withdrawal of one whose write did not
+  // go in (see ModuleWorkQueue::announcePush).
+  bool announceConfigPush();
+  void withdrawConfigPush();
   // State := `state`, last-reply time 0, next command identification.
   void HPFdisconnect(unsigned char state);
   int isHPFconfigured() const;
@@ -130,7 +135,9 @@ public:
   // Validation and handling of one reply of `length` bytes: 0 accepted, -1 rejected.
   int orvcomm_parseRX_Datas(const unsigned char* reply, int length);
   void HPFcheckIfConfiged();
-  int HPFinit_Comm(bool withConfig);
+  // Identification (with the configuration handshake when asked), its request sent with
+  // `tries` tries: 1 when the module answered, 0 otherwise (also when it is connected).
+  int HPFinit_Comm(bool withConfig, unsigned short tries = kLinkTries);
   // The exchange of one pass with reconnection and watchdog; -4 when not connected.
   int HPF_sendToORV();
   int HPFstart_FirmUpdate();
@@ -149,8 +156,8 @@ private:
   // Callers hold the configuration lock.
   void disconnect(unsigned char state);
   unsigned nextCommand() const;
-  // One exchange of `cmd`.
-  int exchange(unsigned char cmd);
+  // One exchange of `cmd`, its request sent with `tries` tries.
+  int exchange(unsigned char cmd, unsigned short tries = kLinkTries);
   // `sent`: the command the reply answers (0 for a reply handed in from outside), `carried`
   // the push number its record carried (0 none). `address` is the bus address the request
   // went to.

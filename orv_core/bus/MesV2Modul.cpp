@@ -192,6 +192,10 @@ bool MesV2Modul::configPushPending() const {
   return readUnderLock(configLock_, false, [&] { return work_.pushPending(); });
 }
 
+bool MesV2Modul::announceConfigPush() { return announcePush(configLock_, &work_); }
+
+void MesV2Modul::withdrawConfigPush() { withdrawAnnouncedPush(configLock_, &work_); }
+
 // ---- Configuration and data ------------------------------------------------------------
 
 void MesV2Modul::cfg_getCM_Config(cm_config_t* out) { copyUnderLock(configLock_, out, &config_); }
@@ -290,7 +294,7 @@ bool MesV2Modul::buildPayload(uint8_t command, std::vector<unsigned char>* paylo
 
 int MesV2Modul::CM_sendTo(uint8_t command) { return exchange(command); }
 
-int MesV2Modul::exchange(uint8_t command) {
+int MesV2Modul::exchange(uint8_t command, unsigned short tries) {
   if (command < CMD_IDENT || command > CMD_28 || command == 23 || command == 24) return 0;
   BusFrame request{kAddress, command, {}};
   uint32_t carried = 0;
@@ -310,7 +314,7 @@ int MesV2Modul::exchange(uint8_t command) {
   freshData_ = false;
   int expected = expectedReplyLength(command);
   std::vector<unsigned char> reply;
-  int count = exchangeFrame(link_, speed, request, expected, &reply);
+  int count = exchangeFrame(link_, speed, request, expected, &reply, tries);
   if (count != expected) return -4;
   return handleReply(reply.data(), count, carried) == 0 ? 0 : -2;
 }
@@ -412,9 +416,9 @@ void MesV2Modul::CMcheckIfConfiged() {
   }
 }
 
-int MesV2Modul::CMinit_Comm(bool withConfig) {
+int MesV2Modul::CMinit_Comm(bool withConfig, unsigned short tries) {
   if (isCMconnected() == 1) return 0;
-  if (CM_sendTo(CMD_IDENT) != 0 || isCMconnected() != 1) return 0;
+  if (exchange(CMD_IDENT, tries) != 0 || isCMconnected() != 1) return 0;
   if (withConfig) {
     cfg_readCM_Config_fromFile();
     CMcheckIfConfiged();
@@ -424,16 +428,18 @@ int MesV2Modul::CMinit_Comm(bool withConfig) {
 
 // ---- Cyclic exchange --------------------------------------------------------------------
 
-void MesV2Modul::checkReadings() {
-  cm_datas_t values;
-  if (!lock_CMdatas()) return;
-  values = data_;
-  unlock_CMdatas();
+void MesV2Modul::checkReadings(bool renewed) {
+  cm_datas_t values{};
+  if (renewed) {
+    if (!lock_CMdatas()) return;
+    values = data_;
+    unlock_CMdatas();
+  }
   if (!lock_CMconfig()) return;
   for (int i = CM_WEIGHT; i <= CM_TEMP3; ++i) {
     float marker = i == CM_WEIGHT ? kWeightInvalid : kValueInvalid;
     int32_t& counter = proc_.errorCounter[i];
-    if (values.value[i] != marker) {
+    if (renewed && values.value[i] != marker) {
       proc_.sensorError[i] = 0;
       counter = 0;
     } else if (counter == -1) {
@@ -449,6 +455,16 @@ void MesV2Modul::checkReadings() {
 }
 
 int MesV2Modul::CM_sendToORV() {
+  const int result = exchangeCycle();
+  // Values that no reply renewed within the watchdog time are no readings: each cycle
+  // counts them against the tolerance as the card's own markers, so that a card silent
+  // for a while has its sensor faults after that many cycles, not at once.
+  if (readUnderLock(dataLock_, false, [&] { return !renewedWithin(dataTime_, kWatchdogSeconds); }))
+    checkReadings(false);
+  return result;
+}
+
+int MesV2Modul::exchangeCycle() {
   long long now = moduleClockNow();
   if (!lock_CMconfig()) return -4;
   const uint8_t state = proc_.connectState;
@@ -469,9 +485,14 @@ int MesV2Modul::CM_sendToORV() {
   // The queued work goes first; the cycle's own exchange (the values) follows in the same
   // cycle, so that no queued command, answered or not, keeps the values from renewing.
   if (queued >= 0) {
-    const int result = exchange(static_cast<uint8_t>(queued));
-    const QueuedExchange done{queued, queued == CMD_REBOOT || queued == CMD_RESET, result == 0,
-                              result == 0 && lastReplyCode_ == CMD_ACK};
+    const bool restart = queued == CMD_REBOOT || queued == CMD_RESET;
+    const int result = exchange(static_cast<uint8_t>(queued), restart ? 1 : kLinkTries);
+    QueuedExchange done{queued, restart, result == 0, result == 0 && lastReplyCode_ == CMD_ACK};
+    // A reboot or reset without its answer: a card that took it is silent while it restarts,
+    // one that did not answers its identification at once.
+    if (restart && !done.answered && !(link_ && link_->leaveAsked()))
+      done.effect = exchange(CMD_IDENT, 1) == -4 ? QueuedExchange::Effect::Taken
+                                                 : QueuedExchange::Effect::NotTaken;
     if (settleQueuedExchange(configLock_, &work_, CMD_SET_CONFIG, done, "MESURE V2",
                              [this] { disconnect(2); })) {
       if (done.acknowledged) sleep(4);  // the card restarts
@@ -489,7 +510,7 @@ int MesV2Modul::CM_sendToORV() {
       CMdisconnect(0);
       return 0;
     }
-    if (command == CMD_DATA && freshData_) checkReadings();
+    if (command == CMD_DATA && freshData_) checkReadings(true);
   }
   if (!lock_CMconfig()) return result;
   const bool expired = proc_.commCounter > 0 &&

@@ -112,8 +112,14 @@ public:
   // card once this is N or more (a write carries every push queued before its record was
   // copied, a page's send included).
   uint32_t configPushSent() const;
-  // Whether a queued push has not reached the card yet (none acknowledged that carried it).
+  // Whether a queued push has not reached the card yet (none acknowledged that carried it),
+  // or one is announced.
   bool configPushPending() const;
+  // A push announced before the store writes the section's settings, its mark on the flash
+  // first (false when it could not be written), and the withdrawal of one whose write did not
+  // go in (see ModuleWorkQueue::announcePush).
+  bool announceConfigPush();
+  void withdrawConfigPush();
   // State := `state`, last-reply time 0, next command identification.
   void CMdisconnect(uint8_t state);
 
@@ -140,9 +146,9 @@ public:
   int lastReplyCode() const { return lastReplyCode_; }
   // Pulls or pushes the configuration when only one side holds a commissioned one.
   void CMcheckIfConfiged();
-  // Identification (with the configuration handshake when asked): 1 when the card
-  // answered, 0 otherwise (also when it is connected already).
-  int CMinit_Comm(bool withConfig);
+  // Identification (with the configuration handshake when asked), its request sent with
+  // `tries` tries: 1 when the card answered, 0 otherwise (also when it is connected already).
+  int CMinit_Comm(bool withConfig, unsigned short tries = kLinkTries);
 
   uint8_t CM_sensorError(int i) const;
   // Whether a values reply renewed the values within the watchdog time (false on a lock
@@ -150,7 +156,9 @@ public:
   bool CMdataRenewed();
   // Value i of cm_datas_t (0..5; the battery for any i above 5); 0.0 on a lock timeout.
   float CM_getMesureValue(int i);
-  // The exchange of one bus cycle, with the reading check, reconnection and watchdog.
+  // The exchange of one bus cycle, with the reading check, reconnection and watchdog. A
+  // cycle that ends with values no reply renewed within the watchdog time counts them as
+  // invalid readings, as the card's markers.
   int CM_sendToORV();
   // Sends the card into its firmware loader: 1 when it acknowledged, else 0.
   int CMstart_FirmUpdate();
@@ -176,11 +184,15 @@ private:
   // Callers hold the configuration lock.
   void disconnect(uint8_t state);
   uint8_t nextCommand() const;
-  // One exchange of `command`.
-  int exchange(uint8_t command);
+  // One exchange of `command`, its request sent with `tries` tries.
+  int exchange(uint8_t command, unsigned short tries = kLinkTries);
   // `carried`: the push number the record of a configuration write carried (0 none).
   int handleReply(const unsigned char* reply, int length, uint32_t carried);
-  void checkReadings();
+  // Counts each sensor's reading against kInvalidReadingsTolerated: the values stored
+  // (`renewed`), or, for values no reply renewed within the watchdog time, the markers.
+  void checkReadings(bool renewed);
+  // The exchange of one bus cycle (CM_sendToORV without the count of values not renewed).
+  int exchangeCycle();
   unsigned busSpeed();
   // The payload of `command`; for 15, `carried` gets the push number of the record copied.
   bool buildPayload(uint8_t command, std::vector<unsigned char>* payload, uint32_t* carried);

@@ -11,6 +11,7 @@
 #include "busClient.h"
 #include "modulePushMarks.h"
 #include "orvDatas.h"
+#include "orvJournal.h"
 #include "orvModuleConfigPush.h"
 #include "orv_classPtr.h"
 
@@ -37,6 +38,12 @@ constexpr unsigned kEnerResetEnergy = 60;  // '<'
 // The invalid marker of a reading in the exchange record.
 constexpr float kInvalid = 999.0f;
 
+// The V2 card's values in the exchange record: value k <- client data index and sensor of
+// the fault flag (-1: the radio battery, which has none).
+const int kMesV2Values[][3] = {{modval::Poids, 1, CM_WEIGHT}, {modval::HP, 2, CM_HP},
+                               {modval::TempENT, 3, CM_TEMP1}, {modval::TempSOR, 4, CM_TEMP2},
+                               {modval::TempEXT, 5, CM_TEMP3}, {modval::BattRadio, 7, -1}};
+
 // Calibration of value k: (value - sum of the keys A) + key B.
 struct Calibration {
   int k;
@@ -62,15 +69,26 @@ float storeFloat(orvDatas* store, const char* keyword) {
   return store->getCFG_struct(orvDatas::getCFG_ID_fromKeyString(keyword)).floatValue;
 }
 
-// The store's hook: settings received from the server go to the registered centre.
+// The store's hooks: settings received from the server go to the registered centre, and so
+// do the announcements of the pushes before the store writes them.
 void pushNetConfig(bool mesV2, bool hpf, const bool ener[3]) {
   ModulsCenter* centre = Singleton<orv_classPtr>::ptr()->modules;
   if (centre) centre->sendNetConfigToModules(mesV2, hpf, ener);
 }
+bool announceNetConfig(bool mesV2, bool hpf, const bool ener[3]) {
+  ModulsCenter* centre = Singleton<orv_classPtr>::ptr()->modules;
+  return !centre || centre->announceConfigPushes(mesV2, hpf, ener);
+}
+void withdrawNetConfig(bool mesV2, bool hpf, const bool ener[3]) {
+  ModulsCenter* centre = Singleton<orv_classPtr>::ptr()->modules;
+  if (centre) centre->withdrawConfigPushes(mesV2, hpf, ener);
+}
 
-// A module not found at detection has its section dropped: no settings wait for it any more.
-void dropPushMark(const std::string& section) {
-  keepModulePushMark(section, [] { return 0; });
+// The section of a module type 0..4.
+std::string typeSection(int type) {
+  if (type == ModulsCenter::TYPE_MESV2) return MESV2_SECTION;
+  if (type == ModulsCenter::TYPE_HPF) return HPF_SECTION;
+  return enerSection(type - ModulsCenter::TYPE_ENER0);
 }
 
 }  // namespace
@@ -81,6 +99,7 @@ ModulsCenter::ModulsCenter()
   std::memset(&moduls_, 0, sizeof moduls_);
   std::memset(&cumuls_, 0, sizeof cumuls_);
   setModuleConfigPush(&pushNetConfig);
+  setModuleConfigAnnounce(&announceNetConfig, &withdrawNetConfig);
   moduleTrace("[ModulsCenter] Started");
 }
 
@@ -189,12 +208,56 @@ int ModulsCenter::autoDetect_AllModuls() {
     store->get_ORVmodsDatas(moduls_);
     store->get_ORVcumulsPuissanceDatas(cumuls_);
   }
+  dropMarksWithoutSection();
   int count = 0;
   detectMesureCard(&count);
-  if (store) store->setCFG_struct(kCardTypeKey, &cardType_);
+  int cardType = cardType_;
+  if (store) store->setCFG_struct(kCardTypeKey, &cardType);
   detectHpf(&count);
   detectEner(&count);
   return count;
+}
+
+void ModulsCenter::dropMarksWithoutSection() {
+  orvDatas* store = moduleStore();
+  if (!store) return;
+  for (int type = TYPE_MESV2; type <= TYPE_ENER0 + 2; ++type) {
+    const std::string section = typeSection(type);
+    if (modulePushMarked(section) && store->moduleSectionHeld(section) == 0)
+      dropModulePushMark(section, "section absente de config.conf");
+  }
+}
+
+bool ModulsCenter::awaitMarked(int type, const std::string& section) {
+  if (!modulePushMarked(section)) return false;
+  awaited_[type] = takesPush_[type] = true;
+  lastLook_[type] = moduleClockNow();
+  const char* module = modulePushMarkModule(section);
+  moduleTrace("[ModulsCenter] %s absent: reglages en attente conserves, recherche chaque %d s",
+              module, kAwaitedLookSeconds);
+  writeJournal(kJournalInfo, module, "absent, reglages en attente conserves", "AUTO");
+  return true;
+}
+
+void ModulsCenter::tookMesV2(const char* when) {
+  float version = mesV2_->getCFG_struct(kMesV2Version).floatValue;
+  mesV2_->setCFG_struct(kMesV2Version, &version);
+  moduleTrace("[ModulsCenter] modul_mesureV2 v%.2f Detected OK%s", version, when);
+}
+
+void ModulsCenter::tookHpf(const char* when) {
+  float version = hpf_->getCFG_struct(kHpfVersion).floatValue;
+  hpf_->setCFG_struct(kHpfVersion, &version);
+  uint8_t relayCards = static_cast<uint8_t>(hpf_->getCFG_struct(kHpfRelayCards).charValue);
+  hpf_->setCFG_struct(kHpfRelayCards, &relayCards);
+  moduleTrace("[ModulsCenter] modul_hpf v%.2f Detected with relayCardNum= %d OK%s", version,
+              relayCards, when);
+}
+
+void ModulsCenter::tookEner(int n, const char* when) {
+  float version = ener_->getCFG_struct(n, kEnerVersion).floatValue;
+  ener_->setCFG_struct(n, kEnerVersion, &version);
+  moduleTrace("[ModulsCenter] moduls_ener %d v%.2f Detected OK%s", n, version, when);
 }
 
 void ModulsCenter::detectMesureCard(int* count) {
@@ -214,68 +277,95 @@ void ModulsCenter::detectMesureCard(int* count) {
   // A V1 card answers without an address: a V2 card is not looked for beside it.
   if (mesV1_) {
     if (store) store->cleanMESv2_Config();
-    dropPushMark(MESV2_SECTION);
+    dropModulePushMark(MESV2_SECTION, "carte de mesure V1 sur le bus");
     return;
   }
   start_modul_mesV2();
   if (mesV2_->CMinit_Comm(true) == 1) {
     cardType_ = 2;
-    float version = mesV2_->getCFG_struct(kMesV2Version).floatValue;
-    mesV2_->setCFG_struct(kMesV2Version, &version);
-    moduleTrace("[ModulsCenter] modul_mesureV2 v%.2f Detected OK", version);
+    takesPush_[TYPE_MESV2] = true;
+    tookMesV2("");
     setAutotest("1");
     ++*count;
   } else {
-    if (store) store->cleanMESv2_Config();
-    dropPushMark(MESV2_SECTION);
     moduleTrace("[ModulsCenter] modul_mesureV2 NOT Detected");
-    stop_modul_mesV2();
     setAutotest("0");
+    if (!awaitMarked(TYPE_MESV2, MESV2_SECTION)) {
+      if (store) store->cleanMESv2_Config();
+      stop_modul_mesV2();
+    }
   }
 }
 
 void ModulsCenter::detectHpf(int* count) {
   start_modul_hpf();
   if (hpf_->HPFinit_Comm(true) == 1) {
-    float version = hpf_->getCFG_struct(kHpfVersion).floatValue;
-    hpf_->setCFG_struct(kHpfVersion, &version);
-    uint8_t relayCards = static_cast<uint8_t>(hpf_->getCFG_struct(kHpfRelayCards).charValue);
-    hpf_->setCFG_struct(kHpfRelayCards, &relayCards);
-    moduleTrace("[ModulsCenter] modul_hpf v%.2f Detected with relayCardNum= %d OK", version,
-                relayCards);
+    takesPush_[TYPE_HPF] = true;
+    tookHpf("");
     setAutotest("1");
     ++*count;
   } else {
-    if (orvDatas* store = moduleStore()) store->cleanHPF_Config();
-    dropPushMark(HPF_SECTION);
     moduleTrace("[ModulsCenter] modul_hpf NOT Detected");
-    stop_modul_hpf();
     setAutotest("0");
+    if (!awaitMarked(TYPE_HPF, HPF_SECTION)) {
+      if (orvDatas* store = moduleStore()) store->cleanHPF_Config();
+      stop_modul_hpf();
+    }
   }
 }
 
 void ModulsCenter::detectEner(int* count) {
   orvDatas* store = moduleStore();
   start_moduls_ener();
-  bool any = false;
+  bool kept = false;
   for (int n = 0; n < 3; ++n) {
     if (ener_->ENERinit_Comm(n, true) == 1) {
-      float version = ener_->getCFG_struct(n, kEnerVersion).floatValue;
-      ener_->setCFG_struct(n, kEnerVersion, &version);
-      moduleTrace("[ModulsCenter] moduls_ener %d v%.2f Detected OK", n, version);
+      takesPush_[TYPE_ENER0 + n] = true;
+      tookEner(n, "");
       setAutotest("1");
       ++*count;
-      any = true;
+      kept = true;
     } else {
-      if (store) store->cleanENER_id_Config(n);
-      dropPushMark(enerSection(n));
       moduleTrace("[ModulsCenter] moduls_ener %d NOT Detected", n);
       setAutotest("0");
+      if (awaitMarked(TYPE_ENER0 + n, enerSection(n)))
+        kept = true;
+      else if (store)
+        store->cleanENER_id_Config(n);
     }
   }
-  if (!any) {
+  if (!kept) {
     if (store) store->cleanENER_Config();
     stop_moduls_ener();
+  }
+}
+
+void ModulsCenter::lookForAwaitedModules() {
+  const long long now = moduleClockNow();
+  for (int i = 0; i < 5; ++i) {
+    const int type = (nextLook_ + i) % 5;
+    // A clock set back does not hold the look off.
+    if (!awaited_[type] || (now >= lastLook_[type] && now - lastLook_[type] < kAwaitedLookSeconds))
+      continue;
+    if (link_->leaveAsked()) return;
+    lastLook_[type] = now;
+    nextLook_ = (type + 1) % 5;
+    // One try: a silent module costs the pass 1.5 s a minute. Once it answers, its
+    // identification queues the push its mark promises.
+    bool found = false;
+    if (type == TYPE_MESV2 && (found = mesV2_->CMinit_Comm(true, 1) == 1)) {
+      cardType_ = 2;
+      int cardType = 2;
+      if (orvDatas* store = moduleStore()) store->setCFG_struct(kCardTypeKey, &cardType);
+      tookMesV2(" (apres le demarrage)");
+    } else if (type == TYPE_HPF && (found = hpf_->HPFinit_Comm(true, 1) == 1)) {
+      tookHpf(" (apres le demarrage)");
+    } else if (type >= TYPE_ENER0 &&
+               (found = ener_->ENERinit_Comm(type - TYPE_ENER0, true, 1) == 1)) {
+      tookEner(type - TYPE_ENER0, " (apres le demarrage)");
+    }
+    awaited_[type] = !found;
+    return;  // one look a round
   }
 }
 
@@ -291,25 +381,28 @@ int ModulsCenter::sendTo_AllModuls() {
   if (cardType_ == 1 && mesV1_) cardAnswered = mesV1_->CM1_sendTo() == 1;
   else if (cardType_ == 2 && mesV2_) cardAnswered = mesV2_->CM_sendToORV() == 0;
   int enerAnswered = 0;
-  // A round asked to leave the bus ends with the card: the ENERGIE modules wait for the
-  // next one (their client checks again between its modules).
-  if (ener_ && !link_->leaveAsked()) {
-    enerAnswered = ener_->orvcomm_sendNextCmdToAllENER();
-    // A module lost with the plant's compressors makes the total unknown also when no
-    // module answered: the last total would go on reading as measured.
-    bool lost = false;
-    for (int n = 0; n < 3; ++n) lost = lost || ener_->isENERconnected(n) == 2;
-    if (enerAnswered > 0 || lost) updatePowerCumuls();
+  if (ener_) {
+    // A round asked to leave the bus ends with the card: the ENERGIE modules wait for the
+    // next one (their client checks again between its modules).
+    if (!link_->leaveAsked()) enerAnswered = ener_->orvcomm_sendNextCmdToAllENER();
+    // The cumuls follow every round, answered or not: a module lost, or whose measurement
+    // request goes unanswered, turns its blocks unknown at once, not at its next answer.
+    updatePowerCumuls(enerAnswered > 0);
+  } else {
+    // Without ENERGIE modules no compressor is measured: the total is not known (0 would
+    // read as a stopped plant).
+    cumuls_.puissTotalComp = enermes::kInvalid;
   }
+  lookForAwaitedModules();
   update_Moduls_StructDatas(&moduls_);
   return cardAnswered || enerAnswered > 0 ? 1 : 0;
 }
 
-void ModulsCenter::updatePowerCumuls() {
+void ModulsCenter::updatePowerCumuls(bool watchVoltages) {
   std::vector<EnerBlockReading> blocks;
   float phases[3][3] = {};
   energyORV_cfg_t cfg[3];
-  bool connected[3] = {};
+  bool fresh[3] = {};
   for (int n = 0; n < 3; ++n) {
     const int state = ener_->isENERconnected(n);
     if (state != 1 && state != 2) continue;
@@ -322,14 +415,16 @@ void ModulsCenter::updatePowerCumuls() {
       transformer[b] =
           enerInputHasTransformer(cfg[n].module.nombreTI[b], cfg[n].module.puissanceTI[b]);
     }
-    if (state == 2) {
-      // A lost module's blocks are not measured: its compressors leave the total unknown
-      // (a total without them reads as a stopped plant) and keep their slots.
+    // Only a measurement reply renewed within the module's watchdog time gives readings. A
+    // lost module's blocks, or those of one that answers other exchanges but not its
+    // measurement request, are not measured: they keep their slots and leave their sums
+    // unknown.
+    fresh[n] = state == 1 && ener_->ENERdataRenewed(n);
+    if (!fresh[n]) {
       const float X = enermes::kInvalid;
       for (int b = 0; b < 3; ++b) blocks.push_back({assignment[b], X, X, X, X, transformer[b]});
       continue;
     }
-    connected[n] = true;
     ener_toORV_data_t data;
     ener_->cfg_getENER_Data(n, &data);
     float values[enermes::kCount];
@@ -350,10 +445,12 @@ void ModulsCenter::updatePowerCumuls() {
     phases[n][2] = values[enermes::Phase3Voltage];
   }
   compressorRunning_ = computePowerCumuls(blocks, &cumuls_);
+  blocks_ = std::move(blocks);
+  if (!watchVoltages) return;
 
-  // Voltage watch of the connected modules on block 0.
+  // Voltage watch on block 0 of the modules whose readings are fresh.
   for (int n = 0; n < 3; ++n) {
-    if (!connected[n]) continue;
+    if (!fresh[n]) continue;
     float a = phases[n][0], b = phases[n][1], c = phases[n][2];
     switch (voltageWatch_.check(n, cfg[n].survTension_ecart, cfg[n].survTension_reference, a, b, c)) {
       case VoltageWatch::LearnReference:
@@ -377,21 +474,16 @@ int ModulsCenter::update_Moduls_StructDatas(modules_exchange_t* record) {
   for (int n = 0; n < 3; ++n) record->stateEner[n] = isModulEner_connected(n);
   record->stateMesV1 = isModulMesV1_connected();
 
-  bool filled[12] = {};
-  if (cardType_ == 1 && isModulMesV1_connected() == 1) fillFromMesV1(record, filled);
-  if (cardType_ == 2) {
-    // Values that no reply renewed within the card's watchdog time are no reading: a record
-    // never takes them as one, whatever the connect state says.
-    if (isModulMesV2_connected() == 1 && mesV2_->CMdataRenewed()) {
-      fillFromMesV2(record, filled);
-    } else {
-      // A lost card's values become invalid so that the sensor alarms see them.
-      for (int k : {0, 1, 3, 4, 5, 9}) {
-        record->value[k] = kInvalid;
-        record->sensorFault[k] = 1;
-      }
-    }
+  // Each round's record starts unknown: a value is a reading only when a fresh reply of a
+  // connected module gives it below. One that no module of the plant gives stays the
+  // marker with no fault to report.
+  for (int k = 0; k <= modval::TRES2; ++k) {
+    record->value[k] = kInvalid;
+    record->sensorFault[k] = 0;
   }
+  bool filled[12] = {};
+  if (cardType_ == 1 && mesV1_) fillFromMesV1(record, filled);
+  if (cardType_ == 2 && mesV2_) fillFromMesV2(record, filled);
   if (ener_) fillFromEner(record, filled);
   applyCalibration(record, filled);
   return 1;
@@ -401,7 +493,14 @@ void ModulsCenter::fillFromMesV1(modules_exchange_t* record, bool filled[12]) {
   // Value k <- client data index, with the fault flag at index + 5.
   static const int kMap[][2] = {{modval::Poids, 1}, {modval::HP, 5}, {modval::TempSOR, 2},
                                 {modval::TempEXT, 3}, {modval::TempENT, 4}};
+  // A lost card's values stay the marker, their fault flags set so that the sensor alarms
+  // see the card gone.
+  const bool fresh = isModulMesV1_connected() == 1;
   for (const auto& m : kMap) {
+    if (!fresh) {
+      record->sensorFault[m[0]] = 1;
+      continue;
+    }
     record->value[m[0]] = mesV1_->getDATA_struct(m[1]).floatValue;
     record->sensorFault[m[0]] = static_cast<uint8_t>(mesV1_->getDATA_struct(m[1] + 5).charValue);
     filled[m[0]] = true;
@@ -409,17 +508,21 @@ void ModulsCenter::fillFromMesV1(modules_exchange_t* record, bool filled[12]) {
 }
 
 void ModulsCenter::fillFromMesV2(modules_exchange_t* record, bool filled[12]) {
-  // Value k <- client data index and sensor of the fault flag.
-  static const int kMap[][3] = {{modval::Poids, 1, CM_WEIGHT}, {modval::HP, 2, CM_HP},
-                                {modval::TempENT, 3, CM_TEMP1}, {modval::TempSOR, 4, CM_TEMP2},
-                                {modval::TempEXT, 5, CM_TEMP3}};
-  for (const auto& m : kMap) {
+  // Values that no reply renewed within the card's watchdog time are no reading, whatever
+  // the connect state says: they stay the marker. Their fault flags are the card's: values
+  // no reply renewed count against its tolerance of invalid readings as its own markers do,
+  // so that the sensor alarms follow after that many rounds, not at the first. The radio
+  // battery has no sensor of its own: its flag is set.
+  const bool fresh = isModulMesV2_connected() == 1 && mesV2_->CMdataRenewed();
+  for (const auto& m : kMesV2Values) {
+    if (!fresh) {
+      record->sensorFault[m[0]] = m[2] >= 0 ? mesV2_->CM_sensorError(m[2]) : 1;
+      continue;
+    }
     record->value[m[0]] = mesV2_->getDATA_struct(m[1]).floatValue;
-    record->sensorFault[m[0]] = mesV2_->CM_sensorError(m[2]);
+    if (m[2] >= 0) record->sensorFault[m[0]] = mesV2_->CM_sensorError(m[2]);
     filled[m[0]] = true;
   }
-  record->value[modval::BattRadio] = mesV2_->getDATA_struct(7).floatValue;
-  filled[modval::BattRadio] = true;
 }
 
 void ModulsCenter::fillFromEner(modules_exchange_t* record, bool filled[12]) {
@@ -428,14 +531,17 @@ void ModulsCenter::fillFromEner(modules_exchange_t* record, bool filled[12]) {
                                 {0, 2, kEnerPt100Enabled, modval::TempASP},
                                 {1, 2, kEnerPt100Enabled, modval::TempREF},
                                 {1, 1, kEnerPressureEnabled, modval::PressionEner1}};
+  bool fresh[3];
+  for (int n = 0; n < 3; ++n) fresh[n] = ener_->isENERconnected(n) == 1 && ener_->ENERdataRenewed(n);
   for (const auto& m : kMap) {
-    int n = m[0];
-    if (ener_->isENERconnected(n) != 1 || ener_->getCFG_struct(n, m[2]).charValue != 1) continue;
-    // A reading that no reply renewed within the module's watchdog time is the marker.
-    record->value[m[3]] = ener_->ENERdataRenewed(n) ? ener_->getDATA_struct(n, m[1]).floatValue
-                                                    : kInvalid;
+    const int n = m[0];
+    if (ener_->isENERconnected(n) == 0 || ener_->getCFG_struct(n, m[2]).charValue != 1) continue;
+    // The input of a lost module, or of one whose measurement request goes unanswered, is
+    // the marker; its fault flag stays the module's own judgement of the sensor (its run of
+    // invalid readings), so that no sensor alarm starts from a reading that is only unknown.
+    if (fresh[n]) record->value[m[3]] = ener_->getDATA_struct(n, m[1]).floatValue;
     record->sensorFault[m[3]] = static_cast<uint8_t>(ener_->ENER_sensorError(n, m[1] - 1));
-    filled[m[3]] = true;
+    filled[m[3]] = fresh[n];
   }
 }
 
@@ -498,13 +604,13 @@ ModulsCenter::ConfigPushes ModulsCenter::sendNetConfigToModules(bool mesV2, bool
     if (number == 0) moduleTrace("[ModulsCenter] %s: reglages non transmis au module", module);
     return number;
   };
-  if (mesV2 && mesV2_) {
+  if (mesV2 && takesConfigPush(TYPE_MESV2)) {
     cm_config_t cfg;
     mesV2_->cfg_getCM_Config(&cfg);
     pushes.mesV2 = queued(
         store->readMESv2_Config_fromFile(cfg) ? mesV2_->queueConfigPush(cfg) : 0, "MESURE V2");
   }
-  if (hpf && hpf_) {
+  if (hpf && takesConfigPush(TYPE_HPF)) {
     // An HPF page's send of its record ends first: the push does not change the record
     // between the page storing, sending and saving it.
     hpf_->takeExchangeTurn();
@@ -514,8 +620,8 @@ ModulsCenter::ConfigPushes ModulsCenter::sendNetConfigToModules(bool mesV2, bool
                         "HPF");
     hpf_->giveExchangeTurn();
   }
-  for (int n = 0; n < 3 && ener_; ++n) {
-    if (!ener[n]) continue;
+  for (int n = 0; n < 3; ++n) {
+    if (!ener[n] || !takesConfigPush(TYPE_ENER0 + n)) continue;
     // As for the HPF module: an ENERGIE page's save of this module ends first.
     ener_->takeExchangeTurn(n);
     energyORV_cfg_t cfg;
@@ -527,6 +633,34 @@ ModulsCenter::ConfigPushes ModulsCenter::sendNetConfigToModules(bool mesV2, bool
     ener_->giveExchangeTurn(n);
   }
   return pushes;
+}
+
+bool ModulsCenter::takesConfigPush(int type) const {
+  // A client exists for every module that takes pushes.
+  return type >= TYPE_MESV2 && type <= TYPE_ENER0 + 2 && takesPush_[type];
+}
+
+bool ModulsCenter::announceConfigPushes(bool mesV2, bool hpf, const bool ener[3]) {
+  const bool asked[5] = {mesV2, hpf, ener[0], ener[1], ener[2]};
+  bool announced[5] = {false, false, false, false, false};
+  bool marked = true;
+  for (int type = 0; type < 5 && marked; ++type) {
+    if (!asked[type] || !takesConfigPush(type)) continue;
+    if (type == TYPE_MESV2) marked = mesV2_->announceConfigPush();
+    else if (type == TYPE_HPF) marked = hpf_->announceConfigPush();
+    else marked = ener_->announceConfigPush(type - TYPE_ENER0);
+    announced[type] = marked;
+  }
+  if (!marked)
+    withdrawConfigPushes(announced[0], announced[1], announced + 2);
+  return marked;
+}
+
+void ModulsCenter::withdrawConfigPushes(bool mesV2, bool hpf, const bool ener[3]) {
+  if (mesV2 && takesConfigPush(TYPE_MESV2)) mesV2_->withdrawConfigPush();
+  if (hpf && takesConfigPush(TYPE_HPF)) hpf_->withdrawConfigPush();
+  for (int n = 0; n < 3; ++n)
+    if (ener[n] && takesConfigPush(TYPE_ENER0 + n)) ener_->withdrawConfigPush(n);
 }
 
 bool ModulsCenter::configPushReached(int type, uint32_t number) {
@@ -568,12 +702,12 @@ ModulsCenter::ConfigTakes ModulsCenter::sendConfigToModulesNow(bool mesV2, bool 
 
 ModulsCenter::ConfigTaken ModulsCenter::takeConfigPush(int type, uint32_t number,
                                                        const std::function<int()>& write) {
-  static const char* const kNames[] = {"MESURE V2", "HPF", "ENERGIE 0", "ENERGIE 1", "ENERGIE 2"};
   const uint8_t state = isModul_connected(type);
   ConfigTaken taken;
-  if (state == 0) taken = ConfigTaken::Absent;
+  if (state == 0 && !takesConfigPush(type)) taken = ConfigTaken::Absent;
   else if (number == 0) taken = ConfigTaken::NotQueued;
-  else if (state == 2) taken = ConfigTaken::Lost;
+  // An awaited module (still absent) gets the push once it answers, as a lost one does.
+  else if (state != 1) taken = ConfigTaken::Lost;
   else if (configPushReached(type, number)) taken = ConfigTaken::Taken;
   else {
     const int result = write();
@@ -585,7 +719,8 @@ ModulsCenter::ConfigTaken ModulsCenter::takeConfigPush(int type, uint32_t number
   // Words of the outcomes other than NotAsked and Taken, in their order.
   static const char* const kWhy[] = {"absent", "perdu", "sans reponse", "refuses", "non mis en file"};
   if (taken != ConfigTaken::Taken)
-    moduleTrace("[ModulsCenter] %s: reglages non pris par le module (%s)", kNames[type],
+    moduleTrace("[ModulsCenter] %s: reglages non pris par le module (%s)",
+                modulePushMarkModule(typeSection(type)),
                 kWhy[static_cast<int>(taken) - static_cast<int>(ConfigTaken::Absent)]);
   return taken;
 }
@@ -604,13 +739,16 @@ cfg_value_t ModulsCenter::hpf_getCFG_struct(int id) {
   return hpf_ ? hpf_->getCFG_struct(id) : cfg_value_t();
 }
 int ModulsCenter::hpf_getNumVentilON() { return hpf_ ? hpf_->getNumVentilON() : 0; }
+bool ModulsCenter::hpf_dataRenewed() {
+  return hpf_ && hpf_->isHPFconnected() == 1 && hpf_->HPFdataRenewed();
+}
 cfg_value_t ModulsCenter::ener_getCFG_struct(int module, int id) {
   return ener_ ? ener_->getCFG_struct(module, id) : cfg_value_t();
 }
 int ModulsCenter::ener_totalAffectationON(int assignment) {
-  // Under the client's locks: the assignments change with a settings push from another
-  // thread while the processing thread counts them.
-  return ener_ ? ener_->ENERtotalAffectationON_locked(assignment) : 0;
+  // The blocks the last round's cumuls took, with the assignments it copied under the
+  // client's lock: a lost or silent module's compressors leave the count unknown (-1).
+  return enerBlocksRunning(blocks_, assignment);
 }
 void ModulsCenter::ener_rebootMODULS(bool now) {
   if (ener_) ener_->rebootMODULS(now);

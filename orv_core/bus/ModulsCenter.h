@@ -7,15 +7,25 @@
 // Module types: 0 V2 card, 1 HPF, 2..4 ENERGIE 0..2, 5 V1 card. Bus addresses: V2 card 1,
 // HPF 5, ENERGIE n 6 + n; the V1 card answers without an address.
 //
+// A module not found at the start whose section is marked pending (settings promised to it,
+// modulePushMarks.h) keeps its section, its mark and a client in state 0: the bus round
+// looks for it again at a modest rate (one identification try a minute, one module a
+// round), and once it answers it is a detected module that gets its settings through its
+// queue. A module not found without a mark loses its section and its client.
+//
 // No lock of its own: detection runs in the GUI thread before the worker threads start,
 // the bus round and the record copies in the processing thread; the GUI and the server
 // exchange thread use the bus, and build or replace clients, only once they have paused
 // the processing thread and its pass in progress has ended (ORV_ProcThread::waitForPassEnd).
+// The clients and the modules that take pushes are fixed by detection; the card type may
+// change once, in the processing thread, when an awaited V2 card answers.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "EnerPowerCumuls.h"
 #include "firmwareLauncher.h"
@@ -72,8 +82,14 @@ public:
 
   // Detection at start: the number of modules found.
   int autoDetect_AllModuls();
-  // One bus round: 1 when the measuring card or an ENERGIE module answered.
+  // One bus round: 1 when the measuring card or an ENERGIE module answered. It ends with
+  // the look for an awaited module, when one is due.
   int sendTo_AllModuls() override;
+  // Seconds between two looks for the same awaited module.
+  static constexpr int kAwaitedLookSeconds = 60;
+  // Whether a module type (0 V2 card, 1 HPF, 2..4 ENERGIE 0..2) was found at detection or is
+  // awaited for settings promised to it: its section's changes are pushed to it.
+  bool takesConfigPush(int type) const;
   // Handed to the link: its retries and the round's further exchanges stop while true.
   void setLeaveCheck(std::function<bool()> leave) override;
   // Fills `record` from the clients, calibration offsets applied; 1.
@@ -102,9 +118,14 @@ public:
   };
   // Hands the settings received from the server (or any new content of their sections) to
   // the modules whose sections changed (V2 card, HPF, ENERGIE 0..2) and queues their
-  // configuration push, also for a module that is lost or restarting: the push goes out
-  // once it answers again.
+  // configuration push, also for a module that is lost, restarting or awaited: the push goes
+  // out once it answers. A module that takes no push (takesConfigPush) is given nothing.
   ConfigPushes sendNetConfigToModules(bool mesV2, bool hpf, const bool ener[3]);
+  // Before the store writes changes of these sections: the modules that take pushes have
+  // their push announced, their marks written first; false when a mark could not be written
+  // (the announcements made are withdrawn). The withdrawal of a write that did not go in.
+  bool announceConfigPushes(bool mesV2, bool hpf, const bool ener[3]);
+  void withdrawConfigPushes(bool mesV2, bool hpf, const bool ener[3]);
   // Whether push `number` of a module type (0 V2 card, 1 HPF, 2..4 ENERGIE 0..2) has
   // reached the module: its acknowledged configuration write carried that push or a later
   // one. False without the module's client.
@@ -115,7 +136,7 @@ public:
     NotAsked,   // its section was not given
     Taken,      // the module acknowledged them
     Absent,     // not found at detection (or no client): nothing goes to it
-    Lost,       // lost by its watchdog: the push waits until it answers again
+    Lost,       // lost by its watchdog, or awaited since the start: the push waits until it answers
     Silent,     // no valid answer: the push waits in the client's queue
     Refused,    // answered without acknowledging: the push waits in the client's queue
     NotQueued,  // the client's lock did not come: nothing was queued
@@ -136,6 +157,7 @@ public:
   cfg_value_t hpf_getDATA_struct(int index) override;
   cfg_value_t hpf_getCFG_struct(int id) override;
   int hpf_getNumVentilON() override;
+  bool hpf_dataRenewed() override;
   cfg_value_t ener_getCFG_struct(int module, int id) override;
   int ener_totalAffectationON(int assignment) override;
   void ener_rebootMODULS(bool now) override;
@@ -145,11 +167,25 @@ private:
   void detectMesureCard(int* count);
   void detectHpf(int* count);
   void detectEner(int* count);
+  // Drops the marks whose section config.conf does not hold (the start-up exchange then
+  // runs as without them): a push from them would give the module defaults only.
+  void dropMarksWithoutSection();
+  // A module of `type` not found at detection: true when its section is marked, the module
+  // then awaited (its section, mark and client kept, journalled).
+  bool awaitMarked(int type, const std::string& section);
+  // The version (and HPF relay cards) an identification gave, written back, and the trace.
+  void tookMesV2(const char* when);
+  void tookHpf(const char* when);
+  void tookEner(int n, const char* when);
+  // One look for an awaited module, when one is due; called at the end of a bus round.
+  void lookForAwaitedModules();
   void fillFromMesV1(modules_exchange_t* record, bool filled[12]);
   void fillFromMesV2(modules_exchange_t* record, bool filled[12]);
   void fillFromEner(modules_exchange_t* record, bool filled[12]);
   void applyCalibration(modules_exchange_t* record, const bool filled[12]);
-  void updatePowerCumuls();
+  // The power cumuls from the plant's modules, the fresh ones measured; the voltage watch
+  // too when `watchVoltages` (a module answered the round).
+  void updatePowerCumuls(bool watchVoltages);
   // Push `number` of module `type` taken by `write` (the configuration write exchange: 0,
   // -2 or -4) when the module is connected and does not hold it yet.
   ConfigTaken takeConfigPush(int type, uint32_t number, const std::function<int()>& write);
@@ -162,8 +198,15 @@ private:
   modules_exchange_t moduls_;
   struct_cumul_puissanse cumuls_;
   bool compressorRunning_ = false;  // the last cumuls measured a compressor above 0 kW
-  int cardType_;  // 0 none, 1 V1 card, 2 V2 card
+  std::atomic<int> cardType_;  // 0 none, 1 V1 card, 2 V2 card; read by the screens
+  // By module type 0..4: found at detection or awaited (fixed by detection), still awaited
+  // and the time of the last look (processing thread), the next type to look for.
+  bool takesPush_[5] = {false, false, false, false, false};
+  bool awaited_[5] = {false, false, false, false, false};
+  long long lastLook_[5] = {0, 0, 0, 0, 0};
+  int nextLook_ = 0;
   std::string autotest_;
   EnerShareDivision shares_;  // fresh-reading bookkeeping of the shared ENERGIE blocks
+  std::vector<EnerBlockReading> blocks_;  // the blocks the last cumuls took
   VoltageWatch voltageWatch_;
 };

@@ -68,11 +68,48 @@ void reportDroppedCommand(const char* module, int command) {
   writeJournal(kJournalLogError, module, what, "AUTO");
 }
 
-void keepPushMark(ModuleLock& lock, const ModuleWorkQueue& work) {
-  if (work.markSection().empty()) return;
-  keepModulePushMark(work.markSection(), [&] {
-    return readUnderLock(lock, -1, [&] { return work.pushPending() ? 1 : 0; });
+void reportTakenWithoutAnswer(const char* module, int command) {
+  if (command > ' ' && command < 0x7F)
+    moduleTrace("[%s] commande '%c' prise, sa reponse perdue: pas renvoyee", module, command);
+  else
+    moduleTrace("[%s] commande %d prise, sa reponse perdue: pas renvoyee", module, command);
+}
+
+bool keepPushMark(ModuleLock& lock, ModuleWorkQueue& work) {
+  const std::string& section = work.markSection();
+  if (section.empty()) return true;
+  bool reached = false;
+  const bool kept = keepModulePushMark(section, [&] {
+    return readUnderLock(lock, -1, [&] {
+      reached = work.markedPushReached();
+      return work.pushPending() ? 1 : 0;
+    });
   });
+  if (reached) {
+    const char* module = modulePushMarkModule(section);
+    moduleTrace("[%s] reglages en attente au dernier arret: pris par le module", section.c_str());
+    writeJournal(kJournalInfo, module ? module : section.c_str(), "reglages en attente transmis",
+                 "AUTO");
+  }
+  return kept;
+}
+
+bool announcePush(ModuleLock& lock, ModuleWorkQueue* work) {
+  if (!lock.lock()) return false;
+  work->announcePush();
+  lock.unlock();
+  if (keepPushMark(lock, *work)) return true;
+  withdrawAnnouncedPush(lock, work);
+  return false;
+}
+
+void withdrawAnnouncedPush(ModuleLock& lock, ModuleWorkQueue* work) {
+  // Waits for the lock: an announcement left behind would keep the mark for good.
+  while (!lock.lock())
+    moduleTrace("[%s] retrait d'une annonce: verrou attendu", work->markSection().c_str());
+  work->endAnnouncement();
+  lock.unlock();
+  keepPushMark(lock, *work);
 }
 
 bool queueMarkedPush(ModuleLock& lock, ModuleWorkQueue* work) {
@@ -80,7 +117,7 @@ bool queueMarkedPush(ModuleLock& lock, ModuleWorkQueue* work) {
   if (section.empty() || !modulePushMarked(section)) return false;
   // A lock that does not come leaves the mark for the next start.
   if (lock.lock()) {
-    work->queuePush();
+    work->markedPushQueued(work->queuePush());
     lock.unlock();
     moduleTrace("[%s] reglages en attente au dernier arret: renvoyes au module", section.c_str());
   }
@@ -88,13 +125,13 @@ bool queueMarkedPush(ModuleLock& lock, ModuleWorkQueue* work) {
 }
 
 int exchangeFrame(CComRS485* link, unsigned speed, const BusFrame& request, int replyLength,
-                  std::vector<unsigned char>* reply) {
+                  std::vector<unsigned char>* reply, unsigned short tries) {
   std::vector<unsigned char> wire = encodeBusRequest(request);
   reply->assign(replyLength + 1, 0);
   if (link == nullptr) return -1;
   return link->sendWaitForRespAuto(static_cast<int>(speed),
                                    reinterpret_cast<const char*>(wire.data()), wire.size(),
-                                   reinterpret_cast<char*>(reply->data()), replyLength + 1, 3);
+                                   reinterpret_cast<char*>(reply->data()), replyLength + 1, tries);
 }
 
 int acceptReply(const unsigned char* reply, int length, int address, BusFrame* out) {

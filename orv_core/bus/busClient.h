@@ -74,7 +74,9 @@ public:
   // Set once, by the client's constructor; read without the lock afterwards.
   void keepMarkIn(std::string section) { markSection_ = std::move(section); }
   const std::string& markSection() const { return markSection_; }
-  bool pushPending() const { return pushSent_ < pushQueued_; }
+  // A push queued and not acknowledged yet, or announced: its settings are on their way
+  // into config.conf.
+  bool pushPending() const { return pushSent_ < pushQueued_ || announced_ > 0; }
 
   // Configuration pushes are numbered 1, 2, ...: the module holds every push up to the
   // number that the last acknowledged configuration write carried (a write carries the
@@ -84,6 +86,22 @@ public:
   uint32_t pushSent() const { return pushSent_; }
   void pushAcknowledged(uint32_t carried) {
     if (carried > pushSent_) pushSent_ = carried;
+  }
+  // A push announced before the store writes its settings, so that the section's mark is on
+  // the flash first and stays there until the push is queued (an acknowledgement of an
+  // earlier push meanwhile does not clear it). Each announcement ends once: when a push is
+  // queued (holdAndQueuePush) or its write failed.
+  void announcePush() { ++announced_; }
+  void endAnnouncement() {
+    if (announced_ > 0) --announced_;
+  }
+  // The push that a mark of the last stop queued again (0 none), and once it has reached
+  // the module: true once, when the acknowledged pushes take it in.
+  void markedPushQueued(uint32_t number) { markedPush_ = number; }
+  bool markedPushReached() {
+    if (markedPush_ == 0 || pushSent_ < markedPush_) return false;
+    markedPush_ = 0;
+    return true;
   }
   // Other commands, each queued once, go out in the order queued, after a pending push.
   void queue(int command);
@@ -109,15 +127,26 @@ private:
   };
   uint32_t pushQueued_ = 0;
   uint32_t pushSent_ = 0;
+  uint32_t announced_ = 0;   // pushes announced, not queued yet
+  uint32_t markedPush_ = 0;  // the push a mark of the last stop queued, until it reached the module
   bool pushYields_ = false;  // the last push try went unacknowledged
   std::vector<Queued> commands_;
   std::string markSection_;  // "" keeps no mark
 };
 
 // Brings the mark of the queue's section in line with whether a push is pending: called
-// after a push was queued or a configuration write acknowledged, without the client's lock,
-// which it takes for the read (the mark file, like config.conf, is never written under it).
-void keepPushMark(ModuleLock& lock, const ModuleWorkQueue& work);
+// after a push was queued, announced or acknowledged, without the client's lock, which it
+// takes for the read (the mark file, like config.conf, is never written under it). A push
+// that a mark of the last stop carried and that reached the module is journalled (event
+// 200). False when the file could not be written (journalled when a mark was lost).
+bool keepPushMark(ModuleLock& lock, ModuleWorkQueue& work);
+
+// A push announced for the store's write of the section (see ModuleWorkQueue::announcePush),
+// its mark written first: false when the mark could not be written (or the lock did not
+// come), the announcement then withdrawn. `withdrawAnnouncedPush` ends one whose write did
+// not go in; the mark follows what is left pending.
+bool announcePush(ModuleLock& lock, ModuleWorkQueue* work);
+void withdrawAnnouncedPush(ModuleLock& lock, ModuleWorkQueue* work);
 
 // At a module's start-up, once it answered: a push that its section's mark says was pending
 // when the controller stopped is queued again, the client holding the section as read from
@@ -129,52 +158,74 @@ bool queueMarkedPush(ModuleLock& lock, ModuleWorkQueue* work);
 // The journal line and console trace of a queued command that `module` ("HPF", "MESURE V2",
 // "ENERGIE 1") never acknowledged and that was dropped.
 void reportDroppedCommand(const char* module, int command);
+// The console trace of a queued command that `module` took though its answer was lost.
+void reportTakenWithoutAnswer(const char* module, int command);
+
+// The link's tries of one exchange. A reboot or reset goes out with one: a retry would send
+// it again to a module that took it and is restarting.
+constexpr unsigned short kLinkTries = 3;
 
 // What the exchange of a queued command (from ModuleWorkQueue::next) came to.
 struct QueuedExchange {
+  // What the module's next answer showed of a command that went out without its answer.
+  enum class Effect : uint8_t {
+    Unknown,   // not looked at, or nothing to tell by
+    Taken,     // it took it: silent right after a reboot or reset, its energy counters down
+    NotTaken,  // it answered as before the command
+  };
   int command;
   bool restart;       // a reboot or reset: the module goes down once it takes it
   bool answered;      // a whole valid reply came
   bool acknowledged;  // the reply was the command's acknowledgement
-  // A reboot or reset that the module acknowledged leaves it lost until it identifies
-  // again; one it did not answer is taken as the module going down the same way.
-  bool goesDown() const { return restart && (acknowledged || !answered); }
+  Effect effect = Effect::Unknown;
+  // A reboot or reset that the module acknowledged or took leaves it lost until it
+  // identifies again; one it did not answer is taken as the module going down the same way,
+  // unless it answered right after.
+  bool goesDown() const {
+    return restart && (acknowledged || (!answered && effect != Effect::NotTaken));
+  }
 };
 
 // Ends a queued command's exchange: its try counts under the client's configuration lock,
-// where `goDown` (the client's loss) runs when the module goes down; a command dropped
-// after its last try is reported for `module`. True when the module went down.
+// where `goDown` (the client's loss) runs when the module goes down; a command the module
+// took without its answer leaves the queue as done (console trace), and one dropped after
+// its last try is reported for `module`. True when the module went down.
 template <typename GoDown>
 bool settleQueuedExchange(ModuleLock& lock, ModuleWorkQueue* work, int pushCommand,
                           const QueuedExchange& done, const char* module, GoDown goDown) {
   bool dropped = false;
+  const bool taken = done.effect == QueuedExchange::Effect::Taken;
   if (lock.lock()) {
+    if (taken) work->done(done.command);
     dropped = work->tried(done.command, pushCommand);
     if (done.goesDown()) goDown();
     lock.unlock();
   }
+  if (taken) reportTakenWithoutAnswer(module, done.command);
   if (dropped) reportDroppedCommand(module, done.command);
   return done.goesDown();
 }
 
 // A client's configuration push: `cfg` becomes the record the client holds and its push is
 // queued, in one step under the client's lock, so that the record a later write copies
-// holds every push its number counts. The push's number, 0 when the lock timed out.
+// holds every push its number counts; the push ends an announcement of it. The push's
+// number, 0 when the lock timed out.
 template <typename T>
 uint32_t holdAndQueuePush(ModuleLock& lock, T* held, const T& cfg, ModuleWorkQueue* work) {
   if (!lock.lock()) return 0;
   *held = cfg;
   const uint32_t number = work->queuePush();
+  work->endAnnouncement();
   lock.unlock();
   keepPushMark(lock, *work);
   return number;
 }
 
 // One framed exchange: the request (address, code, payload; an empty payload sends the
-// code itself) goes out with 3 tries at `speed`, and `replyLength` bytes are awaited
+// code itself) goes out with `tries` tries at `speed`, and `replyLength` bytes are awaited
 // into `reply`. Returns the link's count: `replyLength` exactly when a whole reply came.
 int exchangeFrame(CComRS485* link, unsigned speed, const BusFrame& request, int replyLength,
-                  std::vector<unsigned char>* reply);
+                  std::vector<unsigned char>* reply, unsigned short tries = kLinkTries);
 
 // Checks a reply's framing (length field, CRC, and the address byte when `address` >= 0)
 // and hands back its code and payload. 0 valid, -1 rejected.

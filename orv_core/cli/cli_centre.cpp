@@ -93,12 +93,16 @@ void printCumuls(ModulsCenter& centre) {
   cliPrint("energieGroupe", floatList(v + 20, 8));
   cliPrint("intensiteComp", floatList(v + 28, 6));
   cliPrint("cosPhiComp", floatList(v + 34, 6));
-  // The active power each block holds in the client after the share division.
+  // The active power each block holds in the client after the share division; the marker
+  // for a module whose readings are not fresh (lost, or its measurement request unanswered
+  // within its watchdog time), as the cumuls take them.
   if (EnerModul* ener = centre.ener_ptr()) {
     for (int n = 0; n < 3; ++n) {
       if (ener->isENERconnected(n) == 0) continue;
+      const bool fresh = ener->isENERconnected(n) == 1 && ener->ENERdataRenewed(n);
       float p[3];
-      for (int b = 0; b < 3; ++b) p[b] = ener->getDATA_struct(n, 3 + b).floatValue;
+      for (int b = 0; b < 3; ++b)
+        p[b] = fresh ? ener->getDATA_struct(n, 3 + b).floatValue : enermes::kInvalid;
       cliPrint("ener" + std::to_string(n) + "_P", floatList(p, 3));
     }
   }

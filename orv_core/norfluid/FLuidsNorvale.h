@@ -4,7 +4,8 @@
 //
 // Units: degC, bar absolute, kg/m3, m3/kg, m/s, J/kg, J/kg/K, Pa.s; quality 0 or 1.
 // Calling order: loadFluid, then rounds of one upd_* (0 = success) followed by getters.
-// No lock: updates and loads must never overlap (the wizard pauses the processing thread).
+// No lock: updates and loads must never overlap. The program's one facade is used by the
+// processing pass, and loaded only through ORV_core::change_FLuid, which holds the pass.
 #pragma once
 
 #include <string>

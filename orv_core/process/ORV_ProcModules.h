@@ -43,12 +43,17 @@ public:
   virtual cfg_value_t hpf_getDATA_struct(int index) = 0;
   virtual cfg_value_t hpf_getCFG_struct(int id) = 0;
   virtual int hpf_getNumVentilON() = 0;
+  // Whether the HPF module is connected and a state reply renewed its data within its
+  // watchdog time: only then are its data values readings.
+  virtual bool hpf_dataRenewed() = 0;
 
   // Queues the energy counter reset and clears the energy totals.
   virtual void reset_CumulPuissance_Wh() = 0;
 
   // ENERGIE client: configuration id of module n (188 pressure input, 191 PT100 input),
-  // running compressor blocks, the nightly module reboot and the voltage log rotation.
+  // the blocks with an assignment measured running in the last round (-1 when not known:
+  // one of them not measured, or none fitted), the nightly module reboot and the voltage
+  // log rotation.
   virtual cfg_value_t ener_getCFG_struct(int module, int id) = 0;
   virtual int ener_totalAffectationON(int assignment) = 0;
   virtual void ener_rebootMODULS(bool all) = 0;

@@ -50,6 +50,11 @@ void ORV_ProcScriptedModules::setHpfState(uint8_t state) {
   hpfState_ = state;
 }
 
+void ORV_ProcScriptedModules::setHpfDataRenewed(bool renewed) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  hpfDataRenewed_ = renewed;
+}
+
 void ORV_ProcScriptedModules::setEnerConfig(int module, int id, char value) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (module >= 0 && module < 3) enerConfig_[module][id] = value;
@@ -121,6 +126,10 @@ int ORV_ProcScriptedModules::sendTo_HpfModul(const ProcToHpfValues& in) {
 cfg_value_t ORV_ProcScriptedModules::hpf_getDATA_struct(int) { return cfg_value_t(); }
 cfg_value_t ORV_ProcScriptedModules::hpf_getCFG_struct(int) { return cfg_value_t(); }
 int ORV_ProcScriptedModules::hpf_getNumVentilON() { return 0; }
+bool ORV_ProcScriptedModules::hpf_dataRenewed() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return hpfState_ == 1 && hpfDataRenewed_;
+}
 
 void ORV_ProcScriptedModules::reset_CumulPuissance_Wh() {
   std::lock_guard<std::mutex> lock(mutex_);

@@ -23,6 +23,8 @@ public:
   void setCumuls(const struct_cumul_puissanse& cumuls);
   void setRoundResult(int result);
   void setHpfState(uint8_t state);
+  // Whether the HPF module's data count as renewed while it is connected (true until set).
+  void setHpfDataRenewed(bool renewed);
   void setEnerConfig(int module, int id, char value);
   // Runs in each bus round, in the processing thread, before the round's result: a tool or
   // a test holds the pass on the bus there, as a slow module would.
@@ -43,6 +45,7 @@ public:
   cfg_value_t hpf_getDATA_struct(int index) override;
   cfg_value_t hpf_getCFG_struct(int id) override;
   int hpf_getNumVentilON() override;
+  bool hpf_dataRenewed() override;
   void reset_CumulPuissance_Wh() override;
   cfg_value_t ener_getCFG_struct(int module, int id) override;
   int ener_totalAffectationON(int assignment) override;
@@ -65,6 +68,7 @@ private:
   struct_cumul_puissanse cumuls_;
   int roundResult_;
   uint8_t hpfState_;
+  bool hpfDataRenewed_ = true;
   std::map<int, char> enerConfig_[3];
   std::function<void()> roundHook_;
   std::function<bool()> leave_;

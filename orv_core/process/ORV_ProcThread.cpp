@@ -23,6 +23,8 @@ const int kHour = 3600;
 // The storage clean-up runs when the data directory has this much free space or less.
 const int kStorageFullMiB = 44;
 const unsigned kPausePollMs = 100;
+// A compressor power handed to the HPF module that no fresh reading gave, kW.
+const uint32_t kInvalidPower = 999;
 
 // A value of the exchange record that is not a number is no measurement: it becomes the
 // invalid marker (-999 for the weight, 999 otherwise), so that nothing uses, sums or
@@ -286,6 +288,9 @@ int ORV_ProcThread::initORV_process() {
     for (int n = 0; n < 3; ++n) d->get_ORVmesureFluidData(n, fluidDatas_[n]);
   }
 
+  // No pass has computed the mass yet: until one does it is unknown, not an empty receiver.
+  invalidateColumnReadings();
+
   plantRunning = static_cast<uint8_t>(readInput("PORTG8", 0));
   setMesInt(procmes::PlantRunning, plantRunning);
   std::printf("\n*** valeur LU sur IN19 = %d ***\n", plantRunning);
@@ -383,12 +388,17 @@ void ORV_ProcThread::update_Process() {
       sleepSeconds(1);
     } else {
       std::printf("[ORV_ProcThread] --- Erreur Fluid Calcs Update\n");
+      cycleValuesUnknown();
     }
     conversion_WeightToLevel();
     std::lock_guard<std::mutex> lock(alarmStateMutex);
     gestion_Alarme_NivBas();
   } else if (!measurementCardConnected()) {
     invalidateColumnReadings();
+    cycleValuesUnknown();
+    // No card, no mass: the low-level alarm and its delay stay as they are.
+    std::lock_guard<std::mutex> lock(alarmStateMutex);
+    gestion_Alarme_NivBas();
   }
 
   publishCopies();
@@ -421,11 +431,13 @@ void ORV_ProcThread::busRound() {
   }
   modules_->get_Moduls_StructDatas(modsDatas_);
   markNonNumbersInvalid(modsDatas_);
+  // The cumuls come with every round: after one that nobody answered they say what is
+  // unknown (a lost module's powers), never what the last answered round measured.
+  modules_->get_CumulPuiss_StructDatas(cumulPuissance_);
   if (answered == 0) {
     sleepSeconds(1);
     return;
   }
-  modules_->get_CumulPuiss_StructDatas(cumulPuissance_);
   decidePlantRunning();
   if (mesInt(procmes::PlantRunning) == 1) moyenne_.n_run_passes++;
 }
@@ -478,13 +490,19 @@ void ORV_ProcThread::hpfExchange() {
   if (state != 1 && state != 2) return;
   ProcToHpfValues in;
   in.plantRunning = static_cast<uint8_t>(mesInt(procmes::PlantRunning));
+  // While ENERGIE module 0 measures the compressors but cannot tell now whether they run
+  // (their total unknown, none measured running), the module is told they run: it then
+  // keeps the condensing pressure in hand, which a plant wrongly said stopped would lose.
+  if (modsDatas_.stateEner[0] != 0 && cumulPuissance_.puissTotalComp == procmes::kInvalid &&
+      !modules_->compressorMeasuredRunning())
+    in.plantRunning = 1;
   for (int i = 0; i < 6; ++i) {
-    // A negative power (a faulty reading) must not wrap to a huge unsigned value, and a
-    // power the ENERGIE module could not measure is no compressor at 0 kW: the module gets
-    // it as last measured.
-    float p = cumulPuissance_.puissComp[i];
-    if (p != procmes::kInvalid) hpfCompressorPowers_[i] = truncatedU32(p);
-    in.puissComp[i] = hpfCompressorPowers_[i];
+    // A negative power (a faulty reading) must not wrap to a huge unsigned value. A power
+    // the ENERGIE modules did not measure goes as the bus's invalid marker, as the plant's
+    // unknown temperatures and pressure do: never as a compressor at 0 kW, nor as the last
+    // power measured.
+    const float p = cumulPuissance_.puissComp[i];
+    in.puissComp[i] = p == procmes::kInvalid ? kInvalidPower : truncatedU32(p);
   }
   in.tempExt = modsDatas_.value[modval::TempEXT];
   in.tsatHp = condensingStateComputed_ ? fluidDatas_[0].val[0] : procmes::kInvalid;

@@ -178,13 +178,25 @@ public:
   // ---- Refrigerant states of a pass ----
   // 0 without a refrigerant facade, else 1.
   int fluid_Calc();
+  // The states and cycle values of the pass start as the invalid marker, the state points
+  // as not computed: the refrigerant step fills in what this pass's readings give.
+  void cycleStartsUnknown();
+  // The same, and the measurement fields of the cycle (mass flow, capacity, ratios,
+  // isentropic discharge temperature) the marker too: for a pass whose refrigerant step
+  // computes nothing (no card answering, no refrigerant facade).
+  void cycleValuesUnknown();
   void recalc_enthalpie_reelle_refoulement();
 
   // ---- Refrigerant mass in the receivers ----
   int conversion_WeightToLevel();
-  // Column weight, net weight, level and mass become the invalid 999: the pass calls it
-  // while no measurement card answers (lost or absent), so that the screens, the lines and
-  // the means never show the last reading of a card that is gone.
+  // The column weight of the exchange record is a reading: neither the card's invalid
+  // weight (-999) nor the record's marker of a value no reply renewed (999), its fault flag
+  // 0, and within what a gauge weighs. Anything else leaves the mass unknown.
+  bool weightReadingValid();
+  // Column weight, net weight, level and mass become the invalid 999: the start-up calls it
+  // before any pass has computed them, and the pass while no measurement card answers (lost
+  // or absent), so that the screens, the lines and the means never show a mass of 0 kg
+  // that nothing measured, nor the last reading of a card that is gone.
   void invalidateColumnReadings();
   // Liquid volume of depth h in a horizontal cylinder of radius r and length L.
   static float Volume(float r, float L, float h);
@@ -295,6 +307,9 @@ protected:
 
   // ---- The steps of a pass ----
   void busRound();
+  // A pass whose mass is unknown: the low-level episode stays as it is, and a delay under
+  // way does not run on.
+  void holdLowLevelDelay();
   void decidePlantRunning();
   // A V1 or V2 card is connected (state 1) on the module centre.
   bool measurementCardConnected() const;
@@ -333,19 +348,16 @@ protected:
   modules_exchange_t modsDatas_;
   struct_valeurs_calculees valCalcul_;
   struct_fluid_datas fluidDatas_[3];  // states 1 (HP liquid), 2 (discharge), 3 (suction)
-  // The state points computed since start: until one is, its values are the record's zeros,
-  // no state, and what needs it is the invalid marker. Suction state (state 3, second
-  // point), saturation at the low pressure (state 3, first point), saturation at the high
-  // pressure (state 1, first point), liquid at the receiver outlet (state 1, second point),
+  // The state points the pass computed from its own readings: one it could not compute is
+  // the invalid marker, and so is what needs it. Suction state (state 3, second point),
+  // saturation at the low pressure (state 3, first point), saturation at the high pressure
+  // (state 1, first point), liquid at the receiver outlet (state 1, second point),
   // discharge (state 2).
   bool suctionStateComputed_ = false;
   bool dewStateComputed_ = false;
   bool condensingStateComputed_ = false;
   bool liquidStateComputed_ = false;
   bool dischargeStateComputed_ = false;
-  // Compressor powers last handed to the HPF module: one the ENERGIE module could not
-  // measure is handed as it was last measured, never as a compressor at 0 kW.
-  uint32_t hpfCompressorPowers_[6] = {};
   int threadRunning;
   bool stopping_ = false;  // set by the destructor: the loop does not start any more
   std::mutex runningMutex;

@@ -1,4 +1,6 @@
 // Sensor, module and low-level alarms of the pass, and the acknowledgement.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -36,18 +38,61 @@ const AckBits kSensorAcks[] = {
 const int kCardLostBits = 0x1F;
 const int kCodeAcknowledge = 7;
 const int kCodeLowLevel = 103;
+
+// Whether the plant-running flag stands on a measurement, as the pass decides it: without
+// ENERGIE module 0 the plant's input; with it, a compressor total measured or a compressor
+// measured running. Otherwise the flag keeps a value no measurement renewed.
+bool plantRunningMeasured(const modules_exchange_t& x, const struct_cumul_puissanse& cumuls,
+                          ORV_ProcModules* modules) {
+  if (!modules || x.stateEner[0] == 0) return true;
+  return cumuls.puissTotalComp != procmes::kInvalid || modules->compressorMeasuredRunning();
+}
+
+struct LowLevelLimit {
+  int thresholdG;
+  int delayMin;
+};
+
+// The low-level limits of a pass. The mass is below under `belowG` and not below at or
+// above `clearG`; the two differ only while pump-down is on and it is not known whether
+// the plant runs, when either limit may apply: then the mass must be below both to be
+// below, and the longer delay must have passed.
+struct LowLevelLimits {
+  int belowG;
+  int clearG;
+  int delayMin;
+};
+LowLevelLimits lowLevelLimits(bool pumpDown, bool runningKnown, bool running, LowLevelLimit day,
+                              LowLevelLimit stopped) {
+  if (!pumpDown || (runningKnown && running)) return {day.thresholdG, day.thresholdG, day.delayMin};
+  if (runningKnown) return {stopped.thresholdG, stopped.thresholdG, stopped.delayMin};
+  return {std::min(day.thresholdG, stopped.thresholdG), std::max(day.thresholdG, stopped.thresholdG),
+          std::max(day.delayMin, stopped.delayMin)};
+}
 }  // namespace
 
 void ORV_ProcThread::gestion_Alarme_NivBas() {
-  int thresholdG = cfgInt(prockey::ALARME_NIVEAU_MINI_G);
-  int delayMin = cfgInt(prockey::ALARME_TEMPORISATION);
-  // Pump-down: the plant stopped with its refrigerant pumped into the receivers.
-  if (cfgInt(prockey::ALARME_PUMPDOWN) == 1 && mesInt(procmes::PlantRunning) == 0) {
-    thresholdG = cfgInt(prockey::ALARME_NIVEAU_MINI_G_NUIT);
-    delayMin = cfgInt(prockey::ALARME_TEMPORISATION_NUIT);
-  }
+  // An unknown mass (no card, a weight or a liquid temperature that is no reading) neither
+  // ends nor starts the low-level alarm: the episode, its relays and its delay stay as they
+  // are until a reading comes.
   const float mass = mesFloat(procmes::RefrigerantMass);
-  const bool below = static_cast<double>(mass) < thresholdG / 1000.0;
+  if (!std::isfinite(mass) || mass == procmes::kInvalid) {
+    holdLowLevelDelay();
+    return;
+  }
+  const LowLevelLimits limits = lowLevelLimits(
+      cfgInt(prockey::ALARME_PUMPDOWN) == 1,
+      plantRunningMeasured(modsDatas_, cumulPuissance_, modules_),
+      mesInt(procmes::PlantRunning) == 1,
+      {cfgInt(prockey::ALARME_NIVEAU_MINI_G), cfgInt(prockey::ALARME_TEMPORISATION)},
+      {cfgInt(prockey::ALARME_NIVEAU_MINI_G_NUIT), cfgInt(prockey::ALARME_TEMPORISATION_NUIT)});
+  const bool below = static_cast<double>(mass) < limits.belowG / 1000.0;
+  const bool notBelow = static_cast<double>(mass) >= limits.clearG / 1000.0;
+  if (!below && !notBelow) {
+    // Below one of the thresholds that may apply and not the other.
+    holdLowLevelDelay();
+    return;
+  }
 
   if (below) {
     if (mesInt(procmes::LowLevelDetected) < 1) {
@@ -57,11 +102,11 @@ void ORV_ProcThread::gestion_Alarme_NivBas() {
     }
     int elapsed = static_cast<int>(noyau_.lowLevelClock - mesInt(procmes::LowLevelStartTime));
     setMesInt(procmes::LowLevelDuration, elapsed);
-    if (elapsed >= 60 * delayMin && mesInt(procmes::LowLevelAlarm) == 0) {
+    if (elapsed >= 60 * limits.delayMin && mesInt(procmes::LowLevelAlarm) == 0) {
       setMesInt(procmes::LowLevelAlarm, 1);
       // The mass goes out in whole kilograms, as grams.
       std::string massText = std::to_string(static_cast<int>(mass) * 1000);
-      if (core_) core_->dispatchAlarm(kCodeLowLevel, true, std::to_string(thresholdG), massText);
+      if (core_) core_->dispatchAlarm(kCodeLowLevel, true, std::to_string(limits.belowG), massText);
       std::printf("Send_Alarmes : Alarme niv bas\n");
     }
     return;
@@ -78,6 +123,17 @@ void ORV_ProcThread::gestion_Alarme_NivBas() {
     core_->setAlarmType(kCodeAcknowledge);
     driveRelay("PORTE10", 0);
   }
+}
+
+void ORV_ProcThread::holdLowLevelDelay() {
+  // The delay counts the time of the passes whose mass is known below the threshold: the
+  // start of a delay under way moves on with the pass, so that the delay resumes where it
+  // stood. A raised alarm has no delay left to hold.
+  if (noyau_.lowLevelClock == 0 || mesInt(procmes::LowLevelDetected) < 1 ||
+      mesInt(procmes::LowLevelAlarm) != 0)
+    return;
+  setMesInt(procmes::LowLevelStartTime,
+            static_cast<int>(noyau_.lowLevelClock) - mesInt(procmes::LowLevelDuration));
 }
 
 void ORV_ProcThread::gestion_Alarmes_Moduls() {

@@ -62,7 +62,30 @@ void storeSecondPoint(FLuidsNorvale* f, struct_fluid_datas& s) {
 }
 }  // namespace
 
+void ORV_ProcThread::cycleStartsUnknown() {
+  // What each state point stores, by refrigerant state: state 1 its condensing point (0, 6)
+  // and its liquid point (7 to 14), state 2 its discharge point (0 to 6), state 3 its dew
+  // point (0, 6) and its suction point (8 to 13).
+  unknown(fluidDatas_[0], {0, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+  unknown(fluidDatas_[1], {0, 1, 2, 3, 4, 5, 6});
+  unknown(fluidDatas_[2], {0, 6, 8, 9, 10, 11, 12, 13});
+  unknown(valCalcul_, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  suctionStateComputed_ = dewStateComputed_ = condensingStateComputed_ = false;
+  liquidStateComputed_ = dischargeStateComputed_ = false;
+}
+
+void ORV_ProcThread::cycleValuesUnknown() {
+  cycleStartsUnknown();
+  for (int index : {procmes::MassFlow, procmes::RefrigerationCapacity, procmes::Ratio1,
+                    procmes::Ratio2, procmes::Ratio3, procmes::Ratio4,
+                    procmes::IsentropicDischargeTemp})
+    setMesFloat(index, kUnknown);
+}
+
 int ORV_ProcThread::fluid_Calc() {
+  // Every state and cycle value of the pass is built from this pass's readings only: what
+  // they cannot give stays the marker, never a state of an earlier pass.
+  cycleStartsUnknown();
   FLuidsNorvale* f = fluids();
   if (!f) return 0;
 
@@ -73,7 +96,9 @@ int ORV_ProcThread::fluid_Calc() {
   struct_fluid_datas& s2 = fluidDatas_[1];  // discharge side
   struct_fluid_datas& s3 = fluidDatas_[2];  // suction side
   struct_cumul_puissanse& cumul = cumulPuissance_;
-  const bool ener0 = modsDatas_.stateEner[0] == 1;
+  // ENERGIE module 0 measures the low side and the compressor power: when it is lost they
+  // are unknown, never taken from the set point or computed as a plant without it.
+  const bool ener0 = modsDatas_.stateEner[0] != 0;
   const bool ener1 = modsDatas_.stateEner[1] == 1;
 
   // Suction side, state 3.
@@ -160,16 +185,18 @@ int ORV_ProcThread::fluid_Calc() {
     s1.val[7] = static_cast<float>(f->getFluid_Pressure());
     storeSecondPoint(f, s1);
     double mu = f->getFluid_Viscosity();  // Pa.s
-    double vapourShare = f->getFluid_gazPercentInLiquid(s1.val[6], s2.val[6], s1.val[13]);
-    s1.val[11] = static_cast<float>(vapourShare);
+    // The vapour share needs the condensing and discharge points of this pass.
+    s1.val[11] = condensingStateComputed_ && dischargeStateComputed_
+                     ? static_cast<float>(
+                           f->getFluid_gazPercentInLiquid(s1.val[6], s2.val[6], s1.val[13]))
+                     : kUnknown;
     s1.val[14] = mu > 0.0 ? quotient(mu * 1000000.0, s1.val[8] * 1000.0) : 0.0f;  // mm2/s
     liquidStateComputed_ = true;
   }
 
   // Cycle values. One that needs a reading invalid in this pass, a compressor power not
-  // measured or a state never computed since start is the invalid marker: never the last
-  // pass's value, nor one computed from the record's zeros. A state computed once stands for
-  // its reading while that is invalid.
+  // measured or a state this pass could not compute is the invalid marker: never the last
+  // pass's value, nor one computed from the record's zeros.
   const bool powerKnown = cumul.puissTotalComp != kUnknown;
   if (!hpValid) {
     sleepSeconds(1);
@@ -183,8 +210,8 @@ int ORV_ProcThread::fluid_Calc() {
     // Isentropic compression from the suction state.
     const bool suctionKnown = suctionStateComputed_;
     if (suctionKnown && f->upd_PressEntro(hpAbs, s3.val[12] * 1000.0) != 0) {
+      // No compression computed; the compressor power measured stays what it is.
       zero(v, {9, 10, 7, 1, 6, 8, 3, 4, 5});
-      cumul.puissTotalComp = 0.0f;
       setMesFloat(procmes::RefrigerationCapacity, 0.0f);
       setMesFloat(procmes::MassFlow, 0.0f);
       setMesFloat(procmes::IsentropicDischargeTemp, 0.0f);
@@ -259,8 +286,6 @@ int ORV_ProcThread::fluid_Calc() {
           v.val[2] = suctionKnown
                          ? quotient(std::fabs(v.val[0] - hSuc) * 1000.0f, v.val[10] / 100.0f)
                          : kUnknown;
-          // A total left unknown (a lost module's compressors) stays unknown.
-          if (powerKnown) cumul.puissTotalComp = 0.0f;
           v.val[1] = v.val[2] == kUnknown ? kUnknown : hSuc + v.val[2] / 1000.0f;
           v.val[6] = v.val[1] != kUnknown && f->upd_PressEntha(hpAbs, v.val[1] * 1000.0) == 0
                          ? static_cast<float>(f->getFluid_Temperature())
@@ -303,15 +328,19 @@ int ORV_ProcThread::fluid_Calc() {
   setMesFloat(procmes::Ratio3, ratio({comp, fans}));
   setMesFloat(procmes::Ratio4, ratio({comp, fans, cumul.puissCompP}));
 
-  // Condenser capacity estimate from the outside temperature.
-  if (!co2 && condenserType == 1 && ener0 && readingValid(modval::TempEXT)) {
-    float text = x.value[modval::TempEXT];
-    float dT = s1.val[0] - text;
-    if (condensingStateComputed_ && dT >= 0.0f) {
-      float c = static_cast<float>(cfgInt(prockey::CONFIG_CONDENSEUR_PUISSANCE) *
-                                   (1.0892 - 0.0037 * text));
-      setMesFloat(procmes::CondenserCapacity, c > 0.0f ? c / 15.0f * dT : 0.0f);
+  // Condenser capacity estimate from the outside temperature and the condensing
+  // temperature of this pass; without either it is unknown. Outside air warmer than the
+  // condensing refrigerant leaves the condenser no capacity.
+  if (!co2 && condenserType == 1 && ener0) {
+    float estimate = kUnknown;
+    if (readingValid(modval::TempEXT) && condensingStateComputed_) {
+      const float text = x.value[modval::TempEXT];
+      const float dT = s1.val[0] - text;
+      const float c = static_cast<float>(cfgInt(prockey::CONFIG_CONDENSEUR_PUISSANCE) *
+                                         (1.0892 - 0.0037 * text));
+      estimate = c > 0.0f && dT >= 0.0f ? c / 15.0f * dT : 0.0f;
     }
+    setMesFloat(procmes::CondenserCapacity, estimate);
     const bool known = capacity != procmes::kInvalid && comp != procmes::kInvalid;
     setMesFloat(procmes::HeatToReject, known ? capacity + comp : procmes::kInvalid);
   }

@@ -46,30 +46,38 @@ float ORV_ProcThread::Volume(float r, float L, float h) {
   return r * r * L * (theta - std::sin(2.0f * theta) / 2.0f);
 }
 
+bool ORV_ProcThread::weightReadingValid() {
+  const float weight = modsDatas_.value[modval::Poids];
+  const float tare = static_cast<float>(cfgInt(prockey::CONFIG_COLUMN_TARE)) + kColumnContentsG;
+  return weight != kInvalidWeight && weight != kInvalidFloat &&
+         modsDatas_.sensorFault[modval::Poids] == 0 && std::fabs(weight) <= kMaxColumnWeightG &&
+         (weight < tare || weight - tare <= kMaxColumnWeightG);
+}
+
 int ORV_ProcThread::conversion_WeightToLevel() {
   const float weight = modsDatas_.value[modval::Poids];
   const int v1 = modsDatas_.stateMesV1;
   const int v2 = modsDatas_.stateMesV2;
 
-  // A weight that is not a number or beyond any gauge is an invalid reading, as the marker.
+  // A weight that is no reading gives no net weight: an empty column would be a mass of
+  // 0 kg, which the low-level alarm and the means would take for a measured one.
   const float tare = static_cast<float>(cfgInt(prockey::CONFIG_COLUMN_TARE)) + kColumnContentsG;
-  const bool empty = weight < tare || modsDatas_.sensorFault[modval::Poids] == 1;
-  const bool weightValid = weight != kInvalidWeight && std::fabs(weight) <= kMaxColumnWeightG &&
-                           (empty || weight - tare <= kMaxColumnWeightG);
+  const bool weightValid = weightReadingValid();
   if (v1 == 1 || v2 == 1) {
     if (!weightValid) {
       setMesInt(procmes::ColumnWeight, kInvalidInt);
       setMesInt(procmes::NetWeight, kInvalidInt);
     } else {
       setMesInt(procmes::ColumnWeight, static_cast<int>(weight));
-      setMesInt(procmes::NetWeight, empty ? 0 : static_cast<int>(weight - tare));
+      setMesInt(procmes::NetWeight, weight < tare ? 0 : static_cast<int>(weight - tare));
     }
   }
 
   // The level needs one card, a valid liquid temperature (its density), a valid weight
-  // and a density to divide by.
+  // and a density to divide by, computed in this pass.
   const float rho = fluidDatas_[0].val[8];  // kg/L
-  if (v1 + v2 != 1 || !readingValid(modval::TempSOR) || !weightValid || !(rho > 0.0f)) {
+  if (v1 + v2 != 1 || !readingValid(modval::TempSOR) || !weightValid || !(rho > 0.0f) ||
+      rho == kInvalidFloat) {
     setMesInt(procmes::LiquidLevel, kInvalidInt);
     setMesFloat(procmes::RefrigerantMass, kInvalidFloat);
     return 1;

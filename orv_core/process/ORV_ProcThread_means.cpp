@@ -17,6 +17,9 @@ double meanOf(double sum, int count) { return count > 0 ? sum / count : 0.0; }
 
 // A value that enters a mean: above 0 (0 is no value) and not the invalid marker.
 bool valueOf(float value) { return value > 0.0f && value != procmes::kInvalid; }
+
+// The invalid marker of an integer field.
+const int kInvalidInt = 999;
 }  // namespace
 
 void ORV_ProcThread::accumulate_moyenne() {
@@ -32,10 +35,12 @@ void ORV_ProcThread::accumulate_moyenne() {
   const bool hpValid = readingValid(modval::HP);
   const bool powerKnown = cumulPuissance_.puissTotalComp != procmes::kInvalid;
   // The cycle of a record whose high pressure, low pressure, suction temperature or
-  // compressor power is not measured stands on a state or a power of an earlier record (or
-  // on none): it enters no cycle mean. Its capacity needs the liquid temperature besides.
+  // compressor power is not measured enters no cycle mean; a plant without ENERGIE module 0
+  // computes its cycle per unit of mass flow, with no power. Its capacity needs the liquid
+  // temperature besides.
   const bool cycleMeasured = hpValid && readingValid(modval::BP) &&
-                             readingValid(modval::TempASP) && powerKnown;
+                             readingValid(modval::TempASP) &&
+                             (powerKnown || modsDatas_.stateEner[0] == 0);
   const bool capacityMeasured = cycleMeasured && readingValid(modval::TempSOR);
   // The invalid marker (a value that could not be measured or computed) is no value: it
   // leaves the sum and the count of its mean, as 0 (no value) does.
@@ -64,8 +69,7 @@ void ORV_ProcThread::accumulate_moyenne() {
   }
   // A mass of 999.0 marks an invalid weight: it must not enter the mean mass that learning
   // and the leak analyses read, nor may a value no receiver can hold.
-  if (x(modval::Poids) != -999.0f && modsDatas_.sensorFault[modval::Poids] == 0 &&
-      meansfile::plausibleMassKg(mass)) {
+  if (weightReadingValid() && meansfile::plausibleMassKg(mass)) {
     m.s_mass += mass;
     m.n_mass++;
   }
@@ -81,7 +85,8 @@ void ORV_ProcThread::accumulate_moyenne() {
     m.s_tsor += x(modval::TempSOR);
     m.n_tsor++;
   }
-  if (hpValid) {
+  // The saturation temperatures this record's pass computed (from a valid pressure).
+  if (hpValid && condensingStateComputed_) {
     m.n_tsat_hp++;
     m.s_tsat_hp += tsatHp;
   }
@@ -89,7 +94,7 @@ void ORV_ProcThread::accumulate_moyenne() {
     m.n_tasp++;
     m.s_tasp += x(modval::TempASP);
   }
-  if (readingValid(modval::BP)) {
+  if (readingValid(modval::BP) && dewStateComputed_) {
     m.n_tsat_bp++;
     m.s_tsat_bp += fluidDatas_[2].val[0];
   }
@@ -153,7 +158,10 @@ int ORV_ProcThread::WriteMoyenne(tm* t) {
   const struct_compteur_moyenne& m = moyenne_;
   const float reference = cfgFloat(prockey::MOYENNE_REFERENCE);
   const bool pumpdown = cfgInt(prockey::ALARME_PUMPDOWN) == 1 && mesInt(procmes::PlantRunning) == 0;
-  const bool hpf = modules_ && modules_->isModulHpf_connected() == 1;
+  // The HPF module's values of the hour's end: its data when a fresh reply gave them, the
+  // marker while it is lost or its data are stale, "0" on a plant without it.
+  const uint8_t hpfState = modules_ ? modules_->isModulHpf_connected() : 0;
+  const bool hpfData = hpfState != 0 && modules_->hpf_dataRenewed();
   orvDatas* store = datas();
   const float recharge = store ? store->getNewCharge() : 0.0f;
   struct tm pass = *t;
@@ -185,14 +193,18 @@ int ORV_ProcThread::WriteMoyenne(tm* t) {
   for (int k = 0; k < 4; ++k) line.add("%.2f", noyau_.points_A3j[k]);
   line.add("%d", m.n_run_passes);
   line.add("%d", m.n_no_subcool_run);
-  if (hpf) {
-    line.add("%.2f", modules_->hpf_getDATA_struct(25).floatValue);
-    line.add("%d", static_cast<uint8_t>(modules_->hpf_getDATA_struct(19).charValue));
-    line.add("%d", static_cast<uint8_t>(modules_->hpf_getDATA_struct(23).charValue));
-  } else {
+  if (hpfState == 0) {
     line.add("0.0");
     line.add("0");
     line.add("0");
+  } else if (!hpfData) {
+    line.add("%.2f", procmes::kInvalid);
+    line.add("%d", kInvalidInt);
+    line.add("%d", kInvalidInt);
+  } else {
+    line.add("%.2f", modules_->hpf_getDATA_struct(25).floatValue);
+    line.add("%d", static_cast<uint8_t>(modules_->hpf_getDATA_struct(19).charValue));
+    line.add("%d", static_cast<uint8_t>(modules_->hpf_getDATA_struct(23).charValue));
   }
   for (int k = 0; k < 6; ++k) line.add("%.2f", cumulPuissance_.energieComp[k]);
   for (int k = 0; k < 8; ++k) line.add("%.2f", cumulPuissance_.energieGroupe[k]);
@@ -214,8 +226,8 @@ int ORV_ProcThread::WriteMoyenne(tm* t) {
   line.add("%.2f", meanOf(m.s_tref, m.n_tref));
   line.addText(cfgString(prockey::CONFIG_FLUID));
   line.add("%d", cfgInt(prockey::CONFIG_CHARGE_FLUIDE));
-  const float battery = modsDatas_.value[modval::BattRadio];
-  line.add("%.2f", battery == 999.0f ? 0.0f : battery);
+  // The battery as the card gave it last, the marker while the card cannot give it.
+  line.add("%.2f", modsDatas_.value[modval::BattRadio]);
   line.add("%d", cfgInt(prockey::ALARME_PUMPDOWN));
   line.add("%.2f", recharge > 0.0f ? recharge : 0.0f);
 

@@ -9,7 +9,7 @@
 namespace {
 const double kAtm = 1.01325;
 // The invalid marker of an integer field.
-const int kInvalidLoad = 999;
+const int kInvalidInt = 999;
 
 // A value of a state point never computed since start is the marker, not the record's zero.
 float stateOrMarker(bool computed, float value) { return computed ? value : procmes::kInvalid; }
@@ -38,7 +38,22 @@ void ORV_ProcThread::save_mesurement() {
   const int running = mesInt(procmes::PlantRunning);
   // Pump-down: the plant stopped with its refrigerant pumped into the receivers.
   const bool pumpdown = cfgInt(prockey::ALARME_PUMPDOWN) == 1 && running == 0;
-  const bool hpf = modules_ && modules_->isModulHpf_connected() == 1;
+  // The HPF module's fields: its data when a fresh reply gave them, the marker while it is
+  // lost or its data are stale, "0" on a plant without it.
+  const uint8_t hpfState = modules_ ? modules_->isModulHpf_connected() : 0;
+  const bool hpfData = hpfState != 0 && modules_->hpf_dataRenewed();
+  auto hpfByte = [&](FieldLine& l, int index) {
+    if (hpfState == 0) l.add("0");
+    else if (!hpfData) l.add("%d", kInvalidInt);
+    else l.add("%d", static_cast<uint8_t>(modules_->hpf_getDATA_struct(index).charValue));
+  };
+  // A value of ENERGIE module 1's input (`enabledId` its enabling key): the marker when the
+  // module cannot give it now, 0.00 on a plant that does not measure it.
+  auto ener1Input = [&](FieldLine& l, int k, int enabledId) {
+    const bool measured = modules_ && modsDatas_.stateEner[1] != 0 &&
+                          modules_->ener_getCFG_struct(1, enabledId).charValue == 1;
+    l.add("%0.2f", readingValid(k) ? x(k) : measured ? procmes::kInvalid : 0.0f);
+  };
 
   FieldLine line;
   const float mass = mesFloat(procmes::RefrigerantMass);
@@ -52,17 +67,17 @@ void ORV_ProcThread::save_mesurement() {
   line.add("%0.2f", mesFloat(procmes::MassFlow));
   line.add("%i", 0);
   line.add("%0.2f", x(modval::HP));
-  line.add("%0.2f", readingValid(modval::PressionEner1) ? x(modval::PressionEner1) : 0.0f);
+  ener1Input(line, modval::PressionEner1, enerkey::PressureInputEnabled);
   line.add("%0.2f", cumulPuissance_.puissCompP);
   line.add("%0.2f", stateOrMarker(dischargeStateComputed_, s2(6)));
   line.add("%0.2f", stateOrMarker(liquidStateComputed_, s1(13)));
   line.add("%0.2f", stateOrMarker(suctionStateComputed_, s3(13)));
   line.add("%0.2f", x(modval::TempENT));
-  // Unless ENERGIE module 0 answers (state 1), the refrigerant step holds the low pressure
-  // absolute (saturation at the set point): shown as gauge. A lost module is no exception.
-  if (modsDatas_.stateEner[0] != 1 && x(modval::BP) == procmes::kInvalid) {
+  // Without ENERGIE module 0 the refrigerant step holds the low pressure absolute
+  // (saturation at the set point): shown as gauge.
+  if (modsDatas_.stateEner[0] == 0 && x(modval::BP) == procmes::kInvalid) {
     line.add("%0.2f", procmes::kInvalid);
-  } else if (modsDatas_.stateEner[0] != 1) {
+  } else if (modsDatas_.stateEner[0] == 0) {
     double bp = x(modval::BP) - kAtm;
     line.add("%0.2f", bp < 0.0 ? 0.0 : bp);
   } else {
@@ -76,37 +91,41 @@ void ORV_ProcThread::save_mesurement() {
   line.add("%0.2f", static_cast<double>(thresholdG / 1000));
   line.add("%d", cfgInt(pumpdown ? prockey::ALARME_TEMPORISATION_NUIT : prockey::ALARME_TEMPORISATION));
   line.add("%0.2f", mesFloat(procmes::ReferenceMass));
-  if (hpf) {
-    line.add("%.2f", modules_->hpf_getDATA_struct(25).floatValue);
-    line.add("%d", static_cast<uint8_t>(modules_->hpf_getDATA_struct(19).charValue));
-  } else {
-    line.add("0");
-    line.add("0");
-  }
+  if (hpfState == 0) line.add("0");
+  else line.add("%.2f", hpfData ? modules_->hpf_getDATA_struct(25).floatValue : procmes::kInvalid);
+  hpfByte(line, 19);
   line.add("%.2f", stateOrMarker(condensingStateComputed_, s1(0)));
   line.add("%.2f", stateOrMarker(dewStateComputed_, s3(0)));
-  if (hpf) {
-    line.add("%d", static_cast<uint8_t>(modules_->hpf_getDATA_struct(23).charValue));
-    line.add("%d", static_cast<uint8_t>(modules_->hpf_getDATA_struct(21).charValue));
-    line.add("%d", static_cast<uint8_t>(modules_->hpf_getDATA_struct(19).charValue));
-    line.add("%d", modules_->hpf_getNumVentilON());
+  hpfByte(line, 23);
+  hpfByte(line, 21);
+  hpfByte(line, 19);
+  if (hpfState == 0) line.add("0");
+  else line.add("%d", hpfData ? modules_->hpf_getNumVentilON() : kInvalidInt);
+  if (hpfState == 0) {
+    line.add("0");
+    line.add("0");
+  } else {
+    // Its settings, which the controller holds, also while the module is lost.
     line.add("%.2f", modules_->hpf_getCFG_struct(164).floatValue);  // z0_HPF-CONFIG_DifDown
     line.add("%.2f", modules_->hpf_getCFG_struct(163).floatValue);  // z0_HPF-CONFIG_DifUp
-  } else {
-    for (int k = 0; k < 6; ++k) line.add("0");
   }
   for (int k = 0; k <= 8; ++k) line.add("%.2f", cumulValue(cumulPuissance_, k));
   // Condenser load, percent of its estimated capacity; a quotient of huge powers that no
   // integer holds (inf included), or of a marker, is the invalid marker.
   const float heat = mesFloat(procmes::HeatToReject);
   const float capacity = mesFloat(procmes::CondenserCapacity);
+  // A condenser known to have no capacity carries no load, whatever the heat.
   const float load = heat >= 1.0f && capacity >= 1.0f ? heat / capacity * 100.0f : 0.0f;
-  const bool fromMarker = load > 0.0f && (heat == procmes::kInvalid || capacity == procmes::kInvalid);
-  line.add("%d", load < 2147483648.0f && !fromMarker ? static_cast<int>(load) : kInvalidLoad);
+  const bool fromMarker =
+      capacity == procmes::kInvalid || (heat == procmes::kInvalid && capacity >= 1.0f);
+  line.add("%d", load < 2147483648.0f && !fromMarker ? static_cast<int>(load) : kInvalidInt);
   line.add("%f", mesFloat(procmes::Ratio3));
   line.add("%f", mesFloat(procmes::Ratio4));
-  // Running compressor blocks, counted by ENERGIE module 0 when it is connected.
-  line.add("%d", modules_ && modsDatas_.stateEner[0] == 1 ? modules_->ener_totalAffectationON(0) : 0);
+  // Running compressors, as the ENERGIE modules measured them in the round: the marker when
+  // one of them is not measured, or none is; 0 on a plant without ENERGIE module 0.
+  int runningCompressors = 0;
+  if (modules_ && modsDatas_.stateEner[0] != 0) runningCompressors = modules_->ener_totalAffectationON(0);
+  line.add("%d", runningCompressors < 0 ? kInvalidInt : runningCompressors);
   line.add("%d", 0);
   line.add("%.2f", 0.0);
   line.add("%.2f", v(7));
@@ -119,7 +138,7 @@ void ORV_ProcThread::save_mesurement() {
   line.add("%f", procmes::scaledOrMarker(v(10), 100.0f));
   line.add("%.2f", v(0));
   line.add("%.2f", v(1));
-  line.add("%0.2f", readingValid(modval::TempREF) ? x(modval::TempREF) : 0.0f);
+  ener1Input(line, modval::TempREF, enerkey::Pt100InputEnabled);
   line.add("%.2f", mesFloat(procmes::IsentropicDischargeTemp));
   for (int k = 28; k <= 39; ++k) line.add("%.2f", cumulValue(cumulPuissance_, k));
 

@@ -24,6 +24,8 @@ private:
   curl_slist* list_ = nullptr;
 };
 
+// Every mode carries "e" (close-on-exec): a transfer's file stays open for minutes, and no
+// program started meanwhile may keep it.
 FILE* openLocal(const std::string& path, const char* mode) {
   return std::fopen(orv::devicePath(path).c_str(), mode);
 }
@@ -154,7 +156,7 @@ int Curl_Wrapper::Upload(const std::string& baseUrl, const std::string& user,
     struct stat st;
     if (::stat(orv::devicePath(local).c_str(), &st) != 0) continue;
     std::string url = baseUrl + "/" + entry.first.second + "/" + getFileNameFromPath(local);
-    FILE* in = openLocal(local, "rb");
+    FILE* in = openLocal(local, "rbe");
     if (!in) continue;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_READDATA, in);
@@ -177,7 +179,7 @@ int Curl_Wrapper::Download(const std::string& baseUrl, const std::string& user,
   CURL* curl = openHandle(user, password, true);
   if (!curl) return 0;
   orvFileDelete(localPath.c_str());
-  FILE* out = openLocal(localPath, "wb+");
+  FILE* out = openLocal(localPath, "wb+e");
   if (!out) {
     curl_easy_cleanup(curl);
     return 0;
@@ -210,7 +212,7 @@ int Curl_Wrapper::Download(const std::string& baseUrl, const std::string& user,
     CommandList post(deleteAfter ? std::vector<std::string>{removeCommand(remote)}
                                  : std::vector<std::string>());
     std::string local = it->first.second + getFileNameFromPath(remote);
-    FILE* out = openLocal(local, "wb+");
+    FILE* out = openLocal(local, "wb+e");
     if (!out) {
       result = 0;
       ++it;
@@ -243,7 +245,7 @@ int Curl_Wrapper::QuoteCommand(const std::string& baseUrl, const std::string& re
   if (baseUrl.empty() || remotePath.empty() || localPath.empty()) return 0;
   CURL* curl = openHandle(user, password, true);
   if (!curl) return 0;
-  FILE* out = openLocal(localPath, "wb+");
+  FILE* out = openLocal(localPath, "wb+e");
   if (!out) {
     curl_easy_cleanup(curl);
     return 0;

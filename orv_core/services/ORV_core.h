@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <list>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,7 +81,9 @@ public:
   // connected ENERGIE modules when module 1 is one of them, less one with an HPF module,
   // at least 0. Stored in CONFIG_CYCLE_NBRE when it changed; returned.
   int calculateNumCycle();
-  // Loads a refrigerant; a failure falls back to the stored one (R404A when none).
+  // Loads a refrigerant; a failure falls back to the stored one (R404A when none). Any
+  // thread: the load holds the processing pass and waits, bounded, for the pass in
+  // progress to end; when it does not end, nothing is loaded (console trace).
   void change_FLuid(std::string name);
   int read_ORVversion();
 
@@ -219,4 +222,5 @@ private:
   std::atomic<int> alarmType_;
   std::atomic<bool> statistiqueAlarm_;
   int firmwareFinalWaitMs_ = orvbus::modules_Upgrade::kFinalWaitMs;
+  std::mutex fluidChange_;  // one refrigerant load at a time
 };

@@ -94,7 +94,9 @@ int ORV_sysNet::startDHCP_leaseRequest(std::string iface) {
   if (!isKnownInterface(iface)) return -1;
   if_disable(iface.c_str());
   if_enable(iface.c_str());
-  return systemCommand(("/usr/sbin/udhcpc -bq -i " + iface).c_str());
+  // Not "-b": a client gone to the background when no lease came would live on as a child
+  // of the program, one more at every check of the lease.
+  return systemCommand(("/usr/sbin/udhcpc -nq -i " + iface).c_str());
 }
 
 bool ORV_sysNet::checkDHCP_Network_Status(std::string iface) {

@@ -28,7 +28,9 @@ public:
   int if_setIFace_State(std::string iface, bool up);
   int if_pingIP(const char* host);  // 1 answered, else 0
 
-  // Interface down and up, then "/usr/sbin/udhcpc -bq -i <iface>"; the shell's status.
+  // Interface down and up, then "/usr/sbin/udhcpc -nq -i <iface>": one lease attempt that
+  // ends, with a lease or without one after its tries (about 9 s), and leaves no client
+  // running behind it; the next check of the lease tries again. The shell's status.
   int startDHCP_leaseRequest(std::string iface);
   // false, after starting a lease request, when the interface has no address.
   bool checkDHCP_Network_Status(std::string iface);

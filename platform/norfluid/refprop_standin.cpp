@@ -39,7 +39,7 @@ Session g;
 void trace(const char* routine, const char* fmt, ...) {
   const char* path = std::getenv("NORFLUID_TRACE");
   if (!path || !*path) return;
-  FILE* f = std::fopen(path, "a");
+  FILE* f = std::fopen(path, "ae");
   if (!f) return;
   std::fprintf(f, "%s", routine);
   va_list ap;

@@ -2,11 +2,15 @@
 // a module: the HPF page's send and its module search, the ENERGIE page's save, the card's
 // send at the installation wizard's finish and the first commissioning's finish (file
 // write, refrigerant load, card send), on orvbus-sim with the module answering and silent;
-// and while the network page saved a new address (the settings' write and sync, then the
-// network set up again through the host's stand-ins). The goal is under 100 ms. Not a
-// test: run by hand (see README.md).
+// while the network page saved a new address (the settings' write and sync, then the
+// network set up again through the host's stand-ins); and at the commissioning's steps:
+// SUIVANT from the wizard's pages 13 and 15, the tare's "Yes" until its result, and the
+// relearning page's acknowledgement of four alarms until its next question; beside them,
+// the event loop doing nothing for 20 s, the stalls of the machine's load alone. The goal
+// is under 100 ms. Not a test: run by hand (see README.md).
 //
-//   build/tests/page_send_bench [sends per case]
+//   build/tests/page_send_bench [sends per case [text in the names of the cases to run]]
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +31,9 @@
 
 #include "FLuidsNorvale.h"
 #include "HpfModul.h"
+#include "Menu_Reapprentissage.h"
+#include "ORV_ProcThread.h"
+#include "ORV_UpdThread.h"
 #include "ModulsCenter.h"
 #include "Network1.h"
 #include "ORV_core.h"
@@ -129,20 +136,31 @@ Sample energieSave(Plant&) {
   return tapAndWait(&page, page.findChild<QPushButton*>(QStringLiteral("pB_SaveENER")));
 }
 
-// The installation wizard on a 640 x 480 panel with the refrigerant list, its pages set by
-// `choose`, and a tap on its finish with every box answered.
-Sample wizardFinish(const std::function<void(QStackedWidget*)>& choose) {
+// The installation wizard on a 640 x 480 panel.
+struct WizardPanel {
+  WizardPanel() : wizard(new cConfWizard(&panel)) {
+    auto* layout = new QVBoxLayout(&panel);
+    layout->addWidget(wizard);
+    panel.resize(640, 480);
+    panel.show();
+  }
+  QStackedWidget* pages() const {
+    return wizard->findChild<QStackedWidget*>(QStringLiteral("pageStack"));
+  }
   QWidget panel;
-  auto* layout = new QVBoxLayout(&panel);
-  auto* wizard = new cConfWizard(&panel);
-  layout->addWidget(wizard);
-  panel.resize(640, 480);
-  panel.show();
+  cConfWizard* wizard;
+};
+
+// The wizard with the refrigerant list, its pages set by `choose`, and a tap on its finish
+// with every box answered.
+Sample wizardFinish(const std::function<void(QStackedWidget*)>& choose) {
+  WizardPanel panel;
+  cConfWizard* wizard = panel.wizard;
   FLuidsNorvale fluids;
   std::vector<std::string> names;
   fluids.get_FluidListVector(&names);
   wizard->setFLuidsList(names);
-  choose(wizard->findChild<QStackedWidget*>(QStringLiteral("pageStack")));
+  choose(panel.pages());
   wizard->OnEnabledNextBtn(true);
   BoxAnswerer boxes;
   return tapAndWait(wizard, wizard->findChild<QPushButton*>(QStringLiteral("finishButton")));
@@ -209,22 +227,145 @@ Sample networkSave(Plant& plant) {
   return tapAndWait(&page, page.findChild<QPushButton*>(QStringLiteral("pB_save")));
 }
 
+// The installation wizard on its panel at page `page`, Next allowed, and the screen
+// settled: what `act` does there, and the screen for 300 ms after it, watched.
+Sample onWizardPage(int page, const std::function<void(QWidget*)>& act) {
+  WizardPanel panel;
+  cConfWizard* wizard = panel.wizard;
+  panel.pages()->setCurrentIndex(page);
+  wizard->OnEnabledNextBtn(true);
+  QTest::qWait(200);
+  QElapsedTimer clock;
+  EventLoopGaps gaps;
+  clock.start();
+  act(wizard);
+  QTest::qWait(300);
+  return {double(gaps.longestMs()), double(clock.elapsed())};
+}
+
+Sample wizardNext(int page) {
+  return onWizardPage(page, [](QWidget* wizard) {
+    QTest::mouseClick(wizard->findChild<QPushButton*>(QStringLiteral("nextButton")),
+                      Qt::LeftButton);
+  });
+}
+
+Sample wizardNextFrom13(Plant&) { return wizardNext(13); }
+Sample wizardNextFrom15(Plant&) { return wizardNext(15); }
+
+// The tare page (9): its button, "Yes" to the question, and the tare until its result and
+// its journal line, on a core with its file services.
+Sample tareYes(Plant& plant) {
+  ORV_core core;
+  core.start_orvDatas();
+  core.start_ORV_fileManip();
+  const Sample sample = onWizardPage(9, [](QWidget* wizard) {
+    QTimer yes;
+    QObject::connect(&yes, &QTimer::timeout, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        if (QAbstractButton* button = box->button(QMessageBox::Yes)) button->click();
+    });
+    yes.start(20);
+    auto* tare = wizard->findChild<QPushButton*>(QStringLiteral("TareButton"));
+    QTest::mouseClick(tare, Qt::LeftButton);
+    QTest::qWaitFor([tare] { return tare->isEnabled(); }, 60000);
+  });
+  core.closeORV_core();
+  Singleton<orv_classPtr>::ptr()->datas = plant.store.get();
+  return sample;
+}
+
+// The relearning page after a leak alarm, with four alarms standing (the two statistical
+// ones, a sensor fault and the low level): "Yes" to the leak question, the 1-s pause, the
+// acknowledgement and the next question, answered "Later".
+Sample relearnAcknowledgement(Plant& plant) {
+  plant.box.write("/home/ORV/config.conf",
+                  "[General]\nFLAG_PREM_DEMARRAGE=1709283900\nFLAG_ALARM=6\n"
+                  "FLAG_ALARM_CAPTEUR=1\nMOYENNE_REFERENCE=35.5\n");
+  ORV_core core;
+  core.start_orvDatas();
+  core.start_ORV_fileManip();
+  ORV_ProcThread proc(&core, nullptr);
+  ORV_UpdThread upd(&core);
+  upd.init();
+  core.adoptWorkerThreads(&proc, &upd);
+  const int lowLevel = 1;
+  core.datas()->setMES_struct(514, &lowLevel);
+  for (int index : {504, 624, 627, 628}) {
+    const float reading = 20.0f;
+    core.datas()->setMES_struct(index, &reading);
+  }
+  core.setAlarmType(100);
+  Sample sample;
+  {
+    Menu_Reapprentissage page(nullptr);
+    page.resize(640, 480);
+    page.show();
+    QObject::connect(&page, &Menu_Reapprentissage::RestAlarme, [] {});
+    QTimer answers;
+    int asked = 0;
+    QObject::connect(&answers, &QTimer::timeout, [&asked] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      const QString wanted = asked == 0 ? QStringLiteral("&Yes") : QStringLiteral("&Plus tard");
+      for (QAbstractButton* button : box->buttons())
+        if (button->text() == wanted) {
+          ++asked;
+          button->click();
+          return;
+        }
+    });
+    answers.start(20);
+    page.findChild<QPushButton*>(QStringLiteral("RestAlarmes"))->click();
+    QTest::qWait(100);
+    QElapsedTimer clock;
+    EventLoopGaps gaps;
+    clock.start();
+    page.findChild<QPushButton*>(QStringLiteral("suiteButton"))->click();
+    QTest::qWaitFor([&asked] { return asked == 2; }, 60000);
+    offGuiWorkEnded(60000);
+    QTest::qWait(300);
+    sample = {double(gaps.longestMs()), double(clock.elapsed())};
+  }
+  core.adoptWorkerThreads(nullptr, nullptr);
+  core.closeORV_core();
+  Singleton<orv_classPtr>::ptr()->datas = plant.store.get();
+  return sample;
+}
+
+// The event loop alone for 20 s: the stalls the machine's load makes by itself, against
+// which the others are read.
+Sample nothing(Plant&) {
+  QElapsedTimer clock;
+  EventLoopGaps gaps;
+  clock.start();
+  QTest::qWait(20000);
+  return {double(gaps.longestMs()), double(clock.elapsed())};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const int sends = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  const std::string only = argc > 2 ? argv[2] : "";
   testApplication();
   const struct {
     const char* name;
     std::function<Sample(Plant&)> send;
-  } cases[] = {{"HPF page send", hpfSend},
+  } cases[] = {{"nothing, 20 s", nothing},
+               {"HPF page send", hpfSend},
                {"HPF module search", hpfSearch},
                {"ENERGIE page save", energieSave},
                {"wizard finish, card send", wizardCardSend},
                {"wizard first commissioning", wizardFirstCommissioning},
-               {"network page save", networkSave}};
+               {"network page save", networkSave},
+               {"wizard SUIVANT, page 13", wizardNextFrom13},
+               {"wizard SUIVANT, page 15", wizardNextFrom15},
+               {"tare, Yes to its result", tareYes},
+               {"relearning acknowledgement", relearnAcknowledgement}};
   for (bool silent : {false, true}) {
     for (const auto& c : cases) {
+      if (std::string(c.name).find(only) == std::string::npos) continue;
       std::vector<Sample> samples;
       int found = 0;
       for (int i = 0; i < sends; ++i) {

@@ -2,13 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "busFrame.h"
 #include "eventually.h"
+#include "joined_thread.h"
+#include "orvPlatform.h"
 #include "orv_test_sandbox.h"
 #include "orvbus_sim.h"
 
@@ -63,6 +75,41 @@ Exchange exchange(CComRS485& link, const Bytes& request, unsigned expected, int 
   return {n, got, ms};
 }
 
+// What each open descriptor of process `pid` ("self" for this one) leads to, by number.
+std::map<std::string, std::string> descriptorsOf(const std::string& pid) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> out;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator("/proc/" + pid + "/fd", error)) {
+    const fs::path target = fs::read_symlink(entry.path(), error);
+    out[entry.path().filename().string()] = error ? "?" : target.string();
+  }
+  return out;
+}
+
+// The name of the program that process `pid` runs ("" once it is gone).
+std::string programName(const std::string& pid) {
+  std::ifstream in("/proc/" + pid + "/comm");
+  std::string name;
+  std::getline(in, name);
+  return name;
+}
+
+// Programs a test leaves running in the background, killed by their pid when it ends.
+struct BackgroundPrograms {
+  ~BackgroundPrograms() {
+    for (pid_t pid : pids) kill(pid, SIGKILL);
+  }
+  // Keeps the pid that `text` gives; false when it is none.
+  bool keep(const std::string& text) {
+    const long pid = std::strtol(text.c_str(), nullptr, 10);
+    if (pid <= 1) return false;
+    pids.push_back(static_cast<pid_t>(pid));
+    return true;
+  }
+  std::vector<pid_t> pids;
+};
+
 }  // namespace
 
 TEST(CComRS485, SilentModuleGetsThreeRequestsAndTheLineDriverOnlyWhileSending) {
@@ -89,38 +136,39 @@ TEST(CComRS485, SilentModuleGetsThreeRequestsAndTheLineDriverOnlyWhileSending) {
   EXPECT_FALSE(link.GetComPortOpenStatus());
 }
 
-// A pass asked to leave the bus ends its exchange after the try under way: a silent
-// module gets one request, not three. A check that stays false keeps every retry, and a
-// module that answers is unaffected.
-TEST(CComRS485, ALeaveAskedStopsTheRetries) {
+// A pass asked to leave the bus sends nothing more: asked before the exchange, it sends no
+// request at all (the bus may be another user's by then), even to a module that would
+// answer; asked during the exchange, it ends it after the try under way, so a silent
+// module gets one request, not three. A check that stays false keeps every retry.
+TEST(CComRS485, ALeaveAskedStopsTheExchangeAndItsRetries) {
   TestSandbox box;
   BusSimulator sim(box);
   ASSERT_TRUE(sim.ready());
   struct Case {
-    bool leave;
+    const char* what;
+    int leaveFromAsk;  // the check says true from this ask on (0 never)
+    bool answering;
     int requests;
-  } cases[] = {{true, 1}, {false, 3}};
+    int result;
+  } cases[] = {
+      {"asked before, silent module", 1, false, 0, -1},
+      {"asked before, answering module", 1, true, 0, -1},
+      {"asked after the first try", 2, false, 1, 0},
+      {"a check that stays false", 0, false, 3, 0},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.leave ? "leave asked" : "no leave");
-    sim.command("remove 1");
+    SCOPED_TRACE(c.what);
+    sim.command(c.answering ? "module 1 echo" : "remove 1");
     int asked = 0;
     RecordingLink link(box);
-    link.setLeaveCheck([&] {
-      ++asked;
-      return c.leave;
-    });
+    link.setLeaveCheck([&] { return ++asked >= c.leaveFromAsk && c.leaveFromAsk > 0; });
     const int before = sim.requestsSeen(kIdentification);
-    Exchange e = exchange(link, kIdentification, 11);
-    EXPECT_EQ(e.result, 0);
+    Exchange e = exchange(link, kIdentification, static_cast<unsigned>(kEcho.size()));
+    EXPECT_EQ(e.result, c.result);
     EXPECT_EQ(sim.requestsSeen(kIdentification) - before, c.requests);
-    EXPECT_EQ(asked, c.leave ? 1 : 2) << "asked before each retry";
+    EXPECT_EQ(link.levels.size(), 2u * c.requests) << "the line driver is left alone";
+    EXPECT_FALSE(link.GetComPortOpenStatus());
   }
-  sim.command("module 1 echo");
-  RecordingLink link(box);
-  link.setLeaveCheck([] { return true; });
-  Exchange e = exchange(link, kIdentification, static_cast<unsigned>(kEcho.size()));
-  EXPECT_EQ(e.result, static_cast<int>(kEcho.size()));
-  EXPECT_EQ(e.reply, kEcho);
 }
 
 TEST(CComRS485, ReplyTimingDecidesTheRetries) {
@@ -238,4 +286,66 @@ TEST(CComRS485, RawExchangeFromTheCommandLine) {
   EXPECT_NE(r.out.find("result=7\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("reply=01 01 00 0C 8C C1 0C\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("check=0\n"), std::string::npos) << r.out;
+}
+
+// A program started while an exchange holds the port (a lease request, a server's command,
+// the flasher) keeps none of the controller's descriptors, however the runner starts it:
+// a program that kept the port would keep its lock with it, and every later exchange would
+// find the port taken for as long as that program runs.
+TEST(CComRS485, ProgramsStartedDuringAnExchangeHoldNoDescriptorAndTheBusGoesOn) {
+  TestSandbox box;
+  BusSimulator sim(box);  // nothing answers: the exchange holds the port 4.5 s
+  ASSERT_TRUE(sim.ready());
+  const std::string port = std::filesystem::canonical(box.path("/dev/ttyS1")).string();
+  CComRS485 link;
+  std::atomic<bool> exchangeEnded{false};
+  JoinedThread exchanging([&] {
+    exchange(link, kIdentification, 11);
+    exchangeEnded = true;
+  });
+  ASSERT_TRUE(eventually([&] {
+    for (const auto& open : descriptorsOf("self"))
+      if (open.second == port) return true;
+    return false;
+  })) << "the exchange never opened " << port;
+
+  BackgroundPrograms programs;
+  const std::string sleeper = "sleep 120 </dev/null >/dev/null 2>&1 & echo $!";
+  const struct {
+    const char* runner;
+    std::function<std::string()> start;  // the background program's pid
+  } starts[] = {
+      {"runCommand",
+       [&] {
+         orv::runCommand(sleeper + " > /tmp/child.pid");
+         return box.read("/tmp/child.pid");
+       }},
+      {"captureCommand", [&] { return orv::captureCommand(sleeper); }},
+      {"runProgram",
+       [&] {
+         orv::runProgram({"/bin/sh", "-c", sleeper + " > " + box.path("/tmp/child.pid")});
+         return box.read("/tmp/child.pid");
+       }},
+  };
+  for (const auto& s : starts) ASSERT_TRUE(programs.keep(s.start())) << s.runner;
+  // What this process holds open now, the port among it (the programs' /dev/null aside).
+  std::set<std::string> ours;
+  for (const auto& open : descriptorsOf("self"))
+    if (open.second != "/dev/null") ours.insert(open.second);
+  ASSERT_FALSE(exchangeEnded) << "the programs started after the exchange";
+  ASSERT_EQ(ours.count(port), 1u);
+  for (size_t i = 0; i < programs.pids.size(); ++i) {
+    SCOPED_TRACE(starts[i].runner);
+    // The background shell sets its descriptors up before it becomes the program.
+    const std::string pid = std::to_string(programs.pids[i]);
+    ASSERT_TRUE(eventually([&] { return programName(pid) == "sleep"; }));
+    for (const auto& open : descriptorsOf(pid))
+      EXPECT_EQ(ours.count(open.second), 0u) << "descriptor " << open.first << ": " << open.second;
+  }
+
+  exchanging.join();
+  sim.command("module 1 echo");
+  Exchange e = exchange(link, kIdentification, static_cast<unsigned>(kEcho.size()));
+  EXPECT_EQ(e.result, static_cast<int>(kEcho.size())) << "the port is still held";
+  EXPECT_EQ(e.reply, kEcho);
 }

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -19,6 +21,7 @@
 
 #include "EnerPowerCumuls.h"
 #include "busFrame.h"
+#include "eventually.h"
 #include "lock_holder.h"
 #include "support/module_bench.h"
 
@@ -544,6 +547,31 @@ TEST(EnerModul, AnUnansweredQueuedCommandIsDroppedAndTheMeasurementsGoOn) {
   }
 }
 
+// A reboot or energy reset that module 0 took though its answer was lost goes out once: its
+// next answer shows it (silent while it restarts, its energy counters down from 100 kWh),
+// and it gets it neither from the link's retry nor again from the queue.
+TEST(EnerModul, ARebootOrEnergyResetTheModuleTookIsNotSentAgain) {
+  const TakenCommand cases[] = {{':', "3A", "addr=6 reboot:"},
+                                {'<', "3C", "addr=6 energy counters reset"}};
+  for (const TakenCommand& c : cases) {
+    SCOPED_TRACE(c.code);
+    ModuleBench bench(
+        std::string("module 6 energie\nset 6 reboot-silence 4000\nfault 6 silent 1 ") + c.hex + "\n",
+        kFastModules);
+    ASSERT_TRUE(bench.sim->ready());
+    JournalRecorder journal;
+    EnerModul ener(&bench.link);
+    ASSERT_EQ(ener.ENERinit_Comm(0, false), 1);
+    ASSERT_EQ(ener.orvcomm_sendNextCmdToAllENER(), 1);
+    ener.setENERcmdToSend(0, static_cast<unsigned>(c.code));
+    ener.orvcomm_sendNextCmdToAllENER();
+    EXPECT_TRUE(eventually([&] { return ener.orvcomm_sendNextCmdToAllENER() == 1; }))
+        << "the measurements once it is back";
+    ener.orvcomm_sendNextCmdToAllENER();
+    expectTakenOnce(bench, journal, 6, c);
+  }
+}
+
 // Single keys of module n: "z", 6 + n, the suffix, "BP" and the block for block keys, in
 // section "Module_Energie_<n>"; "%d" for bytes and integers, "%f" for floats.
 TEST(EnerModul, KeysByIdCarryTheModuleAndBlock) {
@@ -584,6 +612,40 @@ TEST(EnerModul, KeysByIdCarryTheModuleAndBlock) {
   ener.setCFG_struct(0, 177, &assignment);
   ener.cfg_setENER_Data(0, &d);
   EXPECT_EQ(ener.ENERtotalAffectationON(4), 2);
+}
+
+// The screens take a module's readings only from a connected module whose measurement reply
+// renewed them within the watchdog time; every reading of any other module is the marker.
+TEST(EnerModul, ScreensTakeOnlyReadingsAReplyRenewed) {
+  ScriptedModule1 module(0);
+  EnerModul& ener = module.ener;
+  for (int n : {0, 1}) {
+    const Bytes reply = moduleReply(static_cast<unsigned char>(6 + n), '6', measurements(2.5f, 3.0f));
+    ASSERT_EQ(ener.orvcomm_parseRX_enerDatas(n, reply.data(), static_cast<int>(reply.size())), 0);
+  }
+  ASSERT_EQ(ener.isENERconnected(0), 0);
+  ASSERT_EQ(ener.isENERconnected(1), 1);
+  auto allMarkers = [](const ener_toORV_data_t& d) {
+    float values[enermes::kCount];
+    std::memcpy(values, &d, sizeof values);
+    return std::all_of(std::begin(values), std::end(values),
+                       [](float v) { return v == enermes::kInvalid; });
+  };
+  energyORV_data_t shown;
+  ASSERT_EQ(ener.cfg_getAllENER_FreshData(&shown), 1);
+  EXPECT_TRUE(allMarkers(shown.module[0])) << "a reply from a module never identified";
+  EXPECT_EQ(shown.module[1].pression, 2.5f);
+  EXPECT_EQ(shown.module[1].pt100, 3.0f);
+  EXPECT_TRUE(allMarkers(shown.module[2])) << "a module never heard";
+
+  orv::setWallClock(orv::wallClockNow() + EnerModul::kWatchdogSeconds + 1);
+  ASSERT_EQ(ener.isENERconnected(1), 1) << "no round has run the watchdog yet";
+  ASSERT_EQ(ener.cfg_getAllENER_FreshData(&shown), 1);
+  EXPECT_TRUE(allMarkers(shown.module[1])) << "readings older than the watchdog time";
+  energyORV_data_t raw;
+  ASSERT_EQ(ener.cfg_getAllENER_Data(&raw), 1);
+  EXPECT_EQ(raw.module[1].pression, 2.5f) << "the client keeps what it was given";
+  EXPECT_EQ(ener.cfg_getAllENER_FreshData(nullptr), 0);
 }
 
 // The screens read the bundles and the compressor count from the GUI thread: a copy

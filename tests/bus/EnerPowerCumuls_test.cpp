@@ -65,7 +65,7 @@ TEST(EnerPowerCumuls, aSeventhCompressorAddsNothingAndUnfilledEntriesKeepTheirVa
   EXPECT_EQ(part(c, 0, 6), (std::vector<float>{2, 1, 1, 1, 1, 1}));
 }
 
-TEST(EnerPowerCumuls, invalidReadingsAreNeitherSummedNorDivided) {
+TEST(EnerPowerCumuls, anInvalidReadingMakesItsSumUnknownAndIsNeverDivided) {
   // 999 is what a block could not measure (or sent as no number). A compressor measuring
   // nothing, one measuring its power only, one whose energy and apparent power fail; a rack
   // feed without power, fans without energy, two pump blocks of which one fails.
@@ -82,11 +82,13 @@ TEST(EnerPowerCumuls, invalidReadingsAreNeitherSummedNorDivided) {
   EXPECT_EQ(part(c, 14, 3), (std::vector<float>{X, 40, X}));
   EXPECT_EQ(part(c, 28, 3), (std::vector<float>{X, 7, 9}));
   EXPECT_EQ(part(c, 34, 3), (std::vector<float>{X, 0.8f, X}));
-  // The group sums leave them out; the compressor total is not known (below).
+  // A sum with one of its blocks not measured is not known either: without it, it would
+  // read as less than there is. The compressor total (below), the pumps' power, the fans'
+  // and the pumps' energies; the fans' power and the rack feed's energy are measured.
   EXPECT_EQ(c.puissTotalComp, X);
   EXPECT_FLOAT_EQ(c.puissVentilCond, 5.0f);
-  EXPECT_FLOAT_EQ(c.puissPompes, 1.5f);
-  EXPECT_EQ(part(c, 20, 3), (std::vector<float>{60, 12, 15}));  // fans' energy unmeasured
+  EXPECT_EQ(c.puissPompes, X);
+  EXPECT_EQ(part(c, 20, 3), (std::vector<float>{60, X, X}));
 
   // A shared block's invalid values stay invalid; its measured ones are divided.
   EnerShareDivision shares;
@@ -102,32 +104,41 @@ TEST(EnerPowerCumuls, invalidReadingsAreNeitherSummedNorDivided) {
 }
 
 // A compressor (one of its own, or the rack feed) whose power is not measured leaves the
-// compressor total unknown, never a total that reads as a stopped plant; a seventh
-// compressor, which has no slot and adds nothing, does not.
+// compressor total unknown, never a total that reads as a stopped plant, and so does a plant
+// with no compressor measured at all; a seventh compressor, which has no slot and adds
+// nothing, does not. Only a compressor measured above 0 kW says that the plant runs; the
+// running compressors are counted only when each of them is measured.
 TEST(EnerPowerCumuls, anUnmeasuredCompressorLeavesTheTotalUnknown) {
   const float X = enermes::kInvalid;
   const EnerBlockReading unmeasured{0, X, X, X, X};
   const EnerBlockReading running{0, 1.0f, 1.0f, 2.0f, 1.0f};
   const EnerBlockReading stopped{0, 0.0f, 1.0f, 0.0f, 0.0f};
   const EnerBlockReading fans{2, 5.0f, 50.0f, 6.0f, 8.0f};
+  const EnerBlockReading unwired{0, 4.0f, 1.0f, 5.0f, 1.0f, false};  // no current transformer
   const struct {
     const char* what;
     std::vector<EnerBlockReading> blocks;
     float total;
+    bool runs;
+    int counted;  // running compressors, -1 unknown
   } cases[] = {
-      {"the only compressor", {unmeasured, fans}, X},
-      {"one of two compressors", {running, unmeasured}, X},
-      {"the rack feed", {running, {1, X, 60.0f, X, 1.0f}}, X},
-      {"a compressor stopped", {stopped, fans}, 0.0f},
-      {"no compressor at all", {fans}, 0.0f},
+      {"the only compressor", {unmeasured, fans}, X, false, -1},
+      {"one of two compressors, the other running", {running, unmeasured}, X, true, -1},
+      {"one of two compressors, the other at 0 kW", {stopped, unmeasured}, X, false, -1},
+      {"the rack feed", {running, {1, X, 60.0f, X, 1.0f}}, X, true, 1},
+      {"a compressor stopped", {stopped, fans}, 0.0f, false, 0},
+      {"no compressor at all", {fans}, X, false, -1},
+      {"only compressor inputs without a transformer", {unwired, unwired, fans}, X, false, -1},
+      {"an input without a transformer beside a compressor", {unwired, running}, 1.0f, true, 1},
       {"a seventh compressor",
-       {running, running, running, running, running, running, unmeasured}, 6.0f},
+       {running, running, running, running, running, running, unmeasured}, 6.0f, true, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     struct_cumul_puissanse record = zeroCumuls();
-    computePowerCumuls(c.blocks, &record);
+    EXPECT_EQ(computePowerCumuls(c.blocks, &record), c.runs);
     EXPECT_EQ(record.puissTotalComp, c.total);
+    EXPECT_EQ(enerBlocksRunning(c.blocks, 0), c.counted);
   }
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "busFrame.h"
+#include "eventually.h"
 #include "lock_holder.h"
 #include "support/module_bench.h"
 
@@ -441,18 +442,18 @@ TEST(HpfModul, ACommandQueuedDuringAnExchangeGoesOutNext) {
   EXPECT_EQ(bench.requests(5, 'j').size(), 2u);
 }
 
-// A reboot the module never acknowledges, whether it is silent to it or answers it with the
-// code of another exchange, is tried three times and dropped with a journal line. The plant
-// values keep going out: after each answered try in the same pass; after a silent one, which
-// loses the module, once it has identified again; and in every pass once the reboot is gone.
+// A reboot the module never acknowledges and shows no sign of having taken, whether it is
+// silent to it (and answers its identification right after) or answers it with the code of
+// another exchange, is tried three times and dropped with a journal line. The plant values
+// keep going out in every pass, after the try.
 TEST(HpfModul, AnUnacknowledgedRebootIsDroppedAndThePlantValuesGoOn) {
   const struct {
     const char* what;
     const char* scenario;
     std::vector<int> sent;  // the codes of eight passes, in order
   } cases[] = {
-      {"silent to it", "fault 5 silent all 'l'\n",
-       {'l', 'f', 'l', 'f', 'l', 'f', 'k', 'k'}},
+      {"silent to it", "fault 5 silent all 'l'\nset 5 reboot-silence 0\n",
+       {'l', 'f', 'k', 'l', 'f', 'k', 'l', 'f', 'k', 'k', 'k', 'k', 'k', 'k'}},
       {"answering it with 'p'", "set 5 ack 'l' 'p'\n",
        {'l', 'k', 'l', 'k', 'l', 'k', 'k', 'k', 'k', 'k', 'k'}},
   };
@@ -470,6 +471,29 @@ TEST(HpfModul, AnUnacknowledgedRebootIsDroppedAndThePlantValuesGoOn) {
     EXPECT_EQ(hpf.isHPFconnected(), 1);
     EXPECT_EQ(hpf.getHPFcmdToSend(), static_cast<unsigned>('k'));
     EXPECT_EQ(journal.lines(), std::vector<std::string>{"201;HPF;commande 'l' abandonnee;AUTO"});
+  }
+}
+
+// A reboot or factory reset that the module took though its answer was lost goes out once:
+// silent right after it, the module is restarting, and it gets it neither from the link's
+// retry nor from the queue once it answers again; no journal line calls it ignored.
+TEST(HpfModul, ARebootOrResetTheModuleTookIsNotSentAgain) {
+  const TakenCommand cases[] = {{'l', "6C", "addr=5 reboot:"},
+                                {'m', "6D", "addr=5 factory reset:"}};
+  for (const TakenCommand& c : cases) {
+    SCOPED_TRACE(c.code);
+    ModuleBench bench(std::string("module 5 hpf\nset 5 reboot-silence 4000\nfault 5 silent 1 ") +
+                          c.hex + "\n",
+                      kFastModule);
+    ASSERT_TRUE(bench.sim->ready());
+    JournalRecorder journal;
+    HpfModul hpf(&bench.link);
+    ASSERT_EQ(hpf.HPFinit_Comm(false), 1);
+    hpf.setHPFcmdToSend(static_cast<unsigned>(c.code));
+    hpf.HPF_sendToORV();
+    EXPECT_EQ(hpf.isHPFconnected(), 2) << "restarting";
+    EXPECT_TRUE(eventually([&] { return hpf.HPF_sendToORV() == 0; })) << "the module back";
+    expectTakenOnce(bench, journal, 5, c);
   }
 }
 

@@ -16,7 +16,9 @@
 
 #include "busCrc.h"
 #include "busFrame.h"
+#include "eventually.h"
 #include "lock_holder.h"
+#include "modulePushMarks.h"
 #include "support/module_bench.h"
 
 namespace {
@@ -276,6 +278,33 @@ TEST(MesV2Modul, RebootIsFollowedByIdentification) {
   EXPECT_EQ(bench.requests(1, 12).size(), 2u);
 }
 
+// A reboot or reset that the card took though its answer was lost goes out once: silent
+// right after it, the card is restarting, and it gets it neither from the link's retry nor
+// from the queue once it answers again; no journal line calls it ignored.
+TEST(MesV2Modul, ARebootOrResetTheCardTookIsNotSentAgain) {
+  const TakenCommand cases[] = {{MesV2Modul::CMD_REBOOT, "10", "addr=1 reboot:"},
+                                {MesV2Modul::CMD_RESET, "11", "addr=1 reset:"}};
+  for (const TakenCommand& c : cases) {
+    SCOPED_TRACE(c.code);
+    ModuleBench bench(std::string("module 1 mesv2\nset 1 reboot-silence 4000\nfault 1 silent 1 ") +
+                          c.hex + "\n",
+                      kFastCard);
+    ASSERT_TRUE(bench.sim->ready());
+    JournalRecorder journal;
+    MesV2Modul card(&bench.link);
+    ASSERT_EQ(card.CMinit_Comm(false), 1);
+    if (c.code == MesV2Modul::CMD_REBOOT) card.rebootMODUL();
+    else card.resetMODUL();
+    card.CM_sendToORV();
+    EXPECT_EQ(card.isCMconnected(), 2) << "restarting";
+    EXPECT_TRUE(eventually([&] {
+      card.CM_sendToORV();
+      return !bench.requests(1, MesV2Modul::CMD_DATA).empty();
+    })) << "the card's values once it is back";
+    expectTakenOnce(bench, journal, 1, c);
+  }
+}
+
 // Gauge calibration: 19, the state polled with 27 while busy, then the configuration
 // with the new tare is read and written to the file, then values again.
 TEST(MesV2Modul, CalibrationEndsWithTheNewConfigurationInTheFile) {
@@ -467,6 +496,37 @@ TEST(MesV2Modul, ACommandQueuedDuringAnExchangeGoesOutNext) {
   EXPECT_EQ(card.isCMconnected(), 1);
   EXPECT_EQ(card.CM_sendToORV(), 0);
   EXPECT_EQ(bench.requests(1, MesV2Modul::CMD_SET_CONFIG).size(), 2u);
+}
+
+// A push queued while the card answers an earlier one (a server's setting during the
+// wizard's send): the earlier push's acknowledgement leaves the section marked, since the
+// newer settings are not with the card yet and a restart must still give them; the newer
+// push's own acknowledgement clears the mark.
+TEST(MesV2Modul, AnAcknowledgementKeepsTheMarkOfANewerPush) {
+  ModuleBench bench("module 1 mesv2 configured=1\n", kFastCard);
+  ASSERT_TRUE(bench.sim->ready());
+  HookedLink link;
+  MesV2Modul card(&link);
+  ASSERT_EQ(card.CMinit_Comm(false), 1);
+  cm_config_t cfg;
+  card.cfg_getCM_Config(&cfg);
+  cfg.jaugeTare = 1234;
+  card.queueConfigPush(cfg);
+  ASSERT_EQ(bench.box.read(kModulePushMarksPath), "Module_Mesure_V2\n");
+
+  cm_config_t newer = cfg;
+  newer.jaugeTare = 1240;
+  link.onTheBus = [&] { card.queueConfigPush(newer); };
+  EXPECT_EQ(card.CM_sendToORV(), 0);
+  ASSERT_EQ(bench.requests(1, MesV2Modul::CMD_SET_CONFIG).size(), 1u);
+  EXPECT_TRUE(card.configPushPending());
+  EXPECT_EQ(bench.box.read(kModulePushMarksPath), "Module_Mesure_V2\n")
+      << "the mark went with the earlier push's acknowledgement";
+
+  EXPECT_EQ(card.CM_sendToORV(), 0);
+  ASSERT_EQ(bench.requests(1, MesV2Modul::CMD_SET_CONFIG).size(), 2u);
+  EXPECT_FALSE(card.configPushPending());
+  EXPECT_EQ(bench.box.read(kModulePushMarksPath), "");
 }
 
 // The screens and the server thread reach the process values under the configuration

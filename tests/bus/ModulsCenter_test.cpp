@@ -21,6 +21,7 @@
 #include "HpfModul.h"
 #include "MesV2Modul.h"
 #include "eventually.h"
+#include "fsync_hook.h"
 #include "lock_holder.h"
 #include "modulePushMarks.h"
 #include "support/module_bench.h"
@@ -166,9 +167,9 @@ TEST(ModulsCenter, withoutAMeasuringCardTheCardValuesKeepTheStoresValues) {
   EXPECT_EQ(states(r), (std::vector<int>{0, 0, 1, 1, 1, 0}));
 }
 
-// A round asked to leave the bus starts no further module's exchange: from its start,
-// only the card's exchange goes out and no HPF exchange; from the first ENERGIE module on,
-// the other two ENERGIE modules wait for the next round.
+// A round asked to leave the bus starts no further module's exchange: from its start, no
+// exchange goes out, the card's included, and no HPF exchange; from the first ENERGIE
+// module on, the other two ENERGIE modules wait for the next round.
 TEST(ModulsCenter, aRoundAskedToLeaveTheBusStartsNoFurtherExchange) {
   CentreBench bench("module 1 mesv2\nmodule 5 hpf\nmodule 6 energie\nmodule 7 energie\n"
                     "module 8 energie\n" + garbledModules({0}));
@@ -186,8 +187,8 @@ TEST(ModulsCenter, aRoundAskedToLeaveTheBusStartsNoFurtherExchange) {
     std::vector<int> requested;  // requests to 1, 5, 6, 7, 8 in the round and HPF exchange
   } cases[] = {
       {"no leave", 1000, {1, 1, 1, 1, 1}},
-      {"leave from the start", 1, {1, 0, 0, 0, 0}},
-      {"leave after the first ENERGIE module", 3, {1, 0, 1, 0, 0}},
+      {"leave from the start", 1, {0, 0, 0, 0, 0}},
+      {"leave after the first ENERGIE module", 5, {1, 0, 1, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -243,21 +244,29 @@ TEST(ModulsCenter, oneRoundFillsTheRecordWithTheCalibrationOffsets) {
   EXPECT_FLOAT_EQ(r.value[modval::TempASP], 999.0f);
 }
 
+// The card's values, its radio battery among them, and only those: ENERGIE module 1's
+// pressure answers on.
 TEST(ModulsCenter, aLostCardTurnsItsValuesInvalidUntilItIsBack) {
-  CentreBench bench("module 1 mesv2 t_outlet=20\n" + garbledModules({0, 5, 6, 7, 8}));
+  CentreBench bench("module 1 mesv2 t_outlet=20 battery=3.6\nmodule 7 energie pressure=8\n" +
+                        garbledModules({0, 5, 6, 8}),
+                    "[Module_Energie_1]\nz7_ENER_pression_enabled=1\n");
   ASSERT_TRUE(bench.sim->ready());
-  ASSERT_EQ(bench.detect(), 1);
+  ASSERT_EQ(bench.detect(), 2);
   EXPECT_EQ(bench.centre->sendTo_AllModuls(), 1);
+  EXPECT_FLOAT_EQ(bench.record().value[modval::BattRadio], 3.6f);
 
   // Answers that do not count lose the card as silence does (the client's watchdog),
   // without the link's 4.5 s of silent tries a round.
   bench.sim->command("fault 1 crc");
   bench.advanceClock(181);
-  EXPECT_EQ(bench.centre->sendTo_AllModuls(), 0);
+  EXPECT_EQ(bench.centre->sendTo_AllModuls(), 1);  // the ENERGIE module answered
   modules_exchange_t r = bench.record();
   EXPECT_EQ(r.stateMesV2, 2);
-  EXPECT_EQ(values(r, {0, 1, 3, 4, 5, 9}), std::vector<float>(6, 999.0f));
-  EXPECT_EQ(flags(r), (std::vector<int>{1, 1, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0}));
+  EXPECT_EQ(values(r, {0, 1, 3, 4, 5, 8}), std::vector<float>(6, 999.0f));
+  EXPECT_FLOAT_EQ(r.value[modval::PressionEner1], 8.0f);
+  // The card's sensors count the values no reply renewed against their tolerance: no fault
+  // flag at the first round. The radio battery, which has no sensor of its own, is flagged.
+  EXPECT_EQ(flags(r), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
 
   bench.sim->command("fault 1 none");
   bench.centre->sendTo_AllModuls();  // reconnection
@@ -274,11 +283,12 @@ TEST(ModulsCenter, aLostCardTurnsItsValuesInvalidUntilItIsBack) {
   EXPECT_EQ(bench.record().stateMesV2, 2);
 }
 
-// A card silent to its reboot is lost at each try and identified again at the next round;
-// after the third try the reboot is dropped with a journal line, and the record's weight
-// follows the column again from the next round on.
+// A card silent to its reboot that answers its identification right after (no sign of a
+// restart) keeps its values going in each round; after the third try the reboot is dropped
+// with a journal line, and the record's weight follows the column all along.
 TEST(ModulsCenter, theWeightFollowsTheColumnWhenTheCardIgnoresItsReboot) {
-  CentreBench bench("module 1 mesv2 weight=1080\n" + garbledModules({0, 5, 6, 7, 8}));
+  CentreBench bench("module 1 mesv2 weight=1080\nset 1 reboot-silence 0\n" +
+                    garbledModules({0, 5, 6, 7, 8}));
   ASSERT_TRUE(bench.sim->ready());
   JournalRecorder journal;
   ASSERT_EQ(bench.detect(), 1);
@@ -288,8 +298,9 @@ TEST(ModulsCenter, theWeightFollowsTheColumnWhenTheCardIgnoresItsReboot) {
   bench.sim->command("set 1 weight 500");
   const size_t before = bench.framesLogged();
   bench.centre->mesV2_ptr()->rebootMODUL();
-  for (int round = 0; round < 7; ++round) bench.centre->sendTo_AllModuls();
-  EXPECT_EQ(bench.exchangeCodes(before), (std::vector<int>{16, 12, 16, 12, 16, 12, 13}));
+  for (int round = 0; round < 4; ++round) bench.centre->sendTo_AllModuls();
+  EXPECT_EQ(bench.exchangeCodes(before),
+            (std::vector<int>{16, 12, 13, 16, 12, 13, 16, 12, 13, 13}));
   EXPECT_EQ(bench.record().stateMesV2, 1);
   EXPECT_FLOAT_EQ(bench.record().value[modval::Poids], 500.0f);
   EXPECT_EQ(journal.lines(), std::vector<std::string>{"201;MESURE V2;commande 16 abandonnee;AUTO"});
@@ -325,6 +336,7 @@ TEST(ModulsCenter, dataNotRenewedWithinTheWatchdogTimeIsTheMarker) {
     EXPECT_EQ(states(r), (std::vector<int>{1, 1, 1, 0, 0, 0}));
     EXPECT_FLOAT_EQ(r.value[modval::Poids], c.weight);
     EXPECT_FLOAT_EQ(bench.centre->hpf_getDATA_struct(25).floatValue, c.consigne);
+    EXPECT_EQ(bench.centre->hpf_dataRenewed(), c.consigne != 999.0f);
     EXPECT_FLOAT_EQ(r.value[modval::BP], c.bp);
   }
 }
@@ -405,18 +417,20 @@ TEST(ModulsCenter, powerCumulsVoltageWatchEnergyResetAndSettingsFromTheServer) {
   EXPECT_TRUE(bench.requests(6, '8').empty());
   EXPECT_TRUE(bench.requests(8, '8').empty());
 
-  // The running compressors are counted under the client's configuration lock, which a
-  // settings push holds while it changes the assignments.
+  // The running compressors are those of the round's blocks, whose assignments the round
+  // copied under the client's configuration lock: a settings push that holds the lock to
+  // change them holds up no count, which keeps to the last round's assignments.
   EnerModul& ener = *centre.ener_ptr();
+  const int running = ener.ENERtotalAffectationON(0);
+  EXPECT_EQ(centre.ener_totalAffectationON(0), running);
   std::atomic<bool> counted{false};
   LockHeldElsewhere push([&ener] { return ener.lock_ENERconfig() == 1; },
                          [&ener] { ener.unlock_ENERconfig(); });
   std::thread count([&] {
-    centre.ener_totalAffectationON(0);
+    EXPECT_EQ(centre.ener_totalAffectationON(0), running);
     counted = true;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_FALSE(counted) << "counted while a push held the assignments";
+  EXPECT_TRUE(eventually([&] { return counted.load(); })) << "the count waited for the push";
   push.release();
   count.join();
 }
@@ -440,8 +454,72 @@ TEST(ModulsCenter, aLostModulesCompressorsLeaveTheTotalUnknownWhenNoModuleAnswer
   EXPECT_EQ(centre.sendTo_AllModuls(), 0);
   ASSERT_EQ(bench.record().stateEner[0], 2);
   EXPECT_EQ(cumul(bench.cumuls(), 0, 2), (std::vector<float>{999, 999}));
-  EXPECT_EQ(cumul(bench.cumuls(), 6, 2), (std::vector<float>{999, 0}));
+  EXPECT_EQ(cumul(bench.cumuls(), 6, 2), (std::vector<float>{999, 999}));  // fans too
   EXPECT_FALSE(centre.compressorMeasuredRunning());
+  EXPECT_EQ(centre.ener_totalAffectationON(0), -1);
+}
+
+// An ENERGIE module gives readings only while a measurement reply renewed them within its
+// watchdog time (300 s): once it is lost, or while it answers another exchange (a page's,
+// here ';') but no longer its measurement request, its inputs in the record and its blocks
+// in the cumuls are unknown from the next round on, and its compressors leave the total and
+// the running count unknown; they are readings again from its next measurement reply.
+TEST(ModulsCenter, anEnergieModuleGivesNoReadingOnceItsMeasurementsAreNotFresh) {
+  CentreBench bench("module 6 energie b0_P=10 b1_P=0 b2_P=0\n"
+                    "module 7 energie b0_P=8 b1_P=0 b2_P=0 pressure=12.5 pt100=33\n" +
+                        garbledModules({0, 1, 5, 8}),
+                    "[Module_Energie_1]\nz7_ENER_pression_enabled=1\nz7_ENER_PT100_enabled=1\n");
+  ASSERT_TRUE(bench.sim->ready());
+  ASSERT_EQ(bench.detect(), 2);
+  ModulsCenter& centre = *bench.centre;
+  auto fresh = [&] {
+    modules_exchange_t r = bench.record();
+    EXPECT_NEAR(r.value[modval::TempREF], 33.0f - 3.6f, 1e-4);
+    EXPECT_FLOAT_EQ(r.value[modval::PressionEner1], 12.5f);
+    EXPECT_EQ(cumul(bench.cumuls(), 0, 7), (std::vector<float>{10, 0, 0, 8, 0, 0, 18}));
+    EXPECT_EQ(centre.ener_totalAffectationON(0), 2);
+  };
+  EXPECT_EQ(centre.sendTo_AllModuls(), 1);
+  fresh();
+
+  const struct {
+    const char* what;
+    std::function<void()> befall;
+    int state;
+  } cases[] = {
+      {"its measurement request unanswered, its watchdog kept alive",
+       [&] {
+         bench.sim->command("fault 7 crc all 36");  // '6' answered with a frame that does not count
+         for (int step = 0; step < 2; ++step) {
+           bench.advanceClock(160);
+           centre.sendTo_AllModuls();
+           EXPECT_EQ(centre.ener_ptr()->orvcomm_sendToENER(1, ';'), 0);
+         }
+       },
+       1},
+      {"lost",
+       [&] {
+         bench.sim->command("fault 7 crc");
+         bench.advanceClock(301);
+       },
+       2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.befall();
+    centre.sendTo_AllModuls();
+    modules_exchange_t r = bench.record();
+    EXPECT_EQ(r.stateEner[1], c.state);
+    EXPECT_EQ(values(r, {modval::TempREF, modval::PressionEner1}), std::vector<float>(2, 999.0f));
+    EXPECT_EQ(cumul(bench.cumuls(), 0, 7), (std::vector<float>{10, 0, 0, 999, 999, 999, 999}));
+    EXPECT_TRUE(centre.compressorMeasuredRunning());  // module 0's compressor runs
+    EXPECT_EQ(centre.ener_totalAffectationON(0), -1);
+
+    bench.sim->command("fault 7 none");
+    centre.sendTo_AllModuls();  // answered again (a lost module is identified first)
+    centre.sendTo_AllModuls();
+    fresh();
+  }
 }
 
 // The V2 card and the HPF module talking fast.
@@ -578,14 +656,19 @@ struct PushTarget {
   const char* section;
   const char* key;
   size_t offset;  // of the setting in the configuration write's payload
+  int identCode;
+  const char* journalName;
+  const char* simField;  // the setting in orvbus-sim's configuration of the module
 };
 const PushTarget kTargets[] = {
     {"V2 card", ModulsCenter::TYPE_MESV2, 1, MesV2Modul::CMD_SET_CONFIG, MesV2Modul::CMD_REBOOT,
-     "Module_Mesure_V2", "z2_CM_JAUGE_TARE_gr", offsetof(cm_config_t, jaugeTare)},
+     "Module_Mesure_V2", "z2_CM_JAUGE_TARE_gr", offsetof(cm_config_t, jaugeTare),
+     MesV2Modul::CMD_IDENT, "MESURE V2", "tare"},
     {"HPF", ModulsCenter::TYPE_HPF, 5, 'j', 'l', "Module_HPF", "z0_HPF-CONFIG_DifUp",
-     offsetof(hp_global_config_t, difUp)},
+     offsetof(hp_global_config_t, difUp), 'f', "HPF", "dif_up"},
     {"ENERGIE 0", ModulsCenter::TYPE_ENER0, 6, '8', ':', "Module_Energie_0",
-     "z6_ENER_PT100_cableCorrection", offsetof(ener_global_config_t, pt100CableCorrection)},
+     "z6_ENER_PT100_cableCorrection", offsetof(ener_global_config_t, pt100CableCorrection), '4',
+     "ENERGIE 0", "pt100_cable"},
 };
 
 // A setting's text as the server writes it ("2.5").
@@ -782,18 +865,182 @@ TEST(ModulsCenterQueues, APushPendingAtARestartReachesTheModuleOnceItAnswersAfte
   }
 }
 
-// A module not found at a start has its section dropped, and with it the mark of the push it
-// had not taken: a later start that finds it gives it no settings the file no longer holds.
-TEST(ModulsCenterQueues, AModuleNotFoundAtTheStartHasItsMarkDroppedWithItsSection) {
+// One pass's exchanges with the modules: the bus round, then the HPF exchange.
+void pass(CentreBench& plant) {
+  plant.centre->sendTo_AllModuls();
+  plant.centre->sendTo_HpfModul(ProcToHpfValues{});
+}
+
+// A module silent at a start keeps the section and the mark of the settings promised to it:
+// the rounds look for it once a minute, not at each round, and once it answers it gets them
+// through its queue. The journal tells what became of them.
+TEST(ModulsCenterQueues, APromisedPushSurvivesAStartWithoutItsModule) {
+  for (const PushTarget& t : kTargets) {
+    SCOPED_TRACE(t.name);
+    CentreBench plant("module 1 mesv2 configured=1\nmodule 5 hpf configured=1\n"
+                      "module 6 energie configured=1\n" + garbledModules({0, 7, 8}));
+    ASSERT_TRUE(plant.sim->ready());
+    JournalRecorder journal;
+    ASSERT_EQ(plant.detect(), 3);
+    const std::string address = std::to_string(t.address);
+    plant.sim->command("fault " + address + " silent");
+    std::list<std::pair<std::string, std::string>> pairs{{t.key, "7.5"}};
+    ASSERT_EQ(plant.store->dispatchNetCFG_List(pairs), 1);
+    ASSERT_EQ(plant.box.read(kModulePushMarksPath), std::string(t.section) + "\n");
+
+    ASSERT_EQ(plant.restart(), 2) << "the module still silent";
+    EXPECT_TRUE(plant.configHas(t.section, std::string(t.key) + "=7.5")) << plant.configText();
+    EXPECT_EQ(plant.box.read(kModulePushMarksPath), std::string(t.section) + "\n");
+    EXPECT_EQ(plant.centre->isModul_connected(t.type), 0);
+    const size_t looks = plant.requests(t.address, t.identCode).size();
+    pass(plant);
+    EXPECT_EQ(plant.requests(t.address, t.identCode).size(), looks) << "looked for again at once";
+
+    plant.sim->command("fault " + address + " none");
+    plant.advanceClock(ModulsCenter::kAwaitedLookSeconds + 1);
+    pass(plant);
+    EXPECT_EQ(plant.centre->isModul_connected(t.type), 1) << "not found by the look";
+    pass(plant);
+    const auto writes = plant.requests(t.address, t.writeCode);
+    ASSERT_FALSE(writes.empty()) << "no configuration write once it answered";
+    EXPECT_FLOAT_EQ(payloadFloat(writes.back(), t.offset), 7.5f);
+    EXPECT_EQ(plant.box.read(kModulePushMarksPath), "");
+    const std::vector<std::string> lines = journal.lines();
+    for (const char* line : {";absent, reglages en attente conserves;AUTO",
+                             ";reglages en attente transmis;AUTO"})
+      EXPECT_NE(std::find(lines.begin(), lines.end(), "200;" + std::string(t.journalName) + line),
+                lines.end())
+          << line;
+  }
+}
+
+// A mark whose section config.conf does not hold (the file rebuilt, a backup without it) is
+// dropped with a journal line and the module's start-up runs as without it: the module
+// keeps its own settings, which the controller takes, instead of getting defaults.
+TEST(ModulsCenterQueues, AMarkWithoutItsSectionIsDroppedAndPushesNoDefaults) {
+  for (const PushTarget& t : kTargets) {
+    SCOPED_TRACE(t.name);
+    CentreBench plant("module 1 mesv2 configured=1\nmodule 5 hpf configured=1\n"
+                      "module 6 energie configured=1\n" + garbledModules({0, 7, 8}) + "set " +
+                      std::to_string(t.address) + " config " + t.simField + " 4.25\n");
+    ASSERT_TRUE(plant.sim->ready());
+    JournalRecorder journal;
+    plant.box.write(kModulePushMarksPath, std::string(t.section) + "\n");
+    ASSERT_EQ(plant.detect(), 3);
+    pass(plant);
+    EXPECT_TRUE(plant.requests(t.address, t.writeCode).empty()) << "defaults pushed";
+    EXPECT_TRUE(plant.configHas(t.section, std::string(t.key) + "=4.25")) << plant.configText();
+    EXPECT_EQ(plant.box.read(kModulePushMarksPath), "");
+    EXPECT_EQ(journal.lines(),
+              std::vector<std::string>{"201;" + std::string(t.journalName) +
+                                       ";reglages en attente abandonnes (section absente de "
+                                       "config.conf);AUTO"});
+  }
+}
+
+// config.conf's text with the setting of `t` at `value`, as a USB key or a backup brings it.
+std::string configWith(const CentreBench& plant, const PushTarget& t, const std::string& value) {
+  std::string text = plant.configText();
+  const std::string key = std::string("\n") + t.key + "=";
+  const size_t at = text.find(key);
+  if (at == std::string::npos) return text;
+  return text.substr(0, at) + key + value + text.substr(text.find('\n', at + 1));
+}
+
+// Every path that changes a module's settings for it puts the module's mark on the flash
+// before config.conf: at the sync of config.conf the mark is there already, also when an
+// acknowledgement of an earlier push comes meanwhile. A power cut at any moment leaves the
+// old settings, or the new ones with their mark.
+TEST(ModulsCenterQueues, TheMarkIsOnTheFlashBeforeTheSettings) {
+  const PushTarget& card = kTargets[0];
+  const PushTarget& hpf = kTargets[1];
+  auto serverSetting = [&](CentreBench& p) {
+    std::list<std::pair<std::string, std::string>> pairs{{hpf.key, "3.5"}}, applied;
+    p.store->dispatchNetCFG_List(pairs, &applied);
+    return applied.size() == 1;
+  };
+  const struct {
+    const char* what;
+    const PushTarget& target;
+    bool earlierPush;  // a push not taken yet, acknowledged while config.conf is written
+    std::function<bool(CentreBench&)> change;
+  } cases[] = {
+      {"settings from the server", hpf, false, serverSetting},
+      {"an earlier push acknowledged meanwhile", hpf, true, serverSetting},
+      {"a USB restore", hpf, false,
+       [&](CentreBench& p) { return p.store->replaceConfigText(configWith(p, hpf, "3.5")) == 1; }},
+      {"a USB settings read", hpf, false,
+       [&](CentreBench& p) {
+         p.box.write("/home/usbkey1/config.conf", configWith(p, hpf, "3.5"));
+         return p.store->readORVconfigFile("/home/usbkey1/config.conf") == 1;
+       }},
+      {"the wizard's finish", card, false,
+       [&](CentreBench& p) {
+         orvDatas::ModuleMarks announce;
+         announce.mesV2 = true;
+         return p.store->storeEntries(
+                    [&](orv_configFile&, std::vector<orvDatas::PlannedEntry>& entries) {
+                      entries.push_back({card.section, card.key, "321"});
+                    },
+                    &announce) == 1;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CentreBench plant("module 1 mesv2 configured=1\nmodule 5 hpf configured=1\n" +
+                      garbledModules({0, 6, 7, 8}));
+    ASSERT_TRUE(plant.sim->ready());
+    ASSERT_EQ(plant.detect(), 2);
+    if (c.earlierPush) {
+      plant.sim->command("fault 5 silent");
+      std::list<std::pair<std::string, std::string>> pairs{{hpf.key, "2.5"}};
+      ASSERT_EQ(plant.store->dispatchNetCFG_List(pairs), 1);
+      plant.sim->command("fault 5 none");
+    }
+    int syncs = 0;
+    bool markFirst = true;
+    fsyncHook = [&](int fd) {
+      if (fsyncPath(fd).find("/config.conf.tmp") == std::string::npos) return 0;
+      ++syncs;
+      if (c.earlierPush) plant.centre->sendTo_HpfModul(ProcToHpfValues{});
+      markFirst = markFirst &&
+                  plant.box.read(kModulePushMarksPath) == std::string(c.target.section) + "\n";
+      return 0;
+    };
+    const bool changed = c.change(plant);
+    fsyncHook = nullptr;
+    EXPECT_TRUE(changed);
+    EXPECT_GT(syncs, 0);
+    EXPECT_TRUE(markFirst);
+    if (c.earlierPush) {
+      EXPECT_TRUE(plant.centre->configPushReached(hpf.type, 1)) << "the earlier push not taken";
+    }
+  }
+}
+
+// A change whose mark the flash does not take is not made: config.conf and memory keep the
+// settings in force, the journal says why, and whoever asked is told (nothing applied, a
+// restore refused).
+TEST(ModulsCenterQueues, SettingsWhoseMarkCannotBeWrittenAreNotWritten) {
+  const PushTarget& hpf = kTargets[1];
   CentreBench plant("module 5 hpf configured=1\n" + garbledModules({0, 1, 6, 7, 8}));
   ASSERT_TRUE(plant.sim->ready());
+  JournalRecorder journal;
   ASSERT_EQ(plant.detect(), 1);
-  std::list<std::pair<std::string, std::string>> pairs{{"z0_HPF-CONFIG_TES", "41.5"}};
-  ASSERT_EQ(plant.store->dispatchNetCFG_List(pairs), 1);
-  EXPECT_EQ(plant.box.read(kModulePushMarksPath), "Module_HPF\n");
-  plant.sim->command("fault 5 silent");
-  ASSERT_EQ(plant.restart(), 0);
-  EXPECT_EQ(plant.box.read(kModulePushMarksPath), "");
+  plant.box.mkdirs(kModulePushMarksPath);
+  const std::string before = plant.configText();
+  const int tankId = orvDatas::getCFG_ID_fromKeyString("CONFIG_TANK_NUMBER");
+  const int tanks = plant.store->getCFG_struct(tankId).intValue;
+  std::list<std::pair<std::string, std::string>> pairs{{hpf.key, "3.5"},
+                                                       {"CONFIG_TANK_NUMBER", "2"}},
+      applied;
+  plant.store->dispatchNetCFG_List(pairs, &applied);
+  EXPECT_TRUE(applied.empty());
+  EXPECT_EQ(plant.store->replaceConfigText(configWith(plant, hpf, "9")), 0);
+  EXPECT_EQ(plant.configText(), before);
+  EXPECT_EQ(plant.store->getCFG_struct(tankId).intValue, tanks);
+  const std::string lost = "201;HPF;reglages en attente non enregistres;AUTO";
+  EXPECT_EQ(journal.lines(), (std::vector<std::string>{lost, lost}));
 }
 
 // The hourly energy counter reset and a push of ENERGIE module 0, queued in either order

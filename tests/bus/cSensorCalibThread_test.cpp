@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <memory>
 #include <string>
 
+#include "linkTurn.h"
 #include "support/module_bench.h"
 
 namespace {
@@ -91,6 +93,33 @@ TEST(cSensorCalibThread, readsOneInputOfAConnectedModule) {
   EXPECT_TRUE(silent.reported);
   EXPECT_FALSE(silent.status);
   EXPECT_FLOAT_EQ(silent.value, 999.0f);
+}
+
+// Another user has the bus's turn (a pass's round, a firmware job flashing): the read sends
+// nothing while it waits for the turn, and reads once the turn is given back.
+TEST(cSensorCalibThread, aReadWaitsForTheBusTurnOfAnotherUser) {
+  application();
+  CentreBench bench("module 6 energie pressure=3.5\n" + garbledModules({0, 1, 5, 7, 8}));
+  ASSERT_TRUE(bench.sim->ready());
+  ASSERT_EQ(bench.detect(), 1);
+  const size_t before = bench.requests(6, '6').size();
+  auto otherUser = std::make_unique<LinkTurn>();
+  size_t sentWhileHeld = 0;
+  bool givenBack = false;
+  QTimer giveBack;
+  giveBack.setSingleShot(true);
+  QObject::connect(&giveBack, &QTimer::timeout, [&] {
+    sentWhileHeld = bench.requests(6, '6').size() - before;
+    otherUser.reset();
+    givenBack = true;
+  });
+  giveBack.start(1000);
+  CalibResult read = calibrate(0, 1);
+  EXPECT_TRUE(givenBack) << "the read ended while another user had the bus";
+  EXPECT_EQ(sentWhileHeld, 0u);
+  EXPECT_TRUE(read.status);
+  EXPECT_FLOAT_EQ(read.value, 3.5f);
+  EXPECT_EQ(bench.requests(6, '6').size() - before, 1u);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The thermodynamic detail view: each of its 22 values from the record field it names, one
-// decimal, the two powers in kW, the low pressure to gauge without ENERGIE module 1, and
-// readings marked invalid (999.0) shown as they are.
+// decimal, the two powers in kW, the low pressure to gauge without ENERGIE module 1, and the
+// fault mark for a reading marked invalid (999.0) and for every value computed from it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -90,7 +92,7 @@ TEST_F(CalcMethodTest, EachValueComesFromItsFieldWithOneDecimal) {
   struct_mesure record = builder.record();
   record.modules.stateEner[0] = 1;
   record.modules.value[modval::BP] = 3.51325f;
-  record.modules.value[modval::HP] = 999.0f;
+  record.modules.value[modval::HP] = 14.96f;
   record.modules.value[modval::TempASP] = -12.26f;
   record.modules.value[modval::TempSOR] = 31.94f;
   record.modules.value[modval::TempREF] = 88.06f;
@@ -101,7 +103,7 @@ TEST_F(CalcMethodTest, EachValueComesFromItsFieldWithOneDecimal) {
       {"val_BPentropy", "1.8"},           {"val_BPenthalpy", "398.2"},
       {"val_RendementIsebtrop", "71.3"},  {"val_PuissanceComps", "12.3"},
       {"val_COPtheo_Comps", "3.1"},       {"val_COPtheo_CompsVentil", "2.7"},
-      {"val_COPtheo_CompsVentilPomp", "2.5"}, {"val_HPpression", "999.0"},
+      {"val_COPtheo_CompsVentilPomp", "2.5"}, {"val_HPpression", "15.0"},
       {"val_HPtemp", "41.0"},             {"val_HPliq_enthalpy", "256.4"},
       {"val_TempRefoulementMesure", "88.1"}, {"val_TempRefoulementIsentrop", "78.8"},
       {"val_TempRefoulement", "85.3"},    {"val_EnthalpiRefoul", "442.2"},
@@ -129,18 +131,65 @@ TEST_F(CalcMethodTest, LowPressureToGaugeOnlyWithoutEnergyModuleAndNeverAnInvali
       {0, 3.51325f, 12345.0f, "2.5", "12.3"},
       {1, 3.51325f, 12345.0f, "3.5", "12.3"},
       {2, 3.51325f, 0.0f, "3.5", "0.0"},  // any state but absent: as stored
-      {0, 999.0f, 999.0f, "999.0", "999.0"},
+      // No low pressure: nor the powers of the cycle computed from it.
+      {0, 999.0f, 12345.0f, "* * *", "* * *"},
   };
   for (const LowPressureCase& c : cases) {
     SCOPED_TRACE(c.pressure);
     struct_mesure record = RecordBuilder().field(569, c.power).field(575, c.power).record();
     record.modules.stateEner[0] = static_cast<uint8_t>(c.enerState);
     record.modules.value[modval::BP] = c.field;
+    record.modules.value[modval::HP] = 15.0f;
+    record.modules.value[modval::TempSOR] = 30.0f;
+    record.modules.value[modval::TempASP] = -5.0f;
     page.UpdateCalcValues(record);
     EXPECT_EQ(value("val_BPpression"), c.pressure);
     EXPECT_EQ(value("val_PuissanceComps"), c.kw);
     EXPECT_EQ(value("val_PuissanceFrigo"), c.kw);
   }
+}
+
+// The measurement card lost: its readings are the marker with their fault flags, the states
+// and cycle values the pass computed from them before stay in the record. Those show the
+// fault mark in red; the low side, which ENERGIE module 1 still gives, keeps its numbers.
+TEST_F(CalcMethodTest, CardLostTakesTheValuesBuiltFromItsReadings) {
+  page.resize(640, 480);
+  page.show();
+  RecordBuilder builder;
+  for (int index : {608, 620, 621, 577, 569, 570, 571, 572, 593, 591, 562, 573, 567, 576, 568,
+                    574, 575})
+    builder.field(index, 12.5f);
+  struct_mesure record = builder.record();
+  record.modules.stateMesV2 = 2;
+  record.modules.stateEner[0] = 1;
+  record.modules.value[modval::BP] = 3.5f;
+  record.modules.value[modval::TempASP] = -12.0f;
+  record.modules.value[modval::TempREF] = 88.0f;
+  for (int k : {modval::HP, modval::TempSOR}) record.modules.sensorFault[k] = 1;
+  page.UpdateCalcValues(record);
+  const char* const stillKnown[] = {"val_BPpression", "val_BPtemp", "val_TempGazAspire",
+                                    "val_BPentropy", "val_BPenthalpy", "val_TempRefoulementMesure"};
+  for (const char* name : kValueLabels) {
+    const bool known = std::find_if(std::begin(stillKnown), std::end(stillKnown), [name](const char* k) {
+                         return std::string(k) == name;
+                       }) != std::end(stillKnown);
+    EXPECT_EQ(value(name) == "* * *", !known) << name << " shows " << value(name);
+    if (!known) {
+      EXPECT_EQ(page.findChild<QLabel*>(QLatin1String(name))->styleSheet().toStdString(),
+                "QLabel { color:#d40000; background-color:#ffffff;}") << name;
+    }
+  }
+  saveScreen(&page, "Calc_Method-card-lost");
+
+  // The card back: numbers in the view's own colour.
+  record.modules.stateMesV2 = 1;
+  record.modules.value[modval::HP] = 15.0f;
+  record.modules.value[modval::TempSOR] = 30.0f;
+  for (int k : {modval::HP, modval::TempSOR}) record.modules.sensorFault[k] = 0;
+  page.UpdateCalcValues(record);
+  EXPECT_EQ(value("val_HPtemp"), "12.5");
+  EXPECT_EQ(page.findChild<QLabel*>(QStringLiteral("val_HPtemp"))->styleSheet().toStdString(),
+            "color: rgb(0, 0, 127);");
 }
 
 TEST_F(CalcMethodTest, ShownFollowsVisibilityAndQuitterAsksToLeave) {

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSpinBox>
+#include <QDoubleSpinBox>
 
 #include "Capteurhp.h"
 #include "support/card_plant.h"
@@ -24,7 +24,7 @@ struct HpBench : CardPlant {
     return page;
   }
   QPushButton* calibrate() { return page->findChild<QPushButton*>("pB_CalibPres"); }
-  QSpinBox* box(const char* name) { return page->findChild<QSpinBox*>(name); }
+  QDoubleSpinBox* box(const char* name) { return page->findChild<QDoubleSpinBox*>(name); }
   std::string text(const char* label) {
     return page->findChild<QLabel*>(label)->text().toStdString();
   }
@@ -102,14 +102,15 @@ TEST(Capteurhp, V1CardOffset) {
   EXPECT_EQ(bench.copy.get("CONFIG_HP_PRESSURE_CALIB"), "0.51");
 }
 
-// The range shown is the range stored once the page is left; a box left as it showed a
-// stored value it cannot hold (decimals, beyond its range) keeps that value.
+// The boxes show the stored range as it is (decimals, beyond their own range); what they show
+// is what is stored once the page is left: a stored value kept to the bit, a proposed or a
+// changed one written.
 TEST(Capteurhp, RangeWrittenBackAsShown) {
   struct Case {
     const char* what;
     int card;
-    std::vector<std::pair<std::string, std::string>> copy;  // "" section: the card's
-    int shownMax;
+    std::vector<std::pair<std::string, std::string>> copy;  // "*" key: the card's section
+    const char *shownMin, *shownMax;
     int setMax;  // -1: untouched
     const char* key;
     bool cardSection;
@@ -118,29 +119,29 @@ TEST(Capteurhp, RangeWrittenBackAsShown) {
   } cases[] = {
       {"CO2 first commissioning", 1,
        {{"CONFIG_FLUID", "CO2"}, {"FLAG_PREM_DEMARRAGE", "0"}, {"CONFIG_GAMME_PRESSION", "30"}},
-       200, -1, "CONFIG_GAMME_PRESSION", false, "200", "De 0 A 200 Bar"},
+       "0", "200", -1, "CONFIG_GAMME_PRESSION", false, "200", "De 0 A 200 Bar"},
       {"CO2 commissioned", 1,
        {{"CONFIG_FLUID", "CO2"}, {"FLAG_PREM_DEMARRAGE", "1709287200"},
         {"CONFIG_GAMME_PRESSION", "30"}},
-       30, -1, "CONFIG_GAMME_PRESSION", false, "30", "De 0 A 30 Bar"},
+       "0", "30", -1, "CONFIG_GAMME_PRESSION", false, "30", "De 0 A 30 Bar"},
       {"V2 maximum with decimals", 2,
        {{"FLAG_PREM_DEMARRAGE", "1709287200"}, {"*z2_CM_PRESSURE_TYPE_BARmax", "25.7"}},
-       25, -1, "z2_CM_PRESSURE_TYPE_BARmax", true, "25.7", "De 0 A 25 Bar"},
+       "0", "25.7", -1, "z2_CM_PRESSURE_TYPE_BARmax", true, "25.7", "De 0 A 25.7 Bar"},
       {"V2 maximum changed", 2,
        {{"FLAG_PREM_DEMARRAGE", "1709287200"}, {"*z2_CM_PRESSURE_TYPE_BARmax", "25.7"}},
-       25, 26, "z2_CM_PRESSURE_TYPE_BARmax", true, "26", "De 0 A 26 Bar"},
+       "0", "25.7", 26, "z2_CM_PRESSURE_TYPE_BARmax", true, "26", "De 0 A 26 Bar"},
       {"maximum above the box", 1,
        {{"FLAG_PREM_DEMARRAGE", "1709287200"}, {"CONFIG_GAMME_PRESSION", "350"}},
-       300, -1, "CONFIG_GAMME_PRESSION", false, "350", "De 0 A 350 Bar"},
+       "0", "350", -1, "CONFIG_GAMME_PRESSION", false, "350", "De 0 A 350 Bar"},
       {"V2 maximum above the box with decimals", 2,
        {{"FLAG_PREM_DEMARRAGE", "1709287200"}, {"*z2_CM_PRESSURE_TYPE_BARmax", "350.5"}},
-       300, -1, "z2_CM_PRESSURE_TYPE_BARmax", true, "350.5", "De 0 A 350 Bar"},
+       "0", "350.5", -1, "z2_CM_PRESSURE_TYPE_BARmax", true, "350.5", "De 0 A 350.5 Bar"},
       {"V2 minimum below 0 with decimals", 2,
        {{"FLAG_PREM_DEMARRAGE", "1709287200"}, {"*z2_CM_PRESSURE_MINI_BARmin", "-0.8"}},
-       30, -1, "z2_CM_PRESSURE_MINI_BARmin", true, "-0.8", "De 0 A 30 Bar"},
+       "-0.8", "30", -1, "z2_CM_PRESSURE_MINI_BARmin", true, "-0.8", "De -0.8 A 30 Bar"},
       {"V1 minimum above the box", 1,
        {{"FLAG_PREM_DEMARRAGE", "1709287200"}, {"CONFIG_MIN_PRESSION", "2"}},
-       30, -1, "CONFIG_MIN_PRESSION", false, "2", "De 2 A 30 Bar"},
+       "2", "30", -1, "CONFIG_MIN_PRESSION", false, "2", "De 2 A 30 Bar"},
   };
   HpBench bench(CardPlant::v2Card());
   ASSERT_TRUE(bench.sim.ready());
@@ -157,11 +158,14 @@ TEST(Capteurhp, RangeWrittenBackAsShown) {
     WizardSlot slot;
     auto* page = slot.put(new Capteurhp(&slot, copy.ptr()));
     arrive(*page);
-    EXPECT_EQ(page->findChild<QSpinBox*>("spinBox_PressionMINI")->value(), 0);
-    EXPECT_EQ(page->findChild<QSpinBox*>("spinBox_PressionMAXI")->value(), c.shownMax);
+    auto* maxi = page->findChild<QDoubleSpinBox*>("spinBox_PressionMAXI");
+    EXPECT_EQ(page->findChild<QDoubleSpinBox*>("spinBox_PressionMINI")->text().toStdString(),
+              c.shownMin);
+    EXPECT_EQ(maxi->text().toStdString(), c.shownMax);
     EXPECT_EQ(page->findChild<QLabel*>("labelreglage")->text().toStdString(),
-              c.setMax < 0 ? c.rangeText : "De 0 A 25 Bar");
-    if (c.setMax >= 0) page->findChild<QSpinBox*>("spinBox_PressionMAXI")->setValue(c.setMax);
+              std::string("De ") + c.shownMin + " A " + c.shownMax + " Bar");
+    if (c.shownMin == std::string("-0.8")) saveScreen(&slot, "Capteurhp-stored-range");
+    if (c.setMax >= 0) maxi->setValue(c.setMax);
     if (c.setMax >= 0)
       EXPECT_EQ(page->findChild<QLabel*>("labelreglage")->text().toStdString(), c.rangeText);
     QSignalSpy timeouts(page, SIGNAL(OnReloadConfTimerSignal(int)));

@@ -651,43 +651,54 @@ TEST(CopyFilesToUSB, TheKeysModuleSettingsReachTheModules) {
 }
 
 // A restore with the boot script while the HPF module is silent: the page names the module
-// that did not take the settings and restarts only once the technician confirmed it; after
-// the restart the module, answering again, gets the settings.
+// that did not take the settings and restarts only once the technician confirmed it, or once
+// the page is left with the box unanswered (the inactivity exit), for the restored boot
+// script to come into force; after the restart the module, answering again, gets the settings.
 TEST(CopyFilesToUSB, ARestoreThatRestartsSaysFirstWhichModulesDidNotTakeTheSettings) {
-  UsbPlant plant;
-  ASSERT_TRUE(plant.ready());
-  plant.box.write("/home/usbkey1/orv_1234_1/config.conf", kKeyWithModules);
-  plant.box.write("/home/usbkey1/orv_1234_1/rcS", "#!/bin/sh\n");
-  plant.box.write("/etc/init.d/rcS", "");
-  plant.sim->command("fault 5 silent");
-  CopyFilesToUSB page;
-  plant.tapAnswering(page, "pB_RestoreFromUsb", "/home/usbkey1/orv_1234_1");
+  for (const bool confirmed : {true, false}) {
+    SCOPED_TRACE(confirmed ? "confirmed" : "page left unanswered");
+    UsbPlant plant;
+    ASSERT_TRUE(plant.ready());
+    plant.box.write("/home/usbkey1/orv_1234_1/config.conf", kKeyWithModules);
+    plant.box.write("/home/usbkey1/orv_1234_1/rcS", "#!/bin/sh\n");
+    plant.box.write("/etc/init.d/rcS", "");
+    plant.sim->command("fault 5 silent");
+    CopyFilesToUSB page;
+    plant.tapAnswering(page, "pB_RestoreFromUsb", "/home/usbkey1/orv_1234_1");
 
-  QMessageBox* box = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return (box = page.findChild<QMessageBox*>(QStringLiteral("modulesNotTakenBox"))); },
-      timeBound(5000)))
-      << "restarted without naming the module";
-  const std::string notTaken =
-      "Module-HPF : pas de réponse, réglages en attente."
-      "\nLes réglages en attente partiront dès que le module répondra.";
-  EXPECT_EQ(box->text().toStdString(), notTaken + "\n\nLe ORV va redemarrer/rebooter.");
-  auto* message = page.findChild<QLabel*>(QStringLiteral("label_msg"));
-  EXPECT_EQ(message->text().toStdString(), notTaken);
-  EXPECT_EQ(message->palette().color(QPalette::WindowText), QColor(Qt::red));
-  QTest::qWait(CopyFilesToUSB::kRebootNoticeMs / 10);
-  EXPECT_EQ(message->text().toStdString(), notTaken) << "the restart did not wait to be confirmed";
-  saveScreen(box, "CopyFilesToUSB-modulesNotTakenBeforeRestart");
-  ASSERT_EQ(box->buttons().size(), 1);
-  QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
-  EXPECT_TRUE(UsbDevice::workEnded(page));
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (box = page.findChild<QMessageBox*>(QStringLiteral("modulesNotTakenBox"))); },
+        timeBound(5000)))
+        << "restarted without naming the module";
+    const std::string notTaken =
+        "Module-HPF : pas de réponse, réglages en attente."
+        "\nLes réglages en attente partiront dès que le module répondra.";
+    EXPECT_EQ(box->text().toStdString(), notTaken + "\n\nLe ORV va redemarrer/rebooter.");
+    auto* message = page.findChild<QLabel*>(QStringLiteral("label_msg"));
+    EXPECT_EQ(message->text().toStdString(), notTaken);
+    EXPECT_EQ(message->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QTest::qWait(CopyFilesToUSB::kRebootNoticeMs / 10);
+    EXPECT_EQ(message->text().toStdString(), notTaken) << "the restart did not wait to be confirmed";
+    if (confirmed) {
+      saveScreen(box, "CopyFilesToUSB-modulesNotTakenBeforeRestart");
+      ASSERT_EQ(box->buttons().size(), 1);
+      QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+    } else {
+      page.hide();  // as the main window's inactivity exit leaves it
+    }
+    EXPECT_TRUE(UsbDevice::workEnded(page));
+    // The restart's notice, then the restore's texts, come only from the restart's work.
+    EXPECT_EQ(message->text().toStdString(), "Restauration terminer.\n" + notTaken)
+        << "no restart";
 
-  plant.sim->command("fault 5 none");
-  const size_t writes = plant.requests(5, 'j').size();
-  ASSERT_EQ(plant.restart(), 4);
-  plant.centre->sendTo_HpfModul(ProcToHpfValues{});
-  ASSERT_GT(plant.requests(5, 'j').size(), writes) << "no configuration write after the restart";
-  EXPECT_EQ(payloadFloat(plant.lastWrite(5, 'j'), offsetof(hp_global_config_t, TES)), 41.5f);
+    plant.sim->command("fault 5 none");
+    const size_t writes = plant.requests(5, 'j').size();
+    ASSERT_EQ(plant.restart(), 4);
+    plant.centre->sendTo_HpfModul(ProcToHpfValues{});
+    ASSERT_GT(plant.requests(5, 'j').size(), writes) << "no configuration write after the restart";
+    EXPECT_EQ(payloadFloat(plant.lastWrite(5, 'j'), offsetof(hp_global_config_t, TES)), 41.5f);
+  }
 }
 
 // A key whose module sections the modules all take: the page says only that it read it.

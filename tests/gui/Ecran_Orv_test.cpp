@@ -250,7 +250,7 @@ protected:
   // Each plate of the screen (named after its value, "_plate") shows only while its value
   // shows a text, lies at that value, and under no other drawing: a bar, a button with a
   // face or an icon. The values that read on plates are those written in red, green or
-  // light brown.
+  // light brown, and those that show the red fault mark when they are not known.
   void expectPlatesFollowTheirValues(Ecran_Orv& screen) const {
     QStringList plated;
     std::vector<QWidget*> plates;
@@ -283,9 +283,10 @@ protected:
     }
     plated.sort();
     EXPECT_EQ(plated.join(QLatin1Char(' ')).toStdString(),
-              "ALARME ZMDHP density_val enthalpieLiquide hpPressureLabel label_flasf_gaz "
-              "label_rejet_pourcent poid pressionHP_Gaz tempEnt tempLiquide tempTrans "
-              "tempTransHPgaz");
+              "ALARME ZMDHP density_val enthalpieAsp enthalpieLiquide hpPressureLabel "
+              "label_flasf_gaz label_rejet_pourcent outsideTempLabel poid pression2 "
+              "pressionHP_Gaz tempAsp tempEnt tempLiquide tempRefoul tempSC tempSRlent "
+              "tempSRliq tempTrans tempTransAsp tempTransHPgaz");
   }
 
   // Whether the plate of `value` shows (false where it has none).
@@ -480,6 +481,41 @@ TEST_F(MainScreen, SensorValuesAndTheirFaultMarks) {
   }
 }
 
+// With the measurement card lost the pass leaves its readings the marker with their fault
+// flags, the mass and the level the marker, and the refrigerant states of its last pass with
+// the card: no value built from them shows as a number, and the receiver is not shown empty.
+TEST_F(MainScreen, CardLostShowsNoNumberBuiltFromItsReadings) {
+  Ecran_Orv screen;
+  screen.show();
+  struct_mesure m = record({{504, 999.0}, {507, 999}, {589, 5.0}, {624, 999.0}, {626, 999.0},
+                            {627, 999.0}, {628, 999.0}});
+  m.modules.stateMesV2 = 2;
+  for (int index : {624, 626, 627, 628}) m.modules.sensorFault[index - 623] = 1;
+  screen.UpdateNoyauValues(m);
+  for (const char* name : {"hpPressureLabel", "tempTrans", "tempLiquide", "tempEnt",
+                           "outsideTempLabel", "enthalpieLiquide", "density_val", "tempSRliq",
+                           "tempSRlent", "poid", "pressionHP_Gaz", "tempTransHPgaz"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(label(screen, name)->isVisible());
+    EXPECT_EQ(text(screen, name).toStdString(), "* * *");
+    EXPECT_EQ(style(screen, name), red);
+  }
+  EXPECT_TRUE(hidden(screen, "label_flasf_gaz"));
+  EXPECT_EQ(bar(screen, "progressBar")->value(), 0);
+  expectPlatesFollowTheirValues(screen);
+  saveScreen(screen, "card-lost");
+
+  // The card back: the values in their own colours again.
+  refresh(screen, {{589, 5.0}});
+  EXPECT_EQ(text(screen, "tempSRliq").toStdString(), "SR : 6.0 K");
+  EXPECT_EQ(style(screen, "tempSRliq").toStdString(), "QLabel { color:#000000;}");
+  EXPECT_EQ(text(screen, "density_val").toStdString(), "1.1 Kg/dm3");
+  EXPECT_EQ(style(screen, "density_val").toStdString(), "QLabel { color:#e0a080;}");
+  EXPECT_EQ(text(screen, "poid").toStdString(), "173.0Kg");
+  EXPECT_EQ(style(screen, "poid").toStdString(), "QLabel { color:#e0a080;}");
+  EXPECT_FALSE(hidden(screen, "label_flasf_gaz"));
+}
+
 TEST_F(MainScreen, LevelBarAndMassFromOneMeasurementCard) {
   setKey("CONFIG_HEIGHT", "1000");
   Ecran_Orv screen;
@@ -506,9 +542,10 @@ TEST_F(MainScreen, LevelBarAndMassFromOneMeasurementCard) {
       {1000, 1, 0, 190, "173.0Kg", "RS485_green_icon.png"},
       {1500, 0, 1, 190, "173.0Kg", "RS485_green_icon.png"},
       {-1, 1, 0, 0, "0.0 Kg", "RS485_green_icon.png"},
-      {500, 1, 1, 0, "0.0 Kg", "RS485_red_icon.png"},
-      {500, 0, 0, 0, "0.0 Kg", "RS485_red_icon.png"},
-      {500, 2, 0, 0, "0.0 Kg", "RS485_red_icon.png"},  // a lost card
+      // No single card that answers: the mass is not known, not an empty receiver.
+      {500, 1, 1, 0, "* * *", "RS485_red_icon.png"},
+      {500, 0, 0, 0, "* * *", "RS485_red_icon.png"},
+      {500, 2, 0, 0, "* * *", "RS485_red_icon.png"},  // a lost card
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
@@ -971,6 +1008,52 @@ TEST_F(MainScreenOnTheBus, TranscriticalPlantWithBothEnergieModules) {
   refresh(screen, {{632, 45.0}, {593, 10.1}});
   EXPECT_EQ(text(screen, "tempTransHPgaz"), QString::fromUtf8("10.1°C"));
   EXPECT_FALSE(hidden(screen, "tempTransHPgaz"));
+}
+
+// Each reading gone (the marker with its fault flag, as the pass leaves it) takes with it
+// the values computed from it, and only those: the others keep showing their numbers.
+TEST_F(MainScreenOnTheBus, AReadingGoneTakesTheValuesBuiltFromIt) {
+  start(energieWithProbes(0) + energieWithProbes(1), {0, 1, 5, 8});
+  Ecran_Orv screen;
+  screen.show();
+  const char* const watched[] = {
+      "hpPressureLabel", "tempTrans",  "tempSRliq",       "tempSRlent",   "pression2",
+      "tempTransAsp",    "tempSC",     "enthalpieAsp",    "tempLiquide",  "enthalpieLiquide",
+      "density_val",     "tempEnt",    "outsideTempLabel", "tempAsp",     "tempRefoul",
+      "pressionHP_Gaz",  "tempTransHPgaz", "label_rejet_pourcent"};
+  const std::string heat = "label_rejet_pourcent";
+  const struct {
+    int index;  // the reading gone, 0 for none
+    std::vector<std::string> marked;
+    bool flashGas;
+  } cases[] = {
+      {0, {}, true},
+      {624, {"hpPressureLabel", "tempTrans", "tempSRliq", "tempSRlent", heat}, false},
+      {625, {"pression2", "tempTransAsp", "tempSC", "enthalpieAsp", heat}, true},
+      {626, {"tempLiquide", "enthalpieLiquide", "density_val", "tempSRliq", heat}, false},
+      {627, {"tempEnt", "tempSRlent"}, true},
+      {628, {"outsideTempLabel", heat}, true},
+      {629, {"tempAsp", "tempSC", "enthalpieAsp", heat}, true},
+      {630, {"tempRefoul"}, true},
+      {632, {"pressionHP_Gaz", "tempTransHPgaz"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    struct_mesure m = record({{589, 5.0}, {559, 10.0}, {560, 8.0}});
+    if (c.index != 0) {
+      m.modules.value[c.index - 623] = 999.0f;
+      m.modules.sensorFault[c.index - 623] = 1;
+    }
+    screen.UpdateNoyauValues(m);
+    for (const char* name : watched) {
+      const bool marked = std::find(c.marked.begin(), c.marked.end(), name) != c.marked.end();
+      EXPECT_FALSE(hidden(screen, name)) << name;
+      EXPECT_EQ(text(screen, name).toStdString() == "* * *", marked)
+          << name << " shows " << text(screen, name).toStdString();
+    }
+    EXPECT_EQ(!hidden(screen, "label_flasf_gaz"), c.flashGas);
+    if (c.index == 625) saveScreen(screen, "low-pressure-gone");
+  }
 }
 
 TEST_F(MainScreenOnTheBus, HighSideWithoutEnergieModuleTwo) {

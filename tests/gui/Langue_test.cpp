@@ -172,7 +172,7 @@ TEST(Langue, ChoiceIsStoredOffTheScreensThread) {
 }
 
 // A choice the store did not take (the flash failed the write) is told in a box; the
-// stored language stays.
+// stored language stays, and so does the screens' language.
 TEST(Langue, AChoiceTheStoreDidNotTakeIsTold) {
   MenuLanguage dev;
   const std::string settings = dev.box.path("/home/ORV/config.conf");
@@ -188,6 +188,8 @@ TEST(Langue, AChoiceTheStoreDidNotTakeIsTold) {
   EXPECT_EQ(answers.shown[1].text, "ERREUR, enregistrement non effectue, veuillez reessayer.");
   EXPECT_EQ(answers.shown[1].icon, QMessageBox::Critical);
   EXPECT_TRUE(dev.configHas("CONFIG_LANGUE=de"));
+  deliverLanguageChange();
+  EXPECT_EQ(dev.journalText(), "Ereignisprotokoll");  // still German
 }
 
 TEST(Langue, ALanguageThatCannotLoadKeepsTheTranslationAndTheStoredCode) {

@@ -120,7 +120,9 @@ TEST(Menu_Reapprentissage, LeakQuestionAfterALeakAlarm) {
   dev.suite();
   EXPECT_EQ(dev.acknowledged.count(), 1);
   EXPECT_EQ(dev.core->datas()->getYesOrNoLeak(), "Yes leak");
+  EXPECT_EQ(dev.core->getAlarmType(), 7) << "acknowledged by the processing thread";
 
+  dev.core->setAlarmType(100);  // another leak alarm
   dev.answers.then("&No").then("");
   dev.suite();
   EXPECT_EQ(dev.acknowledged.count(), 2);

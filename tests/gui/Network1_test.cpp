@@ -860,7 +860,7 @@ TEST_F(Network1Test, DhcpTakesTheLeaseOrStoresNoAddress) {
     EXPECT_EQ(dev.w("pB_save")->styleSheet().toStdString(), kRed);
     dev.exchange("pB_save");
     EXPECT_TRUE(dev.configHas("CONFIG_DHCP=1"));
-    EXPECT_TRUE(has(dev.box.commands(), "/usr/sbin/udhcpc -bq -i eth0"));
+    EXPECT_TRUE(has(dev.box.commands(), "/usr/sbin/udhcpc -nq -i eth0"));
     if (lease) {
       EXPECT_EQ(dev.text("lineEditIP"), "192.168.1.77");
       EXPECT_TRUE(dev.configHas("CONFIG_IP=192.168.1.77"));

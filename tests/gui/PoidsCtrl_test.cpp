@@ -43,9 +43,16 @@ TEST(PoidsCtrl, ModeTwoShowsSignedWeightsDensityAndHeight) {
     EXPECT_TRUE(page.findChild<QLabel*>(QLatin1String(name))->isVisible()) << name;
   saveScreen(&page, "PoidsCtrl-mode2");
 
-  page.UpdatePoidsCtrl(999, 999, 0.0f, 999);  // a weight reading marked invalid
-  EXPECT_EQ(text(&page, "labelpoidmesure"), "999");
-  EXPECT_EQ(text(&page, "labelpoidliquide"), "999");
+  // No weight (the card lost), and so no liquid height, nor a density of a liquid whose
+  // temperature is not known: the marker, shown as the red fault mark.
+  page.UpdatePoidsCtrl(999, 999, 999.0f, 999);
+  for (const char* name : {"labelpoidmesure", "labelpoidliquide", "labelDensiteLiquide",
+                           "labelHauteurLiquide"}) {
+    EXPECT_EQ(text(&page, name), "* * *") << name;
+    EXPECT_EQ(page.findChild<QLabel*>(QLatin1String(name))->styleSheet().toStdString(),
+              "QLabel { color:#d40000; background-color:#ffffff;}") << name;
+  }
+  saveScreen(&page, "PoidsCtrl-card-lost");
 
   // A language change puts the form's texts back, the tare with them.
   QEvent change(QEvent::LanguageChange);
@@ -78,8 +85,10 @@ TEST(PoidsCtrl, ModeOneShowsOnlyTheWeights) {
   EXPECT_FALSE(page.shown);
 }
 
-// Publishes weights in the live record and lets the main window take its notice.
-void publishWeights(WindowPlant& plant, int weight, int liquid, float density, int height) {
+// Publishes weights in the live record, with the liquid temperature the density is that of,
+// and lets the main window take its notice.
+void publishWeights(WindowPlant& plant, int weight, int liquid, float density, int height,
+                    float liquidTemperature = 30.0f) {
   orvDatas* store = Singleton<orv_classPtr>::ptr()->datas;
   struct_mesure m;
   store->get_ORVmesure(m);
@@ -87,6 +96,8 @@ void publishWeights(WindowPlant& plant, int weight, int liquid, float density, i
   m.netWeight = liquid;
   m.fluid[0].val[8] = density;  // 586
   m.liquidLevel = height;
+  m.modules.value[modval::TempSOR] = liquidTemperature;
+  m.modules.sensorFault[modval::TempSOR] = liquidTemperature == 999.0f ? 1 : 0;
   store->set_ORVmesure(&m);
   QMetaObject::invokeMethod(plant.window.get(), "OnNoyauUpdate");
 }
@@ -129,6 +140,17 @@ TEST(PoidsCtrl, MainWindowRefreshesItWhileShownAndDeletesItOnQuitter) {
   EXPECT_EQ(plant.page().toStdString(), "mainScreen");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(view.isNull());
+
+  // A view with the liquid rows: the density is that of the liquid at its temperature, which
+  // the last pass that had it computed; without that temperature it is not known.
+  emit plant.find<Menu>("Menu")->sigMesPoids(2);
+  ASSERT_EQ(plant.page().toStdString(), "poidsCtrlPage");
+  view = plant.find<PoidsCtrl>("PoidsCtrl");
+  ASSERT_FALSE(view.isNull());
+  publishWeights(plant, 1800, 1500, 1.2f, 300);
+  EXPECT_EQ(text(view, "labelDensiteLiquide"), "1.2");
+  publishWeights(plant, 1800, 1500, 1.2f, 300, 999.0f);
+  EXPECT_EQ(text(view, "labelDensiteLiquide"), "* * *");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(Reservoirs, LeavingWritesOnlyWhatChanged) {
     const char* number;
     const char* tap;   // radio button to tap, or nullptr
     int pick;          // list index to pick, or -1
-    const char* shown; // current list text on arrival ("" for none)
+    const char* shown; // current list text on arrival
     const char* typeAfter;
     const char* numberAfter;
   };
@@ -51,8 +51,8 @@ TEST(Reservoirs, LeavingWritesOnlyWhatChanged) {
       {"V", "2", nullptr, 0, "2 reservoirs", "V", "1"},   // "Aucun" still counts one
       {"V", "1", nullptr, 0, "1 reservoir", "V", "1"},
       {"V", "0", nullptr, -1, "Aucun", "V", "1"},
-      {"V", "7", nullptr, -1, "", "V", "7"},                // not in the list: kept
-      {"V", "7", nullptr, 4, "", "V", "4"},
+      {"V", "7", nullptr, -1, "7", "V", "7"},               // not in the list: shown, kept
+      {"V", "7", nullptr, 4, "7", "V", "4"},
       {"X", "1", nullptr, -1, "1 reservoir", "V", "1"},     // unknown type: no button, V
       {"V", "1", "Horizontal", -1, "1 reservoir", "H", "1"},
   };

@@ -71,7 +71,7 @@ TEST(Tcm, V2CardShownAndTested) {
   EXPECT_EQ(type->currentText().toStdString(), "Mesure_V2");
   EXPECT_FALSE(speed->isEnabled());
   EXPECT_FALSE(type->isEnabled());
-  EXPECT_EQ(speed->itemData(3).toInt(), 3);
+  EXPECT_EQ(speed->itemData(3).toInt(), 9600);
   EXPECT_EQ(bench.text("label_version"), "v2.10");
   EXPECT_EQ(bench.lines(), std::vector<std::string>{"Carte mesure deja testee ; Vous pouvez "
                                                     "appuyer sur suivant si vous ne voulez pas "

@@ -36,6 +36,7 @@
 #include "cConfWizard.h"
 #include "core_device.h"
 #include "file_size_limit.h"
+#include "linkTurn.h"
 #include "lock_holder.h"
 #include "orvbus_sim.h"
 #include "support/busy_notice.h"
@@ -653,6 +654,32 @@ TEST(cConfWizard, ChangedCardSettingsArePushedAndARefusalIsShown) {
       EXPECT_NE(configAtWarning.find("z2_CM_RADIO_ENABLED=1"), std::string::npos);
     }
   }
+}
+
+// Another user has the bus's turn when the finish sends the card its settings (a pass's
+// round, a firmware job flashing): the card's write waits for the turn under the notice,
+// and goes out once the turn is given back.
+TEST(cConfWizard, TheCardsPushWaitsForTheBusTurnOfAnotherUser) {
+  testApplication();
+  WizardDevice device(kCardPlant);
+  BusSimulator sim(device.box, "module 1 mesv2 configured=1\n" + garbledModules({0, 5, 6, 7, 8}));
+  ASSERT_TRUE(sim.ready());
+  device.core->start_ModulsCenter();
+  Wizard wizard;
+  turnRadioOn(wizard);
+  const int writesBefore = configurationWrites(sim);
+  ModalBoxes boxes;
+  auto otherUser = std::make_unique<LinkTurn>();
+  QTest::mouseClick(wizard.button("finishButton"), Qt::LeftButton);
+  ASSERT_NE(visibleNotice(wizard.frame.get()), nullptr);
+  QTest::qWait(1000);
+  EXPECT_EQ(configurationWrites(sim), writesBefore) << "the card's write went out beside another user";
+  EXPECT_NE(visibleNotice(wizard.frame.get()), nullptr);
+
+  otherUser.reset();
+  ASSERT_TRUE(noticeGone(wizard.frame.get()));
+  EXPECT_EQ(configurationWrites(sim) - writesBefore, 1);
+  EXPECT_EQ(boxes.titles(), std::vector<std::string>{"Fin de configuration"});
 }
 
 // Settings received from the server while the wizard is open stay in memory, in

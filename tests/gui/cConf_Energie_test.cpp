@@ -408,13 +408,14 @@ TEST_F(EnergiePage, AllocationShareAndTransformers) {
       open("[General]\nCONFIG_FLUID=R404A\n",
            plantScenario() + "set 6 config configured 1\nset 6 config ti_rating 200,75,150\n"
                              "set 6 config ti_count 0,2,1\n"));
-  // The lists show 200 A as "300A", 75 A as "50A"; left untouched, they keep what the
-  // store holds (its defaults here: the file refused the module's values).
-  EXPECT_EQ(current("cB_PuissanceTI_1"), "300A");
-  EXPECT_EQ(current("cB_PuissanceTI_2"), "50A");
+  // The lists show the module's 200 A, 75 A and two transformers as they are; left
+  // untouched, they keep what the store holds (its defaults here: the file refused the
+  // module's values).
+  EXPECT_EQ(current("cB_PuissanceTI_1"), "200A");
+  EXPECT_EQ(current("cB_PuissanceTI_2"), "75A");
   EXPECT_EQ(current("cB_PuissanceTI_3"), "150A");
   EXPECT_EQ(current("cB_NombreTI_1"), "Aucun TI");
-  EXPECT_EQ(current("cB_NombreTI_2"), "3xTI");
+  EXPECT_EQ(current("cB_NombreTI_2"), "2xTI");
   EXPECT_EQ(current("cB_NombreTI_3"), "1xTI");
 
   choose("cB_Affectation_1", "Ventilateurs Du Condenseur");
@@ -444,12 +445,12 @@ TEST_F(EnergiePage, SharesKeptUnlessChosen) {
            "z6_ENER_puissance_affectation_BP0=2\nz6_ENER_puissance_affectation_percent_BP0=30\n"
            "z6_ENER_puissance_affectation_BP2=8\nz6_ENER_puissance_affectation_percent_BP2=25\n"));
   EXPECT_TRUE(widget("cB_P1_shared")->isVisible());
-  EXPECT_EQ(widget<QComboBox>("cB_P1_shared")->currentIndex(), -1);
+  EXPECT_EQ(current("cB_P1_shared"), "30");  // none of the list's shares: shown as stored
   EXPECT_TRUE(widget("cB_P3_shared")->isVisible());  // code 8 shows its share on a load
   EXPECT_EQ(current("cB_P3_shared"), "25");
   save();
   EXPECT_TRUE(bench->configHas("Module_Energie_0", "z6_ENER_puissance_affectation_percent_BP0=30"));
-  // Module changes back and forth do not turn "no item" into a share of 0.
+  // Module changes back and forth do not turn the stored share into a share of 0.
   click("pB_enerIDplus");
   click("pB_enerIDmoins");
   save();
@@ -544,12 +545,12 @@ TEST_F(EnergiePage, Co2RangeOfTheHpGasProbe) {
   ASSERT_NO_FATAL_FAILURE(
       open("[General]\nCONFIG_FLUID=CO2\nCONFIG_TRANSCRITIQUE=1\n[Module_Energie_0]\n"
            "z6_ENER_pression_type=250.000000\n"));
-  auto* maxi = widget<QSpinBox>("spinBox_PressionMAXI");
+  auto* maxi = widget<QDoubleSpinBox>("spinBox_PressionMAXI");
   click("pB_enerIDplus");
   EXPECT_EQ(maxi->maximum(), 200);
   EXPECT_TRUE(widget<QGroupBox>("gB_CapteurPression")->isChecked());  // transcritical CO2
   EXPECT_TRUE(widget<QGroupBox>("gB_CapteurPT100")->isChecked());
-  EXPECT_EQ(widget<QSpinBox>("spinBox_PressionMINI")->value(), 0);
+  EXPECT_EQ(widget<QDoubleSpinBox>("spinBox_PressionMINI")->value(), 0);
   click("pB_enerIDmoins");
   EXPECT_EQ(maxi->maximum(), 300);
   EXPECT_EQ(maxi->value(), 250);
@@ -571,13 +572,15 @@ TEST_F(EnergiePage, Co2RangeOfTheHpGasProbe) {
   saveSettledScreen(*page, "cConf_Energie-co2-module2");
 }
 
-// A pressure range that no box holds (a file written by hand, an older program) shows the
-// box's limits, never the undefined conversion of a float beyond the int.
-TEST_F(EnergiePage, ARangeNoBoxHoldsShowsTheBoxLimits) {
+// A pressure range far beyond the boxes (a file written by hand, an older program) shows as
+// it is, in the form the file writes it, and a step leads back into the boxes' range.
+TEST_F(EnergiePage, ARangeFarBeyondTheBoxesShowsAsStored) {
   ASSERT_NO_FATAL_FAILURE(open("[General]\n[Module_Energie_0]\nz6_ENER_pression_type=3.4e38\n"
                                "z6_ENER_pression_mini=-3.4e38\n"));
-  EXPECT_EQ(widget<QSpinBox>("spinBox_PressionMAXI")->value(), 300);
-  EXPECT_EQ(widget<QSpinBox>("spinBox_PressionMINI")->value(), -1);
+  EXPECT_EQ(widget<QDoubleSpinBox>("spinBox_PressionMAXI")->text(), "3.4e+38");
+  EXPECT_EQ(widget<QDoubleSpinBox>("spinBox_PressionMINI")->text(), "-3.4e+38");
+  widget<QDoubleSpinBox>("spinBox_PressionMINI")->stepBy(1);
+  EXPECT_EQ(widget<QDoubleSpinBox>("spinBox_PressionMINI")->value(), -1);
   saveSettledScreen(*page, "cConf_Energie-range-beyond-the-boxes");
 }
 
@@ -705,33 +708,60 @@ TEST_F(EnergiePage, Pt100CalibrationAndReset) {
 
 }  // namespace
 
-// Stored values that the page's boxes and lists cannot show (a pressure range with decimals
-// and below 0, whole bar in the boxes; a 75 A rating and two transformers, which no list
-// item is) go back to config.conf and to the module exactly as stored after a save in
-// which the technician touched none of them.
-TEST_F(EnergiePage, UntouchedSaveKeepsWhatTheFormCannotShow) {
+// Stored values that none of the page's choices is (a pressure range with decimals and below
+// 0, a 75 A rating and two transformers) are shown as they are, go back to config.conf and to
+// the module exactly as stored after a save that did not touch them, and a value the
+// technician picks, away and back to an item of the list or a step of the box, is what goes.
+TEST_F(EnergiePage, StoredValuesShownAsTheyAreAndPicksSentAsPicked) {
   const size_t mini = offsetof(ener_global_config_t, pressionMini);
   const size_t fullScale = offsetof(ener_global_config_t, pressionType);
   const size_t rating = offsetof(ener_global_config_t, puissanceTI);
   const size_t count = offsetof(ener_global_config_t, nombreTI);
+  const char kRange[] = "[Module_Energie_0]\nz6_ENER_pression_enabled=1\n"
+                        "z6_ENER_pression_mini=-0.8\nz6_ENER_pression_type=34.5\n";
+  // Keys written over the store's checks (by hand, an older program), which the client then
+  // takes as the page's record.
+  const std::vector<std::pair<const char*, const char*>> kTransformers = {
+      {"z6_ENER_puissance_puissanceTI_BP0", "75"}, {"z6_ENER_puissance_nombreTI_BP1", "2"}};
   const struct Case {
     const char* what;
     const char* config;
-    // Keys written over the store's checks (by hand, an older program), which the client
-    // then takes as the page's record.
     std::vector<std::pair<const char*, const char*>> byHand;
+    std::vector<std::pair<const char*, const char*>> shown;  // widget, text
+    std::function<void()> pick;                              // the technician's picks
     std::vector<const char*> lines;
     float mini, fullScale;
     int rating0;
     unsigned char count1;
+    const char* screen;
   } cases[] = {
-      {"pressure range with decimals", "[Module_Energie_0]\nz6_ENER_pression_enabled=1\n"
-       "z6_ENER_pression_mini=-0.8\nz6_ENER_pression_type=34.5\n", {},
-       {"z6_ENER_pression_mini=-0.8", "z6_ENER_pression_type=34.5"}, -0.8f, 34.5f, 50, 3},
-      {"transformers no item shows", "",
-       {{"z6_ENER_puissance_puissanceTI_BP0", "75"}, {"z6_ENER_puissance_nombreTI_BP1", "2"}},
+      {"pressure range untouched", kRange, {},
+       {{"spinBox_PressionMINI", "-0.8"}, {"spinBox_PressionMAXI", "34.5"}}, {},
+       {"z6_ENER_pression_mini=-0.8", "z6_ENER_pression_type=34.5"}, -0.8f, 34.5f, 50, 3,
+       "cConf_Energie-stored-range"},
+      {"pressure range picked away and back", kRange, {}, {},
+       [this] {
+         auto* low = widget<QAbstractSpinBox>("spinBox_PressionMINI");
+         low->stepBy(-1);  // -1
+         low->stepBy(2);   // -0.8, then 0
+         auto* high = widget<QAbstractSpinBox>("spinBox_PressionMAXI");
+         high->stepBy(1);   // 35
+         high->stepBy(-2);  // 34.5, then 34
+       },
+       {"z6_ENER_pression_mini=0", "z6_ENER_pression_type=34"}, 0.0f, 34.0f, 50, 3, nullptr},
+      {"transformers untouched", "", kTransformers,
+       {{"cB_PuissanceTI_1", "75A"}, {"cB_NombreTI_2", "2xTI"}}, {},
        {"z6_ENER_puissance_puissanceTI_BP0=75", "z6_ENER_puissance_nombreTI_BP1=2"}, -1.0f, 7.0f,
-       75, 2},
+       75, 2, "cConf_Energie-stored-transformers"},
+      {"transformers picked away and back", "", kTransformers, {},
+       [this] {
+         choose("cB_PuissanceTI_1", "100A");
+         choose("cB_PuissanceTI_1", "50A");
+         choose("cB_NombreTI_2", "1xTI");
+         choose("cB_NombreTI_2", "3xTI");
+       },
+       {"z6_ENER_puissance_puissanceTI_BP0=50", "z6_ENER_puissance_nombreTI_BP1=3"}, -1.0f, 7.0f,
+       50, 3, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -742,6 +772,12 @@ TEST_F(EnergiePage, UntouchedSaveKeepsWhatTheFormCannotShow) {
                                                                      "Module_Energie_0", true);
                                    bench->centre->ener_ptr()->cfg_readENER_Config_fromFile(0);
                                  }));
+    for (const auto& w : c.shown) {
+      auto* box = page->findChild<QAbstractSpinBox*>(QString::fromLatin1(w.first));
+      EXPECT_EQ(box ? box->text().toStdString() : current(w.first), w.second) << w.first;
+    }
+    if (c.screen) saveSettledScreen(*page, c.screen);
+    if (c.pick) c.pick();
     save();
     EXPECT_EQ(text("label_SendConfigMessage"), "Envoi Configuation module ENERGIE 1 OK");
     for (const char* line : c.lines)
@@ -753,47 +789,6 @@ TEST_F(EnergiePage, UntouchedSaveKeepsWhatTheFormCannotShow) {
     EXPECT_EQ(payloadFloat(sent, fullScale), c.fullScale);
     EXPECT_EQ(payloadI32(sent, rating), c.rating0);
     EXPECT_EQ(sent.at(count + 1), c.count1);
-    TearDown();
-  }
-}
-
-// A settings push for the module shown while its save is under way, failing or
-// acknowledged, waits for the save's end and then reaches the module: the client's next
-// configuration write carries it.
-TEST_F(EnergiePage, APushDuringASaveReachesTheModule) {
-  const size_t cable = offsetof(ener_global_config_t, pt100CableCorrection);
-  const struct {
-    const char* what;
-    const char* module;  // the simulator's module 1 during the save
-    const char* message;
-    int rating0;         // what the module holds in the end
-  } cases[] = {
-      {"failing save", "fault 6 silent", "!! ECHEC !! Configuation module ENERGIE 1", 50},
-      {"acknowledged save", "set 6 delay 800", "Envoi Configuation module ENERGIE 1 OK", 100},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    ASSERT_NO_FATAL_FAILURE(open("[General]\nCONFIG_FLUID=R404A\n"));
-    choose("cB_PuissanceTI_1", "100A");
-    bench->sim->command(c.module);
-    click("pB_SaveENER");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return requests(6, '8') > 0; }, timeBound(5000)));
-    std::thread server([this] {
-      std::list<std::pair<std::string, std::string>> pushed = {
-          {"z6_ENER_PT100_cableCorrection", "3.3"}};
-      bench->store->dispatchNetCFG_List(pushed);
-    });
-    EXPECT_TRUE(noticeGone(page.get())) << "the save did not end";
-    server.join();
-    EXPECT_EQ(text("label_SendConfigMessage"), c.message);
-    bench->sim->command("fault 6 none");
-    bench->sim->command("set 6 delay 5");
-    EnerModul* ener = bench->centre->ener_ptr();
-    ASSERT_EQ(ener->getENERcmdToSend(0), '8') << "no push waits for the module";
-    ASSERT_EQ(ener->orvcomm_sendToENER(0, '8'), 0);
-    const std::vector<unsigned char> sent = bench->requests(6, '8').back();
-    EXPECT_EQ(payloadFloat(sent, cable), 3.3f);
-    EXPECT_EQ(payloadI32(sent, offsetof(ener_global_config_t, puissanceTI)), c.rating0);
     TearDown();
   }
 }

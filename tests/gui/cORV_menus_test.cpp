@@ -26,6 +26,7 @@
 #include "support/busy_notice.h"
 #include "support/modal_answers.h"
 #include "support/orvqt_window.h"
+#include "support/slow_store.h"
 #include "support/test_translation.h"
 
 namespace {
@@ -311,6 +312,27 @@ TEST(cORVMenus, AcknowledgementOfALeakAlarm) {
   plant.click("suiteButton");
   EXPECT_EQ(answers.shown.size(), 2u);
   EXPECT_EQ(count(plant, "1;100;Yes leak;ORV;"), acknowledged);
+}
+
+// The acknowledgement's flags, journal lines, relays and alarm file are written from a
+// thread of its own under the relearning page's notice: a slow flash does not stop the
+// screen, and the next question comes once the acknowledgement has ended.
+TEST(cORVMenus, AcknowledgementRunsOffTheScreensThread) {
+  MenuPlant plant(relearnPlant(kCommissioned));
+  plant.setFlag("FLAG_ALARM", 6);  // both statistical alarms standing
+  plant.setFlag("FLAG_ALARM_CAPTEUR", 1);
+  plant.core()->dispatchAlarm(100, false, "", "");
+  plant.openRelearnMenu();
+  plant.click("RestAlarmes");
+  ModalAnswers answers;
+  answers.then("&Yes").then("&Plus tard");
+  saveWithSlowStore(SlowStore::Flash, plant.datas(), plant.window.get(),
+                    [&] { plant.click("suiteButton"); });
+  ASSERT_EQ(answers.shown.size(), 2u) << "no next question";
+  for (const char* line : {"1;100;Yes leak;ORV;", "1;101;Yes leak;ORV;", "1;104;;ORV;"})
+    EXPECT_TRUE(plant.journalHas(line)) << line;
+  EXPECT_EQ(configValue(plant, "FLAG_ALARM"), "0");
+  EXPECT_FALSE(plant.leakRelayOn());
 }
 
 TEST(cORVMenus, RecalculationAndRelearnTheCoreAccepts) {

@@ -14,7 +14,10 @@
 #include "orvDatas.h"
 #include "orv_classPtr.h"
 #include "cp_InfoDisplay.h"
+#include "../bus/support/module_bench.h"
+#include "HpfModul.h"
 #include "lock_holder.h"
+#include "orvPlatform.h"
 #include "support/orvqt_window.h"
 
 namespace {
@@ -140,8 +143,9 @@ TEST(cORVNotices, OnlyTheFirstShownLivePageIsRefreshed) {
 namespace {
 
 // Readings the ENERGIE client cannot hand over within its lock time do not reach the
-// energy view: it keeps the last ones instead of showing an unset bundle.
-TEST(cORVNotices, EnergyViewKeepsItsReadingsWhileTheClientIsBusy) {
+// energy view: it keeps the last ones instead of showing an unset bundle. Those of a module
+// lost, or connected with no measurement reply within its watchdog time, are not known.
+TEST(cORVNotices, EnergyViewShowsOnlyReadingsAModuleStillGives) {
   PlantOptions options;
   options.config = "FLAG_PREM_DEMARRAGE=1709283900\n";
   WindowPlant plant(options);
@@ -158,19 +162,20 @@ TEST(cORVNotices, EnergyViewKeepsItsReadingsWhileTheClientIsBusy) {
   EnerModul* ener = centre->ener_ptr();
   const uint8_t fans = 2;
   ener->setCFG_struct(0, 176, &fans);
+  // The module's measurement reply, as the bus round hands it to the client.
   auto readFans = [ener](float kw) {
     ener_toORV_data_t d{};
     d.block[0].P_kW = kw;
-    ener->cfg_setENER_Data(0, &d);
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(&d);
+    const std::vector<unsigned char> reply = moduleReply(6, '6', {p, p + sizeof d});
+    ASSERT_EQ(ener->orvcomm_parseRX_enerDatas(0, reply.data(), static_cast<int>(reply.size())), 0);
   };
   readFans(5.0f);
-  // The window feeds the view only while the record says module 0 is connected, which no
-  // pass wrote since the client was built.
   orvDatas* store = Singleton<orv_classPtr>::ptr()->datas;
-  auto refresh = [&plant, store] {
+  auto refresh = [&plant, store](int state) {
     struct_mesure record;
     store->get_ORVmesure(record);
-    record.modules.stateEner[0] = 1;
+    record.modules.stateEner[0] = static_cast<uint8_t>(state);
     store->set_ORVmesure(&record);
     notice(plant, "OnNoyauUpdate");
   };
@@ -178,18 +183,85 @@ TEST(cORVNotices, EnergyViewKeepsItsReadingsWhileTheClientIsBusy) {
   emit plant.find<Ecran_Orv>("Ecran_Orv")->OnENERinfoSignal();
   ASSERT_EQ(plant.page().toStdString(), "enerInfoPage");
   auto* fansPower = plant.find<QLabel>("label_ACT_VentCond");
-  refresh();
+  refresh(1);
   EXPECT_EQ(fansPower->text().toStdString(), "5.0");
 
   readFans(7.0f);
   {
     LockHeldElsewhere held([ener] { return ener->lock_ENERdatas() != 0; },
                            [ener] { ener->unlock_ENERdatas(); });
-    refresh();
+    refresh(1);
   }
   EXPECT_EQ(fansPower->text().toStdString(), "5.0");
-  refresh();
+  refresh(1);
   EXPECT_EQ(fansPower->text().toStdString(), "7.0");
+
+  // Lost: the page is still fed, with nothing of the module.
+  centre->Modul_setConnectState(ModulsCenter::TYPE_ENER0, 2);
+  refresh(2);
+  EXPECT_EQ(fansPower->text().toStdString(), "* * *");
+  plant.shot("enerInfoPage-module-lost");
+  centre->Modul_setConnectState(ModulsCenter::TYPE_ENER0, 1);
+  refresh(1);
+  EXPECT_EQ(fansPower->text().toStdString(), "7.0");
+  // Connected, but its last measurement reply older than the watchdog time.
+  orv::setWallClock(orv::wallClockNow() + EnerModul::kWatchdogSeconds + 1);
+  refresh(1);
+  EXPECT_EQ(fansPower->text().toStdString(), "* * *");
+}
+
+// The HPF view shows what the module computed only while it answers: lost, or connected with
+// no state reply within its watchdog time, its set point, stages, power and variator output
+// are not known; so is the condensing temperature of a high pressure gone.
+TEST(cORVNotices, HpfViewShowsTheModuleOnlyWhileItAnswers) {
+  WindowPlant plant(plantWithEveryModule());
+  ASSERT_TRUE(plant.start());
+  plant.exitTimer()->start(1);
+  ASSERT_TRUE(waitUntil([&] { return plant.page() == QStringLiteral("mainScreen"); }));
+  ModulsCenter* centre = Singleton<orv_classPtr>::ptr()->modules;
+  ASSERT_NE(centre, nullptr);
+  ASSERT_NE(centre->hpf_ptr(), nullptr);
+  // A pass has had the module's state reply.
+  ASSERT_TRUE(waitUntil([centre] { return centre->hpf_ptr()->HPFdataRenewed(); },
+                        kReadyWaitSeconds * 1000));
+  ASSERT_TRUE(plant.pauseProcessing());
+  QCoreApplication::processEvents();
+  orvDatas* store = Singleton<orv_classPtr>::ptr()->datas;
+  auto refresh = [&plant, store](int state, float hp) {
+    struct_mesure record;
+    store->get_ORVmesure(record);
+    record.modules.stateHpf = static_cast<uint8_t>(state);
+    record.modules.value[modval::HP] = hp;
+    record.modules.sensorFault[modval::HP] = hp == 999.0f ? 1 : 0;
+    record.fluid[0].val[0] = 38.5f;  // the condensing temperature of the last pass with HP
+    store->set_ORVmesure(&record);
+    notice(plant, "OnNoyauUpdate");
+  };
+  emit plant.find<Ecran_Orv>("Ecran_Orv")->OnHPFinfoSignal();
+  ASSERT_EQ(plant.page().toStdString(), "hpfInfoPage");
+  const char* const computed[] = {"label_ConsHPF", "label_ConsPlusDiffUp",
+                                  "label_ConsMoinsDiffDown", "label_NumVentilON",
+                                  "label_Puissance"};
+  auto marked = [&plant](const char* name) {
+    return plant.find<QLabel>(name)->text() == QStringLiteral("* * *");
+  };
+
+  refresh(1, 14.0f);
+  for (const char* name : computed) EXPECT_FALSE(marked(name)) << name;
+  EXPECT_EQ(plant.find<QLabel>("label_PressionTemp")->text().toStdString(), "38.5");
+
+  refresh(2, 999.0f);
+  for (const char* name : computed) EXPECT_TRUE(marked(name)) << name;
+  EXPECT_TRUE(marked("label_PressionTemp"));
+  EXPECT_TRUE(marked("label_Pression"));
+  plant.shot("hpfInfoPage-module-lost");
+
+  refresh(1, 14.0f);
+  EXPECT_FALSE(marked("label_ConsHPF"));
+  orv::setWallClock(orv::wallClockNow() + HpfModul::kWatchdogSeconds + 1);
+  refresh(1, 14.0f);
+  for (const char* name : computed) EXPECT_TRUE(marked(name)) << name;
+  EXPECT_FALSE(marked("label_PressionTemp"));
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -148,11 +150,13 @@ TEST_F(CopView, PowersAndCopsWithEnergieModule0) {
     std::vector<std::pair<const char*, const char*>> labels;
   } unknown[] = {
       {"compressor power", 30.0f, x, 2.0f,
-       {{"label_puissanceAbsorbComp", "---"}, {"label_COP_comps", "---"},
-        {"label_COP_ventil", "---"}, {"label_COP_pompes", "10.0"}, {"label_puissanceFrigo", "30.0"}}},
+       {{"label_puissanceAbsorbComp", "* * *"}, {"label_COP_comps", "* * *"},
+        {"label_COP_ventil", "* * *"}, {"label_COP_pompes", "10.0"}, {"label_puissanceFrigo", "30.0"},
+        {"label_numCompresseur", "* * *"}}},
       {"capacity", x, 10.0f, 2.0f,
-       {{"label_puissanceFrigo", "---"}, {"label_COP_comps", "---"}, {"label_COP_ventil", "---"},
-        {"label_COP_pompes", "---"}, {"label_puissanceAbsorbComp", "10.0"}}},
+       {{"label_puissanceFrigo", "* * *"}, {"label_COP_comps", "* * *"}, {"label_COP_ventil", "* * *"},
+        {"label_COP_pompes", "* * *"}, {"label_puissanceAbsorbComp", "10.0"},
+        {"label_numCompresseur", "0"}}},
   };
   m.cumuls.puissPompes = 3.0f;
   for (const auto& c : unknown) {
@@ -163,19 +167,88 @@ TEST_F(CopView, PowersAndCopsWithEnergieModule0) {
     m.cumuls.puissVentilCond = c.pf;
     page->UpdateMesureValues(m);
     for (const auto& l : c.labels) EXPECT_EQ(text(*page, l.first), l.second) << l.first;
-    EXPECT_EQ(text(*page, "label_debitMasse"), c.capacity == x ? "---" : "0.2");
+    EXPECT_EQ(text(*page, "label_debitMasse"), c.capacity == x ? "* * *" : "0.2");
   }
   saveSettledScreen(*page, "cp_InfoDisplay-capacity-unknown");
   m.refrigerationCapacity = 30.0f;
   m.massFlow = 0.2f;
   m.cumuls.puissTotalComp = 10.0f;
 
-  // A lost module 0: powers and COPs fall back, the BP pressure stays as stored.
+  // A lost module 0 measures nothing: its powers and their COPs are not known (its
+  // readings are the record's business, see below).
   m.modules.stateEner[0] = 2;
   page->UpdateMesureValues(m);
   EXPECT_EQ(text(*page, "label_pressionBPG"), "3.0");
-  EXPECT_EQ(text(*page, "label_puissanceAbsorbComp"), "0.0");
-  EXPECT_EQ(text(*page, "label_COP_comps"), "0.0");
+  EXPECT_EQ(text(*page, "label_puissanceAbsorbComp"), "* * *");
+  EXPECT_EQ(text(*page, "label_COP_comps"), "* * *");
+}
+
+// The readings a module no longer gives are the marker with their fault flag; the states and
+// cycle values the pass computed from them before stay in the record, and show as the fault
+// mark: the measurement card lost takes the HP columns and the cycle, ENERGIE module 0 lost
+// the BP column, the cycle and the powers. Every other value still shows its number.
+TEST_F(CopView, ReadingsGoneTakeTheValuesBuiltFromThem) {
+  page->onSet_FluidName("R404A", 0);
+  auto column = [](const char* state) {
+    std::vector<std::string> names;
+    for (const char* row : {"label_pression", "label_temperature", "label_tempFluide",
+                            "label_densite", "label_volMassique", "label_vitesseSon",
+                            "label_concentLiquide", "label_entropy", "label_enthalpie"})
+      names.push_back(std::string(row) + state);
+    return names;
+  };
+  const std::vector<std::string> cycle = {
+      "label_temp_refoulement_isent", "label_temp_refoulement_calc", "label_diffEnthalpie",
+      "label_debitMasse", "label_puissanceFrigo", "label_COP_comps", "label_COP_ventil",
+      "label_COP_pompes"};
+  const std::vector<std::string> powers = {"label_puissanceAbsorbComp",
+                                           "label_puissanceAbsorbVentil",
+                                           "label_puissanceAbsorbPompes"};
+  auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  std::vector<std::string> hpGas = column("HPG");
+  hpGas.push_back("label_glissement");
+  const std::vector<std::string> watched =
+      join({column("HPL"), hpGas, column("BPG"), cycle, powers, {"label_temp_refoulement_mes"}});
+
+  const struct {
+    const char* what;
+    std::vector<int> gone;  // readings (modval)
+    int card, energie0;     // connect states
+    std::vector<std::string> marked;
+    const char* picture;
+  } cases[] = {
+      {"every module answering", {}, 1, 1, {}, nullptr},
+      {"card lost", {modval::HP, modval::TempSOR, modval::TempENT, modval::TempEXT}, 2, 1,
+       join({column("HPL"), hpGas, cycle}), "cp_InfoDisplay-card-lost"},
+      {"ENERGIE module 0 lost", {modval::BP, modval::TempASP}, 1, 2,
+       join({column("BPG"), cycle, powers}), "cp_InfoDisplay-energie0-lost"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    struct_mesure m = plantRecord();
+    m.modules.stateMesV2 = static_cast<uint8_t>(c.card);
+    m.modules.stateEner[0] = static_cast<uint8_t>(c.energie0);
+    m.refrigerationCapacity = 30.0f;
+    m.massFlow = 0.2f;
+    m.cumuls.puissTotalComp = 10.0f;
+    m.cumuls.puissVentilCond = 2.0f;
+    m.cumuls.puissPompes = 3.0f;
+    for (int k : c.gone) {
+      m.modules.value[k] = 999.0f;
+      m.modules.sensorFault[k] = 1;
+    }
+    page->UpdateMesureValues(m);
+    for (const std::string& name : watched) {
+      const bool marked = std::find(c.marked.begin(), c.marked.end(), name) != c.marked.end();
+      EXPECT_EQ(text(*page, name.c_str()) == "* * *", marked)
+          << name << " shows " << text(*page, name.c_str());
+    }
+    if (c.picture) saveSettledScreen(*page, c.picture);
+  }
 }
 
 // The compressor count is the number of inputs allocated to one compressor that measure

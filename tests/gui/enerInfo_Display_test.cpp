@@ -150,35 +150,49 @@ TEST_F(EnergyView, CompressorRowsAndTheirSums) {
   EXPECT_EQ(text(*page, "label_ACT_compCumul"), "7.5");  // 6 x 1.25 (module 2 absent)
 }
 
+// 999 is the client's invalid reading (a value the module sent as no number, or every reading
+// of a module lost or silent past its watchdog time): it shows the red fault mark, and so
+// does every sum, power factor and COP it would enter: a sum without one of its terms would
+// read as a smaller load.
 TEST_F(EnergyView, ReadingsTheModuleCouldNotMeasureShowAsInvalid) {
-  // 999 is the client's invalid reading, a value the module sent as no number included:
-  // compressor 1 without power, compressor 2 measured, condenser fans measuring nothing.
+  // Compressor 1 without power, compressor 2 measured, condenser fans measuring nothing.
   const float X = enermes::kInvalid;
   ener_block_t first = power(X, X, 1.0f);
   first.V1 = X, first.V2 = 230.0f, first.V3 = 231.0f;
   plant({{0, 0, 0, 100, first}, {0, 1, 0, 100, power(4.0f, 5.0f, 2.0f)},
-         {0, 2, 2, 100, power(X, X, X)}},
+         {0, 2, 2, 100, power(X, X, X)}, {1, 0, 3, 100, power(3.0f, 4.0f, 1.0f)}},
         30.0f);
-  const std::pair<const char*, const char*> shownTexts[] = {
-      {"label_ACT_comp1", "---"},         {"label_APP_comp1", "---"},
-      {"label_REA_comp1", "1.0"},         {"label_COSphi_comp1", "---"},
+  const std::string mark = "* * *";
+  const std::pair<const char*, std::string> shownTexts[] = {
+      {"label_ACT_comp1", mark},          {"label_APP_comp1", mark},
+      {"label_REA_comp1", "1.0"},         {"label_COSphi_comp1", mark},
       {"label_ACT_comp2", "4.0"},         {"label_COSphi_comp2", "0.8"},
-      {"label_ACT_compCumul", "4.0"},     {"label_APP_compCumul", "5.0"},
-      {"label_REA_compCumul", "3.0"},     {"label_ACT_VentCond", "---"},
-      {"label_REA_VentCond", "---"},      {"label_ACT_VentCondCumul", "4.0"},
-      {"label_REA_PompeCumul", "3.0"},    {"label_COPcomp", "7.5"},
-      {"label_COPventCond", "7.5"},       {"label_COPpompe", "7.5"},
-      {"label_Tension_PH0", "---"},       {"label_Tension_PH1", "230"},
+      {"label_ACT_compCumul", mark},      {"label_APP_compCumul", mark},
+      {"label_REA_compCumul", "3.0"},     {"label_ACT_VentCond", mark},
+      {"label_REA_VentCond", mark},       {"label_ACT_VentCondCumul", mark},
+      {"label_REA_PompeCumul", mark},     {"label_ACT_Pompe", "3.0"},
+      {"label_COPcomp", mark},            {"label_COPventCond", mark},
+      {"label_COPpompe", mark},           {"label_Tension_PH0", mark},
+      {"label_Tension_PH1", "230"},       {"label_PuissangeFrigo", "30.0"},
   };
   for (const auto& t : shownTexts) EXPECT_EQ(text(*page, t.first), t.second) << t.first;
   saveSettledScreen(*page, "enerInfo_Display-invalid");
 
-  // A capacity that could not be computed is none, nor is a COP formed from it.
+  // A capacity that could not be computed is not known, nor is a COP formed from it.
   page->Update_AllENER_Datas(data, X);
   for (const char* name : {"label_PuissangeFrigo", "label_COPcomp", "label_COPventCond", "label_COPpompe"})
-    EXPECT_EQ(text(*page, name), "---") << name;
+    EXPECT_EQ(text(*page, name), mark) << name;
   EXPECT_EQ(text(*page, "label_ACT_comp2"), "4.0");
   saveSettledScreen(*page, "enerInfo_Display-capacity-unknown");
+
+  // Every reading measured again: the numbers in the labels' own colours.
+  data.module[0].block[0] = power(1.0f, 2.0f, 1.0f);
+  data.module[0].block[2] = power(2.0f);
+  page->Update_AllENER_Datas(data, 30.0f);
+  EXPECT_EQ(text(*page, "label_ACT_compCumul"), "5.0");
+  EXPECT_EQ(text(*page, "label_COPcomp"), "6.0");
+  EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("label_COPcomp"))->styleSheet().toStdString(),
+            "color: rgb(26, 0, 255);");
 }
 
 TEST_F(EnergyView, ShareMarkers) {

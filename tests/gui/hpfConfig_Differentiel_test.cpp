@@ -1,6 +1,6 @@
-// Page 6 of the HPF wizard: the two differentials shown inside 0.5..3.0 at one decimal (a
-// stored value the boxes cannot show is kept while they are left untouched), and their
-// labels over the diagram.
+// Page 6 of the HPF wizard: the two differentials set inside 0.5..3.0 at one decimal, a
+// stored value shown as it is (its decimals, beyond that range) and kept while the boxes are
+// left untouched, and their labels over the diagram.
 #include <gtest/gtest.h>
 
 #include <QDoubleSpinBox>
@@ -10,14 +10,14 @@
 #include "hpfConfig_Differentiel.h"
 #include "support/hpf_screen_bench.h"
 
-TEST(hpfConfig_Differentiel, DifferentialsBoundedAndLabelled) {
+TEST(hpfConfig_Differentiel, StoredDifferentialsShownAsTheyAreAndLabelled) {
   TestSandbox box;
   WorkingDirectory cwd(prepareOrvqtWorkDir(box));  // the diagram
   const struct {
-    float stored, shown;
-    const char* label;
-  } cases[] = {{1.0f, 1.0f, "1°C"}, {1.5f, 1.5f, "1.5°C"}, {0.0f, 0.5f, "0.5°C"},
-               {4.0f, 3.0f, "3°C"}, {1.14f, 1.1f, "1.1°C"}};
+    float stored;
+    const char *shown, *label;
+  } cases[] = {{1.0f, "1.0", "1°C"},  {1.5f, "1.5", "1.5°C"},   {0.0f, "0.0", "0°C"},
+               {4.0f, "4.0", "4°C"},  {1.14f, "1.14", "1.14°C"}, {1.55f, "1.55", "1.55°C"}};
   for (const auto& c : cases) {
     hp_global_config_t record = hpfDefaultRecord();
     record.difUp = c.stored;
@@ -26,8 +26,9 @@ TEST(hpfConfig_Differentiel, DifferentialsBoundedAndLabelled) {
     page.show();
     EXPECT_EQ(page.find<QLabel>("label_diffUp")->text().toStdString(), c.label) << c.stored;
     EXPECT_EQ(page.find<QLabel>("label_diffDown")->text().toStdString(), c.label) << c.stored;
-    EXPECT_EQ(static_cast<float>(page.find<QDoubleSpinBox>("doubleSpinBox_diffUp")->value()), c.shown)
+    EXPECT_EQ(page.find<QDoubleSpinBox>("doubleSpinBox_diffUp")->text().toStdString(), c.shown)
         << c.stored;
+    if (c.stored == 1.55f) page.saveScreen("hpfConfig_Differentiel_1.55");
     page.hide();
     EXPECT_EQ(record.difUp, c.stored);
     EXPECT_EQ(record.difDown, c.stored);

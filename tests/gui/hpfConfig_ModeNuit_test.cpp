@@ -65,8 +65,8 @@ TEST(hpfConfig_ModeNuit, LoadedValuesStayUntilThePercentageMoves) {
   page.hide();
   EXPECT_EQ(record.mAMax, 8.3f);
   EXPECT_EQ(record.voltMax, 3.0f);
-  EXPECT_EQ(page.find<QDoubleSpinBox>("doubleSpinBox_HPmaxNuit")->value(), 45.0)
-      << "shown within 30..45";
+  EXPECT_EQ(page.find<QDoubleSpinBox>("doubleSpinBox_HPmaxNuit")->value(), 50.0)
+      << "shown as stored, beyond 30..45";
   EXPECT_EQ(record.hpMax, 50.0f) << "kept while the box is untouched";
 
   page.show();
@@ -89,8 +89,8 @@ TEST(hpfConfig_ModeNuit, GreyedOutWithoutVariationOnAllStages) {
     EXPECT_FALSE(page.page->isEnabled()) << int(mode);
     EXPECT_EQ(next.count(), 1) << "Next still offered";
     if (mode == 0) page.saveScreen("hpfConfig_ModeNuit_disabled");
-    EXPECT_EQ(page.find<QDoubleSpinBox>("doubleSpinBox_HPmaxNuit")->value(), 37.2)
-        << "shown at one decimal";
+    EXPECT_EQ(page.find<QDoubleSpinBox>("doubleSpinBox_HPmaxNuit")->text(), "37.24")
+        << "shown with its decimals";
     page.hide();
     EXPECT_EQ(record.mAMax, 8.0f);
     EXPECT_EQ(record.voltMax, 4.0f);

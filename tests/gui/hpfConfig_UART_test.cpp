@@ -1,5 +1,5 @@
 // Page 11 of the HPF wizard: the bus address and the two serial speeds, shown only; a speed
-// outside the list shows as 9600.
+// outside the list shows as stored and stays.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -45,7 +45,9 @@ TEST(hpfConfig_UART, AddressAndSpeedsShownOnly) {
     PageHost<hpfConfig_UART> page(&record);
     EXPECT_EQ(record.uart2Speed, 1200u) << "construction selects without storing";
     page.show();
-    EXPECT_EQ(page.find<QComboBox>("comboBox_BpsMODBUS")->currentText(), "9600");
+    EXPECT_EQ(page.find<QComboBox>("comboBox_BpsMODBUS")->currentText(), "1200");
+    page.hide();
+    EXPECT_EQ(record.uart2Speed, 1200u);
   }
   Singleton<orv_classPtr>::ptr()->modules = nullptr;
 }

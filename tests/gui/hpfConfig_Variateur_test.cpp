@@ -1,6 +1,6 @@
 // Page 2 of the HPF wizard: how the regulation type and the command signal enable the
-// feedback and power widgets, and what a hide writes back (a stored value outside a list
-// goes back as the list's first item).
+// feedback and power widgets, and what a hide writes back (a code the module does not know
+// shows, and goes back, as the first item).
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -52,6 +52,8 @@ TEST(hpfConfig_Variateur, ShownFromTheRecord) {
     page.show();
     EXPECT_EQ(page.regul()->currentIndex(), c.regulItem);
     EXPECT_EQ(page.signal()->currentIndex(), c.signalItem);
+    EXPECT_EQ(page.regul()->count(), 3);
+    EXPECT_EQ(page.signal()->count(), 2);
     EXPECT_EQ(page.signal()->isEnabled(), c.signalEnabled);
     EXPECT_EQ(page.feedback()->isEnabled(), c.feedbackEnabled);
     EXPECT_EQ(page.feedback()->isChecked(), c.feedbackTicked);

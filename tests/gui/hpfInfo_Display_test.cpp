@@ -114,20 +114,30 @@ TEST(hpfInfo_Display, ShowsTheModuleAndItsProblems) {
   EXPECT_EQ(LiveView::colour(live.lamp(11)), QColor(Qt::green)) << "Compresseur(s) ORV";
   live.saveScreen("hpfInfo_Display_running");
 
-  // Both sensors faulty and the module reported absent.
+  // Both sensors faulty and the module not answering (absent, lost, or silent past its
+  // watchdog time): the condensing temperature of the faulty HP and everything the module
+  // computed show the fault mark, its lamps go out.
   live.view->UpdateMesureValues(1, 12.34f, 1, 15.2f, 38.76f, false, r.module, r.plant);
   EXPECT_EQ(live.text("label_errorCom"), "Probleme RS485:\n- cap_TEMP-EXT\n- cap_HP\n- mod_HPF");
-  EXPECT_EQ(live.text("label_tempExt"), "***");
-  EXPECT_EQ(live.text("label_Pression"), "***");
-  EXPECT_EQ(live.text("label_PressionTemp"), "38.8");
+  for (const char* name : {"label_tempExt", "label_Pression", "label_PressionTemp",
+                           "label_Puissance", "label_PasVariaVal", "label_ConsHPF",
+                           "label_ConsPlusDiffUp", "label_ConsMoinsDiffDown", "label_NumVentilON"})
+    EXPECT_EQ(live.text(name), "* * *") << name;
   for (int i : {0, 2, 6, 10}) EXPECT_EQ(LiveView::colour(live.lamp(i)), QColor(i == 10 ? Qt::red : Qt::gray)) << i;
   EXPECT_EQ(LiveView::name(live.lamp(10)), "Mode Secours");
   EXPECT_EQ(LiveView::colour(live.lamp(11)), QColor(Qt::green));
-  EXPECT_EQ(live.text("label_Puissance"), "0");
-  EXPECT_EQ(live.text("label_PasVariaVal"), "0");
-  EXPECT_EQ(live.text("label_ConsHPF"), "35");
-  EXPECT_EQ(live.text("label_NumVentilON"), "3 / 8");
   live.saveScreen("hpfInfo_Display_problems");
+
+  // Answering again, with a set point it sent as no value (the marker): that one and its
+  // thresholds alone are not known.
+  r.module.consigneCalculee = 999.0f;
+  live.view->UpdateMesureValues(0, 12.34f, 0, 15.2f, 38.76f, true, r.module, r.plant);
+  for (const char* name : {"label_ConsHPF", "label_ConsPlusDiffUp", "label_ConsMoinsDiffDown"})
+    EXPECT_EQ(live.text(name), "* * *") << name;
+  EXPECT_EQ(live.text("label_NumVentilON"), "3 / 8");
+  EXPECT_EQ(live.text("label_PressionTemp"), "38.8");
+  EXPECT_EQ(live.text("label_errorCom"), "");
+  r.module.consigneCalculee = 35.0f;
 
   // Two stages at the largest stage power: the sum does not overflow.
   cfg.ventilPowerKw[0] = cfg.ventilPowerKw[1] = INT_MAX;

@@ -12,19 +12,13 @@ SIM="$ORV_SOURCE_DIR/platform/orvbus-sim/orvbus-sim"
 root=$(mktemp -d /tmp/orv-hpf-xvfb-XXXXXX)
 roots=("$root")
 simctl() { ORV_ROOT="$root" "$SIM" ctl "$@" > /dev/null || fail "orvbus-sim ctl $*"; }
-# Requests with command code $1 (two hex digits) in the frame log after the note $2.
+# Requests with command code $1 (two hex digits) in the frame log after the note $2, and
+# before the note $3 when given: one reading of the log, so that requests logged while it is
+# read (the passes go on after the wizard) fall on one side of the note only.
 requests_after() {
-  awk -v note="$2" -v code="code=$1" '
+  awk -v note="$2" -v until_note="${3:-}" -v code="code=$1" '
     index($0, "-- " note) { on = 1; next }
-    on && / RX / && index($0, code) { n++ }
-    END { print n + 0 }' "$root/orvbus-sim.log"
-}
-# Requests with command code $1 between the notes $2 and $3, in one reading of the frame log
-# (two readings would count the requests of the passes that go on meanwhile).
-requests_between() {
-  awk -v from="$2" -v to="$3" -v code="code=$1" '
-    index($0, "-- " from) { on = 1; next }
-    index($0, "-- " to) { on = 0 }
+    until_note != "" && index($0, "-- " until_note) { on = 0 }
     on && / RX / && index($0, code) { n++ }
     END { print n + 0 }' "$root/orvbus-sim.log"
 }
@@ -123,7 +117,7 @@ simctl note wizard-quit
 wizard_button btnCancel
 expect_page menuPage
 page_line | grep -q "proc_paused=0" || fail "processing not resumed: $(page_line)"
-[ "$(requests_between 6B wizard-opened wizard-quit)" -eq 0 ] ||
+[ "$(requests_after 6B wizard-opened wizard-quit)" -eq 0 ] ||
   fail "'k' requests while the wizard was open"
 until=$(deadline)
 until [ "$(requests_after 6B wizard-quit)" -gt 0 ] || [ $SECONDS -gt $until ]; do sleep 0.5; done

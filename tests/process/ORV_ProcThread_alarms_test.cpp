@@ -1,8 +1,18 @@
 // Low-level, module and sensor alarms of the pass, and the acknowledgement: codes, texts,
-// latches, stored fault bits, journal lines and the relays in the GPIO register file.
+// latches, stored fault bits, journal lines and the relays in the GPIO register file; whole
+// passes with a mass no reading gave, and a card falling silent on the simulated bus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
+#include "FLuidsNorvale.h"
+#include "MesV2Modul.h"
+#include "ModulsCenter.h"
 #include "gpio.h"
+#include "orvPlatform.h"
+#include "orv_classPtr.h"
+#include "orvbus_sim.h"
 #include "support/proc_fixture.h"
 
 namespace {
@@ -60,29 +70,36 @@ TEST_F(AlarmTest, LowLevelRaisedOnceAfterItsDelay) {
 }
 
 TEST_F(AlarmTest, PumpDownThresholdOnlyWithThePlantStopped) {
-  setCfg(prockey::ALARME_NIVEAU_MINI_G, 0);
   setCfg(prockey::ALARME_TEMPORISATION, 20);
   setCfg(prockey::ALARME_NIVEAU_MINI_G_NUIT, 50000);
   setCfg(prockey::ALARME_TEMPORISATION_NUIT, 30);
   const time_t t0 = ProcFixture::localTime("2024-03-05 02:00:00");
   struct Case {
     const char* what;
+    int dayG;  // ALARME_NIVEAU_MINI_G
     int pumpDown;
-    int running;
+    int running;        // index 523
+    bool runningKnown;  // false: ENERGIE module 0 lost, its compressors not measured
     size_t alarms;
   };
   const Case cases[] = {
-      {"pump-down, plant stopped: night threshold and delay", 1, 0, 1},
-      {"pump-down, plant running: day threshold 0, never low", 1, 1, 0},
-      {"no pump-down: day threshold", 0, 0, 0},
+      {"pump-down, plant stopped: night threshold and delay", 0, 1, 0, true, 1},
+      {"pump-down, plant running: day threshold 0, never low", 0, 1, 1, true, 0},
+      {"no pump-down: day threshold", 0, 0, 0, true, 0},
+      // The flag is the last one measured: either threshold may apply.
+      {"running not measured: 40 kg may be above the day threshold", 0, 1, 0, false, 0},
+      {"running not measured: 40 kg is below both, the longer delay", 45000, 1, 1, false, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     core.clearRecords();
     setMes(procmes::LowLevelDetected, 0);
     setMes(procmes::LowLevelAlarm, 0);
+    setCfg(prockey::ALARME_NIVEAU_MINI_G, c.dayG);
     setCfg(prockey::ALARME_PUMPDOWN, c.pumpDown);
     setMes(procmes::PlantRunning, c.running);
+    thread->modsDatas_.stateEner[0] = c.runningKnown ? 0 : 2;
+    thread->cumulPuissance_.puissTotalComp = c.runningKnown ? 0.0f : procmes::kInvalid;
     lowLevelPassAt(t0, 0, 40.0f);
     lowLevelPassAt(t0, 20 * 60, 40.0f);
     EXPECT_TRUE(alarmsWithCode(103).empty());
@@ -104,7 +121,6 @@ TEST_F(AlarmTest, LowLevelEndsByItselfAtTheThreshold) {
   };
   const Case cases[] = {
       {"50.0 kg is not below 50000 g", 50.0f, false, 0, {"1;103;;AUTO;"}},
-      {"an invalid mass ends the episode too", 999.0f, false, 0, {"1;103;;AUTO;"}},
       {"the leak relay stays for a statistical alarm", 60.0f, true, 1, {}},
   };
   for (const Case& c : cases) {
@@ -127,6 +143,65 @@ TEST_F(AlarmTest, LowLevelEndsByItselfAtTheThreshold) {
     after.erase(after.begin(), after.begin() + (c.leakAlarm ? 2 : 1));
     EXPECT_EQ(after, c.journalAfter);
     EXPECT_EQ(fresh.getAlarmType(), c.leakAlarm ? 103 : 7);
+    thread->setCore(&core);
+  }
+}
+
+// A pass a minute; the mass unknown (999) for a stretch. The episode, its relays and its
+// delay stay as they stood: a standing alarm stands, a delay under way resumes where it
+// stood (the unknown minutes do not count), and no episode starts.
+TEST_F(AlarmTest, AnUnknownMassNeitherEndsNorStartsTheLowLevelAlarm) {
+  setCfg(prockey::ALARME_NIVEAU_MINI_G, 50000);
+  setCfg(prockey::ALARME_TEMPORISATION, 20);
+  const time_t t0 = ProcFixture::localTime("2024-03-05 10:00:00");
+  struct Case {
+    const char* what;
+    float known;      // mass before and after the stretch, kg
+    int knownUntil;   // last minute of the known mass before the stretch
+    int unknownUntil; // last minute of the stretch
+    std::vector<int> alarmMinutes;
+  };
+  const Case cases[] = {
+      {"a standing alarm", 49.9f, 25, 50, {20}},
+      // 8 minutes below; the minute that ends at the first known pass counts: 9 minutes at
+      // minute 41, the 20th at minute 52.
+      {"a delay under way", 49.9f, 8, 40, {52}},
+      {"no episode", 60.0f, 5, 40, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ORV_ProcStandInCore fresh;
+    thread->setCore(&fresh);
+    setMes(procmes::LowLevelDetected, 0);
+    setMes(procmes::LowLevelAlarm, 0);
+    setMes(procmes::LowLevelDuration, 0);
+    std::vector<int> alarmMinutes;
+    int detected = 0, raised = 0, duration = 0;
+    for (int minute = 0; minute <= 90; ++minute) {
+      const bool unknown = minute > c.knownUntil && minute <= c.unknownUntil;
+      // The gauge's own alarm switches the relays on as the weight goes: only a known mass
+      // above the threshold may drop them.
+      if (minute == c.knownUntil + 1) fresh.dispatchAlarm(109, true, "0", "0");
+      lowLevelPassAt(t0, minute * 60, unknown ? 999.0f : c.known);
+      size_t count = 0;
+      for (const auto& a : fresh.alarms()) count += a.code == 103;
+      if (count > alarmMinutes.size()) alarmMinutes.push_back(minute);
+      if (minute == c.knownUntil) {
+        detected = mesInt(procmes::LowLevelDetected);
+        raised = mesInt(procmes::LowLevelAlarm);
+        duration = mesInt(procmes::LowLevelDuration);
+      }
+      if (minute == c.unknownUntil) {
+        EXPECT_EQ(mesInt(procmes::LowLevelDetected), detected);
+        EXPECT_EQ(mesInt(procmes::LowLevelAlarm), raised);
+        EXPECT_EQ(mesInt(procmes::LowLevelDuration), duration);
+        EXPECT_EQ(relay("PORTE8"), 1);
+        EXPECT_EQ(relay("PORTE10"), 1);
+      }
+    }
+    EXPECT_EQ(alarmMinutes, c.alarmMinutes);
+    for (const std::string& line : fresh.journal())
+      EXPECT_EQ(line.find(";103;;AUTO"), std::string::npos) << line;
     thread->setCore(&core);
   }
 }
@@ -291,4 +366,134 @@ TEST_F(AlarmTest, AcknowledgementJournalsAndClearsEverything) {
     // Latches are cleared with a leak alarm only.
     EXPECT_EQ(thread->noyau_.sensorFaultLatch[3], c.flagAlarm > 1 ? 0 : 1);
   }
+}
+
+namespace {
+
+// Whole passes of an R134a plant whose V2 card weighs 1080 g, 172.96 kg in the default
+// receiver, below a 200 kg threshold with a 5-minute delay; a pass a minute from 10:15.
+class LowLevelPassTest : public AlarmTest {
+protected:
+  LowLevelPassTest() {
+    setCfg(prockey::FLAG_PREM_DEMARRAGE, static_cast<int>(orv::wallClockNow()) - 86400);
+    setCfgText(prockey::CONFIG_FLUID, "R134a");
+    facade.reset(new FLuidsNorvale());
+    EXPECT_EQ(facade->loadFluid("R134a"), 1);
+    Singleton<orv_classPtr>::ptr()->fluids = facade.get();
+    setCfg(prockey::ALARME_NIVEAU_MINI_G, 200000);
+    setCfg(prockey::ALARME_TEMPORISATION, 5);
+  }
+  ~LowLevelPassTest() override { Singleton<orv_classPtr>::ptr()->fluids = nullptr; }
+
+  void passAt(int minute, const modules_exchange_t& x) {
+    orv::setWallClock(t0 + minute * 60);
+    modules.setExchange(x);
+    thread->update_Process();
+  }
+  // The record the module centre makes of a card whose values no reply renewed: the
+  // markers, their fault flags still within the card's tolerance.
+  static modules_exchange_t notRenewed(uint8_t state) {
+    modules_exchange_t x = card();
+    x.stateMesV2 = state;
+    for (int k : {modval::Poids, modval::HP, modval::TempSOR, modval::TempENT, modval::TempEXT})
+      x.value[k] = 999.0f;
+    return x;
+  }
+  static modules_exchange_t card() {
+    return ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25.0f, 20.0f, 20.0f);
+  }
+  size_t lowLevelAlarms() { return alarmsWithCode(103).size(); }
+
+  const time_t t0 = ProcFixture::localTime("2024-03-05 10:15:00");
+  std::unique_ptr<FLuidsNorvale> facade;
+};
+
+}  // namespace
+
+// The mass unknown for ten minutes, then the card gives the same weight again: a standing
+// low-level alarm stands (no end line, relays kept, no second alarm after a new delay), and
+// a delay under way resumes where it stood instead of starting again or counting the
+// minutes without a mass.
+TEST_F(LowLevelPassTest, TheLowLevelAlarmSurvivesAMassNoReadingGave) {
+  struct Case {
+    const char* what;
+    modules_exchange_t unknown;  // the record of the stretch
+    modules_exchange_t lastOne;  // its last pass
+    int knownUntil;              // last minute of the weight before the stretch
+  };
+  modules_exchange_t invalidWeight = card();
+  invalidWeight.value[modval::Poids] = -999.0f;
+  const Case cases[] = {
+      // Raised at minute 6, the delay measured up to the pass before.
+      {"values not renewed, the card answering", notRenewed(1), notRenewed(1), 8},
+      {"the card lost, then identified again", notRenewed(2), notRenewed(1), 8},
+      {"the card's invalid weight", invalidWeight, invalidWeight, 8},
+      // 2 minutes counted at minute 3, 3 at minute 14 (back with its weight at once): the
+      // 5th at minute 16.
+      {"the card lost during the delay", notRenewed(2), notRenewed(2), 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    makeThread();
+    core.clearRecords();
+    setMes(procmes::LowLevelDetected, 0);
+    setMes(procmes::LowLevelAlarm, 0);
+    setMes(procmes::LowLevelDuration, 0);
+    int off = 0;
+    GPIO("PORTE8", "OUTPUT", &off);
+    GPIO("PORTE10", "OUTPUT", &off);
+    const bool standing = c.knownUntil >= 8;
+    for (int minute = 0; minute <= c.knownUntil; ++minute) passAt(minute, card());
+    ASSERT_EQ(lowLevelAlarms(), standing ? 1u : 0u);
+    for (int minute = c.knownUntil + 1; minute < c.knownUntil + 10; ++minute) passAt(minute, c.unknown);
+    passAt(c.knownUntil + 10, c.lastOne);
+    EXPECT_EQ(mesInt(procmes::LowLevelAlarm), standing ? 1 : 0);
+    EXPECT_EQ(mesInt(procmes::LowLevelDetected), 1);
+    if (standing) {
+      EXPECT_EQ(relay("PORTE8"), 1);
+      EXPECT_EQ(relay("PORTE10"), 1);
+      EXPECT_EQ(core.getAlarmType(), 103);
+    }
+    for (int minute = c.knownUntil + 11; minute <= 30; ++minute) {
+      passAt(minute, card());
+      if (minute == 15) EXPECT_EQ(lowLevelAlarms(), standing ? 1u : 0u);
+    }
+    EXPECT_EQ(lowLevelAlarms(), 1u);
+    for (const std::string& line : core.journal())
+      EXPECT_EQ(line.find(";103;;AUTO"), std::string::npos) << line;
+  }
+}
+
+// A card silent past its watchdog is lost at once (alarm 112), but its sensors' values,
+// which no reply renews any more, count against the card's tolerance of invalid readings as
+// its own markers do: the weight's alarm 109 comes at the 66th round without them, not at
+// the first.
+TEST_F(AlarmTest, ValuesNoReplyRenewedCountAgainstTheCardsTolerance) {
+  BusSimulator sim{box, "module 1 mesv2 weight=1080\n" + garbledModules({0, 5, 6, 7, 8})};
+  ASSERT_TRUE(sim.ready());
+  store->writeToConfigFile("z2_CM_UART2_SPEED", "57600", "Module_Mesure_V2", true);
+  ModulsCenter centre;
+  centre.initModulsCenter();
+  ASSERT_EQ(centre.autoDetect_AllModuls(), 1);
+  thread.reset(new ProcThreadPeer(&core, &centre));
+  thread->setSleepFunction([](unsigned) {});
+  thread->update_Process();
+  ASSERT_EQ(thread->modsDatas_.stateMesV2, 1);
+  ASSERT_FLOAT_EQ(thread->modsDatas_.value[modval::Poids], 1080.0f);
+
+  EXPECT_EQ(sim.command("fault 1 crc").rfind("ok", 0), 0u);  // answers that do not count
+  orv::setWallClock(orv::wallClockNow() + 181);
+  core.clearRecords();
+  auto codes = [this] {
+    std::vector<int> out;
+    for (const auto& a : core.alarms()) out.push_back(a.code);
+    return out;
+  };
+  for (int round = 1; round <= MesV2Modul::kInvalidReadingsTolerated; ++round) thread->update_Process();
+  EXPECT_EQ(thread->modsDatas_.stateMesV2, 2);
+  EXPECT_EQ(thread->modsDatas_.sensorFault[modval::Poids], 0);
+  EXPECT_EQ(codes(), std::vector<int>({112}));
+  thread->update_Process();
+  EXPECT_EQ(codes(), std::vector<int>({112, 109}));
+  makeThread();  // off the centre before it goes
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "EnerModul.h"
 #include "FLuidsNorvale.h"
 #include "ModulsCenter.h"
 #include "gpio.h"
@@ -187,12 +188,12 @@ TEST_F(FluidTest, MeasuredDischargeTemperatureCorrectsTheCycle) {
   }
 }
 
-TEST_F(FluidTest, NoCompressionFromASuctionStateNeverComputed) {
+TEST_F(FluidTest, NoCompressionWithoutASuctionStateOfThePass) {
   // ENERGIE module 0 measures the compressors and the low side, module 1 a discharge
-  // temperature that would arm the correction. One thread from its start: until a low
-  // pressure and a suction temperature have given a suction state there is no cycle (what
-  // needs it is the invalid marker); once there is one, a later invalid low pressure keeps
-  // using it.
+  // temperature that would arm the correction. One thread from its start: only a pass whose
+  // low pressure and suction temperature give a suction state has a cycle (what needs it is
+  // otherwise the invalid marker); a later invalid low pressure does not reuse the state of
+  // an earlier pass.
   modules_exchange_t& x = thread->modsDatas_;
   x.stateEner[0] = 1;
   x.stateEner[1] = 1;
@@ -209,7 +210,8 @@ TEST_F(FluidTest, NoCompressionFromASuctionStateNeverComputed) {
       {"low pressure and suction temperature invalid since start", 999.0f, 999.0f, false},
       {"low pressure valid, suction temperature still invalid", 0.85f, 999.0f, false},
       {"both valid", 0.85f, -2.0f, true},
-      {"low pressure invalid again", 999.0f, -2.0f, true},
+      {"low pressure invalid again", 999.0f, -2.0f, false},
+      {"both valid again", 0.85f, -2.0f, true},
   };
   float isentropic = 0.0f;
   for (const Phase& p : phases) {
@@ -305,7 +307,7 @@ TEST_F(FluidTest, InvalidHighPressureSkipsItsSteps) {
   thread->modsDatas_.value[modval::HP] = 999.0f;
   thread->fluidDatas_[0].val[0] = 33.0f;
   EXPECT_EQ(thread->fluid_Calc(), 1);
-  EXPECT_FLOAT_EQ(s(1, 0), 33.0f);
+  EXPECT_FLOAT_EQ(s(1, 0), 999.0f);  // no condensing temperature of an earlier pass
   EXPECT_EQ(sleeps, std::vector<unsigned>({1, 1}));
   // The liquid side still follows the liquid temperature.
   EXPECT_NEAR(s(1, 8), 1.207, 0.006);
@@ -362,12 +364,18 @@ TEST_F(FluidTest, MeasurementLineCadence) {
   }
 }
 
+// Without the refrigerant facade no state is computed: the density and capacity of an
+// earlier pass are not this pass's, so the mass and the capacity are unknown.
 TEST_F(FluidTest, NoFacadeNoStates) {
+  modules.setExchange(ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25.0f, 20.0f, 20.0f));
+  thread->update_Process();
+  EXPECT_NE(mesFloat(procmes::RefrigerantMass), 999.0f);
   Singleton<orv_classPtr>::ptr()->fluids = nullptr;
-  thread->fluidDatas_[0].val[8] = 1.1f;
   EXPECT_EQ(thread->fluid_Calc(), 0);
-  EXPECT_FLOAT_EQ(s(1, 8), 1.1f);
-  EXPECT_EQ(thread->noyau_.recordCadence, 0);
+  EXPECT_FLOAT_EQ(s(1, 8), 999.0f);
+  thread->update_Process();
+  EXPECT_FLOAT_EQ(mesFloat(procmes::RefrigerantMass), 999.0f);
+  EXPECT_FLOAT_EQ(mesFloat(procmes::RefrigerationCapacity), 999.0f);
 }
 
 TEST_F(FluidTest, PassGivesTheMassOfTheReceiver) {
@@ -382,6 +390,24 @@ TEST_F(FluidTest, PassGivesTheMassOfTheReceiver) {
   store->get_ORVmesureFluidData(0, published);
   EXPECT_NEAR(published.val[8], 1.207, 0.006);
   EXPECT_EQ(sleeps, std::vector<unsigned>({1}));  // after the refrigerant step
+}
+
+// No pass has computed a mass after a start: the mass is unknown, not an empty receiver.
+// The first pass takes its record (into the hourly means that learning and the analyses
+// read) before it computes its mass, so that record enters no mean mass.
+TEST_F(FluidTest, NoMassBeforeAPassComputedOne) {
+  setCfg(prockey::CONFIG_CYCLE_NBRE, 0);
+  setCfg(prockey::ALARME_NIVEAU_MINI_G, 100000);
+  modules.setExchange(ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25.0f, 20.0f, 20.0f));
+  thread->initORV_process();
+  EXPECT_FLOAT_EQ(mesFloat(procmes::RefrigerantMass), 999.0f);
+  EXPECT_EQ(mesInt(procmes::NetWeight), 999);
+  for (int pass = 0; pass < 3; ++pass) thread->update_Process();
+  const struct_compteur_moyenne& m = thread->compteurMoyenne();
+  EXPECT_EQ(m.n_enr, 3);
+  ASSERT_EQ(m.n_mass, 2);
+  EXPECT_NEAR(m.s_mass / m.n_mass, 172.96, 0.05);
+  EXPECT_EQ(m.n_low_level, 0);
 }
 
 namespace {
@@ -457,12 +483,12 @@ bool sameValue(const std::string& a, const std::string& b) {
 }  // namespace
 
 // One reading invalid (or a compressor power the ENERGIE module could not measure): each
-// field of the day file line that needs it is the invalid marker, first while it has been
-// invalid since start (the states it gives were never computed), then after sound records
-// (a state computed from them stands for it where the field needs the state, not the
-// reading); every other field is as the sound plant gives it. An hour of such records, with
-// sound ones among them, gives the means line of an hour of sound records only: a record
-// enters neither the subcooling counts nor a mean built on what it could not measure.
+// field of the day file line that needs it is the invalid marker, the same while it has been
+// invalid since start and after sound records (a state computed from an earlier record's
+// reading never stands for it); every other field is as the sound plant gives it. An hour of
+// such records, with sound ones among them, gives the means line of an hour of sound
+// records only: a record enters neither the subcooling counts nor a mean built on what it
+// could not measure.
 TEST_F(InvalidInputTest, FieldsNeedingAnInvalidInputAreTheMarker) {
   const float m = procmes::kInvalid;
   // The fields of the cycle that need the mass flow: mass flow, capacity, condenser load,
@@ -476,27 +502,24 @@ TEST_F(InvalidInputTest, FieldsNeedingAnInvalidInputAreTheMarker) {
   struct Case {
     const char* what;
     Plant plant;
-    std::set<int> sinceStart;  // fields that are the marker
-    std::set<int> afterSound;
-    std::vector<std::pair<int, const char*>> other;  // since start, neither marker nor sound
+    std::set<int> markers;
   };
   const std::vector<Case> cases = {
       {"high pressure", [m](modules_exchange_t& x, struct_cumul_puissanse&) { x.value[modval::HP] = m; },
-       with(flow, {6, 9, 22, 51, 52, 53, 56}), with(flow, {6, 51, 52, 53, 56}),
-       {{39, "0"}}},  // no condenser estimate without a condensing temperature
+       with(flow, {6, 9, 22, 51, 52, 53, 56})},
       {"low pressure", [m](modules_exchange_t& x, struct_cumul_puissanse&) { x.value[modval::BP] = m; },
-       with(flow, {11, 13, 23, 51, 52, 53, 56}), with(flow, {13, 51, 52}), {}},
+       with(flow, {11, 13, 23, 51, 52, 53, 56})},
       {"suction temperature",
        [m](modules_exchange_t& x, struct_cumul_puissanse&) { x.value[modval::TempASP] = m; },
-       with(flow, {11, 14, 53, 56}), {14}, {}},
+       with(flow, {11, 14, 53, 56})},
       {"liquid temperature",
        [m](modules_exchange_t& x, struct_cumul_puissanse&) { x.value[modval::TempSOR] = m; },
-       {1, 2, 10, 15, 39, 40, 41, 47, 48, 49, 50}, {1, 2}, {}},
+       {1, 2, 10, 15, 39, 40, 41, 47, 48, 49, 50}},
       {"compressor power",
        [m](modules_exchange_t&, struct_cumul_puissanse& c) {
          c.puissComp[0] = c.puissTotalComp = c.cosPhiComp[0] = m;
        },
-       with(flow, {30, 36, 63}), with(flow, {30, 36, 63}), {}},
+       with(flow, {30, 36, 63})},
   };
   const Plant sound = [](modules_exchange_t&, struct_cumul_puissanse&) {};
   const Hour reference = hour({sound, sound, sound});
@@ -514,27 +537,20 @@ TEST_F(InvalidInputTest, FieldsNeedingAnInvalidInputAreTheMarker) {
     const struct {
       const char* phase;
       const std::vector<std::string>& line;
-      const std::set<int>& markers;
-    } phases[] = {{"since start", h.lines[0], c.sinceStart}, {"after sound records", h.lines[2], c.afterSound}};
+    } phases[] = {{"since start", h.lines[0]}, {"after sound records", h.lines[2]}};
     for (const auto& p : phases) {
       SCOPED_TRACE(p.phase);
       ASSERT_EQ(p.line.size(), 68u);
       for (int k = 1; k <= 68; ++k) {
         const std::string& field = p.line[k - 1];
-        const char* other = nullptr;
-        if (&p.line == &h.lines[0])
-          for (const auto& o : c.other)
-            if (o.first == k) other = o.second;
-        if (other) {
-          EXPECT_EQ(field, other) << "field " << k;
-        } else if (p.markers.count(k)) {
+        if (c.markers.count(k)) {
           EXPECT_TRUE(isMarker(field)) << "field " << k << " " << field;
         } else {
           EXPECT_EQ(field, soundLine[k - 1]) << "field " << k;
         }
       }
     }
-    ASSERT_EQ(h.means.size(), 62u);
+  ASSERT_EQ(h.means.size(), 62u);
     for (int k = 1; k <= 62; ++k)
       EXPECT_TRUE(sameValue(h.means[k - 1], reference.means[k - 1]))
           << "means field " << k << " " << h.means[k - 1] << ", sound " << reference.means[k - 1];
@@ -564,6 +580,9 @@ public:
     centre_->get_CumulPuiss_StructDatas(out);
   }
   bool compressorMeasuredRunning() override { return centre_->compressorMeasuredRunning(); }
+  int ener_totalAffectationON(int assignment) override {
+    return centre_->ener_totalAffectationON(assignment);
+  }
 
 private:
   ModulsCenter* centre_;
@@ -606,10 +625,12 @@ protected:
   }
 
   // The last day file line of a plant whose modules 0 and 1 have the blocks `module0` and
-  // `module1`, found stopped: after two passes, module 0's blocks become `then0` (unless
-  // empty) and, when `lose` is an address, that module is lost by its watchdog.
+  // `module1`, found running (as the input reads at start): after two passes, module 0's
+  // blocks become `then0` (unless empty), and `event` befalls a module: "lose ADDRESS" (lost
+  // by its watchdog) or "stale ADDRESS" (its measurement request unanswered for longer than
+  // its watchdog time, which its answers to another exchange keep alive).
   std::vector<std::string> lineAfter(const std::string& module0, const std::string& module1,
-                                     const std::string& then0, int lose) {
+                                     const std::string& then0, const std::string& event) {
     thread.reset();
     centre.reset();
     setClock("2024-03-05 10:15:00");
@@ -622,19 +643,35 @@ protected:
     bus.reset(new EnergieOnBus(centre.get()));
     thread.reset(new ProcThreadPeer(&core, bus.get()));
     thread->setSleepFunction([](unsigned) {});
-    setMes(procmes::PlantRunning, 0);
+    setMes(procmes::PlantRunning, 1);
     for (int pass = 0; pass < 2; ++pass) thread->update_Process();
     blocks(6, then0, false);
-    if (lose != 0) {
-      run("fault " + std::to_string(lose) + " crc");
+    std::istringstream words(event);
+    std::string what;
+    int address = 0;
+    words >> what >> address;
+    if (what == "lose") {
+      run("fault " + std::to_string(address) + " crc");
       orv::setWallClock(orv::wallClockNow() + 301);
+    } else if (what == "stale") {
+      // 0x36: the measurement request '6', answered with a frame that does not count; the
+      // command ';' sent between the passes, as a page's exchange would be, is answered.
+      run("fault " + std::to_string(address) + " crc all 36");
+      for (int step = 0; step < 2; ++step) {
+        orv::setWallClock(orv::wallClockNow() + 160);
+        thread->update_Process();
+        EXPECT_EQ(centre->ener_ptr()->orvcomm_sendToENER(address - 6, ';'), 0);
+      }
     }
     core.clearRecords();
     for (int pass = 0; pass < 3; ++pass) thread->update_Process();
     modules_exchange_t record;
     centre->get_Moduls_StructDatas(record);
-    if (lose != 0) {
-      EXPECT_EQ(record.stateEner[lose - 6], 2) << "module not lost";
+    if (what == "lose") {
+      EXPECT_EQ(record.stateEner[address - 6], 2) << "module not lost";
+    } else if (what == "stale") {
+      EXPECT_EQ(record.stateEner[address - 6], 1) << "module not kept connected";
+      EXPECT_FALSE(centre->ener_ptr()->ENERdataRenewed(address - 6));
     }
     std::vector<std::string> written = core.measurementLines();
     return written.empty() ? std::vector<std::string>() : fieldsOf(written.back());
@@ -660,10 +697,14 @@ Value kindOf(const std::string& field) {
 }  // namespace
 
 // The compressor total is the marker whenever a compressor's power is unknown, and only
-// then: a lost module's compressors or rack feed leave it unknown (the running flag stays
-// as it was), a compressor or rack feed measured above 0 kW means the plant runs, and an
-// input without a current transformer is no compressor. Day file fields: capacity, running
-// flag, total, compressor COP. Module 0 at address 6, module 1 at 7.
+// then: a lost module's compressors or rack feed leave it unknown, and so do those of a
+// module whose measurement request goes unanswered, and a plant with no compressor measured
+// at all; the running flag then stays as it was, unless a compressor or rack feed is
+// measured above 0 kW (one at exactly 0 kW does not say the plant runs). An input without
+// a current transformer is no compressor. What is built on an unknown total is unknown:
+// the capacity, the compressor COP, the ratios, the running compressors counted. Day file
+// fields: capacity, running flag, total, ratio 3, running compressors, compressor COP.
+// Module 0 at address 6, module 1 at 7.
 TEST_F(PlantOnBusTest, CompressorTotalRunningFlagCapacityAndCop) {
   const Value M = Value::Marker, Z = Value::Zero, P = Value::Measured;
   struct Case {
@@ -671,35 +712,49 @@ TEST_F(PlantOnBusTest, CompressorTotalRunningFlagCapacityAndCop) {
     const char* module0;
     const char* module1;
     const char* then0;
-    int lose;
+    const char* event;
     const char* total;
     const char* running;
-    Value capacity, cop;
+    Value capacity, ratio;
+    const char* counted;
+    Value cop;
   };
   const Case cases[] = {
-      // Without module 0 the plant is computed as one without measured power: no
-      // capacity, the cycle's COP per unit of mass flow.
-      {"compressors on module 0, lost", "C10 C8 C6", "F1 F1 F1", "", 6, "999.00", "1", Z, P},
-      {"compressors on both modules, module 1 lost", "C10 F1 F1", "C8 F1 F1", "", 7, "999.00",
-       "1", M, M},
-      {"only fans on the lost module", "C10 C8 F1", "F1 F1 F1", "", 7, "18.00", "1", P, P},
-      {"the rack feed on the lost module", "F1 F1 F1", "R15 F1 F1", "", 7, "999.00", "1", M, M},
-      {"a compressor not measured, another at 20 kW", "C0 C0 F1", "F1 F1 F1", "C999 C20 F1", 0,
-       "999.00", "1", M, M},
+      {"compressors on module 0, lost", "C10 C8 C6", "F1 F1 F1", "", "lose 6", "999.00", "1",
+       M, M, "999", M},
+      {"module 0 lost, module 1's compressor measured", "C10 F1 F1", "C8 F1 F1", "", "lose 6",
+       "999.00", "1", M, M, "999", M},
+      {"compressors on both modules, module 1 lost", "C10 F1 F1", "C8 F1 F1", "", "lose 7",
+       "999.00", "1", M, M, "999", M},
+      // The fans' power is unknown with the lost module's fans, and so is ratio 3.
+      {"only fans on the lost module", "C10 C8 F1", "F1 F1 F1", "", "lose 7", "18.00", "1", P,
+       M, "2", P},
+      {"the rack feed on the lost module", "F1 F1 F1", "R15 F1 F1", "", "lose 7", "999.00", "1",
+       M, M, "999", M},
+      {"compressors on module 0, its measurements unanswered", "C10 C8 F1", "F1 F1 F1", "",
+       "stale 6", "999.00", "1", M, M, "999", M},
+      {"a compressor not measured, another at 20 kW", "C0 C0 F1", "F1 F1 F1", "C999 C20 F1", "",
+       "999.00", "1", M, M, "999", M},
+      {"a compressor not measured, another at exactly 0 kW", "C0 C0 F1", "F1 F1 F1",
+       "C999 C0 F1", "", "999.00", "0", M, M, "999", M},
       {"a compressor not measured, the rack feed at 20 kW", "C0 R0 F1", "F1 F1 F1",
-       "C999 R20 F1", 0, "999.00", "1", M, M},
-      {"an input without transformer reads 999", "C10 N999 F1", "F1 F1 F1", "", 0, "10.00", "1",
-       P, P},
+       "C999 R20 F1", "", "999.00", "1", M, M, "999", M},
+      {"an input without transformer reads 999", "C10 N999 F1", "F1 F1 F1", "", "", "10.00",
+       "1", P, P, "1", P},
+      {"every compressor input without a transformer", "N10 A5 F1", "F1 F1 F1", "", "",
+       "999.00", "1", M, M, "999", M},
       {"the compressor stops, inputs rated 0 A read 0 and 999", "C10 A0 A999", "F1 F1 F1",
-       "C0 A0 A999", 0, "0.00", "0", Z, Z},
+       "C0 A0 A999", "", "0.00", "0", Z, Z, "0", Z},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::vector<std::string> line = lineAfter(c.module0, c.module1, c.then0, c.lose);
+    const std::vector<std::string> line = lineAfter(c.module0, c.module1, c.then0, c.event);
     ASSERT_EQ(line.size(), 68u);
     EXPECT_EQ(line[35], c.total);
     EXPECT_EQ(line[15], c.running);
     EXPECT_EQ(kindOf(line[14]), c.capacity) << line[14];
+    EXPECT_EQ(kindOf(line[39]), c.ratio) << line[39];
+    EXPECT_EQ(line[41], c.counted);
     EXPECT_EQ(kindOf(line[47]), c.cop) << line[47];
   }
 }

@@ -114,32 +114,37 @@ TEST_F(MassTest, InvalidInputsGiveInvalidLevelAndMass) {
   struct Case {
     const char* what;
     void (*edit)(modules_exchange_t&);
-    int column;  // index 505 (999 when invalid; -1: not written by this case)
+    int column;  // indexes 505 and 506 (999 when invalid; -1: not written by this case)
+    int net;
   };
   const Case cases[] = {
       {"invalid weight -999", [](modules_exchange_t& x) { x.value[modval::Poids] = -999.0f; },
+       999, 999},
+      // No empty column (0 kg) either: the gauge's fault flag or the record's marker of a
+      // weight no reply renewed leaves the weight unknown.
+      {"weight fault flag", [](modules_exchange_t& x) { x.sensorFault[modval::Poids] = 1; }, 999,
+       999},
+      {"weight not renewed", [](modules_exchange_t& x) { x.value[modval::Poids] = 999.0f; }, 999,
        999},
       {"liquid temperature marker",
-       [](modules_exchange_t& x) { x.value[modval::TempSOR] = 999.0f; }, 1080},
+       [](modules_exchange_t& x) { x.value[modval::TempSOR] = 999.0f; }, 1080, 1000},
       {"liquid temperature fault flag",
-       [](modules_exchange_t& x) { x.sensorFault[modval::TempSOR] = 1; }, 1080},
-      {"both cards connected", [](modules_exchange_t& x) { x.stateMesV1 = 1; }, 1080},
-      {"the card lost", [](modules_exchange_t& x) { x.stateMesV2 = 2; }, -1},
+       [](modules_exchange_t& x) { x.sensorFault[modval::TempSOR] = 1; }, 1080, 1000},
+      {"both cards connected", [](modules_exchange_t& x) { x.stateMesV1 = 1; }, 1080, 1000},
+      {"the card lost", [](modules_exchange_t& x) { x.stateMesV2 = 2; }, -1, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     setMes(procmes::ColumnWeight, -1);
+    setMes(procmes::NetWeight, -1);
     plant(1080, 1.0f);
     c.edit(thread->modsDatas_);
     thread->conversion_WeightToLevel();
     EXPECT_EQ(mesInt(procmes::ColumnWeight), c.column);
+    EXPECT_EQ(mesInt(procmes::NetWeight), c.net);
     EXPECT_EQ(mesInt(procmes::LiquidLevel), 999);
     EXPECT_FLOAT_EQ(mesFloat(procmes::RefrigerantMass), 999.0f);
   }
-  // An invalid weight marks the net weight invalid too.
-  plant(-999.0f, 1.0f);
-  thread->conversion_WeightToLevel();
-  EXPECT_EQ(mesInt(procmes::NetWeight), 999);
 }
 
 TEST_F(MassTest, WeightBeyondAnyGaugeIsAnInvalidReading) {
@@ -170,16 +175,6 @@ TEST_F(MassTest, WeightBeyondAnyGaugeIsAnInvalidReading) {
     EXPECT_EQ(mesInt(procmes::LiquidLevel), 999);
     EXPECT_FLOAT_EQ(mesFloat(procmes::RefrigerantMass), 999.0f);
   }
-}
-
-TEST_F(MassTest, WeightFaultFlagGivesAnEmptyColumn) {
-  plant(1080, 1.0f);
-  thread->modsDatas_.sensorFault[modval::Poids] = 1;
-  thread->conversion_WeightToLevel();
-  EXPECT_EQ(mesInt(procmes::ColumnWeight), 1080);
-  EXPECT_EQ(mesInt(procmes::NetWeight), 0);
-  EXPECT_EQ(mesInt(procmes::LiquidLevel), 0);
-  EXPECT_FLOAT_EQ(mesFloat(procmes::RefrigerantMass), 0.0f);
 }
 
 TEST_F(MassTest, NoDensityYetGivesInvalidRatherThanInfinity) {

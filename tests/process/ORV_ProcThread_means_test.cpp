@@ -60,6 +60,7 @@ protected:
     x.value[modval::BattRadio] = 3.1f;
     thread->fluidDatas_[0].val[0] = 35.0f;
     thread->fluidDatas_[2].val[0] = -10.0f;
+    thread->statesComputed();
     thread->cumulPuissance_.puissTotalComp = 21.0f;
     const float computed[11] = {0, 0, 0, 2.5f, 2.25f, 2.0f, 80.0f, 85.0f, 30000.0f, 0, 0};
     for (int k = 0; k < 11; ++k) thread->valCalcul_.val[k] = computed[k];
@@ -170,6 +171,13 @@ TEST_F(MeansTest, FieldsFollowTheHourAndTheSettings) {
        {{14, "50.00"}, {61, "1"}}},
       {"no HPF module", "2026-03-14 10:59:30", [this] { hpf.setHpfState(0); },
        {{25, "0.0"}, {26, "0"}, {27, "0"}}},
+      // A module lost, or whose data no state reply renewed: not known.
+      {"HPF module lost", "2026-03-14 10:59:30", [this] { hpf.setHpfState(2); },
+       {{25, "999.00"}, {26, "999"}, {27, "999"}}},
+      {"HPF module's data not renewed", "2026-03-14 10:59:30",
+       [this] { hpf.setHpfDataRenewed(false); }, {{25, "999.00"}, {26, "999"}, {27, "999"}}},
+      {"the card lost: the radio battery not known", "2026-03-14 10:59:30",
+       [this] { thread->modsDatas_.value[modval::BattRadio] = 999.0f; }, {{60, "999.00"}}},
       {"commissioned the same day", "2026-03-14 10:59:30",
        [this] { setCfg(prockey::FLAG_PREM_DEMARRAGE, static_cast<int>(localTime("2026-03-14 08:00:00"))); },
        {{17, "1"}}},
@@ -184,6 +192,8 @@ TEST_F(MeansTest, FieldsFollowTheHourAndTheSettings) {
     setCfg(prockey::ALARME_PUMPDOWN, 0);
     setMes(procmes::PlantRunning, 1);
     hpf.setHpfState(1);
+    hpf.setHpfDataRenewed(true);
+    thread->modsDatas_.value[modval::BattRadio] = 3.1f;
     c.change();
     struct tm t = tmOf(c.passTime);
     ASSERT_EQ(thread->WriteMoyenne(&t), 0);
@@ -245,6 +255,16 @@ TEST_F(MeansTest, AccumulatorTakesOnlyValidReadings) {
        [](const struct_compteur_moyenne& m) {
          EXPECT_EQ(m.n_no_subcool, 0);
          EXPECT_EQ(m.n_tsor, 0);
+       }},
+      {"pressures valid, their saturations not computed in the pass: no saturation mean",
+       [this] {
+         thread->fluidDatas_[0].val[0] = thread->fluidDatas_[2].val[0] = 999.0f;
+         thread->condensingStateComputed_ = thread->dewStateComputed_ = false;
+       },
+       [](const struct_compteur_moyenne& m) {
+         EXPECT_EQ(m.n_tsat_hp, 0);
+         EXPECT_EQ(m.n_tsat_bp, 0);
+         EXPECT_EQ(m.n_text, 1);
        }},
       {"ratio 3 the marker: ratios 1 and 4 are still counted",
        [this] { setMesFloat(procmes::Ratio3, 999.0f); },

@@ -45,6 +45,10 @@ protected:
     x.value[modval::BattRadio] = 3.1f;
     x.value[modval::PressionEner1] = 16.0f;
     plant.setHpfState(1);
+    plant.setHpfDataRenewed(true);
+    plant.setRunningCompressors(2);
+    plant.setEnerConfig(1, enerkey::PressureInputEnabled, 0);
+    plant.setEnerConfig(1, enerkey::Pt100InputEnabled, 0);
 
     const float computed[11] = {420.5f, 440.25f, 12000.0f, 2.5f, 2.25f, 2.0f,
                                 80.5f,  85.0f,   30000.0f, 4.4f, 61.5f};
@@ -116,8 +120,16 @@ TEST_F(RecordTest, FieldsFollowModulesAndSensorStates) {
        [this] { plant.setHpfState(0); },
        {{20, "0"}, {21, "0"}, {22, "35.20"}, {24, "0"}, {25, "0"}, {26, "0"}, {27, "0"},
         {28, "0"}, {29, "0"}}},
-      {"HPF module lost: written as absent",
-       [this] { plant.setHpfState(2); }, {{20, "0"}, {27, "0"}}},
+      // A module lost, or whose state reply no longer comes: its data are not known, its
+      // settings are the controller's own.
+      {"HPF module lost: its data the marker",
+       [this] { plant.setHpfState(2); },
+       {{20, "999.00"}, {21, "999"}, {24, "999"}, {25, "999"}, {26, "999"}, {27, "999"},
+        {28, "2.00"}, {29, "1.50"}}},
+      {"HPF module's data not renewed: the marker",
+       [this] { plant.setHpfDataRenewed(false); },
+       {{20, "999.00"}, {21, "999"}, {24, "999"}, {25, "999"}, {26, "999"}, {27, "999"},
+        {28, "2.00"}, {29, "1.50"}}},
       {"weight error flag: mass written -",
        [this] { thread->modsDatas_.sensorFault[modval::Poids] = 1; }, {{1, "-"}}},
       {"invalid mass 999: mass written -",
@@ -134,15 +146,27 @@ TEST_F(RecordTest, FieldsFollowModulesAndSensorStates) {
          thread->modsDatas_.value[modval::BP] = 3.0f;
        },
        {{13, "1.99"}}},
-      {"ENERGIE module 0 lost, 2.5 bar absolute: shown as gauge, no running blocks",
-       [this] { thread->modsDatas_.stateEner[0] = 2; }, {{13, "1.49"}, {42, "0"}}},
-      {"invalid discharge and second pressure: 0.00; invalid liquid temperature as read",
+      {"ENERGIE module 0 lost: its low pressure is no set point's, shown as held",
+       [this] { thread->modsDatas_.stateEner[0] = 2; }, {{13, "2.50"}}},
+      {"running compressors not known", [this] { plant.setRunningCompressors(-1); },
+       {{42, "999"}}},
+      {"invalid discharge and second pressure on a plant without ENERGIE module 1: 0.00; "
+       "invalid liquid temperature as read",
        [this] {
          thread->modsDatas_.sensorFault[modval::TempREF] = 1;
          thread->modsDatas_.value[modval::PressionEner1] = 999.0f;
          thread->modsDatas_.value[modval::TempSOR] = 999.0f;
        },
        {{55, "0.00"}, {7, "0.00"}, {2, "999.00"}}},
+      {"ENERGIE module 1 measuring them, lost: the marker",
+       [this] {
+         thread->modsDatas_.stateEner[1] = 2;
+         plant.setEnerConfig(1, enerkey::PressureInputEnabled, 1);
+         plant.setEnerConfig(1, enerkey::Pt100InputEnabled, 1);
+         thread->modsDatas_.value[modval::TempREF] = 999.0f;
+         thread->modsDatas_.value[modval::PressionEner1] = 999.0f;
+       },
+       {{55, "999.00"}, {7, "999.00"}}},
       {"pump-down with the plant stopped: night threshold and delay",
        [this] {
          setCfg(prockey::ALARME_PUMPDOWN, 1);

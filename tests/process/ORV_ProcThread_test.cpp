@@ -16,6 +16,7 @@
 #include "file_size_limit.h"
 #include "gpio.h"
 #include "held_round.h"
+#include "linkTurn.h"
 #include "support/plant_lines.h"
 #include "support/proc_fixture.h"
 
@@ -163,7 +164,10 @@ TEST_F(ProcThreadTest, SilentBusRoundSleepsAndStillPublishes) {
   modules_exchange_t published;
   store->get_ORVmodsDatas(published);
   EXPECT_EQ(published.stateMesV2, 2);
-  EXPECT_FLOAT_EQ(thread->cumulPuissance_.puissTotalComp, 0.0f);  // cumuls not taken
+  // The cumuls are taken, as the centre made them for this round; the running flag is not
+  // decided from a round nobody answered.
+  EXPECT_FLOAT_EQ(thread->cumulPuissance_.puissTotalComp, 7.0f);
+  EXPECT_EQ(mesInt(procmes::PlantRunning), 1);
   EXPECT_EQ(thread->moyenne_.n_run_passes, 0);
   EXPECT_EQ(core.dataReadyCount(), 1);
   EXPECT_EQ(core.alarms().size(), 1u);
@@ -228,9 +232,11 @@ TEST_F(ProcThreadTest, PlantValuesHandedToTheHpfModule) {
 }
 
 // A compressor power that ENERGIE module 0 could not measure (the compressor total is then
-// not known) is no stopped plant: the running flag keeps its value and the HPF module gets
-// that compressor's power as last measured. A saturation at the high pressure never computed
-// reaches the module as the invalid marker, not as 0 degC.
+// not known) is no stopped plant: the running flag keeps its value. The HPF module gets that
+// compressor's power as the invalid marker, never as 0 kW nor as its last power, and is told
+// the compressors run while nothing says whether they do, so that it keeps the condensing
+// pressure in hand. A saturation at the high pressure never computed reaches the module as
+// the invalid marker, not as 0 degC.
 TEST_F(ProcThreadTest, AnUnmeasuredCompressorPowerIsNoStoppedPlant) {
   setCfg(prockey::FLAG_PREM_DEMARRAGE, 0);
   modules_exchange_t x = ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25, 20, 20);
@@ -242,7 +248,9 @@ TEST_F(ProcThreadTest, AnUnmeasuredCompressorPowerIsNoStoppedPlant) {
     float power;  // compressor 1, and the total
     int running;
     uint32_t handed;
-  } passes[] = {{12.5f, 1, 12u}, {m, 1, 12u}, {0.0f, 0, 0u}, {m, 0, 0u}, {3.0f, 1, 3u}};
+    int told;  // running flag handed to the HPF module
+  } passes[] = {{12.5f, 1, 12u, 1}, {m, 1, 999u, 1}, {0.0f, 0, 0u, 0}, {m, 0, 999u, 1},
+                {3.0f, 1, 3u, 1}};
   int runningPasses = 0;
   for (const auto& p : passes) {
     SCOPED_TRACE(p.power);
@@ -254,7 +262,7 @@ TEST_F(ProcThreadTest, AnUnmeasuredCompressorPowerIsNoStoppedPlant) {
     EXPECT_EQ(mesInt(procmes::PlantRunning), p.running);
     EXPECT_EQ(thread->moyenne_.n_run_passes, runningPasses);
     ProcToHpfValues v = modules.lastHpfValues();
-    EXPECT_EQ(v.plantRunning, p.running);
+    EXPECT_EQ(v.plantRunning, p.told);
     EXPECT_EQ(v.puissComp[0], p.handed);
     EXPECT_EQ(v.tsatHp, m);
   }
@@ -543,6 +551,27 @@ TEST_F(ProcThreadTest, WaitForThePassInProgress) {
   round.release();
   EXPECT_TRUE(thread->waitForPassEnd(timeBound(std::chrono::milliseconds(60000))));
   EXPECT_FALSE(thread->isInPass());
+  stopThread();
+}
+
+// A pause asked while the pass waits for the bus's turn, which another user has (a page's
+// exchange, a firmware job): the pass gives up its round and its HPF exchange and sends
+// nothing beside that user; once the bus and the pass are free, the rounds go on.
+TEST_F(ProcThreadTest, APassThatGaveUpItsTurnRunsNoRound) {
+  setCfg(prockey::FLAG_PREM_DEMARRAGE, 0);
+  thread->setPauseSleepMs(5);
+  modules.setHpfState(1);
+  auto otherUser = std::make_unique<LinkTurn>();
+  startThread();
+  ASSERT_TRUE(eventually([&] { return thread->isInPass(); }));
+  thread->change_sleepThreadState(PauseHold::Tool, true);
+  EXPECT_TRUE(thread->waitForPassEnd(std::chrono::milliseconds(timeBound(60000))));
+  EXPECT_EQ(modules.counts().rounds, 0) << "the round ran without the bus's turn";
+  EXPECT_EQ(modules.counts().hpfExchanges, 0);
+
+  otherUser.reset();
+  thread->change_sleepThreadState(PauseHold::Tool, false);
+  EXPECT_TRUE(eventually([&] { return modules.counts().rounds > 0; }));
   stopThread();
 }
 

@@ -9,11 +9,18 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
+#include <atomic>
+
 #include "HpfModul.h"
 #include "ModulsCenter.h"
 #include "MesV2Modul.h"
+#include "ORV_ProcScriptedModules.h"
 #include "core_device.h"
 #include "eventually.h"
+#include "held_round.h"
+#include "joined_thread.h"
 #include "lock_holder.h"
 #include "orvbus_sim.h"
 
@@ -34,6 +41,38 @@ public:
     for (const std::string& line : inner) text += line + "\n";
     box.write(kPath, text + "</actions>\n");
   }
+};
+
+// A commissioned R404A plant whose processing pass runs on a scripted V2 card: every pass
+// computes the refrigerant states with the core's facade, and rests 2 ms where the program
+// rests a second. The pass is stopped before the scripted card goes.
+class MeasuringDevice : public ActionsFileDevice {
+public:
+  MeasuringDevice() : ActionsFileDevice("FLAG_PREM_DEMARRAGE=1709200000\nCONFIG_FLUID=R404A\n") {
+    core->start_FLuidsNorvale();
+    modules.setExchange(ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25, 20, 20));
+    proc->setModulsCenter(&modules);
+    proc->setSleepFunction([](unsigned) { usleep(2000); });
+    proc->setPauseSleepMs(2);
+  }
+  ~MeasuringDevice() override { proc->stop(); }
+
+
+  // Whether no hold is left and a pass runs (within the shared bound).
+  bool passesRun() {
+    const int rounds = modules.counts().rounds;
+    return !proc->get_sleepThreadState() &&
+           eventually([&] { return modules.counts().rounds > rounds; });
+  }
+  std::string fluid() { return core->datas()->getCFG_struct(CFG_FLUID).stringValue; }
+  // The journal lines of refrigerant changes.
+  int fluidChangesJournalled() {
+    int count = 0;
+    for (const std::string& line : journal()) count += line.rfind("5000;CONFIG_FLUID;", 0) == 0;
+    return count;
+  }
+
+  ORV_ProcScriptedModules modules;
 };
 
 std::string setting(const std::string& key, const std::string& value, int journal) {
@@ -414,6 +453,49 @@ TEST(ORV_UpdThreadActions, RefrigerantChangedAtOnceByTheCore) {
     EXPECT_EQ(c.journal, device.journal());
     EXPECT_TRUE(device.uploads().empty());
   }
+}
+
+// The load of a refrigerant received from the server replaces the property object that the
+// processing pass computes with: it waits for the pass in progress to end, and no pass
+// starts while it loads; the passes go on afterwards.
+TEST(ORV_UpdThreadActions, ARefrigerantChangeWaitsForThePassInProgress) {
+  MeasuringDevice device;
+  HeldRound round(device.modules);
+  ASSERT_EQ(device.proc->start(), 0);
+  ASSERT_TRUE(round.waitEntered());
+  device.layFile({setting("CONFIG_FLUID", "R134a", 1)});
+  std::atomic<bool> decoded{false};
+  JoinedThread server([&] {
+    device.upd->decodeActionFile(kPath);
+    decoded = true;
+  });
+  ASSERT_TRUE(eventually(
+      [&] { return decoded || device.proc->heldBy(PauseHold::FluidChange); }));
+  EXPECT_FALSE(decoded) << "loaded while a pass was under way";
+  EXPECT_EQ(device.fluid(), "R404A");
+
+  round.release();
+  server.join();
+  EXPECT_EQ(device.fluid(), "R134a");
+  EXPECT_EQ(device.fluidChangesJournalled(), 1);
+  EXPECT_TRUE(device.passesRun()) << device.proc->heldByNames();
+}
+
+// Forty alternating refrigerants in one file while the passes run: each is loaded between
+// two passes (the sanitizer builds see any load that overlaps a pass's computation).
+TEST(ORV_UpdThreadActions, FortyRefrigerantChangesWhilePassesRun) {
+  MeasuringDevice device;
+  ASSERT_EQ(device.proc->start(), 0);
+  ASSERT_TRUE(device.passesRun()) << "no pass ran";
+  Lines inner;
+  for (int i = 0; i < 40; ++i) inner.push_back(setting("CONFIG_FLUID", i % 2 ? "R404A" : "R134a", 1));
+  device.layFile(inner);
+
+  EXPECT_EQ(40, device.upd->decodeActionFile(kPath));
+
+  EXPECT_EQ(device.fluid(), "R404A");
+  EXPECT_EQ(device.fluidChangesJournalled(), 40);
+  EXPECT_TRUE(device.passesRun()) << device.proc->heldByNames();
 }
 
 // Settings first, then the commands, then the action codes; the command is recorded and

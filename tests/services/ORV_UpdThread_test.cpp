@@ -335,7 +335,7 @@ TEST_F(ORV_UpdThreadServer, CheckRenewsALostDhcpAddress) {
   EXPECT_EQ("192.0.2.20", bench.store->getCFG_struct(CFG_IP).stringValue);
   EXPECT_EQ("255.255.255.0", bench.store->getCFG_struct(CFG_MASK).stringValue);
   EXPECT_EQ("192.0.2.1", bench.store->getCFG_struct(CFG_GW).stringValue);
-  EXPECT_NE(std::string::npos, bench.sandbox.platformCalls().find("udhcpc -bq -i eth0"));
+  EXPECT_NE(std::string::npos, bench.sandbox.platformCalls().find("udhcpc -nq -i eth0"));
 }
 
 TEST_F(ORV_UpdThreadServer, RequestsQueuedWhileTheServerIsAwayGoNewestFirstWhenItIsBack) {

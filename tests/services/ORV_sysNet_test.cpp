@@ -337,9 +337,9 @@ TEST(SysNetDhcp, LeaseRequestThroughTheRecordedUdhcpc) {
   ORV_sysNet net;
   EXPECT_FALSE(net.checkDHCP_Network_Status("eth0"));  // no address yet: a lease is requested
   std::vector<std::string> expected = {"ioctl SIOCSIFFLAGS eth0 0x1042",
-                                       "ioctl SIOCSIFFLAGS eth0 0x1043", "udhcpc -bq -i eth0"};
+                                       "ioctl SIOCSIFFLAGS eth0 0x1043", "udhcpc -nq -i eth0"};
   EXPECT_EQ(ioctlCalls(box), expected);
-  EXPECT_EQ(box.commands(), "/usr/sbin/udhcpc -bq -i eth0\n");
+  EXPECT_EQ(box.commands(), "/usr/sbin/udhcpc -nq -i eth0\n");
   EXPECT_EQ(net.if_getKernel_IfaceInfo("eth0", 0), "192.168.1.20");
   EXPECT_EQ(net.if_getKernel_IfaceInfo("eth0", 2), "192.168.1.1");
 

@@ -177,7 +177,7 @@ printf '0.0.0.0 0.0.0.0\n' > "$D/sys/class/net/eth0/ipv4"
 mkdir -p "$D/platform_stub" && printf '10.1.2.3 255.255.255.0 10.1.2.1\n' > "$D/platform_stub/udhcpc.lease"
 printf '[General]\nCONFIG_DHCP=1\n' > "$D/home/ORV/config.conf"
 start "$D"
-[ "$(grep -c '/usr/sbin/udhcpc -bq -i eth0' "$D/log/commands.log")" = 1 ] || fail "lease requests: $(cat "$D/log/commands.log")"
+[ "$(grep -c '/usr/sbin/udhcpc -nq -i eth0' "$D/log/commands.log")" = 1 ] || fail "lease requests: $(cat "$D/log/commands.log")"
 has "$D/start.out" "[ORV_core] Réseau DHCP:: Reconfiguration Nouvelle IP 10.1.2.3 OK."
 [ "$(key "$D" CONFIG_IP)/$(key "$D" CONFIG_MASK)/$(key "$D" CONFIG_GW)" = 10.1.2.3/255.255.255.0/10.1.2.1 ] ||
   fail "DHCP keys: $(grep -E '^CONFIG_(IP|MASK|GW)=' "$D/home/ORV/config.conf")"

@@ -64,6 +64,13 @@ public:
     std::vector<std::vector<unsigned char>> all = wires(address, code);
     return all.empty() ? std::vector<unsigned char>() : all.back();
   }
+  // How many notes of the frame log hold `words` ("addr=5 reboot:": the module took it).
+  size_t notes(const std::string& words) const {
+    size_t count = 0;
+    for (const BusSimulator::LoggedFrame& f : sim->frames())
+      count += f.direction == "--" && f.text.find(words) != std::string::npos;
+    return count;
+  }
   // The number of frames the simulator logged so far: a start for exchangeCodes().
   size_t framesLogged() const { return sim->frames().size(); }
   // The command codes of the exchanges logged from frame `from` on, in order: the link's
@@ -194,6 +201,24 @@ private:
                      (c ? c : ""));
   }
 };
+
+// A reboot, reset or energy reset that the module took though its answer was lost: what
+// the tests queue, with the code in the scenario's form and the frame log's note of its
+// taking it.
+struct TakenCommand {
+  int code;
+  const char* hex;
+  const char* note;
+};
+
+// The module at `address` took `c` once, got it once (no retry of the link, no second try of
+// the queue), and the journal holds no line of it.
+inline void expectTakenOnce(const ModuleBench& bench, const JournalRecorder& journal, int address,
+                            const TakenCommand& c) {
+  EXPECT_EQ(bench.requests(address, c.code).size(), 1u) << "sent again";
+  EXPECT_EQ(bench.notes(c.note), 1u);
+  EXPECT_TRUE(journal.lines().empty());
+}
 
 // A float at `offset` of a little-endian payload.
 inline float payloadFloat(const std::vector<unsigned char>& p, size_t offset) {

@@ -27,7 +27,12 @@ public:
     return v;
   }
   int hpf_getNumVentilON() override { return 3; }
-  int ener_totalAffectationON(int assignment) override { return assignment == 0 ? 2 : 0; }
+  int ener_totalAffectationON(int assignment) override { return assignment == 0 ? running_ : 0; }
+  // -1: not known.
+  void setRunningCompressors(int count) { running_ = count; }
+
+private:
+  int running_ = 2;
 };
 
 // The fields of a line whose fields each end with ";" (empty fields kept).

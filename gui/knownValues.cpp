@@ -1,0 +1,56 @@
+#include "knownValues.h"
+
+#include <QLabel>
+#include <QVariant>
+
+#include <cmath>
+
+namespace known {
+
+namespace {
+// The weight the card could not read.
+constexpr float kWeightMarker = -999.0f;
+// Where a label keeps its own style while it shows the fault mark.
+const char kOwnStyle[] = "knownValues_ownStyle";
+}  // namespace
+
+const QString kFaultMark = QStringLiteral("* * *");
+const QString kFaultStyle = QStringLiteral("QLabel { color:#d40000; background-color:#ffffff;}");
+
+bool Record::reading(int k) const {
+  if (k < 0 || k >= 12) return false;
+  const float v = m.modules.value[k];
+  if (k == modval::Poids && v == kWeightMarker) return false;
+  return std::isfinite(v) && v != kMarker && m.modules.sensorFault[k] == 0;
+}
+
+bool Record::builtFrom(Inputs inputs) const {
+  for (int k = 0; k < 12; ++k)
+    if ((inputs & of(k)) && !reading(k)) return false;
+  return true;
+}
+
+bool Record::value(float v, Inputs inputs) const {
+  return std::isfinite(v) && v != kMarker && builtFrom(inputs);
+}
+
+bool Record::dischargeState() const {
+  return reading(modval::HP) || (m.modules.stateEner[1] == 1 && reading(modval::PressionEner1));
+}
+
+void show(QLabel* label, bool isKnown, const QString& text, const QString& faultStyle) {
+  const QVariant own = label->property(kOwnStyle);
+  if (isKnown) {
+    label->setText(text);
+    if (own.isValid()) {
+      label->setStyleSheet(own.toString());
+      label->setProperty(kOwnStyle, QVariant());
+    }
+    return;
+  }
+  if (!own.isValid()) label->setProperty(kOwnStyle, label->styleSheet());
+  label->setText(kFaultMark);
+  label->setStyleSheet(faultStyle);
+}
+
+}  // namespace known

@@ -39,7 +39,19 @@ drop="cap_sys_boot,cap_sys_time,cap_sys_module,cap_sys_rawio"
 # ctest's arguments pass as words, never through a shell's reading: a regex keeps its | ( $
 run_ctest='cd "$0" && jobs=$1 && timeout=$2 && shift 2 && exec ctest --output-on-failure -j "$jobs" --timeout "$timeout" "$@"'
 set -- capsh --drop=$drop -- -c "$run_ctest" "$build" "$jobs" "$timeout" "$@"
-if unshare --net true 2>/dev/null; then
+# The tests' sandboxes, servers and X displays (all in /tmp) live on a file system in memory,
+# mounted over /tmp in the run's own mount namespace: the many syncs of the configuration,
+# journal and measurement files cost nothing there, what the run leaves goes with it, and
+# the machine's /tmp is never touched. Not when a tree of the run is itself under /tmp,
+# nor with ORV_KEEP_SANDBOX, whose sandboxes are kept for a look after the run.
+ram_tmp=1
+case "$here/" in /tmp/*) ram_tmp="" ;; esac
+case "$build/" in /tmp/*) ram_tmp="" ;; esac
+[ -z "${ORV_KEEP_SANDBOX:-}" ] || ram_tmp=""
+if [ -n "$ram_tmp" ] && unshare --net --mount --propagation private true 2>/dev/null; then
+  set -- unshare --net --mount --propagation private \
+    sh -c 'ip link set lo up && mount -t tmpfs -o mode=1777 orv-test-tmp /tmp && exec "$@"' sh "$@"
+elif unshare --net true 2>/dev/null; then
   set -- unshare --net sh -c 'ip link set lo up && exec "$@"' sh "$@"
 else
   echo "[test.sh] no network namespace available: running with capabilities dropped only"

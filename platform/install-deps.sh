@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that building, running and testing need. Quiet and quick
 # when everything is there already.
 set -e
-PACKAGES="build-essential cmake pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools qt5-style-plugins qttranslations5-l10n
+PACKAGES="build-essential cmake pkg-config lld qtbase5-dev qttools5-dev qttools5-dev-tools qt5-style-plugins qttranslations5-l10n
 libqt5svg5-dev
 libcurl4-openssl-dev libfmt-dev libgtest-dev googletest openssh-server openssh-client
 libcap2-bin util-linux iproute2 python3
@@ -15,5 +15,8 @@ if [ -n "$missing" ]; then
   echo "[install-deps] installing:$missing"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
-  apt-get install -y -qq --no-install-recommends $missing >/dev/null
+  # dpkg's sync after each unpacked file is what a fresh install mostly waits for; a machine
+  # cut off mid-install is set up again anyway.
+  apt-get install -y -qq --no-install-recommends -o Dpkg::Options::=--force-unsafe-io \
+    $missing >/dev/null
 fi

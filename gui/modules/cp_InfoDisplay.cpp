@@ -176,6 +176,9 @@ void cp_InfoDisplay::UpdateMesureValues(struct_mesure& aMesures) {
   };
 
   int compressors = 0;
+  // The running compressors are counted from the powers behind the compressors' total: with
+  // that total unknown, so is the count.
+  bool compressorsKnown = true;
   QLabel* const powerLabels[] = {ui->label_puissanceAbsorbComp, ui->label_puissanceAbsorbVentil,
                                  ui->label_puissanceAbsorbPompes};
   QLabel* const copLabels[] = {ui->label_COP_comps, ui->label_COP_ventil, ui->label_COP_pompes};
@@ -187,7 +190,8 @@ void cp_InfoDisplay::UpdateMesureValues(struct_mesure& aMesures) {
     const float powers[] = {pc, pf, pp};
     for (int k = 0; k < 3; ++k)
       known::show(powerLabels[k], record.value(powers[k], 0), fixed(powers[k]));
-    compressors = ener ? ener->ENERtotalAffectationON_locked(0) : 0;
+    compressorsKnown = record.value(pc, 0);
+    compressors = compressorsKnown && ener ? ener->ENERtotalAffectationON_locked(0) : 0;
     cop(ui->label_COP_comps, {pc}, pc > 0.0f, pc);
     // The fans' COP is tested on the fans' power alone.
     cop(ui->label_COP_ventil, {pc, pf}, pf > 0.0f, pc + pf);
@@ -214,7 +218,7 @@ void cp_InfoDisplay::UpdateMesureValues(struct_mesure& aMesures) {
     const QString noCop = co2Transcritical ? QStringLiteral("***") : fixed(0.0f);
     for (QLabel* label : copLabels) known::show(label, true, noCop);
   }
-  ui->label_numCompresseur->setText(QString::number(compressors));
+  known::show(ui->label_numCompresseur, compressorsKnown, QString::number(compressors));
 }
 
 void cp_InfoDisplay::showEvent(QShowEvent* event) {

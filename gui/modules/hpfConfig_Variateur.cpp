@@ -4,6 +4,13 @@
 #include "storedListItem.h"
 #include "ui_hpfConfig_Variateur.h"
 
+namespace {
+// A regulation mode or command signal code the module has no meaning for (a damaged file)
+// stands for the first item, "no variator" or "volts": the page never sends it on.
+int knownRegulMode(unsigned code) { return code <= 2 ? int(code) : 0; }
+int knownSignal(unsigned code) { return code <= 1 ? int(code) : 0; }
+}  // namespace
+
 hpfConfig_Variateur::hpfConfig_Variateur(QWidget* parent, hp_global_config_t* config)
     : cConfigurationWidget(parent), ui(new Ui::hpfConfig_Variateur), hpfConfig(config) {
   ui->setupUi(this);
@@ -25,15 +32,11 @@ hpfConfig_Variateur::hpfConfig_Variateur(QWidget* parent, hp_global_config_t* co
 
 hpfConfig_Variateur::~hpfConfig_Variateur() { delete ui; }
 
-// A stored code that no item is gets an item of its own, so that the page shows it and a
-// hide stores it back unless the technician picks another.
+// Every code the module knows is an item; one it does not know shows, and goes back on the
+// hide, as the first item.
 void hpfConfig_Variateur::loadConfig() {
-  showStoredItem(ui->comboBox_RegulType, int(hpfConfig->regulMode),
-                 QString::number(hpfConfig->regulMode));
-  showStoredItem(ui->comboBox_VariaType, int(hpfConfig->variateur),
-                 QString::number(hpfConfig->variateur));
-  onChangeRegulType(hpfConfig->regulMode);
-  onChangeVariaType(hpfConfig->variateur);
+  onChangeRegulType(knownRegulMode(hpfConfig->regulMode));
+  onChangeVariaType(knownSignal(hpfConfig->variateur));
 }
 
 void hpfConfig_Variateur::changeRegulMode(bool state) { ui->comboBox_VariaType->setEnabled(state); }
@@ -58,7 +61,7 @@ void hpfConfig_Variateur::onChangeRegulType(int typeRegul) {
     ui->plainTextEdit->setEnabled(false);
   } else if (typeRegul == 1 || typeRegul == 2) {
     changeRegulMode(true);
-    onChangeVariaType(hpfConfig->variateur);
+    onChangeVariaType(knownSignal(hpfConfig->variateur));
     ui->plainTextEdit->setEnabled(true);
   }
   ui->comboBox_RegulType->setCurrentIndex(ui->comboBox_RegulType->findData(typeRegul));

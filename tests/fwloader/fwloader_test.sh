@@ -27,13 +27,13 @@ new_root() {
   cp "$fixture" "$root/home/ORV/firmware/"
 }
 start_sim() {  # module description
-  python3 "$sim" --root "$root" --module "$1" >"$root/sim.out" 2>&1 &
+  "$sim" --root "$root" --module "$1" >"$root/sim.out" 2>&1 &
   simpid=$!
   wait_for "$ORV_READY_WAIT" grep -q "orvbus-sim ready" "$root/sim.out" 2>/dev/null && return 0
   echo "orvbus-sim did not start: $(cat "$root/sim.out")"
   return 1
 }
-module_status() { python3 "$sim" --root "$root" ctl status "$1"; }
+module_status() { "$sim" --root "$root" ctl status "$1"; }
 finish() {
   if [ -n "$simpid" ]; then kill "$simpid" 2>/dev/null; wait "$simpid" 2>/dev/null; fi
   simpid=

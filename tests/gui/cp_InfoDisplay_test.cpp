@@ -151,10 +151,12 @@ TEST_F(CopView, PowersAndCopsWithEnergieModule0) {
   } unknown[] = {
       {"compressor power", 30.0f, x, 2.0f,
        {{"label_puissanceAbsorbComp", "* * *"}, {"label_COP_comps", "* * *"},
-        {"label_COP_ventil", "* * *"}, {"label_COP_pompes", "10.0"}, {"label_puissanceFrigo", "30.0"}}},
+        {"label_COP_ventil", "* * *"}, {"label_COP_pompes", "10.0"}, {"label_puissanceFrigo", "30.0"},
+        {"label_numCompresseur", "* * *"}}},
       {"capacity", x, 10.0f, 2.0f,
        {{"label_puissanceFrigo", "* * *"}, {"label_COP_comps", "* * *"}, {"label_COP_ventil", "* * *"},
-        {"label_COP_pompes", "* * *"}, {"label_puissanceAbsorbComp", "10.0"}}},
+        {"label_COP_pompes", "* * *"}, {"label_puissanceAbsorbComp", "10.0"},
+        {"label_numCompresseur", "0"}}},
   };
   m.cumuls.puissPompes = 3.0f;
   for (const auto& c : unknown) {

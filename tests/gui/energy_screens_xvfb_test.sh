@@ -50,10 +50,10 @@ expect_page mainScreen
 tap 120 435
 expect_page cpInfoPage
 [ "$(field label_fluide_name 8)" = 'R404A\n ' ] || fail "refrigerant: $(field label_fluide_name 8)"
-until=$(deadline)
-while [ "$(field label_pressionBPG 8)" = 0 ] && [ $SECONDS -le $until ]; do sleep 0.5; done
-field label_pressionBPG 8 | grep -Eq '^-?[0-9]+\.[0-9]$' ||
-  fail "BP pressure: $(field label_pressionBPG 8)"
+# After the next pass the card's high pressure shows; the ENERGIE module's pressure input is
+# not enabled, so the BP pressure is no reading and shows the fault mark, never a number.
+until_field label_pressionHPL 14.2
+[ "$(field label_pressionBPG 8)" = '* * *' ] || fail "BP pressure: $(field label_pressionBPG 8)"
 shot "$root/cop-view.png"
 [ "$(identify -format '%wx%h' "$root/cop-view.png")" = 640x480 ] || fail "screen shot size"
 tap 320 240
@@ -78,18 +78,20 @@ no_number() { dump | awk -F'\t' '$8 ~ /(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)/ { 
 tap 120 435
 expect_page cpInfoPage
 # Without compressor 1's power the compressors' power is not known, nor their COP.
-until_field label_puissanceAbsorbComp ---
-[ "$(field label_COP_comps 8)" = --- ] || fail "compressors' COP: $(field label_COP_comps 8)"
+until_field label_puissanceAbsorbComp '* * *'
+[ "$(field label_COP_comps 8)" = '* * *' ] || fail "compressors' COP: $(field label_COP_comps 8)"
 [ -z "$(no_number)" ] || fail "COP view: $(no_number)"
 shot "$SCREENS/energy-xvfb-cop-view-invalid.png"
 tap 320 240
 expect_page mainScreen
 tap 35 260
 expect_page enerInfoPage
-until_field label_ACT_comp1 ---
-[ "$(field label_COSphi_comp2 8)" = --- ] || fail "power factor: $(field label_COSphi_comp2 8)"
-[ "$(field label_Tension_PH0 8)" = --- ] || fail "voltage: $(field label_Tension_PH0 8)"
-[ "$(field label_ACT_compCumul 8)" = 36.0 ] || fail "compressors: $(field label_ACT_compCumul 8)"
+until_field label_ACT_comp1 '* * *'
+[ "$(field label_COSphi_comp2 8)" = '* * *' ] || fail "power factor: $(field label_COSphi_comp2 8)"
+[ "$(field label_Tension_PH0 8)" = '* * *' ] || fail "voltage: $(field label_Tension_PH0 8)"
+# The compressors' sum has an unknown term: it is unknown; compressor 2's power is still read.
+[ "$(field label_ACT_compCumul 8)" = '* * *' ] || fail "compressors: $(field label_ACT_compCumul 8)"
+[ "$(field label_ACT_comp2 8)" = 2.5 ] || fail "compressor 2: $(field label_ACT_comp2 8)"
 [ -z "$(no_number)" ] || fail "energy view: $(no_number)"
 shot "$SCREENS/energy-xvfb-energy-view-invalid.png"
 tap 320 300

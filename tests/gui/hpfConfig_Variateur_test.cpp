@@ -1,6 +1,6 @@
 // Page 2 of the HPF wizard: how the regulation type and the command signal enable the
-// feedback and power widgets, and what a hide writes back (a stored code that no item is
-// shows as an item of its own and goes back as stored).
+// feedback and power widgets, and what a hide writes back (a code the module does not know
+// shows, and goes back, as the first item).
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -38,7 +38,7 @@ TEST(hpfConfig_Variateur, ShownFromTheRecord) {
       {0, 1, 1, 0, 1, false, true, true, true, false},
       {2, 1, 0, 2, 1, true, true, false, true, true},
       {1, 0, 1, 1, 0, true, false, true, false, true},
-      {3, 7, 0, 3, 2, false, false, false, false, false},
+      {3, 7, 0, 0, 0, false, false, false, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "RegulMode " << int(c.regulMode) << " Variateur "
@@ -52,8 +52,8 @@ TEST(hpfConfig_Variateur, ShownFromTheRecord) {
     page.show();
     EXPECT_EQ(page.regul()->currentIndex(), c.regulItem);
     EXPECT_EQ(page.signal()->currentIndex(), c.signalItem);
-    EXPECT_EQ(page.regul()->itemData(c.regulItem).toInt(), c.regulMode);
-    EXPECT_EQ(page.signal()->itemData(c.signalItem).toInt(), c.variateur);
+    EXPECT_EQ(page.regul()->count(), 3);
+    EXPECT_EQ(page.signal()->count(), 2);
     EXPECT_EQ(page.signal()->isEnabled(), c.signalEnabled);
     EXPECT_EQ(page.feedback()->isEnabled(), c.feedbackEnabled);
     EXPECT_EQ(page.feedback()->isChecked(), c.feedbackTicked);
@@ -62,8 +62,8 @@ TEST(hpfConfig_Variateur, ShownFromTheRecord) {
     EXPECT_EQ(page.find<QPlainTextEdit>("plainTextEdit")->isEnabled(), c.noteEnabled);
     if (c.regulMode == 2) page.saveScreen("hpfConfig_Variateur_mA_feedback");
     page.hide();
-    EXPECT_EQ(record.regulMode, c.regulMode);
-    EXPECT_EQ(record.variateur, c.variateur);
+    EXPECT_EQ(record.regulMode, c.regulItem);
+    EXPECT_EQ(record.variateur, c.signalItem);
     EXPECT_EQ(record.rInfoVariateur, c.feedbackTicked ? 1 : 0);
   }
 }

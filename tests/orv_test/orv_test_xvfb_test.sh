@@ -75,7 +75,7 @@ srv=$(mktemp -d /tmp/orv-sftp-server-XXXXXX)
 "$SERVER" start "$srv" 12 > /dev/null || fail "server did not start"
 home="$srv/home/Voredane"
 
-python3 "$SIM" --root "$root" --device /dev/ttySAC1 \
+"$SIM" --root "$root" --device /dev/ttySAC1 \
   --module "1 mesv2 configured=1 version=10.2" > "$root/sim.out" 2>&1 &
 sim=$!
 wait_for "$ORV_READY_WAIT" grep -q "^orvbus-sim ready" "$root/sim.out" || fail "no bus simulator: $(cat "$root/sim.out")"

@@ -416,11 +416,12 @@ TEST_F(ORV_UpdThreadServer, ClockSetBackDoesNotPostponeTheChecks) {
   })) << "the check planned before the clock change still waits";
 }
 
-// A device at 23:30:55 of the program clock checking every 2 s, with its daily window
-// opening at 23:<srvMin>.
+// A device at 23:30:45 of the program clock checking every 2 s, with its daily window
+// opening at 23:<srvMin>: the window at 23:30 leaves a loaded machine 15 s to run its first
+// check inside it.
 std::unique_ptr<ExchangeBench> lateEveningBench(int srvMin) {
   std::unique_ptr<ExchangeBench> bench(
-      new ExchangeBench("2024-03-01 23:30:55", [srvMin](ExchangeBench& b) {
+      new ExchangeBench("2024-03-01 23:30:45", [srvMin](ExchangeBench& b) {
         b.setKey("CONFIG_TIMER_PERIOD", 2);
         b.setKey("CONFIG_SRV_HOUR", 23);
         b.setKey("CONFIG_SRV_MIN", srvMin);

@@ -34,9 +34,9 @@ BusSimulator::BusSimulator(const TestSandbox& box, const std::string& scenario,
     close(out[1]);
     std::string program = simulatorProgram();
     std::string scenarioPath = box_.path("/orvbus-sim.scenario");
-    execlp("python3", "python3", program.c_str(), "--root", box_.root().c_str(), "--device",
-           device.c_str(), "--scenario", scenarioPath.c_str(), "--parent", parent.c_str(),
-           static_cast<char*>(nullptr));
+    execl(program.c_str(), program.c_str(), "--root", box_.root().c_str(), "--device",
+          device.c_str(), "--scenario", scenarioPath.c_str(), "--parent", parent.c_str(),
+          static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);

@@ -9,6 +9,19 @@ if [ -n "${ORV_TEST_SANITIZE:-}" ]; then ORV_SLOW_BUILD_FACTOR=4; else ORV_SLOW_
 # take many seconds for what takes a tenth of one when idle.
 ORV_READY_WAIT=60
 
+# sleep SECONDS: a pause that starts no process. The scripts' waits look at a file or the
+# screen ten to a hundred times a second, and a sleep program started for each look cost
+# the run more processor time than the programs under test. `read -t` on a pipe that never
+# delivers (this shell holds its writing end) returns at the time out; anything `read`
+# does not take as a time out goes to the sleep program.
+if exec {ORV_PAUSE_FD}<> <(:); then
+  sleep() {
+    local _
+    read -r -t "$1" -u "$ORV_PAUSE_FD" _ 2> /dev/null
+    [ $? -gt 128 ] || command sleep "$@"
+  }
+fi
+
 # time_bound SECONDS: SECONDS with the build's margin
 time_bound() { echo $(($1 * ORV_SLOW_BUILD_FACTOR)); }
 

@@ -17,6 +17,7 @@
 #include "Calc_Method.h"
 #include "Choix.h"
 #include "CopyFilesToUSB.h"
+#include "Courbes.h"
 #include "EnerModul.h"
 #include "Ecran_Orv.h"
 #include "FLuidsNorvale.h"
@@ -129,6 +130,7 @@ cORV::cORV(QWidget* parent) : QWidget(parent) {
   connect(menuPage, SIGNAL(configHPF()), this, SLOT(OnMenuConfigHpfBtn()));
   connect(menuPage, SIGNAL(configENERGIE()), this, SLOT(OnMenuConfigEnergieBtn()));
   connect(menuPage, SIGNAL(journal()), this, SLOT(OnMenuConfigJournalBtn()));
+  connect(menuPage, SIGNAL(courbes()), this, SLOT(OnMenuConfigCourbesBtn()));
   connect(menuPage, SIGNAL(langue()), this, SLOT(OnMenuConfigLangueBtn()));
   connect(menuPage, SIGNAL(reapp()), this, SLOT(OnMenuConfigResetLearn()));
   connect(menuPage, SIGNAL(iconfig()), this, SLOT(OnMenuConfigIConfig()));
@@ -541,6 +543,24 @@ void cORV::OnMenuConfigJournalExit() {
   OnMenuConfigurationExit();
 }
 
+void cORV::OnMenuConfigCourbesBtn() {
+  if (!mainStack) return;
+  if (!courbesPage) {
+    courbesPage = new Courbes(mainStack);
+    connect(courbesPage, SIGNAL(esc_Courbes()), this, SLOT(OnMenuConfigCourbesExit()));
+    connect(courbesPage, SIGNAL(OnReloadConfTimerSignal(int)), this,
+            SLOT(OnReloadConfTimer(int)));
+    mainStack->addWidget(courbesPage);
+  }
+  showPage(courbesPage);
+  courbesPage->open();
+}
+
+void cORV::OnMenuConfigCourbesExit() {
+  dropPage(courbesPage);
+  OnMenuConfigurationExit();
+}
+
 void cORV::OnMenuConfigLangueBtn() {
   if (!mainStack) return;
   if (!languePage) {
@@ -689,6 +709,7 @@ QString cORV::currentPageName() const {
       {languePage, "languePage"},         {networkPage, "networkPage"},
       {reapprentissagePage, "reapprentissagePage"}, {wizardPage, "wizardPage"},
       {infoConfigPage, "infoConfigPage"}, {journalPage, "journalPage"},
+      {courbesPage, "courbesPage"},
       {timeCodePage, "timeCodePage"},     {menuCodePage, "menuCodePage"},
       {confHpfPage, "confHpfPage"},       {hpfInfoPage, "hpfInfoPage"},
       {cpInfoPage, "cpInfoPage"},         {enerInfoPage, "enerInfoPage"},

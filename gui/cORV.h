@@ -31,6 +31,7 @@ class FuseauHorraire;
 class Info_Norvale;
 class Info_config;
 class Journal;
+class Courbes;
 class Langue;
 class Menu;
 class MenuNor;
@@ -109,6 +110,8 @@ public slots:
   void OnEnerConfig_Exit();
   void OnMenuConfigJournalBtn();
   void OnMenuConfigJournalExit();
+  void OnMenuConfigCourbesBtn();
+  void OnMenuConfigCourbesExit();
   void OnMenuConfigLangueBtn();
   void OnMenuConfigLangueExit();
   void OnMenuConfigResetLearn();
@@ -202,6 +205,7 @@ private:
   cConfWizard* wizardPage = nullptr;
   Info_config* infoConfigPage = nullptr;
   Journal* journalPage = nullptr;
+  Courbes* courbesPage = nullptr;
   cPassword* timeCodePage = nullptr;
   cPassword* menuCodePage = nullptr;
   cConfHPF* confHpfPage = nullptr;

@@ -536,6 +536,47 @@ vom USB-Stick</translation>
     </message>
 </context>
 <context>
+    <name>Courbes</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Masse de fluide (kg)</source>
+        <translation>Kältemittelmasse (kg)</translation>
+    </message>
+    <message>
+        <source>24 h</source>
+        <translation>24 h</translation>
+    </message>
+    <message>
+        <source>7 jours</source>
+        <translation>7 Tage</translation>
+    </message>
+    <message>
+        <source>30 jours</source>
+        <translation>30 Tage</translation>
+    </message>
+    <message>
+        <source>180 jours</source>
+        <translation>180 Tage</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Lecture des mesures,
+veuillez patienter...</source>
+        <translation>Messwerte werden gelesen,
+bitte warten...</translation>
+    </message>
+    <message>
+        <source>Taux de fuite : %1 kg/mois (%2 %/an)</source>
+        <translation>Leckrate: %1 kg/Monat (%2 %/Jahr)</translation>
+    </message>
+</context>
+<context>
     <name>Diamreservoir</name>
     <message>
         <source>Form</source>
@@ -1358,6 +1399,29 @@ commercial@norvale.example</translation>
     </message>
 </context>
 <context>
+    <name>MassCurveView</name>
+    <message>
+        <source>Seuil</source>
+        <translation>Schwelle</translation>
+    </message>
+    <message>
+        <source>Seuil arrêt</source>
+        <translation>Abpumpschwelle</translation>
+    </message>
+    <message>
+        <source>Réf.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Aucune mesure valide sur cette période</source>
+        <translation>Kein gültiger Messwert in diesem Zeitraum</translation>
+    </message>
+    <message>
+        <source>Alarme</source>
+        <translation>Alarm</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Form</source>
@@ -1374,6 +1438,10 @@ commercial@norvale.example</translation>
     <message>
         <source>Journal</source>
         <translation>Ereignisprotokoll</translation>
+    </message>
+    <message>
+        <source>Courbes</source>
+        <translation>Kurven</translation>
     </message>
     <message>
         <source>Info sur la configuration</source>

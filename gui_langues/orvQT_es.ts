@@ -536,6 +536,47 @@ desde memoria USB</translation>
     </message>
 </context>
 <context>
+    <name>Courbes</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Masse de fluide (kg)</source>
+        <translation>Masa de refrigerante (kg)</translation>
+    </message>
+    <message>
+        <source>24 h</source>
+        <translation>24 h</translation>
+    </message>
+    <message>
+        <source>7 jours</source>
+        <translation>7 días</translation>
+    </message>
+    <message>
+        <source>30 jours</source>
+        <translation>30 días</translation>
+    </message>
+    <message>
+        <source>180 jours</source>
+        <translation>180 días</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Lecture des mesures,
+veuillez patienter...</source>
+        <translation>Lectura de las mediciones,
+espere por favor...</translation>
+    </message>
+    <message>
+        <source>Taux de fuite : %1 kg/mois (%2 %/an)</source>
+        <translation>Tasa de fuga: %1 kg/mes (%2 %/año)</translation>
+    </message>
+</context>
+<context>
     <name>Diamreservoir</name>
     <message>
         <source>Form</source>
@@ -1358,6 +1399,29 @@ commercial@norvale.example</translation>
     </message>
 </context>
 <context>
+    <name>MassCurveView</name>
+    <message>
+        <source>Seuil</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>Seuil arrêt</source>
+        <translation>Umbral de parada</translation>
+    </message>
+    <message>
+        <source>Réf.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Aucune mesure valide sur cette période</source>
+        <translation>Ninguna medición válida en este período</translation>
+    </message>
+    <message>
+        <source>Alarme</source>
+        <translation>Alarma</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Form</source>
@@ -1374,6 +1438,10 @@ commercial@norvale.example</translation>
     <message>
         <source>Journal</source>
         <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Courbes</source>
+        <translation>Curvas</translation>
     </message>
     <message>
         <source>Info sur la configuration</source>

@@ -536,6 +536,47 @@ depuis USB Dongle</translation>
     </message>
 </context>
 <context>
+    <name>Courbes</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Masse de fluide (kg)</source>
+        <translation>Masse de fluide (kg)</translation>
+    </message>
+    <message>
+        <source>24 h</source>
+        <translation>24 h</translation>
+    </message>
+    <message>
+        <source>7 jours</source>
+        <translation>7 jours</translation>
+    </message>
+    <message>
+        <source>30 jours</source>
+        <translation>30 jours</translation>
+    </message>
+    <message>
+        <source>180 jours</source>
+        <translation>180 jours</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Lecture des mesures,
+veuillez patienter...</source>
+        <translation>Lecture des mesures,
+veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Taux de fuite : %1 kg/mois (%2 %/an)</source>
+        <translation>Taux de fuite : %1 kg/mois (%2 %/an)</translation>
+    </message>
+</context>
+<context>
     <name>Diamreservoir</name>
     <message>
         <source>Form</source>
@@ -1358,6 +1399,29 @@ commercial@norvale.example</translation>
     </message>
 </context>
 <context>
+    <name>MassCurveView</name>
+    <message>
+        <source>Seuil</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Seuil arrêt</source>
+        <translation>Seuil arrêt</translation>
+    </message>
+    <message>
+        <source>Réf.</source>
+        <translation>Réf.</translation>
+    </message>
+    <message>
+        <source>Aucune mesure valide sur cette période</source>
+        <translation>Aucune mesure valide sur cette période</translation>
+    </message>
+    <message>
+        <source>Alarme</source>
+        <translation>Alarme</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Form</source>
@@ -1374,6 +1438,10 @@ commercial@norvale.example</translation>
     <message>
         <source>Journal</source>
         <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Courbes</source>
+        <translation>Courbes</translation>
     </message>
     <message>
         <source>Info sur la configuration</source>

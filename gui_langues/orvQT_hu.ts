@@ -536,6 +536,47 @@ USB kulcsról</translation>
     </message>
 </context>
 <context>
+    <name>Courbes</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Masse de fluide (kg)</source>
+        <translation>Hűtőközeg tömege (kg)</translation>
+    </message>
+    <message>
+        <source>24 h</source>
+        <translation>24 óra</translation>
+    </message>
+    <message>
+        <source>7 jours</source>
+        <translation>7 nap</translation>
+    </message>
+    <message>
+        <source>30 jours</source>
+        <translation>30 nap</translation>
+    </message>
+    <message>
+        <source>180 jours</source>
+        <translation>180 nap</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>Lecture des mesures,
+veuillez patienter...</source>
+        <translation>Mérések olvasása,
+kérem várjon...</translation>
+    </message>
+    <message>
+        <source>Taux de fuite : %1 kg/mois (%2 %/an)</source>
+        <translation>Szivárgás: %1 kg/hónap (%2 %/év)</translation>
+    </message>
+</context>
+<context>
     <name>Diamreservoir</name>
     <message>
         <source>Form</source>
@@ -1358,6 +1399,29 @@ commercial@norvale.example</translation>
     </message>
 </context>
 <context>
+    <name>MassCurveView</name>
+    <message>
+        <source>Seuil</source>
+        <translation>Küszöb</translation>
+    </message>
+    <message>
+        <source>Seuil arrêt</source>
+        <translation>Leállási küszöb</translation>
+    </message>
+    <message>
+        <source>Réf.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Aucune mesure valide sur cette période</source>
+        <translation>Nincs érvényes mérés ebben az időszakban</translation>
+    </message>
+    <message>
+        <source>Alarme</source>
+        <translation>Riasztás</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Form</source>
@@ -1374,6 +1438,10 @@ commercial@norvale.example</translation>
     <message>
         <source>Journal</source>
         <translation>Napló</translation>
+    </message>
+    <message>
+        <source>Courbes</source>
+        <translation>Görbék</translation>
     </message>
     <message>
         <source>Info sur la configuration</source>

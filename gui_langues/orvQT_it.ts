@@ -536,6 +536,47 @@ da chiavetta USB</translation>
     </message>
 </context>
 <context>
+    <name>Courbes</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Masse de fluide (kg)</source>
+        <translation>Massa di refrigerante (kg)</translation>
+    </message>
+    <message>
+        <source>24 h</source>
+        <translation>24 h</translation>
+    </message>
+    <message>
+        <source>7 jours</source>
+        <translation>7 giorni</translation>
+    </message>
+    <message>
+        <source>30 jours</source>
+        <translation>30 giorni</translation>
+    </message>
+    <message>
+        <source>180 jours</source>
+        <translation>180 giorni</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Lecture des mesures,
+veuillez patienter...</source>
+        <translation>Lettura delle misure,
+attendere prego...</translation>
+    </message>
+    <message>
+        <source>Taux de fuite : %1 kg/mois (%2 %/an)</source>
+        <translation>Tasso di perdita: %1 kg/mese (%2 %/anno)</translation>
+    </message>
+</context>
+<context>
     <name>Diamreservoir</name>
     <message>
         <source>Form</source>
@@ -1358,6 +1399,29 @@ commercial@norvale.example</translation>
     </message>
 </context>
 <context>
+    <name>MassCurveView</name>
+    <message>
+        <source>Seuil</source>
+        <translation>Soglia</translation>
+    </message>
+    <message>
+        <source>Seuil arrêt</source>
+        <translation>Soglia di arresto</translation>
+    </message>
+    <message>
+        <source>Réf.</source>
+        <translation>Rif.</translation>
+    </message>
+    <message>
+        <source>Aucune mesure valide sur cette période</source>
+        <translation>Nessuna misura valida in questo periodo</translation>
+    </message>
+    <message>
+        <source>Alarme</source>
+        <translation>Allarme</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Form</source>
@@ -1374,6 +1438,10 @@ commercial@norvale.example</translation>
     <message>
         <source>Journal</source>
         <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Courbes</source>
+        <translation>Curve</translation>
     </message>
     <message>
         <source>Info sur la configuration</source>

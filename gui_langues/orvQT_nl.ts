@@ -536,6 +536,47 @@ van USB-stick</translation>
     </message>
 </context>
 <context>
+    <name>Courbes</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Masse de fluide (kg)</source>
+        <translation>Koudemiddelmassa (kg)</translation>
+    </message>
+    <message>
+        <source>24 h</source>
+        <translation>24 u</translation>
+    </message>
+    <message>
+        <source>7 jours</source>
+        <translation>7 dagen</translation>
+    </message>
+    <message>
+        <source>30 jours</source>
+        <translation>30 dagen</translation>
+    </message>
+    <message>
+        <source>180 jours</source>
+        <translation>180 dagen</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Lecture des mesures,
+veuillez patienter...</source>
+        <translation>Metingen worden gelezen,
+even geduld...</translation>
+    </message>
+    <message>
+        <source>Taux de fuite : %1 kg/mois (%2 %/an)</source>
+        <translation>Lekkage: %1 kg/maand (%2 %/jaar)</translation>
+    </message>
+</context>
+<context>
     <name>Diamreservoir</name>
     <message>
         <source>Form</source>
@@ -1358,6 +1399,29 @@ commercial@norvale.example</translation>
     </message>
 </context>
 <context>
+    <name>MassCurveView</name>
+    <message>
+        <source>Seuil</source>
+        <translation>Drempel</translation>
+    </message>
+    <message>
+        <source>Seuil arrêt</source>
+        <translation>Drempel stilstand</translation>
+    </message>
+    <message>
+        <source>Réf.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Aucune mesure valide sur cette période</source>
+        <translation>Geen geldige meting in deze periode</translation>
+    </message>
+    <message>
+        <source>Alarme</source>
+        <translation>Alarm</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Form</source>
@@ -1374,6 +1438,10 @@ commercial@norvale.example</translation>
     <message>
         <source>Journal</source>
         <translation>Logboek</translation>
+    </message>
+    <message>
+        <source>Courbes</source>
+        <translation>Curven</translation>
     </message>
     <message>
         <source>Info sur la configuration</source>

@@ -536,6 +536,47 @@ depuis USB Dongle</source>
     </message>
 </context>
 <context>
+    <name>Courbes</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Masse de fluide (kg)</source>
+        <translation>Масса хладагента (кг)</translation>
+    </message>
+    <message>
+        <source>24 h</source>
+        <translation>24 ч</translation>
+    </message>
+    <message>
+        <source>7 jours</source>
+        <translation>7 дней</translation>
+    </message>
+    <message>
+        <source>30 jours</source>
+        <translation>30 дней</translation>
+    </message>
+    <message>
+        <source>180 jours</source>
+        <translation>180 дней</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Lecture des mesures,
+veuillez patienter...</source>
+        <translation>Чтение измерений,
+пожалуйста, подождите...</translation>
+    </message>
+    <message>
+        <source>Taux de fuite : %1 kg/mois (%2 %/an)</source>
+        <translation>Утечка: %1 кг/мес (%2 %/год)</translation>
+    </message>
+</context>
+<context>
     <name>Diamreservoir</name>
     <message>
         <source>Form</source>
@@ -1358,6 +1399,29 @@ commercial@norvale.example</translation>
     </message>
 </context>
 <context>
+    <name>MassCurveView</name>
+    <message>
+        <source>Seuil</source>
+        <translation>Порог</translation>
+    </message>
+    <message>
+        <source>Seuil arrêt</source>
+        <translation>Порог останова</translation>
+    </message>
+    <message>
+        <source>Réf.</source>
+        <translation>Эталон</translation>
+    </message>
+    <message>
+        <source>Aucune mesure valide sur cette période</source>
+        <translation>Нет достоверных измерений за этот период</translation>
+    </message>
+    <message>
+        <source>Alarme</source>
+        <translation>Тревога</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Form</source>
@@ -1374,6 +1438,10 @@ commercial@norvale.example</translation>
     <message>
         <source>Journal</source>
         <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>Courbes</source>
+        <translation>Графики</translation>
     </message>
     <message>
         <source>Info sur la configuration</source>

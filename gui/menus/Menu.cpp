@@ -87,6 +87,7 @@ void Menu::on_rebootButton_clicked() {
 
 void Menu::on_traceroute_clicked() { emit traceroute(); }
 void Menu::on_journalButton_clicked() { emit journal(); }
+void Menu::on_courbesButton_clicked() { emit courbes(); }
 void Menu::on_infoConfigButton_clicked() { emit iconfig(); }
 void Menu::on_langueButton_clicked() { emit langue(); }
 void Menu::on_poidsButton_clicked() { emit sigMesPoids(1); }

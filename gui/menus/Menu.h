@@ -43,6 +43,7 @@ class Menu : public QWidget {
   void configHPF();
   void configENERGIE();
   void journal();
+  void courbes();
   void langue();
   void reapp();
   void iconfig();
@@ -64,6 +65,7 @@ class Menu : public QWidget {
  private slots:
   void on_traceroute_clicked();
   void on_journalButton_clicked();
+  void on_courbesButton_clicked();
   void on_infoConfigButton_clicked();
   void on_langueButton_clicked();
   void on_poidsButton_clicked();

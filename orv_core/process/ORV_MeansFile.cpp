@@ -40,6 +40,8 @@ bool plausibleMassKg(double mass) {
   return mass >= 0.0 && mass <= kMaxMassKg && mass != kInvalidMassKg;
 }
 
+bool weighedMassKg(double mass) { return plausibleMassKg(mass) && mass != 0.0; }
+
 bool parseLine(std::string text, Line* out) {
   if (!text.empty() && text.back() == '\r') text.pop_back();
   char separator;
@@ -57,7 +59,7 @@ bool parseLine(std::string text, Line* out) {
   if (!finiteNumber(pieces[2], &count) || !finiteNumber(pieces[3], &mass)) return false;
   // Older software wrote 0.00 for an hour without a valid weight: such an hour weighs
   // nothing either (an empty receiver is the low-level alarm's, on the live mass).
-  const bool weighs = plausibleRecordCount(count) && plausibleMassKg(mass) && mass != 0.0;
+  const bool weighs = plausibleRecordCount(count) && weighedMassKg(mass);
   Line line;
   line.n_enr = weighs ? static_cast<float>(count) : 0.0f;
   line.massKg = weighs ? static_cast<float>(mass) : 0.0f;

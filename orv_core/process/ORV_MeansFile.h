@@ -30,6 +30,9 @@ constexpr double kMaxRecordsPerLine = 86400.0;
 // A refrigerant mass (kg) that may enter a mean: finite, 0 to kMaxMassKg, and not the
 // invalid value 999.
 bool plausibleMassKg(double mass);
+// A mass (kg) that stands for a weighing: plausible and not the 0.00 that older software
+// wrote for an hour or a line without a valid weight.
+bool weighedMassKg(double mass);
 
 // The filter: a line split at ";" (or, without any, at tabs; empty pieces dropped) with at
 // least kMinFields pieces and fields 3 and 4 that are each one finite number as a whole

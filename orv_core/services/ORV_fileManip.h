@@ -28,6 +28,7 @@ enum : int {
   E_EVT_DEFAUT_COM_CARTE_MESURE = 112,
   E_EVT_RESTART_COM = 114,               // restart of the bus communication
   LOG_ERROR = 201,                       // day measurement line lost ("0", "4")
+  E_EVT_CONSULT_COURBES = 4000,          // the curves page opened
   E_EVT_CONSULT_JOURNAL = 4001,          // sensor sanity check failed
   E_EVT_ACTION_WRITE_CONFIG = 5000,      // remote configuration change
   E_EVT_ACTION_REARMEMENT = 5001,        // remote acknowledgement

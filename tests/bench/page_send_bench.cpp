@@ -3,11 +3,13 @@
 // send at the installation wizard's finish and the first commissioning's finish (file
 // write, refrigerant load, card send), on orvbus-sim with the module answering and silent;
 // while the network page saved a new address (the settings' write and sync, then the
-// network set up again through the host's stand-ins); and at the commissioning's steps:
+// network set up again through the host's stand-ins); at the commissioning's steps:
 // SUIVANT from the wizard's pages 13 and 15, the tare's "Yes" until its result, and the
-// relearning page's acknowledgement of four alarms until its next question; beside them,
-// the event loop doing nothing for 20 s, the stalls of the machine's load alone. The goal
-// is under 100 ms. Not a test: run by hand (see README.md).
+// relearning page's acknowledgement of four alarms until its next question; while the
+// curves page read 180 days of hourly means and 7 day files (its opening, its 24-hour and
+// 180-day ranges), which must take under 1 s; beside them, the event loop doing nothing for
+// 20 s, the stalls of the machine's load alone. The goal is under 100 ms. Not a test: run
+// by hand (see README.md).
 //
 //   build/tests/page_send_bench [sends per case [text in the names of the cases to run]]
 #include <QAbstractButton>
@@ -24,11 +26,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Courbes.h"
 #include "FLuidsNorvale.h"
 #include "HpfModul.h"
 #include "Menu_Reapprentissage.h"
@@ -343,6 +347,61 @@ Sample nothing(Plant&) {
   return {double(gaps.longestMs()), double(clock.elapsed())};
 }
 
+// What the curves page reads on a plant running for half a year: 180 days of hourly means
+// and the 7 day files kept on the flash (a line every 5 s, today's on the RAM disk).
+void layCurveFiles(const TestSandbox& box) {
+  const time_t now = orv::wallClockNow();
+  std::string means;
+  char line[512];
+  for (int h = 180 * 24; h > 0; --h) {
+    const time_t pass = now - h * 3600;
+    struct tm tm {};
+    localtime_r(&pass, &tm);
+    std::snprintf(line, sizeof line, "%02d/%02d/%4d;%02d;720;%.2f;", tm.tm_mday, tm.tm_mon + 1,
+                  tm.tm_year + 1900, (tm.tm_hour + 1) % 24, 100.0 - h * 0.001);
+    means += line + std::string("99.00;-1.00;0.00;-5.00;0.00;12.00;18.00;25.00;0;20.00;0;0;");
+    for (int field = 17; field <= 62; ++field) means += "0;";
+    means += "\n";
+  }
+  box.write("/home/ORV/moy.msr", means);
+  std::string record;
+  for (int field = 2; field <= 68; ++field) record += "12.34;";
+  for (int day = 6; day >= 0; --day) {
+    std::string file;
+    struct tm date {};
+    const time_t dayTime = now - day * 86400;
+    localtime_r(&dayTime, &date);
+    for (int s = 0; s < 86400; s += 5) {
+      std::snprintf(line, sizeof line, "%04d-%02d-%02d %02d:%02d:%02d;\t%.2f;", date.tm_year + 1900,
+                    date.tm_mon + 1, date.tm_mday, s / 3600, s / 60 % 60, s % 60, 95.0 - s * 1e-5);
+      file += line + record + "\n";
+    }
+    char name[64];
+    std::snprintf(name, sizeof name, "ORV_%04d_%02d_%02d.msr", date.tm_year + 1900,
+                  date.tm_mon + 1, date.tm_mday);
+    box.write(std::string(day == 0 ? "/ramdisk/" : "/home/ORV/") + name, file);
+  }
+}
+
+// The curves page opened, then a tap on one of its ranges (none: the opening itself).
+Sample curvesPage(Plant& plant, const char* range) {
+  layCurveFiles(plant.box);
+  Courbes page;
+  page.resize(640, 480);
+  page.show();
+  QElapsedTimer clock;
+  EventLoopGaps gaps;
+  clock.start();
+  page.open();
+  noticeGone(&page, 60000);
+  offGuiWorkEnded(60000);
+  if (!range) return {double(gaps.longestMs()), double(clock.elapsed())};
+  return tapAndWait(&page, page.findChild<QPushButton*>(QLatin1String(range)));
+}
+Sample curvesOpening(Plant& plant) { return curvesPage(plant, nullptr); }
+Sample curves24Hours(Plant& plant) { return curvesPage(plant, "range24hButton"); }
+Sample curves180Days(Plant& plant) { return curvesPage(plant, "range180dButton"); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -362,7 +421,10 @@ int main(int argc, char** argv) {
                {"wizard SUIVANT, page 13", wizardNextFrom13},
                {"wizard SUIVANT, page 15", wizardNextFrom15},
                {"tare, Yes to its result", tareYes},
-               {"relearning acknowledgement", relearnAcknowledgement}};
+               {"relearning acknowledgement", relearnAcknowledgement},
+               {"curves page opening", curvesOpening},
+               {"curves page 24 h", curves24Hours},
+               {"curves page 180 days", curves180Days}};
   for (bool silent : {false, true}) {
     for (const auto& c : cases) {
       if (std::string(c.name).find(only) == std::string::npos) continue;

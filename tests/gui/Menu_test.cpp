@@ -28,6 +28,7 @@ struct ButtonCase {
 const ButtonCase kButtons[] = {
     {"traceroute", "Trace Route", "traceroute()", false},
     {"journalButton", "Journal", "journal()", false},
+    {"courbesButton", "Courbes", "courbes()", false},
     {"infoConfigButton", "Info sur la configuration", "iconfig()", false},
     {"langueButton", "Langue", "langue()", false},
     {"poidsButton", "Mesure du Poids", "sigMesPoids(int)", false},
@@ -102,7 +103,7 @@ TEST(Menu, EveryButtonEmitsItsSignalOnce) {
     button(page, c.button)->click();
     for (size_t j = 0; j < spies.size(); ++j) EXPECT_EQ(spies[j]->count(), j <= i ? 1 : 0);
   }
-  EXPECT_EQ(spies[4]->at(0).at(0).toInt(), 1);  // the weights only
+  EXPECT_EQ(spies[5]->at(0).at(0).toInt(), 1);  // the weights only (poidsButton)
   EXPECT_EQ(answers.shown.size(), 1u);
 }
 

@@ -206,6 +206,8 @@ TEST(cORV, EachPageOpensWithItsPausesAndItsCloseDeletesIt) {
        "mainScreen"},
       {"journalPage", [&](WindowPlant&) { emit menu(plant)->journal(); }, "-/-", "Esc",
        "mainScreen"},
+      {"courbesPage", [&](WindowPlant&) { emit menu(plant)->courbes(); }, "-/-", "Esc",
+       "mainScreen"},
       {"languePage", [&](WindowPlant&) { emit menu(plant)->langue(); }, "-/-", "EscButton",
        "mainScreen"},
       {"reapprentissagePage", [&](WindowPlant&) { emit menu(plant)->reapp(); }, "-/-",

@@ -4,7 +4,8 @@
 # the choice stored. Then a commissioned plant with its V2 card: the menu button, the
 # configuration menu behind the code, an intervention started, the reboot question answered
 # "Non", back to the main screen, the consultation menu and the journal, whose last entry is
-# the intervention. The same plant in German: the reboot question answered "Nein".
+# the intervention, then the curves, journalled when opened. The same plant in German: the
+# reboot question answered "Nein".
 set -u
 . "$ORV_SOURCE_DIR/tests/gui/support/xsession.sh"
 xsession_script
@@ -99,6 +100,20 @@ last=$(field textEdit 8 | sed 's/.*\\n//')
 case $last in *" : Event128 : 'TECH'") ;; *) fail "last journal entry: $last" ;; esac
 shot "$SCREENS/menus-xvfb-journal.png"
 [ "$(identify -format '%wx%h' "$SCREENS/menus-xvfb-journal.png")" = 640x480 ] || fail "screen shot size"
+# The curves beside the journal: the opening journalled, the range read under the notice.
+tap_widget Esc || fail "no Quitter on the journal"
+expect_page mainScreen
+tap 567 32
+expect_page choixPage
+tap_widget visualisationButton || fail "no consultation choice"
+expect_page menuPage
+tap_widget courbesButton || fail "no curves button"
+expect_page courbesPage
+eventually grep -q ";4000;;;ORV;$" "$B/home/ORV/journal.log" || fail "curves not journalled"
+notice_gone() { ! dump | grep -q "^busyNotice"$'\t'; }
+eventually notice_gone || fail "the curves are still read"
+[ -z "$(small_texts)$(cut_texts)" ] || fail "curves page: $(small_texts) $(cut_texts)"
+shot "$SCREENS/menus-xvfb-courbes.png"
 xsession_stop
 
 # --- The same plant in German: Qt's own texts of the boxes follow the language.

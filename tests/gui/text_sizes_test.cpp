@@ -196,9 +196,9 @@ TEST(PanelText, NoTextOfTheProgramsOtherPagesIsSmallerThan14PixelsUnlessItsPageG
 
   for (const char* slot :
        {"OnInfosHPFdisplay", "OnInfosCPdisplay", "OnInfosENERdisplay", "OnCalculMethod_Start",
-        "OnMenuConfigEnergieBtn", "OnMenuConfigJournalBtn", "OnMenuConfigLangueBtn",
-        "OnMenuConfigIConfig", "OnMenuConfigInfoNorvale", "OnFuseauHorraireDisplay",
-        "OnMenuAutoTest", "OnMenuCopyToUSB", "OnMenuTraceRoute"})
+        "OnMenuConfigEnergieBtn", "OnMenuConfigJournalBtn", "OnMenuConfigCourbesBtn",
+        "OnMenuConfigLangueBtn", "OnMenuConfigIConfig", "OnMenuConfigInfoNorvale",
+        "OnFuseauHorraireDisplay", "OnMenuAutoTest", "OnMenuCopyToUSB", "OnMenuTraceRoute"})
     walk.open(slot);
 
   // The HPF wizard, page by page.

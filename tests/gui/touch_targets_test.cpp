@@ -253,6 +253,7 @@ TEST(TouchTargets, NoControlOnAnyPageIsLowerThanAFinger) {
       {"poidsCtrlPage", nullptr,
        [](Walk& w) { QMetaObject::invokeMethod(w.window.get(), "OnPoidsCtrlDisplay", Q_ARG(int, 0)); }},
       {"journalPage", "OnMenuConfigJournalBtn", nullptr},
+      {"courbesPage", "OnMenuConfigCourbesBtn", nullptr},
       {"languePage", "OnMenuConfigLangueBtn", nullptr},
       {"reapprentissagePage", "OnMenuConfigResetLearn", nullptr},
       {"infoConfigPage", "OnMenuConfigIConfig", nullptr},

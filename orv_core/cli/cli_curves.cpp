@@ -1,0 +1,34 @@
+// "curves DAYS": the refrigerant mass and the leak rate of the curves page over the DAYS
+// days (1..180) that end at the program's clock: 1 from the day files, more from the
+// hourly means.
+#include <cstdio>
+#include <string>
+
+#include "ORV_massCurve.h"
+#include "cli.h"
+#include "orvPlatform.h"
+
+namespace {
+// Enough columns for any page; the values printed do not depend on them.
+constexpr int kColumns = 640;
+
+std::string fixed(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+int runCurves(const CliArgs& args) {
+  int days = 0;
+  if (args.size() != 1 || !cliParseInt(args[0], &days) || days < masscurve::kMinDays ||
+      days > masscurve::kMaxDays)
+    return cliUsage("curves");
+  const masscurve::Curve curve = masscurve::readCurve(days, orv::wallClockNow(), kColumns);
+  cliPrint("points", static_cast<long long>(curve.points));
+  cliPrint("mass_last_kg", curve.hasLast ? fixed(curve.lastMassKg, 2) : std::string("unknown"));
+  cliPrint("leak_rate_kg_month",
+           curve.rateKnown ? fixed(curve.rateKgPerMonth, 3) : std::string("unknown"));
+  return 0;
+}
+CliGroup group("curves", "curves DAYS (1..180)", &runCurves);
+}  // namespace

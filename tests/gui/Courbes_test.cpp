@@ -1,0 +1,286 @@
+// The curves page on a plant whose files the test generates: each range read under the
+// page's notice and drawn, in two languages, with its leak rate; a range without a valid
+// mass; the journal's event 4000 at each opening; and the drawing itself: unknown left
+// blank, the mass axis scaled to the data.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtTest/QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "Courbes.h"
+#include "MassCurveView.h"
+#include "core_device.h"
+#include "support/busy_notice.h"
+#include "support/orvqt_workdir.h"
+#include "support/screen_shot.h"
+#include "support/text_fits.h"
+
+namespace {
+
+// 31 March 2026, 00:10 UTC.
+constexpr time_t kNow = 1774915800;
+const char kClock[] = "2026-03-31 00:10:00";
+
+std::string utc(time_t when, const char* format) {
+  struct tm tm {};
+  gmtime_r(&when, &tm);
+  char text[32];
+  std::strftime(text, sizeof text, format, &tm);
+  return text;
+}
+
+// 180 days of hourly means losing 1.5 kg a month from 100 kg, one hour in 40 a marker;
+// the last 2 hours of day-file lines every 5 s (losing 0.5 kg a day), yesterday's on the
+// flash, today's on the RAM disk; a 3-day leak alarm and a
+// low-level alarm in the journal.
+void layPlant(const TestSandbox& box) {
+  std::string means;
+  for (int h = 180 * 24 - 1; h >= 0; --h) {
+    const time_t closes = kNow - 600 - static_cast<time_t>(h) * 3600;
+    const time_t pass = closes - 30;
+    struct tm tm {};
+    gmtime_r(&pass, &tm);
+    char line[160];
+    const double mass = 100.0 - 1.5 / 30.0 * (180.0 - h / 24.0) + ((h * 7) % 5) * 0.05;
+    std::snprintf(line, sizeof line, "%02d/%02d/%4d;%02d;720;%.2f;", tm.tm_mday, tm.tm_mon + 1,
+                  tm.tm_year + 1900, (tm.tm_hour + 1) % 24, h % 40 == 7 ? 999.0 : mass);
+    means += line + std::string("99.00;-1.00;0.00;-5.00;0.00;12.00;18.00;25.00;0;20.00;0;0;");
+    for (int field = 17; field <= 62; ++field) means += "0;";
+    means += "\n";
+  }
+  box.write("/home/ORV/moy.msr", means);
+  std::string day;
+  for (time_t t = kNow - 2 * 3600; t < kNow; t += 5) {
+    day += utc(t, "%Y-%m-%d %H:%M:%S;") + "\t";
+    char mass[32];
+    std::snprintf(mass, sizeof mass, "%.2f;",
+                  93.0 - 0.5 * static_cast<double>(t - kNow) / 86400.0 + ((t / 5) % 7) * 0.02);
+    day += mass;
+    for (int field = 2; field <= 68; ++field) day += "0.00;";
+    day += "\n";
+  }
+  box.write("/home/ORV/ORV_2026_03_30.msr", day.substr(0, day.find("2026-03-31")));
+  box.write("/ramdisk/ORV_2026_03_31.msr", day.substr(day.find("2026-03-31")));
+  box.write("/home/ORV/journal.log",
+            utc(kNow - 20 * 86400, "%d/%m/%Y;%H:%M:%S") + ";100;-6.45;-5.00;;\n" +
+                utc(kNow - 3 * 3600, "%d/%m/%Y;%H:%M:%S") + ";103;20000;19000;;\n");
+}
+
+// A plant's core (store and file service) at the test's clock.
+struct CurvesPlant : CoreDevice {
+  CurvesPlant()
+      : CoreDevice("MOYENNE_REFERENCE=98.5\nALARME_NIVEAU_MINI_G=20000\n"
+                   "CONFIG_CHARGE_FLUIDE=150\nFLAG_ALARM=0\n") {
+    testApplication();
+    setenv("TZ", "UTC", 1);
+    tzset();
+    setenv("ORV_CLOCK_START", kClock, 1);
+    orv::resetWallClock();
+  }
+  int journalled(const std::string& line) {
+    const std::vector<std::string> lines = journal();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+  }
+};
+
+QPushButton* button(QWidget& page, const char* name) {
+  return page.findChild<QPushButton*>(QLatin1String(name));
+}
+MassCurveView* view(QWidget& page) {
+  return page.findChild<MassCurveView*>(QStringLiteral("curveView"));
+}
+std::string rate(QWidget& page) {
+  return page.findChild<QLabel*>(QStringLiteral("rateLabel"))->text().toStdString();
+}
+
+// The page on the 640x480 panel, in a page stack as the main window holds it.
+struct Panel {
+  Panel() : page(new Courbes(&stack)) {
+    stack.resize(640, 480);
+    stack.addWidget(page);
+    stack.setCurrentWidget(page);
+    stack.show();
+  }
+  QStackedWidget stack;
+  Courbes* page;
+};
+
+// Waits for the page's reading: its notice shows, then goes.
+void readingShown(Courbes& page) {
+  EXPECT_NE(visibleNotice(&page), nullptr);
+  ASSERT_TRUE(noticeGone(&page));
+  ASSERT_TRUE(view(page)->hasCurve());
+}
+
+// Texts under 14 pixels, and what does not fit the panel.
+std::string unreadable(Courbes& page) {
+  std::string found = cutLabels(&page, QRect(page.mapToGlobal(QPoint(0, 0)), QSize(640, 480)));
+  for (QWidget* w : page.findChildren<QWidget*>())
+    if (w->isVisible() && QFontInfo(w->font()).pixelSize() < 14)
+      found += w->objectName().toStdString() + " under 14 px\n";
+  if (page.minimumSizeHint().width() > 640) found += "wider than the panel\n";
+  return found;
+}
+
+}  // namespace
+
+TEST(Courbes, EachRangeIsReadUnderTheNoticeAndDrawnInTwoLanguages) {
+  CurvesPlant plant;
+  layPlant(plant.box);
+  const struct {
+    const char* button;
+    int days;
+    int points;  // valid masses of the range
+  } ranges[] = {
+      {"range24hButton", 1, 2 * 3600 / 5},
+      {"range7dButton", 7, 7 * 24 - 7 * 24 / 40 - 1},
+      {"range30dButton", 30, 30 * 24 - 30 * 24 / 40},
+      {"range180dButton", 180, 180 * 24 - 180 * 24 / 40},
+  };
+  int openings = 0;
+  for (const char* code : {"fr", "de"}) {
+    SCOPED_TRACE(code);
+    PanelLanguage language(code);
+    ASSERT_TRUE(language.loaded);
+    Panel panel;
+    Courbes& page = *panel.page;
+    page.open();
+    ++openings;
+    readingShown(page);
+    EXPECT_EQ(page.shownDays(), 7);
+    EXPECT_TRUE(button(page, "range7dButton")->isChecked());
+    for (const auto& r : ranges) {
+      SCOPED_TRACE(r.days);
+      QTest::mouseClick(button(page, r.button), Qt::LeftButton);
+      readingShown(page);
+      const masscurve::Curve& curve = view(page)->curve();
+      EXPECT_EQ(curve.days, r.days);
+      EXPECT_EQ(curve.fromDayFiles, r.days == 1);
+      EXPECT_NEAR(curve.points, r.points, 1);
+      // One column per pixel of the plot.
+      EXPECT_EQ(static_cast<int>(curve.columns.size()), view(page)->plotArea().width());
+      EXPECT_TRUE(button(page, r.button)->isChecked());
+      ASSERT_TRUE(curve.rateKnown);
+      char perMonth[32];
+      std::snprintf(perMonth, sizeof perMonth, "%.2f", curve.rateKgPerMonth);
+      EXPECT_NE(rate(page).find(perMonth), std::string::npos) << rate(page);
+      EXPECT_EQ(rate(page).find("---"), std::string::npos) << rate(page);
+      if (r.days > 1) {
+        EXPECT_NEAR(curve.rateKgPerMonth, -1.5, 0.15);
+      }
+      EXPECT_EQ(unreadable(page), "");
+      saveScreen(&page, "Courbes-" + std::to_string(r.days) + "-" + code);
+    }
+    if (std::string(code) == "de") {
+      EXPECT_EQ(button(page, "range7dButton")->text().toStdString(), "7 Tage");
+      EXPECT_EQ(rate(page).rfind("Leckrate", 0), 0u) << rate(page);
+    }
+  }
+  ASSERT_TRUE(offGuiWorkEnded());
+  // Journalled at each opening, not at each range.
+  EXPECT_EQ(plant.journalled("4000;;;ORV;"), openings);
+}
+
+TEST(Courbes, ARangeWithoutAValidMassSaysSoAndHasNoRate) {
+  CurvesPlant plant;
+  plant.box.write("/home/ORV/moy.msr", "31/03/2026;00;720;999.00;0;0;0;0;0;0;0;0;0;0;0;\n");
+  Panel panel;
+  Courbes& page = *panel.page;
+  page.open();
+  readingShown(page);
+  EXPECT_EQ(view(page)->curve().points, 0);
+  EXPECT_EQ(rate(page), "Taux de fuite : --- kg/mois (--- %/an)");
+  saveScreen(&page, "Courbes-no-valid-mass");
+  ASSERT_TRUE(offGuiWorkEnded());
+}
+
+// A curve of `days` days over `columns` columns, each of masses from `kg` - `spread` to
+// `kg` + `spread` joined to the previous one, except the columns [gapFrom, gapTo), which
+// hold nothing.
+masscurve::Curve steadyCurve(int days, int columns, float kg, float spread, int gapFrom = 0,
+                             int gapTo = 0) {
+  masscurve::Curve curve;
+  curve.days = days;
+  curve.end = kNow;
+  curve.start = kNow - days * 86400;
+  curve.columns.resize(columns);
+  for (int j = 0; j < columns; ++j) {
+    if (j >= gapFrom && j < gapTo) continue;
+    masscurve::Column& c = curve.columns[j];
+    c.points = 1;
+    c.minKg = kg - spread;
+    c.maxKg = kg + spread;
+    c.meanKg = kg;
+    c.joinsPrevious = j != 0 && j != gapTo;
+    curve.points += c.points;
+  }
+  curve.minKg = kg - spread;
+  curve.maxKg = kg + spread;
+  return curve;
+}
+
+// The drawing of a curve with a gap: nothing of the curve's colour between the two parts,
+// the axis scaled to the masses (not to 0 or 999), a far threshold only named in the
+// legend, a near reference taken into the axis.
+TEST(MassCurveView, UnknownIsLeftBlankAndTheAxisFollowsTheData) {
+  testApplication();
+  const masscurve::Curve curve = steadyCurve(7, 100, 100.0f, 0.2f, 40, 60);
+  MassCurveView v;
+  v.resize(620, 340);
+  MassCurveView::Levels levels;
+  levels.referenceKg = 101.0;
+  levels.thresholdKg = 10.0;
+  v.setCurve(curve, levels);
+  EXPECT_LE(v.axisLowKg(), 99.8);
+  EXPECT_GE(v.axisLowKg(), 99.0);
+  EXPECT_GE(v.axisHighKg(), 101.0);
+  EXPECT_LE(v.axisHighKg(), 102.0);
+
+  QImage image(v.size(), QImage::Format_RGB32);
+  v.render(&image);
+  image.save(QString::fromStdString(screenShotDir() + "/MassCurveView-gap.png"));
+  const QRect plot = v.plotArea();
+  auto curveColoured = [&](int x) {
+    for (int y = plot.top() + 1; y < plot.bottom(); ++y) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.blue() > 120 && c.red() < 60 && c.green() < 110) return true;
+    }
+    return false;
+  };
+  const int gapFrom = plot.left() + 40 * plot.width() / 100 + 2;
+  const int gapTo = plot.left() + 60 * plot.width() / 100 - 2;
+  for (int x = gapFrom; x < gapTo; ++x) EXPECT_FALSE(curveColoured(x)) << x;
+  EXPECT_TRUE(curveColoured(plot.left() + 20 * plot.width() / 100));
+  EXPECT_TRUE(curveColoured(plot.left() + 80 * plot.width() / 100));
+  EXPECT_GE(QFontInfo(v.font()).pixelSize(), 14);
+}
+
+// With every line named (two of them beyond the axis) and an alarm marked, the legend fits
+// above the plot in each language.
+TEST(MassCurveView, TheLegendFitsAboveThePlotInEveryLanguage) {
+  testApplication();
+  masscurve::Curve curve = steadyCurve(30, 552, 1250.0f, 0.0f);
+  curve.columns[300].alarms = masscurve::kLeakAlarm | masscurve::kLowLevelAlarm;
+  MassCurveView::Levels levels;
+  levels.referenceKg = 1250.5;
+  levels.thresholdKg = 1000.0;
+  levels.pumpDownThresholdKg = 1999.0;
+  for (const char* code : kPanelLanguages) {
+    SCOPED_TRACE(code);
+    PanelLanguage language(code);
+    ASSERT_TRUE(language.loaded);
+    Panel panel;
+    MassCurveView* v = view(*panel.page);
+    v->setCurve(curve, levels);
+    EXPECT_LE(v->legendWidth(), v->legendRoom());
+    if (std::string(code) == "ru") saveScreen(&panel.stack, "Courbes-legend-ru");
+  }
+}

@@ -32,6 +32,12 @@ QPushButton* button(MainWindow& w, const char* name) {
 
 const std::string kStateFile = "/home/ORV/orv_test.cfg";
 
+// The reboot the bench armed: its timer still running, or, on a machine slow enough that the
+// steps after the arming took longer than its delay, already recorded by the reboot stub.
+bool rebootArmed(const MainWindow& w, const TestSandbox& box) {
+  return w.rebootTimer.isActive() || box.platformCalls().find("reboot") != std::string::npos;
+}
+
 class BenchWindow : public SftpServerTest {
 protected:
   void SetUp() override {
@@ -80,7 +86,7 @@ TEST_F(BenchWindow, PassedFirstRunWritesTheStateAndArmsTheReboot) {
                       &missing))
       << "missing or out of order: " << missing;
   EXPECT_EQ(box.read(kStateFile), "1\n0\n127.0.0.1\n");
-  EXPECT_TRUE(window->rebootTimer.isActive());
+  EXPECT_TRUE(rebootArmed(*window, box));
   EXPECT_EQ(window->rebootTimer.interval(), 5000);
   EXPECT_TRUE(window->rebootTimer.isSingleShot());
 
@@ -141,7 +147,7 @@ TEST_F(BenchWindow, CardProbesMissingFailRunTwo) {
                       &missing))
       << missing;
   EXPECT_FALSE(box.exists(kStateFile));
-  EXPECT_TRUE(window->rebootTimer.isActive());
+  EXPECT_TRUE(rebootArmed(*window, box));
   EXPECT_EQ(window->rebootTimer.interval(), 2000);
   const std::string interfaces = box.read("/etc/network/interfaces");
   EXPECT_EQ(interfaces.substr(interfaces.size() - 22), "iface eth0 inet dhcp\n\n");
@@ -168,7 +174,7 @@ TEST_F(BenchWindow, ThirdPassedRunHandsTheBoardToOrvQT) {
               staticInterfaces("192.168.1.48", "255.255.255.0", "192.168.1.1"));
     EXPECT_EQ(networkCalls(box), (std::vector<std::string>{"ifconfig wlan0 down", "ifconfig eth0 down",
                                                            "networking stop", "networking restart"}));
-    EXPECT_TRUE(window->rebootTimer.isActive());
+    EXPECT_TRUE(rebootArmed(*window, box));
     EXPECT_EQ(window->rebootTimer.interval(), 5000);
     // The log scrolled to its end shows each of its lines whole, wrapped.
     EXPECT_EQ(cutListLines(window->resultPage()->list()), "");
@@ -211,7 +217,7 @@ TEST_F(BenchWindow, RestoreFromTheUsbKeyThenTheEndOfTheBench) {
   EXPECT_FALSE(box.exists(kStateFile));
   EXPECT_EQ(box.read("/etc/network/interfaces"),
             staticInterfaces("192.168.1.48", "255.255.255.0", "192.168.1.1"));
-  EXPECT_TRUE(window->rebootTimer.isActive());
+  EXPECT_TRUE(rebootArmed(*window, box));
   EXPECT_EQ(window->rebootTimer.interval(), 5000);
 }
 

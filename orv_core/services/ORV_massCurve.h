@@ -34,7 +34,7 @@ constexpr int kMinHoursPerDay = 20;
 // ...and a rate on at least this many daily means.
 constexpr int kMinDailyMeans = 3;
 // Two day-file lines further apart than this have missing lines between them (the pass
-// paused, the program stopped): the curve breaks there and the time counts as uncovered.
+// paused, the program stopped): the curve breaks there.
 constexpr long kMaxLineGapS = 300;
 // Two hourly means further apart than this have an hour missing between them.
 constexpr long kMaxMeansGapS = 5400;

@@ -572,8 +572,28 @@ veuillez patienter...</source>
 bitte warten...</translation>
     </message>
     <message>
-        <source>Taux de fuite : %1 kg/mois (%2 %/an)</source>
-        <translation>Leckrate: %1 kg/Monat (%2 %/Jahr)</translation>
+        <source>Écart sur 24 h : --- kg</source>
+        <translation>Schwankung in 24 h: --- kg</translation>
+    </message>
+    <message>
+        <source>Écart sur 24 h : %1 kg (%2 à %3 kg)</source>
+        <translation>Schwankung in 24 h: %1 kg (%2 bis %3 kg)</translation>
+    </message>
+    <message>
+        <source>Taux de fuite : --- (%1 jours de mesures requis)</source>
+        <translation>Leckrate: --- (%1 Tage Messwerte nötig)</translation>
+    </message>
+    <message>
+        <source>Pas de tendance mesurable (moins de %1 kg/mois)</source>
+        <translation>Kein messbarer Trend (unter %1 kg/Monat)</translation>
+    </message>
+    <message>
+        <source>Taux de fuite : %1 ± %2 kg/mois (%3 %/an)</source>
+        <translation>Leckrate: %1 ± %2 kg/Monat (%3 %/Jahr)</translation>
+    </message>
+    <message>
+        <source>Gain de masse : %1 ± %2 kg/mois (%3 %/an)</source>
+        <translation>Massezunahme: %1 ± %2 kg/Monat (%3 %/Jahr)</translation>
     </message>
 </context>
 <context>

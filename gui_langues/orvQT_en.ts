@@ -572,8 +572,28 @@ veuillez patienter...</source>
 please wait...</translation>
     </message>
     <message>
-        <source>Taux de fuite : %1 kg/mois (%2 %/an)</source>
-        <translation>Leak rate: %1 kg/month (%2 %/year)</translation>
+        <source>Écart sur 24 h : --- kg</source>
+        <translation>24 h swing: --- kg</translation>
+    </message>
+    <message>
+        <source>Écart sur 24 h : %1 kg (%2 à %3 kg)</source>
+        <translation>24 h swing: %1 kg (%2 to %3 kg)</translation>
+    </message>
+    <message>
+        <source>Taux de fuite : --- (%1 jours de mesures requis)</source>
+        <translation>Leak rate: --- (%1 days of measurements needed)</translation>
+    </message>
+    <message>
+        <source>Pas de tendance mesurable (moins de %1 kg/mois)</source>
+        <translation>No measurable trend (under %1 kg/month)</translation>
+    </message>
+    <message>
+        <source>Taux de fuite : %1 ± %2 kg/mois (%3 %/an)</source>
+        <translation>Leak rate: %1 ± %2 kg/month (%3 %/year)</translation>
+    </message>
+    <message>
+        <source>Gain de masse : %1 ± %2 kg/mois (%3 %/an)</source>
+        <translation>Mass gain: %1 ± %2 kg/month (%3 %/year)</translation>
     </message>
 </context>
 <context>

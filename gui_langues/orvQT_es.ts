@@ -572,8 +572,28 @@ veuillez patienter...</source>
 espere por favor...</translation>
     </message>
     <message>
-        <source>Taux de fuite : %1 kg/mois (%2 %/an)</source>
-        <translation>Tasa de fuga: %1 kg/mes (%2 %/año)</translation>
+        <source>Écart sur 24 h : --- kg</source>
+        <translation>Variación en 24 h: --- kg</translation>
+    </message>
+    <message>
+        <source>Écart sur 24 h : %1 kg (%2 à %3 kg)</source>
+        <translation>Variación en 24 h: %1 kg (%2 a %3 kg)</translation>
+    </message>
+    <message>
+        <source>Taux de fuite : --- (%1 jours de mesures requis)</source>
+        <translation>Tasa de fuga: --- (se necesitan %1 días de medidas)</translation>
+    </message>
+    <message>
+        <source>Pas de tendance mesurable (moins de %1 kg/mois)</source>
+        <translation>Sin tendencia medible (menos de %1 kg/mes)</translation>
+    </message>
+    <message>
+        <source>Taux de fuite : %1 ± %2 kg/mois (%3 %/an)</source>
+        <translation>Tasa de fuga: %1 ± %2 kg/mes (%3 %/año)</translation>
+    </message>
+    <message>
+        <source>Gain de masse : %1 ± %2 kg/mois (%3 %/an)</source>
+        <translation>Aumento de masa: %1 ± %2 kg/mes (%3 %/año)</translation>
     </message>
 </context>
 <context>

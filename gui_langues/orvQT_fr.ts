@@ -572,8 +572,28 @@ veuillez patienter...</source>
 veuillez patienter...</translation>
     </message>
     <message>
-        <source>Taux de fuite : %1 kg/mois (%2 %/an)</source>
-        <translation>Taux de fuite : %1 kg/mois (%2 %/an)</translation>
+        <source>Écart sur 24 h : --- kg</source>
+        <translation>Écart sur 24 h : --- kg</translation>
+    </message>
+    <message>
+        <source>Écart sur 24 h : %1 kg (%2 à %3 kg)</source>
+        <translation>Écart sur 24 h : %1 kg (%2 à %3 kg)</translation>
+    </message>
+    <message>
+        <source>Taux de fuite : --- (%1 jours de mesures requis)</source>
+        <translation>Taux de fuite : --- (%1 jours de mesures requis)</translation>
+    </message>
+    <message>
+        <source>Pas de tendance mesurable (moins de %1 kg/mois)</source>
+        <translation>Pas de tendance mesurable (moins de %1 kg/mois)</translation>
+    </message>
+    <message>
+        <source>Taux de fuite : %1 ± %2 kg/mois (%3 %/an)</source>
+        <translation>Taux de fuite : %1 ± %2 kg/mois (%3 %/an)</translation>
+    </message>
+    <message>
+        <source>Gain de masse : %1 ± %2 kg/mois (%3 %/an)</source>
+        <translation>Gain de masse : %1 ± %2 kg/mois (%3 %/an)</translation>
     </message>
 </context>
 <context>

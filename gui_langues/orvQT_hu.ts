@@ -572,8 +572,28 @@ veuillez patienter...</source>
 kérem várjon...</translation>
     </message>
     <message>
-        <source>Taux de fuite : %1 kg/mois (%2 %/an)</source>
-        <translation>Szivárgás: %1 kg/hónap (%2 %/év)</translation>
+        <source>Écart sur 24 h : --- kg</source>
+        <translation>24 órás ingadozás: --- kg</translation>
+    </message>
+    <message>
+        <source>Écart sur 24 h : %1 kg (%2 à %3 kg)</source>
+        <translation>24 órás ingadozás: %1 kg (%2 – %3 kg)</translation>
+    </message>
+    <message>
+        <source>Taux de fuite : --- (%1 jours de mesures requis)</source>
+        <translation>Szivárgás: --- (%1 nap mérése szükséges)</translation>
+    </message>
+    <message>
+        <source>Pas de tendance mesurable (moins de %1 kg/mois)</source>
+        <translation>Nincs mérhető trend (%1 kg/hónap alatt)</translation>
+    </message>
+    <message>
+        <source>Taux de fuite : %1 ± %2 kg/mois (%3 %/an)</source>
+        <translation>Szivárgás: %1 ± %2 kg/hónap (%3 %/év)</translation>
+    </message>
+    <message>
+        <source>Gain de masse : %1 ± %2 kg/mois (%3 %/an)</source>
+        <translation>Tömegnövekedés: %1 ± %2 kg/hónap (%3 %/év)</translation>
     </message>
 </context>
 <context>

@@ -572,8 +572,28 @@ veuillez patienter...</source>
 attendere prego...</translation>
     </message>
     <message>
-        <source>Taux de fuite : %1 kg/mois (%2 %/an)</source>
-        <translation>Tasso di perdita: %1 kg/mese (%2 %/anno)</translation>
+        <source>Écart sur 24 h : --- kg</source>
+        <translation>Escursione in 24 h: --- kg</translation>
+    </message>
+    <message>
+        <source>Écart sur 24 h : %1 kg (%2 à %3 kg)</source>
+        <translation>Escursione in 24 h: %1 kg (da %2 a %3 kg)</translation>
+    </message>
+    <message>
+        <source>Taux de fuite : --- (%1 jours de mesures requis)</source>
+        <translation>Tasso di perdita: --- (servono %1 giorni di misure)</translation>
+    </message>
+    <message>
+        <source>Pas de tendance mesurable (moins de %1 kg/mois)</source>
+        <translation>Nessuna tendenza misurabile (meno di %1 kg/mese)</translation>
+    </message>
+    <message>
+        <source>Taux de fuite : %1 ± %2 kg/mois (%3 %/an)</source>
+        <translation>Tasso di perdita: %1 ± %2 kg/mese (%3 %/anno)</translation>
+    </message>
+    <message>
+        <source>Gain de masse : %1 ± %2 kg/mois (%3 %/an)</source>
+        <translation>Aumento di massa: %1 ± %2 kg/mese (%3 %/anno)</translation>
     </message>
 </context>
 <context>

@@ -572,8 +572,28 @@ veuillez patienter...</source>
 even geduld...</translation>
     </message>
     <message>
-        <source>Taux de fuite : %1 kg/mois (%2 %/an)</source>
-        <translation>Lekkage: %1 kg/maand (%2 %/jaar)</translation>
+        <source>Écart sur 24 h : --- kg</source>
+        <translation>Schommeling in 24 u: --- kg</translation>
+    </message>
+    <message>
+        <source>Écart sur 24 h : %1 kg (%2 à %3 kg)</source>
+        <translation>Schommeling in 24 u: %1 kg (%2 tot %3 kg)</translation>
+    </message>
+    <message>
+        <source>Taux de fuite : --- (%1 jours de mesures requis)</source>
+        <translation>Lekkage: --- (%1 dagen metingen nodig)</translation>
+    </message>
+    <message>
+        <source>Pas de tendance mesurable (moins de %1 kg/mois)</source>
+        <translation>Geen meetbare trend (minder dan %1 kg/maand)</translation>
+    </message>
+    <message>
+        <source>Taux de fuite : %1 ± %2 kg/mois (%3 %/an)</source>
+        <translation>Lekkage: %1 ± %2 kg/maand (%3 %/jaar)</translation>
+    </message>
+    <message>
+        <source>Gain de masse : %1 ± %2 kg/mois (%3 %/an)</source>
+        <translation>Massatoename: %1 ± %2 kg/maand (%3 %/jaar)</translation>
     </message>
 </context>
 <context>

@@ -572,8 +572,28 @@ veuillez patienter...</source>
 пожалуйста, подождите...</translation>
     </message>
     <message>
-        <source>Taux de fuite : %1 kg/mois (%2 %/an)</source>
-        <translation>Утечка: %1 кг/мес (%2 %/год)</translation>
+        <source>Écart sur 24 h : --- kg</source>
+        <translation>Колебание за 24 ч: --- кг</translation>
+    </message>
+    <message>
+        <source>Écart sur 24 h : %1 kg (%2 à %3 kg)</source>
+        <translation>Колебание за 24 ч: %1 кг (от %2 до %3 кг)</translation>
+    </message>
+    <message>
+        <source>Taux de fuite : --- (%1 jours de mesures requis)</source>
+        <translation>Утечка: --- (нужно %1 дня измерений)</translation>
+    </message>
+    <message>
+        <source>Pas de tendance mesurable (moins de %1 kg/mois)</source>
+        <translation>Нет измеримого тренда (менее %1 кг/мес)</translation>
+    </message>
+    <message>
+        <source>Taux de fuite : %1 ± %2 kg/mois (%3 %/an)</source>
+        <translation>Утечка: %1 ± %2 кг/мес (%3 %/год)</translation>
+    </message>
+    <message>
+        <source>Gain de masse : %1 ± %2 kg/mois (%3 %/an)</source>
+        <translation>Прирост массы: %1 ± %2 кг/мес (%3 %/год)</translation>
     </message>
 </context>
 <context>

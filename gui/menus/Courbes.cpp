@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QPushButton>
 
+#include <cmath>
+
 #include "BusyNotice.h"
 #include "ORV_core.h"
 #include "ORV_fileManip.h"
@@ -20,8 +22,8 @@ ORV_fileManip* fileService() {
   return core ? core->ORV_fileManip_Ptr() : nullptr;
 }
 
-QString rateText(double value, int decimals) {
-  // A rate that rounds to nothing reads 0, not -0.
+// A figure to `decimals` decimals; one that rounds to nothing reads 0, not -0.
+QString figure(double value, int decimals) {
   const QString text = QString::number(value, 'f', decimals);
   return QString::number(0.0, 'f', decimals) == QString(text).remove(QLatin1Char('-'))
              ? QString::number(0.0, 'f', decimals)
@@ -65,7 +67,8 @@ void Courbes::read(int days, bool journal) {
       [days, columns, files, datas] {
         if (files) files->write_logfile(E_EVT_CONSULT_COURBES, nullptr, nullptr, "ORV");
         Reading r;
-        r.curve = masscurve::readCurve(days, orv::wallClockNow(), columns);
+        r.curve = masscurve::readCurve(days, orv::wallClockNow(), columns,
+                                       datas ? masscurve::plantOf(*datas) : masscurve::Plant());
         if (datas) {
           auto key = [datas](const char* keyword) {
             return datas->getCFG_struct(orvDatas::getCFG_ID_fromKeyString(keyword));
@@ -91,16 +94,40 @@ void Courbes::showReading(const Reading& reading) {
   showRate();
 }
 
-void Courbes::showRate() {
-  const masscurve::Curve& curve = ui->curveView->curve();
+QString Courbes::figureText(const masscurve::Curve& curve, double chargeKg) {
   const QString unknown = QStringLiteral("---");
+  if (curve.fromDayFiles) {
+    if (curve.points == 0) return tr("Écart sur 24 h : --- kg");
+    return tr("Écart sur 24 h : %1 kg (%2 à %3 kg)")
+        .arg(figure(static_cast<double>(curve.maxKg) - curve.minKg, 2), figure(curve.minKg, 2),
+             figure(curve.maxKg, 2));
+  }
+  if (!curve.rateKnown)
+    return tr("Taux de fuite : --- (%1 jours de mesures requis)").arg(masscurve::kMinDailyMeans);
+  const double rate = curve.rateKgPerMonth;
+  const double ci = curve.rateCi95KgPerMonth;
+  // The interval holds 0: neither a loss nor a gain is shown, only how small either is.
+  if (std::fabs(rate) <= ci)
+    return tr("Pas de tendance mesurable (moins de %1 kg/mois)")
+        .arg(figure(std::fabs(rate) + ci, 2));
   double percent = 0.0;
-  const bool shown = ui->curveView->hasCurve();
-  const QString perMonth = shown && curve.rateKnown ? rateText(curve.rateKgPerMonth, 2) : unknown;
-  const QString perYear = shown && masscurve::ratePercentPerYear(curve, chargeKg_, &percent)
-                              ? rateText(percent, 1)
+  const QString perYear = masscurve::ratePercentPerYear(curve, chargeKg, &percent)
+                              ? figure(std::fabs(percent), 1)
                               : unknown;
-  ui->rateLabel->setText(tr("Taux de fuite : %1 kg/mois (%2 %/an)").arg(perMonth, perYear));
+  // A falling mass is a leak, its rate a positive figure; a rising one is named a gain.
+  const QString text = rate < 0.0 ? tr("Taux de fuite : %1 ± %2 kg/mois (%3 %/an)")
+                                  : tr("Gain de masse : %1 ± %2 kg/mois (%3 %/an)");
+  return text.arg(figure(std::fabs(rate), 2), figure(ci, 2), perYear);
+}
+
+void Courbes::showRate() {
+  if (ui->curveView->hasCurve()) {
+    ui->rateLabel->setText(figureText(ui->curveView->curve(), chargeKg_));
+  } else {
+    masscurve::Curve none;
+    none.fromDayFiles = days_ == 1;
+    ui->rateLabel->setText(figureText(none, chargeKg_));
+  }
 }
 
 void Courbes::changeEvent(QEvent* e) {

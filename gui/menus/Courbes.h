@@ -1,6 +1,6 @@
-// The curves page: the refrigerant mass over 24 hours (the day files), 7, 30 or 180 days
-// (the hourly means) with the leak rate over the range, the reference mass, the low-level
-// thresholds and the journal's alarms. The files are read in a thread of their own under
+// The curves page: the refrigerant mass over 24 hours (the day files) with the day's swing,
+// or over 7, 30 or 180 days (the hourly means) with the leak rate of the daily means and its
+// 95 % interval, the reference mass, the low-level thresholds and the journal's alarms. The files are read in a thread of their own under
 // the page's notice; the page is journalled (event 4000) each time the menu opens it.
 #pragma once
 
@@ -30,6 +30,12 @@ class Courbes : public cConfigurationWidget {
   // Reads and shows the `days` days (1, 7, 30 or 180) that end now.
   void showRange(int days);
   int shownDays() const { return days_; }
+
+  // The line under the curve: over 24 hours the swing (lowest to highest mass); beyond, the
+  // leak rate of a falling mass as a positive figure with its 95 % interval and in % of
+  // `chargeKg` a year, a rising mass named a gain, "no measurable trend" when the interval
+  // holds 0, and why there is no rate when there is none.
+  static QString figureText(const masscurve::Curve& curve, double chargeKg);
 
  signals:
   void esc_Courbes();

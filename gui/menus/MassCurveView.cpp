@@ -19,6 +19,10 @@ constexpr int kRight = 14;
 constexpr int kTop = 28;
 constexpr int kBottom = 26;
 constexpr int kTickLength = 4;
+// The mass axis's lowest and highest marks lie this far inside the frame, so that a
+// threshold or a mass at an end of the axis (an empty receiver at 0 kg) is drawn inside
+// the plot, clear of its frame.
+constexpr int kAxisInsetPx = 8;
 // The mass axis spans at least this much, so that a steady charge does not show its noise
 // as swings.
 constexpr double kMinSpanKg = 1.0;
@@ -174,8 +178,10 @@ void MassCurveView::scaleMassAxis() {
 
 int MassCurveView::yOf(double kg) const {
   const QRect plot = plotArea();
-  return plot.bottom() - static_cast<int>(std::lround((kg - lowKg_) / (highKg_ - lowKg_) *
-                                                      (plot.height() - 1)));
+  const int inset = plot.height() > 4 * kAxisInsetPx ? kAxisInsetPx : 0;
+  return plot.bottom() - inset -
+         static_cast<int>(std::lround((kg - lowKg_) / (highKg_ - lowKg_) *
+                                      (plot.height() - 1 - 2 * inset)));
 }
 
 int MassCurveView::xOfColumn(int column) const {
@@ -254,7 +260,7 @@ void MassCurveView::drawMassAxis(QPainter& painter) {
     const double kg = lowKg_ + i * stepKg_;
     const int y = yOf(kg);
     painter.setPen(QPen(kGrid, 1));
-    if (i > 0 && i < steps) painter.drawLine(plot.left() + 1, y, plot.right() - 1, y);
+    painter.drawLine(plot.left() + 1, y, plot.right() - 1, y);
     painter.setPen(QPen(kFrame, 1));
     painter.drawLine(plot.left() - kTickLength, y, plot.left(), y);
     painter.setPen(kText);

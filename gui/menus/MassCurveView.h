@@ -1,8 +1,9 @@
 // The refrigerant mass against time as the curves page shows it, drawn with QPainter: the
 // mass axis in kg scaled to the data, the time axis with dates or hours, the mean of each
 // column joined where nothing unknown lies between (its minimum and maximum as a bar), the
-// reference mass and the low-level thresholds as horizontal lines, and the journal's leak
-// alarms as marks along the top; a legend above the plot names the lines and the marks,
+// reference mass and the low-level thresholds as horizontal lines (inside the plot, clear of
+// its frame, as are masses at an end of the axis), and the journal's leak alarms as marks
+// along the top; a legend above the plot names the lines and the marks,
 // never covering the curve. Unknown stays blank: a range without a valid mass says so.
 #pragma once
 

@@ -1,6 +1,6 @@
 // "curves DAYS": the refrigerant mass and the leak rate of the curves page over the DAYS
 // days (1..180) that end at the program's clock: 1 from the day files, more from the
-// hourly means.
+// hourly means, the masses bounded by the configured receivers and reference.
 #include <cstdio>
 #include <string>
 
@@ -23,11 +23,15 @@ int runCurves(const CliArgs& args) {
   if (args.size() != 1 || !cliParseInt(args[0], &days) || days < masscurve::kMinDays ||
       days > masscurve::kMaxDays)
     return cliUsage("curves");
-  const masscurve::Curve curve = masscurve::readCurve(days, orv::wallClockNow(), kColumns);
+  const masscurve::Curve curve = masscurve::readCurve(days, orv::wallClockNow(), kColumns,
+                                                      masscurve::plantOf(*cliStore()));
+  const std::string unknown = "unknown";
   cliPrint("points", static_cast<long long>(curve.points));
-  cliPrint("mass_last_kg", curve.hasLast ? fixed(curve.lastMassKg, 2) : std::string("unknown"));
-  cliPrint("leak_rate_kg_month",
-           curve.rateKnown ? fixed(curve.rateKgPerMonth, 3) : std::string("unknown"));
+  cliPrint("mass_last_kg", curve.hasLast ? fixed(curve.lastMassKg, 2) : unknown);
+  // Signed: negative for a loss.
+  cliPrint("leak_rate_kg_month", curve.rateKnown ? fixed(curve.rateKgPerMonth, 3) : unknown);
+  cliPrint("leak_rate_ci95_kg_month",
+           curve.rateKnown ? fixed(curve.rateCi95KgPerMonth, 3) : unknown);
   return 0;
 }
 CliGroup group("curves", "curves DAYS (1..180)", &runCurves);

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <utility>
 
+#include "orvLineFile.h"
 #include "orvPlatform.h"
 #include "orv_utils.h"
 
@@ -34,6 +35,23 @@ bool finiteNumber(const std::string& piece, double* value) {
 }
 
 bool plausibleRecordCount(double count) { return count >= 0.0 && count <= kMaxRecordsPerLine; }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whole digits text[from, to) without a leading 0 (but "0" itself), as "%d" writes them.
+bool plainDigits(const char* text, size_t from, size_t to) {
+  if (from >= to || (text[from] == '0' && to - from > 1)) return false;
+  for (size_t i = from; i < to; ++i)
+    if (!isDigit(text[i])) return false;
+  return true;
+}
+
+// A record count as "%d" writes it.
+bool readRecordCount(const std::string& text, double* count) {
+  if (text.size() > 9 || !plainDigits(text.data(), 0, text.size())) return false;
+  *count = std::strtod(text.c_str(), nullptr);
+  return plausibleRecordCount(*count);
+}
 }  // namespace
 
 bool plausibleMassKg(double mass) {
@@ -42,7 +60,28 @@ bool plausibleMassKg(double mass) {
 
 bool weighedMassKg(double mass) { return plausibleMassKg(mass) && mass != 0.0; }
 
-bool parseLine(std::string text, Line* out) {
+bool readMassKg(const char* text, size_t size, double* massKg) {
+  // No plausible mass takes more than "-99999.00".
+  if (size < 4 || size > 9) return false;
+  const size_t from = text[0] == '-' ? 1 : 0;
+  const size_t point = size - 3;
+  if (text[point] != '.' || !isDigit(text[point + 1]) || !isDigit(text[point + 2]) ||
+      !plainDigits(text, from, point))
+    return false;
+  const std::string number(text, size);
+  const double mass = std::strtod(number.c_str(), nullptr);
+  if (!plausibleMassKg(mass)) return false;
+  *massKg = mass == 0.0 ? 0.0 : mass;  // "-0.00" is 0
+  return true;
+}
+
+double plantBoundKg(double fullKg, double referenceKg, double medianKg) {
+  if (!(fullKg > 0.0)) return kMaxMassKg;
+  const double history = std::max(referenceKg > 0.0 ? referenceKg : 0.0, medianKg);
+  return std::min(std::max(fullKg, 2.0 * history), kMaxMassKg);
+}
+
+bool readLine(std::string text, Fields* out) {
   if (!text.empty() && text.back() == '\r') text.pop_back();
   char separator;
   if (text.find(';') != std::string::npos) {
@@ -54,26 +93,36 @@ bool parseLine(std::string text, Line* out) {
   }
   std::vector<std::string> pieces = nonEmptyPieces(text, separator);
   if (static_cast<int>(pieces.size()) < kMinFields) return false;
-  double count = 0.0;
-  double mass = 0.0;
-  if (!finiteNumber(pieces[2], &count) || !finiteNumber(pieces[3], &mass)) return false;
+  double number = 0.0;
+  if (!finiteNumber(pieces[2], &number) || !finiteNumber(pieces[3], &number)) return false;
+  Fields fields;
+  fields.recordsKnown = readRecordCount(pieces[2], &fields.records);
+  fields.massKnown = readMassKg(pieces[3], &fields.massKg);
+  fields.marker = static_cast<int>(std::strtol(pieces[12].c_str(), nullptr, 10));
+  *out = fields;
+  return true;
+}
+
+bool parseLine(std::string text, Line* out) {
+  Fields fields;
+  if (!readLine(std::move(text), &fields)) return false;
   // Older software wrote 0.00 for an hour without a valid weight: such an hour weighs
   // nothing either (an empty receiver is the low-level alarm's, on the live mass).
-  const bool weighs = plausibleRecordCount(count) && weighedMassKg(mass);
+  const bool weighs = fields.recordsKnown && fields.massKnown && fields.massKg != 0.0;
   Line line;
-  line.n_enr = weighs ? static_cast<float>(count) : 0.0f;
-  line.massKg = weighs ? static_cast<float>(mass) : 0.0f;
-  line.marker = static_cast<int>(std::strtol(pieces[12].c_str(), nullptr, 10));
+  line.n_enr = weighs ? static_cast<float>(fields.records) : 0.0f;
+  line.massKg = weighs ? static_cast<float>(fields.massKg) : 0.0f;
+  line.marker = fields.marker;
   *out = line;
   return true;
 }
 
 bool readAll(std::vector<Line>* lines) {
-  std::ifstream in(orv::devicePath(kPath), std::ios::binary);
-  if (!in) return false;
+  LineFile in(kPath);
+  if (!in.isOpen()) return false;
   lines->clear();
   Line line;
-  for (std::string text; std::getline(in, text);) {
+  for (std::string text; in.next(&text);) {
     if (parseLine(text, &line)) lines->push_back(line);
   }
   return true;

@@ -34,13 +34,42 @@ bool plausibleMassKg(double mass);
 // wrote for an hour or a line without a valid weight.
 bool weighedMassKg(double mass);
 
+// A mass field as the writers write it, "%.2f" (an hourly mean, a day file's mass): digits
+// without a leading 0, one point, two decimals, an optional minus sign, nothing else, and
+// a plausible mass (0.00 included). "0x41", "9.6e1", "+96", " 95.5", "96." or "100.e1" (a
+// flipped bit) are no mass, though a C converter reads a number in each.
+bool readMassKg(const char* text, size_t size, double* massKg);
+inline bool readMassKg(const std::string& text, double* massKg) {
+  return readMassKg(text.data(), text.size(), massKg);
+}
+
+// The masses the plant can hold, as the analyses bound an hourly mean: what its receivers
+// hold full of the densest liquid (`fullKg`, 0 for a geometry without volume, which bounds
+// nothing), or twice what the plant has shown that it holds (its reference, or the median
+// of its masses, which a damaged value cannot lift) when its receivers are configured
+// smaller. A larger mass is a damaged value; without a bound, kMaxMassKg.
+double plantBoundKg(double fullKg, double referenceKg, double medianKg);
+
+// A means line's fields 3, 4 and 13 as written: the record count ("%d") and the mean mass
+// ("%.2f") each known only in its writer's form and plausible.
+struct Fields {
+  bool recordsKnown = false;
+  double records = 0.0;
+  bool massKnown = false;
+  double massKg = 0.0;
+  int marker = 0;
+};
+
 // The filter: a line split at ";" (or, without any, at tabs; empty pieces dropped) with at
 // least kMinFields pieces and fields 3 and 4 that are each one finite number as a whole
-// is a means line. A means line whose count or mean mass is not plausible, or whose mean
-// mass is exactly 0 (an hour without a valid weight in older files), keeps its place among
-// the hours but stands on no record: its n_enr is 0.
+// is a means line, and `out` gets its fields.
+bool readLine(std::string text, Fields* out);
+// A means line as learning and the analyses weigh it: one whose count or mean mass is not
+// known, or whose mean mass is exactly 0 (an hour without a valid weight in older files),
+// keeps its place among the hours but stands on no record: its n_enr is 0.
 bool parseLine(std::string text, Line* out);
-// Every means line of the file, oldest first; false when the file cannot be opened.
+// Every means line of the file, oldest first (read as a LineFile); false when the file
+// cannot be opened or is no regular file.
 bool readAll(std::vector<Line>* lines);
 // The scan: reads every means line and continues the counts from the values they hold
 // (n counts the lines, indice_un and indice_zero take the number of the last learning and

@@ -201,8 +201,10 @@ public:
   // Liquid volume of depth h in a horizontal cylinder of radius r and length L.
   static float Volume(float r, float L, float h);
   // Refrigerant mass (kg) the configured receivers hold when full of the densest liquid a
-  // plant may hold; 0 when their geometry gives no volume.
+  // plant may hold; 0 when their geometry gives no volume. The second form takes the
+  // settings CONFIG_DIAMETRE, CONFIG_HEIGHT, CONFIG_TANK_TYPE and CONFIG_TANK_NUMBER.
   double receiversFullMassKg();
+  static double receiversFullMassKg(double diameterMm, double heightMm, char tankType, int tanks);
 
   // ---- Sensor, module and low-level alarms ----
   void gestion_Alarme_NivBas();

@@ -26,9 +26,6 @@ const int kCodeLeak3Days = 100;
 // Daily means a regression needs beside the reference: a slope drawn from the reference
 // and one day says nothing of a trend.
 const int kMinDailyMeans = 2;
-// A mean mass above what the receivers hold full is a damaged value; so is one above twice
-// what the plant has shown that it holds, when its receivers are configured smaller.
-const double kHistoryBoundFactor = 2.0;
 // A learned or recalculated reference is also kept beside the boot script.
 const char kConfigBackupCommand[] = "cp /home/ORV/config.conf /usr/share/";
 
@@ -176,9 +173,9 @@ void ORV_ProcThread::leaveOutMassesNoPlantHolds(MeansLine* lines, int from, int 
   if (!(full > 0.0)) return;  // a geometry without volume bounds nothing
   // What the plant has shown that it holds: its learned reference, or the lines themselves
   // (their median, which a damaged line cannot lift) before it is known.
-  const double history = std::max(reference > 0.0f ? static_cast<double>(reference) : 0.0,
-                                  meansfile::medianMassKg(lines, from, to));
-  const double bound = std::max(full, kHistoryBoundFactor * history);
+  const double median = meansfile::medianMassKg(lines, from, to);
+  const double history = std::max(reference > 0.0f ? static_cast<double>(reference) : 0.0, median);
+  const double bound = meansfile::plantBoundKg(full, reference, median);
   if (full < history) {
     std::printf("analyse_moy: les reservoirs configures tiennent %0.2f kg pleins, moins que "
                 "l'historique de l'installation (%0.2f kg); masses moyennes gardees jusqu'a "

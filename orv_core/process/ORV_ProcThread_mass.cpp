@@ -133,17 +133,24 @@ int ORV_ProcThread::conversion_WeightToLevel() {
 }
 
 double ORV_ProcThread::receiversFullMassKg() {
+  return receiversFullMassKg(cfgFloat(prockey::CONFIG_DIAMETRE), cfgInt(prockey::CONFIG_HEIGHT),
+                             cfgChar(prockey::CONFIG_TANK_TYPE),
+                             cfgInt(prockey::CONFIG_TANK_NUMBER));
+}
+
+double ORV_ProcThread::receiversFullMassKg(double diameterMm, double heightMm, char tankType,
+                                           int tanks) {
   // The geometry of conversion_WeightToLevel with the level at its top.
-  const double d = std::floor(cfgFloat(prockey::CONFIG_DIAMETRE));
-  double lengthMm = cfgInt(prockey::CONFIG_HEIGHT);
-  switch (cfgChar(prockey::CONFIG_TANK_TYPE)) {
+  const double d = std::floor(diameterMm);
+  double lengthMm = heightMm;
+  switch (tankType) {
     case 'V': break;
     case 'H': lengthMm -= d > kSmallReceiverMaxDiameterMm ? kEndsLargeMm : kEndsSmallMm; break;
     default: return 0.0;
   }
   const double radiusDm = d / 200.0;
   const double litres = kPi * radiusDm * radiusDm * (lengthMm / 100.0);
-  const double full = litres * kDensestLiquidKgPerL * cfgInt(prockey::CONFIG_TANK_NUMBER);
+  const double full = litres * kDensestLiquidKgPerL * tanks;
   return std::isfinite(full) && full > 0.0 && d > 0.0 && lengthMm > 0.0 ? full : 0.0;
 }
 

@@ -1,22 +1,24 @@
 #include "ORV_massCurve.h"
 
-#include <sys/types.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 
 #include "ORV_MeansFile.h"
+#include "ORV_ProcKeys.h"
+#include "ORV_ProcThread.h"
 #include "ORV_fileManip.h"
-#include "orvPlatform.h"
+#include "orvDatas.h"
+#include "orvLineFile.h"
 
 namespace masscurve {
 namespace {
 
 constexpr long kDayS = 86400;
+constexpr long kHourS = 3600;
 constexpr long kHalfHourS = 1800;
 constexpr double kDaysPerMonth = 30.0;
 constexpr double kDaysPerYear = 365.0;
@@ -73,43 +75,22 @@ class LocalHours {
   time_t value_ = 0;
 };
 
-// A file read line by line (without the "\n"). Its descriptor is close-on-exec: a program
-// that another thread starts meanwhile does not inherit it.
-class LineReader {
- public:
-  explicit LineReader(const std::string& devicePath)
-      : file_(std::fopen(orv::devicePath(devicePath).c_str(), "rbe")) {}
-  ~LineReader() {
-    if (file_) std::fclose(file_);
-    std::free(buffer_);
-  }
-  LineReader(const LineReader&) = delete;
-  LineReader& operator=(const LineReader&) = delete;
-
-  bool next(std::string* line) {
-    if (!file_) return false;
-    const ssize_t n = ::getline(&buffer_, &size_, file_);
-    if (n < 0) return false;
-    line->assign(buffer_, n > 0 && buffer_[n - 1] == '\n' ? n - 1 : n);
-    return true;
-  }
-
- private:
-  FILE* file_;
-  char* buffer_ = nullptr;
-  size_t size_ = 0;
-};
-
-// A piece of text that is one finite number as a whole.
-bool wholeNumber(const std::string& text, size_t from, size_t to, double* value) {
-  if (from >= to) return false;
-  const std::string piece = text.substr(from, to - from);
-  char* end = nullptr;
-  *value = std::strtod(piece.c_str(), &end);
-  return end == piece.c_str() + piece.size() && std::isfinite(*value);
+// Student's t of a two-sided 95 % interval for `df` degrees of freedom (at least 1): the
+// table up to 30, then the expansion in 1/df, within 1e-4 of the exact value beyond 30.
+double studentT95(int df) {
+  static const double kTable[30] = {
+      12.7062, 4.3027, 3.1824, 2.7764, 2.5706, 2.4469, 2.3646, 2.3060, 2.2622, 2.2281,
+      2.2010,  2.1788, 2.1604, 2.1448, 2.1314, 2.1199, 2.1098, 2.1009, 2.0930, 2.0860,
+      2.0796,  2.0739, 2.0687, 2.0639, 2.0595, 2.0555, 2.0518, 2.0484, 2.0452, 2.0423};
+  if (df <= 30) return kTable[std::max(df, 1) - 1];
+  const double z = 1.959964;  // the normal quantile of 0.975
+  const double z3 = z * z * z, z5 = z3 * z * z, z7 = z5 * z * z;
+  const double n = df;
+  return z + (z3 + z) / (4.0 * n) + (5.0 * z5 + 16.0 * z3 + 3.0 * z) / (96.0 * n * n) +
+         (3.0 * z7 + 19.0 * z5 + 17.0 * z3 - 15.0 * z) / (384.0 * n * n * n);
 }
 
-// What a column gathers while the files are read.
+// What a column gathers while the lines come, oldest first.
 struct ColumnSums {
   int points = 0;
   double sumKg = 0.0;
@@ -122,7 +103,7 @@ struct ColumnSums {
   time_t lastUnknown = 0;
 };
 
-// The curve as the lines come, in any order; each line is a valid mass or an unknown at
+// The curve as the lines come in time order; each line is a valid mass or an unknown at
 // its time.
 class CurveBuilder {
  public:
@@ -140,41 +121,24 @@ class CurveBuilder {
     if (!inRange(when)) return;
     ColumnSums& c = sums_[columnOf(when)];
     if (!valid) {
-      if (!c.unknown || when < c.firstUnknown) c.firstUnknown = when;
-      if (!c.unknown || when > c.lastUnknown) c.lastUnknown = when;
+      if (!c.unknown) c.firstUnknown = when;
+      c.lastUnknown = when;
       c.unknown = true;
-      previousValid_ = false;
       return;
     }
     const float kg = static_cast<float>(massKg);
     if (c.points == 0 || kg < c.minKg) c.minKg = kg;
     if (c.points == 0 || kg > c.maxKg) c.maxKg = kg;
-    if (c.points == 0 || when < c.firstValid) c.firstValid = when;
-    if (c.points == 0 || when > c.lastValid) c.lastValid = when;
+    if (c.points == 0) c.firstValid = when;
+    c.lastValid = when;
     c.sumKg += massKg;
     ++c.points;
 
-    // Time covered by valid lines that follow one another closely, in the order read.
-    if (previousValid_ && when > previousTime_ && when - previousTime_ <= maxGapS_)
-      coveredS_ += when - previousTime_;
-    previousValid_ = true;
-    previousTime_ = when;
-
-    if (curve_.points == 0 || when >= curve_.lastTime) {
-      curve_.lastTime = when;
-      curve_.lastMassKg = massKg;
-    }
+    curve_.lastTime = when;
+    curve_.lastMassKg = massKg;
     if (curve_.points == 0 || kg < curve_.minKg) curve_.minKg = kg;
     if (curve_.points == 0 || kg > curve_.maxKg) curve_.maxKg = kg;
     ++curve_.points;
-
-    // Least squares, updated line by line (mean and co-moments): x in days from the start.
-    const double x = static_cast<double>(when - curve_.start) / kDayS;
-    const double dx = x - meanX_;
-    meanX_ += dx / curve_.points;
-    meanY_ += (massKg - meanY_) / curve_.points;
-    sxy_ += dx * (massKg - meanY_);
-    sxx_ += dx * (x - meanX_);
   }
 
   void mark(time_t when, unsigned alarm) {
@@ -197,13 +161,6 @@ class CurveBuilder {
       previous = static_cast<int>(j);
     }
     for (const auto& mark : alarms_) curve_.columns[mark.first].alarms |= mark.second;
-
-    const bool backed = curve_.fromDayFiles ? coveredS_ >= kMinLineCoverageS
-                                            : curve_.points >= kMinValidHours;
-    if (backed && sxx_ > 0.0) {
-      curve_.rateKnown = true;
-      curve_.rateKgPerMonth = sxy_ / sxx_ * kDaysPerMonth;
-    }
     return curve_;
   }
 
@@ -230,11 +187,124 @@ class CurveBuilder {
   std::vector<ColumnSums> sums_;
   std::vector<std::pair<size_t, unsigned>> alarms_;
   Curve curve_;
-  bool previousValid_ = false;
-  time_t previousTime_ = 0;
-  long coveredS_ = 0;
-  double meanX_ = 0.0, meanY_ = 0.0, sxx_ = 0.0, sxy_ = 0.0;
 };
+
+// The lines of the range, one slot for each time a line can stand for (a second of the day
+// files, an hour of the means): the first line stamped with a slot's time holds it, a later
+// one counts for nothing.
+class Slots {
+ public:
+  Slots(time_t start, time_t end, long widthS)
+      : start_(start),
+        end_(end),
+        widthS_(widthS),
+        massKg_(static_cast<size_t>((end - start) / widthS) + 1, kNoLine) {
+    if (widthS_ > 1) {
+      records_.resize(massKg_.size());
+      offsetS_.resize(massKg_.size());
+    }
+  }
+
+  bool inRange(time_t when) const { return when >= start_ && when <= end_; }
+
+  // A line at `when` (in the range): a valid mass on `records` records, or an unknown.
+  void take(time_t when, bool valid, double massKg, double records = 1.0) {
+    const size_t i = static_cast<size_t>((when - start_) / widthS_);
+    if (!std::isnan(massKg_[i])) return;
+    massKg_[i] = valid ? static_cast<float>(massKg) : kUnknown;
+    if (widthS_ > 1) {
+      records_[i] = valid ? static_cast<float>(records) : 0.0f;
+      offsetS_[i] = static_cast<int32_t>(when - start_);
+    }
+  }
+
+  // The median of the valid masses; 0 without any.
+  double medianKg() const {
+    std::vector<float> masses;
+    for (float kg : massKg_)
+      if (kg >= 0.0f) masses.push_back(kg);
+    if (masses.empty()) return 0.0;
+    const size_t half = masses.size() / 2;
+    std::nth_element(masses.begin(), masses.begin() + half, masses.end());
+    return masses[half];
+  }
+
+  // Valid masses above `boundKg` become unknown.
+  void leaveOutAbove(double boundKg) {
+    for (float& kg : massKg_)
+      if (kg > boundKg) kg = kUnknown;
+  }
+
+  // f(when, valid, massKg, records) for each line, in time order.
+  template <typename F>
+  void forEach(F f) const {
+    for (size_t i = 0; i < massKg_.size(); ++i) {
+      const float kg = massKg_[i];
+      if (std::isnan(kg)) continue;
+      const time_t when = start_ + (widthS_ > 1 ? offsetS_[i] : static_cast<time_t>(i));
+      f(when, kg >= 0.0f, static_cast<double>(kg), widthS_ > 1 ? records_[i] : 1.0);
+    }
+  }
+
+ private:
+  static constexpr float kNoLine = std::numeric_limits<float>::quiet_NaN();
+  static constexpr float kUnknown = -1.0f;
+
+  const time_t start_;
+  const time_t end_;
+  const long widthS_;
+  std::vector<float> massKg_;  // kNoLine, kUnknown or a valid mass
+  std::vector<float> records_;
+  std::vector<int32_t> offsetS_;
+};
+
+// The weighted daily means of the 24-hour days counted back from the range's end, and the
+// least-squares line through them with its 95 % interval.
+void fitDailyMeans(const Slots& hours, time_t start, int days, Curve* curve) {
+  struct DaySums {
+    int hours = 0;
+    double records = 0.0;
+    double weightedKg = 0.0;
+  };
+  std::vector<DaySums> sums(static_cast<size_t>(days));
+  hours.forEach([&](time_t when, bool valid, double massKg, double records) {
+    if (!valid) return;
+    DaySums& day = sums[std::min<size_t>(static_cast<size_t>((when - start) / kDayS), days - 1)];
+    ++day.hours;
+    day.records += records;
+    day.weightedKg += records * massKg;
+  });
+  std::vector<std::pair<double, double>> means;  // (day, kg)
+  for (int d = 0; d < days; ++d) {
+    const DaySums& day = sums[static_cast<size_t>(d)];
+    if (day.hours >= kMinHoursPerDay) means.push_back({d + 0.5, day.weightedKg / day.records});
+  }
+  curve->dailyMeans = static_cast<int>(means.size());
+  if (curve->dailyMeans < kMinDailyMeans) return;
+
+  const double n = static_cast<double>(means.size());
+  double meanX = 0.0, meanY = 0.0;
+  for (const auto& p : means) {
+    meanX += p.first / n;
+    meanY += p.second / n;
+  }
+  double sxx = 0.0, sxy = 0.0;
+  for (const auto& p : means) {
+    sxx += (p.first - meanX) * (p.first - meanX);
+    sxy += (p.first - meanX) * (p.second - meanY);
+  }
+  const double slope = sxy / sxx;  // kg a day
+  double residuals = 0.0;
+  for (const auto& p : means) {
+    const double r = p.second - (meanY + slope * (p.first - meanX));
+    residuals += r * r;
+  }
+  const int df = curve->dailyMeans - 2;
+  const double slopeError = std::sqrt(residuals / df / sxx);
+  curve->rateKnown = true;
+  curve->rateKgPerMonth = slope * kDaysPerMonth;
+  curve->rateCi95KgPerMonth = studentT95(df) * slopeError * kDaysPerMonth;
+}
 
 // --- Hourly means: "dd/mm/yyyy;hh;n_enr;mass;..." (or tab-separated), the hour being the
 // one the line closes; the hour that closes at midnight is 00 with the date of its eve.
@@ -268,15 +338,17 @@ bool meansLineTime(const std::string& text, LocalHours& hours, time_t* when) {
   return true;
 }
 
-void readMeans(CurveBuilder& curve) {
-  LineReader in(meansfile::kPath);
-  LocalHours hours;
-  meansfile::Line line;
+// An hour is valid when its line gives records and a mass in their writers' forms.
+void readMeans(Slots& hours) {
+  LineFile in(meansfile::kPath);
+  LocalHours localHours;
+  meansfile::Fields fields;
   for (std::string text; in.next(&text);) {
-    time_t when;
-    if (!meansLineTime(text, hours, &when) || !curve.inRange(when)) continue;
-    const bool valid = meansfile::parseLine(text, &line) && line.n_enr > 0.0f;
-    curve.add(when, valid, valid ? line.massKg : 0.0);
+    time_t when = 0;
+    if (!meansLineTime(text, localHours, &when) || !hours.inRange(when)) continue;
+    const bool valid = meansfile::readLine(text, &fields) && fields.recordsKnown &&
+                       fields.records > 0.0 && fields.massKnown;
+    hours.take(when, valid, fields.massKg, fields.records);
   }
 }
 
@@ -304,28 +376,54 @@ bool dayLineMass(const std::string& text, double* massKg) {
   size_t from = kStampSize;
   if (text[from] == '\t') ++from;
   const size_t to = text.find(';', from);
-  return wholeNumber(text, from, to, massKg) && meansfile::weighedMassKg(*massKg);
+  return to != std::string::npos && meansfile::readMassKg(text.data() + from, to - from, massKg);
 }
 
-// Reads the lines of a day file stamped after `after`; the latest stamp read, or `after`.
-time_t readDayFile(const std::string& devicePath, time_t after, CurveBuilder& curve) {
-  LineReader in(devicePath);
+// How a day file ended: its lines (a line too long counted too) and its last one.
+struct DayFileEnd {
+  long lines = 0;
+  std::string last;
+  bool lastTooLong = false;
+  bool continuesCopy = true;
+};
+
+// Takes the lines of a day file. With `copy`, the file is the RAM disk's, which goes on
+// from the hourly copy on the flash: its first copy->lines lines are the copy's and are
+// passed over by position, whatever their stamps (after the clock is set back, the newest
+// lines carry older stamps). When its line at the copy's last position is not the copy's
+// last line, it does not go on from the copy (it began anew): nothing is taken and
+// `continuesCopy` is false.
+DayFileEnd readDayFile(const std::string& devicePath, Slots& lines, const DayFileEnd* copy) {
+  LineFile in(devicePath);
   LocalHours hours;
-  time_t latest = after;
-  for (std::string text; in.next(&text);) {
-    time_t when;
-    if (!dayLineTime(text, hours, &when) || when <= after) continue;
-    latest = std::max(latest, when);
-    double mass = 0.0;
-    const bool valid = dayLineMass(text, &mass);
-    curve.add(when, valid, mass);
+  DayFileEnd end;
+  std::string text;
+  bool tooLong = false;
+  while (in.next(&text, &tooLong)) {
+    ++end.lines;
+    end.lastTooLong = tooLong;
+    if (copy && end.lines <= copy->lines) {
+      if (end.lines == copy->lines && (tooLong != copy->lastTooLong || text != copy->last)) {
+        end.continuesCopy = false;
+        return end;
+      }
+    } else {
+      time_t when = 0;
+      if (!tooLong && dayLineTime(text, hours, &when) && lines.inRange(when)) {
+        double mass = 0.0;
+        const bool valid = dayLineMass(text, &mass);
+        lines.take(when, valid, mass);
+      }
+    }
+    std::swap(text, end.last);
   }
-  return latest;
+  if (copy && end.lines < copy->lines) end.continuesCopy = false;
+  return end;
 }
 
 // Each day's file is copied from the RAM disk to "/home/ORV/" every hour and moved there at
 // the end of the day: the copy first, then the lines of the RAM disk's file after it.
-void readDayFiles(CurveBuilder& curve, time_t start, time_t end) {
+void readDayFiles(Slots& lines, time_t start, time_t end) {
   struct tm day {};
   localtime_r(&start, &day);
   day.tm_hour = 0;
@@ -336,8 +434,9 @@ void readDayFiles(CurveBuilder& curve, time_t start, time_t end) {
     const time_t midnight = mktime(&day);
     if (midnight == static_cast<time_t>(-1) || midnight > end) break;
     const std::string name = ORV_fileManip::measureMsrFileNameAt(midnight + kDayS / 2);
-    const time_t copied = readDayFile(ORV_fileManip::kDataDir + name, start - 1, curve);
-    readDayFile(ORV_fileManip::kRamDiskDir + name, copied, curve);
+    const std::string ramDisk = ORV_fileManip::kRamDiskDir + name;
+    const DayFileEnd copied = readDayFile(ORV_fileManip::kDataDir + name, lines, nullptr);
+    if (!readDayFile(ramDisk, lines, &copied).continuesCopy) readDayFile(ramDisk, lines, nullptr);
     ++day.tm_mday;
   }
 }
@@ -345,16 +444,16 @@ void readDayFiles(CurveBuilder& curve, time_t start, time_t end) {
 // --- Journal: "dd/mm/YYYY;HH:MM:SS;code;..."
 
 void readAlarms(CurveBuilder& curve) {
-  LineReader in(ORV_fileManip::kJournalPath);
+  LineFile in(ORV_fileManip::kJournalPath);
   LocalHours hours;
   for (std::string text; in.next(&text);) {
     int day, month, year, hour, minute, second, code;
-    if (text.size() < 20 || text[2] != '/' || text[5] != '/' || text[10] != ';' ||
+    if (text.size() < 24 || text[2] != '/' || text[5] != '/' || text[10] != ';' ||
         text[13] != ':' || text[16] != ':' || text[19] != ';' || !digitsAt(text, 0, 2, &day) ||
         !digitsAt(text, 3, 2, &month) || !digitsAt(text, 6, 4, &year) ||
         !digitsAt(text, 11, 2, &hour) || !digitsAt(text, 14, 2, &minute) ||
-        !digitsAt(text, 17, 2, &second) || !digitsAt(text, 20, 3, &code) ||
-        text.compare(23, 1, ";") != 0 || hour > 23 || minute > 59 || second > 60)
+        !digitsAt(text, 17, 2, &second) || !digitsAt(text, 20, 3, &code) || text[23] != ';' ||
+        hour > 23 || minute > 59 || second > 60)
       continue;
     unsigned alarm = 0;
     if (code >= 100 && code <= 102) alarm = kLeakAlarm;
@@ -367,16 +466,36 @@ void readAlarms(CurveBuilder& curve) {
 
 }  // namespace
 
-Curve readCurve(int days, time_t now, int columns) {
+Plant plantOf(orvDatas& store) {
+  auto key = [&store](int id) { return store.getCFG_struct(id); };
+  Plant plant;
+  plant.receiversFullKg = ORV_ProcThread::receiversFullMassKg(
+      key(prockey::CONFIG_DIAMETRE).floatValue, key(prockey::CONFIG_HEIGHT).intValue,
+      key(prockey::CONFIG_TANK_TYPE).charValue, key(prockey::CONFIG_TANK_NUMBER).intValue);
+  plant.referenceKg = key(prockey::MOYENNE_REFERENCE).floatValue;
+  return plant;
+}
+
+Curve readCurve(int days, time_t now, int columns, const Plant& plant) {
   days = std::min(std::max(days, kMinDays), kMaxDays);
   const bool fromDayFiles = days == 1;
-  CurveBuilder curve(days, now, columns, fromDayFiles);
+  const time_t start = now - static_cast<time_t>(days) * kDayS;
+  Slots lines(start, now, fromDayFiles ? 1 : kHourS);
   if (fromDayFiles)
-    readDayFiles(curve, now - kDayS, now);
+    readDayFiles(lines, start, now);
   else
-    readMeans(curve);
-  readAlarms(curve);
-  return curve.finish();
+    readMeans(lines);
+  lines.leaveOutAbove(
+      meansfile::plantBoundKg(plant.receiversFullKg, plant.referenceKg, lines.medianKg()));
+
+  CurveBuilder builder(days, now, columns, fromDayFiles);
+  lines.forEach([&builder](time_t when, bool valid, double massKg, double) {
+    builder.add(when, valid, massKg);
+  });
+  readAlarms(builder);
+  Curve curve = builder.finish();
+  if (!fromDayFiles) fitDailyMeans(lines, start, days, &curve);
+  return curve;
 }
 
 bool ratePercentPerYear(const Curve& curve, double chargeKg, double* percent) {

@@ -1,26 +1,40 @@
 // The refrigerant mass over a past range and its leak rate, as the curves page draws them
 // and "orvcore-cli curves DAYS" prints them. One day reads the day measurement files (a line
-// about every 5 s), more days the hourly means "/home/ORV/moy.msr". The files are read line
-// by line into a fixed number of columns (minimum, maximum and mean of each), so that what
-// is kept grows with the page's width, never with the files' length. Every line without a
-// valid mass (the invalid marker, an hour of 0 records, a torn or foreign line) is unknown:
-// it is no point of the curve and breaks it where it lies.
+// about every 5 s), more days the hourly means "/home/ORV/moy.msr". Each file is read as a
+// LineFile (a regular file only, without blocking, lines within a bound). A mass is read only
+// in its writer's "%.2f" form and only up to what the plant can hold (meansfile::plantBoundKg,
+// the bound of the leak analyses); every line without such a mass (the invalid marker, an
+// hour of 0 records, a damaged, torn or foreign line) is unknown: it is no point of the curve
+// and breaks it where it lies. 0.00 kg with records behind it is a reading, an empty receiver.
+// A second of the day files or an hour of the means counts once, for the first line stamped
+// with it. What is kept grows with the range (a slot a second over a day, an hour over more
+// days) and the page's width, never with the files' length.
+//
+// The leak rate is the slope of the weighted daily means, as the leak analyses weigh a day:
+// the range is cut into 24-hour days counted back from its end, and a day's mean is
+// Σ(records × mass) / Σ records over its hours; a day with fewer than kMinHoursPerDay valid
+// hours gives no mean (the part of the daily swing it kept would bias it). A rate needs at
+// least kMinDailyMeans daily means; it comes with the half-width of its 95 % interval, from
+// the least-squares fit with Student's t for n - 2 degrees of freedom. The 24-hour range has
+// no rate: one day says nothing of a monthly trend; the page shows its swing instead.
 #pragma once
 
 #include <ctime>
 #include <vector>
+
+class orvDatas;
 
 namespace masscurve {
 
 constexpr int kMinDays = 1;
 constexpr int kMaxDays = 180;
 
-// A rate stands on at least this many valid hourly means...
-constexpr int kMinValidHours = 24;
-// ...or, over the 24 hours of the day files, on valid lines that cover this long.
-constexpr long kMinLineCoverageS = 3600;
+// A daily mean stands on at least this many valid hours of its 24...
+constexpr int kMinHoursPerDay = 20;
+// ...and a rate on at least this many daily means.
+constexpr int kMinDailyMeans = 3;
 // Two day-file lines further apart than this have missing lines between them (the pass
-// paused, the program stopped): the curve breaks there and the time counts as uncovered.
+// paused, the program stopped): the curve breaks there.
 constexpr long kMaxLineGapS = 300;
 // Two hourly means further apart than this have an hour missing between them.
 constexpr long kMaxMeansGapS = 5400;
@@ -54,16 +68,28 @@ struct Curve {
   time_t lastTime = 0;
   float minKg = 0.0f;  // of the valid masses, when points > 0
   float maxKg = 0.0f;
-  // The least-squares slope of the valid masses against time, in kg per 30 days (negative
-  // for a loss); known only when enough valid data stand behind it (see kMinValidHours).
+  // The least-squares slope of the daily means against time, in kg per 30 days (negative
+  // for a loss), and the half-width of its 95 % interval; known only on at least
+  // kMinDailyMeans daily means, never over one day.
   bool rateKnown = false;
   double rateKgPerMonth = 0.0;
+  double rateCi95KgPerMonth = 0.0;
+  int dailyMeans = 0;  // the daily means of the range (see kMinHoursPerDay)
 };
 
+// What bounds the plant's masses: its receivers' volume and its reference (0: unknown).
+struct Plant {
+  double receiversFullKg = 0.0;
+  double referenceKg = 0.0;
+};
+
+// The plant's receivers and reference as the configuration store holds them.
+Plant plantOf(orvDatas& store);
+
 // The `days` days (kMinDays..kMaxDays) that end at `now`, in `columns` columns (at least
-// one), with the alarms of the journal "/home/ORV/journal.log". Missing or unreadable files
-// give a curve without points.
-Curve readCurve(int days, time_t now, int columns);
+// one), with the alarms of the journal "/home/ORV/journal.log", the masses bounded for
+// `plant`. Missing or unreadable files give a curve without points.
+Curve readCurve(int days, time_t now, int columns, const Plant& plant = Plant());
 
 // The rate in % of `chargeKg` per year (365 days); false when the rate or the charge is
 // unknown.

@@ -7,7 +7,8 @@
 // SUIVANT from the wizard's pages 13 and 15, the tare's "Yes" until its result, and the
 // relearning page's acknowledgement of four alarms until its next question; while the
 // curves page read 180 days of hourly means and 7 day files (its opening, its 24-hour and
-// 180-day ranges), which must take under 1 s; beside them, the event loop doing nothing for
+// 180-day ranges; the row ends with the figure the page showed, the day's swing or the leak
+// rate with its interval), which must take under 1 s; beside them, the event loop doing nothing for
 // 20 s, the stalls of the machine's load alone. The goal is under 100 ms. Not a test: run
 // by hand (see README.md).
 //
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,6 +26,7 @@
 #include <QVBoxLayout>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -101,6 +104,7 @@ struct BoxAnswerer {
 struct Sample {
   double stallMs;
   double sendMs;
+  std::string shown = "";  // what the page showed at the end, when it says
 };
 
 // Taps `button`, waits for `frame` to show no notice, and gives the longest stall.
@@ -348,7 +352,9 @@ Sample nothing(Plant&) {
 }
 
 // What the curves page reads on a plant running for half a year: 180 days of hourly means
-// and the 7 day files kept on the flash (a line every 5 s, today's on the RAM disk).
+// and the 7 day files kept on the flash (a line every 5 s, today's on the RAM disk), the
+// mass swinging ±3 kg over each day on a slow loss.
+double swingKg(int secondOfDay) { return 3.0 * std::sin(2.0 * M_PI * secondOfDay / 86400.0); }
 void layCurveFiles(const TestSandbox& box) {
   const time_t now = orv::wallClockNow();
   std::string means;
@@ -358,7 +364,8 @@ void layCurveFiles(const TestSandbox& box) {
     struct tm tm {};
     localtime_r(&pass, &tm);
     std::snprintf(line, sizeof line, "%02d/%02d/%4d;%02d;720;%.2f;", tm.tm_mday, tm.tm_mon + 1,
-                  tm.tm_year + 1900, (tm.tm_hour + 1) % 24, 100.0 - h * 0.001);
+                  tm.tm_year + 1900, (tm.tm_hour + 1) % 24,
+                  100.0 + h * 0.001 + swingKg(tm.tm_hour * 3600 + 1800));
     means += line + std::string("99.00;-1.00;0.00;-5.00;0.00;12.00;18.00;25.00;0;20.00;0;0;");
     for (int field = 17; field <= 62; ++field) means += "0;";
     means += "\n";
@@ -373,7 +380,8 @@ void layCurveFiles(const TestSandbox& box) {
     localtime_r(&dayTime, &date);
     for (int s = 0; s < 86400; s += 5) {
       std::snprintf(line, sizeof line, "%04d-%02d-%02d %02d:%02d:%02d;\t%.2f;", date.tm_year + 1900,
-                    date.tm_mon + 1, date.tm_mday, s / 3600, s / 60 % 60, s % 60, 95.0 - s * 1e-5);
+                    date.tm_mon + 1, date.tm_mday, s / 3600, s / 60 % 60, s % 60,
+                    95.0 - s * 1e-5 + swingKg(s));
       file += line + record + "\n";
     }
     char name[64];
@@ -395,8 +403,11 @@ Sample curvesPage(Plant& plant, const char* range) {
   page.open();
   noticeGone(&page, 60000);
   offGuiWorkEnded(60000);
-  if (!range) return {double(gaps.longestMs()), double(clock.elapsed())};
-  return tapAndWait(&page, page.findChild<QPushButton*>(QLatin1String(range)));
+  Sample sample{double(gaps.longestMs()), double(clock.elapsed())};
+  if (range) sample = tapAndWait(&page, page.findChild<QPushButton*>(QLatin1String(range)));
+  // The figure under the curve: the day's swing, or the rate with its interval.
+  sample.shown = page.findChild<QLabel*>(QStringLiteral("rateLabel"))->text().toStdString();
+  return sample;
 }
 Sample curvesOpening(Plant& plant) { return curvesPage(plant, nullptr); }
 Sample curves24Hours(Plant& plant) { return curvesPage(plant, "range24hButton"); }
@@ -442,8 +453,9 @@ int main(int argc, char** argv) {
       }
       std::printf(
           "%-26s module %-9s modules found %d, %d sends: longest stall %.0f ms "
-          "(send up to %.0f ms)\n",
-          c.name, silent ? "silent" : "answering", found, sends, longest, sendLongest);
+          "(send up to %.0f ms)%s%s\n",
+          c.name, silent ? "silent" : "answering", found, sends, longest, sendLongest,
+          samples.back().shown.empty() ? "" : ", shows: ", samples.back().shown.c_str());
       std::fflush(stdout);
     }
   }

@@ -1,10 +1,14 @@
 // The curves page on a plant whose files the test generates: each range read under the
-// page's notice and drawn, in two languages, with its leak rate; a range without a valid
-// mass; the journal's event 4000 at each opening; and the drawing itself: unknown left
-// blank, the mass axis scaled to the data.
+// page's notice and drawn, in two languages, with the day's swing or the leak rate and its
+// interval; the wording of a loss, a gain and no trend, whole in the eight languages; a
+// range without a valid mass; the journal's event 4000 at each opening; and the drawing
+// itself: unknown left blank, the mass axis scaled to the data, its lines clear of the
+// frame.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Courbes.h"
 #include "MassCurveView.h"
@@ -168,14 +173,22 @@ TEST(Courbes, EachRangeIsReadUnderTheNoticeAndDrawnInTwoLanguages) {
       // One column per pixel of the plot.
       EXPECT_EQ(static_cast<int>(curve.columns.size()), view(page)->plotArea().width());
       EXPECT_TRUE(button(page, r.button)->isChecked());
-      ASSERT_TRUE(curve.rateKnown);
-      char perMonth[32];
-      std::snprintf(perMonth, sizeof perMonth, "%.2f", curve.rateKgPerMonth);
-      EXPECT_NE(rate(page).find(perMonth), std::string::npos) << rate(page);
-      EXPECT_EQ(rate(page).find("---"), std::string::npos) << rate(page);
-      if (r.days > 1) {
-        EXPECT_NEAR(curve.rateKgPerMonth, -1.5, 0.15);
+      char figures[64];
+      if (r.days == 1) {
+        // The day's swing, no rate.
+        EXPECT_FALSE(curve.rateKnown);
+        std::snprintf(figures, sizeof figures, "%.2f kg",
+                      static_cast<double>(curve.maxKg) - curve.minKg);
+      } else {
+        // The loss as a positive figure with its interval.
+        ASSERT_TRUE(curve.rateKnown);
+        EXPECT_NEAR(curve.rateKgPerMonth, -1.5, curve.rateCi95KgPerMonth);
+        EXPECT_LT(curve.rateCi95KgPerMonth, 0.5);
+        std::snprintf(figures, sizeof figures, "%.2f \u00b1 %.2f", -curve.rateKgPerMonth,
+                      curve.rateCi95KgPerMonth);
       }
+      EXPECT_NE(rate(page).find(figures), std::string::npos) << rate(page);
+      EXPECT_EQ(rate(page).find("---"), std::string::npos) << rate(page);
       EXPECT_EQ(unreadable(page), "");
       saveScreen(&page, "Courbes-" + std::to_string(r.days) + "-" + code);
     }
@@ -197,7 +210,7 @@ TEST(Courbes, ARangeWithoutAValidMassSaysSoAndHasNoRate) {
   page.open();
   readingShown(page);
   EXPECT_EQ(view(page)->curve().points, 0);
-  EXPECT_EQ(rate(page), "Taux de fuite : --- kg/mois (--- %/an)");
+  EXPECT_EQ(rate(page), "Taux de fuite : --- (3 jours de mesures requis)");
   saveScreen(&page, "Courbes-no-valid-mass");
   ASSERT_TRUE(offGuiWorkEnded());
 }
@@ -283,4 +296,131 @@ TEST(MassCurveView, TheLegendFitsAboveThePlotInEveryLanguage) {
     EXPECT_LE(v->legendWidth(), v->legendRoom());
     if (std::string(code) == "ru") saveScreen(&panel.stack, "Courbes-legend-ru");
   }
+}
+
+// A curve whose figures are set by hand: a rate of `rate` ± `ci` kg a month (`known`), or
+// over 24 hours a swing from `lowKg` to `highKg`.
+masscurve::Curve withFigures(bool known, double rate, double ci, int days = 7, float lowKg = 92.1f,
+                         float highKg = 95.3f) {
+  masscurve::Curve curve = steadyCurve(days, 552, (lowKg + highKg) / 2, (highKg - lowKg) / 2);
+  curve.fromDayFiles = days == 1;
+  curve.rateKnown = known;
+  curve.rateKgPerMonth = rate;
+  curve.rateCi95KgPerMonth = ci;
+  return curve;
+}
+
+// A falling mass reads as a positive leak, a rising one as a gain, a rate whose interval
+// holds 0 as no measurable trend (with the largest change it allows); over 24 hours, the
+// day's swing.
+TEST(Courbes, TheFigureNamesALossAGainOrNoTrend) {
+  testApplication();
+  masscurve::Curve none = withFigures(false, 0, 0, 1);
+  none.points = 0;
+  const struct {
+    const char* name;
+    masscurve::Curve curve;
+    double chargeKg;
+    const char* text;
+  } cases[] = {
+      {"a loss", withFigures(true, -0.5, 0.08), 150,
+       "Taux de fuite : 0.50 \u00b1 0.08 kg/mois (4.1 %/an)"},
+      {"a gain", withFigures(true, 0.5, 0.08), 150,
+       "Gain de masse : 0.50 \u00b1 0.08 kg/mois (4.1 %/an)"},
+      {"a loss, charge unknown", withFigures(true, -0.5, 0.08), 0,
+       "Taux de fuite : 0.50 \u00b1 0.08 kg/mois (--- %/an)"},
+      {"an interval that holds 0", withFigures(true, -0.1, 0.3), 150,
+       "Pas de tendance mesurable (moins de 0.40 kg/mois)"},
+      {"a gain within its interval", withFigures(true, 0.3, 0.3), 150,
+       "Pas de tendance mesurable (moins de 0.60 kg/mois)"},
+      {"no rate", withFigures(false, 0, 0), 150, "Taux de fuite : --- (3 jours de mesures requis)"},
+      {"24 hours", withFigures(false, 0, 0, 1), 150,
+       "\u00c9cart sur 24 h : 3.20 kg (92.10 \u00e0 95.30 kg)"},
+      {"24 hours without a mass", none, 150, "\u00c9cart sur 24 h : --- kg"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Courbes::figureText(c.curve, c.chargeKg).toStdString(), c.text);
+  }
+}
+
+// The longest figures a plant gives, whole on the 640x480 panel in each language, beside
+// the curve and its legend.
+TEST(Courbes, TheFigureFitsThePanelInEveryLanguage) {
+  testApplication();
+  const masscurve::Curve longest[] = {withFigures(true, -88.88, 8.88),
+                                      withFigures(true, 88.88, 8.88),
+                                      withFigures(true, -88.88, 88.88), withFigures(false, 0, 0),
+                                      withFigures(false, 0, 0, 1, 1888.88f, 1999.99f)};
+  for (const char* code : kPanelLanguages) {
+    SCOPED_TRACE(code);
+    PanelLanguage language(code);
+    ASSERT_TRUE(language.loaded);
+    Panel panel;
+    Courbes& page = *panel.page;
+    MassCurveView::Levels levels;
+    levels.referenceKg = 95.0;
+    levels.thresholdKg = 92.0;
+    view(page)->setCurve(longest[0], levels);
+    QLabel* label = page.findChild<QLabel*>(QStringLiteral("rateLabel"));
+    QString widest;
+    for (const masscurve::Curve& curve : longest) {
+      label->setText(Courbes::figureText(curve, 100.0));
+      QApplication::processEvents();
+      EXPECT_EQ(unreadable(page), "") << label->text().toStdString();
+      const QFontMetrics metrics(label->font());
+      if (metrics.horizontalAdvance(label->text()) > metrics.horizontalAdvance(widest))
+        widest = label->text();
+    }
+    label->setText(widest);
+    saveScreen(&page, std::string("Courbes-figure-") + code);
+  }
+}
+
+// Lines and masses at the ends of the mass axis are drawn clear of the frame: the
+// threshold at the axis's floor, the reference at its top, an empty receiver at 0 kg.
+TEST(MassCurveView, LinesAndMassesAtTheAxisEndsStayInsideThePlot) {
+  testApplication();
+  MassCurveView v;
+  v.resize(620, 340);
+  const QRect plot = v.plotArea();
+  auto rowsOf = [&](const QImage& image, QColor colour) {
+    std::vector<int> rows;  // rows where the colour runs across a tenth of the plot
+    for (int y = plot.top(); y <= plot.bottom(); ++y) {
+      int run = 0;
+      for (int x = plot.left(); x <= plot.right(); ++x)
+        if (image.pixelColor(x, y) == colour) ++run;
+      if (run > plot.width() / 10) rows.push_back(y);
+    }
+    return rows;
+  };
+  auto render = [&](const char* name) {
+    QImage image(v.size(), QImage::Format_RGB32);
+    v.render(&image);
+    image.save(QString::fromStdString(screenShotDir() + "/MassCurveView-" + name + ".png"));
+    return image;
+  };
+  const int margin = 6;
+
+  MassCurveView::Levels levels;
+  levels.thresholdKg = 20.0;
+  levels.referenceKg = 25.0;
+  masscurve::Curve curve = steadyCurve(180, 552, 22.5f, 2.2f);
+  v.setCurve(curve, levels);
+  EXPECT_DOUBLE_EQ(v.axisLowKg(), 20.0);
+  EXPECT_DOUBLE_EQ(v.axisHighKg(), 25.0);
+  const QImage lines = render("ends");
+  const std::vector<int> threshold = rowsOf(lines, QColor(0xc6, 0x28, 0x28));
+  const std::vector<int> reference = rowsOf(lines, QColor(0x1b, 0x6e, 0x20));
+  ASSERT_FALSE(threshold.empty());
+  ASSERT_FALSE(reference.empty());
+  EXPECT_LE(threshold.back(), plot.bottom() - margin);
+  EXPECT_GE(reference.front(), plot.top() + margin);
+
+  curve = steadyCurve(7, 552, 0.0f, 0.0f);  // empty all week
+  v.setCurve(curve, MassCurveView::Levels());
+  EXPECT_DOUBLE_EQ(v.axisLowKg(), 0.0);
+  const std::vector<int> empty = rowsOf(render("empty"), QColor(0x0d, 0x47, 0xa1));
+  ASSERT_FALSE(empty.empty());
+  EXPECT_LE(empty.back(), plot.bottom() - margin);
 }

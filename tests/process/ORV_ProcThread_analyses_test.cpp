@@ -463,6 +463,10 @@ TEST_F(AnalysisTest, MeanMassesNoReceiverHoldsAreLeftOut) {
       {"5000 kg in two receivers of 283 kg", oneLine("5000"), true, 0},
       {"1x72.96 on every third line", everyThird("1x72.96"), false, 0},
       {"1?72.96 on every third line", everyThird("1?72.96"), false, 0},
+      // Forms the writer never writes, that a C converter reads as 96 kg.
+      {"9.6e1 on every third line", everyThird("9.6e1"), false, 0},
+      {"0x60 on every third line", everyThird("0x60"), false, 0},
+      {"\" 96.00\" on every third line", everyThird(" 96.00"), false, 0},
       {"a real drop", drop, false, 2},
       {"a real drop in two small receivers", drop, true, 2},
   };

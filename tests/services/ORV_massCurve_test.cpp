@@ -1,8 +1,12 @@
 // The mass curve and its leak rate, read from files the tests generate as the processing
 // thread writes them (hourly means closing at hh:59:30, day lines about every 5 s) with
-// the damage a plant's flash collects: markers, hours of 0 records, torn and foreign lines.
+// the damage a plant's flash collects: markers, hours of 0 records, torn and foreign lines,
+// masses in forms the writers never write, lines stamped twice or after the clock was set
+// back, a line of any length, a FIFO in a file's place.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +16,7 @@
 
 #include "ORV_massCurve.h"
 #include "orv_test_sandbox.h"
+#include "time_bounds.h"
 
 namespace {
 
@@ -91,8 +96,8 @@ struct CurveTest : ::testing::Test {
 
 TEST_F(CurveTest, RateOfAMeansFileWithNoiseMarkersAndDamagedLines) {
   // 30 days of hours closing on the hour up to midnight, and 10 older days of a far higher
-  // mass that the range leaves out. Damage: markers, hours of 0 records, the 0.00 of older
-  // software, torn and foreign lines, an empty line, tab-separated lines.
+  // mass that the range leaves out. Damage: markers, hours of 0 records, a flipped bit
+  // ("100.e1"), torn and foreign lines, an empty line, tab-separated lines.
   std::string file;
   int valid = 0;
   double last = 0.0;
@@ -103,7 +108,7 @@ TEST_F(CurveTest, RateOfAMeansFileWithNoiseMarkersAndDamagedLines) {
     std::string line = meansLine(closes, "720", kg(mass));
     if (hour % 50 == 7) line = meansLine(closes, "720", "999.00");
     else if (hour % 70 == 3) line = meansLine(closes, "0", kg(mass));
-    else if (hour % 90 == 5) line = meansLine(closes, "720", "0.00");
+    else if (hour % 90 == 5) line = meansLine(closes, "720", "100.e1");
     else if (hour % 110 == 9) line = line.substr(0, 40) + "\n";
     else if (hour % 130 == 11) line = "WriteMoyenne: ligne ecrite\n";
     else if (hour % 150 == 13) line = "\n";
@@ -124,7 +129,10 @@ TEST_F(CurveTest, RateOfAMeansFileWithNoiseMarkersAndDamagedLines) {
   EXPECT_NEAR(curve.lastMassKg, last, 0.005);  // the hour closing at midnight, dated the eve
   EXPECT_EQ(curve.lastTime, lastClose - 1800);
   ASSERT_TRUE(curve.rateKnown);
+  EXPECT_EQ(curve.dailyMeans, 30);
   EXPECT_NEAR(curve.rateKgPerMonth, -2.0, 0.1);
+  EXPECT_GT(curve.rateCi95KgPerMonth, 0.0);
+  EXPECT_LT(curve.rateCi95KgPerMonth, 0.1);
   double percent = 0.0;
   ASSERT_TRUE(masscurve::ratePercentPerYear(curve, 200.0, &percent));
   EXPECT_NEAR(percent, curve.rateKgPerMonth / 30.0 * 365.0 / 200.0 * 100.0, 1e-9);
@@ -148,48 +156,60 @@ TEST_F(CurveTest, RateOfAMeansFileWithNoiseMarkersAndDamagedLines) {
   const size_t rate = r.out.find("leak_rate_kg_month=");
   ASSERT_NE(rate, std::string::npos) << r.out;
   EXPECT_NEAR(std::atof(r.out.c_str() + rate + 19), curve.rateKgPerMonth, 0.0015) << r.out;
+  const size_t ci = r.out.find("leak_rate_ci95_kg_month=");
+  ASSERT_NE(ci, std::string::npos) << r.out;
+  EXPECT_NEAR(std::atof(r.out.c_str() + ci + 24), curve.rateCi95KgPerMonth, 0.0015) << r.out;
 }
 
-// A rate stands on 24 valid hours of means, or on an hour covered by day-file lines: lines
-// further apart than 5 minutes cover nothing between them.
-TEST_F(CurveTest, RateOnlyWithEnoughValidDataBehindIt) {
+// A rate stands on 3 daily means, each the weighted mean of 24 hours counted back from the
+// range's end, of which 20 at least hold a valid mass; its interval is Student's for n - 2
+// degrees of freedom (here 1: t = 12.706). The 24-hour range has none.
+TEST_F(CurveTest, ARateStandsOnThreeDailyMeansOfTwentyValidHours) {
   const struct {
     const char* name;
-    int days;
-    int lines;
-    int spacingS;
+    std::vector<double> dailyKg;  // oldest first, the last day ending at the clock
+    std::vector<int> validHours;  // of each day's 24, the others the marker 999
+    int dailyMeans;
     bool known;
+    double rate, ci;  // kg per 30 days, when known
   } cases[] = {
-      {"23 valid hours", 7, 23, 3600, false},
-      {"24 valid hours", 7, 24, 3600, true},
-      {"59 minutes of day lines", 1, 59 * 12 + 1, 5, false},
-      {"61 minutes of day lines", 1, 61 * 12 + 1, 5, true},
-      {"a line every 10 minutes for 5 hours", 1, 31, 600, false},
+      {"two whole days", {100.0, 99.0}, {24, 24}, 2, false, 0, 0},
+      {"three days, one of 19 valid hours", {100.0, 99.0, 98.5}, {24, 19, 24}, 2, false, 0, 0},
+      {"three days of 20 valid hours", {100.0, 99.0, 98.5}, {20, 20, 20}, 3, true, -22.5, 55.02},
+      {"three days on a line", {100.0, 99.0, 98.0}, {24, 24, 24}, 3, true, -30.0, 0.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TestSandbox sandbox;
     std::string file;
-    for (int i = 0; i < c.lines; ++i) {
-      const time_t when = kNow - 7200 - static_cast<time_t>(c.lines - 1 - i) * c.spacingS;
-      const std::string mass = kg(80.0 - i * 0.01);
-      // Markers beside the valid hours count for nothing.
-      file += c.days == 1 ? dayLine(when, mass)
-                          : meansLine(when + 1800, "720", mass) +
-                                meansLine(when + 1800, "720", "999.00");
+    const int days = static_cast<int>(c.dailyKg.size());
+    for (int d = 0; d < days; ++d) {
+      // The day's hours close 01:00 to 00:00 (the clock is 00:10).
+      const time_t firstClose = kNow - 600 - static_cast<time_t>(days - 1 - d) * 86400 - 23 * 3600;
+      for (int h = 0; h < 24; ++h)
+        file += meansLine(firstClose + h * 3600, "720",
+                          h < c.validHours[d] ? kg(c.dailyKg[d]) : "999.00");
     }
-    if (c.days == 1) {
-      sandbox.write("/home/ORV/ORV_2026_03_30.msr", file);
-    } else {
-      sandbox.write(kMeans, file);
-    }
-    const masscurve::Curve curve = masscurve::readCurve(c.days, kNow, kColumns);
-    EXPECT_EQ(curve.points, c.lines);
+    sandbox.write(kMeans, file);
+    const masscurve::Curve curve = masscurve::readCurve(7, kNow, kColumns);
+    EXPECT_EQ(curve.dailyMeans, c.dailyMeans);
     EXPECT_EQ(curve.rateKnown, c.known);
     if (c.known) {
-      EXPECT_LT(curve.rateKgPerMonth, 0.0);
+      EXPECT_NEAR(curve.rateKgPerMonth, c.rate, 0.01);
+      EXPECT_NEAR(curve.rateCi95KgPerMonth, c.ci, 0.01);
     }
   }
+
+  // 24 hours of day lines, a loss of 1 kg in the day: a curve, no rate.
+  TestSandbox oneDay;
+  std::string day;
+  for (time_t t = kNow - 86400; t <= kNow; t += 60)
+    day += dayLine(t, kg(80.0 - (t - kNow + 86400) / 86400.0));
+  oneDay.write("/home/ORV/ORV_2026_03_30.msr", day);
+  const masscurve::Curve curve = masscurve::readCurve(1, kNow, kColumns);
+  EXPECT_EQ(curve.points, 24 * 60 + 1);
+  EXPECT_FALSE(curve.rateKnown);
+  EXPECT_FLOAT_EQ(curve.maxKg - curve.minKg, 1.0f);  // the day's swing
 }
 
 TEST_F(CurveTest, ARangeWithoutAValidPointSaysSo) {
@@ -222,7 +242,10 @@ TEST_F(CurveTest, ARangeWithoutAValidPointSaysSo) {
     const auto r = sandbox.cli("curves " + std::to_string(c.days),
                                "TZ=UTC ORV_CLOCK_START='2026-03-31 00:10:00'");
     EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(r.out, "points=0\nmass_last_kg=unknown\nleak_rate_kg_month=unknown\n");
+    EXPECT_NE(r.out.find("points=0\nmass_last_kg=unknown\nleak_rate_kg_month=unknown\n"
+                         "leak_rate_ci95_kg_month=unknown\n"),
+              std::string::npos)
+        << r.out;
   }
 }
 
@@ -256,8 +279,6 @@ TEST_F(CurveTest, DayFilesOnFlashAndRamDiskCountEachLineOnce) {
   const masscurve::Curve curve = masscurve::readCurve(1, kNow, kColumns);
   EXPECT_EQ(curve.points, expected);
   EXPECT_FLOAT_EQ(curve.maxKg, 75.0f);
-  ASSERT_TRUE(curve.rateKnown);
-  EXPECT_NEAR(curve.rateKgPerMonth, 0.0, 1e-6);
 }
 
 // One column an hour over 7 days: the curve runs from hour to hour and breaks at an hour
@@ -298,10 +319,12 @@ TEST_F(CurveTest, UnknownHoursAndMissingHoursBreakTheCurve) {
 TEST_F(CurveTest, DayLinesWithoutAWeightBreakTheCurveHoweverShort) {
   const time_t noon = kNow - 600 - 12 * 3600;  // 30/03 12:00:00
   auto weightless = [noon](time_t t) {
-    return (t >= noon + 10 * 60 && t < noon + 12 * 60) || (t >= noon + 30 * 60 + 30 && t < noon + 31 * 60 + 30);
+    return (t >= noon + 10 * 60 && t < noon + 12 * 60) ||
+           (t >= noon + 30 * 60 + 30 && t < noon + 31 * 60 + 30);
   };
   std::string file;
-  for (time_t t = noon; t < noon + 40 * 60; t += 5) file += dayLine(t, weightless(t) ? "-" : kg(60.0));
+  for (time_t t = noon; t < noon + 40 * 60; t += 5)
+    file += dayLine(t, weightless(t) ? "-" : kg(60.0));
   box.write("/home/ORV/ORV_2026_03_30.msr", file);
   const masscurve::Curve curve = masscurve::readCurve(1, kNow, 24 * 60);  // a column a minute
   std::string starts;  // where the curve starts anew
@@ -327,4 +350,195 @@ TEST_F(CurveTest, JournalLeakAlarmsMarkTheirColumns) {
       marks += stamp(curve.start + static_cast<time_t>(j) * 3600, "%d/%m %H") + "=" +
                std::to_string(curve.columns[j].alarms) + " ";
   EXPECT_EQ(marks, "30/03 11=1 30/03 18=2 ");
+}
+
+// A receiver's mass swings ±3 kg with the plant's load over each day. Read at any hour of
+// the day, over 7 or 30 days, the rate is the real leak within its interval: a loss of
+// 0.5 kg a month reads as a loss, no leak as no measurable trend.
+TEST_F(CurveTest, TheRateOfADailySwingIsTheLeakAtEveryHourOfTheDay) {
+  const time_t lastClock = kNow + 20 * 3600;  // 31/03 20:10
+  for (double leak : {-0.5, 0.0}) {
+    SCOPED_TRACE(leak);
+    TestSandbox sandbox;
+    std::string file;
+    unsigned seed = 7;
+    for (time_t closes = lastClock - 600 - 40 * 86400; closes <= lastClock; closes += 3600) {
+      const double days = static_cast<double>(closes - (lastClock - 40 * 86400)) / 86400.0;
+      const int hour = static_cast<int>((closes - 1800) % 86400 / 3600);
+      seed = seed * 1103515245u + 12345u;
+      const double noise = ((seed >> 16) % 201) / 1000.0 - 0.1;
+      const double mass =
+          100.0 + leak / 30.0 * days + 3.0 * std::sin(2.0 * M_PI * hour / 24.0) + noise;
+      // The hour after midnight has fewer records: the program restarts every night.
+      file += meansLine(closes, hour == 0 ? "650" : "720", kg(mass));
+    }
+    sandbox.write(kMeans, file);
+    for (int days : {7, 30}) {
+      for (time_t now : {kNow, kNow + 6 * 3600 + 1800, kNow + 13 * 3600 + 600, lastClock}) {
+        SCOPED_TRACE(stamp(now, "%H:%M ") + std::to_string(days) + " days");
+        const masscurve::Curve curve = masscurve::readCurve(days, now, kColumns);
+        ASSERT_TRUE(curve.rateKnown);
+        EXPECT_EQ(curve.dailyMeans, days);
+        EXPECT_NEAR(curve.rateKgPerMonth, leak, curve.rateCi95KgPerMonth);
+        EXPECT_LT(curve.rateCi95KgPerMonth, 0.3);
+      }
+    }
+  }
+}
+
+// Masses are read in the writers' "%.2f" form only, up to what the plant can hold (its
+// receivers hold 150 kg full, its reference is 96.50 kg: 193 kg at most); an hour's mean or
+// a day line's mass in any other form is unknown, a gap, and no point of the rate.
+TEST_F(CurveTest, OnlyMassesInTheWritersFormUpToWhatThePlantHolds) {
+  const struct {
+    const char* field;
+    bool valid;
+  } cases[] = {
+      {"96.40", true},   {"0.00", true},    {"-0.00", true},   {"192.00", true},
+      {"5000.00", false}, {"194.00", false}, {"100.e1", false}, {"0x41", false},
+      {"9.6e1", false},  {"+96.40", false}, {" 96.40", false}, {"96.", false},
+      {"96.4", false},   {"96.400", false}, {"0X1.8p6", false}, {"096.40", false},
+      {"-1.50", false},  {"999.00", false}, {"nan", false},
+  };
+  masscurve::Plant plant;
+  plant.receiversFullKg = 150.0;
+  plant.referenceKg = 96.5;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.field + "\"");
+    for (bool dayFile : {false, true}) {
+      SCOPED_TRACE(dayFile ? "day file" : "hourly means");
+      std::string file;
+      const int lines = dayFile ? 600 : 7 * 24;
+      const int odd = lines / 2;  // the line that holds the field
+      for (int i = 0; i < lines; ++i) {
+        const std::string mass = i == odd ? c.field : kg(96.5 - i * 0.001);
+        file += dayFile ? dayLine(kNow - 3600 + i * 5, mass)
+                        : meansLine(kNow - 600 - static_cast<time_t>(lines - 1 - i) * 3600, "720",
+                                    mass);
+      }
+      box.write(dayFile ? "/ramdisk/ORV_2026_03_30.msr" : kMeans, file);
+      const masscurve::Curve curve = masscurve::readCurve(dayFile ? 1 : 7, kNow, lines, plant);
+      EXPECT_EQ(curve.points, c.valid ? lines : lines - 1);
+      EXPECT_LE(curve.maxKg, c.valid ? 192.0f : 96.5f);
+      if (!dayFile) {
+        ASSERT_TRUE(curve.rateKnown);
+        if (!c.valid) {
+          EXPECT_NEAR(curve.rateKgPerMonth, -0.72, 0.01);
+        }
+      }
+    }
+  }
+}
+
+// 0.00 kg with records behind it is an empty receiver: drawn at 0 and the last mass shown,
+// in the hourly means as in the day files. An hour of 0 records says nothing.
+TEST_F(CurveTest, AnEmptiedReceiverIsAReading) {
+  const struct {
+    const char* name;
+    int days;
+    const char* path;
+    std::string content;
+    bool empty;  // the last mass is 0
+  } cases[] = {
+      {"hourly means", 7, kMeans,
+       meansLine(kNow - 600 - 2 * 3600, "720", "12.40") +
+           meansLine(kNow - 600 - 3600, "720", "0.00") + meansLine(kNow - 600, "720", "0.00"),
+       true},
+      {"an hour of 0 records", 7, kMeans,
+       meansLine(kNow - 600 - 3600, "720", "12.40") + meansLine(kNow - 600, "0", "0.00"), false},
+      {"day lines", 1, "/ramdisk/ORV_2026_03_31.msr",
+       dayLine(kNow - 600, "0.40") + dayLine(kNow - 15, "0.00") + dayLine(kNow - 10, "0.00"), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestSandbox sandbox;
+    sandbox.write(c.path, c.content);
+    const masscurve::Curve curve = masscurve::readCurve(c.days, kNow, kColumns);
+    ASSERT_TRUE(curve.hasLast);
+    EXPECT_EQ(curve.lastMassKg == 0.0, c.empty) << curve.lastMassKg;
+    EXPECT_EQ(curve.minKg == 0.0f, c.empty);
+    // The curve ends at 0 kg.
+    auto last = std::find_if(curve.columns.rbegin(), curve.columns.rend(),
+                             [](const masscurve::Column& column) { return column.points > 0; });
+    ASSERT_NE(last, curve.columns.rend());
+    EXPECT_EQ(last->meanKg == 0.0f, c.empty);
+  }
+  TestSandbox sandbox;
+  sandbox.write(kMeans, cases[0].content);
+  const auto r = sandbox.cli("curves 7", "TZ=UTC ORV_CLOCK_START='2026-03-31 00:10:00'");
+  EXPECT_NE(r.out.find("mass_last_kg=0.00\n"), std::string::npos) << r.out;
+}
+
+// The day file on the RAM disk goes on from its hourly copy on the flash: its lines after
+// the copy's are taken by position, whatever their stamps (the clock set back), unless it
+// began anew; a second or an hour stamped twice counts once; a line longer than a record
+// can be is passed over (but counted in place); a FIFO in a file's place holds no reader.
+TEST_F(CurveTest, InputThatIsNotWhatTheWritersWrite) {
+  const time_t ten = kNow - 600 - 14 * 3600;  // 30/03 10:00
+  auto lines = [](time_t from, time_t to, const char* mass) {
+    std::string text;
+    for (time_t t = from; t <= to; t += 5) text += dayLine(t, mass);
+    return text;
+  };
+  const std::string copy = lines(ten, ten + 1800, "75.00");  // 10:00 to 10:30, 361 lines
+  // A record of 10 kB: a valid mass, more fields than any record has.
+  std::string tooLong = dayLine(ten + 1805, "75.00");
+  tooLong.pop_back();
+  for (int i = 0; i < 2000; ++i) tooLong += "0.00;";
+  tooLong += "\n";
+  const struct {
+    const char* name;
+    std::string flash, ramDisk;
+    int points;
+    float lastKg;
+  } cases[] = {
+      // Set back at 10:30 to 09:00: the lines of 09:00 to 09:10 follow the copy's.
+      {"the clock set back an hour", copy, copy + lines(ten - 3600, ten - 3000, "70.00"), 361 + 121,
+       75.0f},
+      // Set back at 10:30 to 10:20: 10:20 to 10:30 come twice and count once.
+      {"the clock set back 10 minutes", copy, copy + lines(ten + 1200, ten + 2400, "70.00"),
+       361 + 120, 70.0f},
+      {"the RAM disk's file begun anew", copy, lines(ten + 3600, ten + 4200, "70.00"), 361 + 121,
+       70.0f},
+      {"a line over the bound, last in the copy", copy + tooLong,
+       copy + tooLong + lines(ten + 1810, ten + 1855, "70.00"), 361 + 10, 70.0f},
+      {"the same second twice in a file", copy + copy, "", 361, 75.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestSandbox sandbox;
+    sandbox.write("/home/ORV/ORV_2026_03_30.msr", c.flash);
+    if (!c.ramDisk.empty()) sandbox.write("/ramdisk/ORV_2026_03_30.msr", c.ramDisk);
+    const masscurve::Curve curve = masscurve::readCurve(1, kNow, kColumns);
+    EXPECT_EQ(curve.points, c.points);
+    EXPECT_FLOAT_EQ(curve.lastMassKg, c.lastKg);
+  }
+
+  // An hour written twice (the clock set back) counts once: the middle day has 19 valid
+  // hours, 5 of them twice, and gives no daily mean.
+  TestSandbox sandbox;
+  std::string means;
+  for (int d = 0; d < 3; ++d) {
+    for (int h = 0; h < 24; ++h) {
+      const time_t closes = kNow - 600 - static_cast<time_t>(2 - d) * 86400 - (23 - h) * 3600;
+      means += meansLine(closes, "720", d == 1 && h >= 19 ? "999.00" : kg(90.0 - d));
+      if (d == 1 && h < 5) means += meansLine(closes, "720", kg(90.0 - d));
+    }
+  }
+  sandbox.write(kMeans, means);
+  const masscurve::Curve curve = masscurve::readCurve(7, kNow, kColumns);
+  EXPECT_EQ(curve.points, 24 + 19 + 24);
+  EXPECT_EQ(curve.dailyMeans, 2);
+  EXPECT_FALSE(curve.rateKnown);
+
+  // FIFOs in place of the means file and of today's day file: the command answers at once
+  // (within a bound that only says it does not hang), with the flash copy's lines.
+  sandbox.write("/home/ORV/ORV_2026_03_30.msr", copy);
+  std::remove(sandbox.path(kMeans).c_str());
+  ASSERT_EQ(::mkfifo(sandbox.path(kMeans).c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(sandbox.path("/ramdisk/ORV_2026_03_30.msr").c_str(), 0600), 0);
+  const std::string bounded = "TZ=UTC ORV_CLOCK_START='2026-03-31 00:10:00' timeout " +
+                              std::to_string(timeBound(30)) + " '" + testCli() + "' ";
+  EXPECT_NE(sandbox.run(bounded + "curves 7 2>&1").out.find("points=0\n"), std::string::npos);
+  EXPECT_NE(sandbox.run(bounded + "curves 1 2>&1").out.find("points=361\n"), std::string::npos);
 }

@@ -58,6 +58,8 @@ struct Curve {
   // for a loss); known only when enough valid data stand behind it (see kMinValidHours).
   bool rateKnown = false;
   double rateKgPerMonth = 0.0;
+  // Half-width of the 95 % interval of rateKgPerMonth, kg per 30 days; meaningful when rateKnown.
+  double rateCi95KgPerMonth = 0.0;
 };
 
 // The `days` days (kMinDays..kMaxDays) that end at `now`, in `columns` columns (at least

@@ -75,6 +75,8 @@ void Courbes::read(int days, bool journal) {
           if (key("ALARME_PUMPDOWN").intValue == 1)
             r.levels.pumpDownThresholdKg = key("ALARME_NIVEAU_MINI_G_NUIT").intValue / kGramsPerKg;
           r.chargeKg = key("CONFIG_CHARGE_FLUIDE").intValue;
+          r.fgas = fgas::readFigures(key("CONFIG_FLUID").stringValue, r.chargeKg,
+                                     orv::wallClockNow());
         }
         return r;
       },
@@ -88,6 +90,7 @@ void Courbes::read(int days, bool journal) {
 void Courbes::showReading(const Reading& reading) {
   chargeKg_ = reading.chargeKg;
   ui->curveView->setCurve(reading.curve, reading.levels);
+  ui->fgasFigures->setFigures(reading.fgas);
   showRate();
 }
 

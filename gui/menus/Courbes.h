@@ -1,11 +1,12 @@
 // The curves page: the refrigerant mass over 24 hours (the day files), 7, 30 or 180 days
 // (the hourly means) with the leak rate over the range, the reference mass, the low-level
-// thresholds and the journal's alarms. The files are read in a thread of their own under
+// thresholds and the journal's alarms, and the refrigerant in CO2 equivalent. The files are read in a thread of their own under
 // the page's notice; the page is journalled (event 4000) each time the menu opens it.
 #pragma once
 
 #include <memory>
 
+#include "FgasFigures.h"
 #include "MassCurveView.h"
 #include "cConfigurationWidget.h"
 
@@ -47,6 +48,7 @@ class Courbes : public cConfigurationWidget {
     masscurve::Curve curve;
     MassCurveView::Levels levels;
     double chargeKg = 0.0;
+    fgas::Figures fgas;
   };
   void read(int days, bool journal);
   void showReading(const Reading& reading);

@@ -1,7 +1,9 @@
 // Refrigerant facade: the refrigerant list and the customer mixtures file.
+#include <sys/types.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
-#include <fstream>
 #include <memory>
 
 #include "FLuidsNorvale.h"
@@ -56,15 +58,22 @@ int FLuidsNorvale::init_FluidsList() {
 }
 
 bool FLuidsNorvale::readMixtureLines(std::vector<std::string>* lines) {
-  std::ifstream in(mixturesFilePath(), std::ios::binary);
+  // Close-on-exec: the screens read the file in a thread of their own while another may
+  // start a program.
+  FILE* in = std::fopen(mixturesFilePath().c_str(), "rbe");
   if (!in) return false;
   // Whole lines: only the line feed (and a carriage return before it) is removed, so a
   // last line without a line feed and a long line stay intact.
-  std::string line;
-  while (std::getline(in, line)) {
+  char* buffer = nullptr;
+  size_t size = 0;
+  for (ssize_t n; (n = ::getline(&buffer, &size, in)) >= 0;) {
+    std::string line(buffer, static_cast<size_t>(n));
+    if (!line.empty() && line.back() == '\n') line.pop_back();
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines->push_back(line);
   }
+  std::free(buffer);
+  std::fclose(in);
   return true;
 }
 

@@ -597,6 +597,37 @@ bitte warten...</translation>
     </message>
 </context>
 <context>
+    <name>FgasFigures</name>
+    <message>
+        <source>Charge %1</source>
+        <translation>Füllmenge %1</translation>
+    </message>
+    <message>
+        <source>%1 kg × PRP %2 = %3 t éq. CO₂</source>
+        <translation>%1 kg × GWP %2 = %3 t CO₂-Äq.</translation>
+    </message>
+    <message>
+        <source>Fuite par an</source>
+        <translation>Leckage pro Jahr</translation>
+    </message>
+    <message>
+        <source>%1 ± %2 kg = %3 t éq. CO₂</source>
+        <translation>%1 ± %2 kg = %3 t CO₂-Äq.</translation>
+    </message>
+    <message>
+        <source>Contrôle d&apos;étanchéité</source>
+        <translation>Dichtheitskontrolle</translation>
+    </message>
+    <message>
+        <source>non requis</source>
+        <translation>nicht erforderlich</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois</source>
+        <translation>alle %1 Monate</translation>
+    </message>
+</context>
+<context>
     <name>Diamreservoir</name>
     <message>
         <source>Form</source>

@@ -597,6 +597,37 @@ please wait...</translation>
     </message>
 </context>
 <context>
+    <name>FgasFigures</name>
+    <message>
+        <source>Charge %1</source>
+        <translation>Charge %1</translation>
+    </message>
+    <message>
+        <source>%1 kg × PRP %2 = %3 t éq. CO₂</source>
+        <translation>%1 kg × GWP %2 = %3 t CO₂e</translation>
+    </message>
+    <message>
+        <source>Fuite par an</source>
+        <translation>Leak per year</translation>
+    </message>
+    <message>
+        <source>%1 ± %2 kg = %3 t éq. CO₂</source>
+        <translation>%1 ± %2 kg = %3 t CO₂e</translation>
+    </message>
+    <message>
+        <source>Contrôle d&apos;étanchéité</source>
+        <translation>Leak check</translation>
+    </message>
+    <message>
+        <source>non requis</source>
+        <translation>not required</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois</source>
+        <translation>every %1 months</translation>
+    </message>
+</context>
+<context>
     <name>Diamreservoir</name>
     <message>
         <source>Form</source>

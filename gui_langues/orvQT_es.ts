@@ -597,6 +597,37 @@ espere por favor...</translation>
     </message>
 </context>
 <context>
+    <name>FgasFigures</name>
+    <message>
+        <source>Charge %1</source>
+        <translation>Carga %1</translation>
+    </message>
+    <message>
+        <source>%1 kg × PRP %2 = %3 t éq. CO₂</source>
+        <translation>%1 kg × PCA %2 = %3 t CO₂ eq.</translation>
+    </message>
+    <message>
+        <source>Fuite par an</source>
+        <translation>Fuga por año</translation>
+    </message>
+    <message>
+        <source>%1 ± %2 kg = %3 t éq. CO₂</source>
+        <translation>%1 ± %2 kg = %3 t CO₂ eq.</translation>
+    </message>
+    <message>
+        <source>Contrôle d&apos;étanchéité</source>
+        <translation>Control de fugas</translation>
+    </message>
+    <message>
+        <source>non requis</source>
+        <translation>no obligatorio</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois</source>
+        <translation>cada %1 meses</translation>
+    </message>
+</context>
+<context>
     <name>Diamreservoir</name>
     <message>
         <source>Form</source>

@@ -597,6 +597,37 @@ veuillez patienter...</translation>
     </message>
 </context>
 <context>
+    <name>FgasFigures</name>
+    <message>
+        <source>Charge %1</source>
+        <translation>Charge %1</translation>
+    </message>
+    <message>
+        <source>%1 kg × PRP %2 = %3 t éq. CO₂</source>
+        <translation>%1 kg × PRP %2 = %3 t éq. CO₂</translation>
+    </message>
+    <message>
+        <source>Fuite par an</source>
+        <translation>Fuite par an</translation>
+    </message>
+    <message>
+        <source>%1 ± %2 kg = %3 t éq. CO₂</source>
+        <translation>%1 ± %2 kg = %3 t éq. CO₂</translation>
+    </message>
+    <message>
+        <source>Contrôle d&apos;étanchéité</source>
+        <translation>Contrôle d&apos;étanchéité</translation>
+    </message>
+    <message>
+        <source>non requis</source>
+        <translation>non requis</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois</source>
+        <translation>tous les %1 mois</translation>
+    </message>
+</context>
+<context>
     <name>Diamreservoir</name>
     <message>
         <source>Form</source>

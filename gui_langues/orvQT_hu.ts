@@ -597,6 +597,37 @@ kérem várjon...</translation>
     </message>
 </context>
 <context>
+    <name>FgasFigures</name>
+    <message>
+        <source>Charge %1</source>
+        <translation>Töltet %1</translation>
+    </message>
+    <message>
+        <source>%1 kg × PRP %2 = %3 t éq. CO₂</source>
+        <translation>%1 kg × GWP %2 = %3 t CO₂e</translation>
+    </message>
+    <message>
+        <source>Fuite par an</source>
+        <translation>Éves szivárgás</translation>
+    </message>
+    <message>
+        <source>%1 ± %2 kg = %3 t éq. CO₂</source>
+        <translation>%1 ± %2 kg = %3 t CO₂e</translation>
+    </message>
+    <message>
+        <source>Contrôle d&apos;étanchéité</source>
+        <translation>Szivárgásvizsgálat</translation>
+    </message>
+    <message>
+        <source>non requis</source>
+        <translation>nem kötelező</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois</source>
+        <translation>%1 havonta</translation>
+    </message>
+</context>
+<context>
     <name>Diamreservoir</name>
     <message>
         <source>Form</source>

@@ -597,6 +597,37 @@ even geduld...</translation>
     </message>
 </context>
 <context>
+    <name>FgasFigures</name>
+    <message>
+        <source>Charge %1</source>
+        <translation>Vulling %1</translation>
+    </message>
+    <message>
+        <source>%1 kg × PRP %2 = %3 t éq. CO₂</source>
+        <translation>%1 kg × GWP %2 = %3 t CO₂-eq.</translation>
+    </message>
+    <message>
+        <source>Fuite par an</source>
+        <translation>Lekkage per jaar</translation>
+    </message>
+    <message>
+        <source>%1 ± %2 kg = %3 t éq. CO₂</source>
+        <translation>%1 ± %2 kg = %3 t CO₂-eq.</translation>
+    </message>
+    <message>
+        <source>Contrôle d&apos;étanchéité</source>
+        <translation>Lekcontrole</translation>
+    </message>
+    <message>
+        <source>non requis</source>
+        <translation>niet verplicht</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois</source>
+        <translation>elke %1 maanden</translation>
+    </message>
+</context>
+<context>
     <name>Diamreservoir</name>
     <message>
         <source>Form</source>

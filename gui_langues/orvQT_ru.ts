@@ -597,6 +597,37 @@ veuillez patienter...</source>
     </message>
 </context>
 <context>
+    <name>FgasFigures</name>
+    <message>
+        <source>Charge %1</source>
+        <translation>Заправка %1</translation>
+    </message>
+    <message>
+        <source>%1 kg × PRP %2 = %3 t éq. CO₂</source>
+        <translation>%1 кг × ПГП %2 = %3 т CO₂-экв.</translation>
+    </message>
+    <message>
+        <source>Fuite par an</source>
+        <translation>Утечка в год</translation>
+    </message>
+    <message>
+        <source>%1 ± %2 kg = %3 t éq. CO₂</source>
+        <translation>%1 ± %2 кг = %3 т CO₂-экв.</translation>
+    </message>
+    <message>
+        <source>Contrôle d&apos;étanchéité</source>
+        <translation>Проверка утечек</translation>
+    </message>
+    <message>
+        <source>non requis</source>
+        <translation>не требуется</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois</source>
+        <translation>каждые %1 мес.</translation>
+    </message>
+</context>
+<context>
     <name>Diamreservoir</name>
     <message>
         <source>Form</source>

@@ -67,8 +67,9 @@ void Courbes::read(int days, bool journal) {
       [days, columns, files, datas] {
         if (files) files->write_logfile(E_EVT_CONSULT_COURBES, nullptr, nullptr, "ORV");
         Reading r;
-        r.curve = masscurve::readCurve(days, orv::wallClockNow(), columns,
-                                       datas ? masscurve::plantOf(*datas) : masscurve::Plant());
+        const time_t now = orv::wallClockNow();
+        const masscurve::Plant plant = datas ? masscurve::plantOf(*datas) : masscurve::Plant();
+        r.curve = masscurve::readCurve(days, now, columns, plant);
         if (datas) {
           auto key = [datas](const char* keyword) {
             return datas->getCFG_struct(orvDatas::getCFG_ID_fromKeyString(keyword));
@@ -78,6 +79,7 @@ void Courbes::read(int days, bool journal) {
           if (key("ALARME_PUMPDOWN").intValue == 1)
             r.levels.pumpDownThresholdKg = key("ALARME_NIVEAU_MINI_G_NUIT").intValue / kGramsPerKg;
           r.chargeKg = key("CONFIG_CHARGE_FLUIDE").intValue;
+          r.fgas = fgas::readFigures(key("CONFIG_FLUID").stringValue, r.chargeKg, now, plant);
         }
         return r;
       },
@@ -91,6 +93,7 @@ void Courbes::read(int days, bool journal) {
 void Courbes::showReading(const Reading& reading) {
   chargeKg_ = reading.chargeKg;
   ui->curveView->setCurve(reading.curve, reading.levels);
+  ui->fgasFigures->setFigures(reading.fgas);
   showRate();
 }
 

@@ -1,11 +1,13 @@
 // The curves page: the refrigerant mass over 24 hours (the day files) with the day's swing,
 // or over 7, 30 or 180 days (the hourly means) with the leak rate of the daily means and its
-// 95 % interval, the reference mass, the low-level thresholds and the journal's alarms. The files are read in a thread of their own under
+// 95 % interval, the reference mass, the low-level thresholds, the journal's alarms, and the
+// refrigerant in CO2 equivalent. The files are read in a thread of their own under
 // the page's notice; the page is journalled (event 4000) each time the menu opens it.
 #pragma once
 
 #include <memory>
 
+#include "FgasFigures.h"
 #include "MassCurveView.h"
 #include "cConfigurationWidget.h"
 
@@ -53,6 +55,7 @@ class Courbes : public cConfigurationWidget {
     masscurve::Curve curve;
     MassCurveView::Levels levels;
     double chargeKg = 0.0;
+    fgas::Figures fgas;
   };
   void read(int days, bool journal);
   void showReading(const Reading& reading);

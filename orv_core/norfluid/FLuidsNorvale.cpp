@@ -40,11 +40,7 @@ int FLuidsNorvale::loadFluid(const std::string& name) {
   if (name.compare(0, 3, "NV-") == 0) {
     std::printf(" ***** Loading NORVALE-MIX Fluid formula datas...\n");
     int pos = isFluidInList(name);
-    if (pos < 0) return 0;
-    std::vector<std::string> fields = strsplit(fluidList[pos], ' ');
-    if (fields.size() != 3) return 0;
-    components = strsplit(fields[1], '|');
-    fractions = strsplit_toDdouble(fields[2], '|');
+    if (pos < 0 || !splitFormula(fluidList[pos], &components, &fractions)) return 0;
   } else {
     int pos = isFluidInList(name);
     components.push_back(pos > kLastLoadedByName ? name + ".MIX" : name);

@@ -60,12 +60,25 @@ public:
   int write_entryToFluidFile(const std::string& line);
   bool delete_FluidFile();
 
+  // The components and mass fractions of the customer mixture `name` ("NV-..."), from the
+  // last line of the customer mixtures file that names it, read now; false when no line
+  // names it or that line is no formula of three fields.
+  static bool mixtureFormula(const std::string& name, std::vector<std::string>* components,
+                             std::vector<double>* fractions);
+
 private:
   // Clears the bridge's state and runs one update: 0 on success, 1 on failure.
   int updateState(int pair, double value1, double value2);
   // CO2's low-pressure floor (bar absolute).
   double pressureFloor(double P) const;
   static std::string mixturesFilePath();
+  // The lines of the customer mixtures file; false when it cannot be opened.
+  static bool readMixtureLines(std::vector<std::string>* lines);
+  // The position in `list` of the last entry named `name` (its first word), or -1.
+  static int findEntry(const std::vector<std::string>& list, const std::string& name);
+  // A customer mixture's line "NAME COMPONENTS FRACTIONS" split; false for another form.
+  static bool splitFormula(const std::string& line, std::vector<std::string>* components,
+                           std::vector<double>* fractions);
 
   refrop_backend* backend;
   std::string fluidInUse;

@@ -1,7 +1,9 @@
 // Refrigerant facade: the refrigerant list and the customer mixtures file.
+#include <sys/types.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
-#include <fstream>
 #include <memory>
 
 #include "FLuidsNorvale.h"
@@ -55,28 +57,56 @@ int FLuidsNorvale::init_FluidsList() {
   return static_cast<int>(fluidList.size());
 }
 
-int FLuidsNorvale::read_externalFluidFile() {
-  std::ifstream in(mixturesFilePath(), std::ios::binary);
-  if (!in) return 0;
+bool FLuidsNorvale::readMixtureLines(std::vector<std::string>* lines) {
+  // Close-on-exec: the screens read the file in a thread of their own while another may
+  // start a program.
+  FILE* in = std::fopen(mixturesFilePath().c_str(), "rbe");
+  if (!in) return false;
   // Whole lines: only the line feed (and a carriage return before it) is removed, so a
   // last line without a line feed and a long line stay intact.
-  std::string line;
-  while (std::getline(in, line)) {
+  char* buffer = nullptr;
+  size_t size = 0;
+  for (ssize_t n; (n = ::getline(&buffer, &size, in)) >= 0;) {
+    std::string line(buffer, static_cast<size_t>(n));
+    if (!line.empty() && line.back() == '\n') line.pop_back();
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    fluidList.push_back(line);
+    lines->push_back(line);
   }
-  return 1;
+  std::free(buffer);
+  std::fclose(in);
+  return true;
 }
 
-int FLuidsNorvale::isFluidInList(const std::string& name) {
+int FLuidsNorvale::read_externalFluidFile() { return readMixtureLines(&fluidList) ? 1 : 0; }
+
+int FLuidsNorvale::findEntry(const std::vector<std::string>& list, const std::string& name) {
   int found = -1;
-  for (std::size_t i = 0; i < fluidList.size(); ++i) {
-    const std::string& entry = fluidList[i];
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const std::string& entry = list[i];
     if (entry.compare(0, name.size(), name) == 0 &&
         (entry.size() == name.size() || entry[name.size()] == ' '))
       found = static_cast<int>(i);
   }
   return found;
+}
+
+int FLuidsNorvale::isFluidInList(const std::string& name) { return findEntry(fluidList, name); }
+
+bool FLuidsNorvale::splitFormula(const std::string& line, std::vector<std::string>* components,
+                                 std::vector<double>* fractions) {
+  std::vector<std::string> fields = strsplit(line, ' ');
+  if (fields.size() != 3) return false;
+  *components = strsplit(fields[1], '|');
+  *fractions = strsplit_toDdouble(fields[2], '|');
+  return true;
+}
+
+bool FLuidsNorvale::mixtureFormula(const std::string& name, std::vector<std::string>* components,
+                                   std::vector<double>* fractions) {
+  std::vector<std::string> lines;
+  if (!readMixtureLines(&lines)) return false;
+  const int pos = findEntry(lines, name);
+  return pos >= 0 && splitFormula(lines[pos], components, fractions);
 }
 
 int FLuidsNorvale::get_FluidListVector(std::vector<std::string>* out) {

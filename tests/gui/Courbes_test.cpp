@@ -1,9 +1,10 @@
 // The curves page on a plant whose files the test generates: each range read under the
 // page's notice and drawn, in two languages, with the day's swing or the leak rate and its
-// interval; the wording of a loss, a gain and no trend, whole in the eight languages; a
-// range without a valid mass; the journal's event 4000 at each opening; and the drawing
-// itself: unknown left blank, the mass axis scaled to the data, its lines clear of the
-// frame.
+// interval and the plant in CO2 equivalent; the wording of a loss, a gain and no trend, whole
+// in the eight languages; a range without a valid mass; the journal's event 4000 at each
+// opening; the drawing itself: unknown left blank, the mass axis scaled to the data, its
+// lines clear of the frame; and the box of the plant in CO2 equivalent: "---" for every
+// unknown, its longest texts whole in each language.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,10 +18,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "Courbes.h"
+#include "FgasFigures.h"
 #include "MassCurveView.h"
 #include "core_device.h"
 #include "support/busy_notice.h"
@@ -83,7 +86,7 @@ void layPlant(const TestSandbox& box) {
 struct CurvesPlant : CoreDevice {
   CurvesPlant()
       : CoreDevice("MOYENNE_REFERENCE=98.5\nALARME_NIVEAU_MINI_G=20000\n"
-                   "CONFIG_CHARGE_FLUIDE=150\nFLAG_ALARM=0\n") {
+                   "CONFIG_CHARGE_FLUIDE=150\nCONFIG_FLUID=R404A\nFLAG_ALARM=0\n") {
     testApplication();
     setenv("TZ", "UTC", 1);
     tzset();
@@ -105,6 +108,9 @@ MassCurveView* view(QWidget& page) {
 std::string rate(QWidget& page) {
   return page.findChild<QLabel*>(QStringLiteral("rateLabel"))->text().toStdString();
 }
+std::string text(QWidget& page, const char* label) {
+  return page.findChild<QLabel*>(QLatin1String(label))->text().toStdString();
+}
 
 // The page on the 640x480 panel, in a page stack as the main window holds it.
 struct Panel {
@@ -114,6 +120,7 @@ struct Panel {
     stack.setCurrentWidget(page);
     stack.show();
   }
+  FgasFigures& box() { return *page->findChild<FgasFigures*>(QStringLiteral("fgasFigures")); }
   QStackedWidget stack;
   Courbes* page;
 };
@@ -192,9 +199,20 @@ TEST(Courbes, EachRangeIsReadUnderTheNoticeAndDrawnInTwoLanguages) {
       EXPECT_EQ(unreadable(page), "");
       saveScreen(&page, "Courbes-" + std::to_string(r.days) + "-" + code);
     }
-    if (std::string(code) == "de") {
+    // The plant in CO2 equivalent, whatever the range: 150 kg of R404A losing some 18 kg a
+    // year (the 180 days' rate).
+    const std::string leak = text(page, "fgasLeak");
+    EXPECT_NEAR(std::atof(leak.c_str()), 1.5 * 365 / 30, 0.15 * 365 / 30) << leak;
+    if (std::string(code) == "fr") {
+      EXPECT_EQ(text(page, "fgasChargeName"), "Charge R404A");
+      EXPECT_EQ(text(page, "fgasCharge"), "150 kg × PRP 3922 = 588.3 t éq. CO₂");
+      EXPECT_NE(leak.find(" t éq. CO₂"), std::string::npos) << leak;
+      EXPECT_EQ(text(page, "fgasCheck"), "tous les 6 mois");
+    } else {
       EXPECT_EQ(button(page, "range7dButton")->text().toStdString(), "7 Tage");
       EXPECT_EQ(rate(page).rfind("Leckrate", 0), 0u) << rate(page);
+      EXPECT_EQ(text(page, "fgasCharge"), "150 kg × GWP 3922 = 588.3 t CO₂-Äq.");
+      EXPECT_EQ(text(page, "fgasCheck"), "alle 6 Monate");
     }
   }
   ASSERT_TRUE(offGuiWorkEnded());
@@ -211,6 +229,8 @@ TEST(Courbes, ARangeWithoutAValidMassSaysSoAndHasNoRate) {
   readingShown(page);
   EXPECT_EQ(view(page)->curve().points, 0);
   EXPECT_EQ(rate(page), "Taux de fuite : --- (3 jours de mesures requis)");
+  EXPECT_EQ(text(page, "fgasLeak"), "---");
+  EXPECT_EQ(text(page, "fgasCharge"), "150 kg × PRP 3922 = 588.3 t éq. CO₂");
   saveScreen(&page, "Courbes-no-valid-mass");
   ASSERT_TRUE(offGuiWorkEnded());
 }
@@ -423,4 +443,100 @@ TEST(MassCurveView, LinesAndMassesAtTheAxisEndsStayInsideThePlot) {
   const std::vector<int> empty = rowsOf(render("empty"), QColor(0x0d, 0x47, 0xa1));
   ASSERT_FALSE(empty.empty());
   EXPECT_LE(empty.back(), plot.bottom() - margin);
+}
+
+namespace {
+
+// The box's texts cut or under 14 pixels.
+std::string boxUnreadable(Panel& panel) {
+  FgasFigures& box = panel.box();
+  std::string found = cutLabels(&box, QRect(panel.stack.mapToGlobal(QPoint(0, 0)), QSize(640, 480)));
+  for (QLabel* label : box.findChildren<QLabel*>())
+    if (QFontInfo(label->font()).pixelSize() < 14)
+      found += label->objectName().toStdString() + " under 14 px\n";
+  if (panel.page->minimumSizeHint().width() > 640) found += "the page is wider than the panel\n";
+  return found;
+}
+
+// The largest figures a plant gives (2000 kg of the blend of highest GWP, a leak of
+// thousands of kg a year) under a long customer mixture's name.
+fgas::Figures largest(int checkMonths) {
+  fgas::Leak leak;
+  leak.known = true;
+  leak.kgPerYear = 1999.9;
+  leak.ci95KgPerYear = 999.9;
+  leak.days = 180;
+  fgas::Gwp gwp;
+  gwp.known = true;
+  gwp.value = 13396;
+  gwp.fluorinated = true;
+  fgas::Figures f = fgas::figuresOf("NV-MELANGE-CLIENT-DE-TEST", gwp, 2000, leak);
+  f.checkMonths = checkMonths;
+  return f;
+}
+
+}  // namespace
+
+TEST(FgasFigures, EveryUnknownShowsDashes) {
+  testApplication();
+  Panel panel;
+  FgasFigures& box = panel.box();
+  // Before the page's first reading, and for a plant of which nothing is known.
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    EXPECT_EQ(text(box, "fgasChargeName"), "Charge");
+    EXPECT_EQ(text(box, "fgasCharge"), "--- kg × PRP --- = --- t éq. CO₂");
+    EXPECT_EQ(text(box, "fgasLeak"), "---");
+    EXPECT_EQ(text(box, "fgasCheck"), "---");
+    box.setFigures(fgas::Figures());
+  }
+  // A refrigerant without a GWP of the table, a leak known in kg only.
+  fgas::Leak leak;
+  leak.known = true;
+  leak.kgPerYear = 12.26;
+  leak.ci95KgPerYear = 3.04;
+  box.setFigures(fgas::figuresOf("R22", fgas::gwpOf("R22"), 80, leak));
+  EXPECT_EQ(text(box, "fgasChargeName"), "Charge R22");
+  EXPECT_EQ(text(box, "fgasCharge"), "80 kg × PRP --- = --- t éq. CO₂");
+  EXPECT_EQ(text(box, "fgasLeak"), "12.3 ± 3.0 kg = --- t éq. CO₂");
+  EXPECT_EQ(text(box, "fgasCheck"), "---");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(boxUnreadable(panel), "");
+  saveScreen(&panel.stack, "FgasFigures-unknown-fr");
+  // No fluorinated gas: no check, whatever the charge.
+  box.setFigures(fgas::figuresOf("CO2", fgas::gwpOf("CO2"), 0, fgas::Leak()));
+  EXPECT_EQ(text(box, "fgasCharge"), "--- kg × PRP 1 = --- t éq. CO₂");
+  EXPECT_EQ(text(box, "fgasCheck"), "non requis");
+}
+
+// The longest figures, with each interval text, whole in every language; the pictures of
+// French, German and the language whose box is the widest.
+TEST(FgasFigures, TheLongestTextsAreWholeInEveryLanguage) {
+  testApplication();
+  std::string widest;
+  int widestPx = 0;
+  for (const char* code : kPanelLanguages) {
+    SCOPED_TRACE(code);
+    PanelLanguage language(code);
+    ASSERT_TRUE(language.loaded);
+    Panel panel;
+    for (int months : {24, fgas::kNoCheck}) {
+      panel.box().setFigures(largest(months));
+      QCoreApplication::processEvents();
+      EXPECT_EQ(boxUnreadable(panel), "") << months;
+      const int width = panel.box().sizeHint().width();
+      if (width > widestPx) {
+        widestPx = width;
+        widest = code;
+      }
+    }
+    if (std::string(code) == "fr" || std::string(code) == "de")
+      saveScreen(&panel.stack, std::string("FgasFigures-largest-") + code);
+  }
+  PanelLanguage language(widest.c_str());
+  Panel panel;
+  panel.box().setFigures(largest(fgas::kNoCheck));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(boxUnreadable(panel), "");
+  saveScreen(&panel.stack, "FgasFigures-largest-widest-" + widest);
 }

@@ -1,0 +1,40 @@
+// The plant's refrigerant in CO2 equivalent, as a small table of the curves page: the charge
+// times the refrigerant's GWP in t CO2e, the leak a year (with its 95 % interval) in kg and
+// t CO2e, and the leak-check interval with this controller as the leak detection system.
+// "---" wherever a figure is unknown. The page reads the figures off the GUI thread
+// (fgas::readFigures) and hands them here.
+#pragma once
+
+#include <QFrame>
+
+#include "ORV_fgas.h"
+
+class QLabel;
+
+class FgasFigures : public QFrame {
+  Q_OBJECT
+
+ public:
+  // The box's texts, in pixels.
+  static constexpr int kTextPx = 15;
+
+  explicit FgasFigures(QWidget* parent = nullptr);
+
+  void setFigures(const fgas::Figures& figures);
+  const fgas::Figures& figures() const { return figures_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  QLabel* addLabel(const char* name, int row, int column, bool value);
+  void showFigures();
+
+  fgas::Figures figures_;
+  QLabel* chargeName_;
+  QLabel* charge_;
+  QLabel* leakName_;
+  QLabel* leak_;
+  QLabel* checkName_;
+  QLabel* check_;
+};

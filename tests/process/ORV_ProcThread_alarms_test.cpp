@@ -525,24 +525,39 @@ TEST_F(LowLevelPassTest, TheDelayCountsOnlyTimeTheMassWasKnownBelow) {
   }
 }
 
+namespace {
+
+// Passes on the module centre of a V2 card on the simulated bus, weighing 1080 g and talking
+// fast; the other modules answer nothing their clients take. A first pass has its values.
+class CardOnTheBusTest : public AlarmTest {
+protected:
+  void SetUp() override {
+    sim.reset(new BusSimulator(box, "module 1 mesv2 weight=1080\n" + garbledModules({0, 5, 6, 7, 8})));
+    ASSERT_TRUE(sim->ready());
+    store->writeToConfigFile("z2_CM_UART2_SPEED", "57600", "Module_Mesure_V2", true);
+    centre.reset(new ModulsCenter());
+    centre->initModulsCenter();
+    ASSERT_EQ(centre->autoDetect_AllModuls(), 1);
+    thread.reset(new ProcThreadPeer(&core, centre.get()));
+    thread->setSleepFunction([](unsigned) {});
+    thread->update_Process();
+    ASSERT_EQ(thread->modsDatas_.stateMesV2, 1);
+    ASSERT_FLOAT_EQ(thread->modsDatas_.value[modval::Poids], 1080.0f);
+  }
+  void TearDown() override { makeThread(); }  // off the centre before it goes
+
+  std::unique_ptr<BusSimulator> sim;
+  std::unique_ptr<ModulsCenter> centre;
+};
+
+}  // namespace
+
 // A card silent past its watchdog is lost at once (alarm 112), but its sensors' values,
 // which no reply renews any more, count against the card's tolerance of invalid readings as
 // its own markers do: the weight's alarm 109 comes at the 66th round without them, not at
 // the first.
-TEST_F(AlarmTest, ValuesNoReplyRenewedCountAgainstTheCardsTolerance) {
-  BusSimulator sim{box, "module 1 mesv2 weight=1080\n" + garbledModules({0, 5, 6, 7, 8})};
-  ASSERT_TRUE(sim.ready());
-  store->writeToConfigFile("z2_CM_UART2_SPEED", "57600", "Module_Mesure_V2", true);
-  ModulsCenter centre;
-  centre.initModulsCenter();
-  ASSERT_EQ(centre.autoDetect_AllModuls(), 1);
-  thread.reset(new ProcThreadPeer(&core, &centre));
-  thread->setSleepFunction([](unsigned) {});
-  thread->update_Process();
-  ASSERT_EQ(thread->modsDatas_.stateMesV2, 1);
-  ASSERT_FLOAT_EQ(thread->modsDatas_.value[modval::Poids], 1080.0f);
-
-  EXPECT_EQ(sim.command("fault 1 crc").rfind("ok", 0), 0u);  // answers that do not count
+TEST_F(CardOnTheBusTest, ValuesNoReplyRenewedCountAgainstTheCardsTolerance) {
+  EXPECT_EQ(sim->command("fault 1 crc").rfind("ok", 0), 0u);  // answers that do not count
   orv::setWallClock(orv::wallClockNow() + 181);
   core.clearRecords();
   auto codes = [this] {
@@ -556,5 +571,32 @@ TEST_F(AlarmTest, ValuesNoReplyRenewedCountAgainstTheCardsTolerance) {
   EXPECT_EQ(codes(), std::vector<int>({112}));
   thread->update_Process();
   EXPECT_EQ(codes(), std::vector<int>({112, 109}));
-  makeThread();  // off the centre before it goes
+}
+
+// A card that answers its identification but no longer its values request is lost once
+// (alarm 112) and stays so, watchdog time after watchdog time: an answered identification
+// ends nothing. Its first values reply ends the alarm.
+TEST_F(CardOnTheBusTest, OnlyTheCardsValuesEndItsLoss) {
+  auto cardAlarms = [this] {
+    Lines out;
+    for (const auto& a : core.alarms())
+      if (a.code == 112) out.push_back(a.text1 + ";" + a.text2 + (a.send ? ";sent" : ""));
+    return out;
+  };
+
+  // Its values replies do not count; its identifications are answered.
+  EXPECT_EQ(sim->command("fault 1 crc all 0D").rfind("ok", 0), 0u);
+  core.clearRecords();
+  for (int watchdog = 0; watchdog < 5; ++watchdog) {
+    orv::setWallClock(orv::wallClockNow() + MesV2Modul::kWatchdogSeconds + 1);
+    for (int pass = 0; pass < 3; ++pass) thread->update_Process();
+    EXPECT_EQ(thread->modsDatas_.stateMesV2, 2);
+  }
+  EXPECT_EQ(cardAlarms(), Lines({"0;-4;sent"}));
+
+  EXPECT_EQ(sim->command("fault 1 none").rfind("ok", 0), 0u);
+  thread->update_Process();
+  EXPECT_EQ(thread->modsDatas_.stateMesV2, 1);
+  EXPECT_FLOAT_EQ(thread->modsDatas_.value[modval::Poids], 1080.0f);
+  EXPECT_EQ(cardAlarms(), Lines({"0;-4;sent", "Reconnecte via WATCHDOG;OK"}));
 }

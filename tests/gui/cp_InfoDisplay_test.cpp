@@ -20,6 +20,7 @@
 #include "../bus/support/module_bench.h"
 #include "ModulsCenter.h"
 #include "cp_InfoDisplay.h"
+#include "EnerModul.h"
 #include "orv_classPtr.h"
 #include "support/orvqt_workdir.h"
 #include "support/page_driving.h"
@@ -69,17 +70,19 @@ TEST_F(CopView, WithoutEnergieModule0) {
   EXPECT_EQ(text(*page, "label_tempFluideHPG"), "45.0");
   for (const char* name :
        {"label_puissanceAbsorbComp", "label_puissanceAbsorbVentil", "label_puissanceAbsorbPompes",
-        "label_COP_comps", "label_COP_ventil", "label_COP_pompes"})
-    EXPECT_EQ(text(*page, name), "0.0") << name;
-  EXPECT_EQ(text(*page, "label_numCompresseur"), "1");
+  // No power is measured: the compressors' total is not known (0.0 kW would read as a
+  // stopped plant), nor are the COPs or the running compressors, whatever the plant-running
+  // flag says.
+        "label_COP_comps", "label_COP_ventil", "label_COP_pompes", "label_numCompresseur"})
+    EXPECT_EQ(text(*page, name), "* * *") << name;
   saveSettledScreen(*page, "cp_InfoDisplay-without-energie");
 
-  // Glide is never negative; a stopped plant counts no compressor.
+  // Glide is never negative.
   m.fluid[1].val[0] = 40.0f;
   m.plantRunning = 0;
   page->UpdateMesureValues(m);
   EXPECT_EQ(text(*page, "label_glissement"), "0.75 K");
-  EXPECT_EQ(text(*page, "label_numCompresseur"), "0");
+  EXPECT_EQ(text(*page, "label_numCompresseur"), "* * *");
   EXPECT_EQ(text(*page, "label_Ventil_SharedPercent"), "");
   EXPECT_EQ(text(*page, "label_Pompe_SharedPercent"), "");
 }
@@ -92,7 +95,7 @@ TEST_F(CopView, TranscriticalCo2) {
   struct_mesure m = plantRecord();
   page->UpdateMesureValues(m);
   for (const char* name : {"label_COP_comps", "label_COP_ventil", "label_COP_pompes"})
-    EXPECT_EQ(text(*page, name), "***") << name;
+    EXPECT_EQ(text(*page, name), "* * *") << name;
   for (const char* name : {"label_temperatureHPG", "label_pressionHPG", "label_glissement",
                            "label_tempFluideHPG", "titre_glissement"})
     EXPECT_EQ(text(*page, name), "") << name;
@@ -116,8 +119,8 @@ TEST_F(CopView, PowersAndCopsWithEnergieModule0) {
   EXPECT_EQ(text(*page, "label_COP_pompes"), "10.0");
   EXPECT_EQ(text(*page, "titre_9"), "kw pour les pompes ");
   EXPECT_EQ(text(*page, "label_puissanceAbsorbComp"), "10.0");
-  // No ENERGIE client in the registry: no compressor input counts.
-  EXPECT_EQ(text(*page, "label_numCompresseur"), "0");
+  // No ENERGIE client in the registry: nothing counts the running compressors.
+  EXPECT_EQ(text(*page, "label_numCompresseur"), "* * *");
   saveSettledScreen(*page, "cp_InfoDisplay-energie-powers");
 
   struct Case {
@@ -156,7 +159,7 @@ TEST_F(CopView, PowersAndCopsWithEnergieModule0) {
       {"capacity", x, 10.0f, 2.0f,
        {{"label_puissanceFrigo", "* * *"}, {"label_COP_comps", "* * *"}, {"label_COP_ventil", "* * *"},
         {"label_COP_pompes", "* * *"}, {"label_puissanceAbsorbComp", "10.0"},
-        {"label_numCompresseur", "0"}}},
+        {"label_numCompresseur", "* * *"}}},
   };
   m.cumuls.puissPompes = 3.0f;
   for (const auto& c : unknown) {
@@ -252,7 +255,8 @@ TEST_F(CopView, ReadingsGoneTakeTheValuesBuiltFromThem) {
 }
 
 // The compressor count is the number of inputs allocated to one compressor that measure
-// a power, as the ENERGIE client last read them on the bus.
+// a power, as the ENERGIE client last read them on the bus; with module 0 lost it is not
+// known, whatever the plant-running flag kept from before says.
 TEST_F(CopView, CompressorCountFromTheEnergieModules) {
   CentreBench bench(
       "module 6 energie\nset 6 config affectation 0,0,7\nset 6 b0_P 5.0\n"
@@ -271,6 +275,18 @@ TEST_F(CopView, CompressorCountFromTheEnergieModules) {
   EXPECT_EQ(text(*page, "label_numCompresseur"), "1");
 }
 
+
+  bench.sim->command("fault 6 crc");
+  bench.advanceClock(EnerModul::kWatchdogSeconds + 1);
+  bench.centre->sendTo_AllModuls();
+  ASSERT_EQ(bench.record().stateEner[0], 2);
+  m.modules.stateEner[0] = 2;
+  m.cumuls.puissTotalComp = 999.0f;
+  ASSERT_EQ(m.plantRunning, 1);
+  page->UpdateMesureValues(m);
+  for (const char* name : {"label_numCompresseur", "label_puissanceAbsorbComp", "label_COP_comps"})
+    EXPECT_EQ(text(*page, name), "* * *") << name;
+  saveSettledScreen(*page, "cp_InfoDisplay-energie0-lost-count");
 // The record names ENERGIE module 1 while start-up found no ENERGIE module: no client to
 // ask, so its probes count as not enabled.
 TEST_F(CopView, RecordWithModulesButNoEnergieClient) {
@@ -288,7 +304,7 @@ TEST_F(CopView, RecordWithModulesButNoEnergieClient) {
   EXPECT_EQ(text(*page, "label_tempFluideHPG"), "45.0");
   EXPECT_EQ(text(*page, "label_pressionHPG"), "15.0");
   EXPECT_EQ(text(*page, "label_temp_refoulement_mes"), "80.0");
-  EXPECT_EQ(text(*page, "label_numCompresseur"), "0");
+  EXPECT_EQ(text(*page, "label_numCompresseur"), "* * *");
   Singleton<orv_classPtr>::ptr()->modules = nullptr;
 }
 

@@ -68,10 +68,6 @@ Selbsttest beendet!
         <translation>ND-Druck:</translation>
     </message>
     <message>
-        <source>0.0</source>
-        <translation>0.0</translation>
-    </message>
-    <message>
         <source>Temperature BP:</source>
         <translation>ND-Temperatur:</translation>
     </message>
@@ -644,10 +640,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>999j, 23 H : 59 Min : 59 Sec / </source>
         <translation>999T, 23 Std : 59 Min : 59 Sek / </translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
     </message>
     <message>
         <source>00000</source>
@@ -2050,10 +2042,6 @@ Konfigurationsdateien (2) werden übernommen, ACHTUNG ORV startet neu ....</tran
         <translation>Gemessenes Gewicht:</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>gr</source>
         <translation>g</translation>
     </message>
@@ -3407,10 +3395,6 @@ Liquide</source>
 Flüssig</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>HP
 Gaz</source>
         <translation>HD
@@ -3568,10 +3552,6 @@ Mitternacht</translation>
     <message>
         <source>Tension</source>
         <translation>Spannung</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
     </message>
     <message>
         <source>V</source>
@@ -4087,20 +4067,12 @@ in Watt</translation>
         <translation>Außen-T°</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>°C</source>
         <translation>°C</translation>
     </message>
     <message>
         <source>HP</source>
         <translation>HD</translation>
-    </message>
-    <message>
-        <source>0 / 0</source>
-        <translation>0 / 0</translation>
     </message>
     <message>
         <source>Etage(s) de Ventilation, soit:</source>

@@ -68,10 +68,6 @@ Self-test finished!
         <translation>LP pressure:</translation>
     </message>
     <message>
-        <source>0.0</source>
-        <translation>0.0</translation>
-    </message>
-    <message>
         <source>Temperature BP:</source>
         <translation>LP temperature:</translation>
     </message>
@@ -644,10 +640,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>999j, 23 H : 59 Min : 59 Sec / </source>
         <translation>999d, 23 H : 59 Min : 59 Sec / </translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
     </message>
     <message>
         <source>00000</source>
@@ -2050,10 +2042,6 @@ Installing the configuration files (2), CAUTION the ORV restarts ....</translati
         <translation>Measured weight:</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>gr</source>
         <translation>g</translation>
     </message>
@@ -3407,10 +3395,6 @@ Liquide</source>
 Liquid</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>HP
 Gaz</source>
         <translation>HP
@@ -3568,10 +3552,6 @@ midnight</translation>
     <message>
         <source>Tension</source>
         <translation>Voltage</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
     </message>
     <message>
         <source>V</source>
@@ -4087,20 +4067,12 @@ in watts</translation>
         <translation>Outdoor T°</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>°C</source>
         <translation>°C</translation>
     </message>
     <message>
         <source>HP</source>
         <translation>HP</translation>
-    </message>
-    <message>
-        <source>0 / 0</source>
-        <translation>0 / 0</translation>
     </message>
     <message>
         <source>Etage(s) de Ventilation, soit:</source>

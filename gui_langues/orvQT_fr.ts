@@ -68,10 +68,6 @@ AutoTest Terminer!
         <translation>Pression BP:</translation>
     </message>
     <message>
-        <source>0.0</source>
-        <translation>0.0</translation>
-    </message>
-    <message>
         <source>Temperature BP:</source>
         <translation>Temperature BP:</translation>
     </message>
@@ -644,10 +640,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>999j, 23 H : 59 Min : 59 Sec / </source>
         <translation>999j, 23 H : 59 Min : 59 Sec / </translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
     </message>
     <message>
         <source>00000</source>
@@ -2050,10 +2042,6 @@ Mise en Place des fichiers(2) de CONFIG en cours, ATTENTION Redemarrage ORV ....
         <translation>Mesure du Poids:</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>gr</source>
         <translation>gr</translation>
     </message>
@@ -3407,10 +3395,6 @@ Liquide</source>
 Liquide</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>HP
 Gaz</source>
         <translation>HP
@@ -3568,10 +3552,6 @@ minuit</translation>
     <message>
         <source>Tension</source>
         <translation>Tension</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
     </message>
     <message>
         <source>V</source>
@@ -4087,20 +4067,12 @@ absorbee en Watt</translation>
         <translation>T° Exterieure</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>°C</source>
         <translation>°C</translation>
     </message>
     <message>
         <source>HP</source>
         <translation>HP</translation>
-    </message>
-    <message>
-        <source>0 / 0</source>
-        <translation>0 / 0</translation>
     </message>
     <message>
         <source>Etage(s) de Ventilation, soit:</source>

@@ -68,10 +68,6 @@ AutoTest Terminer!
         <translation>KN nyomás:</translation>
     </message>
     <message>
-        <source>0.0</source>
-        <translation>0.0</translation>
-    </message>
-    <message>
         <source>Temperature BP:</source>
         <translation>KN hőmérséklet:</translation>
     </message>
@@ -644,10 +640,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>999j, 23 H : 59 Min : 59 Sec / </source>
         <translation>999n, 23 ó : 59 perc : 59 mp / </translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
     </message>
     <message>
         <source>00000</source>
@@ -2050,10 +2042,6 @@ Konfigurációs fájlok (2) telepítése, FIGYELEM az ORV újraindul ....</trans
         <translation>Mért súly:</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>gr</source>
         <translation>g</translation>
     </message>
@@ -3407,10 +3395,6 @@ Liquide</source>
 Folyadék</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>HP
 Gaz</source>
         <translation>NN
@@ -3568,10 +3552,6 @@ minuit</source>
     <message>
         <source>Tension</source>
         <translation>Feszültség</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
     </message>
     <message>
         <source>V</source>
@@ -4087,20 +4067,12 @@ teljesítménye wattban</translation>
         <translation>Külső T°</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>°C</source>
         <translation>°C</translation>
     </message>
     <message>
         <source>HP</source>
         <translation>NN</translation>
-    </message>
-    <message>
-        <source>0 / 0</source>
-        <translation>0 / 0</translation>
     </message>
     <message>
         <source>Etage(s) de Ventilation, soit:</source>

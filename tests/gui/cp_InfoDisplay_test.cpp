@@ -4,6 +4,8 @@
 // module while the centre has no ENERGIE client.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -18,9 +20,9 @@
 #include <vector>
 
 #include "../bus/support/module_bench.h"
+#include "EnerModul.h"
 #include "ModulsCenter.h"
 #include "cp_InfoDisplay.h"
-#include "EnerModul.h"
 #include "orv_classPtr.h"
 #include "support/orvqt_workdir.h"
 #include "support/page_driving.h"
@@ -68,11 +70,11 @@ TEST_F(CopView, WithoutEnergieModule0) {
   EXPECT_EQ(text(*page, "titre_glissement"), "Glide");
   EXPECT_EQ(text(*page, "label_pressionHPG"), "15.0");
   EXPECT_EQ(text(*page, "label_tempFluideHPG"), "45.0");
-  for (const char* name :
-       {"label_puissanceAbsorbComp", "label_puissanceAbsorbVentil", "label_puissanceAbsorbPompes",
   // No power is measured: the compressors' total is not known (0.0 kW would read as a
   // stopped plant), nor are the COPs or the running compressors, whatever the plant-running
   // flag says.
+  for (const char* name :
+       {"label_puissanceAbsorbComp", "label_puissanceAbsorbVentil", "label_puissanceAbsorbPompes",
         "label_COP_comps", "label_COP_ventil", "label_COP_pompes", "label_numCompresseur"})
     EXPECT_EQ(text(*page, name), "* * *") << name;
   saveSettledScreen(*page, "cp_InfoDisplay-without-energie");
@@ -273,8 +275,6 @@ TEST_F(CopView, CompressorCountFromTheEnergieModules) {
   m.modules.stateEner[0] = 1;
   page->UpdateMesureValues(m);
   EXPECT_EQ(text(*page, "label_numCompresseur"), "1");
-}
-
 
   bench.sim->command("fault 6 crc");
   bench.advanceClock(EnerModul::kWatchdogSeconds + 1);
@@ -287,6 +287,8 @@ TEST_F(CopView, CompressorCountFromTheEnergieModules) {
   for (const char* name : {"label_numCompresseur", "label_puissanceAbsorbComp", "label_COP_comps"})
     EXPECT_EQ(text(*page, name), "* * *") << name;
   saveSettledScreen(*page, "cp_InfoDisplay-energie0-lost-count");
+}
+
 // The record names ENERGIE module 1 while start-up found no ENERGIE module: no client to
 // ask, so its probes count as not enabled.
 TEST_F(CopView, RecordWithModulesButNoEnergieClient) {
@@ -306,6 +308,25 @@ TEST_F(CopView, RecordWithModulesButNoEnergieClient) {
   EXPECT_EQ(text(*page, "label_temp_refoulement_mes"), "80.0");
   EXPECT_EQ(text(*page, "label_numCompresseur"), "* * *");
   Singleton<orv_classPtr>::ptr()->modules = nullptr;
+}
+
+// Until the first record after it opens, and after a language change, the page shows no
+// value: never the form's 0 as a reading.
+TEST_F(CopView, NoValueBeforeTheFirstRecord) {
+  page->onSet_FluidName("R404A", 0);
+  const char* const values[] = {"label_pressionHPL", "label_temperatureBPG", "label_densiteHPG",
+                                "label_glissement", "label_debitMasse", "label_puissanceFrigo",
+                                "label_puissanceAbsorbComp", "label_numCompresseur",
+                                "label_COP_comps", "label_COP_pompes"};
+  for (const char* name : values) EXPECT_EQ(text(*page, name), "") << name;
+  saveSettledScreen(*page, "cp_InfoDisplay-before-data");
+
+  struct_mesure m = plantRecord();
+  page->UpdateMesureValues(m);
+  ASSERT_EQ(text(*page, "label_pressionHPL"), "15.0");
+  QEvent change(QEvent::LanguageChange);
+  QCoreApplication::sendEvent(page.get(), &change);
+  EXPECT_EQ(text(*page, "label_pressionHPL"), "15.0") << "the value shown stays";
 }
 
 TEST_F(CopView, ShownFlagAndExit) {

@@ -41,8 +41,6 @@ const int kEnerPressureEnabled = 188;
 const int kEnerPT100Enabled = 191;
 // Key of the V2 card: radio thermometer fitted.
 const int kCardRadioEnabled = 117;
-// Value of the V2 card: radio thermometer battery, volts.
-const int kCardRadioBattery = 7;
 
 // 999.0 marks a missing value throughout the record.
 const float kNoValue = known::kMarker;
@@ -65,12 +63,12 @@ int enerOption(int n, int id) {
   return modules ? modules->ener_getCFG_struct(n, id).charValue : 0;
 }
 
-// The V2 card client while the card is there and has the radio thermometer enabled.
-MesV2Modul* radioCard(bool cardConnected) {
+// Whether the plant's V2 card (answering or lost) has the radio thermometer enabled.
+bool radioThermometerFitted() {
   ModulsCenter* modules = moduleCentre();
-  if (!cardConnected || !modules || !modules->mesV2_ptr()) return nullptr;
-  MesV2Modul* card = modules->mesV2_ptr();
-  return card->getCFG_struct(kCardRadioEnabled).charValue == 1 ? card : nullptr;
+  MesV2Modul* card = modules ? modules->mesV2_ptr() : nullptr;
+  return card && modules->isModulMesV2_connected() != 0 &&
+         card->getCFG_struct(kCardRadioEnabled).charValue == 1;
 }
 
 QString printf1(const QString& format, double value) {
@@ -261,8 +259,10 @@ void Ecran_Orv::showEvent(QShowEvent* event) {
   ui->image->setPixmap(QPixmap(QString::fromLatin1(kPictures) + backgroundName() +
                                QStringLiteral(".png")));
 
-  ModulsCenter* modules = moduleCentre();
-  if (radioCard(modules && modules->isModulMesV2_connected() == 1)) {
+  if (radioThermometerFitted()) {
+    // No battery level is known before the first refresh.
+    ui->label_StrBattLevel->clear();
+    ui->progBar_ThermoRadioBattLevel->setValue(ui->progBar_ThermoRadioBattLevel->minimum());
     ui->label_StrBattLevel->show();
     ui->progBar_ThermoRadioBattLevel->show();
   }
@@ -680,12 +680,13 @@ void Ecran_Orv::showAlarmState(const struct_mesure& m) {
 }
 
 void Ecran_Orv::showRadioBattery(const struct_mesure& m) {
-  MesV2Modul* card = radioCard(m.modules.stateMesV2 == 1);
-  if (!card) return;
-  const float volts = card->getDATA_struct(kCardRadioBattery).floatValue;
+  if (!radioThermometerFitted()) return;
+  // The battery as the card's last fresh reply gave it in the record: a card lost or silent
+  // past its watchdog time leaves it unknown, never its last level.
+  const float volts = m.modules.value[modval::BattRadio];
   QProgressBar* bar = ui->progBar_ThermoRadioBattLevel;
   // 999.0 is no reading at all: a fault, not a full battery.
-  if (volts == kNoValue) {
+  if (!known::Record(m).reading(modval::BattRadio)) {
     showFault(ui->label_StrBattLevel);
     bar->setStyleSheet(batteryStyle("red"));
     bar->setValue(295);

@@ -53,4 +53,6 @@ void show(QLabel* label, bool isKnown, const QString& text, const QString& fault
   label->setStyleSheet(faultStyle);
 }
 
+void showNothing(QLabel* label) { show(label, true, QString()); }
+
 }  // namespace known

@@ -69,6 +69,10 @@ extern const QString kFaultStyle;
 void show(QLabel* label, bool isKnown, const QString& text,
           const QString& faultStyle = kFaultStyle);
 
+// Empties `label`, in its own style: no data has given the value yet (a page before its
+// first refresh). Neither a number nor a fault: the forms hold no sample value either.
+void showNothing(QLabel* label);
+
 // `value` where it is known, the marker otherwise: for a view that takes plain numbers.
 inline float orMarker(float value, bool isKnown) { return isKnown ? value : kMarker; }
 

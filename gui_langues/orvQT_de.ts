@@ -68,10 +68,6 @@ Selbsttest beendet!
         <translation>ND-Druck:</translation>
     </message>
     <message>
-        <source>0.0</source>
-        <translation>0.0</translation>
-    </message>
-    <message>
         <source>Temperature BP:</source>
         <translation>ND-Temperatur:</translation>
     </message>
@@ -695,10 +691,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>999j, 23 H : 59 Min : 59 Sec / </source>
         <translation>999T, 23 Std : 59 Min : 59 Sek / </translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
     </message>
     <message>
         <source>00000</source>
@@ -2101,10 +2093,6 @@ Konfigurationsdateien (2) werden übernommen, ACHTUNG ORV startet neu ....</tran
         <translation>Gemessenes Gewicht:</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>gr</source>
         <translation>g</translation>
     </message>
@@ -3458,10 +3446,6 @@ Liquide</source>
 Flüssig</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>HP
 Gaz</source>
         <translation>HD
@@ -3619,10 +3603,6 @@ Mitternacht</translation>
     <message>
         <source>Tension</source>
         <translation>Spannung</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
     </message>
     <message>
         <source>V</source>
@@ -4138,20 +4118,12 @@ in Watt</translation>
         <translation>Außen-T°</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>°C</source>
         <translation>°C</translation>
     </message>
     <message>
         <source>HP</source>
         <translation>HD</translation>
-    </message>
-    <message>
-        <source>0 / 0</source>
-        <translation>0 / 0</translation>
     </message>
     <message>
         <source>Etage(s) de Ventilation, soit:</source>

@@ -175,13 +175,13 @@ void cp_InfoDisplay::UpdateMesureValues(struct_mesure& aMesures) {
     known::show(label, isKnown, fixed(computed ? capacity / divisor : 0.0f));
   };
 
-  int compressors = 0;
-  // The running compressors are counted from the powers behind the compressors' total: with
-  // that total unknown, so is the count.
-  bool compressorsKnown = true;
   QLabel* const powerLabels[] = {ui->label_puissanceAbsorbComp, ui->label_puissanceAbsorbVentil,
                                  ui->label_puissanceAbsorbPompes};
   QLabel* const copLabels[] = {ui->label_COP_comps, ui->label_COP_ventil, ui->label_COP_pompes};
+  // The running compressors as the ENERGIE client counts them from fresh readings: not known
+  // (-1) without a client, with one of them not measured, or beside a compressors' power
+  // that is not known.
+  int compressors = -1;
   if (m.modules.stateEner[0] == 1) {
     const float pc = m.cumuls.puissTotalComp;
     const float pf = m.cumuls.puissVentilCond;
@@ -190,8 +190,7 @@ void cp_InfoDisplay::UpdateMesureValues(struct_mesure& aMesures) {
     const float powers[] = {pc, pf, pp};
     for (int k = 0; k < 3; ++k)
       known::show(powerLabels[k], record.value(powers[k], 0), fixed(powers[k]));
-    compressorsKnown = record.value(pc, 0);
-    compressors = compressorsKnown && ener ? ener->ENERtotalAffectationON_locked(0) : 0;
+    if (record.value(pc, 0) && ener) compressors = ener->ENERtotalAffectationON_locked(0);
     cop(ui->label_COP_comps, {pc}, pc > 0.0f, pc);
     // The fans' COP is tested on the fans' power alone.
     cop(ui->label_COP_ventil, {pc, pf}, pf > 0.0f, pc + pf);
@@ -207,18 +206,14 @@ void cp_InfoDisplay::UpdateMesureValues(struct_mesure& aMesures) {
     } else {
       cop(ui->label_COP_pompes, {pp, ppar}, false, 0.0f);
     }
-  } else if (m.modules.stateEner[0] == 2) {
-    // A lost module measures nothing: its powers, and the COPs of them, are not known.
+  } else {
+    // Without ENERGIE module 0, absent or lost, no power is measured here: the powers, the
+    // COPs of them and the running compressors are not known (a plant-running flag says
+    // nothing of how many run, and 0 kW would read as a stopped plant).
     for (QLabel* label : powerLabels) known::show(label, false, QString());
     for (QLabel* label : copLabels) known::show(label, false, QString());
-    compressors = m.plantRunning == 1 ? 1 : 0;
-  } else {
-    for (QLabel* label : powerLabels) known::show(label, true, fixed(0.0f));
-    compressors = m.plantRunning == 1 ? 1 : 0;
-    const QString noCop = co2Transcritical ? QStringLiteral("***") : fixed(0.0f);
-    for (QLabel* label : copLabels) known::show(label, true, noCop);
   }
-  known::show(ui->label_numCompresseur, compressorsKnown, QString::number(compressors));
+  known::show(ui->label_numCompresseur, compressors >= 0, QString::number(compressors));
 }
 
 void cp_InfoDisplay::showEvent(QShowEvent* event) {

@@ -2,7 +2,8 @@
 // refrigerant states, glide, enthalpy difference, mass flow, cooling capacity, discharge
 // temperatures) with the absorbed powers and three coefficients of performance. The main
 // window hands it the refrigerant once and a copy of the measurement record after every
-// processing pass while it is shown; a tap anywhere leaves it.
+// processing pass while it is shown (its values are empty until the first); a tap anywhere
+// leaves it.
 #pragma once
 
 #include <QString>

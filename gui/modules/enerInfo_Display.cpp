@@ -167,7 +167,15 @@ void enerInfo_Display::update_ENERdatas_Display() {
         } else {
           column[0] = in.E_kWh, column[1] = 0.0f, column[2] = 0.0f;
         }
-        switch (enerConfig.cfg[i].module.affectation[c]) {
+        const ener_global_config_t& module = enerConfig.cfg[i].module;
+        const int allocation = module.affectation[c];
+        // An input without a current transformer measures nothing: an individual
+        // compressor's keeps its row, without a reading, and it enters no sum.
+        if (!enerInputHasTransformer(module.nombreTI[c], module.puissanceTI[c])) {
+          if (allocation == Compressor) showCompressorRowWithoutReading();
+          continue;
+        }
+        switch (allocation) {
           case Compressor:
             compressors.add(column);
             onAddCompressurInfo(column[0], column[1], column[2]);
@@ -233,6 +241,26 @@ void enerInfo_Display::onAddCompressurInfo(float _active, float _apparente, floa
   if (!measured(_active) || !measured(_apparente)) factor = enermes::kInvalid;
   showReading(powerFactorLabels[compressorRow], factor, decimals);
   ++compressorRow;
+}
+
+void enerInfo_Display::blankCompressorRow(int row) {
+  for (QLabel* label : compressorLabels[row].col) known::showNothing(label);
+  known::showNothing(powerFactorLabels[row]);
+}
+
+void enerInfo_Display::showCompressorRowWithoutReading() {
+  if (compressorRow < kCompressorRows) blankCompressorRow(compressorRow++);
+}
+
+void enerInfo_Display::blankValues() {
+  for (int r = 0; r < kCompressorRows; ++r) blankCompressorRow(r);
+  for (const RowLabels* row : {&compCumulLabels, &fansLabels, &fansCumulLabels, &pumpsLabels,
+                               &compPLabels, &pumpsCumulLabels})
+    for (QLabel* label : row->col) known::showNothing(label);
+  for (QLabel* label : copLabels) known::showNothing(label);
+  for (QLabel* label : {ui->label_PuissangeFrigo, ui->label_Tension_PH0, ui->label_Tension_PH1,
+                        ui->label_Tension_PH2})
+    known::showNothing(label);
 }
 
 void enerInfo_Display::onAddCompressurCumulInfo(float _activeCumul, float _apparenteCumul,
@@ -303,7 +331,8 @@ void enerInfo_Display::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   pageShown = true;
   compressorRow = 0;
-  reset_LabelDatas_Display();
+  // Nothing is shown until the readings of a pass come.
+  blankValues();
 }
 
 void enerInfo_Display::hideEvent(QHideEvent* event) {

@@ -3,7 +3,8 @@
 // compressors, condenser fans, pumps, parallel compressors), with the cooling capacity and
 // three coefficients of performance. A menu row chooses powers, phase currents or
 // energies. The main window hands it the ENERGIE configuration bundle once and the data
-// bundle after every processing pass; the page keeps its own copies.
+// bundle after every processing pass; the page keeps its own copies. Each time it is shown
+// its values are empty until the next data bundle.
 #pragma once
 
 #include <QButtonGroup>
@@ -64,6 +65,11 @@ private:
     QLabel* col[3];
   };
   void writeRow(const RowLabels& row, float a, float b, float c, int decimals = 1);
+  void blankCompressorRow(int row);
+  // The next compressor row for an input without a current transformer: no reading.
+  void showCompressorRowWithoutReading();
+  // Every value empty: the page before the readings of a pass.
+  void blankValues();
   void showPowerFactorsAndCops(bool visible);
 
   Ui::enerInfo_Display* ui;

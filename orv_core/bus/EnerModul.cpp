@@ -292,19 +292,36 @@ int EnerModul::ENERblocPuissAffect(int n, int block) const {
       [&] { return static_cast<int>(bundle_.cfg[n].module.affectation[block]); });
 }
 
+void enerModuleBlocks(const energyORV_cfg_t& cfg, const float* values,
+                      std::vector<EnerBlockReading>* out) {
+  auto reading = [values](int b, int value) {
+    return values ? values[enermes::block(b, value)] : enermes::kInvalid;
+  };
+  for (int b = 0; b < 3; ++b) {
+    out->push_back({cfg.module.affectation[b], reading(b, enermes::ActivePower),
+                    reading(b, enermes::Energy), reading(b, enermes::ApparentPower),
+                    reading(b, enermes::Phase1Current),
+                    enerInputHasTransformer(cfg.module.nombreTI[b], cfg.module.puissanceTI[b])});
+  }
+}
+
 int EnerModul::ENERtotalAffectationON(int type) const {
-  int count = 0;
-  for (int n = 0; n < 3; ++n)
-    for (int b = 0; b < 3; ++b)
-      count += bundle_.cfg[n].module.affectation[b] == type && data_.module[n].block[b].P_kW > 0.0f &&
-               enermes::measured(data_.module[n].block[b].P_kW);
-  return count;
+  std::vector<EnerBlockReading> blocks;
+  for (int n = 0; n < 3; ++n) {
+    const uint8_t state = bundle_.connectState[n];
+    if (state != 1 && state != 2) continue;
+    float values[enermes::kCount];
+    std::memcpy(values, &data_.module[n], sizeof values);
+    const bool fresh = state == 1 && renewedWithin(dataTime_[n], kWatchdogSeconds);
+    enerModuleBlocks(bundle_.cfg[n], fresh ? values : nullptr, &blocks);
+  }
+  return enerBlocksRunning(blocks, type);
 }
 
 int EnerModul::ENERtotalAffectationON_locked(int type) {
   // Configuration lock first, then the data lock: no other path holds both.
-  if (!lock_ENERconfig()) return 0;
-  int count = 0;
+  if (!lock_ENERconfig()) return -1;
+  int count = -1;
   if (lock_ENERdatas()) {
     count = ENERtotalAffectationON(type);
     unlock_ENERdatas();
@@ -385,8 +402,8 @@ void EnerModul::cfg_initENER_Data(ener_toORV_data_t* out) {
   if (out) std::memset(out, 0, sizeof *out);
 }
 
-void EnerModul::cfg_getENER_Data(int n, ener_toORV_data_t* out) {
-  if (validModule(n)) copyUnderLock(dataLock_, out, &data_.module[n]);
+int EnerModul::cfg_getENER_Data(int n, ener_toORV_data_t* out) {
+  return validModule(n) && copyUnderLock(dataLock_, out, &data_.module[n]) ? 1 : 0;
 }
 
 void EnerModul::cfg_setENER_Data(int n, const ener_toORV_data_t* in) {

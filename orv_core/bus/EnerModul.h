@@ -12,7 +12,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "EnerPowerCumuls.h"
 #include "busClient.h"
 #include "modules_config.h"
 #include "orvCfgKeys.h"
@@ -65,6 +67,13 @@ struct __attribute__((packed)) energyORV_config_t {
   energyORV_cfg_t cfg[3];
   ener_process_values_t proc[3];
 };
+
+// Appends the three blocks of a module as the power cumuls and the running count take them:
+// the assignments and current transformers of `cfg`, the readings of `values` (the module's
+// 32 measurements in reply order), or the invalid marker throughout when `values` is null
+// (no fresh reading).
+void enerModuleBlocks(const energyORV_cfg_t& cfg, const float* values,
+                      std::vector<EnerBlockReading>* out);
 
 class EnerModul {
 public:
@@ -122,12 +131,15 @@ public:
   int ENER_sensorError(int n, int input) const;
   // Assignment of block `block` of module n; -1 for a module or block outside 0..2.
   int ENERblocPuissAffect(int n, int block) const;
-  // Blocks of all modules with assignment `type` and a measured active power above 0. Reads
-  // without the locks: for a caller that holds them, or has the client to itself.
+  // Blocks with assignment `type` running (a measured active power above 0), counted as the
+  // power cumuls count them (enerBlocksRunning): the blocks of the modules connected or lost,
+  // a block without a current transformer left out, and -1 when that is not known (one of
+  // them not measured: its module lost, or no measurement reply renewed its readings within
+  // the watchdog time; or no such block fitted). Reads without the locks: for a caller that
+  // holds them, or has the client to itself.
   int ENERtotalAffectationON(int type) const;
-  // The same count under the configuration and data locks, for every other reader (the
-  // processing thread, whose count a settings push may change, the COP view); 0 when a lock
-  // is not obtained.
+  // The same count under the configuration and data locks, for every other reader (the COP
+  // view); -1 when a lock is not obtained.
   int ENERtotalAffectationON_locked(int type);
 
   void cfg_initENER_AllConfig(energyORV_config_t* out);
@@ -147,7 +159,9 @@ public:
   // The section replaces the configuration; kept as it was when the store cannot read.
   void cfg_readENER_Config_fromFile(int n);
   void cfg_initENER_Data(ener_toORV_data_t* out);
-  void cfg_getENER_Data(int n, ener_toORV_data_t* out);
+  // 1 when module n's readings were copied, 0 when not (module outside 0..2, null
+  // destination, lock not obtained).
+  int cfg_getENER_Data(int n, ener_toORV_data_t* out);
   void cfg_setENER_Data(int n, const ener_toORV_data_t* in);
   // Whether a measurement reply renewed module n's readings within the watchdog time (false
   // for a module outside 0..2 or on a lock timeout).

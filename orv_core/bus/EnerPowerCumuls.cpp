@@ -46,22 +46,36 @@ bool computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumu
     float result() const { return unknown ? enermes::kInvalid : enermes::finiteOrInvalid(value); }
   };
   int slot = 0;
+  // Once a block whose assignment is not known comes, the slots it may take are not known,
+  // nor are those of the compressors after it.
+  bool placed = true;
   Sum compressors;  // the compressor slots' blocks and the rack feed
   bool compressorRunning = false;
   Sum groupPower[9];  // by assignment 2..8
   Sum groupEnergy[8];  // by assignment 1..8
+  const float X = enermes::kInvalid;
+  auto fillSlot = [record](int i, float power, float energy, float current, float cosPhi) {
+    record->puissComp[i] = power;
+    record->energieComp[i] = energy;
+    record->intensiteComp[i] = current;
+    record->cosPhiComp[i] = cosPhi;
+  };
   for (const EnerBlockReading& block : blocks) {
     const int a = block.assignment;
     const float p = block.activePower;
-    if (a == 0) {
+    if (a == kEnerAssignmentNotKnown) placed = false;
+    if (a == 0 && placed) {
+      // A seventh compressor has no slot and adds nothing.
       if (slot >= kCompressorSlots) continue;
-      record->puissComp[slot] = p;
-      record->energieComp[slot] = block.energy;
-      record->intensiteComp[slot] = block.phase1Current;
-      const float s = block.apparentPower;
-      float cosPhi = p > 0.0f && s > 0.0f ? p / s : 0.0f;
-      if (!measured(p) || !measured(s)) cosPhi = enermes::kInvalid;
-      record->cosPhiComp[slot] = enermes::finiteOrInvalid(cosPhi);
+      // An input without a current transformer keeps its slot and measures nothing.
+      if (!block.hasTransformer) {
+        fillSlot(slot, 0.0f, 0.0f, 0.0f, 0.0f);
+      } else {
+        const float s = block.apparentPower;
+        float cosPhi = p > 0.0f && s > 0.0f ? p / s : 0.0f;
+        if (!measured(p) || !measured(s)) cosPhi = X;
+        fillSlot(slot, p, block.energy, block.phase1Current, enermes::finiteOrInvalid(cosPhi));
+      }
       ++slot;
     }
     if (a < 0 || a > 8 || !block.hasTransformer) continue;
@@ -73,8 +87,20 @@ bool computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumu
     }
     if (a >= 1) groupEnergy[a - 1].add(block.energy);
   }
+  // A slot no block filled this round is no compressor of the plant (0), or one not known
+  // while a module's blocks could not be placed: it never keeps an earlier reading.
+  for (int i = slot; i < kCompressorSlots; ++i) {
+    if (placed) fillSlot(i, 0.0f, 0.0f, 0.0f, 0.0f);
+    else fillSlot(i, X, X, X, X);
+  }
+  if (!placed) {
+    // A block not placed may feed any sum.
+    compressors.add(X);
+    for (Sum& sum : groupPower) sum.add(X);
+    for (Sum& sum : groupEnergy) sum.add(X);
+  }
   // No compressor measured at all is no stopped plant either.
-  record->puissTotalComp = compressors.fed ? compressors.result() : enermes::kInvalid;
+  record->puissTotalComp = compressors.fed ? compressors.result() : X;
   record->puissVentilCond = groupPower[2].result();
   record->puissPompes = groupPower[3].result();
   record->puissVitrines = groupPower[4].result();
@@ -82,8 +108,7 @@ bool computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumu
   record->puissClim = groupPower[6].result();
   record->puissEclairage = groupPower[7].result();
   record->puissCompP = groupPower[8].result();
-  for (int g = 0; g < 8; ++g)
-    if (groupEnergy[g].fed) record->energieGroupe[g] = groupEnergy[g].result();
+  for (int g = 0; g < 8; ++g) record->energieGroupe[g] = groupEnergy[g].result();
   return compressorRunning;
 }
 
@@ -91,6 +116,8 @@ int enerBlocksRunning(const std::vector<EnerBlockReading>& blocks, int assignmen
   int running = 0;
   bool fitted = false;
   for (const EnerBlockReading& block : blocks) {
+    // A block not placed may be one of them.
+    if (block.assignment == kEnerAssignmentNotKnown) return -1;
     if (block.assignment != assignment || !block.hasTransformer) continue;
     if (!enermes::measured(block.activePower)) return -1;
     fitted = true;

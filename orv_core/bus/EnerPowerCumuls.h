@@ -52,6 +52,11 @@ struct EnerBlockReading {
   bool hasTransformer = true;
 };
 
+// The assignment of a block whose module's configuration could not be read this round (its
+// client's lock did not come), or that of a module of the plant not found yet: it may feed
+// any slot or sum.
+constexpr int kEnerAssignmentNotKnown = -1;
+
 // Whether an input with this transformer count and rating (A) measures anything.
 bool enerInputHasTransformer(int transformerCount, uint32_t ratingA);
 
@@ -63,22 +68,24 @@ bool enerAssignmentShared(int assignment);
 
 // Fills the power part of `record` from the blocks of the plant's modules in scan order
 // (module 0 blocks 0..2, then modules 1 and 2); a block no fresh reading gave reads the
-// invalid marker throughout. Compressor slots go to the first six blocks assigned 0 and show
+// invalid marker throughout. Every entry is rewritten at each call, so that none keeps an
+// earlier round's reading. Compressor slots go to the first six blocks assigned 0 and show
 // their readings as they are, the invalid marker included (a power factor from an invalid
-// power is invalid too). The nine power sums are rewritten, each the invalid marker when one
-// of its blocks is not measured (a sum without it would read as less than there is) or when
-// it overflows; a sum no block feeds is 0. The compressor total is also unknown when no
-// compressor is measured at all: a plant always has its compressors, and a total of 0 would
-// read as a stopped plant. The group energies are the sums of their blocks' energies, under
-// the same rule; a slot or group energy that no block fills keeps its value. A block
-// without a current transformer measures nothing and counts nowhere (a compressor input
-// keeps its slot). Returns true when a compressor or the rack feed was measured above 0 kW
-// (the plant runs, also while the total is unknown).
+// power is invalid too); a block without a current transformer measures nothing, keeps its
+// slot (0 throughout) and counts nowhere. A slot no block fills is 0 (the plant has no such
+// compressor), or the marker from a block whose assignment is not known on (it may be that
+// compressor). The nine power sums and the eight group energies are each the invalid marker
+// when one of their blocks is not measured (a sum without it would read as less than there
+// is), when a block not placed may feed them, or when they overflow; a sum no block feeds
+// is 0. The compressor total is also unknown when no compressor is measured at all: a plant
+// always has its compressors, and a total of 0 would read as a stopped plant. Returns true
+// when a compressor or the rack feed was measured above 0 kW (the plant runs, also while
+// the total is unknown).
 bool computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumul_puissanse* record);
 
 // Blocks with `assignment` running (active power above 0 kW), among the blocks fitted with a
-// current transformer: -1 when that is not known, because one of them is not measured or
-// none is fitted at all.
+// current transformer: -1 when that is not known, because one of them is not measured, a
+// block's assignment is not known, or none is fitted at all.
 int enerBlocksRunning(const std::vector<EnerBlockReading>& blocks, int assignment);
 
 // Divides each new reading of a module's shared blocks once; an invalid value stays the

@@ -364,7 +364,9 @@ int MesV2Modul::handleReply(const unsigned char* reply, int length, uint32_t car
         std::memcpy(&proc_.ident, payload, sizeof proc_.ident);
         proc_.ident.version = takeModuleValue("MesV2Modul", "version", ModuleValueKind::Version,
                                               proc_.ident.version, held);
-        proc_.connectState = 1;
+        // A card found answers its identification; a lost one is back only with its
+        // values (reconnectWithValues).
+        if (proc_.connectState != 2) proc_.connectState = 1;
         next = CMD_DATA;
         break;
       }
@@ -471,17 +473,7 @@ int MesV2Modul::exchangeCycle() {
   const int queued = state == 1 ? work_.next(CMD_SET_CONFIG) : -1;
   unlock_CMconfig();
   if (state == 0) return -4;
-  if (state == 2) {
-    if (CMinit_Comm(false) == 1) {
-      // The watchdog window restarts: a card that falls silent again is lost again.
-      if (lock_CMconfig()) {
-        proc_.commCounter = static_cast<uint32_t>(moduleClockNow());
-        unlock_CMconfig();
-      }
-      moduleTrace("MESUREv2 Reconnecte via WATCHDOG, OK");
-    }
-    return -4;
-  }
+  if (state == 2) return reconnectWithValues();
   // The queued work goes first; the cycle's own exchange (the values) follows in the same
   // cycle, so that no queued command, answered or not, keeps the values from renewing.
   if (queued >= 0) {
@@ -519,6 +511,21 @@ int MesV2Modul::exchangeCycle() {
   unlock_CMconfig();
   if (expired) moduleTrace("MESUREv2 Deconnecte via WATCHDOG, erreur RS485");
   return result;
+}
+
+int MesV2Modul::reconnectWithValues() {
+  if (exchange(CMD_IDENT) != 0 || lastReplyCode_ != REPLY_IDENT) return -4;
+  if (link_ && link_->leaveAsked()) return -4;  // a round asked to leave the bus
+  if (exchange(CMD_DATA) != 0 || !freshData_) return -4;
+  if (!lock_CMconfig()) return -4;
+  proc_.connectState = 1;
+  proc_.cmdToSend = CMD_DATA;
+  // The watchdog window restarts: a card that falls silent again is lost again.
+  proc_.commCounter = static_cast<uint32_t>(moduleClockNow());
+  unlock_CMconfig();
+  checkReadings(true);
+  moduleTrace("MESUREv2 Reconnecte via WATCHDOG, OK");
+  return 0;
 }
 
 int MesV2Modul::CMstart_FirmUpdate() {

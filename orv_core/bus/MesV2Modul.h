@@ -147,7 +147,8 @@ public:
   // Pulls or pushes the configuration when only one side holds a commissioned one.
   void CMcheckIfConfiged();
   // Identification (with the configuration handshake when asked), its request sent with
-  // `tries` tries: 1 when the card answered, 0 otherwise (also when it is connected already).
+  // `tries` tries: 1 when the card answered, 0 otherwise (also when it is connected already,
+  // and for a lost card, which only its values make connected again).
   int CMinit_Comm(bool withConfig, unsigned short tries = kLinkTries);
 
   uint8_t CM_sensorError(int i) const;
@@ -193,6 +194,11 @@ private:
   void checkReadings(bool renewed);
   // The exchange of one bus cycle (CM_sendToORV without the count of values not renewed).
   int exchangeCycle();
+  // The cycle of a lost card: its identification, then in the same cycle its values
+  // request. Only a values reply makes it connected again (0); a card that answers its
+  // identification but not its values stays lost (-4), so that its loss is not ended and
+  // raised again at each identification while no value comes.
+  int reconnectWithValues();
   unsigned busSpeed();
   // The payload of `command`; for 15, `carried` gets the push number of the record copied.
   bool buildPayload(uint8_t command, std::vector<unsigned char>* payload, uint32_t* carried);

@@ -389,9 +389,13 @@ int ModulsCenter::sendTo_AllModuls() {
     // request goes unanswered, turns its blocks unknown at once, not at its next answer.
     updatePowerCumuls(enerAnswered > 0);
   } else {
-    // Without ENERGIE modules no compressor is measured: the total is not known (0 would
-    // read as a stopped plant).
+    // Without ENERGIE modules the plant has none of what the cumuls measure (0), and no
+    // compressor is measured: the total is not known (0 would read as a stopped plant).
+    // Nothing the store held from an earlier start stays.
+    cumuls_ = struct_cumul_puissanse{};
     cumuls_.puissTotalComp = enermes::kInvalid;
+    blocks_.clear();
+    compressorRunning_ = false;
   }
   lookForAwaitedModules();
   update_Moduls_StructDatas(&moduls_);
@@ -405,41 +409,39 @@ void ModulsCenter::updatePowerCumuls(bool watchVoltages) {
   bool fresh[3] = {};
   for (int n = 0; n < 3; ++n) {
     const int state = ener_->isENERconnected(n);
-    if (state != 1 && state != 2) continue;
-    ener_->cfg_getENER_Config(n, &cfg[n]);
-    int assignment[3], share[3];
-    bool transformer[3];
-    for (int b = 0; b < 3; ++b) {
-      assignment[b] = cfg[n].module.affectation[b];
-      share[b] = cfg[n].affectationPercent[b];
-      transformer[b] =
-          enerInputHasTransformer(cfg[n].module.nombreTI[b], cfg[n].module.puissanceTI[b]);
+    const bool awaited = state == 0 && awaited_[TYPE_ENER0 + n];
+    if (state != 1 && state != 2 && !awaited) continue;
+    // A module of the plant not found yet, or whose configuration did not come within the
+    // client's lock time, has blocks that may feed anything: they are not placed, and what
+    // they may feed is not known.
+    if (awaited || ener_->cfg_getENER_Config(n, &cfg[n]) != 1) {
+      const float X = enermes::kInvalid;
+      for (int b = 0; b < 3; ++b) blocks.push_back({kEnerAssignmentNotKnown, X, X, X, X});
+      continue;
     }
     // Only a measurement reply renewed within the module's watchdog time gives readings. A
     // lost module's blocks, or those of one that answers other exchanges but not its
     // measurement request, are not measured: they keep their slots and leave their sums
     // unknown.
-    fresh[n] = state == 1 && ener_->ENERdataRenewed(n);
+    ener_toORV_data_t data;
+    fresh[n] = state == 1 && ener_->ENERdataRenewed(n) && ener_->cfg_getENER_Data(n, &data) == 1;
     if (!fresh[n]) {
-      const float X = enermes::kInvalid;
-      for (int b = 0; b < 3; ++b) blocks.push_back({assignment[b], X, X, X, X, transformer[b]});
+      enerModuleBlocks(cfg[n], nullptr, &blocks);
       continue;
     }
-    ener_toORV_data_t data;
-    ener_->cfg_getENER_Data(n, &data);
     float values[enermes::kCount];
     std::memcpy(values, &data, sizeof values);
+    int assignment[3], share[3];
+    for (int b = 0; b < 3; ++b) {
+      assignment[b] = cfg[n].module.affectation[b];
+      share[b] = cfg[n].affectationPercent[b];
+    }
     // Displays and accessors show the share: the divided reading goes back to the client.
     if (shares_.divideNewReading(n, values, assignment, share)) {
       std::memcpy(&data, values, sizeof values);
       ener_->cfg_setENER_Data(n, &data);
     }
-    for (int b = 0; b < 3; ++b) {
-      blocks.push_back({assignment[b], values[enermes::block(b, enermes::ActivePower)],
-                        values[enermes::block(b, enermes::Energy)],
-                        values[enermes::block(b, enermes::ApparentPower)],
-                        values[enermes::block(b, enermes::Phase1Current)], transformer[b]});
-    }
+    enerModuleBlocks(cfg[n], values, &blocks);
     phases[n][0] = values[enermes::Phase1Voltage];
     phases[n][1] = values[enermes::Phase2Voltage];
     phases[n][2] = values[enermes::Phase3Voltage];

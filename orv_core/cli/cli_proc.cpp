@@ -6,12 +6,14 @@
 //   proc run [--passes N] [--dump] [--fast] [--clock-step S] [--scripted [READINGS]]
 //       N passes (until interrupted without --passes), each printed as key=value lines;
 //       --fast skips the 1-second sleeps of the pass, --clock-step moves the program's
-//       clock S seconds on after each pass, --dump prints the measurement record at the end.
+//       clock and the thread's monotonic clock (its delays) S seconds on after each pass,
+//       --dump prints the measurement record at the end.
 //       READINGS of the scripted V2 card: --weight G --hp BAR --tsor C --tent C --text C,
 //       --fault NAME (weight, hp, tsor, tent or text: marker and fault flag), --lost.
 //   proc ack WHO      acknowledgement (1 local, 2 remote)
 //   proc relearn      relearn reset
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -183,6 +185,8 @@ int runPasses(const CliArgs& args) {
   CliProcCore core;
   ORV_ProcThread thread(&core, modules.get());
   if (o.fast) thread.setSleepFunction([](unsigned) {});
+  int64_t steppedMs = 0;
+  thread.setMonotonicClock([&steppedMs] { return orv::monotonicMs() + steppedMs; });
   Singleton<orv_classPtr>::ptr()->procThread = &thread;
   thread.initORV_process();
 
@@ -192,6 +196,7 @@ int runPasses(const CliArgs& args) {
     thread.update_Process();
     printPass(pass, thread, *datas);
     if (o.clockStep) orv::setWallClock(orv::wallClockNow() + o.clockStep);
+    steppedMs += static_cast<int64_t>(o.clockStep) * 1000;
   }
   if (o.dump) dumpRecord(*datas);
   Singleton<orv_classPtr>::ptr()->procThread = nullptr;

@@ -88,7 +88,14 @@ void ORV_ProcThread::set_ThreadRunning(int running) {
 void ORV_ProcThread::change_sleepThreadState(PauseHold owner, bool paused) {
   std::lock_guard<std::mutex> lock(sleepMutex);
   holds_.set(owner, paused);
-  if (paused) pauseAsked_.notify_all();
+  if (!paused) return;
+  ++holdsTaken_;
+  pauseAsked_.notify_all();
+}
+
+uint32_t ORV_ProcThread::holdsTaken() {
+  std::lock_guard<std::mutex> lock(sleepMutex);
+  return holdsTaken_;
 }
 
 bool ORV_ProcThread::get_sleepThreadState() {
@@ -151,8 +158,12 @@ void ORV_ProcThread::sleepSeconds(unsigned seconds) {
   pauseAsked_.wait_for(lock, std::chrono::seconds(seconds), [this] { return holds_.any(); });
 }
 
+int64_t ORV_ProcThread::monotonicNowMs() const {
+  return monotonicClock_ ? monotonicClock_() : orv::monotonicMs();
+}
+
 void ORV_ProcThread::watchHeldPass(bool held) {
-  const int64_t now = monotonicClock_ ? monotonicClock_() : orv::monotonicMs();
+  const int64_t now = monotonicNowMs();
   if (!held) {
     if (heldLong_.exchange(false) && core_) {
       const std::string minutes = std::to_string((now - heldSinceMs_) / 60000);
@@ -413,7 +424,6 @@ void ORV_ProcThread::update_Process() {
   passTime = orv::wallClockNow();
   localtime_r(&passTime, &passLocalTime);
   noyau_.passTime = passTime;
-  noyau_.lowLevelClock = passTime;
   hourlySchedule();
 
   if (core_) core_->UpdatedDataReady_signal();

@@ -45,7 +45,14 @@ struct struct_proc_noyau {
   time_t passTime;              // time of the last pass
   bool alarm100_sent;           // alarm 100 has been dispatched
   time_t hourlyDeadline;        // next xx:59:30; 0 until the first pass computes it
-  time_t lowLevelClock;         // the same time; the low-level delay is measured from it
+  // The low-level delay, on the monotonic clock: the time of the episode in which the mass
+  // was known below the threshold (ms), the time of the last pass that found it so and the
+  // pause holds taken up to it. The time from that pass to the next counts only when the
+  // next one finds the mass known below too, no hold having been taken in between.
+  int64_t lowLevelKnownMs;
+  int64_t lowLevelBelowAtMs;
+  uint32_t lowLevelHoldsSeen;
+  bool lowLevelBelowAtLastPass;
   float points_A3j[4];          // y of the 3-day regression: reference and 3 daily means
 };
 
@@ -266,7 +273,8 @@ public:
   // Test and tool hooks: the sleeps of the pass (seconds) and of the paused loop (ms).
   void setSleepFunction(std::function<void(unsigned seconds)> sleeper);
   void setPauseSleepMs(unsigned ms) { pauseSleepMs_ = ms; }
-  // The monotonic clock (ms) that times a held pass; set before the thread starts.
+  // The monotonic clock (ms) that times a held pass and the low-level delay; set before the
+  // thread starts.
   void setMonotonicClock(std::function<int64_t()> clock) { monotonicClock_ = std::move(clock); }
 
   // Read-only views of the pass's state, for the tools and tests.
@@ -306,11 +314,16 @@ protected:
   // Times a held pass, in the thread's loop: journals a hold kept past kHeldLongMs and,
   // after it, the next pass.
   void watchHeldPass(bool held);
+  int64_t monotonicNowMs() const;
+  // The pause holds taken since the thread was made: a pass that sees the count changed
+  // since an earlier pass knows that the passes were held, or asked to be, in between.
+  uint32_t holdsTaken();
 
   // ---- The steps of a pass ----
   void busRound();
-  // A pass whose mass is unknown: the low-level episode stays as it is, and a delay under
-  // way does not run on.
+  // A pass whose mass is unknown, or not known to be below the threshold that applies: the
+  // low-level episode stays as it is, and the time up to the next pass that finds the mass
+  // known below does not count toward the delay.
   void holdLowLevelDelay();
   void decidePlantRunning();
   // A V1 or V2 card is connected (state 1) on the module centre.
@@ -329,6 +342,7 @@ protected:
   int relayDriveValue;  // last value handed to a relay output by this thread
   uint8_t plantRunning; // index 523
   PauseHolds holds_;  // under sleepMutex
+  uint32_t holdsTaken_ = 0;  // under sleepMutex
   bool inPass_ = false;  // under sleepMutex, so that no pass starts after a pause was seen
   std::thread::id passThread_;  // the thread that runs the passes, under sleepMutex
   std::mutex sleepMutex;

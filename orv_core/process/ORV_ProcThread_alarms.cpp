@@ -1,6 +1,7 @@
 // Sensor, module and low-level alarms of the pass, and the acknowledgement.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -95,14 +96,29 @@ void ORV_ProcThread::gestion_Alarme_NivBas() {
   }
 
   if (below) {
+    // The delay counts the time between two passes that both found the mass known below,
+    // on the monotonic clock (a clock set by the technician or the network moves nothing),
+    // and none in which the passes were held: a held pass knows no mass.
+    const int64_t now = monotonicNowMs();
+    const uint32_t holds = holdsTaken();
+    const bool counts = noyau_.lowLevelBelowAtLastPass && noyau_.lowLevelHoldsSeen == holds &&
+                        now >= noyau_.lowLevelBelowAtMs;
+    const int64_t since = now - noyau_.lowLevelBelowAtMs;
+    noyau_.lowLevelBelowAtLastPass = true;
+    noyau_.lowLevelBelowAtMs = now;
+    noyau_.lowLevelHoldsSeen = holds;
     if (mesInt(procmes::LowLevelDetected) < 1) {
+      noyau_.lowLevelKnownMs = 0;
       setMesInt(procmes::LowLevelDetected, 1);
+      setMesInt(procmes::LowLevelDuration, 0);
       setMesInt(procmes::LowLevelStartTime, static_cast<int>(orv::wallClockNow()));
       return;
     }
-    int elapsed = static_cast<int>(noyau_.lowLevelClock - mesInt(procmes::LowLevelStartTime));
-    setMesInt(procmes::LowLevelDuration, elapsed);
-    if (elapsed >= 60 * limits.delayMin && mesInt(procmes::LowLevelAlarm) == 0) {
+    if (counts) noyau_.lowLevelKnownMs += since;
+    const int64_t elapsed = noyau_.lowLevelKnownMs / 1000;
+    setMesInt(procmes::LowLevelDuration, static_cast<int>(std::min<int64_t>(elapsed, INT32_MAX)));
+    if (elapsed >= 60 * static_cast<int64_t>(limits.delayMin) &&
+        mesInt(procmes::LowLevelAlarm) == 0) {
       setMesInt(procmes::LowLevelAlarm, 1);
       // The mass goes out in whole kilograms, as grams.
       std::string massText = std::to_string(static_cast<int>(mass) * 1000);
@@ -112,6 +128,8 @@ void ORV_ProcThread::gestion_Alarme_NivBas() {
     return;
   }
 
+  noyau_.lowLevelBelowAtLastPass = false;
+  noyau_.lowLevelKnownMs = 0;
   setMesInt(procmes::LowLevelDetected, 0);
   setMesInt(procmes::LowLevelAlarm, 0);
   setMesInt(procmes::LowLevelDuration, 0);
@@ -126,14 +144,9 @@ void ORV_ProcThread::gestion_Alarme_NivBas() {
 }
 
 void ORV_ProcThread::holdLowLevelDelay() {
-  // The delay counts the time of the passes whose mass is known below the threshold: the
-  // start of a delay under way moves on with the pass, so that the delay resumes where it
-  // stood. A raised alarm has no delay left to hold.
-  if (noyau_.lowLevelClock == 0 || mesInt(procmes::LowLevelDetected) < 1 ||
-      mesInt(procmes::LowLevelAlarm) != 0)
-    return;
-  setMesInt(procmes::LowLevelStartTime,
-            static_cast<int>(noyau_.lowLevelClock) - mesInt(procmes::LowLevelDuration));
+  // The episode and the time it counted stay; the time up to the next pass that finds the
+  // mass known below is not known time.
+  noyau_.lowLevelBelowAtLastPass = false;
 }
 
 void ORV_ProcThread::gestion_Alarmes_Moduls() {

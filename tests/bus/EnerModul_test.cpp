@@ -411,7 +411,7 @@ TEST(EnerModul, ValuesSentAsNoNumberAreInvalidReadings) {
     ASSERT_EQ(ener.orvcomm_sendNextCmdToAllENER(), 1);
     for (int index = 1; index <= enermes::kCount; ++index)
       EXPECT_EQ(ener.getDATA_struct(1, index).floatValue, 999.0f) << "data index " << index;
-    EXPECT_EQ(ener.ENERtotalAffectationON(0), 0);
+    EXPECT_EQ(ener.ENERtotalAffectationON(0), -1) << "compressors not measured: not known";
   }
   // Three invalid readings so far; the 66th in a row latches the fault.
   for (int i = 3; i < 65; ++i) ASSERT_EQ(ener.orvcomm_sendNextCmdToAllENER(), 1);
@@ -604,14 +604,57 @@ TEST(EnerModul, KeysByIdCarryTheModuleAndBlock) {
   EXPECT_EQ(ener.getCFG_struct(0, 174).charValue, 6);
   EXPECT_EQ(ener.getCFG_struct(2, 174).charValue, 8);
   EXPECT_EQ(ener.getCFG_struct(1, 204).intValue, 0);
-  // Three blocks assigned 4, of which two measure a power.
-  ener_toORV_data_t d{};
-  d.block[0].P_kW = 5.0f;
-  d.block[2].P_kW = 1.0f;
-  ener.setCFG_struct(0, 176, &assignment);
-  ener.setCFG_struct(0, 177, &assignment);
-  ener.cfg_setENER_Data(0, &d);
-  EXPECT_EQ(ener.ENERtotalAffectationON(4), 2);
+}
+
+// The running blocks of an assignment are counted as the power cumuls count them: from the
+// readings a measurement reply of a connected module renewed within the watchdog time, an
+// input without a current transformer left out; otherwise the count is not known (-1), also
+// when the client's lock does not come (the COP view's read), never 0.
+TEST(EnerModul, TheRunningCountTakesOnlyFreshReadingsOfFittedInputs) {
+  struct Case {
+    const char* what;
+    bool identified;     // the module answered its identification
+    long after;          // seconds from the measurement reply to the count
+    uint8_t transformers;  // transformer count of input 1
+    bool lockHeld;       // the configuration lock held elsewhere (the locked count)
+    int running;
+  } cases[] = {
+      {"three inputs assigned 4, two running", true, 0, 1, false, 2},
+      {"the one running of them fitted without a transformer", true, 0, 0, false, 1},
+      {"a module never identified", false, 0, 1, false, -1},
+      {"readings older than the watchdog time", true, EnerModul::kWatchdogSeconds + 1, 1, false, -1},
+      {"a lock not obtained", true, 0, 1, true, -1},
+  };
+  ModuleBench bench("");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EnerModul ener(nullptr);
+    const uint8_t assignment = 4, three = 3;
+    const uint32_t rating = 100;
+    for (int b = 0; b < 3; ++b) {
+      ener.setCFG_struct(0, 176 + b, &assignment);
+      ener.setCFG_struct(0, 179 + b, &rating);
+      ener.setCFG_struct(0, 182 + b, b == 1 ? &c.transformers : &three);
+    }
+    ener_toORV_data_t d{};
+    d.block[0].P_kW = 5.0f;
+    d.block[1].P_kW = 1.0f;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(&d);
+    std::vector<Bytes> replies = {moduleReply(6, '6', Bytes(p, p + sizeof d))};
+    if (c.identified) replies.insert(replies.begin(), moduleReply(6, '3', {0, 0, 0, 0x40, 0x40}));
+    for (const Bytes& reply : replies)
+      ASSERT_EQ(ener.orvcomm_parseRX_enerDatas(0, reply.data(), static_cast<int>(reply.size())), 0);
+    bench.advanceClock(c.after);
+    std::unique_ptr<LockHeldElsewhere> held;
+    if (c.lockHeld)
+      held.reset(new LockHeldElsewhere([&ener] { return ener.lock_ENERconfig() == 1; },
+                                       [&ener] { ener.unlock_ENERconfig(); }));
+    EXPECT_EQ(ener.ENERtotalAffectationON_locked(4), c.running);
+    held.reset();
+    if (!c.lockHeld) {
+      EXPECT_EQ(ener.ENERtotalAffectationON(4), c.running);
+    }
+  }
 }
 
 // The screens take a module's readings only from a connected module whose measurement reply
@@ -659,8 +702,6 @@ TEST(EnerModul, ScreenReadsTellALockNotObtained) {
   ener.setCFG_struct(0, 176, &compressor);
   ener.setCFG_struct(0, 177, &compressor);
   ener.cfg_setENER_Data(0, &d);
-  EXPECT_EQ(ener.ENERtotalAffectationON_locked(0), 1);
-  EXPECT_EQ(ener.ENERtotalAffectationON_locked(0), ener.ENERtotalAffectationON(0));
 
   energyORV_config_t copy;
   std::memset(&copy, 0xAB, sizeof copy);

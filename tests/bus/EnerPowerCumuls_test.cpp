@@ -50,19 +50,63 @@ TEST(EnerPowerCumuls, compressorSlotsAndGroupSums) {
   EXPECT_EQ(part(c, 20, 8), (std::vector<float>{60, 50, 35, 0, 0, 0, 5, 0}));
 }
 
-TEST(EnerPowerCumuls, aSeventhCompressorAddsNothingAndUnfilledEntriesKeepTheirValues) {
-  struct_cumul_puissanse c = zeroCumuls();
-  c.puissComp[1] = 8.0f;
-  c.energieGroupe[4] = 12.0f;
-  c.puissVitrines = 3.0f;
-  computePowerCumuls(std::vector<EnerBlockReading>(7, {0, 1.0f, 1.0f, 2.0f, 1.0f}), &c);
-  EXPECT_EQ(part(c, 0, 6), std::vector<float>(6, 1.0f));
-  EXPECT_FLOAT_EQ(c.puissTotalComp, 6.0f);
-  EXPECT_FLOAT_EQ(c.energieGroupe[4], 12.0f);  // no block fed group 5 in this call
-  EXPECT_FLOAT_EQ(c.puissVitrines, 0.0f);      // the sums are rewritten every call
-
-  computePowerCumuls({{0, 2.0f, 2.0f, 4.0f, 1.0f}}, &c);
-  EXPECT_EQ(part(c, 0, 6), (std::vector<float>{2, 1, 1, 1, 1, 1}));
+// Every entry is rewritten at each round: none keeps a reading of an earlier one. A slot or a
+// group that no block fills is 0 (the plant has no such compressor, nothing of that group),
+// unless a block whose assignment is not known comes before it: that block may be the
+// compressor or feed the group, and the entry is unknown. A seventh compressor has no slot
+// and adds nothing; an input without a current transformer keeps its slot and measures
+// nothing.
+TEST(EnerPowerCumuls, noEntryKeepsAnEarlierReading) {
+  const float X = enermes::kInvalid;
+  const EnerBlockReading compressor{0, 6.0f, 80.0f, 7.0f, 10.0f};
+  const EnerBlockReading one{0, 1.0f, 1.0f, 2.0f, 1.0f};
+  const EnerBlockReading fans{2, 6.0f, 80.0f, 7.0f, 10.0f};
+  const EnerBlockReading notPlaced{kEnerAssignmentNotKnown, X, X, X, X};
+  const EnerBlockReading unwired{0, 10.0f, 5.0f, X, 3.0f, false};
+  // Slot 3 held 6 kW, 80 kWh, 10 A at 0.86, group 2 (fans) 12 kWh, the display cases 3 kW.
+  auto earlier = [&] {
+    struct_cumul_puissanse c = zeroCumuls();
+    computePowerCumuls({one, one, compressor}, &c);
+    c.energieGroupe[1] = 12.0f;
+    c.puissVitrines = 3.0f;
+    return c;
+  };
+  ASSERT_EQ(part(earlier(), 0, 3), (std::vector<float>{1, 1, 6}));
+  ASSERT_FLOAT_EQ(earlier().cosPhiComp[2], 6.0f / 7.0f);
+  const struct {
+    const char* what;
+    std::vector<EnerBlockReading> blocks;
+    std::vector<float> powers, energies, currents, factors;  // the six slots
+    float total, fans, fansEnergy, displayCases;
+  } cases[] = {
+      {"the third compressor's input given to the fans", {one, one, fans},
+       {1, 1, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0}, {0.5f, 0.5f, 0, 0, 0, 0},
+       2, 6, 80, 0},
+      {"a module's blocks not placed after the first two", {one, one, notPlaced, notPlaced, notPlaced},
+       {1, 1, X, X, X, X}, {1, 1, X, X, X, X}, {1, 1, X, X, X, X}, {0.5f, 0.5f, X, X, X, X},
+       X, X, X, X},
+      {"a module's blocks not placed first", {notPlaced, notPlaced, notPlaced, one},
+       {X, X, X, X, X, X}, {X, X, X, X, X, X}, {X, X, X, X, X, X}, {X, X, X, X, X, X}, X, X, X, X},
+      {"a third input without a transformer", {one, one, unwired},
+       {1, 1, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0}, {0.5f, 0.5f, 0, 0, 0, 0},
+       2, 0, 0, 0},
+      {"seven compressors", std::vector<EnerBlockReading>(7, one),
+       std::vector<float>(6, 1), std::vector<float>(6, 1), std::vector<float>(6, 1),
+       std::vector<float>(6, 0.5f), 6, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    struct_cumul_puissanse record = earlier();
+    computePowerCumuls(c.blocks, &record);
+    EXPECT_EQ(part(record, 0, 6), c.powers);
+    EXPECT_EQ(part(record, 14, 6), c.energies);
+    EXPECT_EQ(part(record, 28, 6), c.currents);
+    EXPECT_EQ(part(record, 34, 6), c.factors);
+    EXPECT_EQ(record.puissTotalComp, c.total);
+    EXPECT_EQ(record.puissVentilCond, c.fans);
+    EXPECT_EQ(record.energieGroupe[1], c.fansEnergy);
+    EXPECT_EQ(record.puissVitrines, c.displayCases);
+  }
 }
 
 TEST(EnerPowerCumuls, anInvalidReadingMakesItsSumUnknownAndIsNeverDivided) {
@@ -132,6 +176,7 @@ TEST(EnerPowerCumuls, anUnmeasuredCompressorLeavesTheTotalUnknown) {
       {"an input without a transformer beside a compressor", {unwired, running}, 1.0f, true, 1},
       {"a seventh compressor",
        {running, running, running, running, running, running, unmeasured}, 6.0f, true, -1},
+      {"a module's blocks not placed", {running, {kEnerAssignmentNotKnown, X, X, X, X}}, X, true, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -235,8 +235,9 @@ TEST(MesV2Modul, RefusedCommandIsRepeatedEveryCycle) {
   EXPECT_EQ(card.getCMcmdToSend(), 13);
 }
 
-// Lost at the first cycle more than 180 s after the last valid reply, back with the next
-// answered identification, and lost again after the same delay when it falls silent.
+// Lost at the first cycle more than 180 s after the last valid reply, back once it answers
+// its identification and its values, and lost again after the same delay when it falls
+// silent.
 TEST(MesV2Modul, WatchdogDeclaresTheCardLostAndReconnectsIt) {
   ModuleBench bench("module 1 mesv2\n", kFastCard);
   ASSERT_TRUE(bench.sim->ready());
@@ -253,8 +254,9 @@ TEST(MesV2Modul, WatchdogDeclaresTheCardLostAndReconnectsIt) {
   EXPECT_NE(out.find("MESUREv2 Deconnecte via WATCHDOG, erreur RS485"), std::string::npos);
 
   bench.sim->command("fault 1 none");
-  out = capturedStdout([&] { EXPECT_EQ(card.CM_sendToORV(), -4); });
+  out = capturedStdout([&] { EXPECT_EQ(card.CM_sendToORV(), 0); });
   EXPECT_EQ(card.isCMconnected(), 1);
+  EXPECT_TRUE(card.CMdataRenewed());
   EXPECT_NE(out.find("MESUREv2 Reconnecte via WATCHDOG, OK"), std::string::npos);
 
   bench.sim->command("fault 1 silent");
@@ -263,7 +265,44 @@ TEST(MesV2Modul, WatchdogDeclaresTheCardLostAndReconnectsIt) {
   EXPECT_EQ(card.isCMconnected(), 2) << "a card that falls silent again is lost again";
 }
 
-// An acknowledged reboot makes the card lost for a cycle; the next cycle identifies it.
+// A lost card that answers its identification but not its values request stays lost,
+// cycle after cycle and watchdog time after watchdog time: an identification is no
+// reading. Its values reply makes it connected again, in the cycle it comes.
+TEST(MesV2Modul, OnlyAValuesReplyBringsALostCardBack) {
+  ModuleBench bench("module 1 mesv2\n", kFastCard);
+  ASSERT_TRUE(bench.sim->ready());
+  MesV2Modul card(&bench.link);
+  ASSERT_EQ(card.CMinit_Comm(true), 1);
+  ASSERT_EQ(card.CM_sendToORV(), 0);
+  bench.sim->command("fault 1 crc all 0D");  // values replies that do not count
+  bench.advanceClock(181);
+  card.CM_sendToORV();
+  ASSERT_EQ(card.isCMconnected(), 2);
+
+  const size_t identifications = bench.requests(1, MesV2Modul::CMD_IDENT).size();
+  std::string out = capturedStdout([&] {
+    for (int cycle = 0; cycle < 4; ++cycle) {
+      EXPECT_EQ(card.CM_sendToORV(), -4);
+      EXPECT_EQ(card.isCMconnected(), 2) << "cycle " << cycle;
+      bench.advanceClock(181);
+    }
+  });
+  EXPECT_EQ(out.find("Reconnecte"), std::string::npos) << out;
+  EXPECT_EQ(bench.requests(1, MesV2Modul::CMD_IDENT).size(), identifications + 4)
+      << "it answers its identification";
+  EXPECT_EQ(card.CMinit_Comm(false), 0) << "an identification alone connects no lost card";
+  EXPECT_FALSE(card.CMdataRenewed());
+
+  bench.sim->command("fault 1 none");
+  out = capturedStdout([&] { EXPECT_EQ(card.CM_sendToORV(), 0); });
+  EXPECT_EQ(card.isCMconnected(), 1);
+  EXPECT_TRUE(card.CMdataRenewed());
+  EXPECT_EQ(card.getCMcmdToSend(), MesV2Modul::CMD_DATA);
+  EXPECT_NE(out.find("MESUREv2 Reconnecte via WATCHDOG, OK"), std::string::npos);
+}
+
+// An acknowledged reboot makes the card lost for a cycle; the next cycle identifies it and
+// takes its values.
 TEST(MesV2Modul, RebootIsFollowedByIdentification) {
   ModuleBench bench("module 1 mesv2\nset 1 reboot-silence 1500\n", kFastCard);
   ASSERT_TRUE(bench.sim->ready());
@@ -273,9 +312,10 @@ TEST(MesV2Modul, RebootIsFollowedByIdentification) {
   EXPECT_EQ(card.CM_sendToORV(), 0);
   EXPECT_EQ(bench.requests(1, 16).size(), 1u);
   EXPECT_EQ(card.isCMconnected(), 2);
-  EXPECT_EQ(card.CM_sendToORV(), -4);
+  EXPECT_EQ(card.CM_sendToORV(), 0);
   EXPECT_EQ(card.isCMconnected(), 1);
   EXPECT_EQ(bench.requests(1, 12).size(), 2u);
+  EXPECT_EQ(bench.requests(1, 13).size(), 1u);
 }
 
 // A reboot or reset that the card took though its answer was lost goes out once: silent
@@ -492,7 +532,7 @@ TEST(MesV2Modul, ACommandQueuedDuringAnExchangeGoesOutNext) {
   EXPECT_EQ(card.CM_sendToORV(), 0);
   EXPECT_EQ(bench.requests(1, MesV2Modul::CMD_REBOOT).size(), 1u);
   EXPECT_EQ(card.isCMconnected(), 2);
-  EXPECT_EQ(card.CM_sendToORV(), -4);
+  EXPECT_EQ(card.CM_sendToORV(), 0);  // identified, its values taken
   EXPECT_EQ(card.isCMconnected(), 1);
   EXPECT_EQ(card.CM_sendToORV(), 0);
   EXPECT_EQ(bench.requests(1, MesV2Modul::CMD_SET_CONFIG).size(), 2u);
@@ -580,7 +620,7 @@ TEST(MesV2Modul, AnAnswerIsStoredOnlyUnderTheConfigurationLock) {
   EXPECT_EQ(card.isCMconnected(), 2);
   EXPECT_EQ(card.CMcommCounter(), 0u);
   EXPECT_EQ(card.getCFG_struct(114).floatValue, 0.0f) << "version";
-  EXPECT_EQ(card.CM_sendToORV(), -4);
+  EXPECT_EQ(card.CM_sendToORV(), 0);
   EXPECT_EQ(card.isCMconnected(), 1);
   EXPECT_NE(card.getCFG_struct(114).floatValue, 0.0f);
 }

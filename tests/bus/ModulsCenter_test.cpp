@@ -459,6 +459,59 @@ TEST(ModulsCenter, aLostModulesCompressorsLeaveTheTotalUnknownWhenNoModuleAnswer
   EXPECT_EQ(centre.ener_totalAffectationON(0), -1);
 }
 
+// A plant without ENERGIE modules measures no compressor: after every round its compressor
+// total is unknown (999; 0 would read as a stopped plant, to the HPF module and in the day
+// file's field 36 alike), and every other entry of the cumuls is 0, the plant having none of
+// what they measure: nothing the store held from an earlier start stays.
+TEST(ModulsCenter, withoutEnergieModulesTheCompressorTotalIsUnknown) {
+  CentreBench bench("module 1 mesv2\n" + garbledModules({0, 5, 6, 7, 8}));
+  ASSERT_TRUE(bench.sim->ready());
+  struct_cumul_puissanse held;
+  std::memset(&held, 0, sizeof held);
+  held.puissComp[2] = 6.0f;
+  held.energieComp[2] = 80.0f;
+  held.puissTotalComp = 6.0f;
+  held.puissVentilCond = 2.0f;
+  held.energieGroupe[1] = 12.0f;
+  bench.store->set_ORVcumulsPuissanceDatas(&held);
+  ASSERT_EQ(bench.detect(), 1);
+  ASSERT_EQ(bench.centre->ener_ptr(), nullptr);
+  std::vector<float> expected(40, 0.0f);
+  expected[6] = 999.0f;
+  for (int round = 0; round < 2; ++round) {
+    bench.centre->sendTo_AllModuls();
+    EXPECT_EQ(cumul(bench.cumuls(), 0, 40), expected) << "round " << round;
+    EXPECT_FALSE(bench.centre->compressorMeasuredRunning());
+    EXPECT_EQ(bench.centre->ener_totalAffectationON(0), -1);
+  }
+}
+
+// An input that fed compressor 3 given to the condenser fans while the program runs: from
+// the next round compressor 3 is no compressor of the plant (0 throughout, never its last
+// 6 kW, 80 kWh, 10 A), and the input's readings count for the fans.
+TEST(ModulsCenter, aReassignedInputLeavesItsCompressorSlot) {
+  CentreBench bench("module 6 energie b0_P=1 b1_P=1 b2_P=6 b2_E=80 b2_S=7 b2_I1=10\n" +
+                    garbledModules({0, 1, 5, 7, 8}));
+  ASSERT_TRUE(bench.sim->ready());
+  ASSERT_EQ(bench.detect(), 1);
+  ModulsCenter& centre = *bench.centre;
+  centre.sendTo_AllModuls();
+  EXPECT_EQ(cumul(bench.cumuls(), 0, 3), (std::vector<float>{1, 1, 6}));
+  EXPECT_EQ(cumul(bench.cumuls(), 16, 1), std::vector<float>{80});
+  EXPECT_EQ(cumul(bench.cumuls(), 30, 1), std::vector<float>{10});
+
+  const uint8_t fans = 2;
+  centre.ener_ptr()->setCFG_struct(0, 178, &fans);
+  centre.sendTo_AllModuls();
+  const struct_cumul_puissanse c = bench.cumuls();
+  EXPECT_EQ(cumul(c, 0, 6), (std::vector<float>{1, 1, 0, 0, 0, 0}));
+  // Slot 3's energy, current and power factor.
+  for (int k : {16, 30, 36}) EXPECT_EQ(cumul(c, k, 1), std::vector<float>{0}) << "value " << k;
+  EXPECT_FLOAT_EQ(c.puissTotalComp, 2.0f);
+  EXPECT_FLOAT_EQ(c.puissVentilCond, 6.0f);
+  EXPECT_FLOAT_EQ(c.energieGroupe[1], 80.0f);
+}
+
 // An ENERGIE module gives readings only while a measurement reply renewed them within its
 // watchdog time (300 s): once it is lost, or while it answers another exchange (a page's,
 // here ';') but no longer its measurement request, its inputs in the record and its blocks

@@ -74,7 +74,7 @@ TEST_F(CalcMethodTest, EachValueComesFromItsFieldWithOneDecimal) {
     SCOPED_TRACE(name);
     QLabel* label = page.findChild<QLabel*>(QLatin1String(name));
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text().toStdString(), "0.0");
+    EXPECT_EQ(label->text().toStdString(), "") << "no value before the first refresh";
     EXPECT_EQ(label->styleSheet().toStdString(), "color: rgb(0, 0, 127);");
     EXPECT_TRUE(label->alignment() & Qt::AlignRight);
   }
@@ -112,10 +112,11 @@ TEST_F(CalcMethodTest, EachValueComesFromItsFieldWithOneDecimal) {
   EXPECT_EQ(values(), expected);
   saveScreen(&page, "Calc_Method-refreshed");
 
-  // A language change puts the form's texts back, the values with them.
+  // A language change puts the form's texts back; the values shown stay, the form holding
+  // none of its own.
   QEvent change(QEvent::LanguageChange);
   QApplication::sendEvent(&page, &change);
-  for (const char* name : kValueLabels) EXPECT_EQ(value(name), "0.0") << name;
+  EXPECT_EQ(values(), expected);
 }
 
 struct LowPressureCase {

@@ -93,7 +93,7 @@ const FormRow kForm[] = {
     {"label_rejet_pourcent", "QLabel", {140, 40, 91, 30}, ""},
     {"label_rejet_kW", "QLabel", {50, 69, 82, 42}, ""},
     {"tempRefoul", "QLabel", {51, 120, 61, 19}, "------"},
-    {"label_StrBattLevel", "QLabel", {130, 10, 71, 12}, "0"},
+    {"label_StrBattLevel", "QLabel", {130, 10, 71, 12}, ""},
     {"pressionHP_Gaz", "QLabel", {59, 181, 41, 20}, "-----"},
     {"tempTransHPgaz", "QLabel", {42, 220, 75, 19}, "-----"},
     {"label_pumpdown", "QLabel", {490, 410, 111, 24}, ""},
@@ -1139,7 +1139,14 @@ TEST_F(MainScreenOnTheBus, RadioThermometerBattery) {
   screen.show();
   EXPECT_FALSE(hidden(screen, "label_StrBattLevel"));
   EXPECT_FALSE(hidden(screen, "progBar_ThermoRadioBattLevel"));
-  refresh(screen);
+  EXPECT_EQ(text(screen, "label_StrBattLevel").toStdString(), "") << "nothing before a refresh";
+  // The record of the pass: the module values of the centre's round.
+  auto refreshFromTheBus = [&] {
+    struct_mesure m = record({});
+    m.modules = bench->record();
+    screen.UpdateNoyauValues(m);
+  };
+  refreshFromTheBus();
   QProgressBar* battery = bar(screen, "progBar_ThermoRadioBattLevel");
   EXPECT_EQ(text(screen, "label_StrBattLevel").toStdString(), "3.4V");
   EXPECT_NE(battery->styleSheet().indexOf(QLatin1String("background-color: orange;")), -1);
@@ -1161,7 +1168,7 @@ TEST_F(MainScreenOnTheBus, RadioThermometerBattery) {
     SCOPED_TRACE(c.volts);
     ASSERT_EQ(bench->sim->command(std::string("set 1 battery ") + c.volts).rfind("ok", 0), 0u);
     centre().sendTo_AllModuls();
-    refresh(screen);
+    refreshFromTheBus();
     EXPECT_EQ(text(screen, "label_StrBattLevel").toStdString(), c.text);
     EXPECT_NE(battery->styleSheet().indexOf(QLatin1String("background-color: ") +
                                             QLatin1String(c.colour) + QLatin1String(";")),
@@ -1170,6 +1177,22 @@ TEST_F(MainScreenOnTheBus, RadioThermometerBattery) {
   }
   EXPECT_EQ(style(screen, "label_StrBattLevel"), red);
   saveScreen(screen, "battery-noReading");
+
+  // The card lost: its last level is no reading of the battery now.
+  ASSERT_EQ(bench->sim->command("set 1 battery 3.4").rfind("ok", 0), 0u);
+  centre().sendTo_AllModuls();
+  refreshFromTheBus();
+  ASSERT_EQ(text(screen, "label_StrBattLevel").toStdString(), "3.4V");
+  ASSERT_EQ(bench->sim->command("fault 1 crc").rfind("ok", 0), 0u);
+  bench->advanceClock(MesV2Modul::kWatchdogSeconds + 1);
+  centre().sendTo_AllModuls();
+  ASSERT_EQ(centre().isModulMesV2_connected(), 2);
+  refreshFromTheBus();
+  EXPECT_FALSE(hidden(screen, "label_StrBattLevel"));
+  EXPECT_EQ(text(screen, "label_StrBattLevel").toStdString(), "* * *");
+  EXPECT_NE(battery->styleSheet().indexOf(QLatin1String("background-color: red;")), -1);
+  EXPECT_EQ(battery->value(), 295);
+  saveScreen(screen, "battery-cardLost");
 }
 
 // ---- Contrast of the values against the picture behind them -------------------------------

@@ -29,9 +29,10 @@ TEST(PoidsCtrl, ModeTwoShowsSignedWeightsDensityAndHeight) {
   PoidsCtrl page(nullptr, 2);
   page.resize(640, 480);
   page.show();
+  // No value before the first refresh, and no tare before the configuration.
   for (const char* name : {"labelpoidmesure", "labelTarePoids", "labelpoidliquide",
                            "labelDensiteLiquide", "labelHauteurLiquide"})
-    EXPECT_EQ(text(&page, name), "0") << name;
+    EXPECT_EQ(text(&page, name), "") << name;
   page.UpdatePoidsConfig(2350);
   page.UpdatePoidsCtrl(-20, -20, 1.0849f, 412);
   EXPECT_EQ(text(&page, "labelTarePoids"), "2350");
@@ -54,11 +55,12 @@ TEST(PoidsCtrl, ModeTwoShowsSignedWeightsDensityAndHeight) {
   }
   saveScreen(&page, "PoidsCtrl-card-lost");
 
-  // A language change puts the form's texts back, the tare with them.
+  // A language change puts the form's texts back; the tare and the values shown stay, the
+  // form holding none of its own.
   QEvent change(QEvent::LanguageChange);
   QApplication::sendEvent(&page, &change);
-  EXPECT_EQ(text(&page, "labelTarePoids"), "0");
-  EXPECT_EQ(text(&page, "labelpoidmesure"), "0");
+  EXPECT_EQ(text(&page, "labelTarePoids"), "2350");
+  EXPECT_EQ(text(&page, "labelpoidmesure"), "* * *");
 }
 
 TEST(PoidsCtrl, ModeOneShowsOnlyTheWeights) {
@@ -71,8 +73,8 @@ TEST(PoidsCtrl, ModeOneShowsOnlyTheWeights) {
   page.UpdatePoidsCtrl(1500, 1200, 1.0849f, 412);
   for (const char* name : kLiquidRowLabels)
     EXPECT_FALSE(page.findChild<QLabel*>(QLatin1String(name))->isVisible()) << name;
-  EXPECT_EQ(text(&page, "labelDensiteLiquide"), "0");
-  EXPECT_EQ(text(&page, "labelHauteurLiquide"), "0");
+  EXPECT_EQ(text(&page, "labelDensiteLiquide"), "");
+  EXPECT_EQ(text(&page, "labelHauteurLiquide"), "");
   EXPECT_EQ(text(&page, "labelpoidmesure"), "1500");
   EXPECT_EQ(text(&page, "labelpoidliquide"), "1200");
   saveScreen(&page, "PoidsCtrl-mode1");
@@ -120,7 +122,7 @@ TEST(PoidsCtrl, MainWindowRefreshesItWhileShownAndDeletesItOnQuitter) {
   publishWeights(plant, -35, -35, 1.2f, 300);
   EXPECT_EQ(text(view, "labelpoidmesure"), "-35");
   EXPECT_EQ(text(view, "labelpoidliquide"), "-35");
-  EXPECT_EQ(text(view, "labelDensiteLiquide"), "0");  // mode 1
+  EXPECT_EQ(text(view, "labelDensiteLiquide"), "");  // mode 1
   plant.shot("PoidsCtrl-in-window");
 
   // Hidden by another page, the view keeps its last weights.

@@ -132,7 +132,7 @@ TEST(cORVNotices, OnlyTheFirstShownLivePageIsRefreshed) {
   record.modules.value[modval::HP] = 12.5f;
   store->set_ORVmesure(&record);
   notice(plant, "OnNoyauUpdate");
-  // The COP view shows the record's high pressure ("0" in its form until a refresh).
+  // The COP view shows the record's high pressure (nothing in its form until a refresh).
   EXPECT_EQ(cop->findChild<QLabel*>("label_pressionHPL")->text().toStdString(), "12.5");
   // The hidden main screen is not refreshed.
   EXPECT_EQ(mass->text().toStdString(), "123.4Kg");
@@ -160,8 +160,13 @@ TEST(cORVNotices, EnergyViewShowsOnlyReadingsAModuleStillGives) {
   centre->start_moduls_ener();
   centre->Modul_setConnectState(ModulsCenter::TYPE_ENER0, 1);
   EnerModul* ener = centre->ener_ptr();
-  const uint8_t fans = 2;
+  // Block 0 feeds the condenser fans through its current transformers (three of 50 A, as a
+  // section holds them by default).
+  const uint8_t fans = 2, transformers = 3;
+  const uint32_t rating = 50;
   ener->setCFG_struct(0, 176, &fans);
+  ener->setCFG_struct(0, 179, &rating);
+  ener->setCFG_struct(0, 182, &transformers);
   // The module's measurement reply, as the bus round hands it to the client.
   auto readFans = [ener](float kw) {
     ener_toORV_data_t d{};
@@ -212,7 +217,7 @@ TEST(cORVNotices, EnergyViewShowsOnlyReadingsAModuleStillGives) {
 
 // The HPF view shows what the module computed only while it answers: lost, or connected with
 // no state reply within its watchdog time, its set point, stages, power and variator output
-// are not known; so is the condensing temperature of a high pressure gone.
+// are not known; so is the condensing temperature of a high pressure gone, flagged or not.
 TEST(cORVNotices, HpfViewShowsTheModuleOnlyWhileItAnswers) {
   WindowPlant plant(plantWithEveryModule());
   ASSERT_TRUE(plant.start());
@@ -227,12 +232,12 @@ TEST(cORVNotices, HpfViewShowsTheModuleOnlyWhileItAnswers) {
   ASSERT_TRUE(plant.pauseProcessing());
   QCoreApplication::processEvents();
   orvDatas* store = Singleton<orv_classPtr>::ptr()->datas;
-  auto refresh = [&plant, store](int state, float hp) {
+  auto refresh = [&plant, store](int state, float hp, uint8_t hpFault = 0) {
     struct_mesure record;
     store->get_ORVmesure(record);
     record.modules.stateHpf = static_cast<uint8_t>(state);
     record.modules.value[modval::HP] = hp;
-    record.modules.sensorFault[modval::HP] = hp == 999.0f ? 1 : 0;
+    record.modules.sensorFault[modval::HP] = hpFault;
     record.fluid[0].val[0] = 38.5f;  // the condensing temperature of the last pass with HP
     store->set_ORVmesure(&record);
     notice(plant, "OnNoyauUpdate");
@@ -249,8 +254,18 @@ TEST(cORVNotices, HpfViewShowsTheModuleOnlyWhileItAnswers) {
   refresh(1, 14.0f);
   for (const char* name : computed) EXPECT_FALSE(marked(name)) << name;
   EXPECT_EQ(plant.find<QLabel>("label_PressionTemp")->text().toStdString(), "38.5");
+  EXPECT_EQ(plant.find<QLabel>("label_errorCom")->text().toStdString(), "");
 
-  refresh(2, 999.0f);
+  // A high pressure no reply renewed whose fault flag is not set yet (a card lost within
+  // its tolerance of invalid readings) is no reading either.
+  refresh(1, 999.0f);
+  EXPECT_TRUE(marked("label_Pression"));
+  EXPECT_TRUE(marked("label_PressionTemp"));
+  EXPECT_NE(plant.find<QLabel>("label_errorCom")->text().indexOf(QStringLiteral("cap_HP")), -1);
+  for (const char* name : computed) EXPECT_FALSE(marked(name)) << name;
+  plant.shot("hpfInfoPage-hp-not-renewed");
+
+  refresh(2, 999.0f, 1);
   for (const char* name : computed) EXPECT_TRUE(marked(name)) << name;
   EXPECT_TRUE(marked("label_PressionTemp"));
   EXPECT_TRUE(marked("label_Pression"));

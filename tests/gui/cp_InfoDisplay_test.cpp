@@ -4,6 +4,8 @@
 // module while the centre has no ENERGIE client.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "../bus/support/module_bench.h"
+#include "EnerModul.h"
 #include "ModulsCenter.h"
 #include "cp_InfoDisplay.h"
 #include "orv_classPtr.h"
@@ -67,19 +70,21 @@ TEST_F(CopView, WithoutEnergieModule0) {
   EXPECT_EQ(text(*page, "titre_glissement"), "Glide");
   EXPECT_EQ(text(*page, "label_pressionHPG"), "15.0");
   EXPECT_EQ(text(*page, "label_tempFluideHPG"), "45.0");
+  // No power is measured: the compressors' total is not known (0.0 kW would read as a
+  // stopped plant), nor are the COPs or the running compressors, whatever the plant-running
+  // flag says.
   for (const char* name :
        {"label_puissanceAbsorbComp", "label_puissanceAbsorbVentil", "label_puissanceAbsorbPompes",
-        "label_COP_comps", "label_COP_ventil", "label_COP_pompes"})
-    EXPECT_EQ(text(*page, name), "0.0") << name;
-  EXPECT_EQ(text(*page, "label_numCompresseur"), "1");
+        "label_COP_comps", "label_COP_ventil", "label_COP_pompes", "label_numCompresseur"})
+    EXPECT_EQ(text(*page, name), "* * *") << name;
   saveSettledScreen(*page, "cp_InfoDisplay-without-energie");
 
-  // Glide is never negative; a stopped plant counts no compressor.
+  // Glide is never negative.
   m.fluid[1].val[0] = 40.0f;
   m.plantRunning = 0;
   page->UpdateMesureValues(m);
   EXPECT_EQ(text(*page, "label_glissement"), "0.75 K");
-  EXPECT_EQ(text(*page, "label_numCompresseur"), "0");
+  EXPECT_EQ(text(*page, "label_numCompresseur"), "* * *");
   EXPECT_EQ(text(*page, "label_Ventil_SharedPercent"), "");
   EXPECT_EQ(text(*page, "label_Pompe_SharedPercent"), "");
 }
@@ -92,7 +97,7 @@ TEST_F(CopView, TranscriticalCo2) {
   struct_mesure m = plantRecord();
   page->UpdateMesureValues(m);
   for (const char* name : {"label_COP_comps", "label_COP_ventil", "label_COP_pompes"})
-    EXPECT_EQ(text(*page, name), "***") << name;
+    EXPECT_EQ(text(*page, name), "* * *") << name;
   for (const char* name : {"label_temperatureHPG", "label_pressionHPG", "label_glissement",
                            "label_tempFluideHPG", "titre_glissement"})
     EXPECT_EQ(text(*page, name), "") << name;
@@ -116,8 +121,8 @@ TEST_F(CopView, PowersAndCopsWithEnergieModule0) {
   EXPECT_EQ(text(*page, "label_COP_pompes"), "10.0");
   EXPECT_EQ(text(*page, "titre_9"), "kw pour les pompes ");
   EXPECT_EQ(text(*page, "label_puissanceAbsorbComp"), "10.0");
-  // No ENERGIE client in the registry: no compressor input counts.
-  EXPECT_EQ(text(*page, "label_numCompresseur"), "0");
+  // No ENERGIE client in the registry: nothing counts the running compressors.
+  EXPECT_EQ(text(*page, "label_numCompresseur"), "* * *");
   saveSettledScreen(*page, "cp_InfoDisplay-energie-powers");
 
   struct Case {
@@ -156,7 +161,7 @@ TEST_F(CopView, PowersAndCopsWithEnergieModule0) {
       {"capacity", x, 10.0f, 2.0f,
        {{"label_puissanceFrigo", "* * *"}, {"label_COP_comps", "* * *"}, {"label_COP_ventil", "* * *"},
         {"label_COP_pompes", "* * *"}, {"label_puissanceAbsorbComp", "10.0"},
-        {"label_numCompresseur", "0"}}},
+        {"label_numCompresseur", "* * *"}}},
   };
   m.cumuls.puissPompes = 3.0f;
   for (const auto& c : unknown) {
@@ -252,7 +257,8 @@ TEST_F(CopView, ReadingsGoneTakeTheValuesBuiltFromThem) {
 }
 
 // The compressor count is the number of inputs allocated to one compressor that measure
-// a power, as the ENERGIE client last read them on the bus.
+// a power, as the ENERGIE client last read them on the bus; with module 0 lost it is not
+// known, whatever the plant-running flag kept from before says.
 TEST_F(CopView, CompressorCountFromTheEnergieModules) {
   CentreBench bench(
       "module 6 energie\nset 6 config affectation 0,0,7\nset 6 b0_P 5.0\n"
@@ -269,6 +275,18 @@ TEST_F(CopView, CompressorCountFromTheEnergieModules) {
   m.modules.stateEner[0] = 1;
   page->UpdateMesureValues(m);
   EXPECT_EQ(text(*page, "label_numCompresseur"), "1");
+
+  bench.sim->command("fault 6 crc");
+  bench.advanceClock(EnerModul::kWatchdogSeconds + 1);
+  bench.centre->sendTo_AllModuls();
+  ASSERT_EQ(bench.record().stateEner[0], 2);
+  m.modules.stateEner[0] = 2;
+  m.cumuls.puissTotalComp = 999.0f;
+  ASSERT_EQ(m.plantRunning, 1);
+  page->UpdateMesureValues(m);
+  for (const char* name : {"label_numCompresseur", "label_puissanceAbsorbComp", "label_COP_comps"})
+    EXPECT_EQ(text(*page, name), "* * *") << name;
+  saveSettledScreen(*page, "cp_InfoDisplay-energie0-lost-count");
 }
 
 // The record names ENERGIE module 1 while start-up found no ENERGIE module: no client to
@@ -288,8 +306,27 @@ TEST_F(CopView, RecordWithModulesButNoEnergieClient) {
   EXPECT_EQ(text(*page, "label_tempFluideHPG"), "45.0");
   EXPECT_EQ(text(*page, "label_pressionHPG"), "15.0");
   EXPECT_EQ(text(*page, "label_temp_refoulement_mes"), "80.0");
-  EXPECT_EQ(text(*page, "label_numCompresseur"), "0");
+  EXPECT_EQ(text(*page, "label_numCompresseur"), "* * *");
   Singleton<orv_classPtr>::ptr()->modules = nullptr;
+}
+
+// Until the first record after it opens, and after a language change, the page shows no
+// value: never the form's 0 as a reading.
+TEST_F(CopView, NoValueBeforeTheFirstRecord) {
+  page->onSet_FluidName("R404A", 0);
+  const char* const values[] = {"label_pressionHPL", "label_temperatureBPG", "label_densiteHPG",
+                                "label_glissement", "label_debitMasse", "label_puissanceFrigo",
+                                "label_puissanceAbsorbComp", "label_numCompresseur",
+                                "label_COP_comps", "label_COP_pompes"};
+  for (const char* name : values) EXPECT_EQ(text(*page, name), "") << name;
+  saveSettledScreen(*page, "cp_InfoDisplay-before-data");
+
+  struct_mesure m = plantRecord();
+  page->UpdateMesureValues(m);
+  ASSERT_EQ(text(*page, "label_pressionHPL"), "15.0");
+  QEvent change(QEvent::LanguageChange);
+  QCoreApplication::sendEvent(page.get(), &change);
+  EXPECT_EQ(text(*page, "label_pressionHPL"), "15.0") << "the value shown stays";
 }
 
 TEST_F(CopView, ShownFlagAndExit) {

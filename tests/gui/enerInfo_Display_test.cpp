@@ -49,10 +49,12 @@ protected:
     testApplication();
     std::memset(&config, 0, sizeof config);
     std::memset(&data, 0, sizeof data);
-    // Every input not set up below lights something that is not shown.
+    // Every input not set up below lights something that is not shown; each has its
+    // current transformers.
     for (auto& module : config.cfg)
       for (int c = 0; c < 3; ++c)
         module.module.affectation[c] = 7, module.affectationPercent[c] = 100;
+    fitTransformers();
     page.reset(new enerInfo_Display(nullptr));
     page->resize(640, 480);
     page->show();
@@ -66,6 +68,10 @@ protected:
     }
     page->Update_AllENER_Config(config);
     page->Update_AllENER_Datas(data, capacity);
+  }
+  void fitTransformers() {
+    for (auto& module : config.cfg)
+      for (int c = 0; c < 3; ++c) module.module.nombreTI[c] = 3, module.module.puissanceTI[c] = 100;
   }
   void chooseMenu(const char* name) {
     auto* button = page->findChild<QRadioButton*>(QString::fromLatin1(name));
@@ -135,6 +141,7 @@ TEST_F(EnergyView, CompressorRowsAndTheirSums) {
   // Seven individual compressors: six rows, the fifth with two decimals; the seventh
   // counts in the sums only. An absent module contributes nothing.
   std::memset(&config, 0, sizeof config);
+  fitTransformers();
   for (int i = 0; i < 3; ++i)
     for (int c = 0; c < 3; ++c) config.cfg[i].module.affectation[c] = 0;
   config.connectState[0] = config.connectState[1] = config.connectState[2] = 1;
@@ -193,6 +200,28 @@ TEST_F(EnergyView, ReadingsTheModuleCouldNotMeasureShowAsInvalid) {
   EXPECT_EQ(text(*page, "label_COPcomp"), "6.0");
   EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("label_COPcomp"))->styleSheet().toStdString(),
             "color: rgb(26, 0, 255);");
+}
+
+// An input configured without a current transformer measures nothing: an individual
+// compressor's keeps its row, which shows no reading (not the 10.00, 5.00 or 999 the module
+// sends for it), and no sum takes it.
+TEST_F(EnergyView, AnInputWithoutATransformerShowsNoReading) {
+  config.cfg[0].module.nombreTI[1] = 0;
+  config.cfg[1].module.puissanceTI[0] = 0;
+  plant({{0, 0, 0, 100, power(2.0f, 2.5f, 1.0f)},
+         {0, 1, 0, 100, power(10.0f, 5.0f, enermes::kInvalid)},
+         {0, 2, 0, 100, power(3.0f, 5.0f, 4.0f)},
+         {1, 0, 2, 100, power(7.0f, 7.0f, 7.0f)},
+         {1, 1, 2, 100, power(1.0f, 2.0f, 0.5f)}},
+        30.0f);
+  const std::pair<const char*, const char*> shownTexts[] = {
+      {"label_ACT_comp1", "2.0"},      {"label_ACT_comp2", ""},        {"label_APP_comp2", ""},
+      {"label_REA_comp2", ""},         {"label_COSphi_comp2", ""},     {"label_ACT_comp3", "3.0"},
+      {"label_ACT_compCumul", "5.0"},  {"label_REA_compCumul", "5.0"}, {"label_ACT_VentCond", "1.0"},
+      {"label_ACT_VentCondCumul", "6.0"}, {"label_COPcomp", "6.0"},
+  };
+  for (const auto& t : shownTexts) EXPECT_EQ(text(*page, t.first), t.second) << t.first;
+  saveSettledScreen(*page, "enerInfo_Display-input-without-transformer");
 }
 
 TEST_F(EnergyView, ShareMarkers) {
@@ -265,15 +294,21 @@ TEST_F(EnergyView, Menus) {
   EXPECT_EQ(text(*page, "label_ACT_compCumul"), "2.0");
 }
 
+// Shown, the page has no value until the next data bundle: never the form's 0 as a reading.
 TEST_F(EnergyView, ShowBlanksAndExitTap) {
+  const char* const values[] = {"label_ACT_comp1", "label_COSphi_comp1", "label_ACT_VentCond",
+                                "label_REA_PompeCumul", "label_COPcomp", "label_PuissangeFrigo",
+                                "label_Tension_PH0"};
+  for (const char* name : values) EXPECT_EQ(text(*page, name), "") << name;
+  saveSettledScreen(*page, "enerInfo_Display-before-data");
   plant({{0, 0, 2, 100, power(2.0f)}}, 30.0f);
+  EXPECT_EQ(text(*page, "label_ACT_VentCond"), "2.0");
   EXPECT_TRUE(page->pageShown);
   page->hide();
   EXPECT_FALSE(page->pageShown);
   page->show();
   EXPECT_TRUE(page->pageShown);
-  EXPECT_EQ(text(*page, "label_ACT_VentCond"), "0.0");
-  EXPECT_EQ(text(*page, "label_PuissangeFrigo"), "0.0");
+  for (const char* name : values) EXPECT_EQ(text(*page, name), "") << name;
 
   QSignalSpy exits(page.get(), &enerInfo_Display::OnENERinfoExit);
   tapAt(*page, QPoint(320, 30));  // the menu row is not the exit

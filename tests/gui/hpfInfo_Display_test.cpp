@@ -92,6 +92,11 @@ TEST(hpfInfo_Display, ShowsTheModuleAndItsProblems) {
   live.view->OnSet_HPF_Config(cfg, 1, 2.1f);
   live.stack.setCurrentWidget(live.view);
   EXPECT_TRUE(live.view->pageShown);
+  // No value before the first refresh: never the form's 0 as a reading.
+  for (const char* name : {"label_tempExt", "label_PressionTemp", "label_ConsHPF",
+                           "label_NumVentilON", "label_Puissance", "label_PasVariaVal"})
+    EXPECT_EQ(live.text(name), "") << name;
+  live.saveScreen("hpfInfo_Display_before_data");
   Records r;
   live.view->UpdateMesureValues(0, 12.34f, 0, 15.2f, 38.76f, true, r.module, r.plant);
   const struct {
@@ -180,7 +185,7 @@ TEST(hpfInfo_Display, SetPointCaptionAndVariatorOutput) {
     uint8_t regulMode, variateur;
     bool shown;
     const char *unit, *value;
-  } outputs[] = {{0, 0, false, "mA", "0"}, {2, 0, true, "V", "6.4"}, {1, 1, true, "mA", "12.0"}};
+  } outputs[] = {{0, 0, false, "mA", ""}, {2, 0, true, "V", "6.4"}, {1, 1, true, "mA", "12.0"}};
   for (const auto& o : outputs) {
     LiveView live;
     hp_global_config_t cfg = configuration();

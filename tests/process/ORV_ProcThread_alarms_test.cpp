@@ -19,12 +19,19 @@ namespace {
 
 class AlarmTest : public ProcFixture {
 protected:
-  AlarmTest() { thread->modsDatas_ = ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25, 20, 20); }
+  AlarmTest() {
+    thread->modsDatas_ = ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25, 20, 20);
+    monotonicFollowsTheClock();
+  }
 
+  // The thread's monotonic clock, which times the low-level delay, moves with the program's
+  // clock that the tests set: no clock is set back or on in these tests.
+  void monotonicFollowsTheClock() {
+    thread->setMonotonicClock([] { return static_cast<int64_t>(orv::wallClockNow()) * 1000; });
+  }
   // One low-level evaluation of a pass that ran `seconds` after `start`.
   void lowLevelPassAt(time_t start, int seconds, float massKg) {
     orv::setWallClock(start + seconds);
-    thread->noyau_.lowLevelClock = start + seconds;
     setMesFloat(procmes::RefrigerantMass, massKg);
     thread->gestion_Alarme_NivBas();
   }
@@ -149,7 +156,8 @@ TEST_F(AlarmTest, LowLevelEndsByItselfAtTheThreshold) {
 
 // A pass a minute; the mass unknown (999) for a stretch. The episode, its relays and its
 // delay stay as they stood: a standing alarm stands, a delay under way resumes where it
-// stood (the unknown minutes do not count), and no episode starts.
+// stood (the unknown minutes, and the one up to the first known pass, do not count), and
+// no episode starts.
 TEST_F(AlarmTest, AnUnknownMassNeitherEndsNorStartsTheLowLevelAlarm) {
   setCfg(prockey::ALARME_NIVEAU_MINI_G, 50000);
   setCfg(prockey::ALARME_TEMPORISATION, 20);
@@ -163,9 +171,9 @@ TEST_F(AlarmTest, AnUnknownMassNeitherEndsNorStartsTheLowLevelAlarm) {
   };
   const Case cases[] = {
       {"a standing alarm", 49.9f, 25, 50, {20}},
-      // 8 minutes below; the minute that ends at the first known pass counts: 9 minutes at
-      // minute 41, the 20th at minute 52.
-      {"a delay under way", 49.9f, 8, 40, {52}},
+      // 8 minutes below; the minute that ends at the first known pass does not count: 9
+      // minutes at minute 42, the 20th at minute 53.
+      {"a delay under way", 49.9f, 8, 40, {53}},
       {"no episode", 60.0f, 5, 40, {}},
   };
   for (const Case& c : cases) {
@@ -424,17 +432,18 @@ TEST_F(LowLevelPassTest, TheLowLevelAlarmSurvivesAMassNoReadingGave) {
   modules_exchange_t invalidWeight = card();
   invalidWeight.value[modval::Poids] = -999.0f;
   const Case cases[] = {
-      // Raised at minute 6, the delay measured up to the pass before.
+      // Raised at minute 5, 5 minutes after the first pass below.
       {"values not renewed, the card answering", notRenewed(1), notRenewed(1), 8},
       {"the card lost, then identified again", notRenewed(2), notRenewed(1), 8},
       {"the card's invalid weight", invalidWeight, invalidWeight, 8},
-      // 2 minutes counted at minute 3, 3 at minute 14 (back with its weight at once): the
-      // 5th at minute 16.
+      // 3 minutes counted at minute 3, none up to minute 14 (back with its weight at once):
+      // the 5th at minute 16.
       {"the card lost during the delay", notRenewed(2), notRenewed(2), 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     makeThread();
+    monotonicFollowsTheClock();
     core.clearRecords();
     setMes(procmes::LowLevelDetected, 0);
     setMes(procmes::LowLevelAlarm, 0);
@@ -464,24 +473,91 @@ TEST_F(LowLevelPassTest, TheLowLevelAlarmSurvivesAMassNoReadingGave) {
   }
 }
 
+// The delay counts only the time in which the mass was known below the threshold, on the
+// monotonic clock: not the minutes the pass was held (a page, the wizard, a firmware job),
+// whether the mass was unknown or known below before, nor a clock set meanwhile. A 20-minute
+// delay, the mass below from minute 0: 3 minutes counted at minute 3, then from minute 29 on
+// the 17 more minutes.
+TEST_F(LowLevelPassTest, TheDelayCountsOnlyTimeTheMassWasKnownBelow) {
+  setCfg(prockey::ALARME_TEMPORISATION, 20);
+  // An hour without hourly work: none of its minutes reaches xx:59:30.
+  const time_t start = ProcFixture::localTime("2024-03-05 09:00:30");
+  struct Stretch {
+    int from, to;  // minutes; from > to: none
+    bool holds(int minute) const { return minute >= from && minute <= to; }
+  };
+  const Stretch none{1, 0};
+  struct Case {
+    const char* what;
+    Stretch unknown;  // passes with the mass unknown
+    Stretch held;     // minutes without a pass, a page holding it
+    long clockSetOn;  // the program's clock set on at minute 5, s
+    int alarmMinute;
+  };
+  const Case cases[] = {
+      {"held by a page while the mass is unknown", {4, 5}, {6, 28}, 0, 46},
+      {"held by a page with the mass known below", none, {4, 28}, 0, 46},
+      {"the mass unknown without a hold", {4, 28}, none, 0, 46},
+      {"the clock set two hours on", none, none, 7200, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    makeThread();
+    int64_t monotonicMs = 0;
+    thread->setMonotonicClock([&monotonicMs] { return monotonicMs; });
+    core.clearRecords();
+    setMes(procmes::LowLevelDetected, 0);
+    setMes(procmes::LowLevelAlarm, 0);
+    int alarmMinute = -1;
+    long clockSetOn = 0;
+    for (int minute = 0; minute <= 50; ++minute) {
+      thread->change_sleepThreadState(PauseHold::Page, c.held.holds(minute));
+      if (c.held.holds(minute)) continue;
+      if (minute == 5) clockSetOn = c.clockSetOn;
+      monotonicMs = minute * 60000LL;
+      orv::setWallClock(start + minute * 60 + clockSetOn);
+      modules.setExchange(c.unknown.holds(minute) ? notRenewed(2) : card());
+      thread->update_Process();
+      if (alarmMinute < 0 && lowLevelAlarms() > 0) alarmMinute = minute;
+    }
+    EXPECT_EQ(alarmMinute, c.alarmMinute);
+    EXPECT_EQ(lowLevelAlarms(), 1u);
+  }
+}
+
+namespace {
+
+// Passes on the module centre of a V2 card on the simulated bus, weighing 1080 g and talking
+// fast; the other modules answer nothing their clients take. A first pass has its values.
+class CardOnTheBusTest : public AlarmTest {
+protected:
+  void SetUp() override {
+    sim.reset(new BusSimulator(box, "module 1 mesv2 weight=1080\n" + garbledModules({0, 5, 6, 7, 8})));
+    ASSERT_TRUE(sim->ready());
+    store->writeToConfigFile("z2_CM_UART2_SPEED", "57600", "Module_Mesure_V2", true);
+    centre.reset(new ModulsCenter());
+    centre->initModulsCenter();
+    ASSERT_EQ(centre->autoDetect_AllModuls(), 1);
+    thread.reset(new ProcThreadPeer(&core, centre.get()));
+    thread->setSleepFunction([](unsigned) {});
+    thread->update_Process();
+    ASSERT_EQ(thread->modsDatas_.stateMesV2, 1);
+    ASSERT_FLOAT_EQ(thread->modsDatas_.value[modval::Poids], 1080.0f);
+  }
+  void TearDown() override { makeThread(); }  // off the centre before it goes
+
+  std::unique_ptr<BusSimulator> sim;
+  std::unique_ptr<ModulsCenter> centre;
+};
+
+}  // namespace
+
 // A card silent past its watchdog is lost at once (alarm 112), but its sensors' values,
 // which no reply renews any more, count against the card's tolerance of invalid readings as
 // its own markers do: the weight's alarm 109 comes at the 66th round without them, not at
 // the first.
-TEST_F(AlarmTest, ValuesNoReplyRenewedCountAgainstTheCardsTolerance) {
-  BusSimulator sim{box, "module 1 mesv2 weight=1080\n" + garbledModules({0, 5, 6, 7, 8})};
-  ASSERT_TRUE(sim.ready());
-  store->writeToConfigFile("z2_CM_UART2_SPEED", "57600", "Module_Mesure_V2", true);
-  ModulsCenter centre;
-  centre.initModulsCenter();
-  ASSERT_EQ(centre.autoDetect_AllModuls(), 1);
-  thread.reset(new ProcThreadPeer(&core, &centre));
-  thread->setSleepFunction([](unsigned) {});
-  thread->update_Process();
-  ASSERT_EQ(thread->modsDatas_.stateMesV2, 1);
-  ASSERT_FLOAT_EQ(thread->modsDatas_.value[modval::Poids], 1080.0f);
-
-  EXPECT_EQ(sim.command("fault 1 crc").rfind("ok", 0), 0u);  // answers that do not count
+TEST_F(CardOnTheBusTest, ValuesNoReplyRenewedCountAgainstTheCardsTolerance) {
+  EXPECT_EQ(sim->command("fault 1 crc").rfind("ok", 0), 0u);  // answers that do not count
   orv::setWallClock(orv::wallClockNow() + 181);
   core.clearRecords();
   auto codes = [this] {
@@ -495,5 +571,32 @@ TEST_F(AlarmTest, ValuesNoReplyRenewedCountAgainstTheCardsTolerance) {
   EXPECT_EQ(codes(), std::vector<int>({112}));
   thread->update_Process();
   EXPECT_EQ(codes(), std::vector<int>({112, 109}));
-  makeThread();  // off the centre before it goes
+}
+
+// A card that answers its identification but no longer its values request is lost once
+// (alarm 112) and stays so, watchdog time after watchdog time: an answered identification
+// ends nothing. Its first values reply ends the alarm.
+TEST_F(CardOnTheBusTest, OnlyTheCardsValuesEndItsLoss) {
+  auto cardAlarms = [this] {
+    Lines out;
+    for (const auto& a : core.alarms())
+      if (a.code == 112) out.push_back(a.text1 + ";" + a.text2 + (a.send ? ";sent" : ""));
+    return out;
+  };
+
+  // Its values replies do not count; its identifications are answered.
+  EXPECT_EQ(sim->command("fault 1 crc all 0D").rfind("ok", 0), 0u);
+  core.clearRecords();
+  for (int watchdog = 0; watchdog < 5; ++watchdog) {
+    orv::setWallClock(orv::wallClockNow() + MesV2Modul::kWatchdogSeconds + 1);
+    for (int pass = 0; pass < 3; ++pass) thread->update_Process();
+    EXPECT_EQ(thread->modsDatas_.stateMesV2, 2);
+  }
+  EXPECT_EQ(cardAlarms(), Lines({"0;-4;sent"}));
+
+  EXPECT_EQ(sim->command("fault 1 none").rfind("ok", 0), 0u);
+  thread->update_Process();
+  EXPECT_EQ(thread->modsDatas_.stateMesV2, 1);
+  EXPECT_FLOAT_EQ(thread->modsDatas_.value[modval::Poids], 1080.0f);
+  EXPECT_EQ(cardAlarms(), Lines({"0;-4;sent", "Reconnecte via WATCHDOG;OK"}));
 }

@@ -214,6 +214,12 @@ ServerHostKeys::Forget ServerHostKeys::forget(const std::string& address, const 
 
 void ServerHostKeys::refused(const ServerHostKey& pinned, const ServerHostKey& offered) {
   std::lock_guard<std::mutex> lock(mutex_);
+  // A key forgotten (or replaced) while the refused contact was under way refuses nothing
+  // any more: no episode for it.
+  bool stillPinned = false;
+  for (const ServerHostKey& p : readLocked())
+    stillPinned = stillPinned || (p.address == pinned.address && p.sameKey(pinned));
+  if (!stillPinned) return;
   auto open = refusing_.find(pinned.address);
   if (open != refusing_.end() && open->second.sameKey(offered)) return;
   refusing_[pinned.address] = offered;

@@ -64,7 +64,8 @@ public:
   Forget forget(const std::string& address, const char* origin);
 
   // A server at `pinned.address` offered `offered` instead: journalled when this starts an
-  // episode (the first refusal, or another offered key), not at every try.
+  // episode (the first refusal, or another offered key), not at every try. Nothing when
+  // `pinned` is no longer the address's key (forgotten while the contact was under way).
   void refused(const ServerHostKey& pinned, const ServerHostKey& offered);
   // The server of `address` showed its key: the refusal episode, if any, ends.
   void accepted(const std::string& address);

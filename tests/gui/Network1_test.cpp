@@ -1070,9 +1070,11 @@ TEST_F(Network1Test, ServerAddressDialogShowsTheKeyAndForgetsItOnConfirmation) {
   NetworkDevice dev;
   const std::string fallback = std::string("127.0.0.21 ssh-ed25519 ") + kOtherKey + "\n";
   dev.box.write(kPins, std::string("127.0.0.1 ssh-ed25519 ") + kPinnedKey + "\n" + fallback);
+  dev.open(true);
+  // An impostor refused at the address meanwhile, once the opening's check has ended.
+  ASSERT_TRUE(QTest::qWaitFor([] { return offgui::unfinished() == 0; }, timeBound(30000)));
   const ServerHostKey pinned{"127.0.0.1", "ssh-ed25519", kPinnedKey};
   dev.upd->hostKeys().refused(pinned, ServerHostKey{"127.0.0.1", "ssh-ed25519", kOtherKey});
-  dev.open(true);
   ModalAnswers boxes;
   boxes.then("&No").then("&Yes", "Network1-forget-hostkey-box");
   std::string shown, afterNo, afterYes;

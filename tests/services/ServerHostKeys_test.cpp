@@ -156,7 +156,7 @@ TEST(ServerHostKeys, DamagedFileReadsAsNoKeyForWhatIsDamaged) {
 }
 
 // A refusal is journalled once per episode: at its first try, again only for another
-// offered key or after the server showed its key again, or the key was forgotten.
+// offered key or after the server showed its key again; a forgotten key ends it.
 TEST(ServerHostKeys, RefusalJournalledOncePerEpisode) {
   TestSandbox box;
   JournalRecorder journal;
@@ -178,6 +178,9 @@ TEST(ServerHostKeys, RefusalJournalledOncePerEpisode) {
   EXPECT_FALSE(keys.refusing("10.8.0.1"));
   keys.refused(pinned, impostor);
   EXPECT_EQ(keys.forget("10.8.0.1", "CLI"), ServerHostKeys::Forget::Forgotten);
+  EXPECT_FALSE(keys.refusing("10.8.0.1"));
+  // A contact refused by the forgotten key, ending after the forget, refuses nothing.
+  keys.refused(pinned, impostor);
   EXPECT_FALSE(keys.refusing("10.8.0.1"));
 
   const std::vector<std::string> lines = journal.lines();

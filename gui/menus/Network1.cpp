@@ -862,21 +862,24 @@ void Network1::on_sendFilesButton_clicked() {
   ui->sendFilesButton->setEnabled(false);
   ui->testButton->setEnabled(false);
   setStatus(tr("Transfert des fichiers en cours ..."));
-  ORV_UpdThread* upd = updThread();
-  // Without a server ID the upload has no folder to go to: refused now, not dropped later.
-  slot_SendMSRFiles_result(upd && upd->loadServerTarget() != 0 &&
-                           upd->add_toSendFilesToServerList(0) > 0);
+  // The connection test first, then the request: the route the test traces goes up with the
+  // upload (which the exchange thread, running while the page is read-only, may start at
+  // once), and the test's contact with the server for its host key never waits behind it.
+  startConnectionTest([this] {
+    ORV_UpdThread* upd = updThread();
+    // Without a server ID the upload has no folder to go to: refused now, not dropped later.
+    slot_SendMSRFiles_result(upd && upd->loadServerTarget() != 0 &&
+                             upd->add_toSendFilesToServerList(0) > 0);
+  });
 }
 
 void Network1::slot_SendMSRFiles_result(bool accepted) {
-  startConnectionTest([this, accepted] {
-    // Success only when the request is queued and this send's own test reached the server.
-    setStatus(accepted && testReachedServer ? tr("OK: Transfert des fichiers reussi.")
-                                            : tr("ERREUR Transfert des fichiers."));
-    setEnabled(true);
-    ui->sendFilesButton->setEnabled(true);
-    ui->testButton->setEnabled(true);
-  });
+  // Success only when the request is queued and this send's own test reached the server.
+  setStatus(accepted && testReachedServer ? tr("OK: Transfert des fichiers reussi.")
+                                          : tr("ERREUR Transfert des fichiers."));
+  setEnabled(true);
+  ui->sendFilesButton->setEnabled(true);
+  ui->testButton->setEnabled(true);
 }
 
 void Network1::on_receiveFilesButton_clicked() {

@@ -70,6 +70,8 @@ class Network1 : public QWidget {
   int onTraceRoute_Start();
   void onEndTestConnection(bool ok);
   void on_sendFilesButton_clicked();
+  // The end of a send, after its connection test: `accepted` tells whether the upload
+  // request was queued.
   void slot_SendMSRFiles_result(bool accepted);
   void on_receiveFilesButton_clicked();
   // The address dialog's forget button: after a confirmation, the key of the server's

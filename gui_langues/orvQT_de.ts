@@ -2050,6 +2050,28 @@ Konfigurationsdateien (2) werden übernommen, ACHTUNG ORV startet neu ....</tran
         <source>Enregistrement de la Nouvelle Adresse IP Serveur(%1)</source>
         <translation>Neue Server-IP-Adresse gespeichert (%1)</translation>
     </message>
+    <message>
+        <source>Serveur refusé : sa clé n&apos;est pas celle retenue pour cette adresse.</source>
+        <translation>Server abgelehnt: sein Schlüssel ist nicht der für diese Adresse gespeicherte.</translation>
+    </message>
+    <message>
+        <source>Oublier la clé du serveur ?</source>
+        <translation>Serverschlüssel vergessen?</translation>
+    </message>
+    <message>
+        <source>Le prochain serveur qui répondra à l&apos;adresse %1 sera retenu avec sa clé.
+À faire seulement si le serveur a vraiment été remplacé.</source>
+        <translation>Der nächste Server, der unter %1 antwortet, wird mit seinem Schlüssel gespeichert.
+Nur tun, wenn der Server wirklich ersetzt wurde.</translation>
+    </message>
+    <message>
+        <source>ERREUR: la clé du serveur %1 n&apos;a pas pu être oubliée.</source>
+        <translation>FEHLER: Der Schlüssel von Server %1 konnte nicht vergessen werden.</translation>
+    </message>
+    <message>
+        <source>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</source>
+        <translation>Schlüssel von Server %1 vergessen: die nächste Verbindung speichert den neuen.</translation>
+    </message>
 </context>
 <context>
     <name>OrvName</name>
@@ -3391,6 +3413,26 @@ bitte warten...</translation>
     <message>
         <source>Mise a Jour</source>
         <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Oublier la clé</source>
+        <translation>Schlüssel vergessen</translation>
+    </message>
+    <message>
+        <source>Clé du serveur : lecture...</source>
+        <translation>Serverschlüssel: wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Clé du serveur : aucune retenue</source>
+        <translation>Serverschlüssel: keiner gespeichert</translation>
+    </message>
+    <message>
+        <source>Clé du serveur : %1</source>
+        <translation>Serverschlüssel: %1</translation>
+    </message>
+    <message>
+        <source>Refusée : %1</source>
+        <translation>Abgelehnt: %1</translation>
     </message>
 </context>
 <context>

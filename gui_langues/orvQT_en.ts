@@ -2050,6 +2050,28 @@ Installing the configuration files (2), CAUTION the ORV restarts ....</translati
         <source>Enregistrement de la Nouvelle Adresse IP Serveur(%1)</source>
         <translation>New server IP address saved (%1)</translation>
     </message>
+    <message>
+        <source>Serveur refusé : sa clé n&apos;est pas celle retenue pour cette adresse.</source>
+        <translation>Server refused: its key is not the one kept for this address.</translation>
+    </message>
+    <message>
+        <source>Oublier la clé du serveur ?</source>
+        <translation>Forget the server&apos;s key?</translation>
+    </message>
+    <message>
+        <source>Le prochain serveur qui répondra à l&apos;adresse %1 sera retenu avec sa clé.
+À faire seulement si le serveur a vraiment été remplacé.</source>
+        <translation>The next server answering at %1 will be kept with its key.
+Only do this if the server really was replaced.</translation>
+    </message>
+    <message>
+        <source>ERREUR: la clé du serveur %1 n&apos;a pas pu être oubliée.</source>
+        <translation>ERROR: the key of server %1 could not be forgotten.</translation>
+    </message>
+    <message>
+        <source>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</source>
+        <translation>Key of server %1 forgotten: the next connection will keep its own.</translation>
+    </message>
 </context>
 <context>
     <name>OrvName</name>
@@ -3391,6 +3413,26 @@ please wait...</translation>
     <message>
         <source>Mise a Jour</source>
         <translation>Update</translation>
+    </message>
+    <message>
+        <source>Oublier la clé</source>
+        <translation>Forget the key</translation>
+    </message>
+    <message>
+        <source>Clé du serveur : lecture...</source>
+        <translation>Server key: reading...</translation>
+    </message>
+    <message>
+        <source>Clé du serveur : aucune retenue</source>
+        <translation>Server key: none kept</translation>
+    </message>
+    <message>
+        <source>Clé du serveur : %1</source>
+        <translation>Server key: %1</translation>
+    </message>
+    <message>
+        <source>Refusée : %1</source>
+        <translation>Refused: %1</translation>
     </message>
 </context>
 <context>

@@ -2050,6 +2050,28 @@ Instalando los archivos (2) de configuración, ATENCIÓN el ORV se reinicia ....
         <source>Enregistrement de la Nouvelle Adresse IP Serveur(%1)</source>
         <translation>Nueva dirección IP del servidor guardada (%1)</translation>
     </message>
+    <message>
+        <source>Serveur refusé : sa clé n&apos;est pas celle retenue pour cette adresse.</source>
+        <translation>Servidor rechazado: su clave no es la guardada para esta dirección.</translation>
+    </message>
+    <message>
+        <source>Oublier la clé du serveur ?</source>
+        <translation>¿Olvidar la clave del servidor?</translation>
+    </message>
+    <message>
+        <source>Le prochain serveur qui répondra à l&apos;adresse %1 sera retenu avec sa clé.
+À faire seulement si le serveur a vraiment été remplacé.</source>
+        <translation>El próximo servidor que responda en %1 se guardará con su clave.
+Hágalo solo si el servidor ha sido realmente sustituido.</translation>
+    </message>
+    <message>
+        <source>ERREUR: la clé du serveur %1 n&apos;a pas pu être oubliée.</source>
+        <translation>ERROR: no se pudo olvidar la clave del servidor %1.</translation>
+    </message>
+    <message>
+        <source>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</source>
+        <translation>Clave del servidor %1 olvidada: la próxima conexión guardará la suya.</translation>
+    </message>
 </context>
 <context>
     <name>OrvName</name>
@@ -3391,6 +3413,26 @@ espere por favor...</translation>
     <message>
         <source>Mise a Jour</source>
         <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Oublier la clé</source>
+        <translation>Olvidar la clave</translation>
+    </message>
+    <message>
+        <source>Clé du serveur : lecture...</source>
+        <translation>Clave del servidor: leyendo...</translation>
+    </message>
+    <message>
+        <source>Clé du serveur : aucune retenue</source>
+        <translation>Clave del servidor: ninguna guardada</translation>
+    </message>
+    <message>
+        <source>Clé du serveur : %1</source>
+        <translation>Clave del servidor: %1</translation>
+    </message>
+    <message>
+        <source>Refusée : %1</source>
+        <translation>Rechazada: %1</translation>
     </message>
 </context>
 <context>

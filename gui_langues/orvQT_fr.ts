@@ -2050,6 +2050,28 @@ Mise en Place des fichiers(2) de CONFIG en cours, ATTENTION Redemarrage ORV ....
         <source>Enregistrement de la Nouvelle Adresse IP Serveur(%1)</source>
         <translation>Enregistrement de la Nouvelle Adresse IP Serveur(%1)</translation>
     </message>
+    <message>
+        <source>Serveur refusé : sa clé n&apos;est pas celle retenue pour cette adresse.</source>
+        <translation>Serveur refusé : sa clé n&apos;est pas celle retenue pour cette adresse.</translation>
+    </message>
+    <message>
+        <source>Oublier la clé du serveur ?</source>
+        <translation>Oublier la clé du serveur ?</translation>
+    </message>
+    <message>
+        <source>Le prochain serveur qui répondra à l&apos;adresse %1 sera retenu avec sa clé.
+À faire seulement si le serveur a vraiment été remplacé.</source>
+        <translation>Le prochain serveur qui répondra à l&apos;adresse %1 sera retenu avec sa clé.
+À faire seulement si le serveur a vraiment été remplacé.</translation>
+    </message>
+    <message>
+        <source>ERREUR: la clé du serveur %1 n&apos;a pas pu être oubliée.</source>
+        <translation>ERREUR: la clé du serveur %1 n&apos;a pas pu être oubliée.</translation>
+    </message>
+    <message>
+        <source>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</source>
+        <translation>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</translation>
+    </message>
 </context>
 <context>
     <name>OrvName</name>
@@ -3391,6 +3413,26 @@ veuillez patienter...</translation>
     <message>
         <source>Mise a Jour</source>
         <translation>Mise a Jour</translation>
+    </message>
+    <message>
+        <source>Oublier la clé</source>
+        <translation>Oublier la clé</translation>
+    </message>
+    <message>
+        <source>Clé du serveur : lecture...</source>
+        <translation>Clé du serveur : lecture...</translation>
+    </message>
+    <message>
+        <source>Clé du serveur : aucune retenue</source>
+        <translation>Clé du serveur : aucune retenue</translation>
+    </message>
+    <message>
+        <source>Clé du serveur : %1</source>
+        <translation>Clé du serveur : %1</translation>
+    </message>
+    <message>
+        <source>Refusée : %1</source>
+        <translation>Refusée : %1</translation>
     </message>
 </context>
 <context>

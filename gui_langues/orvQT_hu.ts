@@ -2050,6 +2050,28 @@ Konfigurációs fájlok (2) telepítése, FIGYELEM az ORV újraindul ....</trans
         <source>Enregistrement de la Nouvelle Adresse IP Serveur(%1)</source>
         <translation>Új szerver IP-cím mentve (%1)</translation>
     </message>
+    <message>
+        <source>Serveur refusé : sa clé n&apos;est pas celle retenue pour cette adresse.</source>
+        <translation>Szerver elutasítva: a kulcsa nem az ehhez a címhez tárolt kulcs.</translation>
+    </message>
+    <message>
+        <source>Oublier la clé du serveur ?</source>
+        <translation>Elfelejti a szerver kulcsát?</translation>
+    </message>
+    <message>
+        <source>Le prochain serveur qui répondra à l&apos;adresse %1 sera retenu avec sa clé.
+À faire seulement si le serveur a vraiment été remplacé.</source>
+        <translation>A(z) %1 címen legközelebb válaszoló szerver a kulcsával együtt tárolódik.
+Csak akkor tegye, ha a szervert valóban lecserélték.</translation>
+    </message>
+    <message>
+        <source>ERREUR: la clé du serveur %1 n&apos;a pas pu être oubliée.</source>
+        <translation>HIBA: a(z) %1 szerver kulcsát nem sikerült elfelejteni.</translation>
+    </message>
+    <message>
+        <source>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</source>
+        <translation>A(z) %1 szerver kulcsa elfelejtve: a következő kapcsolat a sajátját tárolja.</translation>
+    </message>
 </context>
 <context>
     <name>OrvName</name>
@@ -3391,6 +3413,26 @@ kérjük, várjon...</translation>
     <message>
         <source>Mise a Jour</source>
         <translation>Frissítés</translation>
+    </message>
+    <message>
+        <source>Oublier la clé</source>
+        <translation>Kulcs elfelejtése</translation>
+    </message>
+    <message>
+        <source>Clé du serveur : lecture...</source>
+        <translation>Szerverkulcs: olvasás...</translation>
+    </message>
+    <message>
+        <source>Clé du serveur : aucune retenue</source>
+        <translation>Szerverkulcs: nincs tárolva</translation>
+    </message>
+    <message>
+        <source>Clé du serveur : %1</source>
+        <translation>Szerverkulcs: %1</translation>
+    </message>
+    <message>
+        <source>Refusée : %1</source>
+        <translation>Elutasítva: %1</translation>
     </message>
 </context>
 <context>

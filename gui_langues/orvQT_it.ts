@@ -2050,6 +2050,28 @@ Installazione dei file (2) di configurazione, ATTENZIONE riavvio ORV ....</trans
         <source>Enregistrement de la Nouvelle Adresse IP Serveur(%1)</source>
         <translation>Nuovo indirizzo IP server salvato (%1)</translation>
     </message>
+    <message>
+        <source>Serveur refusé : sa clé n&apos;est pas celle retenue pour cette adresse.</source>
+        <translation>Server rifiutato: la sua chiave non è quella memorizzata per questo indirizzo.</translation>
+    </message>
+    <message>
+        <source>Oublier la clé du serveur ?</source>
+        <translation>Dimenticare la chiave del server?</translation>
+    </message>
+    <message>
+        <source>Le prochain serveur qui répondra à l&apos;adresse %1 sera retenu avec sa clé.
+À faire seulement si le serveur a vraiment été remplacé.</source>
+        <translation>Il prossimo server che risponderà all&apos;indirizzo %1 sarà memorizzato con la sua chiave.
+Farlo solo se il server è stato davvero sostituito.</translation>
+    </message>
+    <message>
+        <source>ERREUR: la clé du serveur %1 n&apos;a pas pu être oubliée.</source>
+        <translation>ERRORE: impossibile dimenticare la chiave del server %1.</translation>
+    </message>
+    <message>
+        <source>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</source>
+        <translation>Chiave del server %1 dimenticata: la prossima connessione memorizzerà la sua.</translation>
+    </message>
 </context>
 <context>
     <name>OrvName</name>
@@ -3391,6 +3413,26 @@ attendere prego...</translation>
     <message>
         <source>Mise a Jour</source>
         <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Oublier la clé</source>
+        <translation>Dimentica la chiave</translation>
+    </message>
+    <message>
+        <source>Clé du serveur : lecture...</source>
+        <translation>Chiave del server: lettura...</translation>
+    </message>
+    <message>
+        <source>Clé du serveur : aucune retenue</source>
+        <translation>Chiave del server: nessuna memorizzata</translation>
+    </message>
+    <message>
+        <source>Clé du serveur : %1</source>
+        <translation>Chiave del server: %1</translation>
+    </message>
+    <message>
+        <source>Refusée : %1</source>
+        <translation>Rifiutata: %1</translation>
     </message>
 </context>
 <context>

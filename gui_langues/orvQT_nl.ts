@@ -2050,6 +2050,28 @@ Configuratiebestanden (2) worden geplaatst, LET OP ORV herstart ....</translatio
         <source>Enregistrement de la Nouvelle Adresse IP Serveur(%1)</source>
         <translation>Nieuw server-IP-adres opgeslagen (%1)</translation>
     </message>
+    <message>
+        <source>Serveur refusé : sa clé n&apos;est pas celle retenue pour cette adresse.</source>
+        <translation>Server geweigerd: zijn sleutel is niet de sleutel die voor dit adres is opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Oublier la clé du serveur ?</source>
+        <translation>Serversleutel vergeten?</translation>
+    </message>
+    <message>
+        <source>Le prochain serveur qui répondra à l&apos;adresse %1 sera retenu avec sa clé.
+À faire seulement si le serveur a vraiment été remplacé.</source>
+        <translation>De volgende server die op %1 antwoordt, wordt met zijn sleutel opgeslagen.
+Doe dit alleen als de server echt vervangen is.</translation>
+    </message>
+    <message>
+        <source>ERREUR: la clé du serveur %1 n&apos;a pas pu être oubliée.</source>
+        <translation>FOUT: de sleutel van server %1 kon niet vergeten worden.</translation>
+    </message>
+    <message>
+        <source>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</source>
+        <translation>Sleutel van server %1 vergeten: de volgende verbinding slaat de zijne op.</translation>
+    </message>
 </context>
 <context>
     <name>OrvName</name>
@@ -3391,6 +3413,26 @@ even geduld...</translation>
     <message>
         <source>Mise a Jour</source>
         <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>Oublier la clé</source>
+        <translation>Sleutel vergeten</translation>
+    </message>
+    <message>
+        <source>Clé du serveur : lecture...</source>
+        <translation>Serversleutel: wordt gelezen...</translation>
+    </message>
+    <message>
+        <source>Clé du serveur : aucune retenue</source>
+        <translation>Serversleutel: geen opgeslagen</translation>
+    </message>
+    <message>
+        <source>Clé du serveur : %1</source>
+        <translation>Serversleutel: %1</translation>
+    </message>
+    <message>
+        <source>Refusée : %1</source>
+        <translation>Geweigerd: %1</translation>
     </message>
 </context>
 <context>

@@ -2050,6 +2050,28 @@ Mise en Place des fichiers(2) de CONFIG en cours, ATTENTION Redemarrage ORV ....
         <source>Enregistrement de la Nouvelle Adresse IP Serveur(%1)</source>
         <translation>Новый IP-адрес сервера сохранён (%1)</translation>
     </message>
+    <message>
+        <source>Serveur refusé : sa clé n&apos;est pas celle retenue pour cette adresse.</source>
+        <translation>Сервер отклонён: его ключ не совпадает с сохранённым для этого адреса.</translation>
+    </message>
+    <message>
+        <source>Oublier la clé du serveur ?</source>
+        <translation>Забыть ключ сервера?</translation>
+    </message>
+    <message>
+        <source>Le prochain serveur qui répondra à l&apos;adresse %1 sera retenu avec sa clé.
+À faire seulement si le serveur a vraiment été remplacé.</source>
+        <translation>Следующий сервер, ответивший по адресу %1, будет сохранён со своим ключом.
+Делайте это, только если сервер действительно заменён.</translation>
+    </message>
+    <message>
+        <source>ERREUR: la clé du serveur %1 n&apos;a pas pu être oubliée.</source>
+        <translation>ОШИБКА: не удалось забыть ключ сервера %1.</translation>
+    </message>
+    <message>
+        <source>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</source>
+        <translation>Ключ сервера %1 забыт: при следующем подключении будет сохранён новый.</translation>
+    </message>
 </context>
 <context>
     <name>OrvName</name>
@@ -3391,6 +3413,26 @@ veuillez patienter...</source>
     <message>
         <source>Mise a Jour</source>
         <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Oublier la clé</source>
+        <translation>Забыть ключ</translation>
+    </message>
+    <message>
+        <source>Clé du serveur : lecture...</source>
+        <translation>Ключ сервера: чтение...</translation>
+    </message>
+    <message>
+        <source>Clé du serveur : aucune retenue</source>
+        <translation>Ключ сервера: не сохранён</translation>
+    </message>
+    <message>
+        <source>Clé du serveur : %1</source>
+        <translation>Ключ сервера: %1</translation>
+    </message>
+    <message>
+        <source>Refusée : %1</source>
+        <translation>Отклонён: %1</translation>
     </message>
 </context>
 <context>

@@ -43,7 +43,11 @@ cAutoTestThread::cAutoTestThread(QObject* parent, int gpioWatchMs, int endWaitMs
 cAutoTestThread::~cAutoTestThread() { wait(); }
 
 bool cAutoTestThread::Upload(const std::string& localPath) {
-  Curl_Wrapper curl;
+  // No host key is pinned on the bench: it runs on the factory's network against the
+  // address the operator types, sends its storage test file and takes nothing from the
+  // server. A pin kept from here would be the bench server's key under an address that the
+  // plant's own server may have later, which the controller would then refuse.
+  Curl_Wrapper curl(nullptr);
   SftpUploadMap files;
   files[{localPath, kRemoteDir}] = true;
   // With its single entry, "a file went up" is "every file went up".

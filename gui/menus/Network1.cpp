@@ -2,7 +2,9 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QRegExpValidator>
 #include <QTimer>
 
@@ -21,6 +23,7 @@
 #include "ORV_core.h"
 #include "ORV_fileManip.h"
 #include "ORV_sysNet.h"
+#include "ServerHostKeys.h"
 #include "ZuvVirtualKeyboard.h"
 #include "changeSrvIpDialog.h"
 #include "offGuiThread.h"
@@ -61,6 +64,38 @@ ORV_fileManip* fileManip() { return core() ? core()->ORV_fileManip_Ptr() : nullp
 
 std::string local8Bit(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
+// The host keys the exchange thread checks, whose refusals it remembers; without the
+// thread, the file alone.
+ServerHostKeys* hostKeys() {
+  static ServerHostKeys fileOnly;
+  ORV_UpdThread* upd = updThread();
+  return upd ? &upd->hostKeys() : &fileOnly;
+}
+
+// What the page asks of the server, from a thread of its own: its SFTP port answers and its
+// host key is the one pinned for the address, or none is yet (a server refused for its key
+// counts as unreachable, as for the exchange thread). The connection test makes a `contact`
+// for it; the opening asks the thread only whether the last server met there was refused.
+struct ServerAnswer {
+  bool reached = false;
+  bool keyRefused = false;
+};
+ServerAnswer askServer(ORV_UpdThread* upd, const std::string& server, bool contact) {
+  ServerAnswer answer;
+  answer.reached = ORV_sysNet().checkInternet_Status(server.c_str(), kServerPort) > 0;
+  if (answer.reached && upd) {
+    answer.reached = upd->serverKeyAccepted(server, contact);
+    answer.keyRefused = !answer.reached;
+  }
+  return answer;
+}
+
+// The key of an address and the one a server there offered in vain, as the dialog shows them.
+struct HostKeyView {
+  ServerHostKey pinned;
+  ServerHostKey refused;
+};
+
 }  // namespace
 
 Network1::Network1(QWidget* parent)
@@ -82,7 +117,8 @@ Network1::Network1(QWidget* parent)
       wifiQualityTimer(nullptr),
       keyboard(nullptr),
       srvIpDialog(nullptr),
-      testReachedServer(false) {
+      testReachedServer(false),
+      testRefusedKey(false) {
   ui->setupUi(this);
 
   ui->label_net_state->setScaledContents(true);
@@ -160,11 +196,12 @@ void Network1::loadNetworkConfiguration() {
   onLanStateSlot(lanState > 0 && internetState > 0);
   if (lanState > 0 && net) {
     const std::string server = srvIP;
+    ORV_UpdThread* upd = updThread();
     // The network services hold no state: the thread has its own, which outlives no core.
     runOffGuiThread(
-        this, [server] { return ORV_sysNet().checkInternet_Status(server.c_str(), kServerPort); },
-        [this](int reached) {
-          internetState = reached;
+        this, [upd, server] { return askServer(upd, server, false); },
+        [this](const ServerAnswer& answer) {
+          internetState = answer.reached ? 1 : 0;
           onLanStateSlot(lanState > 0 && internetState > 0);
         });
   }
@@ -649,6 +686,7 @@ void Network1::on_testButton_clicked() { startConnectionTest(nullptr); }
 void Network1::startConnectionTest(std::function<void()> then) {
   ui->testButton->setEnabled(false);
   testReachedServer = false;
+  testRefusedKey = false;
   backupFailure.clear();
   ORV_sysNet* net = sysNet();
   orvDatas* d = datas();
@@ -676,14 +714,14 @@ void Network1::startConnectionTest(std::function<void()> then) {
   setStatus(testing);
   BusyNotice::showOver(this, testing);
   const std::string server = srvIP;
+  ORV_UpdThread* upd = updThread();
   runOffGuiThread(
-      this,
-      [server, net] {
-        return net != nullptr && ORV_sysNet().checkInternet_Status(server.c_str(), kServerPort) > 0;
-      },
-      [this, then](bool ok) {
+      this, [server, net, upd] { return net ? askServer(upd, server, true) : ServerAnswer(); },
+      [this, then](const ServerAnswer& answer) {
+        const bool ok = answer.reached;
         internetState = ok ? 1 : 0;
         testReachedServer = ok;
+        testRefusedKey = answer.keyRefused;
         dispNetworkState(iFaceName == "ra0", internetState);
         if (!ok) return endConnectionTest(false, then);
         onTestConnectionCheckID([this, then] { endConnectionTest(true, then); });
@@ -807,6 +845,9 @@ void Network1::onEndTestConnection(bool ok) {
     networkStatus = true;
   } else {
     text = tr("AUCUN Reseau INTERNET, Echec de la connexion avec le serveur");
+    if (testRefusedKey)
+      text += QLatin1Char('\n') +
+              tr("Serveur refusé : sa clé n'est pas celle retenue pour cette adresse.");
   }
   // A failed backup load (or identity write) stays in sight under the final text.
   if (!backupFailure.isEmpty()) text += QLatin1Char('\n') + backupFailure;
@@ -821,21 +862,24 @@ void Network1::on_sendFilesButton_clicked() {
   ui->sendFilesButton->setEnabled(false);
   ui->testButton->setEnabled(false);
   setStatus(tr("Transfert des fichiers en cours ..."));
-  ORV_UpdThread* upd = updThread();
-  // Without a server ID the upload has no folder to go to: refused now, not dropped later.
-  slot_SendMSRFiles_result(upd && upd->loadServerTarget() != 0 &&
-                           upd->add_toSendFilesToServerList(0) > 0);
+  // The connection test first, then the request: the route the test traces goes up with the
+  // upload (which the exchange thread, running while the page is read-only, may start at
+  // once), and the test's contact with the server for its host key never waits behind it.
+  startConnectionTest([this] {
+    ORV_UpdThread* upd = updThread();
+    // Without a server ID the upload has no folder to go to: refused now, not dropped later.
+    slot_SendMSRFiles_result(upd && upd->loadServerTarget() != 0 &&
+                             upd->add_toSendFilesToServerList(0) > 0);
+  });
 }
 
 void Network1::slot_SendMSRFiles_result(bool accepted) {
-  startConnectionTest([this, accepted] {
-    // Success only when the request is queued and this send's own test reached the server.
-    setStatus(accepted && testReachedServer ? tr("OK: Transfert des fichiers reussi.")
-                                            : tr("ERREUR Transfert des fichiers."));
-    setEnabled(true);
-    ui->sendFilesButton->setEnabled(true);
-    ui->testButton->setEnabled(true);
-  });
+  // Success only when the request is queued and this send's own test reached the server.
+  setStatus(accepted && testReachedServer ? tr("OK: Transfert des fichiers reussi.")
+                                          : tr("ERREUR Transfert des fichiers."));
+  setEnabled(true);
+  ui->sendFilesButton->setEnabled(true);
+  ui->testButton->setEnabled(true);
 }
 
 void Network1::on_receiveFilesButton_clicked() {
@@ -873,8 +917,56 @@ void Network1::OnEnab_serverIP() {
   srvIpDialog = new changeSrvIpDialog(this, QString::fromStdString(srvIP));
   srvIpDialog->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   connect(srvIpDialog, SIGNAL(emit_SendNewIP(QString)), this, SLOT(slot_newSrvIP(QString)));
+  connect(srvIpDialog, SIGNAL(emit_ForgetHostKey()), this, SLOT(onForgetHostKey()));
   srvIpDialog->setWindowState(srvIpDialog->windowState() | Qt::WindowFullScreen);
+  readHostKey();
   srvIpDialog->exec();
+}
+
+void Network1::readHostKey() {
+  QPointer<changeSrvIpDialog> dialog = srvIpDialog;
+  if (!dialog) return;
+  dialog->showHostKeyReading();
+  ServerHostKeys* keys = hostKeys();
+  const std::string server = srvIP;
+  runOffGuiThread(
+      this,
+      [keys, server] {
+        HostKeyView view;
+        keys->pinOf(server, &view.pinned);
+        keys->refusing(server, &view.refused);
+        return view;
+      },
+      [dialog](const HostKeyView& view) {
+        if (dialog)
+          dialog->showHostKey(QString::fromStdString(view.pinned.type),
+                              QString::fromStdString(view.pinned.fingerprint),
+                              QString::fromStdString(view.refused.fingerprint));
+      });
+}
+
+void Network1::onForgetHostKey() {
+  const QString address = QString::fromStdString(srvIP);
+  QMessageBox box(QMessageBox::Warning, tr("Oublier la clé du serveur ?"),
+                  tr("Le prochain serveur qui répondra à l'adresse %1 sera retenu avec sa "
+                     "clé.\nÀ faire seulement si le serveur a vraiment été remplacé.")
+                      .arg(address),
+                  QMessageBox::Yes | QMessageBox::No, srvIpDialog);
+  box.setObjectName(QStringLiteral("forgetHostKeyBox"));
+  if (box.exec() != QMessageBox::Yes) return;
+  if (srvIpDialog) srvIpDialog->showHostKeyReading();
+  ServerHostKeys* keys = hostKeys();
+  const std::string server = srvIP;
+  runOffGuiThread(
+      this, [keys, server] { return keys->forget(server, "ORV"); },
+      [this, address](ServerHostKeys::Forget result) {
+        if (result == ServerHostKeys::Forget::NotWritten)
+          setStatus(tr("ERREUR: la clé du serveur %1 n'a pas pu être oubliée.").arg(address));
+        else
+          setStatus(tr("Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.")
+                        .arg(address));
+        readHostKey();
+      });
 }
 
 void Network1::slot_newSrvIP(QString newSrvIP) {

@@ -1,6 +1,7 @@
 // The network page: the controller's interface, DHCP, static address and Wi-Fi settings,
 // and its link with the supervision server (server ID, server address, connection test,
-// sending and receiving files). Opened for editing after the network code
+// sending and receiving files, the host key the device trusts for the server's address).
+// Opened for editing after the network code
 // (showNetwork()) or read-only from "Trace Route" (showTraceRoute()). The page reads and
 // writes the configuration store (only the fields changed on it) and leaves every network
 // action to the core's network, file and exchange services. What talks to the server (the
@@ -69,8 +70,13 @@ class Network1 : public QWidget {
   int onTraceRoute_Start();
   void onEndTestConnection(bool ok);
   void on_sendFilesButton_clicked();
+  // The end of a send, after its connection test: `accepted` tells whether the upload
+  // request was queued.
   void slot_SendMSRFiles_result(bool accepted);
   void on_receiveFilesButton_clicked();
+  // The address dialog's forget button: after a confirmation, the key of the server's
+  // address is forgotten (journalled) and the next server met there is pinned.
+  void onForgetHostKey();
 
  private slots:
   // The status line under the fields.
@@ -95,6 +101,8 @@ class Network1 : public QWidget {
   void startConnectionTest(std::function<void()> then);
   void onTestConnectionCheckID(std::function<void()> then);
   void endConnectionTest(bool reached, std::function<void()> then);
+  // The address dialog's key row, read from a thread of its own.
+  void readHostKey();
   // "./traceroute -n SERVER" into "/home/ORV/traceroute.log"; -1 for no server address.
   static int traceRouteTo(const std::string& server);
   // One more unsaved change, on the counter of the interface of the settings.
@@ -146,4 +154,6 @@ class Network1 : public QWidget {
   QString backupFailure;
   // The last connection test reached the server (a send reports on its own test).
   bool testReachedServer;
+  // The last test found a server whose host key is not the one pinned for its address.
+  bool testRefusedKey;
 };

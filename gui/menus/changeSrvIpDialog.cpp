@@ -16,6 +16,8 @@ changeSrvIpDialog::changeSrvIpDialog(QWidget* parent, QString currentAddress)
   ui->verticalLayout_keyboard->addWidget(keyboard);
   connect(ui->pushButton_ANNULER, SIGNAL(clicked()), this, SLOT(close()));
   connect(ui->pushButton_SEND, SIGNAL(clicked()), this, SLOT(slotSendIP()));
+  connect(ui->pushButton_forgetKey, SIGNAL(clicked()), this, SIGNAL(emit_ForgetHostKey()));
+  showKeyRow();
   // The keyboard's keys go to the focus widget.
   ui->lineEdit_SrvIP_0->setFocus();
 }
@@ -27,11 +29,40 @@ void changeSrvIpDialog::slotSendIP() {
   close();
 }
 
+void changeSrvIpDialog::showHostKeyReading() {
+  keyRead = false;
+  showKeyRow();
+}
+
+void changeSrvIpDialog::showHostKey(const QString& type, const QString& fingerprint,
+                                    const QString& refused) {
+  keyRead = true;
+  keyType = type;
+  keyFingerprint = fingerprint;
+  refusedFingerprint = refused;
+  showKeyRow();
+}
+
+void changeSrvIpDialog::showKeyRow() {
+  QString text;
+  if (!keyRead)
+    text = tr("Clé du serveur : lecture...");
+  else if (keyType.isEmpty())
+    text = tr("Clé du serveur : aucune retenue");
+  else
+    text = tr("Clé du serveur : %1").arg(keyType) + QLatin1Char('\n') + keyFingerprint;
+  if (keyRead && !refusedFingerprint.isEmpty())
+    text += QLatin1Char('\n') + tr("Refusée : %1").arg(refusedFingerprint);
+  ui->label_hostKey->setText(text);
+  ui->pushButton_forgetKey->setEnabled(keyRead && !keyType.isEmpty());
+}
+
 void changeSrvIpDialog::changeEvent(QEvent* e) {
   if (e->type() == QEvent::LanguageChange) {
     const QString typed = ui->lineEdit_SrvIP_0->text();
     ui->retranslateUi(this);
     ui->lineEdit_SrvIP_0->setText(typed);  // the form's text must not replace the address
+    showKeyRow();
   }
   QDialog::changeEvent(e);
 }

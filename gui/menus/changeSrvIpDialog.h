@@ -1,6 +1,7 @@
 // The server address dialog of the network page: one field holding the current address,
-// the on-screen keyboard on its digits, "Annuler" and "Mise a Jour". The dialog only
-// passes on the typed text; the page decides whether it is stored.
+// the row of the host key the device trusts for that address with its forget button, the
+// on-screen keyboard on its digits, "Annuler" and "Mise a Jour". The dialog only passes on
+// the typed text and the forget request; the page decides, reads and writes.
 #pragma once
 
 #include <QDialog>
@@ -23,14 +24,25 @@ class changeSrvIpDialog : public QDialog {
 
  signals:
   void emit_SendNewIP(QString newAddress);
+  // "Oublier la clé" tapped: the page asks for a confirmation, then forgets the key.
+  void emit_ForgetHostKey();
 
  public slots:
   void slotSendIP();
+  // The key row while the page reads the key.
+  void showHostKeyReading();
+  // The key row: the key pinned for the address (empty type for none: nothing to forget)
+  // and the fingerprint of a key a server there offered in vain (empty for none).
+  void showHostKey(const QString& type, const QString& fingerprint, const QString& refused);
 
  protected:
   void changeEvent(QEvent* e) override;
 
  private:
+  void showKeyRow();
+
   std::unique_ptr<Ui::changeSrvIpDialog> ui;
   ZuvVirtualKeyboard* keyboard;
+  bool keyRead = false;
+  QString keyType, keyFingerprint, refusedFingerprint;
 };

@@ -15,6 +15,7 @@
 
 #include "BusyNotice.h"
 #include "ORV_core.h"
+#include "ServerHostKeys.h"
 #include "moduleExchangeHold.h"
 #include "offGuiThread.h"
 #include "orvDatas.h"
@@ -57,9 +58,10 @@ std::vector<std::string> backupFiles() {
   for (const char* name : {"moy.msr", "config.conf", "journal.log"})
     files.push_back(std::string(kDataDir) + name);
   files.push_back(std::string(kBootScriptDir) + kBootScript);
+  // The servers' host keys go with the settings: a restored device trusts the same servers.
   for (const std::string& optional :
        {std::string(kDataDir) + "fluides.norvale", std::string(kDataDir) + "traceroute.log",
-        std::string("/tmp/autotest.log")})
+        std::string(ServerHostKeys::kPath), std::string("/tmp/autotest.log")})
     if (orvFileExist(optional.c_str())) files.push_back(optional);
   return files;
 }
@@ -111,6 +113,7 @@ const CopyFilesToUSB::Profile& CopyFilesToUSB::profileOf(UsbPageProfile profile)
                                    {"config.conf", kDataDir},
                                    {"journal.log", kDataDir},
                                    {"fluides.norvale", kDataDir},
+                                   {ServerHostKeys::kFileName, kDataDir},
                                    {kBootScript, kBootScriptDir}},
                                   false};
   static const Profile bench{"/dev/usbDISK",
@@ -119,6 +122,7 @@ const CopyFilesToUSB::Profile& CopyFilesToUSB::profileOf(UsbPageProfile profile)
                               {"config.conf", kDataDir},
                               {"journal.log", kDataDir},
                               {"fluides.norvale", kDataDir},
+                              {ServerHostKeys::kFileName, kDataDir},
                               {"interfaces", "/etc/network/"}},
                              true};
   return profile == UsbPageProfile::BenchRestore ? bench : controller;

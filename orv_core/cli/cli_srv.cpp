@@ -6,15 +6,54 @@
 //                       hour and minute, then the three on one line ("1234 3 45")
 //   srv get-backup ID   replaces "config.conf" and "moy.msr" with those of server folder ID,
 //                       both or neither; prints backup=true|false
+//   srv hostkey         the servers' host keys the device trusts: pins=N, then address=,
+//                       key_type=, fingerprint= for each
+//   srv forget-hostkey ADDRESS
+//                       forgets the key of ADDRESS (journalled): the next server that serves
+//                       the device there gives its own; prints forgotten=1
+//
+// What these transfers journal (a key pinned or refused) goes to the device's journal.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "ORV_UpdThread.h"
 #include "ORV_fileManip.h"
+#include "ServerHostKeys.h"
 #include "cli.h"
+#include "orvJournal.h"
 
 namespace {
+
+void journalToFile(int event, const char* a, const char* b, const char* c) {
+  static ORV_fileManip files;
+  files.write_logfile(event, a, b, c);
+}
+
+int runHostKeys() {
+  ServerHostKeys keys;
+  const std::vector<ServerHostKey> pins = keys.pins();
+  cliPrint("pins", static_cast<long long>(pins.size()));
+  for (const ServerHostKey& pin : pins) {
+    cliPrint("address", pin.address);
+    cliPrint("key_type", pin.type);
+    cliPrint("fingerprint", pin.fingerprint);
+  }
+  return 0;
+}
+
+int runForgetHostKey(const std::string& address) {
+  switch (ServerHostKeys().forget(address, "CLI")) {
+    case ServerHostKeys::Forget::Forgotten:
+      cliPrint("forgotten", 1LL);
+      return 0;
+    case ServerHostKeys::Forget::NoPin:
+      return cliFail("srv", "no host key pinned for " + address);
+    case ServerHostKeys::Forget::NotWritten:
+      break;
+  }
+  return cliFail("srv", std::string(ServerHostKeys::kPath) + " not written: the key stays");
+}
 
 int runGetId(ORV_UpdThread& exchange) {
   int got = exchange.getFromServer_orvID();
@@ -32,6 +71,9 @@ int runGetId(ORV_UpdThread& exchange) {
 }
 
 int runSrv(const CliArgs& args) {
+  setJournalWriter(&journalToFile);
+  if (args.size() == 1 && args[0] == "hostkey") return runHostKeys();
+  if (args.size() == 2 && args[0] == "forget-hostkey") return runForgetHostKey(args[1]);
   char* end = nullptr;
   long id = args.size() == 2 ? std::strtol(args[1].c_str(), &end, 10) : 0;
   const bool getId = args.size() == 1 && args[0] == "get-id";
@@ -48,6 +90,8 @@ int runSrv(const CliArgs& args) {
   return 0;
 }
 
-CliGroup group("srv", "srv get-id | srv get-backup ID", &runSrv);
+CliGroup group("srv",
+               "srv get-id | srv get-backup ID | srv hostkey | srv forget-hostkey ADDRESS",
+               &runSrv);
 
 }  // namespace

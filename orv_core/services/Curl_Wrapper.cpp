@@ -4,7 +4,9 @@
 
 #include <cstdio>
 
+#include "ServerHostKeys.h"
 #include "orvPlatform.h"
+#include "orvSafeText.h"
 #include "orv_utils.h"
 
 namespace {
@@ -30,9 +32,98 @@ FILE* openLocal(const std::string& path, const char* mode) {
   return std::fopen(orv::devicePath(path).c_str(), mode);
 }
 
+// The key type as libcurl names it, for a key blob that does not name its own.
+const char* keyTypeName(int curlType) {
+  switch (curlType) {
+    case CURLKHTYPE_RSA1: return "rsa1";
+    case CURLKHTYPE_RSA: return "ssh-rsa";
+    case CURLKHTYPE_DSS: return "ssh-dss";
+    case CURLKHTYPE_ECDSA: return "ecdsa-sha2";
+    case CURLKHTYPE_ED25519: return "ssh-ed25519";
+    default: return "unknown";
+  }
+}
+
 }  // namespace
 
-Curl_Wrapper::Curl_Wrapper() : connectTimeoutSeconds_(30), stallSeconds_(60) {
+// One operation's view of the server's host key: the pin of its address read once at the
+// start, the key of each connection compared with it in libcurl's callback, and what came
+// of it handed to the key store when the operation ends.
+class Curl_Wrapper::HostKeyCheck {
+public:
+  HostKeyCheck(ServerHostKeys* keys, const std::string& baseUrl)
+      : keys_(keys), address_(addressOfUrl(baseUrl)) {
+    if (keys_) hasPin_ = keys_->pinOf(address_, &pin_);
+  }
+  HostKeyCheck(const HostKeyCheck&) = delete;
+  HostKeyCheck& operator=(const HostKeyCheck&) = delete;
+  // A refusal opens (or goes on with) the address's episode; a key that matched ends it; at
+  // an address without a pin, the key of an operation that completed is pinned.
+  ~HostKeyCheck() {
+    if (!keys_) return;
+    if (refused_ && hasPin_)
+      keys_->refused(pin_, offered_);
+    else if (matched_)
+      keys_->accepted(address_);
+    else if (!hasPin_ && seen_ && !refused_ && completed_)
+      keys_->pinFirst(offered_);
+  }
+
+  void attach(CURL* curl) {
+    if (!keys_) return;
+    curl_easy_setopt(curl, CURLOPT_SSH_HOSTKEYFUNCTION, &HostKeyCheck::callback);
+    curl_easy_setopt(curl, CURLOPT_SSH_HOSTKEYDATA, this);
+  }
+  void completed() { completed_ = true; }
+  bool refused() const { return refused_; }
+
+private:
+  static int callback(void* self, int keyType, const char* key, size_t length) {
+    return static_cast<HostKeyCheck*>(self)->check(keyType, key, length) ? CURLKHMATCH_OK
+                                                                          : CURLKHMATCH_MISMATCH;
+  }
+
+  bool check(int keyType, const char* key, size_t length) {
+    const ServerHostKey offered = ServerHostKey::offered(address_, key, length, keyTypeName(keyType));
+    if (!isServerAddress(address_)) {
+      // No pin can be kept for such an address: nothing is sent to it.
+      std::printf("[Curl_Wrapper] adresse serveur %s sans cle possible: refusee\n", address_.c_str());
+      refused_ = true;
+      return false;
+    }
+    if (hasPin_) {
+      if (offered.sameKey(pin_)) return matched_ = true;
+      std::printf("[Curl_Wrapper] cle d'hote de %s refusee: %s, enregistree %s\n",
+                  address_.c_str(), offered.text().c_str(), pin_.text().c_str());
+      std::fflush(stdout);
+      offered_ = offered;
+      return !(refused_ = true);
+    }
+    // No pin yet: one operation meets one server; another key on a later connection of
+    // the same operation leaves the address without a pin.
+    if (!seen_) {
+      offered_ = offered;
+      return seen_ = true;
+    }
+    if (offered.sameKey(offered_)) return true;
+    std::printf("[Curl_Wrapper] %s a change de cle en cours d'operation: refusee\n",
+                address_.c_str());
+    return !(refused_ = true);
+  }
+
+  ServerHostKeys* const keys_;
+  const std::string address_;
+  bool hasPin_ = false;
+  ServerHostKey pin_;
+  ServerHostKey offered_;  // the refused key, or the first key seen without a pin
+  bool seen_ = false;
+  bool matched_ = false;
+  bool refused_ = false;
+  bool completed_ = false;
+};
+
+Curl_Wrapper::Curl_Wrapper(ServerHostKeys* hostKeys)
+    : hostKeys_(hostKeys), connectTimeoutSeconds_(30), stallSeconds_(60) {
   initCurl_Wrapper();
 }
 
@@ -46,6 +137,12 @@ void Curl_Wrapper::setTransferLimits(long connectTimeoutSeconds, long stallSecon
   std::lock_guard<std::mutex> lock(mutex_);
   connectTimeoutSeconds_ = connectTimeoutSeconds;
   stallSeconds_ = stallSeconds;
+}
+
+std::string Curl_Wrapper::addressOfUrl(const std::string& baseUrl) {
+  const std::string scheme = "sftp://";
+  const size_t from = baseUrl.compare(0, scheme.size(), scheme) == 0 ? scheme.size() : 0;
+  return baseUrl.substr(from, baseUrl.find('/', from) - from);
 }
 
 std::string Curl_Wrapper::getFileNameFromPath(const std::string& path) {
@@ -91,7 +188,7 @@ size_t Curl_Wrapper::_CurlSftpListCallback(char* data, size_t size, size_t count
 
 // A fresh easy handle with what every transfer shares: credentials and the limits.
 CURL* Curl_Wrapper::openHandle(const std::string& user, const std::string& password,
-                               bool progress) {
+                               bool progress, HostKeyCheck& check) {
   curl_global_init(CURL_GLOBAL_ALL);
   CURL* curl = curl_easy_init();
   if (!curl) return nullptr;
@@ -109,12 +206,16 @@ CURL* Curl_Wrapper::openHandle(const std::string& user, const std::string& passw
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Curl_Wrapper::_CurlProgressCallback);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
   }
+  check.attach(curl);
   return curl;
 }
 
-bool Curl_Wrapper::perform(CURL* curl) {
+bool Curl_Wrapper::perform(CURL* curl, HostKeyCheck& check) {
   CURLcode res = curl_easy_perform(curl);
-  if (res == CURLE_OK) return true;
+  if (res == CURLE_OK) {
+    check.completed();
+    return true;
+  }
   std::printf("curl: error: %s\n", curl_easy_strerror(res));
   std::fflush(stdout);
   return false;
@@ -125,14 +226,15 @@ int Curl_Wrapper::ListDir(const std::string& baseUrl, const std::string& user,
                           std::vector<std::string>& out, const std::string& pattern) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (baseUrl.empty()) return 0;
-  CURL* curl = openHandle(user, password, false);
+  HostKeyCheck check(hostKeys_, baseUrl);
+  CURL* curl = openHandle(user, password, false, check);
   if (!curl) return 0;
   std::string listing;
   curl_easy_setopt(curl, CURLOPT_URL, (baseUrl + "/" + remoteDir).c_str());
   curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 1L);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Curl_Wrapper::_CurlSftpListCallback);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &listing);
-  bool ok = perform(curl);
+  bool ok = perform(curl, check);
   curl_easy_cleanup(curl);
   if (!ok) return 0;
   for (const std::string& name : strsplit(listing, '\n')) {
@@ -146,7 +248,8 @@ int Curl_Wrapper::Upload(const std::string& baseUrl, const std::string& user,
                          const std::string& password, SftpUploadMap files) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (baseUrl.empty()) return 0;
-  CURL* curl = openHandle(user, password, true);
+  HostKeyCheck check(hostKeys_, baseUrl);
+  CURL* curl = openHandle(user, password, true, check);
   if (!curl) return 0;
   curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
   curl_easy_setopt(curl, CURLOPT_READFUNCTION, &Curl_Wrapper::_CurlReadCallback);
@@ -161,8 +264,9 @@ int Curl_Wrapper::Upload(const std::string& baseUrl, const std::string& user,
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_READDATA, in);
     curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(st.st_size));
-    bool ok = perform(curl);
+    bool ok = perform(curl, check);
     std::fclose(in);
+    if (check.refused()) break;  // not the pinned server: nothing more goes to it
     if (!ok) continue;
     ++sent;
     if (entry.second) orvFileDelete(local.c_str());
@@ -176,7 +280,8 @@ int Curl_Wrapper::Download(const std::string& baseUrl, const std::string& user,
                            const std::string& localPath, bool deleteAfter) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (baseUrl.empty() || remotePath.empty() || localPath.empty()) return 0;
-  CURL* curl = openHandle(user, password, true);
+  HostKeyCheck check(hostKeys_, baseUrl);
+  CURL* curl = openHandle(user, password, true, check);
   if (!curl) return 0;
   orvFileDelete(localPath.c_str());
   FILE* out = openLocal(localPath, "wb+e");
@@ -191,7 +296,7 @@ int Curl_Wrapper::Download(const std::string& baseUrl, const std::string& user,
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, out);
   curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
   curl_easy_setopt(curl, CURLOPT_POSTQUOTE, post.get());
-  bool ok = perform(curl);
+  bool ok = perform(curl, check);
   std::fclose(out);
   curl_easy_cleanup(curl);
   return ok ? 1 : 0;
@@ -201,7 +306,8 @@ int Curl_Wrapper::Download(const std::string& baseUrl, const std::string& user,
                            const std::string& password, SftpDownloadMap& files) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (baseUrl.empty()) return 0;
-  CURL* curl = openHandle(user, password, true);
+  HostKeyCheck check(hostKeys_, baseUrl);
+  CURL* curl = openHandle(user, password, true, check);
   if (!curl) return 0;
   curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Curl_Wrapper::_CurlWriteCallback);
@@ -221,7 +327,7 @@ int Curl_Wrapper::Download(const std::string& baseUrl, const std::string& user,
     curl_easy_setopt(curl, CURLOPT_URL, (baseUrl + "/" + remote).c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, out);
     curl_easy_setopt(curl, CURLOPT_POSTQUOTE, post.get());
-    bool ok = perform(curl);
+    bool ok = perform(curl, check);
     std::fclose(out);
     if (ok) {
       ++it;
@@ -230,6 +336,8 @@ int Curl_Wrapper::Download(const std::string& baseUrl, const std::string& user,
     orvFileDelete(local.c_str());
     it = files.erase(it);
     result = 0;
+    // Not the pinned server: the entries not tried fail with it, untouched on the device.
+    if (check.refused()) it = files.erase(it, files.end());
   }
   curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
   curl_easy_cleanup(curl);
@@ -243,7 +351,8 @@ int Curl_Wrapper::QuoteCommand(const std::string& baseUrl, const std::string& re
                                std::vector<std::string>& postCommands) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (baseUrl.empty() || remotePath.empty() || localPath.empty()) return 0;
-  CURL* curl = openHandle(user, password, true);
+  HostKeyCheck check(hostKeys_, baseUrl);
+  CURL* curl = openHandle(user, password, true, check);
   if (!curl) return 0;
   FILE* out = openLocal(localPath, "wb+e");
   if (!out) {
@@ -257,7 +366,7 @@ int Curl_Wrapper::QuoteCommand(const std::string& baseUrl, const std::string& re
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, out);
   curl_easy_setopt(curl, CURLOPT_QUOTE, pre.get());
   curl_easy_setopt(curl, CURLOPT_POSTQUOTE, post.get());
-  bool ok = perform(curl);
+  bool ok = perform(curl, check);
   std::fclose(out);
   curl_easy_cleanup(curl);
   return ok ? 1 : 0;
@@ -267,7 +376,8 @@ bool Curl_Wrapper::DeleteFile(const std::string& baseUrl, const std::string& rem
                               const std::string& user, const std::string& password) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (baseUrl.empty() || remotePath.empty()) return false;
-  CURL* curl = openHandle(user, password, false);
+  HostKeyCheck check(hostKeys_, baseUrl);
+  CURL* curl = openHandle(user, password, false, check);
   if (!curl) return false;
   CommandList pre({removeCommand(remotePath)});
   curl_easy_setopt(curl, CURLOPT_URL, baseUrl.c_str());
@@ -275,7 +385,7 @@ bool Curl_Wrapper::DeleteFile(const std::string& baseUrl, const std::string& rem
   // The base URL lists the server's root after the command: nothing to keep.
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Curl_Wrapper::_CurlWriteCallback);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
-  bool ok = perform(curl);
+  bool ok = perform(curl, check);
   curl_easy_cleanup(curl);
   return ok;
 }
@@ -284,12 +394,13 @@ bool Curl_Wrapper::TestConnection(const std::string& baseUrl, const std::string&
                                   const std::string& password) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (baseUrl.empty()) return false;
-  CURL* curl = openHandle(user, password, true);
+  HostKeyCheck check(hostKeys_, baseUrl);
+  CURL* curl = openHandle(user, password, true, check);
   if (!curl) return false;
   curl_easy_setopt(curl, CURLOPT_URL, baseUrl.c_str());
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Curl_Wrapper::_CurlWriteCallback);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
-  bool ok = perform(curl);
+  bool ok = perform(curl, check);
   curl_easy_cleanup(curl);
   return ok;
 }

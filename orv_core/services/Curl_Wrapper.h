@@ -7,6 +7,12 @@
 // Local paths are device paths ("/home/ORV/journal.log"), resolved through the platform
 // seam. Every transfer has a connect time-out and a low-speed limit, so a server that
 // accepts the connection and never speaks cannot hold the caller.
+//
+// With a key store, every connection shows the server's host key to it in libcurl's host
+// key callback, after the SSH key exchange and before any authentication: a key that is
+// not the one pinned for the address fails the transfer (CURLE_PEER_FAILED_VERIFICATION)
+// before the password is sent, and an operation over several files stops there. At an
+// address without a pin, the key of the first operation that completes is pinned.
 #pragma once
 
 #include <curl/curl.h>
@@ -23,9 +29,13 @@ typedef std::map<std::pair<std::string, std::string>, bool> SftpUploadMap;
 // successful download, caller's tag).
 typedef std::map<std::pair<std::string, std::string>, std::pair<bool, int>> SftpDownloadMap;
 
+class ServerHostKeys;
+
 class Curl_Wrapper {
 public:
-  Curl_Wrapper();
+  // `hostKeys` checks and pins the servers' host keys and must outlive the wrapper; null
+  // accepts any host key (the factory bench's choice, see orv_test).
+  explicit Curl_Wrapper(ServerHostKeys* hostKeys);
   virtual ~Curl_Wrapper();
 
   // 1 when libcurl's global initialisation succeeded.
@@ -64,6 +74,8 @@ public:
   bool TestConnection(const std::string& baseUrl, const std::string& user,
                       const std::string& password);
 
+  // The server address of a base URL: "10.8.0.1" of "sftp://10.8.0.1" (the key of its pin).
+  static std::string addressOfUrl(const std::string& baseUrl);
   // The text after the last "/", empty when there is no "/".
   static std::string getFileNameFromPath(const std::string& path);
   // Listing filter: an empty pattern keeps every name; a pattern without "*" keeps names
@@ -77,15 +89,19 @@ public:
   void CurlProgressCallback(double total, double now) {}
 
 private:
+  class HostKeyCheck;
+
   static size_t _CurlReadCallback(char* buffer, size_t size, size_t count, void* stream);
   static size_t _CurlWriteCallback(char* data, size_t size, size_t count, void* file);
   static int _CurlProgressCallback(void* wrapper, curl_off_t downTotal, curl_off_t downNow,
                                    curl_off_t upTotal, curl_off_t upNow);
   static size_t _CurlSftpListCallback(char* data, size_t size, size_t count, void* buffer);
 
-  CURL* openHandle(const std::string& user, const std::string& password, bool progress);
-  bool perform(CURL* curl);
+  CURL* openHandle(const std::string& user, const std::string& password, bool progress,
+                   HostKeyCheck& check);
+  bool perform(CURL* curl, HostKeyCheck& check);
 
+  ServerHostKeys* const hostKeys_;
   std::mutex mutex_;
   long connectTimeoutSeconds_;
   long stallSeconds_;

@@ -38,6 +38,7 @@ constexpr int kQuietFrom = 84600;
 
 ORV_UpdThread::ORV_UpdThread(ORV_UpdCore* core)
     : core_(core),
+      sftp_(&hostKeys_),
       nextCheckTime_(0),
       serverId_(0),
       checkPeriod_(0),
@@ -272,7 +273,7 @@ void ORV_UpdThread::periodicCheck(time_t now) {
 
   std::string address = store->getSFTP_ip();
   setSFTP_ip(address);
-  if (!serverPortAnswers(address)) {
+  if (!serverAnswers(address)) {
     std::printf("ORV_UpdThread::Réseau INTERNET: NON\n");
     if (serverReachable_ == 1) {
       int zero = 0;
@@ -351,38 +352,67 @@ bool ORV_UpdThread::serverPortAnswers(const std::string& address) {
   return net && net->checkInternet_Status(address.c_str(), "22") == 1;
 }
 
+bool ORV_UpdThread::serverKeyAccepted(const std::string& address, bool contact) {
+  if (!contact && !hostKeys_.refusing(address)) return true;
+  sftp_.TestConnection("sftp://" + address, kAccount, kPassword);
+  return !hostKeys_.refusing(address);
+}
+
+bool ORV_UpdThread::serverAnswers(const std::string& address) {
+  return serverPortAnswers(address) && serverKeyAccepted(address);
+}
+
+void ORV_UpdThread::noteRefusedServer(const std::string& base) {
+  if (!hostKeys_.refusing(Curl_Wrapper::addressOfUrl(base)) || serverReachable_ == 0) return;
+  serverReachable_ = 0;
+  int zero = 0;
+  if (orvDatas* store = datas()) store->setMES_struct(kMesServerReachable, &zero);
+}
+
 // --- SFTP client with the thread's address and account ---
+
+// One operation of the client on the current base URL; 0 while no address is set.
+template <typename Transfer>
+int ORV_UpdThread::toServer(Transfer transfer) {
+  const std::string base = baseUrl();
+  if (base.empty()) return 0;
+  const int result = transfer(base);
+  noteRefusedServer(base);
+  return result;
+}
 
 int ORV_UpdThread::curlListDir(const std::string& remoteDir, std::vector<std::string>& out,
                                const std::string& pattern) {
-  std::string base = baseUrl();
-  return base.empty() ? 0 : sftp_.ListDir(base, kAccount, kPassword, remoteDir, out, pattern);
+  return toServer([&](const std::string& base) {
+    return sftp_.ListDir(base, kAccount, kPassword, remoteDir, out, pattern);
+  });
 }
 
 int ORV_UpdThread::curlDownload(const std::string& remotePath, const std::string& localPath,
                                 bool deleteAfter) {
-  std::string base = baseUrl();
-  return base.empty()
-             ? 0
-             : sftp_.Download(base, kAccount, kPassword, remotePath, localPath, deleteAfter);
+  return toServer([&](const std::string& base) {
+    return sftp_.Download(base, kAccount, kPassword, remotePath, localPath, deleteAfter);
+  });
 }
 
 int ORV_UpdThread::curlDownloadList(SftpDownloadMap& files) {
-  std::string base = baseUrl();
-  SftpDownloadMap copy = files;
-  return base.empty() ? 0 : sftp_.Download(base, kAccount, kPassword, copy);
+  return toServer([&](const std::string& base) {
+    SftpDownloadMap copy = files;
+    return sftp_.Download(base, kAccount, kPassword, copy);
+  });
 }
 
 int ORV_UpdThread::cQuoteCommand(const std::string& remotePath, const std::string& localPath,
                                  std::vector<std::string>& preCommands,
                                  std::vector<std::string>& postCommands) {
-  std::string base = baseUrl();
-  return base.empty() ? 0
-                      : sftp_.QuoteCommand(base, remotePath, localPath, kAccount, kPassword,
-                                           preCommands, postCommands);
+  return toServer([&](const std::string& base) {
+    return sftp_.QuoteCommand(base, remotePath, localPath, kAccount, kPassword, preCommands,
+                              postCommands);
+  });
 }
 
 int ORV_UpdThread::curlUpload(SftpUploadMap& files) {
-  std::string base = baseUrl();
-  return base.empty() ? 0 : sftp_.Upload(base, kAccount, kPassword, files);
+  return toServer([&](const std::string& base) {
+    return sftp_.Upload(base, kAccount, kPassword, files);
+  });
 }

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "Curl_Wrapper.h"
+#include "ServerHostKeys.h"
 #include "Thread.h"
 #include "pauseHolds.h"
 
@@ -145,6 +146,15 @@ public:
 
   // Transfer limits (tests and the core); see Curl_Wrapper::setTransferLimits.
   Curl_Wrapper& sftpClient() { return sftp_; }
+  // The servers' host keys that the client checks and pins (ServerHostKeys.h).
+  ServerHostKeys& hostKeys() { return hostKeys_; }
+  // Whether the server at `address` may be talked to as far as its host key goes: false
+  // when a fresh contact (a connection test, refused before the password) finds a key other
+  // than the one pinned there. Without `contact`, the contact is made only while the last
+  // server met at the address was refused: the periodic check and the sending of a request
+  // ask so once the port answered, and a refused server stays unreachable until it shows
+  // the pinned key. The network page's test always makes it.
+  bool serverKeyAccepted(const std::string& address, bool contact = false);
   // Moves the next periodic check (a technician's rehearsal, tests).
   void setNextCheckTime(time_t when) { nextCheckTime_ = when; }
   time_t nextCheckTime() const { return nextCheckTime_; }
@@ -162,6 +172,12 @@ private:
   int probeLink();
   void checkDhcpLease();
   bool serverPortAnswers(const std::string& address);
+  // The port answers and the host key is not refused.
+  bool serverAnswers(const std::string& address);
+  // After a transfer: a server refused for its host key is unreachable from now on.
+  void noteRefusedServer(const std::string& base);
+  template <typename Transfer>
+  int toServer(Transfer transfer);
   std::string baseUrl();
   std::string deviceDir() const;
   void nap(int ms);
@@ -170,6 +186,7 @@ private:
   orvDatas* datas() const;
 
   ORV_UpdCore* core_;
+  ServerHostKeys hostKeys_;  // before the client, which keeps its address
   Curl_Wrapper sftp_;
   std::mutex urlMutex_;  // the base URL is set by this thread and read by the GUI thread
   std::string baseUrl_;

@@ -62,7 +62,7 @@ ORV_UpdThread::SendResult ORV_UpdThread::sendFileGroup(int code) {
   if (linkState_ == 0) return SendResult::NoServer;
   std::string address;
   const int id = loadServerTarget(&address);
-  if (!serverPortAnswers(address)) return SendResult::NoServer;
+  if (!serverAnswers(address)) return SendResult::NoServer;
   // Without a server ID the device has no folder of its own on the server: sending as
   // device 0 would mix its files with every other unregistered device's.
   if (id == 0) {

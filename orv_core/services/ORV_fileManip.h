@@ -152,7 +152,8 @@ public:
   // or a path that is not a plain device path, else the command's status.
   int comp_targz(std::string archive, std::vector<std::string>* files);
   // Deletes the energy voltage logs, the route trace, every day measurement file of the
-  // flash, the journal, the configuration file and the hourly means file. 1.
+  // flash, the journal, the configuration file, the hourly means file and the servers' host
+  // keys. 1.
   int factory_Reset();
 
 private:

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "ORV_fileManip.h"
+#include "ServerHostKeys.h"
 #include "orvPlatform.h"
 #include "orvSafeText.h"
 #include "orv_utils.h"
@@ -13,9 +14,11 @@ namespace {
 
 const char kTar[] = "/bin/tar";
 
-// Files of the data directory that the factory reset deletes, by pattern.
+// Files of the data directory that the factory reset deletes, by pattern: the servers'
+// host keys go with the settings, so that a device reset trusts the next server it meets.
 const char* const kFactoryResetFiles[] = {"tension*.log", "traceroute.log", "ORV_*_*_*.msr",
-                                          "journal.log",  "config.conf",    "moy.msr"};
+                                          "journal.log",  "config.conf",    "moy.msr",
+                                          ServerHostKeys::kFileName};
 
 // A directory argument: a plain device path, with or without its closing "/".
 bool isPlainDirectory(std::string directory) {

@@ -132,7 +132,8 @@ TEST(CopyFilesToUSB, BackupCopiesEveryListedFileIntoAFolderOfTheSecond) {
   UsbDevice d;
   const char* files[] = {"/home/ORV/ORV_2024_02_28.msr", "/home/ORV/ORV_2024_02_29.msr",
                          "/home/ORV/moy.msr", "/home/ORV/journal.log",
-                         "/home/ORV/traceroute.log", "/etc/init.d/rcS"};
+                         "/home/ORV/traceroute.log", "/home/ORV/server_hostkeys.txt",
+                         "/etc/init.d/rcS"};
   for (const char* f : files) d.box.write(f, std::string("content of ") + f + "\n");
   CopyFilesToUSB page;
   page.show();
@@ -147,7 +148,7 @@ TEST(CopyFilesToUSB, BackupCopiesEveryListedFileIntoAFolderOfTheSecond) {
     if (d.box.exists("/home/usbkey1/orv_1234_" + std::to_string(secs)))
       folder = "/home/usbkey1/orv_1234_" + std::to_string(secs) + "/";
   ASSERT_FALSE(folder.empty());
-  EXPECT_EQ(d.box.run("ls '" + d.box.path(folder) + "' | wc -l").out, "7\n");
+  EXPECT_EQ(d.box.run("ls '" + d.box.path(folder) + "' | wc -l").out, "8\n");
   for (const char* f : files) {
     const std::string name = std::string(f).substr(std::string(f).find_last_of('/') + 1);
     EXPECT_EQ(d.box.read(folder + name), d.box.read(f)) << name;
@@ -155,8 +156,8 @@ TEST(CopyFilesToUSB, BackupCopiesEveryListedFileIntoAFolderOfTheSecond) {
   EXPECT_EQ(d.box.read(folder + "config.conf"), d.box.read("/home/ORV/config.conf"));
   EXPECT_EQ(d.message(page), "Sauvegarde terminer.");
   EXPECT_TRUE(bar->isVisible());
-  EXPECT_EQ(bar->maximum(), 6);
-  EXPECT_EQ(bar->value(), 6);
+  EXPECT_EQ(bar->maximum(), 7);
+  EXPECT_EQ(bar->value(), 7);
   EXPECT_FALSE(d.commandsHave("cp "));  // no shell copy
   saveScreen(&page, "CopyFilesToUSB-backupDone");
 }
@@ -244,6 +245,7 @@ TEST(CopyFilesToUSB, RestoreReplacesTheSettingsFilesAndRebootsForTheBootScript) 
   d.box.write(keyFolder + "config.conf", "[General]\nCONFIG_SRV_ID=4321\n");
   d.box.write(keyFolder + "rcS", "#!/bin/sh\necho restored\n");
   d.box.write(keyFolder + "traceroute.log", "never restored\n");
+  d.box.write(keyFolder + "server_hostkeys.txt", "10.8.0.1 ssh-ed25519 SHA256:restored\n");
   d.box.write("/etc/init.d/rcS", "#!/bin/sh\n");
   CopyFilesToUSB page;
   page.show();
@@ -258,6 +260,8 @@ TEST(CopyFilesToUSB, RestoreReplacesTheSettingsFilesAndRebootsForTheBootScript) 
   EXPECT_EQ(d.box.read("/home/ORV/config.conf"), d.box.read(keyFolder + "config.conf"));
   EXPECT_EQ(d.box.read("/etc/init.d/rcS"), d.box.read(keyFolder + "rcS"));
   EXPECT_FALSE(d.box.exists("/home/ORV/traceroute.log"));
+  EXPECT_EQ(d.box.read("/home/ORV/server_hostkeys.txt"),
+            d.box.read(keyFolder + "server_hostkeys.txt"));
   EXPECT_EQ(d.cfgInt("CONFIG_SRV_ID"), 4321);
   EXPECT_EQ(d.box.run("stat -c %a '" + d.box.path("/etc/init.d/rcS") + "'").out, "774\n");
   const std::string calls = d.box.platformCalls();
@@ -527,6 +531,8 @@ TEST(CopyFilesToUSB, BenchProfileRestoresAtConstruction) {
   d.box.mkdirs("/etc/network");
   d.box.write("/media/usb_drive/banc/config.conf", "[General]\nCONFIG_SRV_ID=77\n");
   d.box.write("/media/usb_drive/banc/interfaces", "auto lo\niface lo inet loopback\n");
+  // The customer's server keys go with its configuration onto the new controller.
+  d.box.write("/media/usb_drive/banc/server_hostkeys.txt", "10.8.0.1 ssh-ed25519 SHA256:x\n");
   FileDialogAnswers dialogs;
   dialogs.then(d.box.path("/media/usb_drive/banc"));
   CopyFilesToUSB page(nullptr, UsbPageProfile::BenchRestore);
@@ -536,7 +542,9 @@ TEST(CopyFilesToUSB, BenchProfileRestoresAtConstruction) {
   EXPECT_EQ(d.box.read("/home/ORV/config.conf"), d.box.read("/media/usb_drive/banc/config.conf"));
   EXPECT_EQ(d.box.read("/etc/network/interfaces"),
             d.box.read("/media/usb_drive/banc/interfaces"));
-  EXPECT_EQ(d.message(page), "Restauration 2 fichier(s) terminée.");
+  EXPECT_EQ(d.box.read("/home/ORV/server_hostkeys.txt"),
+            d.box.read("/media/usb_drive/banc/server_hostkeys.txt"));
+  EXPECT_EQ(d.message(page), "Restauration 3 fichier(s) terminée.");
   EXPECT_EQ(d.cfgInt("CONFIG_SRV_ID"), 1234);  // no store reload
   EXPECT_FALSE(d.commandsHave("cp"));
   EXPECT_EQ(d.box.platformCalls().find("reboot"), std::string::npos);

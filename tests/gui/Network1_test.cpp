@@ -36,7 +36,9 @@
 #include "changeSrvIpDialog.h"
 #include "core_device.h"
 #include "offGuiThread.h"
+#include "ServerHostKeys.h"
 #include "support/busy_notice.h"
+#include "support/modal_answers.h"
 #include "support/page_driving.h"
 #include "file_size_limit.h"
 #include "fsync_hook.h"
@@ -1042,6 +1044,101 @@ TEST_F(Network1Test, ServerAddressDialogStoresOnlyAnAddress) {
   EXPECT_TRUE(dev.configHas("CONFIG_STFP_IP=127.0.0.9"));
 }
 
+const char kPins[] = "/home/ORV/server_hostkeys.txt";
+const char kPinnedKey[] = "SHA256:xQ000SIySmzDOrNOlmBu3CheiC9sagqEgrqggve7SGc";
+const char kOtherKey[] = "SHA256:4qnKjCr/2QjHU+taQPt1jKfED5vOA+Gz42ulBi0lbHw";
+
+// The address dialog shown in the panel's place, answered by `answer` from inside its event
+// loop once it is up.
+void withAddressDialog(NetworkDevice& dev, std::function<void(changeSrvIpDialog*)> answer) {
+  QTimer::singleShot(50, [&dev, answer] {
+    auto* dialog = qobject_cast<changeSrvIpDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->setWindowState(Qt::WindowNoState);
+    dialog->setGeometry(0, 0, 640, 480);
+    answer(dialog);
+    dialog->findChild<QPushButton*>(QStringLiteral("pushButton_ANNULER"))->click();
+  });
+  dev.page->OnEnab_serverIP();
+}
+
+// The address dialog shows the host key the device trusts for the server's address (read
+// from a thread of its own) and a key a server there offered in vain. "Oublier la clé" asks
+// first: "No" keeps the key; "Yes" forgets it, journalled, the other addresses' keys kept,
+// and the row then has none to forget.
+TEST_F(Network1Test, ServerAddressDialogShowsTheKeyAndForgetsItOnConfirmation) {
+  NetworkDevice dev;
+  const std::string fallback = std::string("127.0.0.21 ssh-ed25519 ") + kOtherKey + "\n";
+  dev.box.write(kPins, std::string("127.0.0.1 ssh-ed25519 ") + kPinnedKey + "\n" + fallback);
+  dev.open(true);
+  // An impostor refused at the address meanwhile, once the opening's check has ended.
+  ASSERT_TRUE(QTest::qWaitFor([] { return offgui::unfinished() == 0; }, timeBound(30000)));
+  const ServerHostKey pinned{"127.0.0.1", "ssh-ed25519", kPinnedKey};
+  dev.upd->hostKeys().refused(pinned, ServerHostKey{"127.0.0.1", "ssh-ed25519", kOtherKey});
+  ModalAnswers boxes;
+  boxes.then("&No").then("&Yes", "Network1-forget-hostkey-box");
+  std::string shown, afterNo, afterYes;
+  bool forgetOff = false;
+  withAddressDialog(dev, [&](changeSrvIpDialog* dialog) {
+    auto* row = dialog->findChild<QLabel*>(QStringLiteral("label_hostKey"));
+    auto* forget = dialog->findChild<QPushButton*>(QStringLiteral("pushButton_forgetKey"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return forget->isEnabled(); }, timeBound(30000)));
+    shown = row->text().toStdString();
+    QCoreApplication::processEvents();  // the row laid out again for its lines
+    EXPECT_EQ(cutLabels(dialog), "");
+    saveScreen(dialog, "changeSrvIpDialog-hostkey");
+    forget->click();
+    afterNo = row->text().toStdString();
+    forget->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return offgui::unfinished() == 0 && !row->text().endsWith(QLatin1String("...")); },
+        timeBound(30000)));
+    afterYes = row->text().toStdString();
+    forgetOff = !forget->isEnabled();
+    QCoreApplication::processEvents();
+    saveScreen(dialog, "changeSrvIpDialog-hostkey-forgotten");
+  });
+
+  EXPECT_EQ(shown, std::string("Clé du serveur : ssh-ed25519\n") + kPinnedKey + "\nRefusée : " +
+                       kOtherKey);
+  EXPECT_EQ(afterNo, shown);
+  EXPECT_EQ(afterYes, "Clé du serveur : aucune retenue");
+  EXPECT_TRUE(forgetOff);
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[1].title, "Oublier la clé du serveur ?");
+  EXPECT_NE(boxes.shown[1].text.find("127.0.0.1"), std::string::npos) << boxes.shown[1].text;
+  EXPECT_EQ(dev.box.read(kPins), fallback);
+  EXPECT_TRUE(dev.journalHas(std::string("200;HOSTKEY 127.0.0.1 ssh-ed25519 ") + kPinnedKey +
+                             ";;FORGET ORV;"));
+  EXPECT_FALSE(dev.upd->hostKeys().refusing("127.0.0.1"));
+  EXPECT_EQ(dev.status(),
+            "Clé du serveur 127.0.0.1 oubliée : la prochaine connexion retiendra la sienne.");
+}
+
+// A server whose host key is not the one pinned for its address fails the connection test
+// as an unreachable one, before the password, and the test says why; the server state the
+// panel shows goes to 0.
+TEST_F(Network1Test, ConnectionTestRefusesAServerWithAnotherKey) {
+  NetworkDevice dev;
+  dev.box.write(kPins, std::string("127.0.0.1 ssh-ed25519 ") + kPinnedKey + "\n");
+  dev.open(true);
+  dev.exchange("testButton");
+  EXPECT_EQ(dev.status(), std::string(kTestFailed) +
+                              "\nServeur refusé : sa clé n'est pas celle retenue pour cette adresse.");
+  EXPECT_EQ(dev.mes(ORV_core::kMesServerReachable), 0);
+  EXPECT_TRUE(dev.showsPicture("ethernet_off.png"));
+  EXPECT_TRUE(dev.journalHas(std::string("201;HOSTKEY 127.0.0.1 ssh-ed25519 ") + kPinnedKey +
+                             ";ssh-ed25519 " + server_.hostKeyFingerprint() + ";REFUSED;"));
+  dev.shot("test-hostkey-refused");
+
+  // Forgotten, the next test pins the server met and reaches it.
+  ASSERT_EQ(dev.upd->hostKeys().forget("127.0.0.1", "CLI"), ServerHostKeys::Forget::Forgotten);
+  dev.exchange("testButton");
+  EXPECT_EQ(dev.status(), kTestOk);
+  EXPECT_EQ(dev.box.read(kPins),
+            "127.0.0.1 ssh-ed25519 " + server_.hostKeyFingerprint() + "\n");
+}
+
 // The visible controls of a page that lie off the 640x480 panel, and its buttons and keys
 // pressed under a finger's height or over one another: a page laid out taller than the
 // panel pushes its lower rows off it, squeezes them or lays them over each other.
@@ -1101,7 +1198,14 @@ TEST_F(Network1Test, EveryStatusIsWholeInEveryLanguage) {
       texts << translated(source);
     texts << translated("Changement ID %1 Sauvegarder.", QStringLiteral("2147483647"))
           << translated("Enregistrement de la Nouvelle Adresse IP Serveur(%1)",
-                        QStringLiteral("255.255.255.255"));
+                        QStringLiteral("255.255.255.255"))
+          << translated("Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.",
+                        QStringLiteral("255.255.255.255"))
+          << translated("ERREUR: la clé du serveur %1 n'a pas pu être oubliée.",
+                        QStringLiteral("255.255.255.255"))
+          << translated("AUCUN Reseau INTERNET, Echec de la connexion avec le serveur") +
+                 QLatin1Char('\n') +
+                 translated("Serveur refusé : sa clé n'est pas celle retenue pour cette adresse.");
     for (const char* end : {"Reseau INTERNET OK, Connexion avec le serveur reussie.",
                             "AUCUN Reseau INTERNET, Echec de la connexion avec le serveur"}) {
       texts << translated(end);
@@ -1189,6 +1293,12 @@ TEST_F(Network1Test, ServerAddressDialogFitsThePanelInEveryLanguage) {
       // The test screen is larger than the panel: the dialog is given the panel's place.
       dialog->setWindowState(Qt::WindowNoState);
       dialog->setGeometry(panel);
+      // The key row at its longest, once the page's reading of it has come back: a key
+      // pinned and another refused.
+      EXPECT_TRUE(QTest::qWaitFor([] { return offgui::unfinished() == 0; }, timeBound(30000)));
+      QCoreApplication::processEvents();
+      dialog->showHostKey(QStringLiteral("ecdsa-sha2-nistp256"), QLatin1String(kPinnedKey),
+                          QLatin1String(kOtherKey));
       QCoreApplication::processEvents();
       const QRect frame = dialog->frameGeometry();
       if (!panel.contains(frame))
@@ -1205,7 +1315,7 @@ TEST_F(Network1Test, ServerAddressDialogFitsThePanelInEveryLanguage) {
         if (!panel.contains(at)) outside += name + "\n";
         if (w->height() < 40) low += name + " " + std::to_string(w->height()) + "\n";
       }
-      for (const char* name : {"pushButton_ANNULER", "pushButton_SEND"}) {
+      for (const char* name : {"pushButton_ANNULER", "pushButton_forgetKey", "pushButton_SEND"}) {
         auto* button = dialog->findChild<QPushButton*>(QLatin1String(name));
         if (!button->isVisible() ||
             QFontMetrics(button->font()).horizontalAdvance(button->text()) > button->width() - 8)

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "ServerHostKeys.h"
+#include "journal_recorder.h"
 #include "orv_test_sandbox.h"
 #include "support/sftp_test_server.h"
 #include "time_bounds.h"
@@ -17,10 +19,22 @@ const std::string kBase = SftpTestServer::kBaseUrl;
 const std::string kUser = SftpTestServer::kAccount;
 const std::string kPassword = SftpTestServer::kPassword;
 
+const char kPins[] = "/home/ORV/server_hostkeys.txt";
+
+bool has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The pins file holding the test server's address with an ed25519 key.
+std::string pinLine(const std::string& address, const std::string& fingerprint) {
+  return address + " ssh-ed25519 " + fingerprint + "\n";
+}
+
 class Curl_WrapperTest : public SftpServerTest {
 protected:
   TestSandbox sandbox_;
-  Curl_Wrapper curl_;
+  ServerHostKeys keys_;
+  Curl_Wrapper curl_{&keys_};
 };
 
 TEST_F(Curl_WrapperTest, UploadSendsExistingFilesAndDeletesOnlyWhatWentUp) {
@@ -151,6 +165,96 @@ TEST_F(Curl_WrapperTest, QuoteCommandAndDeleteFile) {
   EXPECT_FALSE(curl_.DeleteFile(kBase, "~/ORV/Alarmes/yORV.12", kUser, kPassword));
 }
 
+// The first contact that completes pins the server's key. A server with another key at that
+// address is refused during the handshake, before the password: nothing goes up or comes
+// down, whatever the operation, its sshd sees no user, and the journal says it once. The
+// first server, back, is served again.
+TEST_F(Curl_WrapperTest, ServerWithAnotherKeyIsRefusedBeforeThePassword) {
+  JournalRecorder journal;
+  const std::string first = server_.hostKeyFingerprint();
+  const std::string firstKey = sandbox_.path("/first_host_key");
+  ASSERT_TRUE(server_.saveHostKey(firstKey));
+  std::vector<std::string> out;
+  ASSERT_EQ(1, curl_.ListDir(kBase, kUser, kPassword, "~/ORV/12/", out, ""));
+  EXPECT_EQ(pinLine("127.0.0.1", first), sandbox_.read(kPins));
+  EXPECT_TRUE(has(server_.sshdLog(), "Accepted password for Voredane")) << server_.sshdLog();
+
+  ASSERT_TRUE(server_.restartWithHostKey(""));
+  const std::string second = server_.hostKeyFingerprint();
+  ASSERT_NE(first, second);
+  const size_t logFrom = server_.sshdLog().size();
+  server_.write("ORV/12/SversD/actions.xml", "<actions>\n</actions>\n");
+  sandbox_.write("/home/ORV/journal.log", "x\n");
+  SftpUploadMap uploads{{{"/home/ORV/journal.log", "~/ORV/12"}, true},
+                        {{"/home/ORV/journal.log", "~/ORV/12/DversS"}, true}};
+  SftpDownloadMap downloads{{{"~/ORV/12/SversD/actions.xml", "/tmp/"}, {true, 0}},
+                            {{"~/ORV/12/SversD/other.xml", "/tmp/"}, {true, 0}}};
+  std::vector<std::string> pre, post{"rm ORV/12/SversD/actions.xml"};
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(0, curl_.Upload(kBase, kUser, kPassword, uploads));
+    EXPECT_EQ(0, curl_.Download(kBase, kUser, kPassword, "~/ORV/12/SversD/actions.xml",
+                                "/tmp/actions.xml", true));
+    SftpDownloadMap map = downloads;
+    EXPECT_EQ(0, curl_.Download(kBase, kUser, kPassword, map));
+    EXPECT_TRUE(map.empty()) << "every entry failed";
+    EXPECT_EQ(0, curl_.ListDir(kBase, kUser, kPassword, "~/ORV/12/", out, ""));
+    EXPECT_EQ(0, curl_.QuoteCommand(kBase, "/~/ORV/12/SversD/actions.xml", "/tmp/q.xml", kUser,
+                                    kPassword, pre, post));
+    EXPECT_FALSE(curl_.DeleteFile(kBase, "~/ORV/12/SversD/actions.xml", kUser, kPassword));
+    EXPECT_FALSE(curl_.TestConnection(kBase, kUser, kPassword));
+  }
+  EXPECT_EQ(std::vector<std::string>{"ORV/12/SversD/actions.xml"}, server_.files());
+  EXPECT_TRUE(sandbox_.exists("/home/ORV/journal.log")) << "an upload refused keeps its file";
+  EXPECT_FALSE(sandbox_.exists("/tmp/other.xml"));
+  EXPECT_EQ(pinLine("127.0.0.1", first), sandbox_.read(kPins)) << "the pin stays";
+  const std::string log = server_.sshdLog().substr(logFrom);
+  EXPECT_TRUE(has(log, "Connection from 127.0.0.1")) << log;
+  for (const char* authentication : {"Voredane", "password", "Accepted", "Failed"})
+    EXPECT_FALSE(has(log, authentication)) << authentication << " in\n" << log;
+  const std::vector<std::string> lines{
+      "200;HOSTKEY 127.0.0.1;ssh-ed25519 " + first + ";PIN",
+      "201;HOSTKEY 127.0.0.1 ssh-ed25519 " + first + ";ssh-ed25519 " + second + ";REFUSED"};
+  EXPECT_EQ(lines, journal.lines());
+
+  ASSERT_TRUE(server_.restartWithHostKey(firstKey));
+  EXPECT_EQ(1, curl_.Upload(kBase, kUser, kPassword, uploads));
+  EXPECT_TRUE(server_.exists("ORV/12/journal.log"));
+  EXPECT_EQ(lines, journal.lines());
+}
+
+// The pin outlives the program; forgotten, the next server met at the address is pinned.
+// Each address has its own: the same server reached by another name is pinned under it.
+TEST_F(Curl_WrapperTest, PinHoldsAcrossARestartUntilForgotten) {
+  ASSERT_TRUE(curl_.TestConnection(kBase, kUser, kPassword));
+  const std::string first = server_.hostKeyFingerprint();
+  ASSERT_TRUE(server_.restartWithHostKey(""));
+  const std::string second = server_.hostKeyFingerprint();
+
+  ServerHostKeys keys;  // the program started again
+  Curl_Wrapper curl(&keys);
+  EXPECT_FALSE(curl.TestConnection(kBase, kUser, kPassword));
+  EXPECT_TRUE(curl.TestConnection("sftp://localhost", kUser, kPassword));
+  EXPECT_EQ(pinLine("127.0.0.1", first) + pinLine("localhost", second), sandbox_.read(kPins));
+
+  EXPECT_EQ(ServerHostKeys::Forget::Forgotten, keys.forget("127.0.0.1", "CLI"));
+  EXPECT_TRUE(curl.TestConnection(kBase, kUser, kPassword));
+  EXPECT_EQ(pinLine("localhost", second) + pinLine("127.0.0.1", second), sandbox_.read(kPins));
+}
+
+// A damaged pins file is no reason to stop talking to the server: the damage is journalled,
+// and the key of the next contact is pinned into a clean file.
+TEST_F(Curl_WrapperTest, DamagedPinsFileReadsAsNoPin) {
+  JournalRecorder journal;
+  sandbox_.write(kPins, "127.0.0.1 ssh-ed25519 SHA256:AAAA\n\x7f\x45\x4c\x46");
+  std::vector<std::string> out;
+  EXPECT_EQ(1, curl_.ListDir(kBase, kUser, kPassword, "~/ORV/12/", out, ""));
+  EXPECT_EQ(pinLine("127.0.0.1", server_.hostKeyFingerprint()), sandbox_.read(kPins));
+  const std::vector<std::string> lines = journal.lines();
+  ASSERT_EQ(2u, lines.size());
+  EXPECT_EQ("201;HOSTKEY /home/ORV/server_hostkeys.txt;line 1;DAMAGED", lines[0]);
+  EXPECT_TRUE(has(lines[1], ";PIN")) << lines[1];
+}
+
 TEST(Curl_WrapperPaths, FileNamesAndRemoveCommands) {
   EXPECT_EQ("journal.log", Curl_Wrapper::getFileNameFromPath("/home/ORV/journal.log"));
   EXPECT_EQ("", Curl_Wrapper::getFileNameFromPath("journal.log"));
@@ -158,6 +262,8 @@ TEST(Curl_WrapperPaths, FileNamesAndRemoveCommands) {
   EXPECT_EQ("rm ORV/12/SversD/actions.xml",
             Curl_Wrapper::removeCommand("~/ORV/12/SversD/actions.xml"));
   EXPECT_EQ("rm /srv/ORV/a.txt", Curl_Wrapper::removeCommand("/srv/ORV/a.txt"));
+  EXPECT_EQ("10.8.0.1", Curl_Wrapper::addressOfUrl("sftp://10.8.0.1"));
+  EXPECT_EQ("srv.example.net", Curl_Wrapper::addressOfUrl("sftp://srv.example.net/~/ORV/12/"));
 }
 
 // A server that takes the connection and never speaks fails the transfer at the connect
@@ -170,7 +276,8 @@ TEST(Curl_WrapperSilentServer, UploadGivesUpAtTheConnectTimeout) {
   if (!reason.empty()) GTEST_SKIP() << "port 22 not ours here: " << reason;
   TestSandbox sandbox;
   sandbox.write("/home/ORV/journal.log", "x\n");
-  Curl_Wrapper curl;
+  ServerHostKeys keys;
+  Curl_Wrapper curl(&keys);
   curl.setTransferLimits(2, 2);
 
   auto begin = std::chrono::steady_clock::now();

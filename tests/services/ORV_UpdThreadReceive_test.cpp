@@ -127,7 +127,10 @@ TEST_F(ReceivePass, TwoLineActionsFileIsDeletedAndChangesNothing) {
   EXPECT_FALSE(server_.exists("ORV/12/SversD/actions.xml"));
   EXPECT_FALSE(device.box.exists("/tmp/actions.xml"));
   EXPECT_EQ(config, device.config());
-  EXPECT_TRUE(device.journal().empty());
+  // The journal holds only the server's key, pinned at this first contact.
+  const std::vector<std::string> journal = device.journal();
+  ASSERT_EQ(1u, journal.size());
+  EXPECT_EQ(0u, journal[0].rfind("200;HOSTKEY 127.0.0.1;", 0)) << journal[0];
   EXPECT_FALSE(device.box.exists("/usr/share/config.conf"));
   EXPECT_TRUE(server_.exists("ORV/Frequence/zORV-12")) << "the download marker goes all the same";
 }
@@ -323,6 +326,55 @@ TEST_F(ReceivePass, ServerIdFileFetchedOnceByItsExactName) {
   EXPECT_EQ("", box.run("find '" + box.root() + "' -name PWN").out);
 }
 
+// The first server the tool met keeps its key, across the tool's runs; another at the
+// same address serves nothing (journalled once per run, both keys named) until the key is
+// forgotten, and the next server met is then pinned.
+TEST_F(ReceivePass, ToolPinsTheServerAndForgetsItsKeyOnRequest) {
+  TestSandbox box;
+  auto journal = [&box] { return box.read("/home/ORV/journal.log"); };
+  TestSandbox::CliResult r = box.cli("srv hostkey");
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ("pins=0\n", r.out);
+
+  server_.write("ORV/compteur/numerodossier.txt", "1234\n3\n45\n");
+  ASSERT_EQ(0, box.cli("srv get-id").status);
+  const std::string first = server_.hostKeyFingerprint();
+  r = box.cli("srv hostkey");
+  EXPECT_EQ("pins=1\naddress=127.0.0.1\nkey_type=ssh-ed25519\nfingerprint=" + first + "\n", r.out);
+  EXPECT_TRUE(ReceiveDevice::has(journal(), ";200;HOSTKEY 127.0.0.1;ssh-ed25519 " + first + ";PIN;"))
+      << journal();
+
+  ASSERT_TRUE(server_.restartWithHostKey(""));
+  const std::string second = server_.hostKeyFingerprint();
+  ASSERT_EQ(0, box.run("rm '" + box.path("/home/ORV/numerodossier.txt") + "'").status);
+  server_.write("ORV/compteur/numerodossier.txt", "5678\n4\n0\n");
+  for (int run = 0; run < 2; ++run) EXPECT_EQ(1, box.cli("srv get-id").status);
+  EXPECT_FALSE(box.exists("/home/ORV/numerodossier.txt"));
+  EXPECT_TRUE(server_.exists("ORV/compteur/numerodossier.txt"));
+  const std::string refused = ";201;HOSTKEY 127.0.0.1 ssh-ed25519 " + first + ";ssh-ed25519 " +
+                              second + ";REFUSED;";
+  size_t lines = 0;
+  const std::string text = journal();
+  for (size_t at = text.find(refused); at != std::string::npos; at = text.find(refused, at + 1))
+    ++lines;
+  EXPECT_EQ(2u, lines) << "one line per run of the tool:\n" << text;
+
+  r = box.cli("srv forget-hostkey 127.0.0.1");
+  EXPECT_EQ(0, r.status) << r.out;
+  EXPECT_EQ("forgotten=1\n", r.out);
+  EXPECT_TRUE(ReceiveDevice::has(journal(), ";200;HOSTKEY 127.0.0.1 ssh-ed25519 " + first +
+                                                ";;FORGET CLI;"))
+      << journal();
+  r = box.cli("srv forget-hostkey 127.0.0.1");
+  EXPECT_EQ(1, r.status);
+  EXPECT_TRUE(ReceiveDevice::has(r.out, "no host key pinned for 127.0.0.1")) << r.out;
+
+  ASSERT_EQ(0, box.cli("srv get-id").status);
+  EXPECT_EQ("5678\n4\n0\n", box.read("/home/ORV/numerodossier.txt"));
+  r = box.cli("srv hostkey");
+  EXPECT_TRUE(ReceiveDevice::has(r.out, "fingerprint=" + second + "\n")) << r.out;
+}
+
 TEST_F(ReceivePass, BackupReplacesBothLiveFilesOrNeither) {
   TestSandbox box;
   ASSERT_EQ(0, box.cli("cfg load").status);
@@ -348,8 +400,9 @@ TEST_F(ReceivePass, BackupReplacesBothLiveFilesOrNeither) {
   EXPECT_EQ(1, r.status);
   EXPECT_NE(std::string::npos, r.out.find("backup=false\n")) << r.out;
   EXPECT_EQ(liveConfig, box.read("/home/ORV/config.conf"));
-  EXPECT_EQ("config.conf\nmoy.msr\n", box.run("ls '" + box.path("/home/ORV") + "'").out)
-      << "no temporary left";
+  // Beside the live files, only the journal and the server's key of the first contact.
+  const std::string kept = "config.conf\njournal.log\nmoy.msr\nserver_hostkeys.txt\n";
+  EXPECT_EQ(kept, box.run("ls '" + box.path("/home/ORV") + "'").out) << "no temporary left";
 
   ASSERT_EQ(0, box.run("rm -r '" + box.path("/home/ORV/moy.msr") + "'").status);
   box.write("/home/ORV/moy.msr", "live means\n");
@@ -363,7 +416,7 @@ TEST_F(ReceivePass, BackupReplacesBothLiveFilesOrNeither) {
     EXPECT_EQ(1, r.status);
     EXPECT_EQ(liveConfig, box.read("/home/ORV/config.conf"));
     EXPECT_EQ("live means\n", box.read("/home/ORV/moy.msr"));
-    EXPECT_EQ("config.conf\nmoy.msr\n", box.run("ls '" + box.path("/home/ORV") + "'").out);
+    EXPECT_EQ(kept, box.run("ls '" + box.path("/home/ORV") + "'").out);
   }
   server_.write("ORV/99/config.conf", "[General]\nCONFIG_SRV_ID=99\n");
   r = box.cli("srv get-backup 99");

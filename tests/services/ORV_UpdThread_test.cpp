@@ -17,6 +17,7 @@
 #include "orv_classPtr.h"
 #include "orv_test_sandbox.h"
 #include "support/sftp_test_server.h"
+#include "journal_recorder.h"
 #include "time_bounds.h"
 
 namespace {
@@ -382,6 +383,41 @@ TEST_F(ORV_UpdThreadServer, LoopProbesTheLinkAndSendsQueuedRequestsOnceTheServer
   ASSERT_TRUE(server_.resume());
   EXPECT_TRUE(waitFor([&] { return server_.list("ORV/12/DversS").size() == 2; }));
   EXPECT_EQ(1, bench.mes(566));
+  EXPECT_TRUE(bench.thread->queuedRequests().empty());
+}
+
+// A server at the device's address with another host key is refused before the password
+// and counts as unreachable: the request stays queued and is tried again, the server state
+// goes to 0, and the journal says it once. The server with the pinned key back, the next
+// check finds it and the request goes.
+TEST_F(ORV_UpdThreadServer, ServerWithAnotherHostKeyIsUnreachableUntilThePinnedOneIsBack) {
+  JournalRecorder journal;
+  ExchangeBench bench("2024-03-01 10:00:00",
+                      [](ExchangeBench& b) { b.setKey("CONFIG_TIMER_PERIOD", 1); });
+  layDeviceFiles(bench.sandbox);
+  ASSERT_EQ(1, bench.thread->OnSendFilesToServer(6));  // the first contact pins its key
+  const std::string firstKey = bench.sandbox.path("/first_host_key");
+  ASSERT_TRUE(server_.saveHostKey(firstKey));
+  ASSERT_TRUE(server_.restartWithHostKey(""));
+  server_.clearFiles();
+  bench.setMes(566, 1);
+  bench.thread->init();  // the reachability as the last check found it
+  bench.thread->add_toSendFilesToServerList(4);
+  bench.startLoop();
+
+  ASSERT_TRUE(waitFor([&] { return bench.mes(566) == 0; })) << "still counted reachable";
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // checks every second
+  EXPECT_EQ(std::vector<int>{4}, bench.thread->queuedRequests());
+  EXPECT_EQ(0, bench.mes(566));
+  EXPECT_TRUE(server_.files().empty());
+  std::vector<std::string> refusals;
+  for (const std::string& line : journal.lines())
+    if (line.find(";REFUSED") != std::string::npos) refusals.push_back(line);
+  EXPECT_EQ(1u, refusals.size()) << "journalled at every try";
+
+  ASSERT_TRUE(server_.restartWithHostKey(firstKey));
+  EXPECT_TRUE(waitFor([&] { return server_.exists("ORV/12/DversS/testcom.txt"); }));
+  EXPECT_TRUE(waitFor([&] { return bench.mes(566) == 1; }));
   EXPECT_TRUE(bench.thread->queuedRequests().empty());
 }
 

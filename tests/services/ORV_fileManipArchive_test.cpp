@@ -76,12 +76,13 @@ TEST(ORV_fileManipArchive, PackTheFilesInOrderAndNothingForAnEmptyList) {
 
 // Every file of the six kinds goes, by unlink: a day file whose name a shell would run is
 // deleted like any other and runs nothing.
-TEST(ORV_fileManipArchive, FactoryResetDeletesTheSixKindsOfFiles) {
+TEST(ORV_fileManipArchive, FactoryResetDeletesTheSevenKindsOfFiles) {
   TestSandbox box;
   ORV_fileManip files;
   const std::vector<std::string> deleted{
       "tension.log", "tension-1.log", "traceroute.log", "ORV_2024_02_29.msr", "ORV_2024_03_01.msr",
-      "ORV_a_b_$(touch PWN).msr", "journal.log", "config.conf", "moy.msr"};
+      "ORV_a_b_$(touch PWN).msr", "journal.log", "config.conf", "moy.msr",
+      "server_hostkeys.txt"};
   const std::vector<std::string> kept{"fluides.norvale", "numerodossier.txt", "ORV_2024.msr",
                                       "orvSysUpdate.sh"};
   for (const std::string& name : deleted) box.write("/home/ORV/" + name, "x\n");

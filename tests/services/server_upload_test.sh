@@ -70,7 +70,11 @@ for f in "${!content[@]}"; do
     [ ! -e "$root/$f" ] || fail "$f was kept"
   fi
 done
-cmp -s "$root/home/ORV/journal.log" "$home/ORV/12/journal.log" || fail "journal.log differs"
+# The server's key, pinned at this first contact, is journalled once the upload has ended.
+[ "$(grep -v ';200;HOSTKEY 127.0.0.1;ssh-ed25519 SHA256:.*;PIN;$' "$root/home/ORV/journal.log")" = \
+  "$(cat "$home/ORV/12/journal.log")" ] || fail "journal.log differs"
+grep -q ';200;HOSTKEY 127.0.0.1;ssh-ed25519 SHA256:.*;PIN;$' "$root/home/ORV/journal.log" ||
+  fail "the server's key not pinned: $(cat "$root/home/ORV/journal.log")"
 cmp -s "$root/etc/init.d/rcS" "$home/ORV/12/rcS" || fail "rcS differs"
 [ -f "$home/ORV/12/config.conf" ] || fail "config.conf not sent"
 [ "$(cat "$home/ORV/Chargement/zORV_12")" = $'12\r' ] || fail "upload marker: $(od -c "$home/ORV/Chargement/zORV_12")"

@@ -27,6 +27,7 @@
 #include "ModulsCenter.h"
 #include "busFrame.h"
 #include "eventually.h"
+#include "journal_recorder.h"
 #include "orvDatas.h"
 #include "orvJournal.h"
 #include "orv_classPtr.h"
@@ -170,35 +171,6 @@ public:
     hook.swap(onTheBus);
     if (hook) hook();
     return count;
-  }
-};
-
-// Records the journal lines the module clients write while it lives, "code;a;b;c".
-class JournalRecorder {
-public:
-  JournalRecorder() {
-    held().clear();
-    setJournalWriter(&record);
-  }
-  ~JournalRecorder() { setJournalWriter(nullptr); }
-  std::vector<std::string> lines() const {
-    std::lock_guard<std::mutex> lock(mutex());
-    return held();
-  }
-
-private:
-  static std::vector<std::string>& held() {
-    static std::vector<std::string> lines;
-    return lines;
-  }
-  static std::mutex& mutex() {
-    static std::mutex m;
-    return m;
-  }
-  static void record(int event, const char* a, const char* b, const char* c) {
-    std::lock_guard<std::mutex> lock(mutex());
-    held().push_back(std::to_string(event) + ";" + (a ? a : "") + ";" + (b ? b : "") + ";" +
-                     (c ? c : ""));
   }
 };
 

@@ -136,6 +136,58 @@ bool SftpTestServer::resume() {
   return launch(&why);
 }
 
+namespace {
+
+std::string hostKeyFile(const std::string& dir) { return dir + "/etc/ssh_host_ed25519_key"; }
+
+// What a shell command printed, its last line end dropped.
+std::string commandOutput(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buf[512];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+  }
+  if (!out.empty() && out.back() == '\n') out.pop_back();
+  return out;
+}
+
+}  // namespace
+
+bool SftpTestServer::restartWithHostKey(const std::string& keyFile) {
+  if (!stopDaemon()) return false;
+  const std::string key = hostKeyFile(dir_);
+  // The set-up script makes a key when the folder has none.
+  const std::string command =
+      keyFile.empty() ? "rm -f '" + key + "' '" + key + ".pub'"
+                      : "cp -p '" + keyFile + "' '" + key + "' && cp -p '" + keyFile + ".pub' '" +
+                            key + ".pub'";
+  if (std::system(command.c_str()) != 0) return false;
+  return resume();
+}
+
+bool SftpTestServer::saveHostKey(const std::string& keyFile) const {
+  const std::string key = hostKeyFile(dir_);
+  return std::system(("cp -p '" + key + "' '" + keyFile + "' && cp -p '" + key + ".pub' '" +
+                      keyFile + ".pub'")
+                         .c_str()) == 0;
+}
+
+std::string SftpTestServer::hostKeyFingerprint() const {
+  // "256 SHA256:... orv-sftp-server (ED25519)": the second word.
+  const std::string line = commandOutput("ssh-keygen -l -f '" + hostKeyFile(dir_) + ".pub'");
+  const size_t from = line.find(' ') + 1;
+  return line.substr(from, line.find(' ', from) - from);
+}
+
+std::string SftpTestServer::sshdLog() const {
+  std::ifstream in(dir_ + "/sshd.log", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 void SftpTestServer::stop() {
   stopDaemon();
   if (!dir_.empty() && !std::getenv("ORV_KEEP_SANDBOX"))

@@ -36,6 +36,16 @@ public:
   // server "unreachable" for a while.
   bool suspend();
   bool resume();
+  // Restarts sshd with another host key, the tree and the claim on port 22 kept: the key
+  // saved in `keyFile` by saveHostKey(), or a new one when `keyFile` is empty. A server
+  // replaced (or an impostor) at the same address.
+  bool restartWithHostKey(const std::string& keyFile);
+  // Copies the host key in force (private and public) to `keyFile` and `keyFile`.pub.
+  bool saveHostKey(const std::string& keyFile) const;
+  // "SHA256:..." of the host key in force, as ssh-keygen prints it.
+  std::string hostKeyFingerprint() const;
+  // What sshd logged so far (LogLevel VERBOSE: connections, authentications).
+  std::string sshdLog() const;
 
   // Server side, read and written directly: paths relative to the account's home ("~").
   std::string path(const std::string& relative) const { return home_ + "/" + relative; }

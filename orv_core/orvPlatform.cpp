@@ -1,7 +1,8 @@
 #include "orvPlatform.h"
 
+#include "childStart.h"
+
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -247,29 +248,6 @@ std::string shellText(const std::string& command) {
 }  // namespace
 
 namespace {
-// Starts `path` with `argv` and `envp`, its standard output on `outputFd` when that is not
-// -1. The child gets the three standard descriptors and nothing else: a descriptor another
-// thread holds at that moment (the bus port with its lock, a transfer's file, a file being
-// read) never lives on in a program that may run for minutes. The child's pid, or -1 with
-// errno set when it could not be started.
-pid_t spawnChild(const char* path, char* const argv[], char* const envp[], int outputFd) {
-  posix_spawn_file_actions_t actions;
-  if (posix_spawn_file_actions_init(&actions) != 0) return -1;
-  int rc = 0;
-  if (outputFd >= 0) rc = posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
-  if (rc == 0) rc = posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-#endif
-  pid_t pid = -1;
-  if (rc == 0) rc = posix_spawn(&pid, path, &actions, nullptr, argv, envp);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) {
-    errno = rc;
-    return -1;
-  }
-  return pid;
-}
-
 // The wait status of `pid`; -1 when it cannot be waited for.
 int waitForChild(pid_t pid) {
   int status = 0;
@@ -279,12 +257,12 @@ int waitForChild(pid_t pid) {
   return status;
 }
 
-// "/bin/sh -c TEXT" started as spawnChild does; -1 when the shell could not be started.
+// "/bin/sh -c TEXT" started as startChild does; -1 when the shell could not be started.
 pid_t spawnShell(const std::string& text, int outputFd) {
   char shell[] = "/bin/sh";
   char dashC[] = "-c";
   char* argv[] = {shell, dashC, const_cast<char*>(text.c_str()), nullptr};
-  return spawnChild(shell, argv, environ, outputFd);
+  return startChild(shell, argv, environ, outputFd);
 }
 }  // namespace
 
@@ -323,7 +301,7 @@ int spawnAndWait(const std::vector<std::string>& argv, const std::vector<std::st
   args.push_back(nullptr);
   for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
   envp.push_back(nullptr);
-  const pid_t pid = spawnChild(program.c_str(), args.data(), envp.data(), outputFd);
+  const pid_t pid = startChild(program.c_str(), args.data(), envp.data(), outputFd);
   if (pid < 0) {
     // A program that is missing or cannot be executed ends as a shell reports it.
     const bool notExecutable = errno == ENOENT || errno == EACCES || errno == ENOEXEC ||

@@ -181,13 +181,15 @@ QComboBox* cConf_Energie::countList(int input) const {
   return lists[input];
 }
 
-// The translated item texts; the lists keep their items and current items.
+// The translated item texts; the lists keep their items and current items. Items are found
+// by their value: a stored value's own item may stand among them.
 void cConf_Energie::fillListTexts() {
   for (int c = 0; c < kInputs; ++c) {
+    QComboBox* allocations = allocationList(c);
     for (int code = 0; code < static_cast<int>(sizeof kAllocations / sizeof *kAllocations); ++code)
-      allocationList(c)->setItemText(code, tr(kAllocations[code]));
-    ratingList(c)->setItemText(0, tr("Aucun"));
-    countList(c)->setItemText(0, tr("Aucun TI"));
+      allocations->setItemText(allocations->findData(code), tr(kAllocations[code]));
+    ratingList(c)->setItemText(ratingList(c)->findData(0u), tr("Aucun"));
+    countList(c)->setItemText(countList(c)->findData(0), tr("Aucun TI"));
   }
 }
 
@@ -364,13 +366,13 @@ void cConf_Energie::allocationChanged(int input, int code) {
 }
 
 void cConf_Energie::oncB_Affectation1_currentIndexChanged(int index) {
-  allocationChanged(0, index);
+  allocationChanged(0, allocationList(0)->itemData(index).toInt());
 }
 void cConf_Energie::oncB_Affectation2_currentIndexChanged(int index) {
-  allocationChanged(1, index);
+  allocationChanged(1, allocationList(1)->itemData(index).toInt());
 }
 void cConf_Energie::oncB_Affectation3_currentIndexChanged(int index) {
-  allocationChanged(2, index);
+  allocationChanged(2, allocationList(2)->itemData(index).toInt());
 }
 
 void cConf_Energie::shareChanged(int input) {

@@ -11,7 +11,9 @@
 class QComboBox;
 
 // Makes the item whose data is `stored` the current one. When no choice has it, an item
-// `text` with that data is added at the end, in place of the one an earlier load added.
+// `text` with that data is added in place of the one an earlier load added, in its order
+// among the choices' values (75 A between 50 A and 100 A; after the last choice when the
+// choices are in no order of their values).
 void showStoredItem(QComboBox* list, const QVariant& stored, const QString& text);
 
 // The value of the current item, `none` when the list has none.

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 
 Enregistrement::Enregistrement(QWidget* parent) : cConfigurationWidget(parent) {
   setObjectName(QStringLiteral("Enregistrement"));
@@ -23,6 +24,23 @@ Enregistrement::Enregistrement(QWidget* parent) : cConfigurationWidget(parent) {
   enrgprogressBar->setValue(0);
   connect(this, &Enregistrement::OnSetProgressValueSignal, this,
           &Enregistrement::OnSetProgressValue);
+  followTimer = new QTimer(this);
+  followTimer->setInterval(kFollowMs);
+  connect(followTimer, &QTimer::timeout, this,
+          [this] { OnSetProgressValue(followed(), followedMaximum); });
+}
+
+void Enregistrement::followProgress(std::function<int()> done, int maximum) {
+  followed = std::move(done);
+  followedMaximum = maximum;
+  OnSetProgressValue(followed(), followedMaximum);
+  followTimer->start();
+}
+
+void Enregistrement::stopFollowing() {
+  if (!followTimer->isActive()) return;
+  followTimer->stop();
+  OnSetProgressValue(followed(), followedMaximum);
 }
 
 void Enregistrement::SetProgressValue(int value, int maximum) {
@@ -30,8 +48,14 @@ void Enregistrement::SetProgressValue(int value, int maximum) {
 }
 
 void Enregistrement::OnSetProgressValue(int aValue, int aMax) {
+  if (enrgprogressBar->maximum() == aMax && enrgprogressBar->value() == aValue) return;
+  // The bar repaints itself at once for each new percent, a round trip to the X server
+  // each time: with its updates off for the change it is painted once, with the screen's
+  // next paint.
+  enrgprogressBar->setUpdatesEnabled(false);
   enrgprogressBar->setMaximum(aMax);
   enrgprogressBar->setValue(aValue);
+  enrgprogressBar->setUpdatesEnabled(true);
 }
 
 void Enregistrement::showEvent(QShowEvent* e) {

@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <atomic>
 #include <list>
 #include <memory>
 
@@ -283,6 +284,11 @@ struct cConfWizard::FinishWork {
   orv_configFile::SectionList sections;
   std::map<std::pair<std::string, std::string>, LoadedEntry> loaded;
   bool toCard = false;
+  // How far the work is, for the saving page's bar: the entries walked, then the file
+  // stored, the refrigerant loaded and the copies kept, the card's exchange ended.
+  int entries = 0;
+  static constexpr int kStepsAfterEntries = 3;
+  std::shared_ptr<std::atomic<int>> progress = std::make_shared<std::atomic<int>>(0);
   // The pass stays off the bus until the card's exchange has ended, also when the wizard
   // is left meanwhile.
   std::shared_ptr<const ModuleExchangeHold> hold;
@@ -317,12 +323,18 @@ cConfWizard::FinishDone cConfWizard::storeLoadAndPush(const FinishWork& work) {
   int cardChanges = 0;
   std::string newFluid;
   std::vector<OverriddenSetting> overridden;
+  // Only this thread moves the bar on; a second try of the store does not move it back.
+  auto reached = [&work](int step) {
+    if (step > work.progress->load()) work.progress->store(step);
+  };
   auto plan = [&](orv_configFile& live, std::vector<orvDatas::PlannedEntry>& entries) {
     cardChanges = 0;
     newFluid.clear();
     overridden.clear();
+    int walked = 0;
     for (const auto& section : work.sections) {
       for (const auto& entry : section.entries) {
+        reached(++walked);
         // Comment lines are no settings: merging them would append them again every time.
         if (entry.keyword.empty() || entry.keyword == "-") continue;
         // What the technician did not change keeps what the store holds now, also a
@@ -359,10 +371,12 @@ cConfWizard::FinishDone cConfWizard::storeLoadAndPush(const FinishWork& work) {
     stored = datas->storeEntries(plan, &announce);
   if (stored > 0) {
     done.stored = stored;
+    reached(work.entries + 1);
     journalOverriddenSettings(overridden);
     ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
     if (core && !newFluid.empty()) core->change_FLuid(newFluid);
     orv::runCommand(kKeepCopiesCommand);
+    reached(work.entries + 2);
     // The card's push is queued as a server's is: a card that does not take it now gets
     // it once it answers, and a later finish sends it again while it is still pending.
     ModulsCenter* modules = Singleton<orv_classPtr>::ptr()->modules;
@@ -373,12 +387,16 @@ cConfWizard::FinishDone cConfWizard::storeLoadAndPush(const FinishWork& work) {
       const LinkTurn turn;
       done.card = modules->sendConfigToModulesNow(true, false, noEnergy).mesV2;
     }
+    reached(work.entries + FinishWork::kStepsAfterEntries);
+  } else {
+    work.progress->store(0);  // nothing kept: the bar goes back to its start
   }
   if (work.hold) work.hold->giveBack();
   return done;
 }
 
 void cConfWizard::finishDone(const FinishDone& done) {
+  savingPage->stopFollowing();
   BusyNotice::hideOver(this);
   if (done.stored == 0) {
     // Nothing was kept, in the file or in memory: the wizard stays on its last page with
@@ -415,12 +433,12 @@ void cConfWizard::OnBtnFinish() {
   stampFirstCommissioning();
   auto work = std::make_shared<FinishWork>();
   wizardConfig->getConfEntryList(work->sections);
-  int total = 0;
-  for (const auto& section : work->sections) total += static_cast<int>(section.entries.size());
-  int walked = 0;
   for (const auto& section : work->sections)
-    for (size_t i = 0; i < section.entries.size(); ++i)
-      savingPage->SetProgressValue(++walked, total);
+    work->entries += static_cast<int>(section.entries.size());
+  // The bar follows the work from the screen's thread, a few times a second: it never
+  // waits for the work, and the work never touches the page.
+  savingPage->followProgress([progress = work->progress] { return progress->load(); },
+                             work->entries + FinishWork::kStepsAfterEntries);
   work->loaded = loadedEntries;
   work->toCard = cardMayBeSent(work->sections);
   // The file's write and sync, the refrigerant's load and the card's exchange take up to

@@ -9,8 +9,12 @@
 // curves page read 180 days of hourly means and 7 day files (its opening, its 24-hour and
 // 180-day ranges; the row ends with the figure the page showed, the day's swing or the leak
 // rate with its interval), which must take under 1 s; beside them, the event loop doing nothing for
-// 20 s, the stalls of the machine's load alone. The goal is under 100 ms. Not a test: run
-// by hand (see README.md).
+// 20 s, the stalls of the machine's load alone. The goal is under 100 ms. Beside each stall,
+// the most processor time the screen's thread spent in one run without turning (its own
+// work, which waiting for a processor on a loaded machine does not lengthen) and, for a
+// tap, how long its own handling held the thread. It runs on the platform QT_QPA_PLATFORM
+// names (xcb on an X server: the painting's round trips to it count), offscreen when
+// unset. Not a test: run by hand (see README.md).
 //
 //   build/tests/page_send_bench [sends per case [text in the names of the cases to run]]
 #include <QAbstractButton>
@@ -104,6 +108,8 @@ struct BoxAnswerer {
 struct Sample {
   double stallMs;
   double sendMs;
+  double ownMs = 0;  // the screen thread's own processor time in its longest run
+  double tapMs = 0;  // the tap's own handling, before the event loop turned again
   std::string shown = "";  // what the page showed at the end, when it says
 };
 
@@ -111,11 +117,22 @@ struct Sample {
 Sample tapAndWait(QWidget* frame, QPushButton* button) {
   QElapsedTimer clock;
   EventLoopGaps gaps;
+  // The page's handling of the tap: from the finger's lift to the end of the handlers of
+  // "clicked" (connected before this one).
+  QElapsedTimer handling;
+  double tapMs = 0;
+  const auto lifted =
+      QObject::connect(button, &QAbstractButton::released, [&handling] { handling.start(); });
+  const auto handled = QObject::connect(button, &QAbstractButton::clicked, [&] {
+    tapMs = double(handling.nsecsElapsed()) / 1e6;
+  });
   clock.start();
   QTest::mouseClick(button, Qt::LeftButton);
+  QObject::disconnect(lifted);
+  QObject::disconnect(handled);
   noticeGone(frame, 60000);
   offGuiWorkEnded(60000);
-  return {double(gaps.longestMs()), double(clock.elapsed())};
+  return {double(gaps.longestMs()), double(clock.elapsed()), gaps.longestCpuMs(), tapMs};
 }
 
 // The HPF wizard in the main window's stack, on page `page`, and a tap on `button` there.
@@ -160,7 +177,8 @@ struct WizardPanel {
 };
 
 // The wizard with the refrigerant list, its pages set by `choose`, and a tap on its finish
-// with every box answered.
+// with every box answered, once the last page shows on the screen (a window not shown yet
+// paints nothing, which would hide the cost of the finish's painting).
 Sample wizardFinish(const std::function<void(QStackedWidget*)>& choose) {
   WizardPanel panel;
   cConfWizard* wizard = panel.wizard;
@@ -170,6 +188,9 @@ Sample wizardFinish(const std::function<void(QStackedWidget*)>& choose) {
   wizard->setFLuidsList(names);
   choose(panel.pages());
   wizard->OnEnabledNextBtn(true);
+  if (!QTest::qWaitForWindowExposed(&panel.panel))
+    std::fprintf(stderr, "the wizard never showed on the screen\n");
+  QTest::qWait(200);
   BoxAnswerer boxes;
   return tapAndWait(wizard, wizard->findChild<QPushButton*>(QStringLiteral("finishButton")));
 }
@@ -248,7 +269,7 @@ Sample onWizardPage(int page, const std::function<void(QWidget*)>& act) {
   clock.start();
   act(wizard);
   QTest::qWait(300);
-  return {double(gaps.longestMs()), double(clock.elapsed())};
+  return {double(gaps.longestMs()), double(clock.elapsed()), gaps.longestCpuMs()};
 }
 
 Sample wizardNext(int page) {
@@ -333,7 +354,7 @@ Sample relearnAcknowledgement(Plant& plant) {
     QTest::qWaitFor([&asked] { return asked == 2; }, 60000);
     offGuiWorkEnded(60000);
     QTest::qWait(300);
-    sample = {double(gaps.longestMs()), double(clock.elapsed())};
+    sample = {double(gaps.longestMs()), double(clock.elapsed()), gaps.longestCpuMs()};
   }
   core.adoptWorkerThreads(nullptr, nullptr);
   core.closeORV_core();
@@ -348,7 +369,7 @@ Sample nothing(Plant&) {
   EventLoopGaps gaps;
   clock.start();
   QTest::qWait(20000);
-  return {double(gaps.longestMs()), double(clock.elapsed())};
+  return {double(gaps.longestMs()), double(clock.elapsed()), gaps.longestCpuMs()};
 }
 
 // What the curves page reads on a plant running for half a year: 180 days of hourly means
@@ -403,7 +424,7 @@ Sample curvesPage(Plant& plant, const char* range) {
   page.open();
   noticeGone(&page, 60000);
   offGuiWorkEnded(60000);
-  Sample sample{double(gaps.longestMs()), double(clock.elapsed())};
+  Sample sample{double(gaps.longestMs()), double(clock.elapsed()), gaps.longestCpuMs()};
   if (range) sample = tapAndWait(&page, page.findChild<QPushButton*>(QLatin1String(range)));
   // The figure under the curve: the day's swing, or the rate with its interval.
   sample.shown = page.findChild<QLabel*>(QStringLiteral("rateLabel"))->text().toStdString();
@@ -418,7 +439,9 @@ Sample curves180Days(Plant& plant) { return curvesPage(plant, "range180dButton")
 int main(int argc, char** argv) {
   const int sends = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
   const std::string only = argc > 2 ? argv[2] : "";
-  testApplication();
+  // The screen's painting on an X server (xcb) costs what offscreen does not show.
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  testApplication(platform && *platform ? platform : "offscreen");
   const struct {
     const char* name;
     std::function<Sample(Plant&)> send;
@@ -446,16 +469,21 @@ int main(int argc, char** argv) {
         found = plant.found;
         samples.push_back(c.send(plant));
       }
-      double longest = 0, sendLongest = 0;
+      double longest = 0, sendLongest = 0, ownLongest = 0, tapLongest = 0;
       for (const Sample& s : samples) {
         longest = std::max(longest, s.stallMs);
         sendLongest = std::max(sendLongest, s.sendMs);
+        ownLongest = std::max(ownLongest, s.ownMs);
+        tapLongest = std::max(tapLongest, s.tapMs);
       }
+      char tap[32] = "";
+      if (tapLongest > 0) std::snprintf(tap, sizeof tap, ", tap %.0f ms", tapLongest);
       std::printf(
-          "%-26s module %-9s modules found %d, %d sends: longest stall %.0f ms "
-          "(send up to %.0f ms)%s%s\n",
-          c.name, silent ? "silent" : "answering", found, sends, longest, sendLongest,
-          samples.back().shown.empty() ? "" : ", shows: ", samples.back().shown.c_str());
+          "%-26s module %-9s modules found %d, %d sends: longest stall %.0f ms, own work "
+          "%.0f ms%s (send up to %.0f ms)%s%s\n",
+          c.name, silent ? "silent" : "answering", found, sends, longest, ownLongest, tap,
+          sendLongest, samples.back().shown.empty() ? "" : ", shows: ",
+          samples.back().shown.c_str());
       std::fflush(stdout);
     }
   }

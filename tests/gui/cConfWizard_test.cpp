@@ -19,6 +19,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -537,6 +538,7 @@ TEST(cConfWizard, AFinishThatCannotWriteTheFileKeepsNothingAndCanBeTriedAgain) {
     EXPECT_EQ(device.stored("CONFIG_DIAMETRE"), "500");
     EXPECT_EQ(device.box.commands().find("cp /etc/init.d/rcS"), std::string::npos);
     EXPECT_EQ(wizard.index(), 16);
+    EXPECT_EQ(wizard.on<QProgressBar>("enrgprogressBar")->value(), 0);  // nothing kept
 
     ModalBoxes closing;
     wizard.finish();
@@ -891,27 +893,44 @@ TEST(cConfWizard, NamesWithSignsAndBlanksReadBackExactly) {
   EXPECT_EQ(shownAfterReload(), "|Paul ");
 }
 
-TEST(cConfWizard, SavingPageHearsOneProgressStepPerEntryFromTheGuiThread) {
+// The saving page's bar follows the finish's work from the screen's thread: it rises to
+// full (every entry walked, the file stored, the refrigerant and the copies, the card), and
+// the tap paints nothing at once. A bar repainted for each new percent of the entries kept
+// the screen's thread waiting on the display some hundred times in a row.
+TEST(cConfWizard, SavingPageFollowsTheFinishWithoutPaintingDuringTheTap) {
   testApplication();
   WizardDevice device(kNewPlant);
   Wizard wizard;
   wizard.goTo(16);
-  QObject* page = wizard.current();
-  std::vector<std::pair<int, int>> steps;
+  auto* bar = wizard.on<QProgressBar>("enrgprogressBar");
+  ASSERT_NE(bar, nullptr);
+  // A window not shown yet paints nothing.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard.panel));
+  struct PaintCount : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++count;
+      return false;
+    }
+    int count = 0;
+  } paints;
+  bar->installEventFilter(&paints);
+  int paintedDuringTap = -1;
+  // Connected after the wizard's own: runs once the finish's tap has been handled.
+  QObject::connect(wizard.button("finishButton"), &QPushButton::clicked,
+                   [&] { paintedDuringTap = paints.count; });
+  std::vector<int> values;
   bool elsewhere = false;
-  auto connection = QObject::connect(
-      static_cast<Enregistrement*>(page), &Enregistrement::OnSetProgressValueSignal,
-      [&](int value, int maximum) {
-        steps.emplace_back(value, maximum);
-        elsewhere = elsewhere || QThread::currentThread() != page->thread();
-      });
+  QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
+    values.push_back(value);
+    elsewhere = elsewhere || QThread::currentThread() != bar->thread();
+  });
   ModalBoxes boxes;
   wizard.finish();
-  QObject::disconnect(connection);
-  ASSERT_FALSE(steps.empty());
-  const int entries = steps.back().second;
-  EXPECT_EQ(static_cast<int>(steps.size()), entries);
-  for (int i = 0; i < static_cast<int>(steps.size()); ++i)
-    EXPECT_EQ(steps[i], std::make_pair(i + 1, entries)) << i;
+  EXPECT_EQ(paintedDuringTap, 0);
+  ASSERT_FALSE(values.empty());
+  EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+  EXPECT_GT(bar->maximum(), 3);
+  EXPECT_EQ(values.back(), bar->maximum());
   EXPECT_FALSE(elsewhere);
+  EXPECT_GT(paints.count, 0);  // painted after all
 }

@@ -6,12 +6,14 @@
 // page, a bundle that cannot be read, and the probe calibrations.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -101,6 +103,27 @@ protected:
   }
   std::string current(const char* list) const {
     return widget<QComboBox>(list)->currentText().toStdString();
+  }
+  // A picture of the page with `list` open over it, as a tap on the list shows it.
+  void saveOpenList(const char* list, const std::string& name) {
+    QComboBox* combo = widget<QComboBox>(list);
+    combo->showPopup();
+    QApplication::processEvents();
+    QWidget* popup = combo->view()->window();
+    QPixmap picture(640, 480);
+    picture.fill(Qt::white);
+    page->render(&picture);
+    popup->render(&picture, page->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))));
+    picture.save(QString::fromStdString(screenShotDir() + "/" + name + ".png"), "PNG");
+    combo->hidePopup();
+  }
+  // Every item of a list, in order, joined by "|".
+  std::string items(const char* list) const {
+    QComboBox* combo = widget<QComboBox>(list);
+    std::string out;
+    for (int i = 0; i < combo->count(); ++i)
+      out += (i ? "|" : "") + combo->itemText(i).toStdString();
+    return out;
   }
   bool buttonsEnabled() const {
     for (const char* name : kSaveButtons)
@@ -417,6 +440,11 @@ TEST_F(EnergiePage, AllocationShareAndTransformers) {
   EXPECT_EQ(current("cB_NombreTI_1"), "Aucun TI");
   EXPECT_EQ(current("cB_NombreTI_2"), "2xTI");
   EXPECT_EQ(current("cB_NombreTI_3"), "1xTI");
+  // Each in its place among the choices.
+  EXPECT_EQ(items("cB_PuissanceTI_1"), "Aucun|50A|100A|150A|200A|300A");
+  EXPECT_EQ(items("cB_PuissanceTI_2"), "Aucun|50A|75A|100A|150A|300A");
+  EXPECT_EQ(items("cB_NombreTI_2"), "Aucun TI|1xTI|2xTI|3xTI");
+  saveOpenList("cB_PuissanceTI_2", "cConf_Energie-stored-rating-in-the-list");
 
   choose("cB_Affectation_1", "Ventilateurs Du Condenseur");
   EXPECT_TRUE(widget("cB_P1_shared")->isVisible());
@@ -446,6 +474,7 @@ TEST_F(EnergiePage, SharesKeptUnlessChosen) {
            "z6_ENER_puissance_affectation_BP2=8\nz6_ENER_puissance_affectation_percent_BP2=25\n"));
   EXPECT_TRUE(widget("cB_P1_shared")->isVisible());
   EXPECT_EQ(current("cB_P1_shared"), "30");  // none of the list's shares: shown as stored
+  EXPECT_EQ(items("cB_P1_shared"), "100|50|33|30|25|20|17");  // in its place among them
   EXPECT_TRUE(widget("cB_P3_shared")->isVisible());  // code 8 shows its share on a load
   EXPECT_EQ(current("cB_P3_shared"), "25");
   save();

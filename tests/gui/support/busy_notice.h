@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <ctime>
 
 #include "BusyNotice.h"
 #include "offGuiThread.h"
@@ -31,20 +32,34 @@ inline bool offGuiWorkEnded(int ms = 30000) {
 }
 
 // The longest time between two turns of the event loop while it lives, measured by a 10 ms
-// timer.
+// timer; and the most processor time the thread spent between two turns, the stall's own
+// work, which a loaded machine does not lengthen (waiting for a processor takes none).
 class EventLoopGaps {
  public:
   EventLoopGaps() {
     ticker_.setInterval(10);
-    QObject::connect(&ticker_, &QTimer::timeout,
-                     [this] { longest_ = std::max(longest_, sinceTick_.restart()); });
+    QObject::connect(&ticker_, &QTimer::timeout, [this] {
+      longest_ = std::max(longest_, sinceTick_.restart());
+      const qint64 cpu = threadCpuUs();
+      longestCpu_ = std::max(longestCpu_, cpu - cpuAtTick_);
+      cpuAtTick_ = cpu;
+    });
     sinceTick_.start();
+    cpuAtTick_ = threadCpuUs();
     ticker_.start();
   }
   qint64 longestMs() { return std::max(longest_, sinceTick_.elapsed()); }
+  double longestCpuMs() { return std::max(longestCpu_, threadCpuUs() - cpuAtTick_) / 1000.0; }
 
  private:
+  static qint64 threadCpuUs() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+  }
   QTimer ticker_;
   QElapsedTimer sinceTick_;
   qint64 longest_ = 0;
+  qint64 cpuAtTick_ = 0;
+  qint64 longestCpu_ = 0;
 };

@@ -81,12 +81,13 @@ private:
   std::string previous_;
 };
 
-// One offscreen application object for the whole test program.
-inline QApplication& testApplication() {
+// One offscreen application object for the whole test program (a bench may name another
+// platform, xcb on an X server, for the first call).
+inline QApplication& testApplication(const char* platform = "offscreen") {
   static int argc = 1;
   static char name[] = "orvqt-gui-test";
   static char* argv[] = {name, nullptr};
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("QT_QPA_PLATFORM", platform, 1);
   // Fonts at the panel's 72 dpi, as orvQT draws them on the board.
   setenv("QT_FONT_DPI", "72", 1);
   static QApplication* app = [] {

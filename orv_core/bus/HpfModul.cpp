@@ -310,6 +310,7 @@ int HpfModul::orvcomm_sendToHPF(unsigned char cmd) { return exchange(cmd); }
 
 int HpfModul::exchange(unsigned char cmd, unsigned short tries) {
   int expected = expectedReplyLength(cmd);
+  lastRequestSent_ = false;
   if (expected < 0) return 0;
   const int address = readUnderLock(configLock_, -1,
       [&] { return static_cast<int>(proc_.rs485_id & 0xFF); });
@@ -323,6 +324,7 @@ int HpfModul::exchange(unsigned char cmd, unsigned short tries) {
   lastReplyCode_ = -1;
   std::vector<unsigned char> reply;
   int count = exchangeFrame(link_, speed, request, expected, &reply, tries);
+  lastRequestSent_ = count >= 0;
   if (count != expected) return -4;
   return handleReply(reply.data(), count, address, cmd, carried) == 0 ? 0 : -2;
 }
@@ -439,11 +441,12 @@ int HpfModul::HPF_sendToORV() {
     const int result = exchange(static_cast<unsigned char>(queued), restart ? 1 : kLinkTries);
     QueuedExchange done{queued, restart, result == 0,
                         result == 0 && !handledReplyCode(lastReplyCode_)};
-    // A reboot or reset without its answer: a module that took it is silent while it
-    // restarts, one that did not answers its identification at once.
-    if (restart && !done.answered && !(link_ && link_->leaveAsked()))
-      done.effect = exchange('f', 1) == -4 ? QueuedExchange::Effect::Taken
-                                           : QueuedExchange::Effect::NotTaken;
+    done.once = restart;
+    done.sent = lastRequestSent_;
+    // A reboot or reset without its answer: one identification try tells whether the
+    // module is there (its identification says nothing of a restart).
+    if (restart && done.sent && !done.answered && !(link_ && link_->leaveAsked()))
+      done.silentAfter = exchange('f', 1) == -4;
     if (settleQueuedExchange(configLock_, &work_, kConfigWrite, done, "HPF",
                              [this] { disconnect(2); })) {
       if (done.acknowledged) sleep(4);  // the module restarts

@@ -181,5 +181,6 @@ private:
   hp_toORV_data_t hpData_;
   orv_toHP_datas_t orvData_;
   int lastReplyCode_;  // code of the last accepted reply, -1 none
+  bool lastRequestSent_ = false;  // the last exchange's request left (the link started it)
   uint32_t dataTime_;  // under the data lock: when an 'h' reply was stored, 0 never
 };

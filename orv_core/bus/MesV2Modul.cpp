@@ -295,6 +295,7 @@ bool MesV2Modul::buildPayload(uint8_t command, std::vector<unsigned char>* paylo
 int MesV2Modul::CM_sendTo(uint8_t command) { return exchange(command); }
 
 int MesV2Modul::exchange(uint8_t command, unsigned short tries) {
+  lastRequestSent_ = false;
   if (command < CMD_IDENT || command > CMD_28 || command == 23 || command == 24) return 0;
   BusFrame request{kAddress, command, {}};
   uint32_t carried = 0;
@@ -315,6 +316,7 @@ int MesV2Modul::exchange(uint8_t command, unsigned short tries) {
   int expected = expectedReplyLength(command);
   std::vector<unsigned char> reply;
   int count = exchangeFrame(link_, speed, request, expected, &reply, tries);
+  lastRequestSent_ = count >= 0;
   if (count != expected) return -4;
   return handleReply(reply.data(), count, carried) == 0 ? 0 : -2;
 }
@@ -488,11 +490,12 @@ int MesV2Modul::exchangeCycle() {
     const bool restart = queued == CMD_REBOOT || queued == CMD_RESET;
     const int result = exchange(static_cast<uint8_t>(queued), restart ? 1 : kLinkTries);
     QueuedExchange done{queued, restart, result == 0, result == 0 && lastReplyCode_ == CMD_ACK};
-    // A reboot or reset without its answer: a card that took it is silent while it restarts,
-    // one that did not answers its identification at once.
-    if (restart && !done.answered && !(link_ && link_->leaveAsked()))
-      done.effect = exchange(CMD_IDENT, 1) == -4 ? QueuedExchange::Effect::Taken
-                                                 : QueuedExchange::Effect::NotTaken;
+    done.once = restart;
+    done.sent = lastRequestSent_;
+    // A reboot or reset without its answer: one identification try tells whether the card
+    // is there (its identification says nothing of a restart).
+    if (restart && done.sent && !done.answered && !(link_ && link_->leaveAsked()))
+      done.silentAfter = exchange(CMD_IDENT, 1) == -4;
     if (settleQueuedExchange(configLock_, &work_, CMD_SET_CONFIG, done, "MESURE V2",
                              [this] { disconnect(2); })) {
       if (done.acknowledged) sleep(4);  // the card restarts

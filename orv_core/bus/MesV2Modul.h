@@ -209,6 +209,7 @@ private:
   cm_datas_t data_;
   int currentCmd_;
   int lastReplyCode_;  // code of the last accepted reply, -1 none
+  bool lastRequestSent_ = false;  // the last exchange's request left (the link started it)
   bool freshData_;     // a code-13 reply was stored by the last exchange
   uint32_t dataTime_;  // under the data lock: when a code-13 reply was stored, 0 never
 };

@@ -56,23 +56,32 @@ bool ModuleWorkQueue::tried(int command, int pushCommand) {
   return true;
 }
 
-void reportDroppedCommand(const char* module, int command) {
+namespace {
+// "commande 'l' <outcome>", or "commande 16 <outcome>" for a code that is no character.
+std::string commandText(int command, const char* outcome) {
   char what[64];
   if (command > ' ' && command < 0x7F)
-    std::snprintf(what, sizeof what, "commande '%c' abandonnee", command);
+    std::snprintf(what, sizeof what, "commande '%c' %s", command, outcome);
   else
-    std::snprintf(what, sizeof what, "commande %d abandonnee", command);
-  char why[48];
-  std::snprintf(why, sizeof why, "%d essais sans acquittement", ModuleWorkQueue::kTries);
-  moduleTrace("[%s] %s: %s", module, what, why);
-  writeJournal(kJournalLogError, module, what, "AUTO");
+    std::snprintf(what, sizeof what, "commande %d %s", command, outcome);
+  return what;
+}
+}  // namespace
+
+void reportDroppedCommand(const char* module, int command) {
+  const std::string what = commandText(command, "abandonnee");
+  moduleTrace("[%s] %s: %d essais sans acquittement", module, what.c_str(), ModuleWorkQueue::kTries);
+  writeJournal(kJournalLogError, module, what.c_str(), "AUTO");
 }
 
 void reportTakenWithoutAnswer(const char* module, int command) {
-  if (command > ' ' && command < 0x7F)
-    moduleTrace("[%s] commande '%c' prise, sa reponse perdue: pas renvoyee", module, command);
-  else
-    moduleTrace("[%s] commande %d prise, sa reponse perdue: pas renvoyee", module, command);
+  moduleTrace("[%s] %s", module, commandText(command, "prise, sa reponse perdue: pas renvoyee").c_str());
+}
+
+void reportUnconfirmedCommand(const char* module, int command) {
+  const std::string what = commandText(command, "envoyee sans acquittement");
+  moduleTrace("[%s] %s: rien ne dit si le module l'a prise, pas renvoyee", module, what.c_str());
+  writeJournal(kJournalLogError, module, what.c_str(), "AUTO");
 }
 
 bool keepPushMark(ModuleLock& lock, ModuleWorkQueue& work) {

@@ -278,17 +278,29 @@ TEST(MesV2Modul, RebootIsFollowedByIdentification) {
   EXPECT_EQ(bench.requests(1, 12).size(), 2u);
 }
 
-// A reboot or reset that the card took though its answer was lost goes out once: silent
-// right after it, the card is restarting, and it gets it neither from the link's retry nor
-// from the queue once it answers again; no journal line calls it ignored.
-TEST(MesV2Modul, ARebootOrResetTheCardTookIsNotSentAgain) {
-  const TakenCommand cases[] = {{MesV2Modul::CMD_REBOOT, "10", "addr=1 reboot:"},
-                                {MesV2Modul::CMD_RESET, "11", "addr=1 reset:"}};
-  for (const TakenCommand& c : cases) {
-    SCOPED_TRACE(c.code);
-    ModuleBench bench(std::string("module 1 mesv2\nset 1 reboot-silence 4000\nfault 1 silent 1 ") +
-                          c.hex + "\n",
-                      kFastCard);
+// A reboot or reset whose answer does not come goes out once, from neither the link's retry
+// nor the queue again: the card identifies alike after a restart, slow or fast, and without
+// one (the request lost on the wire), so nothing tells whether it took it, and the journal
+// says it went out without acknowledgement. Silent right after it, the card is lost until
+// it identifies again; its values go on once it answers.
+TEST(MesV2Modul, ARebootOrResetWithoutItsAnswerGoesOutOnceAndIsJournalled) {
+  const struct {
+    const char* what;
+    int code;
+    const char* scenario;
+    int state;  // after the cycle that sent it
+  } cases[] = {
+      {"reboot taken, restarting for 4 s", MesV2Modul::CMD_REBOOT,
+       "set 1 reboot-silence 4000\nfault 1 silent 1 10\n", 2},
+      {"reboot taken, answering at once", MesV2Modul::CMD_REBOOT,
+       "set 1 reboot-silence 0\nfault 1 silent 1 10\n", 1},
+      {"reboot never heard", MesV2Modul::CMD_REBOOT, "fault 1 unheard 1 10\n", 1},
+      {"reset taken, restarting for 4 s", MesV2Modul::CMD_RESET,
+       "set 1 reboot-silence 4000\nfault 1 silent 1 11\n", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ModuleBench bench(std::string("module 1 mesv2\n") + c.scenario, kFastCard);
     ASSERT_TRUE(bench.sim->ready());
     JournalRecorder journal;
     MesV2Modul card(&bench.link);
@@ -296,12 +308,16 @@ TEST(MesV2Modul, ARebootOrResetTheCardTookIsNotSentAgain) {
     if (c.code == MesV2Modul::CMD_REBOOT) card.rebootMODUL();
     else card.resetMODUL();
     card.CM_sendToORV();
-    EXPECT_EQ(card.isCMconnected(), 2) << "restarting";
+    EXPECT_EQ(card.isCMconnected(), c.state);
     EXPECT_TRUE(eventually([&] {
       card.CM_sendToORV();
       return !bench.requests(1, MesV2Modul::CMD_DATA).empty();
     })) << "the card's values once it is back";
-    expectTakenOnce(bench, journal, 1, c);
+    for (int cycle = 0; cycle < 3; ++cycle) EXPECT_EQ(card.CM_sendToORV(), 0);
+    EXPECT_EQ(bench.requests(1, c.code).size(), 1u) << "sent again";
+    EXPECT_EQ(journal.lines(), std::vector<std::string>{"201;MESURE V2;commande " +
+                                                        std::to_string(c.code) +
+                                                        " envoyee sans acquittement;AUTO"});
   }
 }
 

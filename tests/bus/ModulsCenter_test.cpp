@@ -283,9 +283,10 @@ TEST(ModulsCenter, aLostCardTurnsItsValuesInvalidUntilItIsBack) {
   EXPECT_EQ(bench.record().stateMesV2, 2);
 }
 
-// A card silent to its reboot that answers its identification right after (no sign of a
-// restart) keeps its values going in each round; after the third try the reboot is dropped
-// with a journal line, and the record's weight follows the column all along.
+// A card silent to its reboot that answers its identification right after (a fast restart
+// or none, nothing tells) keeps its values going in each round, gets the reboot no second
+// time and has it journalled as sent without acknowledgement; the record's weight follows
+// the column all along.
 TEST(ModulsCenter, theWeightFollowsTheColumnWhenTheCardIgnoresItsReboot) {
   CentreBench bench("module 1 mesv2 weight=1080\nset 1 reboot-silence 0\n" +
                     garbledModules({0, 5, 6, 7, 8}));
@@ -299,11 +300,11 @@ TEST(ModulsCenter, theWeightFollowsTheColumnWhenTheCardIgnoresItsReboot) {
   const size_t before = bench.framesLogged();
   bench.centre->mesV2_ptr()->rebootMODUL();
   for (int round = 0; round < 4; ++round) bench.centre->sendTo_AllModuls();
-  EXPECT_EQ(bench.exchangeCodes(before),
-            (std::vector<int>{16, 12, 13, 16, 12, 13, 16, 12, 13, 13}));
+  EXPECT_EQ(bench.exchangeCodes(before), (std::vector<int>{16, 12, 13, 13, 13, 13}));
   EXPECT_EQ(bench.record().stateMesV2, 1);
   EXPECT_FLOAT_EQ(bench.record().value[modval::Poids], 500.0f);
-  EXPECT_EQ(journal.lines(), std::vector<std::string>{"201;MESURE V2;commande 16 abandonnee;AUTO"});
+  EXPECT_EQ(journal.lines(),
+            std::vector<std::string>{"201;MESURE V2;commande 16 envoyee sans acquittement;AUTO"});
 }
 
 // Module data that no reply renewed within the client's watchdog time (V2 card 180 s, HPF

@@ -235,20 +235,25 @@ public:
   // sets every key from the record and rewrites the file, as one change (storeEntries()):
   // 1 when the file holds them, or 0 when it could not be written or a lock timed out,
   // memory then holding what the file holds. A clean removes the keys from memory only.
-  int readMESv2_Config_fromFile(cm_config_t& cfg);
+  // The module sections' reads: every key of the module's table into `cfg`, a key the
+  // section lacks (or holds empty) as its default, inserted in memory. With `missing`, such
+  // keys are listed there by id instead and memory takes nothing (the record still gets the
+  // default): the module clients fill a section held in part with the module's own values.
+  // 1 read, 0 when the key lock timed out (nothing read).
+  int readMESv2_Config_fromFile(cm_config_t& cfg, std::vector<int>* missing = nullptr);
   int writeMESv2_Config_toFile(cm_config_t& cfg);
   void cleanMESv2_Config();
   int readMESv1_Config_fromFile(cmV1_config_t* cfg);
   int writeMESv1_Config_toFile(cmV1_config_t* cfg);
   void cleanMESv1_Config();
-  int readHPF_Config_fromFile(hp_global_config_t* cfg);
+  int readHPF_Config_fromFile(hp_global_config_t* cfg, std::vector<int>* missing = nullptr);
   int writeHPF_Config_toFile(hp_global_config_t* cfg);
   // As the section write, but only the keys `ids` of the record (ids of the section's key
   // table): the other keys keep what the file holds, whoever wrote them meanwhile.
   int writeHPF_Keys_toFile(const hp_global_config_t& cfg, const std::vector<int>& ids);
   void cleanHPF_Config();
   // ENERGIE module n = 0..2, section "Module_Energie_<n>"; other n do nothing (0).
-  int readENER_Config_fromFile(int n, energyORV_cfg_t* cfg);
+  int readENER_Config_fromFile(int n, energyORV_cfg_t* cfg, std::vector<int>* missing = nullptr);
   int writeENER_Config_toFile(int n, energyORV_cfg_t* cfg);
   int writeENER_Keys_toFile(int n, const energyORV_cfg_t& cfg, const std::vector<int>& ids);
   void cleanENER_Config();

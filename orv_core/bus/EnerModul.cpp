@@ -564,13 +564,35 @@ void EnerModul::ENERcheckIfConfiged(int n) {
   }
 }
 
+bool EnerModul::takeSectionAtIdentification(int n) {
+  orvDatas* store = moduleStore();
+  energyORV_cfg_t cfg;
+  if (store == nullptr || !cfg_getENER_Config(n, &cfg)) return true;
+  // The module holds the record it is sent; the keys around it (the voltage watch, the
+  // blocks' shares) are the controller's own and take their defaults.
+  const SectionFound found = takeSectionFound(
+      enerSection(n), ENER_KEY_TABLE, &cfg,
+      [store, n](energyORV_cfg_t* r, std::vector<int>* missing) {
+        return store->readENER_Config_fromFile(n, r, missing) == 1;
+      },
+      [this, n](energyORV_cfg_t* module) {
+        return fetchModuleRecord(link_, busSpeed(n), 6 + n, '7', '7', &module->module,
+                                 sizeof module->module) &&
+               module->module.addr == 6 + n;
+      },
+      [n](energyORV_cfg_t* taken, const energyORV_cfg_t& held) {
+        keepHeldSettings(n, &taken->module, held.module);
+      },
+      offsetof(energyORV_cfg_t, module), sizeof cfg);
+  if (found == SectionFound::None) cfg_readENER_Config_fromFile(n);
+  else if (found != SectionFound::NotRead) cfg_setENER_Config(n, found == SectionFound::Filled, &cfg);
+  return found != SectionFound::ModuleUnread;
+}
+
 int EnerModul::ENERinit_Comm(int n, bool withConfig, unsigned short tries) {
   if (!validModule(n) || isENERconnected(n) == 1) return 0;
   if (exchange(n, '4', tries) != 0 || isENERconnected(n) != 1) return 0;
-  if (withConfig) {
-    cfg_readENER_Config_fromFile(n);
-    ENERcheckIfConfiged(n);
-  }
+  if (withConfig && takeSectionAtIdentification(n)) ENERcheckIfConfiged(n);
   return 1;
 }
 

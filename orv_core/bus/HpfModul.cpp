@@ -407,13 +407,34 @@ void HpfModul::HPFcheckIfConfiged() {
   }
 }
 
+bool HpfModul::takeSectionAtIdentification() {
+  orvDatas* store = moduleStore();
+  if (store == nullptr) return true;
+  hp_global_config_t cfg = heldConfig();
+  const SectionFound found = takeSectionFound(
+      HPF_SECTION, HPF_KEY_TABLE, &cfg,
+      [store](hp_global_config_t* r, std::vector<int>* missing) {
+        return store->readHPF_Config_fromFile(r, missing) == 1;
+      },
+      [this](hp_global_config_t* module) {
+        const int address = readUnderLock(configLock_, -1,
+            [&] { return static_cast<int>(proc_.rs485_id & 0xFF); });
+        return address >= 0 &&
+               fetchModuleRecord(link_, busSpeed(), address, 'i', 'i', module, sizeof *module);
+      },
+      [](hp_global_config_t* taken, const hp_global_config_t& held) {
+        keepHeldSettings(taken, held);
+      },
+      0, sizeof cfg);
+  if (found == SectionFound::None) cfg_readHPF_Config_fromFile();
+  else if (found != SectionFound::NotRead) cfg_setHPF_Config(found == SectionFound::Filled, &cfg);
+  return found != SectionFound::ModuleUnread;
+}
+
 int HpfModul::HPFinit_Comm(bool withConfig, unsigned short tries) {
   if (isHPFconnected() == 1) return 0;
   if (exchange('f', tries) != 0 || isHPFconnected() != 1) return 0;
-  if (withConfig) {
-    cfg_readHPF_Config_fromFile();
-    HPFcheckIfConfiged();
-  }
+  if (withConfig && takeSectionAtIdentification()) HPFcheckIfConfiged();
   return 1;
 }
 

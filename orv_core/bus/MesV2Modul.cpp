@@ -418,13 +418,30 @@ void MesV2Modul::CMcheckIfConfiged() {
   }
 }
 
+bool MesV2Modul::takeSectionAtIdentification() {
+  orvDatas* store = moduleStore();
+  if (store == nullptr) return true;
+  cm_config_t cfg = heldConfig();
+  const SectionFound found = takeSectionFound(
+      MESV2_SECTION, MESV2_KEY_TABLE, &cfg,
+      [store](cm_config_t* r, std::vector<int>* missing) {
+        return store->readMESv2_Config_fromFile(*r, missing) == 1;
+      },
+      [this](cm_config_t* card) {
+        return fetchModuleRecord(link_, busSpeed(), kAddress, CMD_GET_CONFIG, CMD_GET_CONFIG, card,
+                                 sizeof *card);
+      },
+      [](cm_config_t* taken, const cm_config_t& held) { keepHeldSettings(taken, held); }, 0,
+      sizeof cfg);
+  if (found == SectionFound::None) cfg_readCM_Config_fromFile();
+  else if (found != SectionFound::NotRead) cfg_setCM_Config(found == SectionFound::Filled, &cfg);
+  return found != SectionFound::ModuleUnread;
+}
+
 int MesV2Modul::CMinit_Comm(bool withConfig, unsigned short tries) {
   if (isCMconnected() == 1) return 0;
   if (exchange(CMD_IDENT, tries) != 0 || isCMconnected() != 1) return 0;
-  if (withConfig) {
-    cfg_readCM_Config_fromFile();
-    CMcheckIfConfiged();
-  }
+  if (withConfig && takeSectionAtIdentification()) CMcheckIfConfiged();
   return 1;
 }
 

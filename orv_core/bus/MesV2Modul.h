@@ -198,6 +198,12 @@ private:
   bool buildPayload(uint8_t command, std::vector<unsigned char>* payload, uint32_t* carried);
   // A copy of the configuration, taken under its lock.
   cm_config_t heldConfig();
+  // At identification: the section as config.conf holds it becomes the configuration, a
+  // key it lacks taking the card's own value (read with 14), the section then stored whole
+  // (busClient.h). False when keys were lacking and the card's record did not come: the
+  // configuration then holds the defaults for them, config.conf stays as it was, and no
+  // handshake or marked push follows.
+  bool takeSectionAtIdentification();
 
   CComRS485* link_;
   mutable ModuleLock configLock_;

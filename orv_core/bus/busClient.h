@@ -10,6 +10,7 @@
 
 #include "CComRS485.h"
 #include "busFrame.h"
+#include "modules_config.h"
 
 class orvDatas;
 
@@ -255,6 +256,62 @@ int exchangeFrame(CComRS485* link, unsigned speed, const BusFrame& request, int 
 // Checks a reply's framing (length field, CRC, and the address byte when `address` >= 0)
 // and hands back its code and payload. 0 valid, -1 rejected.
 int acceptReply(const unsigned char* reply, int length, int address, BusFrame* out);
+
+// A module section that config.conf holds in part (a key of the module's table missing or
+// empty) never gives the module a default over its own setting: at its identification the
+// client reads the module's configuration record and the missing keys take the module's
+// values, the section then stored whole, before any push or handshake. These are its steps.
+//
+// Reads a module's configuration record with `command` at `speed`, its reply `replyCode`
+// carrying exactly `size` bytes, without the client taking it over: true when it came.
+bool fetchModuleRecord(CComRS485* link, unsigned speed, int address, unsigned char command,
+                       unsigned char replyCode, void* record, size_t size);
+// The fields of keys `ids` of `table` whose offset lies in [from, to) take their value in
+// `module`, the record as the module holds it (of the same type as `record`): each one the
+// server could set the key to as well (a value the screens offer, a bus speed the port
+// opens); any other keeps the value `record` holds (its default).
+void takeModuleFields(const ModuleKeyTable& table, const std::vector<int>& ids, void* record,
+                      const void* module, size_t from, size_t to);
+// The console line of a section filled in from its module; and of one whose module's record
+// did not come: nothing is sent to the module nor taken from it then, and when a mark
+// promised it settings the journal says that they wait for its next identification.
+void reportPartialSectionFilled(const std::string& section, size_t keys);
+void reportPartialSectionUnread(const std::string& section);
+
+// What the identification found of a module's section in config.conf.
+enum class SectionFound {
+  NotRead,       // the store's key lock timed out: the client keeps its record
+  None,          // no key of the module: the defaults, as for a module new to the controller
+  Whole,         // every key: `cfg` holds the section
+  Filled,        // some keys: `cfg` holds them and the module's values for the others
+  ModuleUnread,  // some keys, the module's record did not come: `cfg` has defaults for the others
+};
+// The section into `cfg` (the client's record as the base): `read(cfg, missing)` is the
+// store's read listing the keys the section lacks, `fetch(module)` reads the module's own
+// record into `module` (false when it did not come), and `keepSound(taken, held)` puts the
+// held setting in place of one of `taken` that is no number or beyond what it can be (the
+// client's rule for a record read back); the fields of the module's record lie in
+// [from, to) of `cfg`.
+template <typename Record, typename Read, typename Fetch, typename KeepSound>
+SectionFound takeSectionFound(const std::string& section, const ModuleKeyTable& table, Record* cfg,
+                              Read read, Fetch fetch, KeepSound keepSound, size_t from, size_t to) {
+  std::vector<int> missing;
+  if (!read(cfg, &missing)) return SectionFound::NotRead;
+  if (missing.size() == table.count) return SectionFound::None;
+  if (missing.empty()) return SectionFound::Whole;
+  Record module = *cfg;
+  if (!fetch(&module)) {
+    reportPartialSectionUnread(section);
+    return SectionFound::ModuleUnread;
+  }
+  // Only the keys the section lacks change: what config.conf holds is not judged again.
+  Record taken = *cfg;
+  takeModuleFields(table, missing, &taken, &module, from, to);
+  keepSound(&taken, *cfg);
+  *cfg = taken;
+  reportPartialSectionFilled(section, missing.size());
+  return SectionFound::Filled;
+}
 
 // The configuration store of the object registry; nullptr before the core registered it.
 orvDatas* moduleStore();

@@ -173,13 +173,16 @@ TEST(EnerModul, RepliesAreCheckedBeforeAnythingIsStored) {
 
 // Module 1 at address 7: the side that holds a commissioned configuration gives it to
 // the other; the section keys of the measuring blocks end in "BP" and the block number.
+// The section holds a few of the module's keys only: the identification first reads the
+// module's record to fill in the others (one read more than the handshake's), and a push
+// carries the module's own values for them.
 TEST(EnerModul, HandshakePullsOrPushesTheConfiguration) {
   const HandshakeCase cases[] = {
-      {"module configured, file not: pull", 1, 0, 1, 0,
+      {"module configured, file not: pull", 1, 0, 2, 0,
        " +++ ENER[1]_Receive Config from Modul for new ORV OK"},
-      {"file configured, module not: push", 0, 1, 0, 1,
+      {"file configured, module not: push", 0, 1, 1, 1,
        " +++ ENER[1]_Send Config from ORV to new Modul OK"},
-      {"both configured: nothing", 1, 1, 0, 0, nullptr},
+      {"both configured: nothing", 1, 1, 1, 0, nullptr},
   };
   for (const HandshakeCase& c : cases) {
     ModuleBench bench("module 7 energie configured=" + std::to_string(c.moduleConfigured) +
@@ -190,7 +193,7 @@ TEST(EnerModul, HandshakePullsOrPushesTheConfiguration) {
     ASSERT_TRUE(bench.sim->ready());
     EnerModul ener(&bench.link);
     expectHandshake(bench, 7, '7', '8', c, [&] { return ener.ENERinit_Comm(1, true); });
-    if (c.pulls) {
+    if (c.moduleConfigured && !c.fileConfigured) {  // the module's record taken over
       EXPECT_TRUE(bench.configHas("Module_Energie_1", "z7_ENER_puissance_affectation_BP1=4"))
           << bench.configText();
       EXPECT_TRUE(bench.configHas("Module_Energie_1", "z7_ENER_pression_type=10"));
@@ -202,6 +205,7 @@ TEST(EnerModul, HandshakePullsOrPushesTheConfiguration) {
       ASSERT_EQ(wire.size(), 77u);
       EXPECT_EQ(Bytes(wire.begin(), wire.begin() + 4), (Bytes{0x07, 0x46, 0x00, 0x38}));
       EXPECT_EQ(wire[6 + 4], 6) << "block 2 assignment from the file";
+      EXPECT_EQ(wire[6 + 3], 4) << "block 1 assignment: the module's, not the default 0";
     }
     EXPECT_EQ(ener.ENERtotalConnected(), 1);
     EXPECT_EQ(ener.orvcomm_sendNextCmdToAllENER(), 1) << c.what;

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -146,13 +147,16 @@ TEST(HpfModul, RepliesAreCheckedBeforeAnythingIsStored) {
   }
 }
 
+// The section holds a few of the module's keys only: the identification first reads the
+// module's record to fill in the others (one read more than the handshake's), and a push
+// carries the module's own values for them.
 TEST(HpfModul, HandshakePullsOrPushesTheConfiguration) {
   const HandshakeCase cases[] = {
-      {"module configured, file not: pull", 1, 0, 1, 0,
+      {"module configured, file not: pull", 1, 0, 2, 0,
        " +++ HPF_Receive Config from Modul for new ORV OK"},
-      {"file configured, module not: push", 0, 1, 0, 1,
+      {"file configured, module not: push", 0, 1, 1, 1,
        " +++ HPF_Send Config from ORV to new Modul OK"},
-      {"neither configured: nothing", 0, 0, 0, 0, nullptr},
+      {"neither configured: nothing", 0, 0, 1, 0, nullptr},
   };
   for (const HandshakeCase& c : cases) {
     ModuleBench bench("module 5 hpf configured=" + std::to_string(c.moduleConfigured) +
@@ -162,7 +166,7 @@ TEST(HpfModul, HandshakePullsOrPushesTheConfiguration) {
     ASSERT_TRUE(bench.sim->ready());
     HpfModul hpf(&bench.link);
     expectHandshake(bench, 5, 'i', 'j', c, [&] { return hpf.HPFinit_Comm(true); });
-    if (c.pulls) {
+    if (c.moduleConfigured && !c.fileConfigured) {  // the module's record taken over
       EXPECT_TRUE(bench.configHas("Module_HPF", "z0_HPF-CONFIG_TES=33.5")) << bench.configText();
       EXPECT_TRUE(bench.configHas("Module_HPF", "z0_HPF_CONFIG_V_MP_Kw_1=7"));
       EXPECT_TRUE(bench.configHas("Module_HPF", "z0_HPF-CONFIG_HP_Max=45"));
@@ -172,6 +176,8 @@ TEST(HpfModul, HandshakePullsOrPushesTheConfiguration) {
       ASSERT_EQ(sent.size(), 138u);
       EXPECT_EQ(sent[0], 1);
       EXPECT_FLOAT_EQ(payloadFloat(sent, 124), 40.0f);
+      EXPECT_FLOAT_EQ(payloadFloat(sent, offsetof(hp_global_config_t, TES)), 33.5f)
+          << "the default of a key the section lacks";
     }
   }
 }

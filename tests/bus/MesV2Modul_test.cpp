@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -152,30 +153,36 @@ TEST(MesV2Modul, RepliesFromAnotherAddressAreNeverTaken) {
 }
 
 // At detection the side that holds a commissioned configuration gives it to the other.
+// The section holds a few of the card's keys only: the identification first reads the
+// card's record to fill in the others (one read more than the handshake's), and a push
+// carries the card's own values for them.
 TEST(MesV2Modul, HandshakePullsOrPushesTheConfiguration) {
   const HandshakeCase cases[] = {
-      {"card configured, file not: pull", 1, 0, 1, 0,
+      {"card configured, file not: pull", 1, 0, 2, 0,
        " +++ CMv2_Receive Config from Modul for new ORV OK"},
-      {"file configured, card not: push", 0, 1, 0, 1,
+      {"file configured, card not: push", 0, 1, 1, 1,
        " +++ CMv2_Send Config from ORV to new Modul OK"},
-      {"both configured: nothing", 1, 1, 0, 0, nullptr},
+      {"both configured: nothing", 1, 1, 1, 0, nullptr},
   };
   for (const HandshakeCase& c : cases) {
     ModuleBench bench("module 1 mesv2 configured=" + std::to_string(c.moduleConfigured) +
-                          "\nset 1 config tare 123.5\n",
+                          "\nset 1 config tare 123.5\nset 1 config p_max 50\n",
                       std::string(kFastCard) + "z2_CM_CONFIGURED=" +
                           std::to_string(c.fileConfigured) + "\nz2_CM_JAUGE_TARE_gr=42.5\n");
     ASSERT_TRUE(bench.sim->ready());
     MesV2Modul card(&bench.link);
     expectHandshake(bench, 1, 14, 15, c, [&] { return card.CMinit_Comm(true); });
     EXPECT_EQ(bench.requests(1, 12).size(), 1u) << c.what;
-    if (c.pulls) {
+    if (c.moduleConfigured && !c.fileConfigured) {  // the module's record taken over
       // The card's values, written in the typed-setter form.
       EXPECT_TRUE(bench.configHas("Module_Mesure_V2", "z2_CM_CONFIGURED=1")) << bench.configText();
       EXPECT_TRUE(bench.configHas("Module_Mesure_V2", "z2_CM_JAUGE_TARE_gr=123.5"));
     }
     if (c.pushes) {
       EXPECT_FLOAT_EQ(payloadFloat(bench.requests(1, 15)[0], 11), 42.5f);
+      EXPECT_FLOAT_EQ(payloadFloat(bench.requests(1, 15)[0], offsetof(cm_config_t, pressureMax)),
+                      50.0f)
+          << "the default of a key the section lacks";
     }
     EXPECT_EQ(card.CM_sendToORV(), 0) << c.what;
     EXPECT_EQ(bench.requests(1, 13).size(), 1u) << c.what << ": polls of 13 follow";

@@ -939,6 +939,65 @@ TEST(ModulsCenterQueues, AMarkWithoutItsSectionIsDroppedAndPushesNoDefaults) {
   }
 }
 
+// A mark whose section config.conf holds in part (the setting promised, none of the others)
+// pushes that setting with the module's own values for the rest, never the defaults of the
+// keys the section lacks (card pressure range 50 bar, not 30; HPF TES 38, not 32; ENERGIE
+// pressure range 20 bar, not 7), and the section is then stored whole. When the module's
+// configuration cannot be read, nothing goes to it and the mark waits, journalled.
+TEST(ModulsCenterQueues, AMarkOnASectionHeldInPartPushesTheModulesOwnValuesForTheRest) {
+  const struct {
+    const PushTarget& target;
+    const char* simField;  // orvbus-sim's name of a setting the section lacks
+    const char* key;       // its key
+    size_t offset;         // in the configuration write
+    float own;             // the module's value (the key's default differs)
+  } cases[] = {
+      {kTargets[0], "p_max", "z2_CM_PRESSURE_TYPE_BARmax", offsetof(cm_config_t, pressureMax), 50},
+      {kTargets[1], "tes", "z0_HPF-CONFIG_TES", offsetof(hp_global_config_t, TES), 38},
+      {kTargets[2], "p_max", "z6_ENER_pression_type", offsetof(ener_global_config_t, pressionType),
+       20},
+  };
+  for (bool readable : {true, false}) {
+    for (const auto& c : cases) {
+      const PushTarget& t = c.target;
+      SCOPED_TRACE(std::string(t.name) + (readable ? "" : ", its configuration unread"));
+      const std::string address = std::to_string(t.address);
+      CentreBench plant("module 1 mesv2 configured=1\nmodule 5 hpf configured=1\n"
+                        "module 6 energie configured=1\n" + garbledModules({0, 7, 8}) + "set " +
+                            address + " config " + c.simField + " " + settingText(c.own) + "\n",
+                        std::string("[") + t.section + "]\n" + t.key + "=6.5\n");
+      ASSERT_TRUE(plant.sim->ready());
+      JournalRecorder journal;
+      plant.box.write(kModulePushMarksPath, std::string(t.section) + "\n");
+      // The configuration read: 14 (0E), 'i' (69), '7' (37).
+      const char* readCode = t.type == ModulsCenter::TYPE_MESV2 ? "0E"
+                             : t.type == ModulsCenter::TYPE_HPF ? "69"
+                                                                : "37";
+      if (!readable) plant.sim->command("fault " + address + " silent all " + readCode);
+      ASSERT_EQ(plant.detect(), 3);
+      pass(plant);
+      const auto writes = plant.requests(t.address, t.writeCode);
+      const std::string own = std::string(c.key) + "=" + settingText(c.own);
+      if (!readable) {
+        EXPECT_TRUE(writes.empty()) << "defaults pushed";
+        EXPECT_EQ(plant.box.read(kModulePushMarksPath), std::string(t.section) + "\n");
+        EXPECT_FALSE(plant.configHas(t.section, own));
+        EXPECT_EQ(journal.lines(), std::vector<std::string>{
+                                       "201;" + std::string(t.journalName) +
+                                       ";reglages en attente differes (section incomplete, "
+                                       "module non lu);AUTO"});
+        continue;
+      }
+      ASSERT_FALSE(writes.empty()) << "the promised setting not pushed";
+      EXPECT_FLOAT_EQ(payloadFloat(writes.back(), t.offset), 6.5f);
+      EXPECT_FLOAT_EQ(payloadFloat(writes.back(), c.offset), c.own) << "a default pushed";
+      EXPECT_TRUE(plant.configHas(t.section, own)) << plant.configText();
+      EXPECT_TRUE(plant.configHas(t.section, std::string(t.key) + "=6.5"));
+      EXPECT_EQ(plant.box.read(kModulePushMarksPath), "");
+    }
+  }
+}
+
 // config.conf's text with the setting of `t` at `value`, as a USB key or a backup brings it.
 std::string configWith(const CentreBench& plant, const PushTarget& t, const std::string& value) {
   std::string text = plant.configText();

@@ -1078,29 +1078,54 @@ TEST(ModulsCenterQueues, TheMarkIsOnTheFlashBeforeTheSettings) {
   }
 }
 
-// A change whose mark the flash does not take is not made: config.conf and memory keep the
-// settings in force, the journal says why, and whoever asked is told (nothing applied, a
-// restore refused).
+// A module's settings whose mark the flash does not take are not made: config.conf and
+// memory keep the module's section, the journal says why, and whoever asked is told. From
+// the server and at the wizard's finish the settings that need no mark go in all the same,
+// and each module key left out is journalled; a USB restore, one whole configuration, is
+// refused whole.
 TEST(ModulsCenterQueues, SettingsWhoseMarkCannotBeWrittenAreNotWritten) {
+  const PushTarget& card = kTargets[0];
   const PushTarget& hpf = kTargets[1];
-  CentreBench plant("module 5 hpf configured=1\n" + garbledModules({0, 1, 6, 7, 8}));
+  CentreBench plant("module 1 mesv2 configured=1\nmodule 5 hpf configured=1\n" +
+                    garbledModules({0, 6, 7, 8}));
   ASSERT_TRUE(plant.sim->ready());
   JournalRecorder journal;
-  ASSERT_EQ(plant.detect(), 1);
+  ASSERT_EQ(plant.detect(), 2);
   plant.box.mkdirs(kModulePushMarksPath);
-  const std::string before = plant.configText();
+  const std::string hpfBefore = plant.section(hpf.section);
+  const std::string cardBefore = plant.section(card.section);
+  const int heightId = orvDatas::getCFG_ID_fromKeyString("CONFIG_HEIGHT");
   const int tankId = orvDatas::getCFG_ID_fromKeyString("CONFIG_TANK_NUMBER");
-  const int tanks = plant.store->getCFG_struct(tankId).intValue;
-  std::list<std::pair<std::string, std::string>> pairs{{hpf.key, "3.5"},
-                                                       {"CONFIG_TANK_NUMBER", "2"}},
+  std::list<std::pair<std::string, std::string>> pairs{{hpf.key, "3.5"}, {"CONFIG_HEIGHT", "800"}},
       applied;
   plant.store->dispatchNetCFG_List(pairs, &applied);
-  EXPECT_TRUE(applied.empty());
+  EXPECT_EQ(applied, (std::list<std::pair<std::string, std::string>>{{"CONFIG_HEIGHT", "800"}}));
+  EXPECT_EQ(plant.store->getCFG_struct(heightId).intValue, 800);
+  EXPECT_TRUE(plant.configHas("General", "CONFIG_HEIGHT=800"));
+
+  orvDatas::ModuleMarks announce, unmarked;
+  announce.mesV2 = true;
+  EXPECT_EQ(plant.store->storeEntries(
+                [&](orv_configFile&, std::vector<orvDatas::PlannedEntry>& entries) {
+                  entries.push_back({card.section, card.key, "321"});
+                  entries.push_back({"General", "CONFIG_TANK_NUMBER", "2"});
+                },
+                &announce, &unmarked),
+            1);
+  EXPECT_TRUE(unmarked.mesV2);
+  EXPECT_EQ(plant.store->getCFG_struct(tankId).intValue, 2);
+
+  const std::string before = plant.configText();
   EXPECT_EQ(plant.store->replaceConfigText(configWith(plant, hpf, "9")), 0);
   EXPECT_EQ(plant.configText(), before);
-  EXPECT_EQ(plant.store->getCFG_struct(tankId).intValue, tanks);
+  EXPECT_EQ(plant.section(hpf.section), hpfBefore);
+  EXPECT_EQ(plant.section(card.section), cardBefore);
+  EXPECT_TRUE(plant.requests(hpf.address, hpf.writeCode).empty());
   const std::string lost = "201;HPF;reglages en attente non enregistres;AUTO";
-  EXPECT_EQ(journal.lines(), (std::vector<std::string>{lost, lost}));
+  EXPECT_EQ(journal.lines(),
+            (std::vector<std::string>{
+                lost, "201;z0_HPF-CONFIG_DifUp;3.5 refuse (modules_pending.conf non enregistre);NET",
+                "201;MESURE V2;reglages en attente non enregistres;AUTO", lost}));
 }
 
 // The hourly energy counter reset and a push of ENERGIE module 0, queued in either order

@@ -247,6 +247,9 @@ public:
   // 1 read, 0 when the key lock timed out (nothing read).
   int readMESv2_Config_fromFile(cm_config_t& cfg, std::vector<int>* missing = nullptr);
   int writeMESv2_Config_toFile(cm_config_t& cfg);
+  // As the section write, but only the keys `ids` of the record (ids of the section's key
+  // table): the other keys keep what the file holds, in the form it holds them.
+  int writeMESv2_Keys_toFile(const cm_config_t& cfg, const std::vector<int>& ids);
   void cleanMESv2_Config();
   int readMESv1_Config_fromFile(cmV1_config_t* cfg);
   int writeMESv1_Config_toFile(cmV1_config_t* cfg);

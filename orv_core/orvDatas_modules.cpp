@@ -176,6 +176,11 @@ int orvDatas::writeMESv2_Config_toFile(cm_config_t& cfg) {
                       plainKey);
 }
 
+int orvDatas::writeMESv2_Keys_toFile(const cm_config_t& cfg, const std::vector<int>& ids) {
+  return writeSection(*this, "writeMESv2_Keys_toFile", MESV2_SECTION, MESV2_KEY_TABLE, &cfg,
+                      plainKey, &ids);
+}
+
 void orvDatas::cleanMESv2_Config() {
   if (!lock_ORVconfig()) return lockTimeout("cleanMESv2_Config");
   ORV_FileConfig_ptr()->delSection(MESV2_SECTION);

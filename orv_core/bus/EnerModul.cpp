@@ -568,6 +568,7 @@ bool EnerModul::takeSectionAtIdentification(int n) {
   orvDatas* store = moduleStore();
   energyORV_cfg_t cfg;
   if (store == nullptr || !cfg_getENER_Config(n, &cfg)) return true;
+  std::vector<int> missing;
   // The module holds the record it is sent; the keys around it (the voltage watch, the
   // blocks' shares) are the controller's own and take their defaults.
   const SectionFound found = takeSectionFound(
@@ -583,9 +584,13 @@ bool EnerModul::takeSectionAtIdentification(int n) {
       [n](energyORV_cfg_t* taken, const energyORV_cfg_t& held) {
         keepHeldSettings(n, &taken->module, held.module);
       },
-      offsetof(energyORV_cfg_t, module), sizeof cfg);
+      offsetof(energyORV_cfg_t, module), sizeof cfg, missing);
   if (found == SectionFound::None) cfg_readENER_Config_fromFile(n);
-  else if (found != SectionFound::NotRead) cfg_setENER_Config(n, found == SectionFound::Filled, &cfg);
+  else if (found != SectionFound::NotRead) cfg_setENER_Config(n, false, &cfg);
+  if (found == SectionFound::Filled) {
+    std::lock_guard<std::mutex> turn(fileWrite_);
+    store->writeENER_Keys_toFile(n, cfg, missing);
+  }
   return found != SectionFound::ModuleUnread;
 }
 

@@ -210,7 +210,8 @@ private:
   unsigned busSpeed(int n);
   // At identification of module n: the section as config.conf holds it becomes the
   // configuration, a key of the module's record it lacks taking the module's own value
-  // (read with '7'), the section then stored whole (busClient.h). False when keys were
+  // (read with '7'), stored then, the section's other keys left as the file holds them
+  // (busClient.h). False when keys were
   // lacking and the module's record did not come: the configuration then holds the defaults
   // for them, config.conf stays as it was, and no handshake or marked push follows.
   bool takeSectionAtIdentification(int n);

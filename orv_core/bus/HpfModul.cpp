@@ -411,6 +411,7 @@ bool HpfModul::takeSectionAtIdentification() {
   orvDatas* store = moduleStore();
   if (store == nullptr) return true;
   hp_global_config_t cfg = heldConfig();
+  std::vector<int> missing;
   const SectionFound found = takeSectionFound(
       HPF_SECTION, HPF_KEY_TABLE, &cfg,
       [store](hp_global_config_t* r, std::vector<int>* missing) {
@@ -425,9 +426,13 @@ bool HpfModul::takeSectionAtIdentification() {
       [](hp_global_config_t* taken, const hp_global_config_t& held) {
         keepHeldSettings(taken, held);
       },
-      0, sizeof cfg);
+      0, sizeof cfg, missing);
   if (found == SectionFound::None) cfg_readHPF_Config_fromFile();
-  else if (found != SectionFound::NotRead) cfg_setHPF_Config(found == SectionFound::Filled, &cfg);
+  else if (found != SectionFound::NotRead) cfg_setHPF_Config(false, &cfg);
+  if (found == SectionFound::Filled) {
+    std::lock_guard<std::mutex> turn(fileWrite_);
+    store->writeHPF_Keys_toFile(cfg, missing);
+  }
   return found != SectionFound::ModuleUnread;
 }
 

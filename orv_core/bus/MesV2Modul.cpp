@@ -422,6 +422,7 @@ bool MesV2Modul::takeSectionAtIdentification() {
   orvDatas* store = moduleStore();
   if (store == nullptr) return true;
   cm_config_t cfg = heldConfig();
+  std::vector<int> missing;
   const SectionFound found = takeSectionFound(
       MESV2_SECTION, MESV2_KEY_TABLE, &cfg,
       [store](cm_config_t* r, std::vector<int>* missing) {
@@ -432,9 +433,13 @@ bool MesV2Modul::takeSectionAtIdentification() {
                                  sizeof *card);
       },
       [](cm_config_t* taken, const cm_config_t& held) { keepHeldSettings(taken, held); }, 0,
-      sizeof cfg);
+      sizeof cfg, missing);
   if (found == SectionFound::None) cfg_readCM_Config_fromFile();
-  else if (found != SectionFound::NotRead) cfg_setCM_Config(found == SectionFound::Filled, &cfg);
+  else if (found != SectionFound::NotRead) cfg_setCM_Config(false, &cfg);
+  if (found == SectionFound::Filled) {
+    std::lock_guard<std::mutex> turn(fileWrite_);
+    store->writeMESv2_Keys_toFile(cfg, missing);
+  }
   return found != SectionFound::ModuleUnread;
 }
 

@@ -199,8 +199,8 @@ private:
   // A copy of the configuration, taken under its lock.
   cm_config_t heldConfig();
   // At identification: the section as config.conf holds it becomes the configuration, a
-  // key it lacks taking the card's own value (read with 14), the section then stored whole
-  // (busClient.h). False when keys were lacking and the card's record did not come: the
+  // key it lacks taking the card's own value (read with 14), stored then, the section's other
+  // keys left as the file holds them (busClient.h). False when keys were lacking and the card's record did not come: the
   // configuration then holds the defaults for them, config.conf stays as it was, and no
   // handshake or marked push follows.
   bool takeSectionAtIdentification();

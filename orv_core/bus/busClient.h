@@ -260,7 +260,9 @@ int acceptReply(const unsigned char* reply, int length, int address, BusFrame* o
 // A module section that config.conf holds in part (a key of the module's table missing or
 // empty) never gives the module a default over its own setting: at its identification the
 // client reads the module's configuration record and the missing keys take the module's
-// values, the section then stored whole, before any push or handshake. These are its steps.
+// values, which are then stored (the other keys keep the form the file holds them in: a
+// rewrite in the typed form would round a value written by hand), before any push or
+// handshake. These are its steps.
 //
 // Reads a module's configuration record with `command` at `speed`, its reply `replyCode`
 // carrying exactly `size` bytes, without the client taking it over: true when it came.
@@ -283,7 +285,8 @@ enum class SectionFound {
   NotRead,       // the store's key lock timed out: the client keeps its record
   None,          // no key of the module: the defaults, as for a module new to the controller
   Whole,         // every key: `cfg` holds the section
-  Filled,        // some keys: `cfg` holds them and the module's values for the others
+  Filled,        // some keys: `cfg` holds them and the module's values for the others, whose
+                 // keys are to be stored (only they: the others keep the form the file has)
   ModuleUnread,  // some keys, the module's record did not come: `cfg` has defaults for the others
 };
 // The section into `cfg` (the client's record as the base): `read(cfg, missing)` is the
@@ -291,11 +294,11 @@ enum class SectionFound {
 // record into `module` (false when it did not come), and `keepSound(taken, held)` puts the
 // held setting in place of one of `taken` that is no number or beyond what it can be (the
 // client's rule for a record read back); the fields of the module's record lie in
-// [from, to) of `cfg`.
+// [from, to) of `cfg`. `missing` receives the keys the section lacks.
 template <typename Record, typename Read, typename Fetch, typename KeepSound>
 SectionFound takeSectionFound(const std::string& section, const ModuleKeyTable& table, Record* cfg,
-                              Read read, Fetch fetch, KeepSound keepSound, size_t from, size_t to) {
-  std::vector<int> missing;
+                              Read read, Fetch fetch, KeepSound keepSound, size_t from, size_t to,
+                              std::vector<int>& missing) {
   if (!read(cfg, &missing)) return SectionFound::NotRead;
   if (missing.size() == table.count) return SectionFound::None;
   if (missing.empty()) return SectionFound::Whole;

@@ -250,6 +250,15 @@ CfgType cfgKeyType(int id) {
   return ORV_CFG_KEYS[id].type;
 }
 
+std::string canonicalFluidName(std::string name) {
+  const std::string mix = ".mix";
+  if (name.size() >= mix.size() && name.compare(name.size() - mix.size(), mix.size(), mix) == 0)
+    for (size_t at; (at = name.find(mix)) != std::string::npos;) name.erase(at, mix.size());
+  if (name == "R507") return "R507A";
+  if (name == "R744") return "CO2";
+  return name;
+}
+
 bool cfgValueInWizardRange(int id, double value) {
   // The ranges of the wizard's spin boxes and scroll bars for these settings.
   static const struct {

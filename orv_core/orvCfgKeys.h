@@ -41,6 +41,12 @@ bool cfgTextFitsType(CfgType type, const std::string& text);
 // commissioned, is within.
 bool cfgValueInWizardRange(int id, double value);
 
+// The one name of the refrigerant a CONFIG_FLUID value names, as the configuration stores
+// it, the property library loads it and the passes and screens tell it by: without a ".mix"
+// ending, "R507" as "R507A" and "R744" as "CO2" (the wizard's "CO2 (R744)" and the library's
+// CO2 file), so that an older file or a server's "R744" is the CO2 plant it names.
+std::string canonicalFluidName(std::string name);
+
 // Key ids that the code names directly.
 enum CfgKeyId {
   CFG_FLAG_ALARM = 13,

@@ -12,6 +12,7 @@
 #include <map>
 #include <vector>
 
+#include "orvJournal.h"
 #include "orvModuleConfigPush.h"
 #include "orvPlatform.h"
 #include "orvSafeText.h"
@@ -190,7 +191,7 @@ int orvDatas::init_orvDatas() {
   if (!readORVconfigFile(configPath)) return 0;
 
   // A CO2 plant with neither cycle set runs transcritical.
-  if (getCFG_struct(CFG_FLUID).stringValue.find("CO2") != std::string::npos &&
+  if (canonicalFluidName(getCFG_struct(CFG_FLUID).stringValue).find("CO2") != std::string::npos &&
       getCFG_struct(CFG_TRANSCRITIQUE).intValue == 0 &&
       getCFG_struct(CFG_SUBCRITIQUE).intValue == 0) {
     int sub = 0, trans = 1;
@@ -380,10 +381,31 @@ bool orvDatas::sectionsChangedBy(orv_configFile& loaded, ModuleMarks* changed) {
   return true;
 }
 
-bool orvDatas::announceModuleChanges(const ModuleMarks& sections) {
+bool orvDatas::ModuleMarks::holds(const std::string& section) const {
+  if (section == MESV2_SECTION) return mesV2;
+  if (section == HPF_SECTION) return hpf;
+  for (int n = 0; n < 3; ++n)
+    if (section == enerSection(n)) return ener[n];
+  return false;
+}
+
+bool orvDatas::announceModuleChanges(const ModuleMarks& sections, ModuleMarks* unmarked) {
   ModuleConfigAnnounce announce = moduleConfigAnnounce();
-  if (!announce || !sections.any() || announce(sections.mesV2, sections.hpf, sections.ener))
-    return true;
+  if (!announce || !sections.any()) return true;
+  // One module at a time, so that the modules whose mark could not be written are known.
+  ModuleMarks announced, failed;
+  const bool none[3] = {false, false, false};
+  if (sections.mesV2 && !(announced.mesV2 = announce(true, false, none))) failed.mesV2 = true;
+  if (sections.hpf && !(announced.hpf = announce(false, true, none))) failed.hpf = true;
+  for (int n = 0; n < 3; ++n) {
+    if (!sections.ener[n]) continue;
+    bool one[3] = {false, false, false};
+    one[n] = true;
+    if (!(announced.ener[n] = announce(false, false, one))) failed.ener[n] = true;
+  }
+  if (unmarked) *unmarked = failed;
+  if (!failed.any()) return true;
+  withdrawModuleChanges(announced);
   std::printf("[orvDatas] reglages de module non ecrits: %s non enregistre\n",
               "/home/ORV/modules_pending.conf");
   std::fflush(stdout);
@@ -537,7 +559,7 @@ int orvDatas::saveConfigFile(const std::string& path) {
 
 int orvDatas::changeAndSave(const std::function<void(std::vector<PlannedEntry>&)>& plan,
                             bool save, bool* changed, bool evenUnchanged,
-                            const ModuleMarks* announce) {
+                            const ModuleMarks* announce, ModuleMarks* leftOut) {
   if (changed) *changed = false;
   // The file lock makes the writers of the settings one at a time, from the plan to memory
   // taking the entries: nothing else changes them meanwhile, so the file written is memory
@@ -570,9 +592,34 @@ int orvDatas::changeAndSave(const std::function<void(std::vector<PlannedEntry>&)
     return 1;
   }
   // The pushes of the module sections it changes are on the flash before it.
-  if (!announceModuleChanges(announced)) {
-    unlock_FILEconfig();
-    return 0;
+  ModuleMarks unmarked;
+  if (!announceModuleChanges(announced, &unmarked)) {
+    if (!leftOut || !unmarked.any()) {
+      unlock_FILEconfig();
+      return 0;
+    }
+    // The sections whose mark could not be written stay as they are; the rest goes in.
+    *leftOut = unmarked;
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [&](const PlannedEntry& e) { return unmarked.holds(e.section); }),
+                  entries.end());
+    announced.mesV2 = announced.mesV2 && !unmarked.mesV2;
+    announced.hpf = announced.hpf && !unmarked.hpf;
+    for (int n = 0; n < 3; ++n) announced.ener[n] = announced.ener[n] && !unmarked.ener[n];
+    if (!lock_ORVconfig()) {
+      unlock_FILEconfig();
+      return -1;
+    }
+    next = config;
+    differs = false;
+    for (const auto& e : entries)
+      if (next.setVar(e.keyword, e.value, e.section, "")) differs = true;
+    unlock_ORVconfig();
+    if (changed) *changed = differs;
+    if ((!differs && !evenUnchanged) || !announceModuleChanges(announced)) {
+      unlock_FILEconfig();
+      return differs || evenUnchanged ? 0 : 1;
+    }
   }
   bool inPlace = false;
   const int written = orvFileReplace(configPath.c_str(), next.fileText(), -1, &inPlace);
@@ -595,9 +642,9 @@ int orvDatas::changeAndSave(const std::function<void(std::vector<PlannedEntry>&)
 
 int orvDatas::storeEntries(
     const std::function<void(orv_configFile& live, std::vector<PlannedEntry>&)>& plan,
-    const ModuleMarks* announce) {
+    const ModuleMarks* announce, ModuleMarks* leftOut) {
   return changeAndSave([&](std::vector<PlannedEntry>& entries) { plan(config, entries); }, true,
-                       nullptr, true, announce);
+                       nullptr, true, announce, leftOut);
 }
 
 void orvDatas::takeEntries(const std::vector<PlannedEntry>& entries) {
@@ -865,6 +912,9 @@ int orvDatas::dispatchNetCFG_List(std::list<std::pair<std::string, std::string>>
   ModuleMarks everyModule;
   everyModule.mesV2 = everyModule.hpf = true;
   for (bool& ener : everyModule.ener) ener = true;
+  // A module whose mark cannot be written keeps its settings: its pairs alone are refused.
+  ModuleMarks unmarked;
+  std::vector<std::string> takenSections;  // the section of each pair taken
   const int saved = changeAndSave([&](std::vector<PlannedEntry>& entries) {
     // The network pairs are judged over the stored values and taken all together or not
     // at all: the device must never be left on a new address with its old mask.
@@ -875,13 +925,28 @@ int orvDatas::dispatchNetCFG_List(std::list<std::pair<std::string, std::string>>
       if (section.empty()) continue;
       entries.push_back({section, p.first, p.second});
       taken.push_back(p);
+      takenSections.push_back(section);
     }
-  }, true, nullptr, false, &everyModule);
+  }, true, nullptr, false, &everyModule, &unmarked);
   // Once the file holds the set, it is in force, also when the folder could not be synced.
   if (saved == 1 || saved == 2) {
     if (saved == 2)
       std::printf("[orvDatas] dispatchNetCFG_List: %s\n", changeResultText(saved).c_str());
-    if (applied) applied->swap(taken);
+    std::list<std::pair<std::string, std::string>> kept;
+    auto section = takenSections.begin();
+    for (const auto& t : taken) {
+      if (!unmarked.holds(*section++)) {
+        kept.push_back(t);
+        continue;
+      }
+      const std::string why = t.second + " refuse (modules_pending.conf non enregistre)";
+      std::printf("[orvDatas] dispatchNetCFG_List: %s %s\n", t.first.c_str(), why.c_str());
+      writeJournal(kJournalLogError, t.first.c_str(), why.c_str(), "NET");
+    }
+    marks.mesV2 = marks.mesV2 && !unmarked.mesV2;
+    marks.hpf = marks.hpf && !unmarked.hpf;
+    for (int n = 0; n < 3; ++n) marks.ener[n] = marks.ener[n] && !unmarked.ener[n];
+    if (applied) applied->swap(kept);
     sendModuleConfigs(marks);
   } else {
     std::printf("[orvDatas] dispatchNetCFG_List: rien applique, %s\n",

@@ -57,6 +57,8 @@ public:
     bool hpf = false;
     bool ener[3] = {false, false, false};
     bool any() const { return mesV2 || hpf || ener[0] || ener[1] || ener[2]; }
+    // Whether `section` ("Module_HPF", ...) is one of those marked here.
+    bool holds(const std::string& section) const;
   };
 
   // Prints "[orvDatas] Started" and loads the configuration (init_orvDatas).
@@ -160,17 +162,20 @@ public:
   // With `announce`, the pushes of the module sections among it that the entries change are
   // announced first (the modules' marks on the flash before the file, see
   // orvModuleConfigPush.h): when a mark cannot be written nothing is stored (0), and the
-  // caller hands the sections to the modules once stored.
+  // caller hands the sections to the modules once stored. With `leftOut` too, only the
+  // entries of the sections whose mark could not be written are left out, listed there,
+  // and the others are stored.
   int storeEntries(
       const std::function<void(orv_configFile& live, std::vector<PlannedEntry>&)>& plan,
-      const ModuleMarks* announce = nullptr);
+      const ModuleMarks* announce = nullptr, ModuleMarks* leftOut = nullptr);
   // Id of a keyword of section "General" (exact match), -1 when none. No lock, no data.
   static int getCFG_ID_fromKeyString(const std::string& keyword);
 
   // Applies keyword/value pairs received from the server: each goes to its module section
   // or to "General", and the file is rewritten once when something changed, the pushes of
-  // the module sections it changes announced first (none is applied when a module's mark
-  // cannot be written). A pair that
+  // the module sections it changes announced first. The pairs of a module whose mark cannot
+  // be written are refused, each journalled (event 201, the key, its value and why, "NET");
+  // the others are applied. A pair that
   // netCFG_refusal() refuses is left out with a console trace, and so are all the network
   // pairs when the set they make over the stored values is not usable as a whole
   // (networkSetRefusal() against the stored set), judged under the same hold of the locks
@@ -235,20 +240,28 @@ public:
   // sets every key from the record and rewrites the file, as one change (storeEntries()):
   // 1 when the file holds them, or 0 when it could not be written or a lock timed out,
   // memory then holding what the file holds. A clean removes the keys from memory only.
-  int readMESv2_Config_fromFile(cm_config_t& cfg);
+  // The module sections' reads: every key of the module's table into `cfg`, a key the
+  // section lacks (or holds empty) as its default, inserted in memory. With `missing`, such
+  // keys are listed there by id instead and memory takes nothing (the record still gets the
+  // default): the module clients fill a section held in part with the module's own values.
+  // 1 read, 0 when the key lock timed out (nothing read).
+  int readMESv2_Config_fromFile(cm_config_t& cfg, std::vector<int>* missing = nullptr);
   int writeMESv2_Config_toFile(cm_config_t& cfg);
+  // As the section write, but only the keys `ids` of the record (ids of the section's key
+  // table): the other keys keep what the file holds, in the form it holds them.
+  int writeMESv2_Keys_toFile(const cm_config_t& cfg, const std::vector<int>& ids);
   void cleanMESv2_Config();
   int readMESv1_Config_fromFile(cmV1_config_t* cfg);
   int writeMESv1_Config_toFile(cmV1_config_t* cfg);
   void cleanMESv1_Config();
-  int readHPF_Config_fromFile(hp_global_config_t* cfg);
+  int readHPF_Config_fromFile(hp_global_config_t* cfg, std::vector<int>* missing = nullptr);
   int writeHPF_Config_toFile(hp_global_config_t* cfg);
   // As the section write, but only the keys `ids` of the record (ids of the section's key
   // table): the other keys keep what the file holds, whoever wrote them meanwhile.
   int writeHPF_Keys_toFile(const hp_global_config_t& cfg, const std::vector<int>& ids);
   void cleanHPF_Config();
   // ENERGIE module n = 0..2, section "Module_Energie_<n>"; other n do nothing (0).
-  int readENER_Config_fromFile(int n, energyORV_cfg_t* cfg);
+  int readENER_Config_fromFile(int n, energyORV_cfg_t* cfg, std::vector<int>* missing = nullptr);
   int writeENER_Config_toFile(int n, energyORV_cfg_t* cfg);
   int writeENER_Keys_toFile(int n, const energyORV_cfg_t& cfg, const std::vector<int>& ids);
   void cleanENER_Config();
@@ -288,15 +301,19 @@ private:
   // too); 0 not written (memory unchanged); -1 a lock timed out.
   // With `evenUnchanged`, the file is rewritten also when no entry differs from memory.
   // With `announce`, the module sections among it that the entries change are announced
-  // before the file is written (announceModuleChanges()), 0 when that failed.
+  // before the file is written (announceModuleChanges()), 0 when that failed; with
+  // `leftOut` too, the entries of the sections whose mark could not be written are left out
+  // instead (those sections listed there) and the others written.
   int changeAndSave(const std::function<void(std::vector<PlannedEntry>&)>& plan,
                     bool save = true, bool* changed = nullptr, bool evenUnchanged = false,
-                    const ModuleMarks* announce = nullptr);
-  // The pushes of `sections` announced to the module centre's hook, their marks written
-  // before the file that holds their settings: true when done (or nothing to announce, or no
-  // hook), false with a console trace when a mark could not be written. `withdraw...` ends
-  // the announcements of a write that did not go in.
-  static bool announceModuleChanges(const ModuleMarks& sections);
+                    const ModuleMarks* announce = nullptr, ModuleMarks* leftOut = nullptr);
+  // The pushes of `sections` announced to the module centre's hook, each module's on its
+  // own, their marks written before the file that holds their settings: true when done (or
+  // nothing to announce, or no hook), false with a console trace when a mark could not be
+  // written, the others then withdrawn and, with `unmarked`, the modules whose mark could not
+  // be written listed there. `withdraw...` ends the announcements of a write that did not
+  // go in.
+  static bool announceModuleChanges(const ModuleMarks& sections, ModuleMarks* unmarked = nullptr);
   static void withdrawModuleChanges(const ModuleMarks& sections);
   // The module sections that loading `loaded` in place of memory would change, in
   // `changed`; false when the key lock timed out.

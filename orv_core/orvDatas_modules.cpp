@@ -49,13 +49,16 @@ bool fieldHolds(const ModuleKeyDef& def, double value) {
 
 // Every key reads the number its whole value holds, narrowed to its field (a fraction is
 // dropped for an integer field); unsigned keys go through double, which holds every u32
-// exactly. A missing key takes its default in memory and an empty one reads as the default.
+// exactly. A missing key takes its default in memory and an empty one reads as the default;
+// with `missing`, both are listed there by id instead, the record taking the default and
+// memory nothing (a section held in part: its reader fills them in from the module).
 // A value that is no number, one the field cannot hold, or a bus speed the serial port
 // cannot open (the module would never be reached again) goes to the module as the key's
 // default with a console trace. Any other value is kept as stored, also one the screens do
 // not offer: the module runs with it, and a setting of another key must not change it.
 void readKeys(orv_configFile& file, const std::string& section, const ModuleKeyTable& table,
-              void* record, const KeyName& keyOf, const KeyDefault& defaultOf, const char* what) {
+              void* record, const KeyName& keyOf, const KeyDefault& defaultOf, const char* what,
+              std::vector<int>* missing) {
   for (size_t i = 0; i < table.count; ++i) {
     const ModuleKeyDef& def = table.keys[i];
     const std::string key = keyOf(def);
@@ -63,7 +66,10 @@ void readKeys(orv_configFile& file, const std::string& section, const ModuleKeyT
     double value = fallback;
     orv_configFile::EntryIterator entry;
     const char* refusal = nullptr;
-    if (!file.findEntry(key, section, entry)) {
+    const bool held = file.findEntry(key, section, entry);
+    if (missing && (!held || entry->value.empty())) {
+      missing->push_back(def.id);
+    } else if (!held) {
       if (def.type == ModKeyType::F32 || def.type == ModKeyType::U32)
         file.set<double>(key, fallback, section);
       else
@@ -128,12 +134,13 @@ void lockTimeout(const char* what) {
 // file is rewritten (the writer takes the file lock, then the key lock).
 int readSection(orvDatas& store, const char* what, const std::string& section,
                 const ModuleKeyTable& table, void* record, const KeyName& keyOf,
-                const KeyDefault& defaultOf) {
+                const KeyDefault& defaultOf, std::vector<int>* missing = nullptr) {
+  if (missing) missing->clear();
   if (!store.lock_ORVconfig()) {
     lockTimeout(what);
     return 0;
   }
-  readKeys(*store.ORV_FileConfig_ptr(), section, table, record, keyOf, defaultOf, what);
+  readKeys(*store.ORV_FileConfig_ptr(), section, table, record, keyOf, defaultOf, what, missing);
   store.unlock_ORVconfig();
   return 1;
 }
@@ -159,14 +166,19 @@ int writeSection(orvDatas& store, const char* what, const std::string& section,
 
 }  // namespace
 
-int orvDatas::readMESv2_Config_fromFile(cm_config_t& cfg) {
+int orvDatas::readMESv2_Config_fromFile(cm_config_t& cfg, std::vector<int>* missing) {
   return readSection(*this, "readMESv2_Config_fromFile", MESV2_SECTION, MESV2_KEY_TABLE, &cfg,
-                     plainKey, plainDefault);
+                     plainKey, plainDefault, missing);
 }
 
 int orvDatas::writeMESv2_Config_toFile(cm_config_t& cfg) {
   return writeSection(*this, "writeMESv2_Config_toFile", MESV2_SECTION, MESV2_KEY_TABLE, &cfg,
                       plainKey);
+}
+
+int orvDatas::writeMESv2_Keys_toFile(const cm_config_t& cfg, const std::vector<int>& ids) {
+  return writeSection(*this, "writeMESv2_Keys_toFile", MESV2_SECTION, MESV2_KEY_TABLE, &cfg,
+                      plainKey, &ids);
 }
 
 void orvDatas::cleanMESv2_Config() {
@@ -193,10 +205,10 @@ void orvDatas::cleanMESv1_Config() {
   unlock_ORVconfig();
 }
 
-int orvDatas::readHPF_Config_fromFile(hp_global_config_t* cfg) {
+int orvDatas::readHPF_Config_fromFile(hp_global_config_t* cfg, std::vector<int>* missing) {
   if (cfg == nullptr) return 0;
   return readSection(*this, "readHPF_Config_fromFile", HPF_SECTION, HPF_KEY_TABLE, cfg, plainKey,
-                     plainDefault);
+                     plainDefault, missing);
 }
 
 int orvDatas::writeHPF_Config_toFile(hp_global_config_t* cfg) {
@@ -215,12 +227,12 @@ void orvDatas::cleanHPF_Config() {
   unlock_ORVconfig();
 }
 
-int orvDatas::readENER_Config_fromFile(int n, energyORV_cfg_t* cfg) {
+int orvDatas::readENER_Config_fromFile(int n, energyORV_cfg_t* cfg, std::vector<int>* missing) {
   if (cfg == nullptr || n < 0 || n > 2) return 0;
   auto keyOf = [n](const ModuleKeyDef& def) { return enerKey(n, def); };
   auto defaultOf = [n](const ModuleKeyDef& def) { return enerDefault(n, def); };
   return readSection(*this, "readENER_Config_fromFile", enerSection(n), ENER_KEY_TABLE, cfg, keyOf,
-                     defaultOf);
+                     defaultOf, missing);
 }
 
 int orvDatas::writeENER_Config_toFile(int n, energyORV_cfg_t* cfg) {

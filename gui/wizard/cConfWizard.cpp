@@ -363,12 +363,14 @@ cConfWizard::FinishDone cConfWizard::storeLoadAndPush(const FinishWork& work) {
   // The lock holders keep the store's locks for moments only: a finish is not lost for a
   // reader that held the keys a moment, but a store that stays locked ends the finish.
   // A card section going to the card has its push announced, its mark on the flash before
-  // the file: a finish whose mark cannot be written stores nothing.
+  // the file: when the mark cannot be written, the card's section alone is not stored (the
+  // box says the card's configuration was not sent), the plant's settings are.
   orvDatas::ModuleMarks announce;
   announce.mesV2 = work.toCard;
+  orvDatas::ModuleMarks unmarked;
   int stored = -1;
   for (int attempt = 0; datas && attempt < kStoreAttempts && stored < 0; ++attempt)
-    stored = datas->storeEntries(plan, &announce);
+    stored = datas->storeEntries(plan, &announce, &unmarked);
   if (stored > 0) {
     done.stored = stored;
     reached(work.entries + 1);
@@ -381,7 +383,9 @@ cConfWizard::FinishDone cConfWizard::storeLoadAndPush(const FinishWork& work) {
     // it once it answers, and a later finish sends it again while it is still pending.
     ModulsCenter* modules = Singleton<orv_classPtr>::ptr()->modules;
     MesV2Modul* card = modules ? modules->mesV2_ptr() : nullptr;
-    if (work.toCard && card && (cardChanges > 0 || card->configPushPending())) {
+    if (unmarked.mesV2) {
+      done.card = ModulsCenter::ConfigTaken::NotQueued;
+    } else if (work.toCard && card && (cardChanges > 0 || card->configPushPending())) {
       const bool noEnergy[3] = {false, false, false};
       // The card's exchange takes the bus's turn, in this worker: no other user is on the line.
       const LinkTurn turn;

@@ -481,6 +481,7 @@ int EnerModul::orvcomm_sendToENER(int n, unsigned char cmd) {
 int EnerModul::exchange(int n, unsigned char cmd, unsigned short tries) {
   int expected = expectedReplyLength(cmd);
   if (!validModule(n) || expected < 0) return 0;
+  lastRequestSent_[n] = false;
   BusFrame request{static_cast<unsigned char>(6 + n), cmd, {}};
   // A record that could not be copied is not sent unfilled: the exchange fails.
   uint32_t carried = 0;
@@ -491,6 +492,7 @@ int EnerModul::exchange(int n, unsigned char cmd, unsigned short tries) {
   freshData_[n] = false;
   std::vector<unsigned char> reply;
   int count = exchangeFrame(link_, speed, request, expected, &reply, tries);
+  lastRequestSent_[n] = count >= 0;
   if (count != expected) return -4;
   return handleReply(n, reply.data(), count, cmd, carried) == 0 ? 0 : -2;
 }
@@ -579,13 +581,40 @@ void EnerModul::ENERcheckIfConfiged(int n) {
   }
 }
 
+bool EnerModul::takeSectionAtIdentification(int n) {
+  orvDatas* store = moduleStore();
+  energyORV_cfg_t cfg;
+  if (store == nullptr || !cfg_getENER_Config(n, &cfg)) return true;
+  std::vector<int> missing;
+  // The module holds the record it is sent; the keys around it (the voltage watch, the
+  // blocks' shares) are the controller's own and take their defaults.
+  const SectionFound found = takeSectionFound(
+      enerSection(n), ENER_KEY_TABLE, &cfg,
+      [store, n](energyORV_cfg_t* r, std::vector<int>* missing) {
+        return store->readENER_Config_fromFile(n, r, missing) == 1;
+      },
+      [this, n](energyORV_cfg_t* module) {
+        return fetchModuleRecord(link_, busSpeed(n), 6 + n, '7', '7', &module->module,
+                                 sizeof module->module) &&
+               module->module.addr == 6 + n;
+      },
+      [n](energyORV_cfg_t* taken, const energyORV_cfg_t& held) {
+        keepHeldSettings(n, &taken->module, held.module);
+      },
+      offsetof(energyORV_cfg_t, module), sizeof cfg, missing);
+  if (found == SectionFound::None) cfg_readENER_Config_fromFile(n);
+  else if (found != SectionFound::NotRead) cfg_setENER_Config(n, false, &cfg);
+  if (found == SectionFound::Filled) {
+    std::lock_guard<std::mutex> turn(fileWrite_);
+    store->writeENER_Keys_toFile(n, cfg, missing);
+  }
+  return found != SectionFound::ModuleUnread;
+}
+
 int EnerModul::ENERinit_Comm(int n, bool withConfig, unsigned short tries) {
   if (!validModule(n) || isENERconnected(n) == 1) return 0;
   if (exchange(n, '4', tries) != 0 || isENERconnected(n) != 1) return 0;
-  if (withConfig) {
-    cfg_readENER_Config_fromFile(n);
-    ENERcheckIfConfiged(n);
-  }
+  if (withConfig && takeSectionAtIdentification(n)) ENERcheckIfConfiged(n);
   return 1;
 }
 
@@ -622,18 +651,20 @@ void EnerModul::checkInputs(int n) {
   unlock_ENERconfig();
 }
 
-bool EnerModul::energiesReset(const ener_toORV_data_t& before, int n) {
+QueuedExchange::Effect EnerModul::energiesReset(const ener_toORV_data_t& before, int n) {
+  using Effect = QueuedExchange::Effect;
   ener_toORV_data_t now;
-  if (!copyUnderLock(dataLock_, &now, &data_.module[n])) return false;
+  if (!copyUnderLock(dataLock_, &now, &data_.module[n])) return Effect::Unknown;
   // Counters only grow: every count the module held before now reads lower.
   int compared = 0;
   for (int b = 0; b < 3; ++b) {
     const float was = before.block[b].E_kWh;
     if (!enermes::measured(was) || was <= 0.0f) continue;
-    if (!enermes::measured(now.block[b].E_kWh) || now.block[b].E_kWh >= was) return false;
+    if (!enermes::measured(now.block[b].E_kWh)) return Effect::Unknown;
+    if (now.block[b].E_kWh >= was) return Effect::NotTaken;
     ++compared;
   }
-  return compared > 0;
+  return compared > 0 ? Effect::Taken : Effect::Unknown;
 }
 
 bool EnerModul::watchdogExpired(int n) {
@@ -659,18 +690,20 @@ int EnerModul::orvcomm_sendNextCmdToAllENER() {
       // so that no queued command, answered or not, keeps them from renewing.
       const std::string module = "ENERGIE " + std::to_string(n);
       QueuedExchange done{queued, false, true, false};
-      bool pending = false;  // a command left without its answer, judged by the next answer
+      bool pending = false;  // an energy reset left without its answer, judged by the next answer
       ener_toORV_data_t before{};
       if (queued >= 0) {
         // A reboot or an energy reset goes out once: the link's retry would reboot or reset
         // again a module that took it and only lost its answer.
-        const bool once = queued == ':' || queued == '<';
+        done.once = queued == ':' || queued == '<';
         if (queued == '<' && ENERdataRenewed(n))
           copyUnderLock(dataLock_, &before, &data_.module[n]);
-        const int result = exchange(n, static_cast<unsigned char>(queued), once ? 1 : kLinkTries);
+        const int result =
+            exchange(n, static_cast<unsigned char>(queued), done.once ? 1 : kLinkTries);
         // A reboot the module takes leaves it connected: its cycle goes on.
         done.answered = result == 0;
-        pending = once && !done.answered;
+        done.sent = lastRequestSent_[n];
+        pending = queued == '<' && done.sent && !done.answered;
         const bool leave = link_ && link_->leaveAsked();
         if (!pending || leave)
           settleQueuedExchange(configLock_, &work_[n], kConfigWrite, done, module.c_str(), [] {});
@@ -683,15 +716,9 @@ int EnerModul::orvcomm_sendNextCmdToAllENER() {
       }
       const unsigned char command = bundle_.proc[n].cmdToSend;
       unlock_ENERconfig();
-      // Right after a reboot without its answer, one try: a module that took it is silent.
-      int result = exchange(n, command, pending && queued == ':' ? 1 : kLinkTries);
+      int result = exchange(n, command);
       if (pending) {
-        if (queued == ':')
-          done.effect = result == -4 ? QueuedExchange::Effect::Taken
-                                     : QueuedExchange::Effect::NotTaken;
-        else if (result == 0 && freshData_[n])
-          done.effect = energiesReset(before, n) ? QueuedExchange::Effect::Taken
-                                                 : QueuedExchange::Effect::Unknown;
+        if (result == 0 && freshData_[n]) done.effect = energiesReset(before, n);
         settleQueuedExchange(configLock_, &work_[n], kConfigWrite, done, module.c_str(), [] {});
       }
       if (result == 0) ++counted;
@@ -728,10 +755,16 @@ int EnerModul::rebootMODULS(bool now) {
   int count = 0;
   for (int n = 0; n < 3; ++n) {
     if (isENERconnected(n) == 0) continue;
-    if (now)
-      orvcomm_sendToENER(n, ':');
-    else
+    if (!now) {
       setENERcmdToSend(n, ':');
+    } else {
+      // Once, as from the queue: nothing would tell a module that took it from one that
+      // did not, and a retry would reboot again one that did.
+      const bool acknowledged =
+          exchange(n, ':', 1) == 0 && (lastReplyCode_[n] == 'D' || lastReplyCode_[n] == 'C');
+      if (!acknowledged && lastRequestSent_[n])
+        reportUnconfirmedCommand(("ENERGIE " + std::to_string(n)).c_str(), ':');
+    }
     ++count;
   }
   return count;

@@ -186,7 +186,8 @@ public:
   // One bus cycle over the three modules; the number that exchanged successfully.
   int orvcomm_sendNextCmdToAllENER();
   int ENERstart_FirmUpdate(int n);
-  // Reboots every module not absent: at once, or queued for the next cycle.
+  // Reboots every module not absent: at once (one try of the link; without its answer it is
+  // journalled as sent without acknowledgement, not sent again), or queued for the next cycle.
   int rebootMODULS(bool now);
 
   // Key ids 173..203 of module n.
@@ -212,14 +213,22 @@ private:
                   uint32_t carried);
   // Declares module n lost when its last valid reply is more than 300 s old; true then.
   bool watchdogExpired(int n);
-  // Whether module n's latest measurements show its energy counters reset since `before`:
-  // every block that counted energy then reads less now (false when none did).
-  bool energiesReset(const ener_toORV_data_t& before, int n);
+  // What module n's latest measurements show of an energy reset since `before`: Taken when
+  // every block that counted energy then reads less now, NotTaken when one reads as much or
+  // more, Unknown when no block counted energy then or one is not measured now.
+  QueuedExchange::Effect energiesReset(const ener_toORV_data_t& before, int n);
   void checkInputs(int n);
   // The payload of `cmd`; for '8', `carried` gets the push number of the record copied.
   bool buildPayload(int n, unsigned char cmd, std::vector<unsigned char>* payload,
                     uint32_t* carried);
   unsigned busSpeed(int n);
+  // At identification of module n: the section as config.conf holds it becomes the
+  // configuration, a key of the module's record it lacks taking the module's own value
+  // (read with '7'), stored then, the section's other keys left as the file holds them
+  // (busClient.h). False when keys were
+  // lacking and the module's record did not come: the configuration then holds the defaults
+  // for them, config.conf stays as it was, and no handshake or marked push follows.
+  bool takeSectionAtIdentification(int n);
 
   CComRS485* link_;
   mutable ModuleLock configLock_;
@@ -230,6 +239,7 @@ private:
   energyORV_config_t bundle_;
   energyORV_data_t data_;
   int lastReplyCode_[3];
+  bool lastRequestSent_[3] = {false, false, false};  // the last exchange's request left
   bool freshData_[3];
   uint32_t dataTime_[3];  // under the data lock: when a '6' reply was stored, 0 never
 };

@@ -310,6 +310,7 @@ int HpfModul::orvcomm_sendToHPF(unsigned char cmd) { return exchange(cmd); }
 
 int HpfModul::exchange(unsigned char cmd, unsigned short tries) {
   int expected = expectedReplyLength(cmd);
+  lastRequestSent_ = false;
   if (expected < 0) return 0;
   const int address = readUnderLock(configLock_, -1,
       [&] { return static_cast<int>(proc_.rs485_id & 0xFF); });
@@ -323,6 +324,7 @@ int HpfModul::exchange(unsigned char cmd, unsigned short tries) {
   lastReplyCode_ = -1;
   std::vector<unsigned char> reply;
   int count = exchangeFrame(link_, speed, request, expected, &reply, tries);
+  lastRequestSent_ = count >= 0;
   if (count != expected) return -4;
   return handleReply(reply.data(), count, address, cmd, carried) == 0 ? 0 : -2;
 }
@@ -405,13 +407,39 @@ void HpfModul::HPFcheckIfConfiged() {
   }
 }
 
+bool HpfModul::takeSectionAtIdentification() {
+  orvDatas* store = moduleStore();
+  if (store == nullptr) return true;
+  hp_global_config_t cfg = heldConfig();
+  std::vector<int> missing;
+  const SectionFound found = takeSectionFound(
+      HPF_SECTION, HPF_KEY_TABLE, &cfg,
+      [store](hp_global_config_t* r, std::vector<int>* missing) {
+        return store->readHPF_Config_fromFile(r, missing) == 1;
+      },
+      [this](hp_global_config_t* module) {
+        const int address = readUnderLock(configLock_, -1,
+            [&] { return static_cast<int>(proc_.rs485_id & 0xFF); });
+        return address >= 0 &&
+               fetchModuleRecord(link_, busSpeed(), address, 'i', 'i', module, sizeof *module);
+      },
+      [](hp_global_config_t* taken, const hp_global_config_t& held) {
+        keepHeldSettings(taken, held);
+      },
+      0, sizeof cfg, missing);
+  if (found == SectionFound::None) cfg_readHPF_Config_fromFile();
+  else if (found != SectionFound::NotRead) cfg_setHPF_Config(false, &cfg);
+  if (found == SectionFound::Filled) {
+    std::lock_guard<std::mutex> turn(fileWrite_);
+    store->writeHPF_Keys_toFile(cfg, missing);
+  }
+  return found != SectionFound::ModuleUnread;
+}
+
 int HpfModul::HPFinit_Comm(bool withConfig, unsigned short tries) {
   if (isHPFconnected() == 1) return 0;
   if (exchange('f', tries) != 0 || isHPFconnected() != 1) return 0;
-  if (withConfig) {
-    cfg_readHPF_Config_fromFile();
-    HPFcheckIfConfiged();
-  }
+  if (withConfig && takeSectionAtIdentification()) HPFcheckIfConfiged();
   return 1;
 }
 
@@ -439,11 +467,12 @@ int HpfModul::HPF_sendToORV() {
     const int result = exchange(static_cast<unsigned char>(queued), restart ? 1 : kLinkTries);
     QueuedExchange done{queued, restart, result == 0,
                         result == 0 && !handledReplyCode(lastReplyCode_)};
-    // A reboot or reset without its answer: a module that took it is silent while it
-    // restarts, one that did not answers its identification at once.
-    if (restart && !done.answered && !(link_ && link_->leaveAsked()))
-      done.effect = exchange('f', 1) == -4 ? QueuedExchange::Effect::Taken
-                                           : QueuedExchange::Effect::NotTaken;
+    done.once = restart;
+    done.sent = lastRequestSent_;
+    // A reboot or reset without its answer: one identification try tells whether the
+    // module is there (its identification says nothing of a restart).
+    if (restart && done.sent && !done.answered && !(link_ && link_->leaveAsked()))
+      done.silentAfter = exchange('f', 1) == -4;
     if (settleQueuedExchange(configLock_, &work_, kConfigWrite, done, "HPF",
                              [this] { disconnect(2); })) {
       if (done.acknowledged) sleep(4);  // the module restarts

@@ -168,6 +168,12 @@ private:
   unsigned busSpeed();
   // A copy of the configuration, taken under its lock.
   hp_global_config_t heldConfig();
+  // At identification: the section as config.conf holds it becomes the configuration, a
+  // key it lacks taking the module's own value (read with 'i'), stored then, the section's
+  // other keys left as the file holds them (busClient.h). False when keys were lacking and the module's record did not come:
+  // the configuration then holds the defaults for them, config.conf stays as it was, and
+  // no handshake or marked push follows.
+  bool takeSectionAtIdentification();
 
   CComRS485* link_;
   mutable ModuleLock configLock_;
@@ -181,5 +187,6 @@ private:
   hp_toORV_data_t hpData_;
   orv_toHP_datas_t orvData_;
   int lastReplyCode_;  // code of the last accepted reply, -1 none
+  bool lastRequestSent_ = false;  // the last exchange's request left (the link started it)
   uint32_t dataTime_;  // under the data lock: when an 'h' reply was stored, 0 never
 };

@@ -295,6 +295,7 @@ bool MesV2Modul::buildPayload(uint8_t command, std::vector<unsigned char>* paylo
 int MesV2Modul::CM_sendTo(uint8_t command) { return exchange(command); }
 
 int MesV2Modul::exchange(uint8_t command, unsigned short tries) {
+  lastRequestSent_ = false;
   if (command < CMD_IDENT || command > CMD_28 || command == 23 || command == 24) return 0;
   BusFrame request{kAddress, command, {}};
   uint32_t carried = 0;
@@ -315,6 +316,7 @@ int MesV2Modul::exchange(uint8_t command, unsigned short tries) {
   int expected = expectedReplyLength(command);
   std::vector<unsigned char> reply;
   int count = exchangeFrame(link_, speed, request, expected, &reply, tries);
+  lastRequestSent_ = count >= 0;
   if (count != expected) return -4;
   return handleReply(reply.data(), count, carried) == 0 ? 0 : -2;
 }
@@ -418,13 +420,35 @@ void MesV2Modul::CMcheckIfConfiged() {
   }
 }
 
+bool MesV2Modul::takeSectionAtIdentification() {
+  orvDatas* store = moduleStore();
+  if (store == nullptr) return true;
+  cm_config_t cfg = heldConfig();
+  std::vector<int> missing;
+  const SectionFound found = takeSectionFound(
+      MESV2_SECTION, MESV2_KEY_TABLE, &cfg,
+      [store](cm_config_t* r, std::vector<int>* missing) {
+        return store->readMESv2_Config_fromFile(*r, missing) == 1;
+      },
+      [this](cm_config_t* card) {
+        return fetchModuleRecord(link_, busSpeed(), kAddress, CMD_GET_CONFIG, CMD_GET_CONFIG, card,
+                                 sizeof *card);
+      },
+      [](cm_config_t* taken, const cm_config_t& held) { keepHeldSettings(taken, held); }, 0,
+      sizeof cfg, missing);
+  if (found == SectionFound::None) cfg_readCM_Config_fromFile();
+  else if (found != SectionFound::NotRead) cfg_setCM_Config(false, &cfg);
+  if (found == SectionFound::Filled) {
+    std::lock_guard<std::mutex> turn(fileWrite_);
+    store->writeMESv2_Keys_toFile(cfg, missing);
+  }
+  return found != SectionFound::ModuleUnread;
+}
+
 int MesV2Modul::CMinit_Comm(bool withConfig, unsigned short tries) {
   if (isCMconnected() == 1) return 0;
   if (exchange(CMD_IDENT, tries) != 0 || isCMconnected() != 1) return 0;
-  if (withConfig) {
-    cfg_readCM_Config_fromFile();
-    CMcheckIfConfiged();
-  }
+  if (withConfig && takeSectionAtIdentification()) CMcheckIfConfiged();
   return 1;
 }
 
@@ -480,11 +504,12 @@ int MesV2Modul::exchangeCycle() {
     const bool restart = queued == CMD_REBOOT || queued == CMD_RESET;
     const int result = exchange(static_cast<uint8_t>(queued), restart ? 1 : kLinkTries);
     QueuedExchange done{queued, restart, result == 0, result == 0 && lastReplyCode_ == CMD_ACK};
-    // A reboot or reset without its answer: a card that took it is silent while it restarts,
-    // one that did not answers its identification at once.
-    if (restart && !done.answered && !(link_ && link_->leaveAsked()))
-      done.effect = exchange(CMD_IDENT, 1) == -4 ? QueuedExchange::Effect::Taken
-                                                 : QueuedExchange::Effect::NotTaken;
+    done.once = restart;
+    done.sent = lastRequestSent_;
+    // A reboot or reset without its answer: one identification try tells whether the card
+    // is there (its identification says nothing of a restart).
+    if (restart && done.sent && !done.answered && !(link_ && link_->leaveAsked()))
+      done.silentAfter = exchange(CMD_IDENT, 1) == -4;
     if (settleQueuedExchange(configLock_, &work_, CMD_SET_CONFIG, done, "MESURE V2",
                              [this] { disconnect(2); })) {
       if (done.acknowledged) sleep(4);  // the card restarts

@@ -204,6 +204,12 @@ private:
   bool buildPayload(uint8_t command, std::vector<unsigned char>* payload, uint32_t* carried);
   // A copy of the configuration, taken under its lock.
   cm_config_t heldConfig();
+  // At identification: the section as config.conf holds it becomes the configuration, a
+  // key it lacks taking the card's own value (read with 14), stored then, the section's other
+  // keys left as the file holds them (busClient.h). False when keys were lacking and the card's record did not come: the
+  // configuration then holds the defaults for them, config.conf stays as it was, and no
+  // handshake or marked push follows.
+  bool takeSectionAtIdentification();
 
   CComRS485* link_;
   mutable ModuleLock configLock_;
@@ -215,6 +221,7 @@ private:
   cm_datas_t data_;
   int currentCmd_;
   int lastReplyCode_;  // code of the last accepted reply, -1 none
+  bool lastRequestSent_ = false;  // the last exchange's request left (the link started it)
   bool freshData_;     // a code-13 reply was stored by the last exchange
   uint32_t dataTime_;  // under the data lock: when a code-13 reply was stored, 0 never
 };

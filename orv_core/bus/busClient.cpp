@@ -4,12 +4,14 @@
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "modulePushMarks.h"
 #include "orvDatas.h"
 #include "orvJournal.h"
 #include "orvPlatform.h"
 #include "orv_classPtr.h"
+#include "rs232.h"
 
 int ModuleLock::lock() { return mutex_.try_lock_for(std::chrono::seconds(2)) ? 1 : 0; }
 
@@ -56,23 +58,32 @@ bool ModuleWorkQueue::tried(int command, int pushCommand) {
   return true;
 }
 
-void reportDroppedCommand(const char* module, int command) {
+namespace {
+// "commande 'l' <outcome>", or "commande 16 <outcome>" for a code that is no character.
+std::string commandText(int command, const char* outcome) {
   char what[64];
   if (command > ' ' && command < 0x7F)
-    std::snprintf(what, sizeof what, "commande '%c' abandonnee", command);
+    std::snprintf(what, sizeof what, "commande '%c' %s", command, outcome);
   else
-    std::snprintf(what, sizeof what, "commande %d abandonnee", command);
-  char why[48];
-  std::snprintf(why, sizeof why, "%d essais sans acquittement", ModuleWorkQueue::kTries);
-  moduleTrace("[%s] %s: %s", module, what, why);
-  writeJournal(kJournalLogError, module, what, "AUTO");
+    std::snprintf(what, sizeof what, "commande %d %s", command, outcome);
+  return what;
+}
+}  // namespace
+
+void reportDroppedCommand(const char* module, int command) {
+  const std::string what = commandText(command, "abandonnee");
+  moduleTrace("[%s] %s: %d essais sans acquittement", module, what.c_str(), ModuleWorkQueue::kTries);
+  writeJournal(kJournalLogError, module, what.c_str(), "AUTO");
 }
 
 void reportTakenWithoutAnswer(const char* module, int command) {
-  if (command > ' ' && command < 0x7F)
-    moduleTrace("[%s] commande '%c' prise, sa reponse perdue: pas renvoyee", module, command);
-  else
-    moduleTrace("[%s] commande %d prise, sa reponse perdue: pas renvoyee", module, command);
+  moduleTrace("[%s] %s", module, commandText(command, "prise, sa reponse perdue: pas renvoyee").c_str());
+}
+
+void reportUnconfirmedCommand(const char* module, int command) {
+  const std::string what = commandText(command, "envoyee sans acquittement");
+  moduleTrace("[%s] %s: rien ne dit si le module l'a prise, pas renvoyee", module, what.c_str());
+  writeJournal(kJournalLogError, module, what.c_str(), "AUTO");
 }
 
 bool keepPushMark(ModuleLock& lock, ModuleWorkQueue& work) {
@@ -136,6 +147,49 @@ int exchangeFrame(CComRS485* link, unsigned speed, const BusFrame& request, int 
 
 int acceptReply(const unsigned char* reply, int length, int address, BusFrame* out) {
   return decodeBusReply(reply, length, length, address, out) == 0 ? 0 : -1;
+}
+
+bool fetchModuleRecord(CComRS485* link, unsigned speed, int address, unsigned char command,
+                       unsigned char replyCode, void* record, size_t size) {
+  if (speed == 0) return false;
+  // A frame adds the address, the length, the code and the CRC to the record: 6 bytes.
+  const int length = static_cast<int>(size) + 6;
+  std::vector<unsigned char> reply;
+  BusFrame frame;
+  if (exchangeFrame(link, speed, BusFrame{static_cast<unsigned char>(address), command, {}},
+                    length, &reply) != length ||
+      acceptReply(reply.data(), length, address, &frame) != 0 || frame.code != replyCode ||
+      frame.payload.size() != size)
+    return false;
+  std::memcpy(record, frame.payload.data(), size);
+  return true;
+}
+
+void takeModuleFields(const ModuleKeyTable& table, const std::vector<int>& ids, void* record,
+                      const void* module, size_t from, size_t to) {
+  for (int id : ids) {
+    const ModuleKeyDef* def = table.find(id);
+    if (!def || def->offset < from || def->offset >= to) continue;
+    const double value = moduleField(module, *def);
+    if (!moduleValueAllowed(id, value)) continue;
+    if (moduleBusSpeedKey(id) && !RS232_speedSupported(static_cast<int>(value))) continue;
+    setModuleField(record, *def, value);
+  }
+}
+
+void reportPartialSectionFilled(const std::string& section, size_t keys) {
+  moduleTrace("[%s] section incomplete dans config.conf: %zu reglage(s) pris du module",
+              section.c_str(), keys);
+}
+
+void reportPartialSectionUnread(const std::string& section) {
+  moduleTrace("[%s] section incomplete dans config.conf, configuration du module non lue: "
+              "rien envoye au module ni pris de lui",
+              section.c_str());
+  if (!modulePushMarked(section)) return;
+  const char* module = modulePushMarkModule(section);
+  writeJournal(kJournalLogError, module ? module : section.c_str(),
+               "reglages en attente differes (section incomplete, module non lu)", "AUTO");
 }
 
 orvDatas* moduleStore() { return Singleton<orv_classPtr>::ptr()->datas; }

@@ -10,6 +10,7 @@
 
 #include "CComRS485.h"
 #include "busFrame.h"
+#include "modules_config.h"
 
 class orvDatas;
 
@@ -62,10 +63,11 @@ int writeCopyToStore(std::mutex& inTurn, ModuleLock& lock, const T& record, Writ
 // dropped by what is queued after it, by a reply to another exchange, or by a loss of the
 // module (what is still queued goes out once it answers again). A command is tried a
 // bounded number of times: after kTries exchanges without its acknowledgement it leaves the
-// queue. A push is never dropped (it stays the newest record to send), but after a try
-// without its acknowledgement it lets the first command queued go before it. The client
-// guards it with its configuration lock. A queue given its module's section keeps a pending
-// push across a restart through the section's mark (keepPushMark, queueMarkedPush).
+// queue. A reboot, reset or energy reset goes out once without its answer at most (see
+// QueuedExchange). A push is never dropped (it stays the newest record to send), but after
+// a try without its acknowledgement it lets the first command queued go before it. The
+// client guards it with its configuration lock. A queue given its module's section keeps a
+// pending push across a restart through the section's mark (keepPushMark, queueMarkedPush).
 class ModuleWorkQueue {
 public:
   // Exchanges of one command without its acknowledgement before it is dropped.
@@ -160,48 +162,72 @@ bool queueMarkedPush(ModuleLock& lock, ModuleWorkQueue* work);
 void reportDroppedCommand(const char* module, int command);
 // The console trace of a queued command that `module` took though its answer was lost.
 void reportTakenWithoutAnswer(const char* module, int command);
+// The journal line (event 201, "commande ... envoyee sans acquittement") and console trace
+// of a reboot, reset or energy reset that went out to `module` once, without its answer,
+// and that nothing showed taken or not: it is not sent again.
+void reportUnconfirmedCommand(const char* module, int command);
 
 // The link's tries of one exchange. A reboot or reset goes out with one: a retry would send
 // it again to a module that took it and is restarting.
 constexpr unsigned short kLinkTries = 3;
 
 // What the exchange of a queued command (from ModuleWorkQueue::next) came to.
+//
+// A reboot, reset or energy reset goes out `once`, with one try of the link: a retry would
+// send it again to a module that took it and only lost its answer. It counts as done only
+// on evidence: its acknowledgement (the module's restart answer) or, for an energy reset,
+// the module's energy counters all lower at its next measurement. The modules report no
+// uptime and identify alike before and after a restart, so a reboot or reset whose answer
+// was lost is told by nothing: silent right after (restarting, or gone) or answering at
+// once (a module that restarts fast), it is neither counted done nor sent again, and the
+// journal says it went out without acknowledgement. A reply that is no acknowledgement,
+// and counters that counted on, show it not taken: that try counts, and the command goes
+// out again up to ModuleWorkQueue::kTries.
 struct QueuedExchange {
-  // What the module's next answer showed of a command that went out without its answer.
+  // What the module showed of a command that went out without its answer.
   enum class Effect : uint8_t {
-    Unknown,   // not looked at, or nothing to tell by
-    Taken,     // it took it: silent right after a reboot or reset, its energy counters down
-    NotTaken,  // it answered as before the command
+    Unknown,   // nothing tells
+    Taken,     // its energy counters all lower after an energy reset
+    NotTaken,  // its energy counters counted on
   };
   int command;
   bool restart;       // a reboot or reset: the module goes down once it takes it
   bool answered;      // a whole valid reply came
   bool acknowledged;  // the reply was the command's acknowledgement
   Effect effect = Effect::Unknown;
-  // A reboot or reset that the module acknowledged or took leaves it lost until it
-  // identifies again; one it did not answer is taken as the module going down the same way,
-  // unless it answered right after.
+  bool once = false;          // a reboot, reset or energy reset
+  bool sent = true;           // its request left (not when the link started no exchange)
+  bool silentAfter = false;   // a restart's module silent to an identification right after
+  // A reboot or reset that the module acknowledged leaves it lost until it identifies
+  // again; so does one it did not answer when it is silent right after.
   bool goesDown() const {
-    return restart && (acknowledged || (!answered && effect != Effect::NotTaken));
+    return restart && (acknowledged || (sent && !answered && silentAfter));
   }
+  // Out once without its answer, and nothing told whether the module took it.
+  bool unconfirmed() const { return once && sent && !answered && effect == Effect::Unknown; }
 };
 
 // Ends a queued command's exchange: its try counts under the client's configuration lock,
 // where `goDown` (the client's loss) runs when the module goes down; a command the module
-// took without its answer leaves the queue as done (console trace), and one dropped after
-// its last try is reported for `module`. True when the module went down.
+// took without its answer leaves the queue as done (console trace), one unconfirmed leaves
+// it with its journal line, and one dropped after its last try is reported for `module`.
+// A command sent `once` whose request never left stays queued as it was. True when the
+// module went down.
 template <typename GoDown>
 bool settleQueuedExchange(ModuleLock& lock, ModuleWorkQueue* work, int pushCommand,
                           const QueuedExchange& done, const char* module, GoDown goDown) {
+  if (done.once && !done.sent) return false;
   bool dropped = false;
   const bool taken = done.effect == QueuedExchange::Effect::Taken;
+  const bool unconfirmed = done.unconfirmed();
   if (lock.lock()) {
-    if (taken) work->done(done.command);
+    if (taken || unconfirmed) work->done(done.command);
     dropped = work->tried(done.command, pushCommand);
     if (done.goesDown()) goDown();
     lock.unlock();
   }
   if (taken) reportTakenWithoutAnswer(module, done.command);
+  if (unconfirmed) reportUnconfirmedCommand(module, done.command);
   if (dropped) reportDroppedCommand(module, done.command);
   return done.goesDown();
 }
@@ -230,6 +256,65 @@ int exchangeFrame(CComRS485* link, unsigned speed, const BusFrame& request, int 
 // Checks a reply's framing (length field, CRC, and the address byte when `address` >= 0)
 // and hands back its code and payload. 0 valid, -1 rejected.
 int acceptReply(const unsigned char* reply, int length, int address, BusFrame* out);
+
+// A module section that config.conf holds in part (a key of the module's table missing or
+// empty) never gives the module a default over its own setting: at its identification the
+// client reads the module's configuration record and the missing keys take the module's
+// values, which are then stored (the other keys keep the form the file holds them in: a
+// rewrite in the typed form would round a value written by hand), before any push or
+// handshake. These are its steps.
+//
+// Reads a module's configuration record with `command` at `speed`, its reply `replyCode`
+// carrying exactly `size` bytes, without the client taking it over: true when it came.
+bool fetchModuleRecord(CComRS485* link, unsigned speed, int address, unsigned char command,
+                       unsigned char replyCode, void* record, size_t size);
+// The fields of keys `ids` of `table` whose offset lies in [from, to) take their value in
+// `module`, the record as the module holds it (of the same type as `record`): each one the
+// server could set the key to as well (a value the screens offer, a bus speed the port
+// opens); any other keeps the value `record` holds (its default).
+void takeModuleFields(const ModuleKeyTable& table, const std::vector<int>& ids, void* record,
+                      const void* module, size_t from, size_t to);
+// The console line of a section filled in from its module; and of one whose module's record
+// did not come: nothing is sent to the module nor taken from it then, and when a mark
+// promised it settings the journal says that they wait for its next identification.
+void reportPartialSectionFilled(const std::string& section, size_t keys);
+void reportPartialSectionUnread(const std::string& section);
+
+// What the identification found of a module's section in config.conf.
+enum class SectionFound {
+  NotRead,       // the store's key lock timed out: the client keeps its record
+  None,          // no key of the module: the defaults, as for a module new to the controller
+  Whole,         // every key: `cfg` holds the section
+  Filled,        // some keys: `cfg` holds them and the module's values for the others, whose
+                 // keys are to be stored (only they: the others keep the form the file has)
+  ModuleUnread,  // some keys, the module's record did not come: `cfg` has defaults for the others
+};
+// The section into `cfg` (the client's record as the base): `read(cfg, missing)` is the
+// store's read listing the keys the section lacks, `fetch(module)` reads the module's own
+// record into `module` (false when it did not come), and `keepSound(taken, held)` puts the
+// held setting in place of one of `taken` that is no number or beyond what it can be (the
+// client's rule for a record read back); the fields of the module's record lie in
+// [from, to) of `cfg`. `missing` receives the keys the section lacks.
+template <typename Record, typename Read, typename Fetch, typename KeepSound>
+SectionFound takeSectionFound(const std::string& section, const ModuleKeyTable& table, Record* cfg,
+                              Read read, Fetch fetch, KeepSound keepSound, size_t from, size_t to,
+                              std::vector<int>& missing) {
+  if (!read(cfg, &missing)) return SectionFound::NotRead;
+  if (missing.size() == table.count) return SectionFound::None;
+  if (missing.empty()) return SectionFound::Whole;
+  Record module = *cfg;
+  if (!fetch(&module)) {
+    reportPartialSectionUnread(section);
+    return SectionFound::ModuleUnread;
+  }
+  // Only the keys the section lacks change: what config.conf holds is not judged again.
+  Record taken = *cfg;
+  takeModuleFields(table, missing, &taken, &module, from, to);
+  keepSound(&taken, *cfg);
+  *cfg = taken;
+  reportPartialSectionFilled(section, missing.size());
+  return SectionFound::Filled;
+}
 
 // The configuration store of the object registry; nullptr before the core registered it.
 orvDatas* moduleStore();

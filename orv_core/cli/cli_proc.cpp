@@ -57,11 +57,7 @@ private:
 
 // The refrigerant of the configuration, named as the core names it.
 void startFluids(orvDatas& datas) {
-  std::string name = datas.getCFG_struct(prockey::CONFIG_FLUID).stringValue;
-  size_t mix = name.find(".mix");
-  if (mix != std::string::npos) name.erase(mix);
-  if (name == "R507") name = "R507A";
-  if (name == "R744") name = "CO2";
+  std::string name = canonicalFluidName(datas.getCFG_struct(prockey::CONFIG_FLUID).stringValue);
   if (name.empty()) name = "R404A";
   FLuidsNorvale* fluids = new FLuidsNorvale();
   cliPrint("fluid", name);

@@ -37,4 +37,9 @@ public:
   virtual void write_logfile(int event, const char* a, const char* b, const char* c) = 0;
   virtual std::string getMeasureMsrFileName() = 0;
   virtual int write_mesurement_file(const char* line) = 0;
+
+  // Called by the processing thread between two passes, also while it is held, never
+  // during a pass: work that must not overlap a pass's computation (a refrigerant change
+  // kept for the pass in progress). Returns at once when there is none.
+  virtual void betweenPasses() {}
 };

@@ -268,7 +268,7 @@ bool ORV_ProcThread::readingValid(int k) const {
 }
 
 bool ORV_ProcThread::isCO2Plant() {
-  return cfgString(prockey::CONFIG_FLUID).find("CO2") != std::string::npos;
+  return canonicalFluidName(cfgString(prockey::CONFIG_FLUID)).find("CO2") != std::string::npos;
 }
 
 void ORV_ProcThread::driveRelay(const char* pin, int value) {
@@ -367,6 +367,7 @@ int ORV_ProcThread::run() {
   }
   if (modules_) modules_->setLeaveCheck([this] { return leaveBusAsked(); });
   while (get_ThreadRunning() != 0) {
+    if (core_) core_->betweenPasses();
     // The holds are read and the pass marked under the same lock: once a pause is seen
     // by another thread, either a pass is marked running or none will start.
     bool pass;

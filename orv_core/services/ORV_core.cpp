@@ -123,45 +123,22 @@ int ORV_core::start_ORV_sysNet() {
 int ORV_core::start_FLuidsNorvale() {
   if (!fluids_) {
     std::string name = datas_ ? datas_->getCFG_struct(CFG_FLUID).stringValue : std::string();
-    if (string_endsWith(name.c_str(), ".mix")) string_replaceChar(name, ".mix", "");
-    if (name == "R507") name = "R507A";
-    if (name == "R744") name = "CO2";
+    name = canonicalFluidName(name);
     if (name.empty()) name = "R404A";
     fluids_ = new FLuidsNorvale();
-    change_FLuid(name);
+    {
+      // No pass runs before the start-up starts the processing thread. The stored
+      // refrigerant comes back as it always has, its one name stored.
+      std::lock_guard<std::mutex> oneLoad(fluidChange_);
+      loadFluidNow(name, "ORV", false);
+    }
+    // A change kept for a pass before the restart comes next.
+    loadKeptFluid();
     Singleton<orv_classPtr>::ptr()->fluids = fluids_;
   }
   std::printf("[ORV_core] start_FLuidsNorvale OK\n");
   std::fflush(stdout);
   return 1;
-}
-
-void ORV_core::change_FLuid(std::string name) {
-  if (!fluids_) return;
-  // A load replaces the property object and reopens the library under it: one load at a
-  // time (the server's and the wizard's may come together), and none while a pass
-  // computes with the refrigerant. The load holds the pass itself, so that no other party
-  // giving back its own hold (a page left meanwhile) lets a pass start under it.
-  std::lock_guard<std::mutex> oneLoad(fluidChange_);
-  ORV_ProcThread* proc = proc_;
-  if (proc) {
-    proc->change_sleepThreadState(PauseHold::FluidChange, true);
-    if (!proc->waitForPassEnd()) {
-      proc->change_sleepThreadState(PauseHold::FluidChange, false);
-      DBG_PrintCons("[ORV_core] Chargement Librairie Fluides %s non fait: passe de mesure en cours",
-                    name.c_str());
-      return;
-    }
-  }
-  std::string stored = datas_ ? datas_->getCFG_struct(CFG_FLUID).stringValue : std::string();
-  if (fluids_->loadFluid(name)) {
-    if (name != stored && datas_) datas_->setCFG_struct(CFG_FLUID, name.c_str());
-    DBG_PrintCons("[ORV_core] Chargement Librairie Fluides %s OK", name.c_str());
-  } else {
-    fluids_->loadFluid(stored.empty() ? "R404A" : stored);
-    DBG_PrintCons("[ORV_core] Erreur Chargement Librairie Fluides %s", name.c_str());
-  }
-  if (proc) proc->change_sleepThreadState(PauseHold::FluidChange, false);
 }
 
 int ORV_core::start_ModulsCenter() {

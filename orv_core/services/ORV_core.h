@@ -81,10 +81,26 @@ public:
   // connected ENERGIE modules when module 1 is one of them, less one with an HPF module,
   // at least 0. Stored in CONFIG_CYCLE_NBRE when it changed; returned.
   int calculateNumCycle();
-  // Loads a refrigerant; a failure falls back to the stored one (R404A when none). Any
-  // thread: the load holds the processing pass and waits, bounded, for the pass in
-  // progress to end; when it does not end, nothing is loaded (console trace).
-  void change_FLuid(std::string name);
+  // What became of a refrigerant change.
+  enum class FluidChange {
+    Loaded,   // in force, stored in CONFIG_FLUID when it differs
+    Refused,  // not loaded (journal event 201): the refrigerant in force stays
+    Kept,     // kept for the pass in progress (journal event 200), loaded between two passes
+  };
+  // Loads a refrigerant by its one name (canonicalFluidName()); a failure falls back to the
+  // stored one (R404A when none) and is journalled. Any thread: the load holds the
+  // processing pass and waits, bounded, for the pass in progress to end; a pass still
+  // there at the bound has the change kept in "/home/ORV/fluid_pending.conf", which the
+  // processing thread loads between two passes and the start-up before the first (see
+  // ORV_coreFluid.cpp). `origin` ("NET" the server, "ORV" the controller) goes into its
+  // journal lines; `journal`: a server's change kept and loaded later is journalled (event
+  // 5000) as a change loaded at once is by the actions file. A server's change refused also
+  // queues upload request 5. Nothing happens without a refrigerant facade (Refused).
+  FluidChange change_FLuid(std::string name, const char* origin = "ORV", bool journal = false);
+  // Loads a change kept for the pass, if any (the start-up, before the first pass).
+  void loadKeptFluid();
+  // Between two passes (ORV_ProcCore): loads a change kept for the pass.
+  void betweenPasses() override;
   int read_ORVversion();
 
   ORV_sysNet* ORV_sysNet_Ptr() override { return sysNet_; }
@@ -209,6 +225,15 @@ private:
   // The firmware job found the bus busy: says so on the message page and journals it.
   void refuseFirmwareOnBusyBus();
 
+  // Refrigerant loads (ORV_coreFluid.cpp), with fluidChange_ held and no pass running.
+  FluidChange loadFluidNow(const std::string& name, const std::string& origin, bool journalRefusal);
+  FluidChange keepFluid(const std::string& name, const std::string& origin, bool journal);
+  void loadKeptFluidLocked();
+  // Removes the kept change; a change `by` other than it is journalled as replacing it.
+  void dropKeptFluid(const std::string& by);
+  void refuseFluid(const std::string& name, const std::string& origin, const std::string& why);
+  void journalFluid(int event, const std::string& text, const std::string& origin);
+
   FLuidsNorvale* fluids_;
   orvDatas* datas_;
   ModulsCenter* modules_;
@@ -222,5 +247,6 @@ private:
   std::atomic<int> alarmType_;
   std::atomic<bool> statistiqueAlarm_;
   int firmwareFinalWaitMs_ = orvbus::modules_Upgrade::kFinalWaitMs;
-  std::mutex fluidChange_;  // one refrigerant load at a time
+  std::mutex fluidChange_;  // one refrigerant load at a time, and the kept change's file
+  std::atomic<bool> fluidKept_{false};  // a change may be kept: the passes look for it
 };

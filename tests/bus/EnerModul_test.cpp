@@ -173,13 +173,16 @@ TEST(EnerModul, RepliesAreCheckedBeforeAnythingIsStored) {
 
 // Module 1 at address 7: the side that holds a commissioned configuration gives it to
 // the other; the section keys of the measuring blocks end in "BP" and the block number.
+// The section holds a few of the module's keys only: the identification first reads the
+// module's record to fill in the others (one read more than the handshake's), and a push
+// carries the module's own values for them.
 TEST(EnerModul, HandshakePullsOrPushesTheConfiguration) {
   const HandshakeCase cases[] = {
-      {"module configured, file not: pull", 1, 0, 1, 0,
+      {"module configured, file not: pull", 1, 0, 2, 0,
        " +++ ENER[1]_Receive Config from Modul for new ORV OK"},
-      {"file configured, module not: push", 0, 1, 0, 1,
+      {"file configured, module not: push", 0, 1, 1, 1,
        " +++ ENER[1]_Send Config from ORV to new Modul OK"},
-      {"both configured: nothing", 1, 1, 0, 0, nullptr},
+      {"both configured: nothing", 1, 1, 1, 0, nullptr},
   };
   for (const HandshakeCase& c : cases) {
     ModuleBench bench("module 7 energie configured=" + std::to_string(c.moduleConfigured) +
@@ -190,7 +193,7 @@ TEST(EnerModul, HandshakePullsOrPushesTheConfiguration) {
     ASSERT_TRUE(bench.sim->ready());
     EnerModul ener(&bench.link);
     expectHandshake(bench, 7, '7', '8', c, [&] { return ener.ENERinit_Comm(1, true); });
-    if (c.pulls) {
+    if (c.moduleConfigured && !c.fileConfigured) {  // the module's record taken over
       EXPECT_TRUE(bench.configHas("Module_Energie_1", "z7_ENER_puissance_affectation_BP1=4"))
           << bench.configText();
       EXPECT_TRUE(bench.configHas("Module_Energie_1", "z7_ENER_pression_type=10"));
@@ -202,6 +205,7 @@ TEST(EnerModul, HandshakePullsOrPushesTheConfiguration) {
       ASSERT_EQ(wire.size(), 77u);
       EXPECT_EQ(Bytes(wire.begin(), wire.begin() + 4), (Bytes{0x07, 0x46, 0x00, 0x38}));
       EXPECT_EQ(wire[6 + 4], 6) << "block 2 assignment from the file";
+      EXPECT_EQ(wire[6 + 3], 4) << "block 1 assignment: the module's, not the default 0";
     }
     EXPECT_EQ(ener.ENERtotalConnected(), 1);
     EXPECT_EQ(ener.orvcomm_sendNextCmdToAllENER(), 1) << c.what;
@@ -520,8 +524,9 @@ TEST(EnerModul, IdentificationAndReadBackKeepHeldValuesWhereTheModulesAreUnsound
     EXPECT_EQ(section.find(word), std::string::npos) << section;
 }
 
-// A queued reboot or hourly energy reset that the module never answers is tried three times
-// and dropped with a journal line; the measurements go out in every cycle meanwhile.
+// A queued reboot or hourly energy reset that the module answers without its acknowledgement
+// (a reply of another code: it did not take it) is tried three times and dropped with a
+// journal line; the measurements go out in every cycle meanwhile.
 TEST(EnerModul, AnUnansweredQueuedCommandIsDroppedAndTheMeasurementsGoOn) {
   const struct {
     char code;
@@ -532,7 +537,7 @@ TEST(EnerModul, AnUnansweredQueuedCommandIsDroppedAndTheMeasurementsGoOn) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
-    ModuleBench bench(std::string("module 6 energie\nfault 6 silent all '") + c.code + "'\n",
+    ModuleBench bench(std::string("module 6 energie\nset 6 ack '") + c.code + "' 'E'\n",
                       kFastModules);
     ASSERT_TRUE(bench.sim->ready());
     JournalRecorder journal;
@@ -547,28 +552,70 @@ TEST(EnerModul, AnUnansweredQueuedCommandIsDroppedAndTheMeasurementsGoOn) {
   }
 }
 
-// A reboot or energy reset that module 0 took though its answer was lost goes out once: its
-// next answer shows it (silent while it restarts, its energy counters down from 100 kWh),
-// and it gets it neither from the link's retry nor again from the queue.
-TEST(EnerModul, ARebootOrEnergyResetTheModuleTookIsNotSentAgain) {
-  const TakenCommand cases[] = {{':', "3A", "addr=6 reboot:"},
-                                {'<', "3C", "addr=6 energy counters reset"}};
-  for (const TakenCommand& c : cases) {
-    SCOPED_TRACE(c.code);
-    ModuleBench bench(
-        std::string("module 6 energie\nset 6 reboot-silence 4000\nfault 6 silent 1 ") + c.hex + "\n",
-        kFastModules);
+// A reboot whose answer does not come goes out once, from neither the link's retry nor the
+// queue again, queued or sent at once at night: the module answers alike after a restart,
+// slow or fast, and without one (the request lost on the wire), so nothing tells whether it
+// took it, and the journal says it went out without acknowledgement.
+TEST(EnerModul, ARebootWithoutItsAnswerGoesOutOnceAndIsJournalled) {
+  auto queued = [](EnerModul& e) { e.rebootMODULS(false); };
+  auto atOnce = [](EnerModul& e) { e.rebootMODULS(true); };
+  const struct {
+    const char* what;
+    const char* scenario;
+    std::function<void(EnerModul&)> reboot;
+  } cases[] = {
+      {"taken, restarting for 4 s", "set 6 reboot-silence 4000\nfault 6 silent 1 ':'\n", queued},
+      {"taken, answering at once", "fault 6 silent 1 ':'\n", queued},
+      {"never heard", "fault 6 unheard 1 ':'\n", queued},
+      {"at night, answering at once", "fault 6 silent 1 ':'\n", atOnce},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ModuleBench bench(std::string("module 6 energie\n") + c.scenario, kFastModules);
+    ASSERT_TRUE(bench.sim->ready());
+    JournalRecorder journal;
+    EnerModul ener(&bench.link);
+    ASSERT_EQ(ener.ENERinit_Comm(0, false), 1);
+    c.reboot(ener);
+    ener.orvcomm_sendNextCmdToAllENER();
+    EXPECT_TRUE(eventually([&] { return ener.orvcomm_sendNextCmdToAllENER() == 1; }))
+        << "the measurements once it is back";
+    for (int cycle = 0; cycle < 3; ++cycle) EXPECT_EQ(ener.orvcomm_sendNextCmdToAllENER(), 1);
+    EXPECT_EQ(bench.requests(6, ':').size(), 1u) << "sent again";
+    EXPECT_EQ(journal.lines(),
+              std::vector<std::string>{"201;ENERGIE 0;commande ':' envoyee sans acquittement;AUTO"});
+  }
+}
+
+// An hourly energy reset whose answer does not come counts as done when the module's next
+// measurements show every counter lower (from 100 kWh); counters that counted on show it not
+// taken (the request lost on the wire): it goes out again and is acknowledged. Where no
+// counter counted anything, nothing tells: it goes out once and is journalled.
+TEST(EnerModul, AnEnergyResetWithoutItsAnswerIsJudgedByTheCounters) {
+  const struct {
+    const char* what;
+    const char* scenario;
+    size_t sent;
+    std::vector<std::string> journal;
+  } cases[] = {
+      {"taken: the counters down", "fault 6 silent 1 '<'\n", 1, {}},
+      {"not heard: the counters on, sent again", "fault 6 unheard 1 '<'\n", 2, {}},
+      {"no counter counted", "set 6 b0_E 0\nset 6 b1_E 0\nset 6 b2_E 0\nfault 6 silent 1 '<'\n", 1,
+       {"201;ENERGIE 0;commande '<' envoyee sans acquittement;AUTO"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ModuleBench bench(std::string("module 6 energie\n") + c.scenario, kFastModules);
     ASSERT_TRUE(bench.sim->ready());
     JournalRecorder journal;
     EnerModul ener(&bench.link);
     ASSERT_EQ(ener.ENERinit_Comm(0, false), 1);
     ASSERT_EQ(ener.orvcomm_sendNextCmdToAllENER(), 1);
-    ener.setENERcmdToSend(0, static_cast<unsigned>(c.code));
-    ener.orvcomm_sendNextCmdToAllENER();
-    EXPECT_TRUE(eventually([&] { return ener.orvcomm_sendNextCmdToAllENER() == 1; }))
-        << "the measurements once it is back";
-    ener.orvcomm_sendNextCmdToAllENER();
-    expectTakenOnce(bench, journal, 6, c);
+    ener.setENERcmdToSend(0, '<');
+    for (int cycle = 0; cycle < 4; ++cycle) EXPECT_EQ(ener.orvcomm_sendNextCmdToAllENER(), 1);
+    EXPECT_EQ(bench.requests(6, '<').size(), c.sent);
+    EXPECT_EQ(bench.notes("addr=6 energy counters reset"), 1u);
+    EXPECT_EQ(journal.lines(), c.journal);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -146,13 +147,16 @@ TEST(HpfModul, RepliesAreCheckedBeforeAnythingIsStored) {
   }
 }
 
+// The section holds a few of the module's keys only: the identification first reads the
+// module's record to fill in the others (one read more than the handshake's), and a push
+// carries the module's own values for them.
 TEST(HpfModul, HandshakePullsOrPushesTheConfiguration) {
   const HandshakeCase cases[] = {
-      {"module configured, file not: pull", 1, 0, 1, 0,
+      {"module configured, file not: pull", 1, 0, 2, 0,
        " +++ HPF_Receive Config from Modul for new ORV OK"},
-      {"file configured, module not: push", 0, 1, 0, 1,
+      {"file configured, module not: push", 0, 1, 1, 1,
        " +++ HPF_Send Config from ORV to new Modul OK"},
-      {"neither configured: nothing", 0, 0, 0, 0, nullptr},
+      {"neither configured: nothing", 0, 0, 1, 0, nullptr},
   };
   for (const HandshakeCase& c : cases) {
     ModuleBench bench("module 5 hpf configured=" + std::to_string(c.moduleConfigured) +
@@ -162,7 +166,7 @@ TEST(HpfModul, HandshakePullsOrPushesTheConfiguration) {
     ASSERT_TRUE(bench.sim->ready());
     HpfModul hpf(&bench.link);
     expectHandshake(bench, 5, 'i', 'j', c, [&] { return hpf.HPFinit_Comm(true); });
-    if (c.pulls) {
+    if (c.moduleConfigured && !c.fileConfigured) {  // the module's record taken over
       EXPECT_TRUE(bench.configHas("Module_HPF", "z0_HPF-CONFIG_TES=33.5")) << bench.configText();
       EXPECT_TRUE(bench.configHas("Module_HPF", "z0_HPF_CONFIG_V_MP_Kw_1=7"));
       EXPECT_TRUE(bench.configHas("Module_HPF", "z0_HPF-CONFIG_HP_Max=45"));
@@ -172,6 +176,8 @@ TEST(HpfModul, HandshakePullsOrPushesTheConfiguration) {
       ASSERT_EQ(sent.size(), 138u);
       EXPECT_EQ(sent[0], 1);
       EXPECT_FLOAT_EQ(payloadFloat(sent, 124), 40.0f);
+      EXPECT_FLOAT_EQ(payloadFloat(sent, offsetof(hp_global_config_t, TES)), 33.5f)
+          << "the default of a key the section lacks";
     }
   }
 }
@@ -442,18 +448,15 @@ TEST(HpfModul, ACommandQueuedDuringAnExchangeGoesOutNext) {
   EXPECT_EQ(bench.requests(5, 'j').size(), 2u);
 }
 
-// A reboot the module never acknowledges and shows no sign of having taken, whether it is
-// silent to it (and answers its identification right after) or answers it with the code of
-// another exchange, is tried three times and dropped with a journal line. The plant values
-// keep going out in every pass, after the try.
+// A reboot the module answers with the code of another exchange (so it did not take it) is
+// tried three times and dropped with a journal line. The plant values keep going out in
+// every pass, after the try.
 TEST(HpfModul, AnUnacknowledgedRebootIsDroppedAndThePlantValuesGoOn) {
   const struct {
     const char* what;
     const char* scenario;
     std::vector<int> sent;  // the codes of eight passes, in order
   } cases[] = {
-      {"silent to it", "fault 5 silent all 'l'\nset 5 reboot-silence 0\n",
-       {'l', 'f', 'k', 'l', 'f', 'k', 'l', 'f', 'k', 'k', 'k', 'k', 'k', 'k'}},
       {"answering it with 'p'", "set 5 ack 'l' 'p'\n",
        {'l', 'k', 'l', 'k', 'l', 'k', 'k', 'k', 'k', 'k', 'k'}},
   };
@@ -474,26 +477,39 @@ TEST(HpfModul, AnUnacknowledgedRebootIsDroppedAndThePlantValuesGoOn) {
   }
 }
 
-// A reboot or factory reset that the module took though its answer was lost goes out once:
-// silent right after it, the module is restarting, and it gets it neither from the link's
-// retry nor from the queue once it answers again; no journal line calls it ignored.
-TEST(HpfModul, ARebootOrResetTheModuleTookIsNotSentAgain) {
-  const TakenCommand cases[] = {{'l', "6C", "addr=5 reboot:"},
-                                {'m', "6D", "addr=5 factory reset:"}};
-  for (const TakenCommand& c : cases) {
-    SCOPED_TRACE(c.code);
-    ModuleBench bench(std::string("module 5 hpf\nset 5 reboot-silence 4000\nfault 5 silent 1 ") +
-                          c.hex + "\n",
-                      kFastModule);
+// A reboot or factory reset whose answer does not come goes out once, from neither the
+// link's retry nor the queue again: the module identifies alike after a restart, slow or
+// fast, and without one (the request lost on the wire), so nothing tells whether it took
+// it, and the journal says it went out without acknowledgement. Silent right after it, the
+// module is lost until it identifies again.
+TEST(HpfModul, ARebootOrResetWithoutItsAnswerGoesOutOnceAndIsJournalled) {
+  const struct {
+    const char* what;
+    char code;
+    const char* scenario;
+    int state;  // after the pass that sent it
+  } cases[] = {
+      {"reboot taken, restarting for 4 s", 'l', "set 5 reboot-silence 4000\nfault 5 silent 1 'l'\n", 2},
+      {"reboot taken, answering at once", 'l', "set 5 reboot-silence 0\nfault 5 silent 1 'l'\n", 1},
+      {"reboot never heard", 'l', "fault 5 unheard 1 'l'\n", 1},
+      {"factory reset taken, restarting for 4 s", 'm',
+       "set 5 reboot-silence 4000\nfault 5 silent 1 'm'\n", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ModuleBench bench(std::string("module 5 hpf\n") + c.scenario, kFastModule);
     ASSERT_TRUE(bench.sim->ready());
     JournalRecorder journal;
     HpfModul hpf(&bench.link);
     ASSERT_EQ(hpf.HPFinit_Comm(false), 1);
     hpf.setHPFcmdToSend(static_cast<unsigned>(c.code));
     hpf.HPF_sendToORV();
-    EXPECT_EQ(hpf.isHPFconnected(), 2) << "restarting";
+    EXPECT_EQ(hpf.isHPFconnected(), c.state);
     EXPECT_TRUE(eventually([&] { return hpf.HPF_sendToORV() == 0; })) << "the module back";
-    expectTakenOnce(bench, journal, 5, c);
+    for (int pass = 0; pass < 3; ++pass) EXPECT_EQ(hpf.HPF_sendToORV(), 0);
+    EXPECT_EQ(bench.requests(5, c.code).size(), 1u) << "sent again";
+    EXPECT_EQ(journal.lines(), std::vector<std::string>{std::string("201;HPF;commande '") +
+                                                        c.code + "' envoyee sans acquittement;AUTO"});
   }
 }
 

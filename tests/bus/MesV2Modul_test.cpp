@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -152,30 +153,36 @@ TEST(MesV2Modul, RepliesFromAnotherAddressAreNeverTaken) {
 }
 
 // At detection the side that holds a commissioned configuration gives it to the other.
+// The section holds a few of the card's keys only: the identification first reads the
+// card's record to fill in the others (one read more than the handshake's), and a push
+// carries the card's own values for them.
 TEST(MesV2Modul, HandshakePullsOrPushesTheConfiguration) {
   const HandshakeCase cases[] = {
-      {"card configured, file not: pull", 1, 0, 1, 0,
+      {"card configured, file not: pull", 1, 0, 2, 0,
        " +++ CMv2_Receive Config from Modul for new ORV OK"},
-      {"file configured, card not: push", 0, 1, 0, 1,
+      {"file configured, card not: push", 0, 1, 1, 1,
        " +++ CMv2_Send Config from ORV to new Modul OK"},
-      {"both configured: nothing", 1, 1, 0, 0, nullptr},
+      {"both configured: nothing", 1, 1, 1, 0, nullptr},
   };
   for (const HandshakeCase& c : cases) {
     ModuleBench bench("module 1 mesv2 configured=" + std::to_string(c.moduleConfigured) +
-                          "\nset 1 config tare 123.5\n",
+                          "\nset 1 config tare 123.5\nset 1 config p_max 50\n",
                       std::string(kFastCard) + "z2_CM_CONFIGURED=" +
                           std::to_string(c.fileConfigured) + "\nz2_CM_JAUGE_TARE_gr=42.5\n");
     ASSERT_TRUE(bench.sim->ready());
     MesV2Modul card(&bench.link);
     expectHandshake(bench, 1, 14, 15, c, [&] { return card.CMinit_Comm(true); });
     EXPECT_EQ(bench.requests(1, 12).size(), 1u) << c.what;
-    if (c.pulls) {
+    if (c.moduleConfigured && !c.fileConfigured) {  // the module's record taken over
       // The card's values, written in the typed-setter form.
       EXPECT_TRUE(bench.configHas("Module_Mesure_V2", "z2_CM_CONFIGURED=1")) << bench.configText();
       EXPECT_TRUE(bench.configHas("Module_Mesure_V2", "z2_CM_JAUGE_TARE_gr=123.5"));
     }
     if (c.pushes) {
       EXPECT_FLOAT_EQ(payloadFloat(bench.requests(1, 15)[0], 11), 42.5f);
+      EXPECT_FLOAT_EQ(payloadFloat(bench.requests(1, 15)[0], offsetof(cm_config_t, pressureMax)),
+                      50.0f)
+          << "the default of a key the section lacks";
     }
     EXPECT_EQ(card.CM_sendToORV(), 0) << c.what;
     EXPECT_EQ(bench.requests(1, 13).size(), 1u) << c.what << ": polls of 13 follow";
@@ -318,17 +325,29 @@ TEST(MesV2Modul, RebootIsFollowedByIdentification) {
   EXPECT_EQ(bench.requests(1, 13).size(), 1u);
 }
 
-// A reboot or reset that the card took though its answer was lost goes out once: silent
-// right after it, the card is restarting, and it gets it neither from the link's retry nor
-// from the queue once it answers again; no journal line calls it ignored.
-TEST(MesV2Modul, ARebootOrResetTheCardTookIsNotSentAgain) {
-  const TakenCommand cases[] = {{MesV2Modul::CMD_REBOOT, "10", "addr=1 reboot:"},
-                                {MesV2Modul::CMD_RESET, "11", "addr=1 reset:"}};
-  for (const TakenCommand& c : cases) {
-    SCOPED_TRACE(c.code);
-    ModuleBench bench(std::string("module 1 mesv2\nset 1 reboot-silence 4000\nfault 1 silent 1 ") +
-                          c.hex + "\n",
-                      kFastCard);
+// A reboot or reset whose answer does not come goes out once, from neither the link's retry
+// nor the queue again: the card identifies alike after a restart, slow or fast, and without
+// one (the request lost on the wire), so nothing tells whether it took it, and the journal
+// says it went out without acknowledgement. Silent right after it, the card is lost until
+// it identifies again; its values go on once it answers.
+TEST(MesV2Modul, ARebootOrResetWithoutItsAnswerGoesOutOnceAndIsJournalled) {
+  const struct {
+    const char* what;
+    int code;
+    const char* scenario;
+    int state;  // after the cycle that sent it
+  } cases[] = {
+      {"reboot taken, restarting for 4 s", MesV2Modul::CMD_REBOOT,
+       "set 1 reboot-silence 4000\nfault 1 silent 1 10\n", 2},
+      {"reboot taken, answering at once", MesV2Modul::CMD_REBOOT,
+       "set 1 reboot-silence 0\nfault 1 silent 1 10\n", 1},
+      {"reboot never heard", MesV2Modul::CMD_REBOOT, "fault 1 unheard 1 10\n", 1},
+      {"reset taken, restarting for 4 s", MesV2Modul::CMD_RESET,
+       "set 1 reboot-silence 4000\nfault 1 silent 1 11\n", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ModuleBench bench(std::string("module 1 mesv2\n") + c.scenario, kFastCard);
     ASSERT_TRUE(bench.sim->ready());
     JournalRecorder journal;
     MesV2Modul card(&bench.link);
@@ -336,12 +355,16 @@ TEST(MesV2Modul, ARebootOrResetTheCardTookIsNotSentAgain) {
     if (c.code == MesV2Modul::CMD_REBOOT) card.rebootMODUL();
     else card.resetMODUL();
     card.CM_sendToORV();
-    EXPECT_EQ(card.isCMconnected(), 2) << "restarting";
+    EXPECT_EQ(card.isCMconnected(), c.state);
     EXPECT_TRUE(eventually([&] {
       card.CM_sendToORV();
       return !bench.requests(1, MesV2Modul::CMD_DATA).empty();
     })) << "the card's values once it is back";
-    expectTakenOnce(bench, journal, 1, c);
+    for (int cycle = 0; cycle < 3; ++cycle) EXPECT_EQ(card.CM_sendToORV(), 0);
+    EXPECT_EQ(bench.requests(1, c.code).size(), 1u) << "sent again";
+    EXPECT_EQ(journal.lines(), std::vector<std::string>{"201;MESURE V2;commande " +
+                                                        std::to_string(c.code) +
+                                                        " envoyee sans acquittement;AUTO"});
   }
 }
 

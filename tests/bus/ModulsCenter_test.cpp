@@ -283,9 +283,10 @@ TEST(ModulsCenter, aLostCardTurnsItsValuesInvalidUntilItIsBack) {
   EXPECT_EQ(bench.record().stateMesV2, 2);
 }
 
-// A card silent to its reboot that answers its identification right after (no sign of a
-// restart) keeps its values going in each round; after the third try the reboot is dropped
-// with a journal line, and the record's weight follows the column all along.
+// A card silent to its reboot that answers its identification right after (a fast restart
+// or none, nothing tells) keeps its values going in each round, gets the reboot no second
+// time and has it journalled as sent without acknowledgement; the record's weight follows
+// the column all along.
 TEST(ModulsCenter, theWeightFollowsTheColumnWhenTheCardIgnoresItsReboot) {
   CentreBench bench("module 1 mesv2 weight=1080\nset 1 reboot-silence 0\n" +
                     garbledModules({0, 5, 6, 7, 8}));
@@ -299,11 +300,11 @@ TEST(ModulsCenter, theWeightFollowsTheColumnWhenTheCardIgnoresItsReboot) {
   const size_t before = bench.framesLogged();
   bench.centre->mesV2_ptr()->rebootMODUL();
   for (int round = 0; round < 4; ++round) bench.centre->sendTo_AllModuls();
-  EXPECT_EQ(bench.exchangeCodes(before),
-            (std::vector<int>{16, 12, 13, 16, 12, 13, 16, 12, 13, 13}));
+  EXPECT_EQ(bench.exchangeCodes(before), (std::vector<int>{16, 12, 13, 13, 13, 13}));
   EXPECT_EQ(bench.record().stateMesV2, 1);
   EXPECT_FLOAT_EQ(bench.record().value[modval::Poids], 500.0f);
-  EXPECT_EQ(journal.lines(), std::vector<std::string>{"201;MESURE V2;commande 16 abandonnee;AUTO"});
+  EXPECT_EQ(journal.lines(),
+            std::vector<std::string>{"201;MESURE V2;commande 16 envoyee sans acquittement;AUTO"});
 }
 
 // Module data that no reply renewed within the client's watchdog time (V2 card 180 s, HPF
@@ -991,6 +992,65 @@ TEST(ModulsCenterQueues, AMarkWithoutItsSectionIsDroppedAndPushesNoDefaults) {
   }
 }
 
+// A mark whose section config.conf holds in part (the setting promised, none of the others)
+// pushes that setting with the module's own values for the rest, never the defaults of the
+// keys the section lacks (card pressure range 50 bar, not 30; HPF TES 38, not 32; ENERGIE
+// pressure range 20 bar, not 7), and the section is then stored whole. When the module's
+// configuration cannot be read, nothing goes to it and the mark waits, journalled.
+TEST(ModulsCenterQueues, AMarkOnASectionHeldInPartPushesTheModulesOwnValuesForTheRest) {
+  const struct {
+    const PushTarget& target;
+    const char* simField;  // orvbus-sim's name of a setting the section lacks
+    const char* key;       // its key
+    size_t offset;         // in the configuration write
+    float own;             // the module's value (the key's default differs)
+  } cases[] = {
+      {kTargets[0], "p_max", "z2_CM_PRESSURE_TYPE_BARmax", offsetof(cm_config_t, pressureMax), 50},
+      {kTargets[1], "tes", "z0_HPF-CONFIG_TES", offsetof(hp_global_config_t, TES), 38},
+      {kTargets[2], "p_max", "z6_ENER_pression_type", offsetof(ener_global_config_t, pressionType),
+       20},
+  };
+  for (bool readable : {true, false}) {
+    for (const auto& c : cases) {
+      const PushTarget& t = c.target;
+      SCOPED_TRACE(std::string(t.name) + (readable ? "" : ", its configuration unread"));
+      const std::string address = std::to_string(t.address);
+      CentreBench plant("module 1 mesv2 configured=1\nmodule 5 hpf configured=1\n"
+                        "module 6 energie configured=1\n" + garbledModules({0, 7, 8}) + "set " +
+                            address + " config " + c.simField + " " + settingText(c.own) + "\n",
+                        std::string("[") + t.section + "]\n" + t.key + "=6.5\n");
+      ASSERT_TRUE(plant.sim->ready());
+      JournalRecorder journal;
+      plant.box.write(kModulePushMarksPath, std::string(t.section) + "\n");
+      // The configuration read: 14 (0E), 'i' (69), '7' (37).
+      const char* readCode = t.type == ModulsCenter::TYPE_MESV2 ? "0E"
+                             : t.type == ModulsCenter::TYPE_HPF ? "69"
+                                                                : "37";
+      if (!readable) plant.sim->command("fault " + address + " silent all " + readCode);
+      ASSERT_EQ(plant.detect(), 3);
+      pass(plant);
+      const auto writes = plant.requests(t.address, t.writeCode);
+      const std::string own = std::string(c.key) + "=" + settingText(c.own);
+      if (!readable) {
+        EXPECT_TRUE(writes.empty()) << "defaults pushed";
+        EXPECT_EQ(plant.box.read(kModulePushMarksPath), std::string(t.section) + "\n");
+        EXPECT_FALSE(plant.configHas(t.section, own));
+        EXPECT_EQ(journal.lines(), std::vector<std::string>{
+                                       "201;" + std::string(t.journalName) +
+                                       ";reglages en attente differes (section incomplete, "
+                                       "module non lu);AUTO"});
+        continue;
+      }
+      ASSERT_FALSE(writes.empty()) << "the promised setting not pushed";
+      EXPECT_FLOAT_EQ(payloadFloat(writes.back(), t.offset), 6.5f);
+      EXPECT_FLOAT_EQ(payloadFloat(writes.back(), c.offset), c.own) << "a default pushed";
+      EXPECT_TRUE(plant.configHas(t.section, own)) << plant.configText();
+      EXPECT_TRUE(plant.configHas(t.section, std::string(t.key) + "=6.5"));
+      EXPECT_EQ(plant.box.read(kModulePushMarksPath), "");
+    }
+  }
+}
+
 // config.conf's text with the setting of `t` at `value`, as a USB key or a backup brings it.
 std::string configWith(const CentreBench& plant, const PushTarget& t, const std::string& value) {
   std::string text = plant.configText();
@@ -1071,29 +1131,54 @@ TEST(ModulsCenterQueues, TheMarkIsOnTheFlashBeforeTheSettings) {
   }
 }
 
-// A change whose mark the flash does not take is not made: config.conf and memory keep the
-// settings in force, the journal says why, and whoever asked is told (nothing applied, a
-// restore refused).
+// A module's settings whose mark the flash does not take are not made: config.conf and
+// memory keep the module's section, the journal says why, and whoever asked is told. From
+// the server and at the wizard's finish the settings that need no mark go in all the same,
+// and each module key left out is journalled; a USB restore, one whole configuration, is
+// refused whole.
 TEST(ModulsCenterQueues, SettingsWhoseMarkCannotBeWrittenAreNotWritten) {
+  const PushTarget& card = kTargets[0];
   const PushTarget& hpf = kTargets[1];
-  CentreBench plant("module 5 hpf configured=1\n" + garbledModules({0, 1, 6, 7, 8}));
+  CentreBench plant("module 1 mesv2 configured=1\nmodule 5 hpf configured=1\n" +
+                    garbledModules({0, 6, 7, 8}));
   ASSERT_TRUE(plant.sim->ready());
   JournalRecorder journal;
-  ASSERT_EQ(plant.detect(), 1);
+  ASSERT_EQ(plant.detect(), 2);
   plant.box.mkdirs(kModulePushMarksPath);
-  const std::string before = plant.configText();
+  const std::string hpfBefore = plant.section(hpf.section);
+  const std::string cardBefore = plant.section(card.section);
+  const int heightId = orvDatas::getCFG_ID_fromKeyString("CONFIG_HEIGHT");
   const int tankId = orvDatas::getCFG_ID_fromKeyString("CONFIG_TANK_NUMBER");
-  const int tanks = plant.store->getCFG_struct(tankId).intValue;
-  std::list<std::pair<std::string, std::string>> pairs{{hpf.key, "3.5"},
-                                                       {"CONFIG_TANK_NUMBER", "2"}},
+  std::list<std::pair<std::string, std::string>> pairs{{hpf.key, "3.5"}, {"CONFIG_HEIGHT", "800"}},
       applied;
   plant.store->dispatchNetCFG_List(pairs, &applied);
-  EXPECT_TRUE(applied.empty());
+  EXPECT_EQ(applied, (std::list<std::pair<std::string, std::string>>{{"CONFIG_HEIGHT", "800"}}));
+  EXPECT_EQ(plant.store->getCFG_struct(heightId).intValue, 800);
+  EXPECT_TRUE(plant.configHas("General", "CONFIG_HEIGHT=800"));
+
+  orvDatas::ModuleMarks announce, unmarked;
+  announce.mesV2 = true;
+  EXPECT_EQ(plant.store->storeEntries(
+                [&](orv_configFile&, std::vector<orvDatas::PlannedEntry>& entries) {
+                  entries.push_back({card.section, card.key, "321"});
+                  entries.push_back({"General", "CONFIG_TANK_NUMBER", "2"});
+                },
+                &announce, &unmarked),
+            1);
+  EXPECT_TRUE(unmarked.mesV2);
+  EXPECT_EQ(plant.store->getCFG_struct(tankId).intValue, 2);
+
+  const std::string before = plant.configText();
   EXPECT_EQ(plant.store->replaceConfigText(configWith(plant, hpf, "9")), 0);
   EXPECT_EQ(plant.configText(), before);
-  EXPECT_EQ(plant.store->getCFG_struct(tankId).intValue, tanks);
+  EXPECT_EQ(plant.section(hpf.section), hpfBefore);
+  EXPECT_EQ(plant.section(card.section), cardBefore);
+  EXPECT_TRUE(plant.requests(hpf.address, hpf.writeCode).empty());
   const std::string lost = "201;HPF;reglages en attente non enregistres;AUTO";
-  EXPECT_EQ(journal.lines(), (std::vector<std::string>{lost, lost}));
+  EXPECT_EQ(journal.lines(),
+            (std::vector<std::string>{
+                lost, "201;z0_HPF-CONFIG_DifUp;3.5 refuse (modules_pending.conf non enregistre);NET",
+                "201;MESURE V2;reglages en attente non enregistres;AUTO", lost}));
 }
 
 // The hourly energy counter reset and a push of ENERGIE module 0, queued in either order

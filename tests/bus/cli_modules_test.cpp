@@ -43,6 +43,8 @@ const char kFastCard[] = "[Module_Mesure_V2]\nz2_CM_UART2_SPEED=57600\n";
 
 }  // namespace
 
+// The sections hold a few of the card's keys only: the identification first reads the card's
+// record (14) to fill in the others, then the handshake runs.
 TEST(CliModules, V2InitPullsOrPushesTheConfiguration) {
   {
     ModuleBench bench("module 1 mesv2 configured=1\nset 1 config tare 123.5\n",
@@ -50,7 +52,7 @@ TEST(CliModules, V2InitPullsOrPushesTheConfiguration) {
     ASSERT_TRUE(bench.sim->ready());
     auto r = bench.box.cli("v2 init");
     EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(codesSent(bench, 1), (std::vector<int>{12, 14}));
+    EXPECT_EQ(codesSent(bench, 1), (std::vector<int>{12, 14, 14}));
     EXPECT_NE(r.out.find(" +++ CMv2_Receive Config from Modul for new ORV OK"), std::string::npos);
     EXPECT_TRUE(bench.configHas("Module_Mesure_V2", "z2_CM_CONFIGURED=1")) << bench.configText();
     EXPECT_TRUE(bench.configHas("Module_Mesure_V2", "z2_CM_JAUGE_TARE_gr=123.5"));
@@ -61,7 +63,7 @@ TEST(CliModules, V2InitPullsOrPushesTheConfiguration) {
     ASSERT_TRUE(bench.sim->ready());
     auto r = bench.box.cli("v2 init poll 2");
     EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(codesSent(bench, 1), (std::vector<int>{12, 15, 13, 13}));
+    EXPECT_EQ(codesSent(bench, 1), (std::vector<int>{12, 14, 15, 13, 13}));
     Bytes push = bench.requests(1, 15).at(0);
     ASSERT_EQ(push.size(), 55u);
     EXPECT_EQ(push[1], 1);
@@ -127,7 +129,8 @@ TEST(CliModules, HpfInitCycleAndData) {
   auto r = bench.box.cli(
       "hpf init cycle --running 1 --comp 3.7,0,0,0,0,0 --text 20 --tcond 35 --hp 12.5 data 13");
   EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_EQ(bench.requests(5, 'i').size(), 1u);
+  // One read fills in the keys the section lacks, the handshake's takes the record over.
+  EXPECT_EQ(bench.requests(5, 'i').size(), 2u);
   EXPECT_TRUE(bench.configHas("Module_HPF", "z0_HPF-CONFIG_TES=33.5")) << bench.configText();
   Bytes wire = bench.lastRequest(5, 'k');
   ASSERT_EQ(wire.size(), 44u);
@@ -243,7 +246,8 @@ TEST(CliModules, EnerInitPushesTheConfigurationAndReadsTheBlocks) {
   ASSERT_EQ(wire.size(), 77u);
   EXPECT_EQ(Bytes(wire.begin(), wire.begin() + 4), (Bytes{0x07, 0x46, 0x00, 0x38}));
   EXPECT_NE(r.out.find(" +++ ENER[1]_Send Config from ORV to new Modul OK"), std::string::npos);
-  EXPECT_EQ(codesSent(bench, 7), (std::vector<int>{'4', '8', '6'}));
+  // The section holds the configured flag only: the module's record ('7') fills in the rest.
+  EXPECT_EQ(codesSent(bench, 7), (std::vector<int>{'4', '7', '8', '6'}));
   EXPECT_EQ(values(r.out, "float"), (std::vector<std::string>{"231.5"}));
 }
 

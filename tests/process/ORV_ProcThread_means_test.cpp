@@ -243,6 +243,12 @@ TEST_F(MeansTest, AccumulatorTakesOnlyValidReadings) {
          thread->modsDatas_.value[modval::TempSOR] = 36.0f;
        },
        [](const struct_compteur_moyenne& m) { EXPECT_EQ(m.n_no_subcool, 0); }},
+      {"CO2 under its older name R744 is the same plant",
+       [this] {
+         setCfgText(prockey::CONFIG_FLUID, "R744");
+         thread->modsDatas_.value[modval::TempSOR] = 36.0f;
+       },
+       [](const struct_compteur_moyenne& m) { EXPECT_EQ(m.n_no_subcool, 0); }},
       {"subcritical CO2: subcooling watched",
        [this] {
          setCfgText(prockey::CONFIG_FLUID, "CO2");

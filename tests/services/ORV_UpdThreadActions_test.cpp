@@ -13,6 +13,7 @@
 
 #include <atomic>
 
+#include "FLuidsNorvale.h"
 #include "HpfModul.h"
 #include "ModulsCenter.h"
 #include "MesV2Modul.h"
@@ -426,20 +427,24 @@ TEST(ORV_UpdThreadActions, MissingOrShortFile) {
   EXPECT_FALSE(device.configHas("CONFIG_DIAM_TUBE=42"));
 }
 
-// The refrigerant is changed by the core at once and stored by it; it is no setting of
-// the list, so no upload of the configuration follows for it. Only the key itself changes
-// it, and the journal tells only of a change that took place.
+// The refrigerant is changed by the core at once and stored by it under its one name (the
+// library's and the wizard's "CO2" for "R744"); it is no setting of the list, so no upload
+// of the configuration follows for it. Only the key itself changes it, and the journal
+// tells of a change that took place and of a name refused, which the server then gets.
 TEST(ORV_UpdThreadActions, RefrigerantChangedAtOnceByTheCore) {
   struct Case {
     const char* key;
     const char* value;
     const char* fluid;  // CONFIG_FLUID afterwards, on an R404A plant
     Lines journal;
+    std::vector<int> uploads;
   } cases[] = {
-      {"CONFIG_FLUID", "R134a", "R134a", {"5000;CONFIG_FLUID;R134a;NET;"}},
-      {"CONFIG_FLUID", "NOPE", "R404A", {}},
-      {"CONFIG_FLUID", "R404A", "R404A", {}},
-      {"xxCONFIG_FLUIDyy", "R134a", "R404A", {}},
+      {"CONFIG_FLUID", "R134a", "R134a", {"5000;CONFIG_FLUID;R134a;NET;"}, {}},
+      {"CONFIG_FLUID", "R744", "CO2", {"5000;CONFIG_FLUID;CO2;NET;"}, {}},
+      {"CONFIG_FLUID", "NOPE", "R404A", {"201;CONFIG_FLUID;NOPE refuse (chargement impossible);NET;"},
+       {5}},
+      {"CONFIG_FLUID", "R404A", "R404A", {}, {}},
+      {"xxCONFIG_FLUIDyy", "R134a", "R404A", {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + "=" + c.value);
@@ -450,8 +455,98 @@ TEST(ORV_UpdThreadActions, RefrigerantChangedAtOnceByTheCore) {
     EXPECT_EQ(1, device.upd->decodeActionFile(kPath));
 
     EXPECT_EQ(c.fluid, device.core->datas()->getCFG_struct(CFG_FLUID).stringValue);
+    EXPECT_EQ(c.fluid, device.core->fluids()->get_fluideInUseName());
     EXPECT_EQ(c.journal, device.journal());
-    EXPECT_TRUE(device.uploads().empty());
+    EXPECT_EQ(c.uploads, device.uploads());
+  }
+}
+
+// A refrigerant change that meets a pass outlasting the load's wait is never lost: it is
+// kept on the flash and loaded between two passes once the pass has ended (a second change
+// kept meanwhile takes its place), the journal telling the server each step; or, when the
+// flash does not take it, refused with a journal line that the server gets.
+TEST(ORV_UpdThreadActions, ARefrigerantChangeMeetingALongPassIsKeptForIt) {
+  const char kKept[] = "/home/ORV/fluid_pending.conf";
+  struct Case {
+    const char* what;
+    Lines changes;
+    bool flashTakesIt;
+    const char* fluid;  // once the pass has ended
+    Lines journal;
+    std::vector<int> uploads;
+  } cases[] = {
+      {"kept, then loaded", {"R134a"}, true, "R134a",
+       {"200;CONFIG_FLUID;R134a en attente (passe de mesure en cours);NET;",
+        "5000;CONFIG_FLUID;R134a;NET;"},
+       {}},
+      {"kept, replaced by a later change", {"R134a", "R407C"}, true, "R407C",
+       {"200;CONFIG_FLUID;R134a en attente (passe de mesure en cours);NET;",
+        "200;CONFIG_FLUID;R134a remplace par R407C;NET;",
+        "200;CONFIG_FLUID;R407C en attente (passe de mesure en cours);NET;",
+        "5000;CONFIG_FLUID;R407C;NET;"},
+       {}},
+      {"the flash takes no kept change", {"R134a"}, false, "R404A",
+       {"201;CONFIG_FLUID;R134a refuse (passe de mesure en cours, attente non enregistree);NET;"},
+       {5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MeasuringDevice device;
+    if (!c.flashTakesIt) device.box.mkdirs(kKept);
+    device.proc->setPassWaitBound(std::chrono::milliseconds(50));
+    HeldRound round(device.modules);
+    ASSERT_EQ(device.proc->start(), 0);
+    ASSERT_TRUE(round.waitEntered());
+    Lines inner;
+    for (const std::string& fluid : c.changes) inner.push_back(setting("CONFIG_FLUID", fluid, 1));
+    device.layFile(inner);
+    EXPECT_EQ(static_cast<int>(c.changes.size()), device.upd->decodeActionFile(kPath));
+    EXPECT_EQ(device.fluid(), "R404A") << "loaded under the pass";
+    if (c.flashTakesIt) EXPECT_TRUE(device.box.exists(kKept));
+
+    round.release();
+    EXPECT_TRUE(device.passesRun()) << device.proc->heldByNames();
+    EXPECT_TRUE(eventually([&] {
+      return device.fluid() == c.fluid && !(c.flashTakesIt && device.box.exists(kKept));
+    })) << device.fluid();
+    EXPECT_EQ(device.core->fluids()->get_fluideInUseName(), c.fluid);
+    EXPECT_EQ(device.journal(), c.journal);
+    EXPECT_EQ(device.uploads(), c.uploads);
+  }
+}
+
+// A change kept when the controller stopped is loaded by the start-up, before any pass, and
+// tried a bounded number of times: each load is counted on the flash first, and a change
+// tried three times (a load that ended the program each time) is given up. A file that is
+// not what the program writes is dropped; either way the journal says so.
+TEST(ORV_UpdThreadActions, AKeptRefrigerantChangeOutlivesARestart) {
+  const char kKept[] = "/home/ORV/fluid_pending.conf";
+  struct Case {
+    const char* what;
+    std::string file;
+    const char* fluid;
+    Lines journal;
+  } cases[] = {
+      {"kept by the server", "fluid=R134a\norigin=NET\njournal=1\ntries=0\n", "R134a",
+       {"5000;CONFIG_FLUID;R134a;NET;"}},
+      {"kept by the wizard, tried once", "fluid=R407C\norigin=ORV\njournal=0\ntries=1\n",
+       "R407C", {}},
+      {"a name the library does not load", "fluid=NOPE\norigin=NET\njournal=1\ntries=0\n",
+       "R404A", {"201;CONFIG_FLUID;NOPE refuse (chargement impossible);NET;"}},
+      {"tried three times", "fluid=R134a\norigin=NET\njournal=1\ntries=3\n", "R404A",
+       {"201;CONFIG_FLUID;R134a abandonne (3 essais de chargement);NET;"}},
+      {"not the program's file", "fluid=R134a\n", "R404A",
+       {"201;CONFIG_FLUID;fluid_pending.conf illisible, supprime;AUTO;"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ActionsFileDevice device("CONFIG_FLUID=R404A\n");
+    device.box.write(kKept, c.file);
+    device.core->start_FLuidsNorvale();
+    EXPECT_EQ(device.core->datas()->getCFG_struct(CFG_FLUID).stringValue, c.fluid);
+    EXPECT_EQ(device.core->fluids()->get_fluideInUseName(), c.fluid);
+    EXPECT_FALSE(device.box.exists(kKept));
+    EXPECT_EQ(device.journal(), c.journal);
   }
 }
 

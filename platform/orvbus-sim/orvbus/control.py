@@ -80,7 +80,8 @@ class Commands:
     def cmd_fault(self, args):
         """fault ADDR KIND [COUNT|all] [CODE]: the next COUNT answers (all when omitted)
         go out faulty; with CODE only the answers to requests of that command code, the
-        others go out sound. KIND none clears."""
+        others go out sound. KIND unheard loses the next COUNT requests themselves (the
+        module neither acts on them nor answers). KIND none clears."""
         usage = "fault ADDR %s|none [COUNT|all] [CODE]" % "|".join(FAULT_KINDS)
         if len(args) not in (2, 3, 4):
             raise CommandError(usage)

@@ -24,6 +24,7 @@ FAULT_KINDS = {
     "address": "address byte of another module",
     "short": "last byte missing",
     "silent": "no answer at all",
+    "unheard": "the request never reached the module: not acted on, not answered",
 }
 
 SPEEDS = {getattr(termios, "B%d" % b): b for b in
@@ -58,12 +59,15 @@ class Station:
         self.speed = None          # answers at any line speed when None
         self.faults = []           # [kind, replies left or None for "until cleared", code or None]
 
-    def next_fault(self, code=None):
+    def next_fault(self, code=None, only=None):
         """The fault for the answer to a request of `code` (None: an unframed request):
-        the first one queued for that code or for every code, counted down."""
+        the first one queued for that code or for every code, counted down. With `only`,
+        that first one is taken only when it is of that kind (None otherwise, left queued)."""
         for fault in self.faults:
             if fault[2] is not None and fault[2] != code:
                 continue
+            if only is not None and fault[0] != only:
+                return None
             if fault[1] is not None:
                 fault[1] -= 1
                 if fault[1] <= 0:
@@ -87,7 +91,7 @@ class Station:
 def apply_fault(kind, data):
     """The reply bytes as a faulty module would send them; None for silence."""
     data = bytearray(data)
-    if kind == "silent":
+    if kind in ("silent", "unheard"):
         return None
     if kind == "short":
         return bytes(data[:-1])
@@ -287,8 +291,13 @@ class Bus:
         if station is None:
             self.note("no module at address %d" % frame.address)
             return
-        if self._speed_ok(station):
-            self._answer(station, station.model.handle(frame, self), frame.code)
+        if not self._speed_ok(station):
+            return
+        # A request lost on the wire: the module goes on as if it had never been sent.
+        if station.next_fault(frame.code, only="unheard"):
+            self.note("addr=%d fault unheard: %s" % (frame.address, FAULT_KINDS["unheard"]))
+            return
+        self._answer(station, station.model.handle(frame, self), frame.code)
 
     def _speed_ok(self, station):
         speed = self.line_settings()["speed"]

@@ -174,24 +174,6 @@ public:
   }
 };
 
-// A reboot, reset or energy reset that the module took though its answer was lost: what
-// the tests queue, with the code in the scenario's form and the frame log's note of its
-// taking it.
-struct TakenCommand {
-  int code;
-  const char* hex;
-  const char* note;
-};
-
-// The module at `address` took `c` once, got it once (no retry of the link, no second try of
-// the queue), and the journal holds no line of it.
-inline void expectTakenOnce(const ModuleBench& bench, const JournalRecorder& journal, int address,
-                            const TakenCommand& c) {
-  EXPECT_EQ(bench.requests(address, c.code).size(), 1u) << "sent again";
-  EXPECT_EQ(bench.notes(c.note), 1u);
-  EXPECT_TRUE(journal.lines().empty());
-}
-
 // A float at `offset` of a little-endian payload.
 inline float payloadFloat(const std::vector<unsigned char>& p, size_t offset) {
   float v = 0;

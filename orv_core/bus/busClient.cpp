@@ -165,14 +165,20 @@ bool fetchModuleRecord(CComRS485* link, unsigned speed, int address, unsigned ch
   return true;
 }
 
-void takeModuleFields(const ModuleKeyTable& table, const std::vector<int>& ids, void* record,
-                      const void* module, size_t from, size_t to) {
+void takeModuleFields(const std::string& section, const ModuleKeyTable& table,
+                      const std::vector<int>& ids, void* record, const void* module, size_t from,
+                      size_t to) {
   for (int id : ids) {
     const ModuleKeyDef* def = table.find(id);
     if (!def || def->offset < from || def->offset >= to) continue;
     const double value = moduleField(module, *def);
+    if (moduleBusSpeedKey(id) &&
+        (!moduleValueAllowed(id, value) || !RS232_speedSupported(static_cast<int>(value)))) {
+      moduleTrace("[%s] vitesse %.0f refusee par le port serie, vitesse conservee %.0f",
+                  section.c_str(), value, moduleField(record, *def));
+      continue;
+    }
     if (!moduleValueAllowed(id, value)) continue;
-    if (moduleBusSpeedKey(id) && !RS232_speedSupported(static_cast<int>(value))) continue;
     setModuleField(record, *def, value);
   }
 }

@@ -271,9 +271,11 @@ bool fetchModuleRecord(CComRS485* link, unsigned speed, int address, unsigned ch
 // The fields of keys `ids` of `table` whose offset lies in [from, to) take their value in
 // `module`, the record as the module holds it (of the same type as `record`): each one the
 // server could set the key to as well (a value the screens offer, a bus speed the port
-// opens); any other keeps the value `record` holds (its default).
-void takeModuleFields(const ModuleKeyTable& table, const std::vector<int>& ids, void* record,
-                      const void* module, size_t from, size_t to);
+// opens); any other keeps the value `record` holds (its default). A bus speed the port
+// cannot open is said on the console under `section`, as for a record read back.
+void takeModuleFields(const std::string& section, const ModuleKeyTable& table,
+                      const std::vector<int>& ids, void* record, const void* module, size_t from,
+                      size_t to);
 // The console line of a section filled in from its module; and of one whose module's record
 // did not come: nothing is sent to the module nor taken from it then, and when a mark
 // promised it settings the journal says that they wait for its next identification.
@@ -309,7 +311,7 @@ SectionFound takeSectionFound(const std::string& section, const ModuleKeyTable& 
   }
   // Only the keys the section lacks change: what config.conf holds is not judged again.
   Record taken = *cfg;
-  takeModuleFields(table, missing, &taken, &module, from, to);
+  takeModuleFields(section, table, missing, &taken, &module, from, to);
   keepSound(&taken, *cfg);
   *cfg = taken;
   reportPartialSectionFilled(section, missing.size());

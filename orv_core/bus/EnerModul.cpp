@@ -539,7 +539,9 @@ int EnerModul::handleReply(int n, const unsigned char* reply, int length, unsign
         std::memcpy(&bundle_.ident[n], payload, sizeof(ener_ident_t));
         bundle_.ident[n].version = takeModuleValue("EnerModul", "version", ModuleValueKind::Version,
                                                    bundle_.ident[n].version, held);
-        bundle_.connectState[n] = 1;
+        // A module found answers its identification; a lost one is back only with its
+        // measurements (reconnectWithValues).
+        if (bundle_.connectState[n] != 2) bundle_.connectState[n] = 1;
         countConnected();
         next = '6';
         break;
@@ -667,6 +669,21 @@ QueuedExchange::Effect EnerModul::energiesReset(const ener_toORV_data_t& before,
   return compared > 0 ? Effect::Taken : Effect::Unknown;
 }
 
+bool EnerModul::reconnectWithValues(int n) {
+  if (exchange(n, '4') != 0 || lastReplyCode_[n] != '3') return false;
+  if (link_ && link_->leaveAsked()) return false;  // a pass asked to leave the bus
+  if (exchange(n, '6') != 0 || !freshData_[n]) return false;
+  if (!lock_ENERconfig()) return false;
+  bundle_.connectState[n] = 1;
+  countConnected();
+  bundle_.proc[n].cmdToSend = '6';
+  // The watchdog window restarts: a module that falls silent again is lost again.
+  bundle_.proc[n].commCounter = static_cast<uint32_t>(moduleClockNow());
+  unlock_ENERconfig();
+  moduleTrace("ENERGIE_%d Reconnecte via WATCHDOG, OK", n);
+  return true;
+}
+
 bool EnerModul::watchdogExpired(int n) {
   if (!lock_ENERconfig()) return false;
   const uint32_t last = bundle_.proc[n].commCounter;
@@ -725,15 +742,9 @@ int EnerModul::orvcomm_sendNextCmdToAllENER() {
       if (watchdogExpired(n)) moduleTrace("ENERGIE_%d Deconnecte via WATCHDOG, erreur RS485", n);
       // The input check counts fresh measurements only, not a repeated look at old ones.
       if (result == 0 && freshData_[n]) checkInputs(n);
-    } else if (state == 2) {
-      if (ENERinit_Comm(n, false) == 1) {
-        // The watchdog window restarts: a module that falls silent again is lost again.
-        if (lock_ENERconfig()) {
-          bundle_.proc[n].commCounter = static_cast<uint32_t>(moduleClockNow());
-          unlock_ENERconfig();
-        }
-        moduleTrace("ENERGIE_%d Reconnecte via WATCHDOG, OK", n);
-      }
+    } else if (state == 2 && reconnectWithValues(n)) {
+      ++counted;
+      checkInputs(n);
     }
   }
   return counted;

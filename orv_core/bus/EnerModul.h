@@ -180,7 +180,8 @@ public:
   int orvcomm_parseRX_enerDatas(int n, const unsigned char* reply, int length);
   void ENERcheckIfConfiged(int n);
   // Identification of module n (with the configuration handshake when asked), its request
-  // sent with `tries` tries: 1 when it answered, 0 otherwise (also when it is connected).
+  // sent with `tries` tries: 1 when it answered, 0 otherwise (also when it is connected
+  // already, and for a lost module, which only its measurements make connected again).
   int ENERinit_Comm(int n, bool withConfig, unsigned short tries = kLinkTries);
   int ENERinitAll_Comm();
   // One bus cycle over the three modules; the number that exchanged successfully.
@@ -211,6 +212,11 @@ private:
   // the push number its record carried (0 none).
   int handleReply(int n, const unsigned char* reply, int length, unsigned char sent,
                   uint32_t carried);
+  // The cycle of lost module n: its identification, then in the same cycle its measurements
+  // request. Only the measurements make it connected again (true); a module that answers
+  // its identification but not its measurements stays lost, so that its loss is not ended
+  // and raised again at each identification while no measurement comes.
+  bool reconnectWithValues(int n);
   // Declares module n lost when its last valid reply is more than 300 s old; true then.
   bool watchdogExpired(int n);
   // What module n's latest measurements show of an energy reset since `before`: Taken when

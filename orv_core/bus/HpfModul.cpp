@@ -322,6 +322,7 @@ int HpfModul::exchange(unsigned char cmd, unsigned short tries) {
   unsigned speed = busSpeed();
   if (speed == 0) return -4;
   lastReplyCode_ = -1;
+  freshData_ = false;
   std::vector<unsigned char> reply;
   int count = exchangeFrame(link_, speed, request, expected, &reply, tries);
   lastRequestSent_ = count >= 0;
@@ -347,6 +348,7 @@ int HpfModul::handleReply(const unsigned char* reply, int length, int address,
     markUnsoundInvalid(&hpData_);
     dataTime_ = static_cast<uint32_t>(moduleClockNow());
     unlock_HPFdatas();
+    freshData_ = true;
   }
   // Only a commissioned configuration of the module is taken over.
   if (frame.code == 'i' && payload[0] == 1) {
@@ -365,7 +367,9 @@ int HpfModul::handleReply(const unsigned char* reply, int length, int address,
         std::memcpy(&proc_.ident, payload, sizeof proc_.ident);
         proc_.ident.version = takeModuleValue("HpfModul", "version", ModuleValueKind::Version,
                                               proc_.ident.version, held);
-        proc_.connectState = 1;
+        // A module found answers its identification; a lost one is back only with its
+        // state reply (reconnectWithValues).
+        if (proc_.connectState != 2) proc_.connectState = 1;
         proc_.cmdToSend = 'k';
         break;
       }
@@ -448,17 +452,7 @@ int HpfModul::HPF_sendToORV() {
   const uint8_t state = proc_.connectState;
   const int queued = state == 1 ? work_.next(kConfigWrite) : -1;
   unlock_HPFconfig();
-  if (state == 2) {
-    if (HPFinit_Comm(false) == 1) {
-      // The watchdog window restarts: a module that falls silent again is lost again.
-      if (lock_HPFconfig()) {
-        proc_.commCounter = static_cast<uint32_t>(moduleClockNow());
-        unlock_HPFconfig();
-      }
-      moduleTrace("HPF Reconnecte via WATCHDOG, OK");
-    }
-    return -4;
-  }
+  if (state == 2) return reconnectWithValues();
   if (state != 1) return -4;
   // The queued work goes first; the plant values follow in the same pass, so that no
   // queued command, answered or not, keeps them from the module.
@@ -497,6 +491,20 @@ int HpfModul::HPF_sendToORV() {
   unlock_HPFconfig();
   if (expired) moduleTrace("HPF deconnecte via WATCHDOG, erreur RS485");
   return result;
+}
+
+int HpfModul::reconnectWithValues() {
+  if (exchange('f') != 0 || lastReplyCode_ != 'e') return -4;
+  if (link_ && link_->leaveAsked()) return -4;  // a pass asked to leave the bus
+  if (exchange('k') != 0 || !freshData_) return -4;
+  if (!lock_HPFconfig()) return -4;
+  proc_.connectState = 1;
+  proc_.cmdToSend = 'k';
+  // The watchdog window restarts: a module that falls silent again is lost again.
+  proc_.commCounter = static_cast<uint32_t>(moduleClockNow());
+  unlock_HPFconfig();
+  moduleTrace("HPF Reconnecte via WATCHDOG, OK");
+  return 0;
 }
 
 int HpfModul::HPFstart_FirmUpdate() {

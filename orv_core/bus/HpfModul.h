@@ -136,9 +136,11 @@ public:
   int orvcomm_parseRX_Datas(const unsigned char* reply, int length);
   void HPFcheckIfConfiged();
   // Identification (with the configuration handshake when asked), its request sent with
-  // `tries` tries: 1 when the module answered, 0 otherwise (also when it is connected).
+  // `tries` tries: 1 when the module answered, 0 otherwise (also when it is connected
+  // already, and for a lost module, which only its state reply makes connected again).
   int HPFinit_Comm(bool withConfig, unsigned short tries = kLinkTries);
-  // The exchange of one pass with reconnection and watchdog; -4 when not connected.
+  // The exchange of one pass with reconnection and watchdog; -4 when not connected (a lost
+  // module that answered its identification but sent no state reply stays lost).
   int HPF_sendToORV();
   int HPFstart_FirmUpdate();
   void rebootMODUL();
@@ -158,6 +160,11 @@ private:
   unsigned nextCommand() const;
   // One exchange of `cmd`, its request sent with `tries` tries.
   int exchange(unsigned char cmd, unsigned short tries = kLinkTries);
+  // The pass of a lost module: its identification, then in the same pass the plant values
+  // and its state reply. Only the state reply makes it connected again (0); a module that
+  // answers its identification but not the values stays lost (-4), so that its loss is not
+  // ended and raised again at each identification while no value comes.
+  int reconnectWithValues();
   // `sent`: the command the reply answers (0 for a reply handed in from outside), `carried`
   // the push number its record carried (0 none). `address` is the bus address the request
   // went to.
@@ -188,5 +195,6 @@ private:
   orv_toHP_datas_t orvData_;
   int lastReplyCode_;  // code of the last accepted reply, -1 none
   bool lastRequestSent_ = false;  // the last exchange's request left (the link started it)
+  bool freshData_ = false;        // a state reply ('h') was stored by the last exchange
   uint32_t dataTime_;  // under the data lock: when an 'h' reply was stored, 0 never
 };

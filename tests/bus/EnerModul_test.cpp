@@ -246,8 +246,8 @@ TEST(EnerModul, MeasurementsByIndex) {
 }
 
 // Lost at the first cycle more than 300 s after the last valid reply (and not counted in
-// that cycle), reconnected by an answered identification, lost again after the same
-// delay; the connected count follows the states.
+// that cycle), reconnected by its answered identification and measurements (counted then),
+// lost again after the same delay; the connected count follows the states.
 TEST(EnerModul, WatchdogAndConnectedCount) {
   ModuleBench bench("module 6 energie\nmodule 7 energie\n", kFastModules);
   ASSERT_TRUE(bench.sim->ready());
@@ -270,7 +270,7 @@ TEST(EnerModul, WatchdogAndConnectedCount) {
   EXPECT_NE(out.find("ENERGIE_1 Deconnecte via WATCHDOG, erreur RS485"), std::string::npos);
 
   bench.sim->command("fault 7 none");
-  out = capturedStdout([&] { EXPECT_EQ(ener.orvcomm_sendNextCmdToAllENER(), 1); });
+  out = capturedStdout([&] { EXPECT_EQ(ener.orvcomm_sendNextCmdToAllENER(), 2); });
   EXPECT_NE(out.find("ENERGIE_1 Reconnecte via WATCHDOG, OK"), std::string::npos);
   EXPECT_EQ(ener.isENERconnected(1), 1);
   EXPECT_EQ(ener.ENERtotalConnected(), 2) << "the count follows the reconnection";
@@ -285,13 +285,45 @@ TEST(EnerModul, WatchdogAndConnectedCount) {
   EXPECT_EQ(ener.isAnyENERconnected(), 0);
 }
 
+// A lost module that answers its identification but not its measurements request stays
+// lost, cycle after cycle: an identification is no reading. Its measurements bring it back.
+TEST(EnerModul, OnlyMeasurementsBringALostModuleBack) {
+  ModuleBench bench("module 6 energie\n", kFastModules);
+  ASSERT_TRUE(bench.sim->ready());
+  EnerModul ener(&bench.link);
+  ASSERT_EQ(ener.ENERinit_Comm(0, true), 1);
+  ASSERT_EQ(ener.orvcomm_sendNextCmdToAllENER(), 1);
+  bench.sim->command("fault 6 crc all 36");  // measurement replies that do not count
+  bench.advanceClock(301);
+  ener.orvcomm_sendNextCmdToAllENER();
+  ASSERT_EQ(ener.isENERconnected(0), 2);
+
+  const size_t identifications = bench.requests(6, '4').size();
+  std::string out = capturedStdout([&] {
+    for (int cycle = 0; cycle < 3; ++cycle) {
+      EXPECT_EQ(ener.orvcomm_sendNextCmdToAllENER(), 0);
+      EXPECT_EQ(ener.isENERconnected(0), 2) << "cycle " << cycle;
+      EXPECT_EQ(ener.ENERtotalConnected(), 0);
+      bench.advanceClock(301);
+    }
+  });
+  EXPECT_EQ(out.find("Reconnecte"), std::string::npos) << out;
+  EXPECT_EQ(bench.requests(6, '4').size(), identifications + 3) << "it answers its identification";
+  EXPECT_EQ(ener.ENERinit_Comm(0, false), 0) << "an identification alone connects no lost module";
+
+  bench.sim->command("fault 6 none");
+  EXPECT_EQ(ener.orvcomm_sendNextCmdToAllENER(), 1);
+  EXPECT_EQ(ener.isENERconnected(0), 1);
+  EXPECT_EQ(ener.ENERtotalConnected(), 1);
+}
+
 // A command that another thread queues while the round's exchange is on the bus (a
 // configuration push from a page or from the server, a reboot) goes out next: the reply to
 // the round's exchange does not replace it. Without such a command, the reply decides.
 TEST(EnerModul, ACommandQueuedDuringAnExchangeIsNotLostToItsReply) {
   struct Case {
     const char* what;
-    bool lost;  // the round identifies the module again
+    bool lost;  // the round identifies the module again and takes its measurements
     int queued;
     Bytes reply;
     int pushed;  // queued while on the bus; 0 none
@@ -310,8 +342,10 @@ TEST(EnerModul, ACommandQueuedDuringAnExchangeIsNotLostToItsReply) {
     if (c.lost) ener.ENERdisconnect(1, 2);
     ener.setENERcmdToSend(1, c.queued);
     module.line.answer = c.reply;
-    module.line.onTheBus = [&ener, &c] {
+    int exchanges = 0;
+    module.line.onTheBus = [&] {
       if (c.pushed) ener.setENERcmdToSend(1, c.pushed);
+      if (c.lost && ++exchanges == 2) module.line.answer = moduleReply(7, '6', measurements(1, 20));
     };
     ener.orvcomm_sendNextCmdToAllENER();
     EXPECT_EQ(ener.isENERconnected(1), 1);

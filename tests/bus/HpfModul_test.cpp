@@ -211,8 +211,8 @@ TEST(HpfModul, PushedConfigurationCarriesTheDefaultsOfRefusedValues) {
   }
 }
 
-// Lost on the first pass more than 240 s after the last valid reply; reconnected by an
-// answered identification; lost again after the same delay.
+// Lost on the first pass more than 240 s after the last valid reply; reconnected by its
+// answered identification and state reply; lost again after the same delay.
 TEST(HpfModul, WatchdogDeclaresTheModuleLostAndReconnectsIt) {
   ModuleBench bench("module 5 hpf\n", kFastModule);
   ASSERT_TRUE(bench.sim->ready());
@@ -230,14 +230,48 @@ TEST(HpfModul, WatchdogDeclaresTheModuleLostAndReconnectsIt) {
   EXPECT_NE(out.find("HPF deconnecte via WATCHDOG, erreur RS485"), std::string::npos);
 
   bench.sim->command("fault 5 none");
-  out = capturedStdout([&] { EXPECT_EQ(hpf.HPF_sendToORV(), -4); });
+  out = capturedStdout([&] { EXPECT_EQ(hpf.HPF_sendToORV(), 0); });
   EXPECT_EQ(hpf.isHPFconnected(), 1);
+  EXPECT_TRUE(hpf.HPFdataRenewed()) << "the state came in the reconnecting pass";
   EXPECT_NE(out.find("HPF Reconnecte via WATCHDOG, OK"), std::string::npos);
 
   bench.sim->command("fault 5 crc");
   bench.advanceClock(241);
   hpf.HPF_sendToORV();
   EXPECT_EQ(hpf.isHPFconnected(), 2) << "a module that falls silent again is lost again";
+}
+
+// A lost module that answers its identification but not the plant values stays lost, pass
+// after pass: an identification is no reading, and ending the loss on it would end and
+// raise the module's alarm again at each pass. Its state reply brings it back.
+TEST(HpfModul, OnlyAStateReplyBringsALostModuleBack) {
+  ModuleBench bench("module 5 hpf\n", kFastModule);
+  ASSERT_TRUE(bench.sim->ready());
+  HpfModul hpf(&bench.link);
+  ASSERT_EQ(hpf.HPFinit_Comm(true), 1);
+  ASSERT_EQ(hpf.HPF_sendToORV(), 0);
+  bench.sim->command("fault 5 crc all 6B");  // state replies that do not count
+  bench.advanceClock(241);
+  hpf.HPF_sendToORV();
+  ASSERT_EQ(hpf.isHPFconnected(), 2);
+
+  const size_t identifications = bench.requests(5, 'f').size();
+  std::string out = capturedStdout([&] {
+    for (int pass = 0; pass < 3; ++pass) {
+      EXPECT_EQ(hpf.HPF_sendToORV(), -4);
+      EXPECT_EQ(hpf.isHPFconnected(), 2) << "pass " << pass;
+      bench.advanceClock(241);
+    }
+  });
+  EXPECT_EQ(out.find("Reconnecte"), std::string::npos) << out;
+  EXPECT_EQ(bench.requests(5, 'f').size(), identifications + 3) << "it answers its identification";
+  EXPECT_EQ(hpf.HPFinit_Comm(false), 0) << "an identification alone connects no lost module";
+  EXPECT_FALSE(hpf.HPFdataRenewed());
+
+  bench.sim->command("fault 5 none");
+  EXPECT_EQ(hpf.HPF_sendToORV(), 0);
+  EXPECT_EQ(hpf.isHPFconnected(), 1);
+  EXPECT_TRUE(hpf.HPFdataRenewed());
 }
 
 // A reboot answered with its own code makes the module lost for a pass; the loader entry
@@ -251,7 +285,7 @@ TEST(HpfModul, RebootAndLoaderEntry) {
   EXPECT_EQ(hpf.HPF_sendToORV(), 0);
   EXPECT_EQ(bench.requests(5, 'l').size(), 1u);
   EXPECT_EQ(hpf.isHPFconnected(), 2);
-  EXPECT_EQ(hpf.HPF_sendToORV(), -4);
+  EXPECT_EQ(hpf.HPF_sendToORV(), 0);
   EXPECT_EQ(hpf.isHPFconnected(), 1);
 
   EXPECT_EQ(hpf.HPFstart_FirmUpdate(), 1);
@@ -442,7 +476,7 @@ TEST(HpfModul, ACommandQueuedDuringAnExchangeGoesOutNext) {
   EXPECT_EQ(hpf.HPF_sendToORV(), 0);
   EXPECT_EQ(bench.requests(5, 'l').size(), 1u);
   EXPECT_EQ(hpf.isHPFconnected(), 2);
-  EXPECT_EQ(hpf.HPF_sendToORV(), -4);
+  EXPECT_EQ(hpf.HPF_sendToORV(), 0);
   EXPECT_EQ(hpf.isHPFconnected(), 1);
   EXPECT_EQ(hpf.HPF_sendToORV(), 0);
   EXPECT_EQ(bench.requests(5, 'j').size(), 2u);
@@ -544,7 +578,7 @@ TEST(HpfModul, ProcessValuesAreTouchedOnlyUnderTheConfigurationLock) {
 
 // The module's answer goes into the process values under the lock the screens read them
 // with: an identification answered while another thread holds it is given up after the
-// lock's 2 s, and the module stays lost until the next pass identifies it.
+// lock's 2 s, and the module stays lost until the next pass identifies it and takes its state.
 TEST(HpfModul, AnAnswerIsStoredOnlyUnderTheConfigurationLock) {
   ModuleBench bench("module 5 hpf\n", kFastModule);
   ASSERT_TRUE(bench.sim->ready());
@@ -563,7 +597,7 @@ TEST(HpfModul, AnAnswerIsStoredOnlyUnderTheConfigurationLock) {
   EXPECT_EQ(hpf.isHPFconnected(), 2);
   EXPECT_EQ(hpf.HPFcommCounter(), 0);
   EXPECT_EQ(hpf.getCFG_struct(131).floatValue, 0.0f) << "version";
-  EXPECT_EQ(hpf.HPF_sendToORV(), -4);
+  EXPECT_EQ(hpf.HPF_sendToORV(), 0);
   EXPECT_EQ(hpf.isHPFconnected(), 1);
   EXPECT_NE(hpf.getCFG_struct(131).floatValue, 0.0f);
 }

@@ -310,6 +310,7 @@ TEST(cORVMenus, AcknowledgementOfALeakAlarm) {
   EXPECT_EQ(plant.core()->getAlarmType(), 7);
   const int acknowledged = count(plant, "1;100;Yes leak;ORV;");
   plant.click("suiteButton");
+  plant.afterPause();
   EXPECT_EQ(answers.shown.size(), 2u);
   EXPECT_EQ(count(plant, "1;100;Yes leak;ORV;"), acknowledged);
 }

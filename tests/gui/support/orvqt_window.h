@@ -32,6 +32,7 @@
 #include "cMessageBox.h"
 #include "cORV.h"
 #include "cPassword.h"
+#include "offGuiThread.h"
 #include "orvPlatform.h"
 #include "orv_classPtr.h"
 #include "orvbus_sim.h"
@@ -107,6 +108,10 @@ public:
     window->show();
   }
   ~WindowPlant() {
+    // Work a page handed to another thread (an acknowledgement, a save) ends before the
+    // objects it works on go, also when the test did not wait for its result.
+    EXPECT_TRUE(waitUntil([] { return offgui::unfinished() == 0; }, 30000))
+        << "work handed to another thread never ended";
     orv_classPtr* registry = Singleton<orv_classPtr>::ptr();
     if (ORV_core* core = registry->core) {
       // The core's own stop: each worker thread leaves its loop before its object, the

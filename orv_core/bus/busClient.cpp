@@ -7,11 +7,11 @@
 #include <cstring>
 
 #include "modulePushMarks.h"
+#include "moduleValueBounds.h"
 #include "orvDatas.h"
 #include "orvJournal.h"
 #include "orvPlatform.h"
 #include "orv_classPtr.h"
-#include "rs232.h"
 
 int ModuleLock::lock() { return mutex_.try_lock_for(std::chrono::seconds(2)) ? 1 : 0; }
 
@@ -172,11 +172,11 @@ void takeModuleFields(const std::string& section, const ModuleKeyTable& table,
     const ModuleKeyDef* def = table.find(id);
     if (!def || def->offset < from || def->offset >= to) continue;
     const double value = moduleField(module, *def);
-    if (moduleBusSpeedKey(id) &&
-        (!moduleValueAllowed(id, value) || !RS232_speedSupported(static_cast<int>(value)))) {
-      moduleTrace("[%s] vitesse %.0f refusee par le port serie, vitesse conservee %.0f",
-                  section.c_str(), value, moduleField(record, *def));
-      continue;
+    // A speed the port cannot open keeps the held one, said as for a record read back.
+    if (moduleBusSpeedKey(id) && value >= 0 && value <= UINT32_MAX) {
+      const auto speed = static_cast<uint32_t>(value);
+      const auto held = static_cast<uint32_t>(moduleField(record, *def));
+      if (takeModuleBusSpeed(section.c_str(), speed, held) != speed) continue;
     }
     if (!moduleValueAllowed(id, value)) continue;
     setModuleField(record, *def, value);

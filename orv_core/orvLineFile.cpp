@@ -9,6 +9,26 @@
 
 #include "orvPlatform.h"
 
+bool readBoundedText(const std::string& devicePath, size_t maxBytes, std::string* text,
+                     bool* whole) {
+  text->clear();
+  *whole = true;
+  const int fd = ::open(orv::devicePath(devicePath).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = ::read(fd, buffer, sizeof buffer)) > 0) {
+    text->append(buffer, static_cast<size_t>(n));
+    if (text->size() > maxBytes) {
+      text->resize(maxBytes);
+      *whole = false;
+      break;
+    }
+  }
+  ::close(fd);
+  return n >= 0;
+}
+
 LineFile::LineFile(const std::string& devicePath, size_t maxLineBytes)
     : maxLineBytes_(maxLineBytes) {
   const int fd = ::open(orv::devicePath(devicePath).c_str(),

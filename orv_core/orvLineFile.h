@@ -8,6 +8,12 @@
 #include <cstddef>
 #include <string>
 
+// The whole of a small file of the program's own (a list of marks, of pins, a kept change),
+// at most `maxBytes` of it (`*whole` false when there was more), opened without blocking
+// and close-on-exec. False when it cannot be read; a missing file reads as empty.
+bool readBoundedText(const std::string& devicePath, size_t maxBytes, std::string* text,
+                     bool* whole);
+
 class LineFile {
  public:
   // Longer than any line the program writes (a day file's record, an hourly means line, a

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <mutex>
 #include <vector>
 
 #include "orvJournal.h"
-#include "orvPlatform.h"
+#include "orvLineFile.h"
 #include "orv_utils.h"
 
 const char kModulePushMarksPath[] = "/home/ORV/modules_pending.conf";
@@ -45,13 +44,10 @@ std::string textOf(const std::vector<std::string>& sections) {
 // Called in turn.
 Marks readMarks() {
   Marks marks;
-  std::ifstream in(orv::devicePath(kModulePushMarksPath), std::ios::binary);
-  std::string raw(kModulePushMarksMaxBytes + 1, '\0');
-  in.read(&raw[0], static_cast<std::streamsize>(raw.size()));
-  raw.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-  const bool oversize = raw.size() > static_cast<size_t>(kModulePushMarksMaxBytes);
-  if (oversize) {
-    raw.resize(kModulePushMarksMaxBytes);
+  std::string raw;
+  bool whole = true;
+  readBoundedText(kModulePushMarksPath, kModulePushMarksMaxBytes, &raw, &whole);
+  if (!whole) {
     // Once a run: the next write leaves the file small again.
     static bool told = false;
     if (!told) {
@@ -77,7 +73,7 @@ Marks readMarks() {
       continue;
     marks.sections.push_back(name);
   }
-  marks.tidy = !oversize && raw == textOf(marks.sections);
+  marks.tidy = whole && raw == textOf(marks.sections);
   return marks;
 }
 

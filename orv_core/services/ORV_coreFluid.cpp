@@ -9,7 +9,6 @@
 // kKeptTries times is given up with a journal line: a load that ends the program does not
 // come back at every start.
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "FLuidsNorvale.h"
@@ -19,7 +18,7 @@
 #include "ORV_fileManip.h"
 #include "orvDatas.h"
 #include "orvJournal.h"
-#include "orvPlatform.h"
+#include "orvLineFile.h"
 #include "orv_utils.h"
 
 namespace {
@@ -27,7 +26,7 @@ namespace {
 const char kKeptPath[] = "/home/ORV/fluid_pending.conf";
 constexpr int kKeptTries = 3;
 // The file a write leaves is about 60 bytes.
-constexpr long kKeptMaxBytes = 512;
+constexpr size_t kKeptMaxBytes = 512;
 
 // A change kept for the pass: the refrigerant, who asked ("NET" the server, "ORV" the
 // controller's own screens), whether the server asked for a journal line, the loads tried.
@@ -53,11 +52,9 @@ bool keepableName(const std::string& name) {
 
 // The kept change as keptText() writes it, and nothing else: false for any other content.
 bool readKept(KeptFluid* kept) {
-  std::ifstream in(orv::devicePath(kKeptPath), std::ios::binary);
-  std::string raw(kKeptMaxBytes + 1, '\0');
-  in.read(&raw[0], static_cast<std::streamsize>(raw.size()));
-  raw.resize(static_cast<size_t>(in.gcount() > 0 ? in.gcount() : 0));
-  if (raw.size() > static_cast<size_t>(kKeptMaxBytes)) return false;
+  std::string raw;
+  bool whole = true;
+  if (!readBoundedText(kKeptPath, kKeptMaxBytes, &raw, &whole) || !whole) return false;
   const char* const keys[4] = {"fluid=", "origin=", "journal=", "tries="};
   std::string values[4];
   size_t at = 0;

@@ -1,19 +1,15 @@
 #include "ServerHostKeys.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QByteArray>
 #include <QCryptographicHash>
 
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
 #include <set>
 #include <utility>
 
 #include "orvJournal.h"
-#include "orvPlatform.h"
+#include "orvLineFile.h"
 #include "orvSafeText.h"
 #include "orv_utils.h"
 
@@ -42,27 +38,6 @@ bool isFingerprint(const std::string& text) {
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '/') return false;
   }
   return true;
-}
-
-// The whole file, at most kMostBytes of it (`whole` false when there was more); false when
-// it cannot be read (a missing file reads as empty).
-bool readText(const std::string& devicePath, std::string* text, bool* whole) {
-  text->clear();
-  *whole = true;
-  const int fd = ::open(orv::devicePath(devicePath).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = ::read(fd, buffer, sizeof buffer)) > 0) {
-    text->append(buffer, static_cast<size_t>(n));
-    if (text->size() > kMostBytes) {
-      text->resize(kMostBytes);
-      *whole = false;
-      break;
-    }
-  }
-  ::close(fd);
-  return n >= 0;
 }
 
 void journal(int event, const std::string& a, const std::string& b, const std::string& c) {
@@ -111,7 +86,7 @@ std::vector<ServerHostKey> ServerHostKeys::readLocked() {
   bool whole = true;
   std::vector<ServerHostKey> pins;
   size_t damagedLine = 0;
-  if (!readText(path_, &text, &whole)) {
+  if (!readBoundedText(path_, kMostBytes, &text, &whole)) {
     std::printf("[ServerHostKeys] %s illisible: aucune cle\n", path_.c_str());
     damagedLine = 1;
   }

@@ -223,7 +223,7 @@ Ecran_Orv::Ecran_Orv(QWidget* parent)
 
 Ecran_Orv::~Ecran_Orv() { delete ui; }
 
-bool Ecran_Orv::isCO2() const { return fluidName == QLatin1String("CO2"); }
+bool Ecran_Orv::isCO2() const { return isCO2Fluid(fluidName.toStdString()); }
 
 bool Ecran_Orv::co2WithoutSubcritical() const { return isCO2() && subcritical != 1; }
 

@@ -259,6 +259,8 @@ std::string canonicalFluidName(std::string name) {
   return name;
 }
 
+bool isCO2Fluid(const std::string& name) { return canonicalFluidName(name) == "CO2"; }
+
 bool cfgValueInWizardRange(int id, double value) {
   // The ranges of the wizard's spin boxes and scroll bars for these settings.
   static const struct {

@@ -47,6 +47,11 @@ bool cfgValueInWizardRange(int id, double value);
 // CO2 file), so that an older file or a server's "R744" is the CO2 plant it names.
 std::string canonicalFluidName(std::string name);
 
+// Whether a CONFIG_FLUID value names CO2, under any of its names ("CO2", "R744", "CO2.mix"):
+// the one test of a CO2 plant, for the passes, the store and every screen. Case counts, and
+// a blend that holds CO2 ("NV-..." or any other name) is no CO2 plant.
+bool isCO2Fluid(const std::string& name);
+
 // Key ids that the code names directly.
 enum CfgKeyId {
   CFG_FLAG_ALARM = 13,

@@ -191,7 +191,7 @@ int orvDatas::init_orvDatas() {
   if (!readORVconfigFile(configPath)) return 0;
 
   // A CO2 plant with neither cycle set runs transcritical.
-  if (canonicalFluidName(getCFG_struct(CFG_FLUID).stringValue).find("CO2") != std::string::npos &&
+  if (isCO2Fluid(getCFG_struct(CFG_FLUID).stringValue) &&
       getCFG_struct(CFG_TRANSCRITIQUE).intValue == 0 &&
       getCFG_struct(CFG_SUBCRITIQUE).intValue == 0) {
     int sub = 0, trans = 1;

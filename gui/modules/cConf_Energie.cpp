@@ -284,13 +284,12 @@ void cConf_Energie::onEnergieNumValueChanged(int) {
   ui->label_PT100correction->setText(tr("°C"));
 
   orvDatas* s = store();
-  const QString fluid =
-      s ? QString::fromStdString(s->getCFG_struct(CFG_FLUID).stringValue) : QString();
+  const bool co2 = s && isCO2Fluid(s->getCFG_struct(CFG_FLUID).stringValue);
   const int transcritical = s ? s->getCFG_struct(CFG_TRANSCRITIQUE).intValue : 0;
   // Module index 1 carries the HP gas pressure probe: in CO2 its range is 0..200 bar, and
   // in transcritical CO2 both its probes are needed. Every load sets the range, so that
   // another module's full scale is never cut to the CO2 range.
-  if (i == 1 && fluid == QLatin1String("CO2")) {
+  if (i == 1 && co2) {
     ui->spinBox_PressionMAXI->setOwnRange(0, 200);
     record.module.pressionMini = 0.0f;
     if (transcritical == 1) {
@@ -423,9 +422,7 @@ void cConf_Energie::on_pB_SaveENER_clicked() {
   }
 
   orvDatas* s = store();
-  const QString fluid =
-      s ? QString::fromStdString(s->getCFG_struct(CFG_FLUID).stringValue) : QString();
-  if (i == 1 && fluid == QLatin1String("CO2") && s &&
+  if (i == 1 && s && isCO2Fluid(s->getCFG_struct(CFG_FLUID).stringValue) &&
       s->getCFG_struct(CFG_TRANSCRITIQUE).intValue == 1) {
     ui->gB_CapteurPression->setChecked(true);
     ui->gB_CapteurPT100->setChecked(true);

@@ -8,6 +8,7 @@
 #include "EnerModul.h"
 #include "ModulsCenter.h"
 #include "knownValues.h"
+#include "orvCfgKeys.h"
 #include "orv_classPtr.h"
 #include "ui_cp_InfoDisplay.h"
 
@@ -59,7 +60,7 @@ void cp_InfoDisplay::onSet_FluidName(QString _fluidName, int _transcritic) {
   transcritic = _transcritic;
   ui->label_fluide_name->setText(fluidName + "\n ");
   ui->label_2->setText(" \n ");
-  if (fluidName == QLatin1String("CO2") && transcritic == 1) {
+  if (isCO2Fluid(fluidName.toStdString()) && transcritic == 1) {
     co2Transcritical = true;
     ui->label_temperatureHPG->setText(QString());
     ui->titre_glissement->setText(QString());

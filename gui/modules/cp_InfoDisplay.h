@@ -26,8 +26,8 @@ public:
   bool pageShown;
 
 public slots:
-  // The configured refrigerant and transcritical flag; "CO2" with 1 switches the HP gas
-  // column to the transcritical display.
+  // The configured refrigerant and transcritical flag; CO2 (under any of its names) with 1
+  // switches the HP gas column to the transcritical display.
   void onSet_FluidName(QString _fluidName, int _transcritic);
   // Refreshes every value from the record copy.
   void UpdateMesureValues(struct_mesure& aMesures);

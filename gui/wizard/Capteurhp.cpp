@@ -12,6 +12,7 @@
 #include "orv_configFile.h"
 #include "orv_utils.h"
 #include "ui_Capteurhp.h"
+#include "wizardCopy.h"
 
 namespace {
 const char kGeneral[] = "General";
@@ -71,8 +72,7 @@ void Capteurhp::read_guiCFG() {
   ui->label_PressureOffset->setText(
       QString::number(config->get<double>(kOffsetKey, 0.0, kGeneral), 'f', 2));
   if (first == 0)
-    maximum = config->get<std::string>("CONFIG_FLUID", "R404A", kGeneral) == "CO2" ? kCO2Maximum
-                                                                                    : kOtherMaximum;
+    maximum = copyIsCO2Plant(config) ? kCO2Maximum : kOtherMaximum;
   ui->labelentete->setText(tr("Plage de mesure du capteur HP 4-20 mA"));
   ui->labelmesure->setText(cardText);
   // The boxes show the stored range as it is (-0.8, 34.5); a proposed maximum is the

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "ModulsCenter.h"
+#include "orvCfgKeys.h"
 #include "orv_classPtr.h"
 #include "ui_Choix_fluide.h"
 #include "wizardCopy.h"
@@ -39,6 +40,10 @@ const char kComboStyle[] =
 
 // A list item is the name, a blank and the trade names: "R404A (HP62/FX70)".
 QString fluidName(const QString& item) { return item.split(QLatin1Char(' ')).value(0); }
+
+// The one name of a refrigerant: the stored "R744" is the list's "CO2".
+std::string canonical(const QString& name) { return canonicalFluidName(name.toStdString()); }
+bool isCO2(const QString& name) { return isCO2Fluid(name.toStdString()); }
 }  // namespace
 
 Choix_fluide::Choix_fluide(QWidget* parent, orv_configFile* config)
@@ -88,7 +93,7 @@ void Choix_fluide::onChange_Fluide(int fluidID) {
   ui->comboBox_fluide->setCurrentIndex(fluidID);
   const QString name = fluidName(ui->comboBox_fluide->itemText(fluidID));
   if (!name.isEmpty()) selectedFluid = name;
-  if (selectedFluid != QLatin1String("CO2")) {
+  if (!isCO2(selectedFluid)) {
     ui->groupBox_choix_condenseur->show();
     ui->groupBox_CO2->hide();
     condenserIsAir = config->get<int>(kCondenserTypeKey, 1, kGeneral);
@@ -133,7 +138,7 @@ void Choix_fluide::read_guiCFG() {
   ui->comboBox_fluide->view()->setFont(ui->comboBox_fluide->font());
   // Whole names only: "R22" must not pick "R227EA".
   for (int i = 0; i < ui->comboBox_fluide->count(); ++i) {
-    if (fluidName(ui->comboBox_fluide->itemText(i)) == selectedFluid) {
+    if (canonical(fluidName(ui->comboBox_fluide->itemText(i))) == canonical(selectedFluid)) {
       onChange_Fluide(i);
       break;
     }
@@ -147,18 +152,19 @@ void Choix_fluide::showEvent(QShowEvent* e) {
 
 void Choix_fluide::hideEvent(QHideEvent* e) {
   cConfigurationWidget::hideEvent(e);
-  if (selectedFluid != QLatin1String("CO2") && condenserIsAir >= 0) {
+  if (!isCO2(selectedFluid) && condenserIsAir >= 0) {
     setWhenChanged(config, kCondenserTypeKey, 1, condenserIsAir);
     if (powerLoaded)
       setWhenChanged(config, kCondenserPowerKey, 150, ui->spinBox_PuissCondenseur->value());
   }
-  if (selectedFluid == QLatin1String("CO2") && subcritical >= 0) {
+  if (isCO2(selectedFluid) && subcritical >= 0) {
     if (config->get<int>(kSubcriticalKey, 0, kGeneral) != subcritical) {
       config->set<int>(kSubcriticalKey, subcritical, kGeneral);
       config->set<int>(kTranscriticalKey, subcritical == 0 ? 1 : 0, kGeneral);
     }
   }
-  if (selectedFluid != fluidAtShow)
+  // The stored name stays while it names the refrigerant chosen ("R744" for CO2).
+  if (canonical(selectedFluid) != canonical(fluidAtShow))
     config->set<std::string>(kFluidKey, selectedFluid.toLocal8Bit().toStdString(), kGeneral);
 }
 

@@ -4,11 +4,11 @@
 
 #include "orv_configFile.h"
 #include "ui_Colonne.h"
+#include "wizardCopy.h"
 
 namespace {
 const char kTypeKey[] = "CONFIG_COLUMN_TYPE";
 const char kDiameterKey[] = "CONFIG_DIAM_TUBE";
-const char kFluidKey[] = "CONFIG_FLUID";
 const char kGeneral[] = "General";
 const char kCopper[] = "1 5/8";
 const char kCopperK65[] = "1 5/8 K65";
@@ -27,9 +27,8 @@ Colonne::~Colonne() { delete ui; }
 void Colonne::read_guiCFG() {
   // The whole text: "1 5/8 K65" holds blanks.
   const std::string type = config->getCString(kTypeKey, kCopper, kGeneral);
-  const std::string fluid = config->get<std::string>(kFluidKey, "R404A", kGeneral);
   // CO2 plants run at pressures only the K65 copper tube is made for.
-  if (fluid == "CO2" || type == kCopperK65)
+  if (copyIsCO2Plant(config) || type == kCopperK65)
     ui->cuivreK65->setChecked(true);
   else if (type == kStainless)
     ui->inox->setChecked(true);

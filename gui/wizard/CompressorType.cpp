@@ -1,7 +1,5 @@
 #include "CompressorType.h"
 
-#include <string>
-
 #include "ui_CompressorType.h"
 #include "wizardCopy.h"
 
@@ -20,8 +18,7 @@ CompressorType::~CompressorType() { delete ui; }
 
 void CompressorType::read_guiCFG() {
   compressorType = config->get<int>(kTypeKey, 0, kGeneral);
-  const std::string fluid = config->get<std::string>("CONFIG_FLUID", "R404A", kGeneral);
-  if (fluid == "CO2") {
+  if (copyIsCO2Plant(config)) {
     // CO2 compressors are piston compressors: the other two cannot be chosen.
     ui->piston->setChecked(true);
     ui->vis->setEnabled(false);

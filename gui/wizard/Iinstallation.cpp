@@ -1,7 +1,5 @@
 #include "Iinstallation.h"
 
-#include <string>
-
 #include "MyScrollStyle.h"
 #include "ui_Iinstallation.h"
 #include "wizardCopy.h"
@@ -37,11 +35,10 @@ void Iinstallation::read_guiCFG() {
   const int charge = config->get<int>(kChargeKey, 0, kGeneral);
   const int receiver = config->get<int>(kReceiverKey, 0, kGeneral);
   const int tankNumber = config->get<int>("CONFIG_TANK_NUMBER", 1, kGeneral);
-  const std::string fluid = config->get<std::string>("CONFIG_FLUID", "R404A", kGeneral);
   const int transcritical = config->get<int>("CONFIG_TRANSCRITIQUE", 1, kGeneral);
 
   // A transcritical CO2 plant rejects its heat in a gas cooler.
-  ui->VolumeCondenseur_label->setText(fluid == "CO2" && transcritical == 1
+  ui->VolumeCondenseur_label->setText(copyIsCO2Plant(config) && transcritical == 1
                                           ? tr("Volume interne Gas Cooler")
                                           : tr("Volume interne Condenseur(s)"));
   ui->VolumeReservoir_label->setText(tankNumber < 2 ? tr("Volume du reservoir")

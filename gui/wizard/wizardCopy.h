@@ -3,9 +3,18 @@
 // which inserts a missing entry) differs, numbers compared as numbers.
 #pragma once
 
+#include <string>
+
+#include "orvCfgKeys.h"
 #include "orv_configFile.h"
 
 template <typename T>
 inline void setWhenChanged(orv_configFile* copy, const char* key, const T& def, const T& value) {
   if (copy->get<T>(key, def, "General") != value) copy->set<T>(key, value, "General");
+}
+
+// Whether the copy's refrigerant is CO2 under any of its names, read as every page reads it
+// (a missing entry inserted as "R404A").
+inline bool copyIsCO2Plant(orv_configFile* copy) {
+  return isCO2Fluid(copy->get<std::string>("CONFIG_FLUID", "R404A", "General"));
 }

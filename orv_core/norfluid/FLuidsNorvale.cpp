@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "orvCfgKeys.h"
 #include "orv_utils.h"
 #include "refrop_backend.h"
 
@@ -103,8 +104,8 @@ int FLuidsNorvale::loadFluid(const std::string& name) {
 }
 
 double FLuidsNorvale::pressureFloor(double P) const {
-  // Only the name "CO2" itself: a blend that holds CO2 has no such floor.
-  if (fluidInUse == "CO2" && P < kCo2PressureFloor) return kCo2PressureFloor;
+  // CO2 itself only: a blend that holds CO2 has no such floor.
+  if (isCO2Fluid(fluidInUse) && P < kCo2PressureFloor) return kCo2PressureFloor;
   return P;
 }
 

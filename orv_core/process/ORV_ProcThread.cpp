@@ -268,7 +268,7 @@ bool ORV_ProcThread::readingValid(int k) const {
 }
 
 bool ORV_ProcThread::isCO2Plant() {
-  return canonicalFluidName(cfgString(prockey::CONFIG_FLUID)).find("CO2") != std::string::npos;
+  return isCO2Fluid(cfgString(prockey::CONFIG_FLUID));
 }
 
 void ORV_ProcThread::driveRelay(const char* pin, int value) {

@@ -304,7 +304,7 @@ protected:
   // A reading of the exchange record is used only when it is not the marker and its fault
   // flag is 0.
   bool readingValid(int k) const;
-  // Plant whose CONFIG_FLUID names CO2 (by its one name, canonicalFluidName()).
+  // Plant whose CONFIG_FLUID names CO2 (isCO2Fluid()).
   bool isCO2Plant();
   // Drives an alarm relay output ("PORTE8", "PORTE10") and keeps the drive value.
   void driveRelay(const char* pin, int value);

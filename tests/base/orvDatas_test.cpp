@@ -144,6 +144,10 @@ TEST(ConfigStoreStart, ACo2PlantWithNeitherCycleRunsTranscritical) {
       {"[General]\nCONFIG_FLUID=CO2\nCONFIG_SUBCRITIQUE=0\nCONFIG_TRANSCRITIQUE=0\n", "0", "1"},
       {"[General]\nCONFIG_FLUID=CO2\nCONFIG_SUBCRITIQUE=1\nCONFIG_TRANSCRITIQUE=0\n", "1", "0"},
       {"[General]\nCONFIG_FLUID=R404A\nCONFIG_SUBCRITIQUE=0\nCONFIG_TRANSCRITIQUE=0\n", "0", "0"},
+      // CO2 under its older name is the same plant; a blend named after CO2 is none.
+      {"[General]\nCONFIG_FLUID=R744\nCONFIG_SUBCRITIQUE=0\nCONFIG_TRANSCRITIQUE=0\n", "0", "1"},
+      {"[General]\nCONFIG_FLUID=NV-CO2R134\nCONFIG_SUBCRITIQUE=0\nCONFIG_TRANSCRITIQUE=0\n", "0",
+       "0"},
   };
   for (const auto& c : cases) {
     box.write(kLive, c.file);

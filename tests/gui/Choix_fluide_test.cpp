@@ -61,7 +61,8 @@ TEST(Choix_fluide, StoredRefrigerantIsSelectedByItsWholeName) {
     const char* stored;  // nullptr: missing
     const char* item;
   } cases[] = {{"R22", "R22 ()"},   {"R12", "R12 ()"}, {nullptr, "R404A (HP62/FX70)"},
-               {"", "R404A (HP62/FX70)"}, {"CO2", "CO2 (R744)"}};
+               {"", "R404A (HP62/FX70)"}, {"CO2", "CO2 (R744)"},
+               {"R744", "CO2 (R744)"}};  // CO2 under its older name
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "missing");
     WizardCopy copy;
@@ -69,7 +70,9 @@ TEST(Choix_fluide, StoredRefrigerantIsSelectedByItsWholeName) {
     FluidPage fluid(copy);
     arrive(fluid.page);
     EXPECT_EQ(fluid.list()->currentText().toStdString(), c.item);
+    EXPECT_EQ(fluid.shown("groupBox_CO2"), std::string(c.item) == "CO2 (R744)");
     if (!c.stored) saveScreen(&fluid.page, "Choix_fluide-R404A");
+    if (c.stored && std::string(c.stored) == "R744") saveScreen(&fluid.page, "Choix_fluide-R744");
     leave(fluid.page);
     // Nothing chosen: the name is not rewritten.
     EXPECT_EQ(copy.get("CONFIG_FLUID"), c.stored ? c.stored : "R404A");

@@ -33,6 +33,7 @@ TEST(Colonne, TubeShownAndWrittenBack) {
       {"R404A", nullptr, "cuivre", "inox", "40x2", "36"},
       {"CO2", "40x2", "cuivreK65", nullptr, "1 5/8 K65", "35.87"},
       {"CO2", "1 5/8 K65", "cuivreK65", "inox", "40x2", "36"},
+      {"R744", "40x2", "cuivreK65", nullptr, "1 5/8 K65", "35.87"},  // CO2's older name
       {"co2", "40x2", "inox", nullptr, "40x2", "<missing>"},  // the name is case-sensitive
       {"R404A", "1 5/8 K65", "cuivreK65", nullptr, "1 5/8 K65", "<missing>"},
   };

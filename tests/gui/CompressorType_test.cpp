@@ -50,6 +50,14 @@ TEST_F(CompressorTypeTest, Co2PlantHasPistonsOnly) {
   leave(p.page);
   EXPECT_EQ(copy.get("z11_CONFIG_TYPE_COMPRESSEUR"), "0");
 
+  // CO2 under its older name.
+  copy.set("CONFIG_FLUID", "R744");
+  copy.set("z11_CONFIG_TYPE_COMPRESSEUR", "1");
+  arrive(p.page);
+  EXPECT_EQ(p.state(), "100 100");
+  leave(p.page);
+  EXPECT_EQ(copy.get("z11_CONFIG_TYPE_COMPRESSEUR"), "0");
+
   // Another refrigerant chosen on the previous page offers the three again.
   copy.set("CONFIG_FLUID", "R404A");
   arrive(p.page);

@@ -425,6 +425,8 @@ TEST_F(MainScreen, BackgroundFollowsTheConfigurationAtEachShowing) {
       {{{"CONFIG_SUBCRITIQUE", "1"}}, "ecran5P_trans1_Echangeur.png"},
       {{{"CONFIG_TRANSCRITIQUE", "0"}}, "ecran5P-3_Echangeur.png"},
       {{{"CONFIG_SUBCRITIQUE", "0"}}, "ecran5P-3.png"},
+      // CO2 under its older name is the same plant.
+      {{{"CONFIG_FLUID", "R744"}, {"CONFIG_TRANSCRITIQUE", "1"}}, "ecran5P_trans1.png"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.picture);
@@ -436,6 +438,8 @@ TEST_F(MainScreen, BackgroundFollowsTheConfigurationAtEachShowing) {
   // CO2 without a subcritical mode has no subcooling values.
   EXPECT_TRUE(label(screen, "tempSRliq")->isHidden());
   EXPECT_TRUE(label(screen, "tempSRlent")->isHidden());
+  refresh(screen);
+  saveScreen(screen, "R744");
 }
 
 TEST_F(MainScreen, SensorValuesAndTheirFaultMarks) {
@@ -589,6 +593,11 @@ TEST_F(MainScreen, TitleIconsAndDeviceId) {
   screen.show();
   refresh(screen);
   EXPECT_EQ(text(screen, "date").toStdString(), "Charge Fluide : 350 Kg   Fluide : CO2  Transcritique");
+  setKey("CONFIG_FLUID", "R744");
+  screen.hide();
+  screen.show();
+  refresh(screen);
+  EXPECT_EQ(text(screen, "date").toStdString(), "Charge Fluide : 350 Kg   Fluide : R744  Transcritique");
 }
 
 TEST_F(MainScreen, AlarmTexts) {

@@ -56,6 +56,7 @@ TEST(Iinstallation, TitlesFollowRefrigerantModeAndReceiverCount) {
       {"CO2", "1", "1", "Volume interne Gas Cooler", "Volume du reservoir"},
       {"CO2", nullptr, "0", "Volume interne Gas Cooler", "Volume du reservoir"},
       {"CO2", "0", "2", "Volume interne Condenseur(s)", "Volume d'un reservoir"},
+      {"R744", "1", "1", "Volume interne Gas Cooler", "Volume du reservoir"},  // CO2's older name
       {"R404A", "1", "4", "Volume interne Condenseur(s)", "Volume d'un reservoir"},
       {"R404A", "1", "-1", "Volume interne Condenseur(s)", "Volume du reservoir"},
   };

@@ -601,6 +601,18 @@ TEST_F(EnergiePage, Co2RangeOfTheHpGasProbe) {
   saveSettledScreen(*page, "cConf_Energie-co2-module2");
 }
 
+// A stored "R744" is the CO2 plant: the HP gas probe gets the CO2 range and, transcritical,
+// both its probes.
+TEST_F(EnergiePage, R744IsTheCo2Plant) {
+  ASSERT_NO_FATAL_FAILURE(open("[General]\nCONFIG_FLUID=R744\nCONFIG_TRANSCRITIQUE=1\n"));
+  click("pB_enerIDplus");
+  EXPECT_EQ(widget<QDoubleSpinBox>("spinBox_PressionMAXI")->maximum(), 200);
+  EXPECT_EQ(widget<QDoubleSpinBox>("spinBox_PressionMINI")->value(), 0);
+  EXPECT_TRUE(widget<QGroupBox>("gB_CapteurPression")->isChecked());
+  EXPECT_TRUE(widget<QGroupBox>("gB_CapteurPT100")->isChecked());
+  saveSettledScreen(*page, "cConf_Energie-R744-module2");
+}
+
 // A pressure range far beyond the boxes (a file written by hand, an older program) shows as
 // it is, in the form the file writes it, and a step leads back into the boxes' range.
 TEST_F(EnergiePage, ARangeFarBeyondTheBoxesShowsAsStored) {

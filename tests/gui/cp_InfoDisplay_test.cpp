@@ -93,16 +93,21 @@ TEST_F(CopView, TranscriticalCo2) {
   // Lower case is another refrigerant name.
   page->onSet_FluidName("co2", 1);
   EXPECT_EQ(text(*page, "titre_glissement"), "Glide");
-  page->onSet_FluidName("CO2", 1);
-  struct_mesure m = plantRecord();
-  page->UpdateMesureValues(m);
-  for (const char* name : {"label_COP_comps", "label_COP_ventil", "label_COP_pompes"})
-    EXPECT_EQ(text(*page, name), "* * *") << name;
-  for (const char* name : {"label_temperatureHPG", "label_pressionHPG", "label_glissement",
-                           "label_tempFluideHPG", "titre_glissement"})
-    EXPECT_EQ(text(*page, name), "") << name;
-  EXPECT_EQ(text(*page, "label_densiteHPG"), "0.071");
-  saveSettledScreen(*page, "cp_InfoDisplay-transcritical-co2");
+  // CO2 under either of its names.
+  for (const char* fluid : {"CO2", "R744"}) {
+    SCOPED_TRACE(fluid);
+    page->onSet_FluidName("R404A", 0);
+    page->onSet_FluidName(QLatin1String(fluid), 1);
+    struct_mesure m = plantRecord();
+    page->UpdateMesureValues(m);
+    for (const char* name : {"label_COP_comps", "label_COP_ventil", "label_COP_pompes"})
+      EXPECT_EQ(text(*page, name), "* * *") << name;
+    for (const char* name : {"label_temperatureHPG", "label_pressionHPG", "label_glissement",
+                             "label_tempFluideHPG", "titre_glissement"})
+      EXPECT_EQ(text(*page, name), "") << name;
+    EXPECT_EQ(text(*page, "label_densiteHPG"), "0.071");
+    saveSettledScreen(*page, std::string("cp_InfoDisplay-transcritical-") + fluid);
+  }
 }
 
 TEST_F(CopView, PowersAndCopsWithEnergieModule0) {

@@ -1640,7 +1640,7 @@ de Reference</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation>Warning</translation>
+        <translation>Attention</translation>
     </message>
     <message>
         <source>Veuillez vérifier le câblage de vos capteurs SVP !</source>
@@ -1664,15 +1664,15 @@ de Reference</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation>&amp;Yes</translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation>&amp;No</translation>
+        <translation>&amp;Non</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Cancel</translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;font color=red&gt;&lt;font size=3&gt;En fonction de votre intervention, veuillez lancer un recalcul ou un reapprentissage.&lt;/font&gt;&lt;/font&gt;&lt;/p&gt;</source>
@@ -1710,9 +1710,9 @@ Voir le guide des bonnes pratiques pour plus d informations.</translation>
 Sinon, cliquez sur &quot;No&quot;.</source>
         <translation>Avez-vous effectue une recharge ?
 
- Si oui entrez la charge effectuee et cliquez sur &quot;Yes&quot;. 
+ Si oui entrez la charge effectuee et cliquez sur &quot;OUI&quot;. 
 
-Sinon, cliquez sur &quot;No&quot;.</translation>
+Sinon, cliquez sur &quot;NON&quot;.</translation>
     </message>
     <message>
         <source>Reapprentissage process</source>
@@ -2165,9 +2165,9 @@ Mise en Place des fichiers(2) de CONFIG en cours, ATTENTION Redemarrage ORV ....
 Sinon, cliquez sur &quot;No&quot;</source>
         <translation>Avez-vous effectue une recharge ?
 
- Si oui entrez la charge effectuee et cliquez sur &quot;Yes&quot;. 
+ Si oui entrez la charge effectuee et cliquez sur &quot;OUI&quot;. 
 
-Sinon, cliquez sur &quot;No&quot;</translation>
+Sinon, cliquez sur &quot;NON&quot;</translation>
     </message>
     <message>
         <source>Nouvelle charge kg:</source>
@@ -2175,15 +2175,15 @@ Sinon, cliquez sur &quot;No&quot;</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation>YES</translation>
+        <translation>OUI</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation>NO</translation>
+        <translation>NON</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation>CANCEL</translation>
+        <translation>ANNULER</translation>
     </message>
 </context>
 <context>

@@ -1195,7 +1195,7 @@ commercial@norvale.example</translation>
     </message>
     <message>
         <source>Language Change</source>
-        <translation>Language Change</translation>
+        <translation>Смена языка</translation>
     </message>
     <message>
         <source>English language selected</source>
@@ -1235,7 +1235,7 @@ commercial@norvale.example</translation>
     </message>
     <message>
         <source>Russian language selected</source>
-        <translation>Russian language selected</translation>
+        <translation>Выбран русский язык</translation>
     </message>
     <message>
         <source>A nyelv módosítása</source>

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTranslator>
 
 #include "cMessageBox.h"
@@ -90,8 +91,10 @@ void Langue::set_Langue(QString code) {
     }
   }
   findChild<QAbstractButton*>(QLatin1String(selected->button))->setChecked(true);
-  confirmTitle = tr(selected->confirmTitle);
-  confirmText = tr(selected->confirmText);
+  // Written in the language chosen, through its own catalogue, whatever language is in force.
+  const LanguageTexts chosen(langueCode);
+  confirmTitle = chosen.program("Langue", selected->confirmTitle);
+  confirmText = chosen.program("Langue", selected->confirmText);
 }
 
 void Langue::on_Francais_clicked() { set_Langue(QStringLiteral("fr")); }
@@ -106,6 +109,10 @@ void Langue::on_Nederland_clicked() { set_Langue(QStringLiteral("nl")); }
 void Langue::on_ValidButton_clicked() {
   QMessageBox box(QMessageBox::Warning, confirmTitle, confirmText,
                   QMessageBox::Ok | QMessageBox::Cancel);
+  // Its buttons too speak the language chosen.
+  const LanguageTexts chosen(langueCode);
+  for (QMessageBox::StandardButton answer : {QMessageBox::Ok, QMessageBox::Cancel})
+    box.button(answer)->setText(chosen.button(answer));
   if (box.exec() != QMessageBox::Ok) return;
 
   const QString qmFile =

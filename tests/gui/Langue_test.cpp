@@ -27,24 +27,30 @@ struct SelectCase {
   const char* code;
   const char* langue;  // getLangue() afterwards
   const char* button;  // the checked button
-  const char* title;   // confirmation box
+  const char* title;   // confirmation box, in the language chosen
   const char* text;
+  const char* ok;      // its buttons
+  const char* cancel;
 };
 
 const SelectCase kSelectCases[] = {
-    {"", "fr", "Francais", "Changement de la langue", "Selection de la langue francaise"},
-    {"*", "fr", "Francais", "Changement de la langue", "Selection de la langue francaise"},
-    {"pt", "fr", "Francais", "Changement de la langue", "Selection de la langue francaise"},
-    {"en", "en", "Anglais", "Language Change", "English language selected"},
-    {"de", "de", "Allemand", "Ändern der Sprache", "Deutsche Sprache ausgewahlte"},
+    {"", "fr", "Francais", "Changement de la langue", "Selection de la langue francaise", "OK",
+     "Annuler"},
+    {"*", "fr", "Francais", "Changement de la langue", "Selection de la langue francaise", "OK",
+     "Annuler"},
+    {"pt", "fr", "Francais", "Changement de la langue", "Selection de la langue francaise", "OK",
+     "Annuler"},
+    {"en", "en", "Anglais", "Language Change", "English language selected", "OK", "Cancel"},
+    {"de", "de", "Allemand", "Ändern der Sprache", "Deutsche Sprache ausgewahlte", "OK",
+     "Abbrechen"},
     {"es", "es", "Espagnol", "El cambio de idioma",
-     "El ORV debe reiniciar el sistema para cargar el idioma español"},
+     "El ORV debe reiniciar el sistema para cargar el idioma español", "Aceptar", "Cancelar"},
     {"it", "it", "Italien", "La modifica della lingua",
-     "Il ORV deve riavviare per caricare italiano"},
+     "Il ORV deve riavviare per caricare italiano", "OK", "Annulla"},
     {"nl", "nl", "Nederland", "Het wijzigen van de taal",
-     "De ORV moet herstarten om de Nederlandse taal te laden"},
-    {"ru", "ru", "Russia", "Language Change", "Russian language selected"},
-    {"hu", "hu", "Hungary", "A nyelv módosítása", "A magyar nyelv válogatott"},
+     "De ORV moet herstarten om de Nederlandse taal te laden", "OK", "Annuleren"},
+    {"ru", "ru", "Russia", "Смена языка", "Выбран русский язык", "OK", "Отмена"},
+    {"hu", "hu", "Hungary", "A nyelv módosítása", "A magyar nyelv válogatott", "OK", "Mégse"},
 };
 
 void click(QWidget& page, const char* name) {
@@ -70,13 +76,13 @@ TEST(Langue, SetLangueSelectsOneOfTheEightOrFrench) {
       EXPECT_EQ(button->objectName().toStdString(), c.button);
     }
     EXPECT_EQ(checked, 1);
-    answers.then("Cancel");
+    answers.then(c.cancel, std::string("Langue-confirmation-") + c.langue);
     click(page, "ValidButton");
     ASSERT_FALSE(answers.shown.empty());
     EXPECT_EQ(answers.shown.back().title, c.title);
     EXPECT_EQ(answers.shown.back().text, c.text);
     EXPECT_EQ(answers.shown.back().icon, QMessageBox::Warning);
-    EXPECT_EQ(answers.shown.back().buttons, (std::vector<std::string>{"OK", "Cancel"}));
+    EXPECT_EQ(answers.shown.back().buttons, (std::vector<std::string>{c.ok, c.cancel}));
   }
   EXPECT_EQ(answers.shown.size(), std::size(kSelectCases));
   EXPECT_TRUE(QCoreApplication::translate("Langue", "Valider") == QStringLiteral("Valider"));
@@ -223,7 +229,7 @@ TEST(Langue, FirstStartPageClosesOnlyAfterAConfirmedChoice) {
   EXPECT_TRUE(page.isVisible());
 
   ModalAnswers answers;
-  answers.then("Cancel").then("OK");
+  answers.then("Annuleren").then("OK");  // the box speaks the language chosen
   click(page, "ValidButton");
   EXPECT_TRUE(page.isVisible());
   EXPECT_EQ(QCoreApplication::translate("Langue", "Valider").toStdString(), "Valider");

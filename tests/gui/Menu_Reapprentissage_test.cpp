@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -15,6 +17,7 @@
 #include "Menu_Reapprentissage.h"
 #include "RecalculProcess.h"
 #include "core_device.h"
+#include "orvQtTranslation.h"
 #include "support/busy_notice.h"
 #include "support/modal_answers.h"
 #include "support/orvqt_workdir.h"
@@ -140,6 +143,38 @@ TEST(Menu_Reapprentissage, LeakQuestionAfterALeakAlarm) {
   EXPECT_EQ(shown[4].text.rfind("Veuillez verifier les reglages d alarmes", 0), 0u);
   EXPECT_EQ(shown[4].buttons, (std::vector<std::string>{"OK"}));
   EXPECT_EQ(dev.recalcul.count() + dev.relearn.count() + dev.exited.count(), 0);
+}
+
+// The leak question's answers are the page's own buttons: in every language of the panel
+// they read as the standard Yes, No and Cancel of Qt's boxes in that language.
+TEST(Menu_Reapprentissage, LeakQuestionAnswersReadAsTheStandardButtonsInEveryLanguage) {
+  auto plain = [](QString text) { return text.remove(QLatin1Char('&')).toStdString(); };
+  for (const char* code : kPanelLanguages) {
+    SCOPED_TRACE(code);
+    RelearnMenu dev;
+    PanelLanguage language(code);
+    ASSERT_TRUE(language.loaded);
+    ASSERT_TRUE(installQtTranslation(QLatin1String(code)));
+    QMessageBox standard(QMessageBox::NoIcon, QString(), QString(),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    std::vector<std::string> expected;
+    for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+      expected.push_back(plain(standard.button(b)->text()));
+
+    dev.core->setAlarmType(100);
+    dev.click("RestAlarmes");
+    dev.answers.then(
+        QCoreApplication::translate("Menu_Reapprentissage", "&Cancel").toStdString(),
+        std::string("Menu_Reapprentissage-leak-question-") + code);
+    dev.suite();
+    ASSERT_EQ(dev.answers.shown.size(), 1u);
+    std::vector<std::string> shown;
+    for (const std::string& b : dev.answers.shown[0].buttons)
+      shown.push_back(plain(QString::fromStdString(b)));
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(dev.acknowledged.count(), 0);  // answered Cancel
+    installQtTranslation(QStringLiteral("en"));
+  }
 }
 
 TEST(Menu_Reapprentissage, RecalculationThroughTheChargeDialog) {

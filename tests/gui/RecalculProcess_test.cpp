@@ -1,5 +1,6 @@
-// The charge dialog: the kg field's validator, and the one signal each answer sends by the
-// dialog's mode, which every button returns to recalculation.
+// The charge dialog: the kg field's validator, its header naming its own answers in every
+// language, and the one signal each answer sends by the dialog's mode, which every button
+// returns to recalculation.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -8,6 +9,8 @@
 #include <QRegExpValidator>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <string>
 
 #include "RecalculProcess.h"
 #include "support/orvqt_workdir.h"
@@ -52,6 +55,26 @@ TEST(RecalculProcess, ChargeFieldTakesUpTo999Kilograms) {
   EXPECT_EQ(d.dialog.size(), QSize(640, 430));
   d.typed(QStringLiteral("12.5"));
   saveScreen(&d.dialog, "RecalculProcess-charge");
+}
+
+// In every language the header names the answers the dialog itself offers ("cliquez sur
+// \"OUI\"" over a button OUI), whatever their case.
+TEST(RecalculProcess, HeaderNamesTheDialogsOwnAnswersInEveryLanguage) {
+  testApplication();
+  for (const char* code : kPanelLanguages) {
+    SCOPED_TRACE(code);
+    PanelLanguage language(code);
+    ASSERT_TRUE(language.loaded);
+    Dialog d;
+    const QString header =
+        d.dialog.findChild<QLabel*>(QStringLiteral("labelentete"))->text().toUpper();
+    for (const char* name : {"yesButton", "noButton"}) {
+      const QString answer = d.dialog.findChild<QPushButton*>(QLatin1String(name))->text();
+      EXPECT_TRUE(header.contains(QLatin1Char('"') + answer.toUpper() + QLatin1Char('"')))
+          << name << " " << answer.toStdString() << " not in " << header.toStdString();
+    }
+    if (std::string(code) == "fr") saveScreen(&d.dialog, "RecalculProcess-charge-fr");
+  }
 }
 
 TEST(RecalculProcess, AnswersByMode) {

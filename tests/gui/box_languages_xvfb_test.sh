@@ -65,11 +65,7 @@ relearn_question "&Oui" "&Non" "&Annuler" fr "Acquittement process" \
 # The language page, from the consultation menu: each language's confirmation in its own
 # words and buttons, cancelled.
 tap_widget Esc || fail "no Quitter on the menu"
-expect_page mainScreen
-tap 567 32
-expect_page choixPage
-tap_widget visualisationButton || fail "no consultation choice"
-expect_page menuPage
+consultation_menu
 tap_widget langueButton || fail "no language button"
 expect_page languePage
 # confirmation BUTTON TITLE TEXT OK CANCEL: the box of the language of BUTTON

@@ -88,11 +88,7 @@ reboot_question() {
 }
 reboot_question "&Oui" "&Non" fr
 tap_widget Esc || fail "no Quitter"
-expect_page mainScreen
-tap 567 32
-expect_page choixPage
-tap_widget visualisationButton || fail "no consultation choice"
-expect_page menuPage
+consultation_menu
 tap_widget journalButton || fail "no journal button"
 expect_page journalPage
 wait_dump ": Event128 : 'TECH'" || fail "journal shows: $(field textEdit 8)"
@@ -102,11 +98,7 @@ shot "$SCREENS/menus-xvfb-journal.png"
 [ "$(identify -format '%wx%h' "$SCREENS/menus-xvfb-journal.png")" = 640x480 ] || fail "screen shot size"
 # The curves beside the journal: the opening journalled, the range read under the notice.
 tap_widget Esc || fail "no Quitter on the journal"
-expect_page mainScreen
-tap 567 32
-expect_page choixPage
-tap_widget visualisationButton || fail "no consultation choice"
-expect_page menuPage
+consultation_menu
 tap_widget courbesButton || fail "no curves button"
 expect_page courbesPage
 eventually grep -q ";4000;;;ORV;$" "$B/home/ORV/journal.log" || fail "curves not journalled"

@@ -97,11 +97,7 @@ expect_page menuPage
 page_line | grep -q "upd_paused=0" || fail "exchange still paused: $(page_line)"
 
 tap_widget Esc || fail "no Quitter on the menu"
-expect_page mainScreen
-tap 567 32
-expect_page choixPage
-tap_widget visualisationButton || fail "no consultation choice"
-expect_page menuPage
+consultation_menu
 tap_widget traceroute || fail "no Trace Route button"
 expect_page networkPage
 tap_widget sendFilesButton || fail "no send button"

@@ -27,11 +27,7 @@ sim_start "$root"
 # analysis (at xx:59:30), whose message page would take the screen from the steps, is an
 # hour away however slowly they go.
 xsession_start "$root" TZ=UTC ORV_CLOCK_START="2026-12-11 22:00:00" || fail "no X session"
-expect_page mainScreen
-tap 567 32
-expect_page choixPage
-tap_widget visualisationButton || fail "no consultation choice"
-expect_page menuPage
+consultation_menu
 
 # --- The information page: every text whole, the clock beside the logo's column (from
 # x 288) and above its band (from y 420).

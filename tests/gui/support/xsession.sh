@@ -45,6 +45,7 @@
 #                                        caller's, or xsession_script's
 #   config_menu                          from the main screen through the code 5086 to the
 #                                        configuration menu
+#   consultation_menu                    from the main screen to the consultation menu
 #   key_code TEXT                        TEXT tapped on the code page's own keyboard, then
 #                                        Validation
 #   new_plant_menu                       a plant never commissioned: its start-up report
@@ -295,6 +296,14 @@ code() {
   tap_widget linePassword || fail "no code field"
   type_text "$1"
   tap_widget pushButtonValidation || fail "no Validation"
+}
+# consultation_menu: from the main screen to the consultation menu
+consultation_menu() {
+  expect_page mainScreen
+  tap 567 32
+  expect_page choixPage
+  tap_widget visualisationButton || fail "no consultation choice"
+  expect_page menuPage
 }
 # config_menu: from the main screen to the configuration menu behind its code
 config_menu() {

@@ -15,15 +15,13 @@ bool loadQtCatalogue(QTranslator& translator, const QString& language) {
   return false;
 }
 
-// The standard buttons of the program's boxes as Qt 5 names them in its catalogues
-// (context "QPlatformTheme").
+// The standard buttons of the language page's confirmation as Qt 5 names them in its
+// catalogues (context "QPlatformTheme").
 struct ButtonSource {
   QMessageBox::StandardButton button;
   const char* source;
 };
-const ButtonSource kButtonSources[] = {
-    {QMessageBox::Ok, "OK"}, {QMessageBox::Cancel, "Cancel"}, {QMessageBox::Yes, "&Yes"},
-    {QMessageBox::No, "&No"}};
+const ButtonSource kButtonSources[] = {{QMessageBox::Ok, "OK"}, {QMessageBox::Cancel, "Cancel"}};
 
 }  // namespace
 

@@ -294,11 +294,13 @@ TEST(cORVMenus, AcknowledgementOfALeakAlarm) {
   plant.openRelearnMenu();
   plant.click("RestAlarmes");
   ModalAnswers answers;
-  answers.then("&Yes", "cORV-acquittement-question").then("&Plus tard");
+  answers.then("&Oui", "cORV-acquittement-question").then("&Plus tard");
   plant.click("suiteButton");
   plant.afterPause();
   ASSERT_EQ(answers.shown.size(), 2u);
   EXPECT_EQ(answers.shown[0].title, "Acquittement process");
+  // Started in French: the answers read as the French of Qt's own buttons.
+  EXPECT_EQ(answers.shown[0].buttons, (std::vector<std::string>{"&Oui", "&Non", "&Annuler"}));
   EXPECT_EQ(answers.shown[1].buttons,
             (std::vector<std::string>{"&Recalcul", "&Reapprentissage", "&Plus tard"}));
   EXPECT_TRUE(plant.journalHas("1;100;Yes leak;ORV;"));
@@ -326,7 +328,7 @@ TEST(cORVMenus, AcknowledgementRunsOffTheScreensThread) {
   plant.openRelearnMenu();
   plant.click("RestAlarmes");
   ModalAnswers answers;
-  answers.then("&Yes").then("&Plus tard");
+  answers.then("&Oui").then("&Plus tard");
   saveWithSlowStore(SlowStore::Flash, plant.datas(), plant.window.get(),
                     [&] { plant.click("suiteButton"); });
   ASSERT_EQ(answers.shown.size(), 2u) << "no next question";
@@ -345,7 +347,7 @@ TEST(cORVMenus, RecalculationAndRelearnTheCoreAccepts) {
     plant.openRelearnMenu();
     plant.click("recalculRefButton");
     ModalAnswers answers;
-    answers.then("OK").then("&Yes");
+    answers.then("OK").then("&Oui");
     plant.click("suiteButton");
     plant.answerCharge(QStringLiteral("12.5"));
     const std::vector<std::string> journal = plant.journal();
@@ -362,7 +364,7 @@ TEST(cORVMenus, RecalculationAndRelearnTheCoreAccepts) {
   plant.openRelearnMenu();
   plant.click("Reapprentissage");
   ModalAnswers answers;
-  answers.then("OK").then("&Yes");
+  answers.then("OK").then("&Oui");
   plant.click("suiteButton");
   plant.answerCharge(QStringLiteral("3"));
   EXPECT_TRUE(plant.journalHas("5002;;;ORV;"));
@@ -398,7 +400,7 @@ TEST(cORVMenus, RefusalsLeaveTheReferenceAndTheFlags) {
     plant.openRelearnMenu();
     plant.click(c.relearn ? "Reapprentissage" : "recalculRefButton");
     ModalAnswers answers;
-    answers.then("OK").then("&Yes").then("", std::string("cORV-refusal-") + (c.relearn ? "relearn" : "recalcul"));
+    answers.then("OK").then("&Oui").then("", std::string("cORV-refusal-") + (c.relearn ? "relearn" : "recalcul"));
     plant.click("suiteButton");
     plant.answerCharge(QStringLiteral("12.5"));
     ASSERT_EQ(answers.shown.size(), 3u);
@@ -421,7 +423,7 @@ TEST(cORVMenus, DecliningDuringALeakAlarmLeavesTheRelearnMenu) {
   QPointer<QWidget> page = cORVProbe::stack(*plant.window)->currentWidget();
   plant.click("recalculRefButton");
   ModalAnswers answers;
-  answers.then("OK").then("&No");
+  answers.then("OK").then("&Non");
   plant.click("suiteButton");  // 3 seconds, then the page leaves
   plant.afterPause();
   EXPECT_EQ(plant.page().toStdString(), "menuPage");
@@ -511,8 +513,8 @@ TEST(cORVMenus, LanguageFromTheMenu) {
   ASSERT_EQ(answers.shown.size(), 3u);
   EXPECT_EQ(answers.shown[2].title, "Language Change");
   EXPECT_EQ(answers.shown[2].text, "English language selected");
-  // Qt's own texts are still those of the device's German.
-  EXPECT_EQ(answers.shown[2].buttons, (std::vector<std::string>{"OK", "Abbrechen"}));
+  // The box speaks the language chosen, its buttons too, not the device's German.
+  EXPECT_EQ(answers.shown[2].buttons, (std::vector<std::string>{"OK", "Cancel"}));
   EXPECT_EQ(configValue(plant, "CONFIG_LANGUE"), "en");
   EXPECT_EQ(journalText(), "Log book");
 

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "FLuidsNorvale.h"
+#include "FirmwareStandInCore.h"
 #include "MesV2Modul.h"
 #include "ModulsCenter.h"
 #include "gpio.h"
@@ -411,6 +413,16 @@ protected:
     return ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25.0f, 20.0f, 20.0f);
   }
   size_t lowLevelAlarms() { return alarmsWithCode(103).size(); }
+  // A new thread, its delay timed by the program's clock, no low-level episode under way
+  // and nothing recorded.
+  void freshThreadWithoutAnEpisode() {
+    makeThread();
+    monotonicFollowsTheClock();
+    core.clearRecords();
+    setMes(procmes::LowLevelDetected, 0);
+    setMes(procmes::LowLevelAlarm, 0);
+    setMes(procmes::LowLevelDuration, 0);
+  }
 
   const time_t t0 = ProcFixture::localTime("2024-03-05 10:15:00");
   std::unique_ptr<FLuidsNorvale> facade;
@@ -442,12 +454,7 @@ TEST_F(LowLevelPassTest, TheLowLevelAlarmSurvivesAMassNoReadingGave) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    makeThread();
-    monotonicFollowsTheClock();
-    core.clearRecords();
-    setMes(procmes::LowLevelDetected, 0);
-    setMes(procmes::LowLevelAlarm, 0);
-    setMes(procmes::LowLevelDuration, 0);
+    freshThreadWithoutAnEpisode();
     int off = 0;
     GPIO("PORTE8", "OUTPUT", &off);
     GPIO("PORTE10", "OUTPUT", &off);
@@ -470,6 +477,59 @@ TEST_F(LowLevelPassTest, TheLowLevelAlarmSurvivesAMassNoReadingGave) {
     EXPECT_EQ(lowLevelAlarms(), 1u);
     for (const std::string& line : core.journal())
       EXPECT_EQ(line.find(";103;;AUTO"), std::string::npos) << line;
+  }
+}
+
+// A weighing that misses a pass or two pauses the delay without throwing the time around
+// them away: the mass below from minute 0, a 5-minute delay, a pass a minute. Valid only
+// every other pass, the alarm comes at minute 6, after about the delay; a card lost for five
+// minutes, or three passes in a row without a weight, adds none of that time. The figure of
+// the time below (index 515) is the time counted.
+TEST_F(LowLevelPassTest, TheDelayBridgesAPassOrTwoWithoutAWeight) {
+  modules_exchange_t invalidWeight = card();
+  invalidWeight.value[modval::Poids] = -999.0f;
+  struct Case {
+    const char* what;
+    std::function<bool(int minute)> unknown;
+    modules_exchange_t record;  // of the passes without a weight
+    int alarmMinute;
+    int countedSeconds;  // index 515 at the alarm's pass
+  };
+  const Case cases[] = {
+      {"the weight valid every other pass", [](int m) { return m % 2 == 1; }, invalidWeight, 6, 360},
+      {"every other pass, the card's values not renewed", [](int m) { return m % 2 == 1; },
+       notRenewed(1), 6, 360},
+      {"two passes in a row without a weight", [](int m) { return m == 2 || m == 3; },
+       invalidWeight, 5, 300},
+      {"three passes in a row without a weight", [](int m) { return m >= 2 && m <= 4; },
+       invalidWeight, 9, 300},
+      {"the card lost for five minutes", [](int m) { return m >= 2 && m <= 6; }, notRenewed(2), 11,
+       300},
+      {"no pass without a weight", [](int) { return false; }, card(), 5, 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    freshThreadWithoutAnEpisode();
+    int alarmMinute = -1;
+    int counted = -1;
+    int lastCounted = 0;
+    for (int minute = 0; minute <= 20 && alarmMinute < 0; ++minute) {
+      passAt(minute, c.unknown(minute) ? c.record : card());
+      const int figure = mesInt(procmes::LowLevelDuration);
+      // A pass without a weight pauses the figure; none moves it back.
+      if (c.unknown(minute)) {
+        EXPECT_EQ(figure, lastCounted) << "minute " << minute;
+      }
+      EXPECT_GE(figure, lastCounted) << "minute " << minute;
+      lastCounted = figure;
+      if (lowLevelAlarms() > 0) {
+        alarmMinute = minute;
+        counted = figure;
+      }
+    }
+    EXPECT_EQ(alarmMinute, c.alarmMinute);
+    EXPECT_EQ(counted, c.countedSeconds);
+    EXPECT_EQ(lowLevelAlarms(), 1u);
   }
 }
 

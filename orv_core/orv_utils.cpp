@@ -19,6 +19,7 @@
 #include <fstream>
 #include <mutex>
 
+#include "orvLineFile.h"
 #include "orvPlatform.h"
 
 namespace {
@@ -221,7 +222,9 @@ int orvFileExist(const char* path) {
 
 int orvFileCopyReplace(const char* src, const char* dst, int mode) {
   if (!src || !dst) return 0;
-  int fd = ::open(hostPath(src).c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened as the readers open it: a FIFO or a device in the file's place never holds the
+  // copy, nor is it copied.
+  int fd = openRegularFile(src);
   if (fd < 0) return 0;
   std::string text;
   char buf[65536];

@@ -592,12 +592,16 @@ namespace {
 class CardOnTheBusTest : public AlarmTest {
 protected:
   void SetUp() override {
-    sim.reset(new BusSimulator(box, "module 1 mesv2 weight=1080\n" + garbledModules({0, 5, 6, 7, 8})));
+    const std::string hpf = withHpf ? "module 5 hpf configured=1\n" : "";
+    sim.reset(new BusSimulator(box, "module 1 mesv2 weight=1080\n" + hpf +
+                                        (withHpf ? garbledModules({0, 6, 7, 8})
+                                                 : garbledModules({0, 5, 6, 7, 8}))));
     ASSERT_TRUE(sim->ready());
     store->writeToConfigFile("z2_CM_UART2_SPEED", "57600", "Module_Mesure_V2", true);
+    if (withHpf) store->writeToConfigFile("z0_HPF-CONFIG_uart2_cfg_speed", "57600", "Module_HPF", true);
     centre.reset(new ModulsCenter());
     centre->initModulsCenter();
-    ASSERT_EQ(centre->autoDetect_AllModuls(), 1);
+    ASSERT_EQ(centre->autoDetect_AllModuls(), withHpf ? 2 : 1);
     thread.reset(new ProcThreadPeer(&core, centre.get()));
     thread->setSleepFunction([](unsigned) {});
     thread->update_Process();
@@ -606,8 +610,14 @@ protected:
   }
   void TearDown() override { makeThread(); }  // off the centre before it goes
 
+  bool withHpf = false;  // an HPF module on the bus too, talking fast
   std::unique_ptr<BusSimulator> sim;
   std::unique_ptr<ModulsCenter> centre;
+};
+
+class CardAndHpfOnTheBusTest : public CardOnTheBusTest {
+protected:
+  CardAndHpfOnTheBusTest() { withHpf = true; }
 };
 
 }  // namespace
@@ -659,4 +669,73 @@ TEST_F(CardOnTheBusTest, OnlyTheCardsValuesEndItsLoss) {
   EXPECT_EQ(thread->modsDatas_.stateMesV2, 1);
   EXPECT_FLOAT_EQ(thread->modsDatas_.value[modval::Poids], 1080.0f);
   EXPECT_EQ(cardAlarms(), Lines({"0;-4;sent", "Reconnecte via WATCHDOG;OK"}));
+}
+
+// A lost card or HPF module that goes into its firmware loader (the card sent there by its
+// client, the HPF module on its own) stays lost through the loader and the firmware job's
+// report, whether the job lists it or not: once out of its loader, its identification
+// answered but not its values ends nothing, and its alarm stands until its values come.
+TEST_F(CardAndHpfOnTheBusTest, ALostModuleThatEntersItsLoaderIsBackOnlyWithItsValues) {
+  struct Case {
+    const char* what;
+    int type;  // 0 the card, 1 the HPF module
+    int code;  // its module alarm
+    bool jobListsIt;
+  };
+  const Case cases[] = {
+      {"the card, the job listing it", 0, 112, true},
+      {"the card, the job flashing another module", 0, 112, false},
+      {"the HPF module, the job listing it", 1, 115, true},
+      {"the HPF module, the job flashing another module", 1, 115, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool card = c.type == 0;
+    const std::string address = card ? "1" : "5";
+    // The module's values replies do not count (its identifications do): lost after its
+    // watchdog.
+    const std::string valuesLost = "fault " + address + (card ? " crc all 0D" : " crc all 6B");
+    const std::string model = card ? "module 1 mesv2 weight=1080" : "module 5 hpf configured=1";
+    auto state = [&] { return card ? thread->modsDatas_.stateMesV2 : centre->isModulHpf_connected(); };
+    auto alarms = [&] {
+      Lines out;
+      for (const auto& a : core.alarms())
+        if (a.code == c.code) out.push_back(a.text1 + ";" + a.text2);
+      return out;
+    };
+    ASSERT_EQ(sim->command(model).rfind("ok", 0), 0u);
+    ASSERT_EQ(sim->command(valuesLost).rfind("ok", 0), 0u);
+    core.clearRecords();
+    orv::setWallClock(orv::wallClockNow() + 241);
+    for (int pass = 0; pass < 2; ++pass) thread->update_Process();
+    ASSERT_EQ(state(), 2);
+    ASSERT_EQ(alarms(), Lines({"0;-4"}));
+
+    // Into its loader while lost.
+    if (card) {
+      ASSERT_EQ(centre->mesV2_ptr()->CMstart_FirmUpdate(), 1);
+    } else {
+      ASSERT_EQ(sim->command("module 5 bootloader letters=HP enter-on=none").rfind("ok", 0), 0u);
+    }
+    EXPECT_NE(sim->command("status " + address).find("type=bootloader"), std::string::npos);
+    EXPECT_EQ(centre->isModul_connected(c.type), 2);
+    FirmwareStandInCore job(centre.get());
+    std::vector<int> flashed = {c.jobListsIt ? c.type : 2};
+    job.OnExitFirmwareUpdate(flashed, 0);
+
+    // Out of its loader with its new firmware, answering its identification only.
+    ASSERT_EQ(sim->command(model).rfind("ok", 0), 0u);
+    ASSERT_EQ(sim->command(valuesLost).rfind("ok", 0), 0u);
+    for (int watchdog = 0; watchdog < 3; ++watchdog) {
+      orv::setWallClock(orv::wallClockNow() + 241);
+      for (int pass = 0; pass < 2; ++pass) thread->update_Process();
+      EXPECT_EQ(state(), 2);
+    }
+    EXPECT_EQ(alarms(), Lines({"0;-4"}));
+
+    ASSERT_EQ(sim->command("fault " + address + " none").rfind("ok", 0), 0u);
+    for (int pass = 0; pass < 2; ++pass) thread->update_Process();
+    EXPECT_EQ(state(), 1);
+    EXPECT_EQ(alarms(), Lines({"0;-4", "Reconnecte via WATCHDOG;OK"}));
+  }
 }

@@ -315,6 +315,9 @@ protected:
   bool readingValid(int k) const;
   // Plant whose CONFIG_FLUID names CO2 (by its one name, canonicalFluidName()).
   bool isCO2Plant();
+  // The HPF module's connect state for the measurement and means lines: one awaited since
+  // the start (not found, settings promised to it) counts as lost, its values unknown.
+  uint8_t hpfStateOfPlant();
   // Drives an alarm relay output ("PORTE8", "PORTE10") and keeps the drive value.
   void driveRelay(const char* pin, int value);
   // Reads an input pin: 1 when it reads 0, 0 when it reads 1, `failed` otherwise.

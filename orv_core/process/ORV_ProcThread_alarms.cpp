@@ -161,7 +161,9 @@ void ORV_ProcThread::gestion_Alarmes_Moduls() {
     const bool card = type == 0 || type == 5;
     const int code = card ? 112 : (type == 1 ? 115 : 122 + type);
     uint8_t& latch = noyau_.moduleLostLatch[type];
-    if (states[type] == 2 && latch == 0) {
+    // A module awaited since the start reads as lost but was never found: no loss to raise.
+    const bool awaited = modules_ && modules_->moduleAwaited(type);
+    if (states[type] == 2 && latch == 0 && !awaited) {
       latch = 1;
       if (card) {
         int bits = cfgInt(prockey::FLAG_ALARM_CAPTEUR) | kCardLostBits;

@@ -255,6 +255,26 @@ TEST_F(AlarmTest, ModuleLostAndBackOnePerPass) {
   EXPECT_EQ(relay("PORTE10"), 1);
 }
 
+// HPF and ENERGIE modules awaited since the start (settings promised to them) read as lost
+// in the record, their values unknown, but were never found: no loss is raised for them,
+// and their first answer is no return. A module lost meanwhile still raises its own.
+TEST_F(AlarmTest, AnAwaitedModuleRaisesNoLossOfItsOwn) {
+  modules_exchange_t& x = thread->modsDatas_;
+  for (int type : {1, 3}) modules.setModuleAwaited(type, true);
+  x.stateHpf = 2;
+  x.stateEner[1] = 2;
+  x.stateEner[2] = 2;
+  for (int pass = 0; pass < 3; ++pass) thread->gestion_Alarmes_Moduls();
+  for (int type : {1, 3}) modules.setModuleAwaited(type, false);
+  x.stateHpf = 1;
+  x.stateEner[1] = 1;
+  for (int pass = 0; pass < 3; ++pass) thread->gestion_Alarmes_Moduls();
+
+  std::vector<int> codes;
+  for (const auto& a : core.alarms()) codes.push_back(a.code);
+  EXPECT_EQ(codes, std::vector<int>({126}));
+}
+
 TEST_F(AlarmTest, EachSensorFaultRaisesItsCodeAndBit) {
   struct Case {
     int value;

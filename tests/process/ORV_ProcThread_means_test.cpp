@@ -183,6 +183,12 @@ TEST_F(MeansTest, FieldsFollowTheHourAndTheSettings) {
        {{25, "999.00"}, {26, "999"}, {27, "999"}}},
       {"HPF module's data not renewed", "2026-03-14 10:59:30",
        [this] { hpf.setHpfDataRenewed(false); }, {{25, "999.00"}, {26, "999"}, {27, "999"}}},
+      {"HPF module awaited since the start", "2026-03-14 10:59:30",
+       [this] {
+         hpf.setHpfState(0);
+         hpf.setModuleAwaited(1, true);
+       },
+       {{25, "999.00"}, {26, "999"}, {27, "999"}}},
       {"the card lost: the radio battery not known", "2026-03-14 10:59:30",
        [this] { thread->modsDatas_.value[modval::BattRadio] = 999.0f; }, {{60, "999.00"}}},
       {"commissioned the same day", "2026-03-14 10:59:30",
@@ -200,6 +206,7 @@ TEST_F(MeansTest, FieldsFollowTheHourAndTheSettings) {
     setMes(procmes::PlantRunning, 1);
     hpf.setHpfState(1);
     hpf.setHpfDataRenewed(true);
+    hpf.setModuleAwaited(1, false);
     thread->modsDatas_.value[modval::BattRadio] = 3.1f;
     c.change();
     struct tm t = tmOf(c.passTime);

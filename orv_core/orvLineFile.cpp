@@ -29,18 +29,21 @@ bool readBoundedText(const std::string& devicePath, size_t maxBytes, std::string
   return n >= 0;
 }
 
-LineFile::LineFile(const std::string& devicePath, size_t maxLineBytes)
-    : maxLineBytes_(maxLineBytes) {
+int openRegularFile(const std::string& devicePath) {
   const int fd = ::open(orv::devicePath(devicePath).c_str(),
                         O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return;
+  if (fd < 0) return -1;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return;
+    errno = EINVAL;
+    return -1;
   }
-  fd_ = fd;
+  return fd;
 }
+
+LineFile::LineFile(const std::string& devicePath, size_t maxLineBytes)
+    : fd_(openRegularFile(devicePath)), maxLineBytes_(maxLineBytes) {}
 
 LineFile::~LineFile() {
   if (fd_ >= 0) ::close(fd_);

@@ -8,6 +8,11 @@
 #include <cstddef>
 #include <string>
 
+// Opens a file of the program's own for reading as its readers do: a regular file only,
+// without blocking and close-on-exec. The descriptor, or -1 (errno ENOENT for a missing
+// file, EINVAL for anything that is no regular file).
+int openRegularFile(const std::string& devicePath);
+
 // The whole of a small file of the program's own (a list of marks, of pins, a kept change),
 // at most `maxBytes` of it (`*whole` false when there was more), opened without blocking
 // and close-on-exec. False when it cannot be read; a missing file reads as empty.

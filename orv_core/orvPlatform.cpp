@@ -424,6 +424,12 @@ bool diskSpaceOverride(int64_t* freeBytes, int64_t* totalBytes) {
 #endif
 }
 
+bool diskSpaceTakes(uint64_t bytes) {
+  int64_t freeBytes = 0, totalBytes = 0;
+  if (!diskSpaceOverride(&freeBytes, &totalBytes)) return true;
+  return freeBytes >= 0 && bytes <= static_cast<uint64_t>(freeBytes);
+}
+
 time_t wallClockNow() { return wallClockTimeOfDay().tv_sec; }
 
 struct timeval wallClockTimeOfDay() {

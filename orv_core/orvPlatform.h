@@ -86,6 +86,11 @@ std::string commandLog();
 // "$ORV_ROOT/platform_stub/diskspace" ("FREE_BYTES TOTAL_BYTES"). Returns false when no
 // such file exists (then the real file system answers). Always false on the device.
 bool diskSpaceOverride(int64_t* freeBytes, int64_t* totalBytes);
+// Whether a write of `bytes` more fits the scripted free space above (true without the
+// file, and always on the device, where the write itself tells): the program's own file
+// writes (orvFileReplace, orvFileAppend) fail with ENOSPC when it does not, as on a full
+// flash.
+bool diskSpaceTakes(uint64_t bytes);
 
 // Wall clock of the program: all time stamps, deadlines and file names read it.
 time_t wallClockNow();

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <mutex>
 
+#include "orvLineFile.h"
 #include "orvPlatform.h"
 
 namespace {
@@ -221,7 +222,9 @@ int orvFileExist(const char* path) {
 
 int orvFileCopyReplace(const char* src, const char* dst, int mode) {
   if (!src || !dst) return 0;
-  int fd = ::open(hostPath(src).c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened as the readers open it: a FIFO or a device in the file's place never holds the
+  // copy, nor is it copied.
+  int fd = openRegularFile(src);
   if (fd < 0) return 0;
   std::string text;
   char buf[65536];
@@ -236,6 +239,11 @@ int orvFileCopyReplace(const char* src, const char* dst, int mode) {
 int orvFileReplace(const char* devicePath, const std::string& text, int mode, bool* inPlace) {
   if (inPlace) *inPlace = false;
   if (!devicePath || !*devicePath) return 0;
+  // The new content is written whole beside the old one before it replaces it.
+  if (!orv::diskSpaceTakes(text.size())) {
+    errno = ENOSPC;
+    return 0;
+  }
   const std::string target = hostPath(devicePath);
   const size_t slash = target.find_last_of('/');
   const std::string folder =
@@ -269,6 +277,10 @@ int orvFileAppend(const char* devicePath, const std::string& text, bool ownLine,
                   std::string* left) {
   if (left) left->clear();
   if (!devicePath || !*devicePath) return 0;
+  if (!orv::diskSpaceTakes(text.size() + (ownLine ? 1 : 0))) {
+    errno = ENOSPC;
+    return 0;
+  }
   int fd = ::open(hostPath(devicePath).c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return 0;
   struct stat st {};

@@ -63,7 +63,8 @@ int orvFileSync(const char* devicePath);
 int orvFileAppend(const char* devicePath, const std::string& text, bool ownLine = false,
                   std::string* left = nullptr);
 // Copies `src` over `dst` through orvFileReplace: a read error or a power cut leaves the
-// previous `dst` whole. `mode` as for orvFileReplace. 1 on success, 0 on failure.
+// previous `dst` whole. `src` is opened as the readers open it (openRegularFile): anything
+// but a regular file is no source. `mode` as for orvFileReplace. 1 on success, 0 on failure.
 int orvFileCopyReplace(const char* src, const char* dst, int mode = -1);
 int orvFileCopy(const char* src, const char* dst, int mode = 0);
 int orvFileRename(const char* from, const char* to);

@@ -351,7 +351,7 @@ cConfWizard::FinishDone cConfWizard::storeLoadAndPush(const FinishWork& work) {
         if (inStore && held->value != base->second.value)
           overridden.emplace_back(entry.keyword, entry.value);
         if (section.name.find(kCardSection) != std::string::npos) ++cardChanges;
-        // The refrigerant is stored by the core once it has been loaded.
+        // The refrigerant goes to the core, which stores it and then loads it.
         if (entry.keyword.find("CONFIG_FLUID") != std::string::npos) {
           newFluid = entry.value;
           continue;

@@ -554,10 +554,13 @@ int MesV2Modul::reconnectWithValues() {
 }
 
 int MesV2Modul::CMstart_FirmUpdate() {
-  if (isCMconnected() == 0) return 0;
+  const uint8_t state = isCMconnected();
+  if (state == 0) return 0;
   for (int attempt = 0; attempt < 3; ++attempt) {
     if (CM_sendTo(CMD_LOADER) == 0 && lastReplyCode_ != CMD_REFUSED) {
-      CMdisconnect(0);
+      // A lost card stays lost, polled as such: only its values, once it has left its
+      // loader, end its loss. A connected one is absent until it is identified again.
+      CMdisconnect(state == 2 ? 2 : 0);
       return 1;
     }
     usleep(10000);

@@ -161,7 +161,8 @@ public:
   // cycle that ends with values no reply renewed within the watchdog time counts them as
   // invalid readings, as the card's markers.
   int CM_sendToORV();
-  // Sends the card into its firmware loader: 1 when it acknowledged, else 0.
+  // Sends the card into its firmware loader: 1 when it acknowledged, else 0. The card is
+  // then absent until identified again, or, when it was lost, stays lost.
   int CMstart_FirmUpdate();
 
   void sendCalibJauge(unsigned step);

@@ -471,9 +471,16 @@ void ModulsCenter::updatePowerCumuls(bool watchVoltages) {
 // ---- The exchange record -----------------------------------------------------------------
 
 int ModulsCenter::update_Moduls_StructDatas(modules_exchange_t* record) {
+  // An HPF or ENERGIE module awaited since the start is one of the plant that has not
+  // answered: lost in the record, so that its values are unknown wherever they go, never
+  // those of a plant without it.
+  auto plantState = [this](int type, uint8_t state) {
+    return static_cast<uint8_t>(state == 0 && awaited_[type] ? 2 : state);
+  };
   record->stateMesV2 = isModulMesV2_connected();
-  record->stateHpf = isModulHpf_connected();
-  for (int n = 0; n < 3; ++n) record->stateEner[n] = isModulEner_connected(n);
+  record->stateHpf = plantState(TYPE_HPF, isModulHpf_connected());
+  for (int n = 0; n < 3; ++n)
+    record->stateEner[n] = plantState(TYPE_ENER0 + n, isModulEner_connected(n));
   record->stateMesV1 = isModulMesV1_connected();
 
   // Each round's record starts unknown: a value is a reading only when a fresh reply of a
@@ -640,6 +647,10 @@ ModulsCenter::ConfigPushes ModulsCenter::sendNetConfigToModules(bool mesV2, bool
 bool ModulsCenter::takesConfigPush(int type) const {
   // A client exists for every module that takes pushes.
   return type >= TYPE_MESV2 && type <= TYPE_ENER0 + 2 && takesPush_[type];
+}
+
+bool ModulsCenter::moduleAwaited(int type) {
+  return type >= TYPE_MESV2 && type <= TYPE_ENER0 + 2 && awaited_[type];
 }
 
 bool ModulsCenter::announceConfigPushes(bool mesV2, bool hpf, const bool ener[3]) {

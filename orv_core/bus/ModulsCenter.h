@@ -90,6 +90,9 @@ public:
   // Whether a module type (0 V2 card, 1 HPF, 2..4 ENERGIE 0..2) was found at detection or is
   // awaited for settings promised to it: its section's changes are pushed to it.
   bool takesConfigPush(int type) const;
+  // Whether it is still awaited (processing thread, or before the workers start). An
+  // awaited HPF or ENERGIE module reads as lost in the exchange record.
+  bool moduleAwaited(int type) override;
   // Handed to the link: its retries and the round's further exchanges stop while true.
   void setLeaveCheck(std::function<bool()> leave) override;
   // Fills `record` from the clients, calibration offsets applied; 1.

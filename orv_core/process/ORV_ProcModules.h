@@ -35,6 +35,14 @@ public:
   // while the compressor total is unknown (another compressor's power is not measured).
   virtual bool compressorMeasuredRunning() = 0;
 
+  // Whether the module of `type` (0 V2 card, 1 HPF, 2..4 ENERGIE 0..2) is awaited: not
+  // found at the start, settings promised to it. The plant has it, but it has not answered:
+  // its values are unknown, and it raises no alarm of its own (the journal said so).
+  virtual bool moduleAwaited(int type) {
+    (void)type;
+    return false;
+  }
+
   // Connect state of the HPF module: 0 absent, 1 connected, 2 lost.
   virtual uint8_t isModulHpf_connected() = 0;
   // One HPF exchange with these plant values: 1 done, 0 failed.

@@ -55,6 +55,16 @@ void ORV_ProcScriptedModules::setHpfDataRenewed(bool renewed) {
   hpfDataRenewed_ = renewed;
 }
 
+void ORV_ProcScriptedModules::setModuleAwaited(int type, bool awaited) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (type >= 0 && type < 5) awaited_[type] = awaited;
+}
+
+bool ORV_ProcScriptedModules::moduleAwaited(int type) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return type >= 0 && type < 5 && awaited_[type];
+}
+
 void ORV_ProcScriptedModules::setEnerConfig(int module, int id, char value) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (module >= 0 && module < 3) enerConfig_[module][id] = value;

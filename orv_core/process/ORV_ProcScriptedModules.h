@@ -26,6 +26,9 @@ public:
   // Whether the HPF module's data count as renewed while it is connected (true until set).
   void setHpfDataRenewed(bool renewed);
   void setEnerConfig(int module, int id, char value);
+  // A module of the plant awaited since the start (module type 0..4): its state in the
+  // exchange record is the script's.
+  void setModuleAwaited(int type, bool awaited);
   // Runs in each bus round, in the processing thread, before the round's result: a tool or
   // a test holds the pass on the bus there, as a slow module would.
   void setRoundHook(std::function<void()> hook);
@@ -40,6 +43,7 @@ public:
   // A scripted plant's compressors run when one of its six slots reads above 0 kW (the
   // marker aside).
   bool compressorMeasuredRunning() override;
+  bool moduleAwaited(int type) override;
   uint8_t isModulHpf_connected() override;
   int sendTo_HpfModul(const ProcToHpfValues& in) override;
   cfg_value_t hpf_getDATA_struct(int index) override;
@@ -70,6 +74,7 @@ private:
   uint8_t hpfState_;
   bool hpfDataRenewed_ = true;
   std::map<int, char> enerConfig_[3];
+  bool awaited_[5] = {false, false, false, false, false};
   std::function<void()> roundHook_;
   std::function<bool()> leave_;
   Counts counts_;

@@ -271,6 +271,12 @@ bool ORV_ProcThread::isCO2Plant() {
   return isCO2Fluid(cfgString(prockey::CONFIG_FLUID));
 }
 
+uint8_t ORV_ProcThread::hpfStateOfPlant() {
+  if (!modules_) return 0;
+  const uint8_t state = modules_->isModulHpf_connected();
+  return state == 0 && modules_->moduleAwaited(1) ? 2 : state;
+}
+
 void ORV_ProcThread::driveRelay(const char* pin, int value) {
   relayDriveValue = value;
   GPIO(pin, "OUTPUT", &relayDriveValue);

@@ -46,13 +46,15 @@ struct struct_proc_noyau {
   bool alarm100_sent;           // alarm 100 has been dispatched
   time_t hourlyDeadline;        // next xx:59:30; 0 until the first pass computes it
   // The low-level delay, on the monotonic clock: the time of the episode in which the mass
-  // was known below the threshold (ms), the time of the last pass that found it so and the
-  // pause holds taken up to it. The time from that pass to the next counts only when the
-  // next one finds the mass known below too, no hold having been taken in between.
+  // was known below the threshold (ms), the time of the last pass that found it so, the
+  // pause holds taken up to it, and how many passes the next pass lies after it (0: none to
+  // count from). The time from that pass to the next one that finds the mass known below
+  // counts when the two are at most kLowLevelPassesBridged passes apart, no hold having
+  // been taken in between.
   int64_t lowLevelKnownMs;
   int64_t lowLevelBelowAtMs;
   uint32_t lowLevelHoldsSeen;
-  bool lowLevelBelowAtLastPass;
+  uint32_t lowLevelPassesApart;
   float points_A3j[4];          // y of the 3-day regression: reference and 3 daily means
 };
 
@@ -123,6 +125,13 @@ public:
   // A pass held longer than this is journalled, and the main screen says that measuring
   // is paused until a pass runs again.
   static constexpr int64_t kHeldLongMs = 15 * 60 * 1000;
+  // The low-level delay counts the time between two passes that found the mass known below
+  // the threshold when they are at most this many passes apart. A weighing that misses a
+  // pass or two (a reply lost on the bus, the gauge out of its range for a moment) leaves
+  // the level where it was, and the time across them is the plant's; more unknown passes in
+  // a row are a card or gauge gone, and since a pass lasts a second at least (a silent
+  // card's several), a card lost for minutes spans far more passes and adds nothing.
+  static constexpr uint32_t kLowLevelPassesBridged = 3;
 
   explicit ORV_ProcThread(ORV_ProcCore* core = nullptr, ORV_ProcModules* modules = nullptr);
   ~ORV_ProcThread() override;
@@ -306,6 +315,9 @@ protected:
   bool readingValid(int k) const;
   // Plant whose CONFIG_FLUID names CO2 (isCO2Fluid()).
   bool isCO2Plant();
+  // The HPF module's connect state for the measurement and means lines: one awaited since
+  // the start (not found, settings promised to it) counts as lost, its values unknown.
+  uint8_t hpfStateOfPlant();
   // Drives an alarm relay output ("PORTE8", "PORTE10") and keeps the drive value.
   void driveRelay(const char* pin, int value);
   // Reads an input pin: 1 when it reads 0, 0 when it reads 1, `failed` otherwise.
@@ -322,8 +334,8 @@ protected:
   // ---- The steps of a pass ----
   void busRound();
   // A pass whose mass is unknown, or not known to be below the threshold that applies: the
-  // low-level episode stays as it is, and the time up to the next pass that finds the mass
-  // known below does not count toward the delay.
+  // low-level episode stays as it is and its delay pauses; the time across it counts only
+  // when a pass within kLowLevelPassesBridged finds the mass known below again.
   void holdLowLevelDelay();
   void decidePlantRunning();
   // A V1 or V2 card is connected (state 1) on the module centre.

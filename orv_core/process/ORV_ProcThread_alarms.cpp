@@ -96,15 +96,16 @@ void ORV_ProcThread::gestion_Alarme_NivBas() {
   }
 
   if (below) {
-    // The delay counts the time between two passes that both found the mass known below,
-    // on the monotonic clock (a clock set by the technician or the network moves nothing),
-    // and none in which the passes were held: a held pass knows no mass.
+    // The delay counts the time between two passes that both found the mass known below and
+    // lie at most kLowLevelPassesBridged passes apart, on the monotonic clock (a clock set
+    // by the technician or the network moves nothing), and none in which the passes were
+    // held: a held pass knows no mass.
     const int64_t now = monotonicNowMs();
     const uint32_t holds = holdsTaken();
-    const bool counts = noyau_.lowLevelBelowAtLastPass && noyau_.lowLevelHoldsSeen == holds &&
+    const bool counts = noyau_.lowLevelPassesApart > 0 && noyau_.lowLevelHoldsSeen == holds &&
                         now >= noyau_.lowLevelBelowAtMs;
     const int64_t since = now - noyau_.lowLevelBelowAtMs;
-    noyau_.lowLevelBelowAtLastPass = true;
+    noyau_.lowLevelPassesApart = 1;
     noyau_.lowLevelBelowAtMs = now;
     noyau_.lowLevelHoldsSeen = holds;
     if (mesInt(procmes::LowLevelDetected) < 1) {
@@ -128,7 +129,7 @@ void ORV_ProcThread::gestion_Alarme_NivBas() {
     return;
   }
 
-  noyau_.lowLevelBelowAtLastPass = false;
+  noyau_.lowLevelPassesApart = 0;
   noyau_.lowLevelKnownMs = 0;
   setMesInt(procmes::LowLevelDetected, 0);
   setMesInt(procmes::LowLevelAlarm, 0);
@@ -144,9 +145,11 @@ void ORV_ProcThread::gestion_Alarme_NivBas() {
 }
 
 void ORV_ProcThread::holdLowLevelDelay() {
-  // The episode and the time it counted stay; the time up to the next pass that finds the
-  // mass known below is not known time.
-  noyau_.lowLevelBelowAtLastPass = false;
+  // The episode and the time it counted stay. One more pass lies between the last that
+  // found the mass known below and the next; past the bridged passes, the time from it is
+  // not known time.
+  uint32_t& apart = noyau_.lowLevelPassesApart;
+  if (apart > 0) apart = apart < kLowLevelPassesBridged ? apart + 1 : 0;
 }
 
 void ORV_ProcThread::gestion_Alarmes_Moduls() {
@@ -158,7 +161,9 @@ void ORV_ProcThread::gestion_Alarmes_Moduls() {
     const bool card = type == 0 || type == 5;
     const int code = card ? 112 : (type == 1 ? 115 : 122 + type);
     uint8_t& latch = noyau_.moduleLostLatch[type];
-    if (states[type] == 2 && latch == 0) {
+    // A module awaited since the start reads as lost but was never found: no loss to raise.
+    const bool awaited = modules_ && modules_->moduleAwaited(type);
+    if (states[type] == 2 && latch == 0 && !awaited) {
       latch = 1;
       if (card) {
         int bits = cfgInt(prockey::FLAG_ALARM_CAPTEUR) | kCardLostBits;

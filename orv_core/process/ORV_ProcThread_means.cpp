@@ -159,9 +159,9 @@ int ORV_ProcThread::WriteMoyenne(tm* t) {
   const float reference = cfgFloat(prockey::MOYENNE_REFERENCE);
   const bool pumpdown = cfgInt(prockey::ALARME_PUMPDOWN) == 1 && mesInt(procmes::PlantRunning) == 0;
   // The HPF module's values of the hour's end: its data when a fresh reply gave them, the
-  // marker while it is lost or its data are stale, "0" on a plant without it.
-  const uint8_t hpfState = modules_ ? modules_->isModulHpf_connected() : 0;
-  const bool hpfData = hpfState != 0 && modules_->hpf_dataRenewed();
+  // marker while it is lost, awaited or its data are stale, "0" on a plant without it.
+  const uint8_t hpfState = hpfStateOfPlant();
+  const bool hpfData = hpfState == 1 && modules_->hpf_dataRenewed();
   orvDatas* store = datas();
   const float recharge = store ? store->getNewCharge() : 0.0f;
   struct tm pass = *t;

@@ -39,19 +39,21 @@ void ORV_ProcThread::save_mesurement() {
   // Pump-down: the plant stopped with its refrigerant pumped into the receivers.
   const bool pumpdown = cfgInt(prockey::ALARME_PUMPDOWN) == 1 && running == 0;
   // The HPF module's fields: its data when a fresh reply gave them, the marker while it is
-  // lost or its data are stale, "0" on a plant without it.
-  const uint8_t hpfState = modules_ ? modules_->isModulHpf_connected() : 0;
-  const bool hpfData = hpfState != 0 && modules_->hpf_dataRenewed();
+  // lost, awaited or its data are stale, "0" on a plant without it.
+  const uint8_t hpfState = hpfStateOfPlant();
+  const bool hpfData = hpfState == 1 && modules_->hpf_dataRenewed();
   auto hpfByte = [&](FieldLine& l, int index) {
     if (hpfState == 0) l.add("0");
     else if (!hpfData) l.add("%d", kInvalidInt);
     else l.add("%d", static_cast<uint8_t>(modules_->hpf_getDATA_struct(index).charValue));
   };
   // A value of ENERGIE module 1's input (`enabledId` its enabling key): the marker when the
-  // module cannot give it now, 0.00 on a plant that does not measure it.
+  // module cannot give it now, 0.00 on a plant that does not measure it. A module awaited
+  // since the start has not told which inputs it measures: they are unknown.
   auto ener1Input = [&](FieldLine& l, int k, int enabledId) {
     const bool measured = modules_ && modsDatas_.stateEner[1] != 0 &&
-                          modules_->ener_getCFG_struct(1, enabledId).charValue == 1;
+                          (modules_->moduleAwaited(3) ||
+                           modules_->ener_getCFG_struct(1, enabledId).charValue == 1);
     l.add("%0.2f", readingValid(k) ? x(k) : measured ? procmes::kInvalid : 0.0f);
   };
 
@@ -104,6 +106,10 @@ void ORV_ProcThread::save_mesurement() {
   if (hpfState == 0) {
     line.add("0");
     line.add("0");
+  } else if (modules_->moduleAwaited(1)) {
+    // Not identified yet: the controller does not hold its settings.
+    line.add("%.2f", procmes::kInvalid);
+    line.add("%.2f", procmes::kInvalid);
   } else {
     // Its settings, which the controller holds, also while the module is lost.
     line.add("%.2f", modules_->hpf_getCFG_struct(164).floatValue);  // z0_HPF-CONFIG_DifDown

@@ -122,15 +122,11 @@ int ORV_core::start_ORV_sysNet() {
 
 int ORV_core::start_FLuidsNorvale() {
   if (!fluids_) {
-    std::string name = datas_ ? datas_->getCFG_struct(CFG_FLUID).stringValue : std::string();
-    name = canonicalFluidName(name);
-    if (name.empty()) name = "R404A";
     fluids_ = new FLuidsNorvale();
     {
-      // No pass runs before the start-up starts the processing thread. The stored
-      // refrigerant comes back as it always has, its one name stored.
+      // No pass runs before the start-up starts the processing thread.
       std::lock_guard<std::mutex> oneLoad(fluidChange_);
-      loadFluidNow(name, "ORV", false);
+      loadStoredFluid();
     }
     // A change kept for a pass before the restart comes next.
     loadKeptFluid();

@@ -83,19 +83,21 @@ public:
   int calculateNumCycle();
   // What became of a refrigerant change.
   enum class FluidChange {
-    Loaded,   // in force, stored in CONFIG_FLUID when it differs
+    Loaded,   // stored in CONFIG_FLUID, then loaded: in force
+    InForce,  // the refrigerant in force already: neither stored nor loaded again
     Refused,  // not loaded (journal event 201): the refrigerant in force stays
     Kept,     // kept for the pass in progress (journal event 200), loaded between two passes
   };
-  // Loads a refrigerant by its one name (canonicalFluidName()); a failure falls back to the
-  // stored one (R404A when none) and is journalled. Any thread: the load holds the
-  // processing pass and waits, bounded, for the pass in progress to end; a pass still
-  // there at the bound has the change kept in "/home/ORV/fluid_pending.conf", which the
-  // processing thread loads between two passes and the start-up before the first (see
-  // ORV_coreFluid.cpp). `origin` ("NET" the server, "ORV" the controller) goes into its
-  // journal lines; `journal`: a server's change kept and loaded later is journalled (event
-  // 5000) as a change loaded at once is by the actions file. A server's change refused also
-  // queues upload request 5. Nothing happens without a refrigerant facade (Refused).
+  // Changes the refrigerant to one named by its one name (canonicalFluidName()): stored in
+  // config.conf first, then loaded. A change the file does not take is not loaded; a load
+  // that fails puts the stored one back (R404A when none); both are journalled. Any thread:
+  // the load holds the processing pass and waits, bounded, for the pass in progress to end;
+  // a pass still there at the bound has the change kept in "/home/ORV/fluid_pending.conf",
+  // which the processing thread loads between two passes and the start-up before the first
+  // (see ORV_coreFluid.cpp). `origin` ("NET" the server, "ORV" the controller) goes into its
+  // journal lines; `journal`: a server's change kept and put in force later is journalled
+  // (event 5000) as one in force at once is by the actions file. A server's change refused
+  // also queues upload request 5. Nothing happens without a refrigerant facade (Refused).
   FluidChange change_FLuid(std::string name, const char* origin = "ORV", bool journal = false);
   // Loads a change kept for the pass, if any (the start-up, before the first pass).
   void loadKeptFluid();
@@ -226,7 +228,11 @@ private:
   void refuseFirmwareOnBusyBus();
 
   // Refrigerant loads (ORV_coreFluid.cpp), with fluidChange_ held and no pass running.
-  FluidChange loadFluidNow(const std::string& name, const std::string& origin, bool journalRefusal);
+  FluidChange loadFluidNow(const std::string& name, const std::string& origin);
+  // The start-up's load of the stored refrigerant, its one name stored when it had another.
+  void loadStoredFluid();
+  // Whether `name` is stored and loaded (fluidChange_ held).
+  bool fluidInForce(const std::string& name);
   FluidChange keepFluid(const std::string& name, const std::string& origin, bool journal);
   void loadKeptFluidLocked();
   // Removes the kept change; a change `by` other than it is journalled as replacing it.

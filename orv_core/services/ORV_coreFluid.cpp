@@ -1,8 +1,11 @@
 // Refrigerant loads: the start-up's, the wizard's and the server's change, and the change
 // kept for the processing pass when the pass in progress outlasts the load's wait.
 //
-// A change is never dropped in silence: it is loaded, or refused with a journal line (a
-// server's change also queues the upload of the journal), or kept. A kept change waits in
+// A change is never dropped in silence: it is stored and loaded, or refused with a journal
+// line (a server's change also queues the upload of the journal), or kept. It reaches
+// config.conf before the library: a change the file cannot keep (a full flash, a read-only
+// file or folder) is not loaded, so that the plant never computes with a refrigerant the
+// next start would not load. A change to the refrigerant in force loads nothing. A kept change waits in
 // "/home/ORV/fluid_pending.conf", written before anything else is done with it, so that it
 // also outlives a restart; the processing thread loads it between two passes, the start-up
 // before the first. Each of its loads is counted in the file first, and a change tried
@@ -89,19 +92,45 @@ void ORV_core::refuseFluid(const std::string& name, const std::string& origin,
     if (ORV_UpdThread* upd = upd_) upd->add_toSendFilesToServerList(5);
 }
 
-ORV_core::FluidChange ORV_core::loadFluidNow(const std::string& name, const std::string& origin,
-                                             bool journalRefusal) {
-  std::string stored = datas_ ? datas_->getCFG_struct(CFG_FLUID).stringValue : std::string();
+bool ORV_core::fluidInForce(const std::string& name) {
+  if (!datas_ || !fluids_->isFluidLoaded()) return false;
+  return canonicalFluidName(datas_->getCFG_struct(CFG_FLUID).stringValue) == name &&
+         fluids_->get_fluideInUseName() == name;
+}
+
+ORV_core::FluidChange ORV_core::loadFluidNow(const std::string& name, const std::string& origin) {
+  const std::string stored = datas_ ? datas_->getCFG_struct(CFG_FLUID).stringValue : std::string();
+  const bool storing = datas_ && name != stored;
+  if (storing && datas_->setCFG_struct(CFG_FLUID, name.c_str()) == 0) {
+    refuseFluid(name, origin, "refuse (config.conf non enregistre)");
+    return FluidChange::Refused;
+  }
   if (fluids_->loadFluid(name)) {
-    if (name != stored && datas_) datas_->setCFG_struct(CFG_FLUID, name.c_str());
     DBG_PrintCons("[ORV_core] Chargement Librairie Fluides %s OK", name.c_str());
     return FluidChange::Loaded;
   }
-  stored = canonicalFluidName(stored);
-  fluids_->loadFluid(stored.empty() ? "R404A" : stored);
   DBG_PrintCons("[ORV_core] Erreur Chargement Librairie Fluides %s", name.c_str());
-  if (journalRefusal) refuseFluid(name, origin, "refuse (chargement impossible)");
+  // The stored refrigerant comes back, in the file and in the library.
+  const bool restored = !storing || datas_->setCFG_struct(CFG_FLUID, stored.c_str()) != 0;
+  const std::string back = canonicalFluidName(stored);
+  fluids_->loadFluid(back.empty() ? "R404A" : back);
+  refuseFluid(name, origin,
+              restored ? "refuse (chargement impossible)"
+                       : "refuse (chargement impossible, config.conf non retabli)");
   return FluidChange::Refused;
+}
+
+void ORV_core::loadStoredFluid() {
+  const std::string stored = datas_ ? datas_->getCFG_struct(CFG_FLUID).stringValue : std::string();
+  std::string name = canonicalFluidName(stored);
+  if (name.empty()) name = "R404A";
+  if (!fluids_->loadFluid(name)) {
+    DBG_PrintCons("[ORV_core] Erreur Chargement Librairie Fluides %s", name.c_str());
+    return;
+  }
+  DBG_PrintCons("[ORV_core] Chargement Librairie Fluides %s OK", name.c_str());
+  // The same refrigerant under its one name; a file that cannot take it keeps the other.
+  if (datas_ && name != stored) datas_->setCFG_struct(CFG_FLUID, name.c_str());
 }
 
 void ORV_core::dropKeptFluid(const std::string& by) {
@@ -121,6 +150,13 @@ ORV_core::FluidChange ORV_core::change_FLuid(std::string name, const char* origi
   // computes with the refrigerant. The load holds the pass itself, so that no other party
   // giving back its own hold (a page left meanwhile) lets a pass start under it.
   std::lock_guard<std::mutex> oneLoad(fluidChange_);
+  // The refrigerant in force: nothing to store or load. A change kept before goes, this
+  // one being newer.
+  if (fluidInForce(name)) {
+    DBG_PrintCons("[ORV_core] CONFIG_FLUID %s deja en vigueur", name.c_str());
+    dropKeptFluid(name);
+    return FluidChange::InForce;
+  }
   ORV_ProcThread* proc = proc_;
   if (proc) {
     proc->change_sleepThreadState(PauseHold::FluidChange, true);
@@ -129,7 +165,7 @@ ORV_core::FluidChange ORV_core::change_FLuid(std::string name, const char* origi
       return keepFluid(name, origin, journal);
     }
   }
-  const FluidChange loaded = loadFluidNow(name, origin, true);
+  const FluidChange loaded = loadFluidNow(name, origin);
   // The newest change in force, a change kept before it goes (one refused leaves it).
   if (loaded == FluidChange::Loaded) dropKeptFluid(name);
   if (proc) proc->change_sleepThreadState(PauseHold::FluidChange, false);
@@ -194,9 +230,9 @@ void ORV_core::loadKeptFluidLocked() {
     dropKeptFluid("");
     return;
   }
-  const std::string before = datas_ ? datas_->getCFG_struct(CFG_FLUID).stringValue : "";
-  if (loadFluidNow(kept.name, kept.origin, true) == FluidChange::Loaded && kept.journal &&
-      datas_ && datas_->getCFG_struct(CFG_FLUID).stringValue != before && fileManip_)
+  const FluidChange change =
+      fluidInForce(kept.name) ? FluidChange::InForce : loadFluidNow(kept.name, kept.origin);
+  if (change != FluidChange::Refused && kept.journal && fileManip_)
     fileManip_->write_logfile(E_EVT_ACTION_WRITE_CONFIG, "CONFIG_FLUID", kept.name.c_str(),
                               kept.origin.c_str());
   dropKeptFluid("");

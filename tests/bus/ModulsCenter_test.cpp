@@ -919,6 +919,11 @@ TEST(ModulsCenterQueues, APushPendingAtARestartReachesTheModuleOnceItAnswersAfte
   }
 }
 
+// The connect state of a module type (0 V2 card, 1 HPF, 2..4 ENERGIE) in a record.
+int stateOf(const modules_exchange_t& r, int type) {
+  return type == 0 ? r.stateMesV2 : type == 1 ? r.stateHpf : r.stateEner[type - 2];
+}
+
 // One pass's exchanges with the modules: the bus round, then the HPF exchange.
 void pass(CentreBench& plant) {
   plant.centre->sendTo_AllModuls();
@@ -946,15 +951,21 @@ TEST(ModulsCenterQueues, APromisedPushSurvivesAStartWithoutItsModule) {
     EXPECT_TRUE(plant.configHas(t.section, std::string(t.key) + "=7.5")) << plant.configText();
     EXPECT_EQ(plant.box.read(kModulePushMarksPath), std::string(t.section) + "\n");
     EXPECT_EQ(plant.centre->isModul_connected(t.type), 0);
+    EXPECT_TRUE(plant.centre->moduleAwaited(t.type));
     const size_t looks = plant.requests(t.address, t.identCode).size();
     pass(plant);
     EXPECT_EQ(plant.requests(t.address, t.identCode).size(), looks) << "looked for again at once";
+    // A module of the plant that has not answered: an HPF or ENERGIE module reads as lost
+    // in the record, its values unknown; the card, absent, has none in any case.
+    EXPECT_EQ(stateOf(plant.record(), t.type), t.type == ModulsCenter::TYPE_MESV2 ? 0 : 2);
 
     plant.sim->command("fault " + address + " none");
     plant.advanceClock(ModulsCenter::kAwaitedLookSeconds + 1);
     pass(plant);
     EXPECT_EQ(plant.centre->isModul_connected(t.type), 1) << "not found by the look";
+    EXPECT_FALSE(plant.centre->moduleAwaited(t.type));
     pass(plant);
+    EXPECT_EQ(stateOf(plant.record(), t.type), 1);
     const auto writes = plant.requests(t.address, t.writeCode);
     ASSERT_FALSE(writes.empty()) << "no configuration write once it answered";
     EXPECT_FLOAT_EQ(payloadFloat(writes.back(), t.offset), 7.5f);

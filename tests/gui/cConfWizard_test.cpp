@@ -417,8 +417,8 @@ TEST(cConfWizard, InstallationDateAlreadySetIsKept) {
   EXPECT_EQ(device.stored("FLAG_DATE_INSTALLATION"), "1600000000");
 }
 
-// The refrigerant chosen is not merged as it reads in the list: the core loads it by its
-// name and stores it once loaded.
+// The refrigerant chosen is not merged as it reads in the list: the core stores it by its
+// name, then loads it.
 TEST(cConfWizard, ChangedRefrigerantIsHandedOverNotMerged) {
   testApplication();
   WizardDevice device(kNewPlant);

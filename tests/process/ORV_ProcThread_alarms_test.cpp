@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "FLuidsNorvale.h"
+#include "FirmwareStandInCore.h"
 #include "MesV2Modul.h"
 #include "ModulsCenter.h"
 #include "gpio.h"
@@ -253,6 +255,26 @@ TEST_F(AlarmTest, ModuleLostAndBackOnePerPass) {
   EXPECT_EQ(relay("PORTE10"), 1);
 }
 
+// HPF and ENERGIE modules awaited since the start (settings promised to them) read as lost
+// in the record, their values unknown, but were never found: no loss is raised for them,
+// and their first answer is no return. A module lost meanwhile still raises its own.
+TEST_F(AlarmTest, AnAwaitedModuleRaisesNoLossOfItsOwn) {
+  modules_exchange_t& x = thread->modsDatas_;
+  for (int type : {1, 3}) modules.setModuleAwaited(type, true);
+  x.stateHpf = 2;
+  x.stateEner[1] = 2;
+  x.stateEner[2] = 2;
+  for (int pass = 0; pass < 3; ++pass) thread->gestion_Alarmes_Moduls();
+  for (int type : {1, 3}) modules.setModuleAwaited(type, false);
+  x.stateHpf = 1;
+  x.stateEner[1] = 1;
+  for (int pass = 0; pass < 3; ++pass) thread->gestion_Alarmes_Moduls();
+
+  std::vector<int> codes;
+  for (const auto& a : core.alarms()) codes.push_back(a.code);
+  EXPECT_EQ(codes, std::vector<int>({126}));
+}
+
 TEST_F(AlarmTest, EachSensorFaultRaisesItsCodeAndBit) {
   struct Case {
     int value;
@@ -411,6 +433,16 @@ protected:
     return ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25.0f, 20.0f, 20.0f);
   }
   size_t lowLevelAlarms() { return alarmsWithCode(103).size(); }
+  // A new thread, its delay timed by the program's clock, no low-level episode under way
+  // and nothing recorded.
+  void freshThreadWithoutAnEpisode() {
+    makeThread();
+    monotonicFollowsTheClock();
+    core.clearRecords();
+    setMes(procmes::LowLevelDetected, 0);
+    setMes(procmes::LowLevelAlarm, 0);
+    setMes(procmes::LowLevelDuration, 0);
+  }
 
   const time_t t0 = ProcFixture::localTime("2024-03-05 10:15:00");
   std::unique_ptr<FLuidsNorvale> facade;
@@ -442,12 +474,7 @@ TEST_F(LowLevelPassTest, TheLowLevelAlarmSurvivesAMassNoReadingGave) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    makeThread();
-    monotonicFollowsTheClock();
-    core.clearRecords();
-    setMes(procmes::LowLevelDetected, 0);
-    setMes(procmes::LowLevelAlarm, 0);
-    setMes(procmes::LowLevelDuration, 0);
+    freshThreadWithoutAnEpisode();
     int off = 0;
     GPIO("PORTE8", "OUTPUT", &off);
     GPIO("PORTE10", "OUTPUT", &off);
@@ -470,6 +497,59 @@ TEST_F(LowLevelPassTest, TheLowLevelAlarmSurvivesAMassNoReadingGave) {
     EXPECT_EQ(lowLevelAlarms(), 1u);
     for (const std::string& line : core.journal())
       EXPECT_EQ(line.find(";103;;AUTO"), std::string::npos) << line;
+  }
+}
+
+// A weighing that misses a pass or two pauses the delay without throwing the time around
+// them away: the mass below from minute 0, a 5-minute delay, a pass a minute. Valid only
+// every other pass, the alarm comes at minute 6, after about the delay; a card lost for five
+// minutes, or three passes in a row without a weight, adds none of that time. The figure of
+// the time below (index 515) is the time counted.
+TEST_F(LowLevelPassTest, TheDelayBridgesAPassOrTwoWithoutAWeight) {
+  modules_exchange_t invalidWeight = card();
+  invalidWeight.value[modval::Poids] = -999.0f;
+  struct Case {
+    const char* what;
+    std::function<bool(int minute)> unknown;
+    modules_exchange_t record;  // of the passes without a weight
+    int alarmMinute;
+    int countedSeconds;  // index 515 at the alarm's pass
+  };
+  const Case cases[] = {
+      {"the weight valid every other pass", [](int m) { return m % 2 == 1; }, invalidWeight, 6, 360},
+      {"every other pass, the card's values not renewed", [](int m) { return m % 2 == 1; },
+       notRenewed(1), 6, 360},
+      {"two passes in a row without a weight", [](int m) { return m == 2 || m == 3; },
+       invalidWeight, 5, 300},
+      {"three passes in a row without a weight", [](int m) { return m >= 2 && m <= 4; },
+       invalidWeight, 9, 300},
+      {"the card lost for five minutes", [](int m) { return m >= 2 && m <= 6; }, notRenewed(2), 11,
+       300},
+      {"no pass without a weight", [](int) { return false; }, card(), 5, 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    freshThreadWithoutAnEpisode();
+    int alarmMinute = -1;
+    int counted = -1;
+    int lastCounted = 0;
+    for (int minute = 0; minute <= 20 && alarmMinute < 0; ++minute) {
+      passAt(minute, c.unknown(minute) ? c.record : card());
+      const int figure = mesInt(procmes::LowLevelDuration);
+      // A pass without a weight pauses the figure; none moves it back.
+      if (c.unknown(minute)) {
+        EXPECT_EQ(figure, lastCounted) << "minute " << minute;
+      }
+      EXPECT_GE(figure, lastCounted) << "minute " << minute;
+      lastCounted = figure;
+      if (lowLevelAlarms() > 0) {
+        alarmMinute = minute;
+        counted = figure;
+      }
+    }
+    EXPECT_EQ(alarmMinute, c.alarmMinute);
+    EXPECT_EQ(counted, c.countedSeconds);
+    EXPECT_EQ(lowLevelAlarms(), 1u);
   }
 }
 
@@ -532,12 +612,16 @@ namespace {
 class CardOnTheBusTest : public AlarmTest {
 protected:
   void SetUp() override {
-    sim.reset(new BusSimulator(box, "module 1 mesv2 weight=1080\n" + garbledModules({0, 5, 6, 7, 8})));
+    const std::string hpf = withHpf ? "module 5 hpf configured=1\n" : "";
+    sim.reset(new BusSimulator(box, "module 1 mesv2 weight=1080\n" + hpf +
+                                        (withHpf ? garbledModules({0, 6, 7, 8})
+                                                 : garbledModules({0, 5, 6, 7, 8}))));
     ASSERT_TRUE(sim->ready());
     store->writeToConfigFile("z2_CM_UART2_SPEED", "57600", "Module_Mesure_V2", true);
+    if (withHpf) store->writeToConfigFile("z0_HPF-CONFIG_uart2_cfg_speed", "57600", "Module_HPF", true);
     centre.reset(new ModulsCenter());
     centre->initModulsCenter();
-    ASSERT_EQ(centre->autoDetect_AllModuls(), 1);
+    ASSERT_EQ(centre->autoDetect_AllModuls(), withHpf ? 2 : 1);
     thread.reset(new ProcThreadPeer(&core, centre.get()));
     thread->setSleepFunction([](unsigned) {});
     thread->update_Process();
@@ -546,8 +630,14 @@ protected:
   }
   void TearDown() override { makeThread(); }  // off the centre before it goes
 
+  bool withHpf = false;  // an HPF module on the bus too, talking fast
   std::unique_ptr<BusSimulator> sim;
   std::unique_ptr<ModulsCenter> centre;
+};
+
+class CardAndHpfOnTheBusTest : public CardOnTheBusTest {
+protected:
+  CardAndHpfOnTheBusTest() { withHpf = true; }
 };
 
 }  // namespace
@@ -599,4 +689,73 @@ TEST_F(CardOnTheBusTest, OnlyTheCardsValuesEndItsLoss) {
   EXPECT_EQ(thread->modsDatas_.stateMesV2, 1);
   EXPECT_FLOAT_EQ(thread->modsDatas_.value[modval::Poids], 1080.0f);
   EXPECT_EQ(cardAlarms(), Lines({"0;-4;sent", "Reconnecte via WATCHDOG;OK"}));
+}
+
+// A lost card or HPF module that goes into its firmware loader (the card sent there by its
+// client, the HPF module on its own) stays lost through the loader and the firmware job's
+// report, whether the job lists it or not: once out of its loader, its identification
+// answered but not its values ends nothing, and its alarm stands until its values come.
+TEST_F(CardAndHpfOnTheBusTest, ALostModuleThatEntersItsLoaderIsBackOnlyWithItsValues) {
+  struct Case {
+    const char* what;
+    int type;  // 0 the card, 1 the HPF module
+    int code;  // its module alarm
+    bool jobListsIt;
+  };
+  const Case cases[] = {
+      {"the card, the job listing it", 0, 112, true},
+      {"the card, the job flashing another module", 0, 112, false},
+      {"the HPF module, the job listing it", 1, 115, true},
+      {"the HPF module, the job flashing another module", 1, 115, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool card = c.type == 0;
+    const std::string address = card ? "1" : "5";
+    // The module's values replies do not count (its identifications do): lost after its
+    // watchdog.
+    const std::string valuesLost = "fault " + address + (card ? " crc all 0D" : " crc all 6B");
+    const std::string model = card ? "module 1 mesv2 weight=1080" : "module 5 hpf configured=1";
+    auto state = [&] { return card ? thread->modsDatas_.stateMesV2 : centre->isModulHpf_connected(); };
+    auto alarms = [&] {
+      Lines out;
+      for (const auto& a : core.alarms())
+        if (a.code == c.code) out.push_back(a.text1 + ";" + a.text2);
+      return out;
+    };
+    ASSERT_EQ(sim->command(model).rfind("ok", 0), 0u);
+    ASSERT_EQ(sim->command(valuesLost).rfind("ok", 0), 0u);
+    core.clearRecords();
+    orv::setWallClock(orv::wallClockNow() + 241);
+    for (int pass = 0; pass < 2; ++pass) thread->update_Process();
+    ASSERT_EQ(state(), 2);
+    ASSERT_EQ(alarms(), Lines({"0;-4"}));
+
+    // Into its loader while lost.
+    if (card) {
+      ASSERT_EQ(centre->mesV2_ptr()->CMstart_FirmUpdate(), 1);
+    } else {
+      ASSERT_EQ(sim->command("module 5 bootloader letters=HP enter-on=none").rfind("ok", 0), 0u);
+    }
+    EXPECT_NE(sim->command("status " + address).find("type=bootloader"), std::string::npos);
+    EXPECT_EQ(centre->isModul_connected(c.type), 2);
+    FirmwareStandInCore job(centre.get());
+    std::vector<int> flashed = {c.jobListsIt ? c.type : 2};
+    job.OnExitFirmwareUpdate(flashed, 0);
+
+    // Out of its loader with its new firmware, answering its identification only.
+    ASSERT_EQ(sim->command(model).rfind("ok", 0), 0u);
+    ASSERT_EQ(sim->command(valuesLost).rfind("ok", 0), 0u);
+    for (int watchdog = 0; watchdog < 3; ++watchdog) {
+      orv::setWallClock(orv::wallClockNow() + 241);
+      for (int pass = 0; pass < 2; ++pass) thread->update_Process();
+      EXPECT_EQ(state(), 2);
+    }
+    EXPECT_EQ(alarms(), Lines({"0;-4"}));
+
+    ASSERT_EQ(sim->command("fault " + address + " none").rfind("ok", 0), 0u);
+    for (int pass = 0; pass < 2; ++pass) thread->update_Process();
+    EXPECT_EQ(state(), 1);
+    EXPECT_EQ(alarms(), Lines({"0;-4", "Reconnecte via WATCHDOG;OK"}));
+  }
 }

@@ -4,12 +4,19 @@
 
 #include "orv_utils.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "eventually.h"
 #include "file_size_limit.h"
 #include "support/moy_msr_generator.h"
 #include "support/plant_lines.h"
@@ -176,6 +183,12 @@ TEST_F(MeansTest, FieldsFollowTheHourAndTheSettings) {
        {{25, "999.00"}, {26, "999"}, {27, "999"}}},
       {"HPF module's data not renewed", "2026-03-14 10:59:30",
        [this] { hpf.setHpfDataRenewed(false); }, {{25, "999.00"}, {26, "999"}, {27, "999"}}},
+      {"HPF module awaited since the start", "2026-03-14 10:59:30",
+       [this] {
+         hpf.setHpfState(0);
+         hpf.setModuleAwaited(1, true);
+       },
+       {{25, "999.00"}, {26, "999"}, {27, "999"}}},
       {"the card lost: the radio battery not known", "2026-03-14 10:59:30",
        [this] { thread->modsDatas_.value[modval::BattRadio] = 999.0f; }, {{60, "999.00"}}},
       {"commissioned the same day", "2026-03-14 10:59:30",
@@ -193,6 +206,7 @@ TEST_F(MeansTest, FieldsFollowTheHourAndTheSettings) {
     setMes(procmes::PlantRunning, 1);
     hpf.setHpfState(1);
     hpf.setHpfDataRenewed(true);
+    hpf.setModuleAwaited(1, false);
     thread->modsDatas_.value[modval::BattRadio] = 3.1f;
     c.change();
     struct tm t = tmOf(c.passTime);
@@ -491,5 +505,20 @@ TEST_F(MeansTest, DayFileIsCopiedToFlashWhole) {
   // No day file on the RAM disk: the flash copy stays as it was.
   box.run("rm -f '" + box.path("/ramdisk/" + name) + "'");
   thread->file_saving_management();
+  EXPECT_EQ(box.read("/home/ORV/" + name), day);
+
+  // A FIFO in its place is no day file: the copy gives it up at once (the bound only says
+  // that it does not wait for a writer), and the flash copy stays.
+  const std::string fifo = box.path("/ramdisk/" + name);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::atomic<bool> copied{false};
+  std::thread hourly([&] {
+    thread->file_saving_management();
+    copied = true;
+  });
+  const bool gaveUp = eventually([&] { return copied.load(); }, 10000);
+  if (!gaveUp) ::close(::open(fifo.c_str(), O_WRONLY));  // lets a reader held there go
+  hourly.join();
+  EXPECT_TRUE(gaveUp) << "the hourly copy waited on a FIFO";
   EXPECT_EQ(box.read("/home/ORV/" + name), day);
 }

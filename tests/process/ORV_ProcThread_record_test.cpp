@@ -49,6 +49,7 @@ protected:
     plant.setRunningCompressors(2);
     plant.setEnerConfig(1, enerkey::PressureInputEnabled, 0);
     plant.setEnerConfig(1, enerkey::Pt100InputEnabled, 0);
+    for (int type = 0; type < 5; ++type) plant.setModuleAwaited(type, false);
 
     const float computed[11] = {420.5f, 440.25f, 12000.0f, 2.5f, 2.25f, 2.0f,
                                 80.5f,  85.0f,   30000.0f, 4.4f, 61.5f};
@@ -126,6 +127,15 @@ TEST_F(RecordTest, FieldsFollowModulesAndSensorStates) {
        [this] { plant.setHpfState(2); },
        {{20, "999.00"}, {21, "999"}, {24, "999"}, {25, "999"}, {26, "999"}, {27, "999"},
         {28, "2.00"}, {29, "1.50"}}},
+      // Not found at the start, settings promised to it: its values and settings are not
+      // known, never those of a plant without it.
+      {"HPF module awaited since the start: the marker",
+       [this] {
+         plant.setHpfState(0);
+         plant.setModuleAwaited(1, true);
+       },
+       {{20, "999.00"}, {21, "999"}, {24, "999"}, {25, "999"}, {26, "999"}, {27, "999"},
+        {28, "999.00"}, {29, "999.00"}}},
       {"HPF module's data not renewed: the marker",
        [this] { plant.setHpfDataRenewed(false); },
        {{20, "999.00"}, {21, "999"}, {24, "999"}, {25, "999"}, {26, "999"}, {27, "999"},
@@ -163,6 +173,15 @@ TEST_F(RecordTest, FieldsFollowModulesAndSensorStates) {
          thread->modsDatas_.stateEner[1] = 2;
          plant.setEnerConfig(1, enerkey::PressureInputEnabled, 1);
          plant.setEnerConfig(1, enerkey::Pt100InputEnabled, 1);
+         thread->modsDatas_.value[modval::TempREF] = 999.0f;
+         thread->modsDatas_.value[modval::PressionEner1] = 999.0f;
+       },
+       {{55, "999.00"}, {7, "999.00"}}},
+      // The module centre reports it lost; which inputs it measures it has not told yet.
+      {"ENERGIE module 1 awaited since the start: the marker, not 0.00",
+       [this] {
+         thread->modsDatas_.stateEner[1] = 2;
+         plant.setModuleAwaited(3, true);
          thread->modsDatas_.value[modval::TempREF] = 999.0f;
          thread->modsDatas_.value[modval::PressionEner1] = 999.0f;
        },

@@ -20,6 +20,7 @@
 #include "ORV_ProcScriptedModules.h"
 #include "core_device.h"
 #include "eventually.h"
+#include "file_modes_apply.h"
 #include "held_round.h"
 #include "joined_thread.h"
 #include "lock_holder.h"
@@ -42,6 +43,7 @@ public:
     for (const std::string& line : inner) text += line + "\n";
     box.write(kPath, text + "</actions>\n");
   }
+  std::string fluid() { return core->datas()->getCFG_struct(CFG_FLUID).stringValue; }
 };
 
 // A commissioned R404A plant whose processing pass runs on a scripted V2 card: every pass
@@ -65,7 +67,6 @@ public:
     return !proc->get_sleepThreadState() &&
            eventually([&] { return modules.counts().rounds > rounds; });
   }
-  std::string fluid() { return core->datas()->getCFG_struct(CFG_FLUID).stringValue; }
   // The journal lines of refrigerant changes.
   int fluidChangesJournalled() {
     int count = 0;
@@ -430,34 +431,124 @@ TEST(ORV_UpdThreadActions, MissingOrShortFile) {
 // The refrigerant is changed by the core at once and stored by it under its one name (the
 // library's and the wizard's "CO2" for "R744"); it is no setting of the list, so no upload
 // of the configuration follows for it. Only the key itself changes it, and the journal
-// tells of a change that took place and of a name refused, which the server then gets.
+// tells of a change in force (also one to the refrigerant in force, which loads nothing) and
+// of a name refused, which the server then gets.
 TEST(ORV_UpdThreadActions, RefrigerantChangedAtOnceByTheCore) {
   struct Case {
+    const char* plant;  // CONFIG_FLUID before
     const char* key;
     const char* value;
-    const char* fluid;  // CONFIG_FLUID afterwards, on an R404A plant
+    const char* fluid;  // CONFIG_FLUID afterwards
     Lines journal;
     std::vector<int> uploads;
+    int loads;  // of the property library by the file that succeeded
   } cases[] = {
-      {"CONFIG_FLUID", "R134a", "R134a", {"5000;CONFIG_FLUID;R134a;NET;"}, {}},
-      {"CONFIG_FLUID", "R744", "CO2", {"5000;CONFIG_FLUID;CO2;NET;"}, {}},
-      {"CONFIG_FLUID", "NOPE", "R404A", {"201;CONFIG_FLUID;NOPE refuse (chargement impossible);NET;"},
-       {5}},
-      {"CONFIG_FLUID", "R404A", "R404A", {}, {}},
-      {"xxCONFIG_FLUIDyy", "R134a", "R404A", {}, {}},
+      {"R404A", "CONFIG_FLUID", "R134a", "R134a", {"5000;CONFIG_FLUID;R134a;NET;"}, {}, 1},
+      {"R404A", "CONFIG_FLUID", "R744", "CO2", {"5000;CONFIG_FLUID;CO2;NET;"}, {}, 1},
+      // The one that failed, then the stored one again.
+      {"R404A", "CONFIG_FLUID", "NOPE", "R404A",
+       {"201;CONFIG_FLUID;NOPE refuse (chargement impossible);NET;"}, {5}, 1},
+      {"R404A", "CONFIG_FLUID", "R404A", "R404A", {"5000;CONFIG_FLUID;R404A;NET;"}, {}, 0},
+      {"CO2", "CONFIG_FLUID", "R744", "CO2", {"5000;CONFIG_FLUID;CO2;NET;"}, {}, 0},
+      {"R744", "CONFIG_FLUID", "CO2", "CO2", {"5000;CONFIG_FLUID;CO2;NET;"}, {}, 0},
+      {"R404A", "xxCONFIG_FLUIDyy", "R134a", "R404A", {}, {}, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.key) + "=" + c.value);
-    ActionsFileDevice device;
+    SCOPED_TRACE(std::string(c.plant) + ": " + c.key + "=" + c.value);
+    ActionsFileDevice device(std::string("CONFIG_FLUID=") + c.plant + "\n");
     device.core->start_FLuidsNorvale();
     device.layFile({setting(c.key, c.value, 1)});
 
+    testing::internal::CaptureStdout();
     EXPECT_EQ(1, device.upd->decodeActionFile(kPath));
+    const std::string console = testing::internal::GetCapturedStdout();
 
     EXPECT_EQ(c.fluid, device.core->datas()->getCFG_struct(CFG_FLUID).stringValue);
     EXPECT_EQ(c.fluid, device.core->fluids()->get_fluideInUseName());
     EXPECT_EQ(c.journal, device.journal());
     EXPECT_EQ(c.uploads, device.uploads());
+    int loads = 0;
+    for (size_t at = 0; (at = console.find("loaded OK", at)) != std::string::npos; ++at) ++loads;
+    EXPECT_EQ(loads, c.loads) << console;
+  }
+}
+
+// A refrigerant change that config.conf cannot keep, its folder read-only or the flash full
+// (room for a journal line, not for the file), is not loaded: the plant stays on the stored
+// refrigerant, in memory, in the file and in the library, and the journal says why, for
+// the server, which then gets it, as for the wizard's finish. A change kept for a pass and
+// loaded at the next start is refused alike.
+TEST(ORV_UpdThreadActions, ARefrigerantChangeTheFileCannotKeepIsNotLoaded) {
+  const char kKept[] = "/home/ORV/fluid_pending.conf";
+  // A commissioned plant's settings, larger than a journal line.
+  const std::string plant =
+      "FLAG_PREM_DEMARRAGE=1709200000\nFLAG_DATE_INSTALLATION=1709200000\nCONFIG_FLUID=R404A\n"
+      "CONFIG_CHARGE_FLUIDE=350\nCONFIG_DIAMETRE=1200\nCONFIG_HEIGHT=2000\nCONFIG_TANK_TYPE=H\n"
+      "CONFIG_TANK_NUMBER=2\nALARME_NIVEAU_MINI_G=200000\nALARME_TEMPORISATION=20\n";
+  enum Fault { kReadOnlyFolder, kFullFlash };
+  enum Way { kServer, kWizard, kKeptAtStart };
+  struct Case {
+    Fault fault;
+    Way way;
+    Lines journal;
+    std::vector<int> uploads;
+  } cases[] = {
+      {kReadOnlyFolder, kServer,
+       {"201;CONFIG_FLUID;R134a refuse (config.conf non enregistre);NET;"}, {5}},
+      {kFullFlash, kServer, {"201;CONFIG_FLUID;R134a refuse (config.conf non enregistre);NET;"}, {5}},
+      {kReadOnlyFolder, kWizard,
+       {"201;CONFIG_FLUID;R134a refuse (config.conf non enregistre);ORV;"}, {}},
+      {kFullFlash, kWizard, {"201;CONFIG_FLUID;R134a refuse (config.conf non enregistre);ORV;"}, {}},
+      // Its try is counted in its own file before the load: the read-only folder takes none.
+      {kReadOnlyFolder, kKeptAtStart,
+       {"201;CONFIG_FLUID;R134a refuse (essai de chargement non enregistre);NET;"}, {5}},
+      {kFullFlash, kKeptAtStart,
+       {"201;CONFIG_FLUID;R134a refuse (config.conf non enregistre);NET;"}, {5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fault == kFullFlash ? "full flash" : "read-only folder") +
+                 (c.way == kServer ? ", server" : c.way == kWizard ? ", wizard" : ", kept"));
+    ActionsFileDevice device(plant);
+    device.box.write("/home/ORV/journal.log", "");
+    if (c.way == kKeptAtStart)
+      device.box.write(kKept, "fluid=R134a\norigin=NET\njournal=1\ntries=0\n");
+    else
+      device.core->start_FLuidsNorvale();
+    device.layFile({setting("CONFIG_FLUID", "R134a", 1)});
+    const std::string fileBefore = device.config();
+    if (c.fault == kFullFlash) {
+      const std::string space = std::to_string(fileBefore.size() - 1) + " 104857600\n";
+      device.box.write("/platform_stub/diskspace", space);
+    }
+    {
+      FileModesApply modes;
+      ASSERT_TRUE(modes.applies());
+      if (c.fault == kReadOnlyFolder) chmod(device.box.path("/home/ORV").c_str(), 0555);
+      testing::internal::CaptureStdout();
+      switch (c.way) {
+        case kServer:
+          EXPECT_EQ(1, device.upd->decodeActionFile(kPath));
+          break;
+        case kWizard:
+          EXPECT_EQ(device.core->change_FLuid("R134a"), ORV_core::FluidChange::Refused);
+          break;
+        case kKeptAtStart:
+          device.core->start_FLuidsNorvale();
+          break;
+      }
+      testing::internal::GetCapturedStdout();
+      chmod(device.box.path("/home/ORV").c_str(), 0755);
+    }
+    EXPECT_EQ(device.config(), fileBefore);
+    EXPECT_EQ(device.fluid(), "R404A");
+    EXPECT_EQ(device.core->fluids()->get_fluideInUseName(), "R404A");
+    EXPECT_TRUE(device.core->fluids()->isFluidLoaded());
+    EXPECT_EQ(device.journal(), c.journal);
+    EXPECT_EQ(device.uploads(), c.uploads);
+    // Dropped, but where the read-only folder keeps it for the next start.
+    if (c.way == kKeptAtStart) {
+      EXPECT_EQ(device.box.exists(kKept), c.fault == kReadOnlyFolder);
+    }
   }
 }
 

@@ -34,5 +34,5 @@ int runCurves(const CliArgs& args) {
            curve.rateKnown ? fixed(curve.rateCi95KgPerMonth, 3) : unknown);
   return 0;
 }
-CliGroup group("curves", "curves DAYS (1..180)", &runCurves);
+CliGroup group("curves", "curves DAYS (1..180)", &runCurves, CliGroup::kReadOnly);
 }  // namespace

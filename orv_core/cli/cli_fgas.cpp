@@ -46,6 +46,6 @@ int runFgas(const CliArgs& args) {
   return 0;
 }
 
-CliGroup group("fgas", "fgas", &runFgas);
+CliGroup group("fgas", "fgas", &runFgas, CliGroup::kReadOnly);
 
 }  // namespace

@@ -619,8 +619,32 @@ attendere prego...</translation>
         <translation>non obbligatorio</translation>
     </message>
     <message>
-        <source>tous les %1 mois</source>
-        <translation>ogni %1 mesi</translation>
+        <source>Fuite par an (%1 j)</source>
+        <translation>Perdita annua (%1 gg)</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois (avec détection)</source>
+        <translation>ogni %1 mesi (con rilevamento)</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois (sans détection)</source>
+        <translation>ogni %1 mesi (senza rilevamento)</translation>
+    </message>
+    <message>
+        <source>Détection de fuite</source>
+        <translation>Rilevamento perdite</translation>
+    </message>
+    <message>
+        <source>en service</source>
+        <translation>in servizio</translation>
+    </message>
+    <message>
+        <source>non mise en service</source>
+        <translation>non messo in servizio</translation>
+    </message>
+    <message>
+        <source>alarmes de fuite coupées</source>
+        <translation>allarmi perdite disattivati</translation>
     </message>
 </context>
 <context>

@@ -619,8 +619,32 @@ even geduld...</translation>
         <translation>niet verplicht</translation>
     </message>
     <message>
-        <source>tous les %1 mois</source>
-        <translation>elke %1 maanden</translation>
+        <source>Fuite par an (%1 j)</source>
+        <translation>Lekkage per jaar (%1 d)</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois (avec détection)</source>
+        <translation>elke %1 maanden (met lekdetectie)</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois (sans détection)</source>
+        <translation>elke %1 maanden (zonder lekdetectie)</translation>
+    </message>
+    <message>
+        <source>Détection de fuite</source>
+        <translation>Lekdetectie</translation>
+    </message>
+    <message>
+        <source>en service</source>
+        <translation>in bedrijf</translation>
+    </message>
+    <message>
+        <source>non mise en service</source>
+        <translation>niet in bedrijf gesteld</translation>
+    </message>
+    <message>
+        <source>alarmes de fuite coupées</source>
+        <translation>lekalarmen uitgeschakeld</translation>
     </message>
 </context>
 <context>

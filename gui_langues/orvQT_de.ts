@@ -580,6 +580,10 @@ bitte warten...</translation>
         <translation>Leckrate: --- (%1 Tage Messwerte nötig)</translation>
     </message>
     <message>
+        <source>Taux de fuite : --- (pas de tendance régulière)</source>
+        <translation>Leckrate: --- (kein gleichmäßiger Verlauf)</translation>
+    </message>
+    <message>
         <source>Pas de tendance mesurable (moins de %1 kg/mois)</source>
         <translation>Kein messbarer Trend (unter %1 kg/Monat)</translation>
     </message>

@@ -580,6 +580,10 @@ please wait...</translation>
         <translation>Leak rate: --- (%1 days of measurements needed)</translation>
     </message>
     <message>
+        <source>Taux de fuite : --- (pas de tendance régulière)</source>
+        <translation>Leak rate: --- (no steady trend)</translation>
+    </message>
+    <message>
         <source>Pas de tendance mesurable (moins de %1 kg/mois)</source>
         <translation>No measurable trend (under %1 kg/month)</translation>
     </message>

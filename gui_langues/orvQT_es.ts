@@ -580,6 +580,10 @@ espere por favor...</translation>
         <translation>Tasa de fuga: --- (se necesitan %1 días de medidas)</translation>
     </message>
     <message>
+        <source>Taux de fuite : --- (pas de tendance régulière)</source>
+        <translation>Tasa de fuga: --- (sin tendencia regular)</translation>
+    </message>
+    <message>
         <source>Pas de tendance mesurable (moins de %1 kg/mois)</source>
         <translation>Sin tendencia medible (menos de %1 kg/mes)</translation>
     </message>

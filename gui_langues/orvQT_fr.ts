@@ -580,6 +580,10 @@ veuillez patienter...</translation>
         <translation>Taux de fuite : --- (%1 jours de mesures requis)</translation>
     </message>
     <message>
+        <source>Taux de fuite : --- (pas de tendance régulière)</source>
+        <translation>Taux de fuite : --- (pas de tendance régulière)</translation>
+    </message>
+    <message>
         <source>Pas de tendance mesurable (moins de %1 kg/mois)</source>
         <translation>Pas de tendance mesurable (moins de %1 kg/mois)</translation>
     </message>

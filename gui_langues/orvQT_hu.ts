@@ -580,6 +580,10 @@ kérem várjon...</translation>
         <translation>Szivárgás: --- (%1 nap mérése szükséges)</translation>
     </message>
     <message>
+        <source>Taux de fuite : --- (pas de tendance régulière)</source>
+        <translation>Szivárgás: --- (nincs egyenletes trend)</translation>
+    </message>
+    <message>
         <source>Pas de tendance mesurable (moins de %1 kg/mois)</source>
         <translation>Nincs mérhető trend (%1 kg/hónap alatt)</translation>
     </message>

@@ -580,6 +580,10 @@ attendere prego...</translation>
         <translation>Tasso di perdita: --- (servono %1 giorni di misure)</translation>
     </message>
     <message>
+        <source>Taux de fuite : --- (pas de tendance régulière)</source>
+        <translation>Tasso di perdita: --- (nessuna tendenza regolare)</translation>
+    </message>
+    <message>
         <source>Pas de tendance mesurable (moins de %1 kg/mois)</source>
         <translation>Nessuna tendenza misurabile (meno di %1 kg/mese)</translation>
     </message>

@@ -580,6 +580,10 @@ even geduld...</translation>
         <translation>Lekkage: --- (%1 dagen metingen nodig)</translation>
     </message>
     <message>
+        <source>Taux de fuite : --- (pas de tendance régulière)</source>
+        <translation>Lekkage: --- (geen regelmatige trend)</translation>
+    </message>
+    <message>
         <source>Pas de tendance mesurable (moins de %1 kg/mois)</source>
         <translation>Geen meetbare trend (minder dan %1 kg/maand)</translation>
     </message>

@@ -580,6 +580,10 @@ veuillez patienter...</source>
         <translation>Утечка: --- (нужно %1 дня измерений)</translation>
     </message>
     <message>
+        <source>Taux de fuite : --- (pas de tendance régulière)</source>
+        <translation>Утечка: --- (нет устойчивой тенденции)</translation>
+    </message>
+    <message>
         <source>Pas de tendance mesurable (moins de %1 kg/mois)</source>
         <translation>Нет измеримого тренда (менее %1 кг/мес)</translation>
     </message>

@@ -113,6 +113,9 @@ QString Courbes::figureText(const masscurve::Curve& curve, double chargeKg) {
         .arg(figure(static_cast<double>(curve.maxKg) - curve.minKg, 2), figure(curve.minKg, 2),
              figure(curve.maxKg, 2));
   }
+  // Days enough whose means wander about any line from day to day: no rate stands.
+  if (!curve.rateKnown && curve.rateUnsteady)
+    return tr("Taux de fuite : --- (pas de tendance régulière)");
   if (!curve.rateKnown)
     return tr("Taux de fuite : --- (%1 jours de mesures requis)").arg(masscurve::kMinDailyMeans);
   const double rate = curve.rateKgPerMonth;

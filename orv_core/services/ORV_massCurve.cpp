@@ -18,6 +18,8 @@ namespace masscurve {
 namespace {
 
 constexpr long kDayS = 86400;
+// Daily points from which the days' own correlation is estimated (see fitRate).
+constexpr double kMinDaysForCorrelation = 14.0;
 constexpr long kHourS = 3600;
 constexpr long kHalfHourS = 1800;
 constexpr double kDaysPerMonth = 30.0;
@@ -291,12 +293,18 @@ time_t lastClosedHour(time_t now) {
 // only their hours enter the profile.
 //
 // The rate is the least-squares slope of the daily points. Its 95 % interval is Student's t
-// for n - 2 degrees of freedom times the slope's standard error from the daily points'
-// residuals. It assumes that each day's deviation from the line is independent of the other
-// days' and of the same spread (the hours within a day hang together: a day counts as one
-// observation, never as 24), and that the daily profile is the same over the range; the
-// uncertainty of the profile itself, which reaches only the days with hours missing, is left
-// out.
+// times the slope's standard error from the daily points' residuals, on n_eff - 2 degrees
+// of freedom. The hours within a day hang together: a day counts as one observation, never
+// as 24. Days may hang together too (a drift over several days that the line does not
+// follow): on kMinDaysForCorrelation daily points or more, with r the lag-one correlation of
+// the residuals of consecutive days, when it is positive, the n days count as
+// n_eff = n (1 - r) / (1 + r) (the effective number of an AR(1) series) and the residuals'
+// variance is taken over n_eff - 2; fewer than 3 effective days carry no rate. On fewer
+// points r cannot be told from chance (it would hide a week's rate one week in ten): the
+// days are then taken as independent. The interval assumes the days' deviations of the
+// same spread and no longer memory than that, and the daily profile the same over the
+// range; the uncertainty of the profile itself, which reaches only the days with hours
+// missing, is left out.
 void fitRate(const Slots& hours, time_t lastClosed, int days, Curve* curve) {
   struct HourPoint {
     double t;  // days from the window's start
@@ -359,33 +367,49 @@ void fitRate(const Slots& hours, time_t lastClosed, int days, Curve* curve) {
     s.wt += p.w * p.t;
     s.wkg += p.w * (p.kg - offsetKg[p.hourOfDay]);
   }
-  std::vector<std::pair<double, double>> means;  // (day, kg)
-  for (const Sums& s : daySums)
-    if (s.w > 0.0) means.push_back({s.wt / s.w, s.wkg / s.w});
+  struct DailyMean {
+    int day;
+    double t;
+    double kg;
+  };
+  std::vector<DailyMean> means;
+  for (size_t d = 0; d < daySums.size(); ++d) {
+    const Sums& s = daySums[d];
+    if (s.w > 0.0) means.push_back({static_cast<int>(d), s.wt / s.w, s.wkg / s.w});
+  }
 
   const double n = static_cast<double>(means.size());
   double meanX = 0.0, meanY = 0.0;
-  for (const auto& p : means) {
-    meanX += p.first / n;
-    meanY += p.second / n;
+  for (const DailyMean& p : means) {
+    meanX += p.t / n;
+    meanY += p.kg / n;
   }
   double dxx = 0.0, dxy = 0.0;
-  for (const auto& p : means) {
-    dxx += (p.first - meanX) * (p.first - meanX);
-    dxy += (p.first - meanX) * (p.second - meanY);
+  for (const DailyMean& p : means) {
+    dxx += (p.t - meanX) * (p.t - meanX);
+    dxy += (p.t - meanX) * (p.kg - meanY);
   }
   if (!(dxx > 0.0)) return;
   const double slope = dxy / dxx;  // kg a day
-  double residuals = 0.0;
-  for (const auto& p : means) {
-    const double r = p.second - (meanY + slope * (p.first - meanX));
-    residuals += r * r;
+  auto residual = [&](const DailyMean& p) { return p.kg - (meanY + slope * (p.t - meanX)); };
+  double residuals = 0.0, lagged = 0.0;
+  for (size_t k = 0; k < means.size(); ++k) {
+    residuals += residual(means[k]) * residual(means[k]);
+    if (k > 0 && means[k].day == means[k - 1].day + 1)
+      lagged += residual(means[k]) * residual(means[k - 1]);
   }
-  const int df = static_cast<int>(means.size()) - 2;
-  const double slopeError = std::sqrt(residuals / df / dxx);
+  const double r = residuals > 0.0 && n >= kMinDaysForCorrelation ? lagged / residuals : 0.0;
+  const double effectiveDays = r > 0.0 ? n * (1.0 - r) / (1.0 + r) : n;
+  if (!(effectiveDays >= kMinDailyMeans)) {
+    curve->rateUnsteady = true;
+    return;
+  }
+  const double slopeError = std::sqrt(residuals / (effectiveDays - 2.0) / dxx);
   if (!std::isfinite(slope) || !std::isfinite(slopeError)) return;
   curve->rateKnown = true;
   curve->rateKgPerMonth = slope * kDaysPerMonth;
+  // The degrees of freedom of the effective days, rounded down: the wider interval.
+  const int df = static_cast<int>(std::floor(effectiveDays - 2.0));
   curve->rateCi95KgPerMonth = studentT95(df) * slopeError * kDaysPerMonth;
 }
 

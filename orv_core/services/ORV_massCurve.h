@@ -18,9 +18,10 @@
 // out first: the hourly means are fitted with the trend and one offset per hour of the day,
 // and a day's mean is that of its hours less their offsets, so that hours missing from a day
 // (a stop) do not bias it by the part of the swing they held. A day with fewer than
-// kMinHoursPerDay valid hours gives no mean, and a rate needs kMinDailyMeans daily means: it
-// is the least-squares slope of the daily means, with the half-width of its 95 % interval
-// (see ORV_massCurve.cpp for what the interval assumes). The 24-hour range has no rate: one
+// kMinHoursPerDay valid hours gives no mean, and a rate needs kMinDailyMeans daily means that
+// count as such (days that hang together count less): it is the least-squares slope of the
+// daily means, with the half-width of its 95 % interval (see ORV_massCurve.cpp for what the
+// interval assumes). The 24-hour range has no rate: one
 // day says nothing of a monthly trend; the page shows its swing instead.
 #pragma once
 
@@ -83,6 +84,9 @@ struct Curve {
   double rateKgPerMonth = 0.0;
   double rateCi95KgPerMonth = 0.0;
   int dailyMeans = 0;  // the daily means of the range (see kMinHoursPerDay)
+  // Daily means enough, but their deviations from the line hang together from day to day
+  // so much that fewer than kMinDailyMeans days count: no rate stands on them.
+  bool rateUnsteady = false;
   time_t rateEnd = 0;  // the last closed hour, which the days of the rate are counted back from
 };
 

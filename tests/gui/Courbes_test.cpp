@@ -339,9 +339,17 @@ masscurve::Curve withFigures(bool known, double rate, double ci, int days = 7, f
   return curve;
 }
 
+// Days enough whose means follow no steady trend.
+masscurve::Curve unsteady() {
+  masscurve::Curve curve = withFigures(false, 0, 0, 30);
+  curve.dailyMeans = 30;
+  curve.rateUnsteady = true;
+  return curve;
+}
+
 // A falling mass reads as a positive leak, a rising one as a gain, a rate whose interval
-// holds 0 as no measurable trend (with the largest change it allows); over 24 hours, the
-// day's swing.
+// holds 0 as no measurable trend (with the largest change it allows); no rate, for too few
+// days or no steady trend; over 24 hours, the day's swing.
 TEST(Courbes, TheFigureNamesALossAGainOrNoTrend) {
   testApplication();
   masscurve::Curve none = withFigures(false, 0, 0, 1);
@@ -370,6 +378,8 @@ TEST(Courbes, TheFigureNamesALossAGainOrNoTrend) {
       {"a gain within its interval", withFigures(true, 0.3, 0.3), 150,
        "Pas de tendance mesurable (moins de 0.60 kg/mois)"},
       {"no rate", withFigures(false, 0, 0), 150, "Taux de fuite : --- (3 jours de mesures requis)"},
+      {"daily means without a steady trend", unsteady(), 150,
+       "Taux de fuite : --- (pas de tendance régulière)"},
       {"24 hours", withFigures(false, 0, 0, 1), 150,
        "\u00c9cart sur 24 h : 3.20 kg (92.10 \u00e0 95.30 kg)"},
       {"24 hours without a mass", none, 150, "\u00c9cart sur 24 h : --- kg"},
@@ -387,6 +397,7 @@ TEST(Courbes, TheFigureFitsThePanelInEveryLanguage) {
   const masscurve::Curve longest[] = {withFigures(true, -88.88, 8.88),
                                       withFigures(true, 88.88, 8.88),
                                       withFigures(true, -88.88, 88.88), withFigures(false, 0, 0),
+                                      unsteady(),
                                       withFigures(false, 0, 0, 1, 1888.88f, 1999.99f)};
   for (const char* code : kPanelLanguages) {
     SCOPED_TRACE(code);

@@ -716,6 +716,31 @@ TEST_F(CurveTest, AfterTheClockIsSetBackTheNewestLineWins) {
     EXPECT_EQ(lines[i].massKg, i + 2 >= lines.size() ? 85.0f : 90.0f) << i;
 }
 
+// Daily means that hang together from day to day count for fewer days: a charge wandering
+// ±2 kg over 20 days (the weather moving it between the receiver and the condenser) has 30
+// daily means but no steady trend, and no rate.
+TEST_F(CurveTest, DailyMeansThatHangTogetherCountForFewerDays) {
+  const time_t lastClose = kNow - 600;
+  std::string file;
+  unsigned seed = 11;
+  for (time_t closes = lastClose - 40 * 86400 + 3600; closes <= lastClose; closes += 3600) {
+    const double days = static_cast<double>(closes - lastClose) / 86400.0;
+    seed = seed * 1103515245u + 12345u;
+    const double noise = ((seed >> 16) % 201) / 1000.0 - 0.1;
+    file += meansLine(closes, "720", kg(100.0 + 2.0 * std::sin(2.0 * M_PI * days / 20.0) + noise));
+  }
+  box.write(kMeans, file);
+  const masscurve::Curve month = masscurve::readCurve(30, kNow, kColumns);
+  EXPECT_EQ(month.dailyMeans, 30);
+  EXPECT_FALSE(month.rateKnown);
+  EXPECT_TRUE(month.rateUnsteady);
+  const auto r = box.cli("curves 30", "TZ=UTC ORV_CLOCK_START='2026-03-31 00:10:00'");
+  EXPECT_NE(r.out.find("leak_rate_kg_month=unknown\nleak_rate_ci95_kg_month=unknown\n"
+                       "daily_means=30\n"),
+            std::string::npos)
+      << r.out;
+}
+
 // A rate's interval is shown with the decimals it needs: never as 0 when it is not 0.
 TEST(CurveFigures, AnIntervalShowsTheDigitsItNeeds) {
   const struct {

@@ -93,6 +93,9 @@ void FgasFigures::showFigures() {
 
   detectionName_->setText(tr("Détection de fuite"));
   switch (f.detection) {
+    case fgas::Detection::kUnknown:
+      detection_->setText(kUnknown);
+      break;
     case fgas::Detection::kInService:
       detection_->setText(tr("en service"));
       break;

@@ -36,6 +36,7 @@ const char* detectionName(fgas::Detection detection) {
     case fgas::Detection::kInService: return "in_service";
     case fgas::Detection::kNotCommissioned: return "not_commissioned";
     case fgas::Detection::kAlarmsOff: return "alarms_off";
+    case fgas::Detection::kUnknown: break;
   }
   return "unknown";
 }

@@ -51,6 +51,7 @@ enum class CheckBasis {
 // Whether this controller is in service as the plant's leak detection system, the condition
 // of the longer check intervals.
 enum class Detection {
+  kUnknown,          // not read (yet): taken as not in service
   kInService,        // commissioned, its 3-day and long-period leak alarms armed
   kNotCommissioned,  // FLAG_PREM_DEMARRAGE not set
   kAlarmsOff,        // STAT3J_CHECK or STATLP_CHECK off
@@ -111,7 +112,7 @@ struct Figures {
   double leakTCo2ePerYear = 0.0;
   double leakCi95TCo2ePerYear = 0.0;
   CheckBasis checkBasis = CheckBasis::kUnknown;
-  Detection detection = Detection::kNotCommissioned;
+  Detection detection = Detection::kUnknown;
   // The interval that applies in the controller's state `detection`: a number of months,
   // kNoCheck (also for a refrigerant without a gas of either annex) or kCheckUnknown.
   int checkMonths = kCheckUnknown;

@@ -516,7 +516,7 @@ TEST(FgasFigures, EveryUnknownShowsDashes) {
     EXPECT_EQ(text(box, "fgasLeakName"), "Fuite par an");
     EXPECT_EQ(text(box, "fgasLeak"), "---");
     EXPECT_EQ(text(box, "fgasCheck"), "---");
-    EXPECT_EQ(text(box, "fgasDetection"), "non mise en service");
+    EXPECT_EQ(text(box, "fgasDetection"), "---");
     box.setFigures(fgas::Figures());
   }
   // A refrigerant without a GWP of the table, a leak known in kg only.

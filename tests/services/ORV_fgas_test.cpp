@@ -221,6 +221,7 @@ TEST(Fgas, ChargeAndLeakInCo2Equivalent) {
       {"R404A", 150, true, 588.3, 39.22, fgas::Detection::kInService, 6},
       {"R404A", 150, true, 588.3, 39.22, fgas::Detection::kNotCommissioned, 3},
       {"R404A", 150, true, 588.3, 39.22, fgas::Detection::kAlarmsOff, 3},
+      {"R404A", 150, true, 588.3, 39.22, fgas::Detection::kUnknown, 3},  // not read: no system
       {"R404A", 127, true, 498.094, 39.22, fgas::Detection::kInService, 12},
       {"R134A", 35, true, 50.05, 14.3, fgas::Detection::kInService, 12},
       {"R32", 7, false, 4.725, -1, fgas::Detection::kInService, fgas::kNoCheck},

@@ -580,6 +580,10 @@ bitte warten...</translation>
         <translation>Leckrate: --- (%1 Tage Messwerte nötig)</translation>
     </message>
     <message>
+        <source>Taux de fuite : --- (pas de tendance régulière)</source>
+        <translation>Leckrate: --- (kein gleichmäßiger Verlauf)</translation>
+    </message>
+    <message>
         <source>Pas de tendance mesurable (moins de %1 kg/mois)</source>
         <translation>Kein messbarer Trend (unter %1 kg/Monat)</translation>
     </message>
@@ -619,8 +623,32 @@ bitte warten...</translation>
         <translation>nicht erforderlich</translation>
     </message>
     <message>
-        <source>tous les %1 mois</source>
-        <translation>alle %1 Monate</translation>
+        <source>Fuite par an (%1 j)</source>
+        <translation>Leckage pro Jahr (%1 T.)</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois (avec détection)</source>
+        <translation>alle %1 Monate (mit Leckerkennung)</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois (sans détection)</source>
+        <translation>alle %1 Monate (ohne Leckerkennung)</translation>
+    </message>
+    <message>
+        <source>Détection de fuite</source>
+        <translation>Leckerkennung</translation>
+    </message>
+    <message>
+        <source>en service</source>
+        <translation>in Betrieb</translation>
+    </message>
+    <message>
+        <source>non mise en service</source>
+        <translation>nicht in Betrieb genommen</translation>
+    </message>
+    <message>
+        <source>alarmes de fuite coupées</source>
+        <translation>Leckalarme ausgeschaltet</translation>
     </message>
 </context>
 <context>

@@ -580,6 +580,10 @@ please wait...</translation>
         <translation>Leak rate: --- (%1 days of measurements needed)</translation>
     </message>
     <message>
+        <source>Taux de fuite : --- (pas de tendance régulière)</source>
+        <translation>Leak rate: --- (no steady trend)</translation>
+    </message>
+    <message>
         <source>Pas de tendance mesurable (moins de %1 kg/mois)</source>
         <translation>No measurable trend (under %1 kg/month)</translation>
     </message>
@@ -619,8 +623,32 @@ please wait...</translation>
         <translation>not required</translation>
     </message>
     <message>
-        <source>tous les %1 mois</source>
-        <translation>every %1 months</translation>
+        <source>Fuite par an (%1 j)</source>
+        <translation>Leak per year (%1 d)</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois (avec détection)</source>
+        <translation>every %1 months (with leak detection)</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois (sans détection)</source>
+        <translation>every %1 months (no leak detection)</translation>
+    </message>
+    <message>
+        <source>Détection de fuite</source>
+        <translation>Leak detection</translation>
+    </message>
+    <message>
+        <source>en service</source>
+        <translation>in service</translation>
+    </message>
+    <message>
+        <source>non mise en service</source>
+        <translation>not commissioned</translation>
+    </message>
+    <message>
+        <source>alarmes de fuite coupées</source>
+        <translation>leak alarms off</translation>
     </message>
 </context>
 <context>

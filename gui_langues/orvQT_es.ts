@@ -580,6 +580,10 @@ espere por favor...</translation>
         <translation>Tasa de fuga: --- (se necesitan %1 días de medidas)</translation>
     </message>
     <message>
+        <source>Taux de fuite : --- (pas de tendance régulière)</source>
+        <translation>Tasa de fuga: --- (sin tendencia regular)</translation>
+    </message>
+    <message>
         <source>Pas de tendance mesurable (moins de %1 kg/mois)</source>
         <translation>Sin tendencia medible (menos de %1 kg/mes)</translation>
     </message>
@@ -619,8 +623,32 @@ espere por favor...</translation>
         <translation>no obligatorio</translation>
     </message>
     <message>
-        <source>tous les %1 mois</source>
-        <translation>cada %1 meses</translation>
+        <source>Fuite par an (%1 j)</source>
+        <translation>Fuga por año (%1 d)</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois (avec détection)</source>
+        <translation>cada %1 meses (con detección)</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois (sans détection)</source>
+        <translation>cada %1 meses (sin detección)</translation>
+    </message>
+    <message>
+        <source>Détection de fuite</source>
+        <translation>Detección de fugas</translation>
+    </message>
+    <message>
+        <source>en service</source>
+        <translation>en servicio</translation>
+    </message>
+    <message>
+        <source>non mise en service</source>
+        <translation>no puesta en servicio</translation>
+    </message>
+    <message>
+        <source>alarmes de fuite coupées</source>
+        <translation>alarmas de fuga desactivadas</translation>
     </message>
 </context>
 <context>

@@ -580,6 +580,10 @@ veuillez patienter...</translation>
         <translation>Taux de fuite : --- (%1 jours de mesures requis)</translation>
     </message>
     <message>
+        <source>Taux de fuite : --- (pas de tendance régulière)</source>
+        <translation>Taux de fuite : --- (pas de tendance régulière)</translation>
+    </message>
+    <message>
         <source>Pas de tendance mesurable (moins de %1 kg/mois)</source>
         <translation>Pas de tendance mesurable (moins de %1 kg/mois)</translation>
     </message>
@@ -619,8 +623,32 @@ veuillez patienter...</translation>
         <translation>non requis</translation>
     </message>
     <message>
-        <source>tous les %1 mois</source>
-        <translation>tous les %1 mois</translation>
+        <source>Fuite par an (%1 j)</source>
+        <translation>Fuite par an (%1 j)</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois (avec détection)</source>
+        <translation>tous les %1 mois (avec détection)</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois (sans détection)</source>
+        <translation>tous les %1 mois (sans détection)</translation>
+    </message>
+    <message>
+        <source>Détection de fuite</source>
+        <translation>Détection de fuite</translation>
+    </message>
+    <message>
+        <source>en service</source>
+        <translation>en service</translation>
+    </message>
+    <message>
+        <source>non mise en service</source>
+        <translation>non mise en service</translation>
+    </message>
+    <message>
+        <source>alarmes de fuite coupées</source>
+        <translation>alarmes de fuite coupées</translation>
     </message>
 </context>
 <context>

@@ -580,6 +580,10 @@ kérem várjon...</translation>
         <translation>Szivárgás: --- (%1 nap mérése szükséges)</translation>
     </message>
     <message>
+        <source>Taux de fuite : --- (pas de tendance régulière)</source>
+        <translation>Szivárgás: --- (nincs egyenletes trend)</translation>
+    </message>
+    <message>
         <source>Pas de tendance mesurable (moins de %1 kg/mois)</source>
         <translation>Nincs mérhető trend (%1 kg/hónap alatt)</translation>
     </message>
@@ -619,8 +623,32 @@ kérem várjon...</translation>
         <translation>nem kötelező</translation>
     </message>
     <message>
-        <source>tous les %1 mois</source>
-        <translation>%1 havonta</translation>
+        <source>Fuite par an (%1 j)</source>
+        <translation>Éves szivárgás (%1 nap)</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois (avec détection)</source>
+        <translation>%1 havonta (szivárgásérzékeléssel)</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois (sans détection)</source>
+        <translation>%1 havonta (szivárgásérzékelés nélkül)</translation>
+    </message>
+    <message>
+        <source>Détection de fuite</source>
+        <translation>Szivárgásérzékelés</translation>
+    </message>
+    <message>
+        <source>en service</source>
+        <translation>üzemben</translation>
+    </message>
+    <message>
+        <source>non mise en service</source>
+        <translation>nincs üzembe helyezve</translation>
+    </message>
+    <message>
+        <source>alarmes de fuite coupées</source>
+        <translation>szivárgásriasztások kikapcsolva</translation>
     </message>
 </context>
 <context>

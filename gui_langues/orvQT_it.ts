@@ -580,6 +580,10 @@ attendere prego...</translation>
         <translation>Tasso di perdita: --- (servono %1 giorni di misure)</translation>
     </message>
     <message>
+        <source>Taux de fuite : --- (pas de tendance régulière)</source>
+        <translation>Tasso di perdita: --- (nessuna tendenza regolare)</translation>
+    </message>
+    <message>
         <source>Pas de tendance mesurable (moins de %1 kg/mois)</source>
         <translation>Nessuna tendenza misurabile (meno di %1 kg/mese)</translation>
     </message>
@@ -619,8 +623,32 @@ attendere prego...</translation>
         <translation>non obbligatorio</translation>
     </message>
     <message>
-        <source>tous les %1 mois</source>
-        <translation>ogni %1 mesi</translation>
+        <source>Fuite par an (%1 j)</source>
+        <translation>Perdita annua (%1 gg)</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois (avec détection)</source>
+        <translation>ogni %1 mesi (con rilevamento)</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois (sans détection)</source>
+        <translation>ogni %1 mesi (senza rilevamento)</translation>
+    </message>
+    <message>
+        <source>Détection de fuite</source>
+        <translation>Rilevamento perdite</translation>
+    </message>
+    <message>
+        <source>en service</source>
+        <translation>in servizio</translation>
+    </message>
+    <message>
+        <source>non mise en service</source>
+        <translation>non messo in servizio</translation>
+    </message>
+    <message>
+        <source>alarmes de fuite coupées</source>
+        <translation>allarmi perdite disattivati</translation>
     </message>
 </context>
 <context>

@@ -580,6 +580,10 @@ even geduld...</translation>
         <translation>Lekkage: --- (%1 dagen metingen nodig)</translation>
     </message>
     <message>
+        <source>Taux de fuite : --- (pas de tendance régulière)</source>
+        <translation>Lekkage: --- (geen regelmatige trend)</translation>
+    </message>
+    <message>
         <source>Pas de tendance mesurable (moins de %1 kg/mois)</source>
         <translation>Geen meetbare trend (minder dan %1 kg/maand)</translation>
     </message>
@@ -619,8 +623,32 @@ even geduld...</translation>
         <translation>niet verplicht</translation>
     </message>
     <message>
-        <source>tous les %1 mois</source>
-        <translation>elke %1 maanden</translation>
+        <source>Fuite par an (%1 j)</source>
+        <translation>Lekkage per jaar (%1 d)</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois (avec détection)</source>
+        <translation>elke %1 maanden (met lekdetectie)</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois (sans détection)</source>
+        <translation>elke %1 maanden (zonder lekdetectie)</translation>
+    </message>
+    <message>
+        <source>Détection de fuite</source>
+        <translation>Lekdetectie</translation>
+    </message>
+    <message>
+        <source>en service</source>
+        <translation>in bedrijf</translation>
+    </message>
+    <message>
+        <source>non mise en service</source>
+        <translation>niet in bedrijf gesteld</translation>
+    </message>
+    <message>
+        <source>alarmes de fuite coupées</source>
+        <translation>lekalarmen uitgeschakeld</translation>
     </message>
 </context>
 <context>

@@ -580,6 +580,10 @@ veuillez patienter...</source>
         <translation>Утечка: --- (нужно %1 дня измерений)</translation>
     </message>
     <message>
+        <source>Taux de fuite : --- (pas de tendance régulière)</source>
+        <translation>Утечка: --- (нет устойчивой тенденции)</translation>
+    </message>
+    <message>
         <source>Pas de tendance mesurable (moins de %1 kg/mois)</source>
         <translation>Нет измеримого тренда (менее %1 кг/мес)</translation>
     </message>
@@ -619,8 +623,32 @@ veuillez patienter...</source>
         <translation>не требуется</translation>
     </message>
     <message>
-        <source>tous les %1 mois</source>
-        <translation>каждые %1 мес.</translation>
+        <source>Fuite par an (%1 j)</source>
+        <translation>Утечка в год (%1 дн.)</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois (avec détection)</source>
+        <translation>каждые %1 мес. (с обнаружением утечек)</translation>
+    </message>
+    <message>
+        <source>tous les %1 mois (sans détection)</source>
+        <translation>каждые %1 мес. (без обнаружения утечек)</translation>
+    </message>
+    <message>
+        <source>Détection de fuite</source>
+        <translation>Обнаружение утечек</translation>
+    </message>
+    <message>
+        <source>en service</source>
+        <translation>в работе</translation>
+    </message>
+    <message>
+        <source>non mise en service</source>
+        <translation>не введено в эксплуатацию</translation>
+    </message>
+    <message>
+        <source>alarmes de fuite coupées</source>
+        <translation>сигнализация утечек отключена</translation>
     </message>
 </context>
 <context>

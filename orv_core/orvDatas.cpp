@@ -162,6 +162,12 @@ orvDatas::orvDatas() : mesure(), newCharge(0.0f) {
   init_orvDatas();
 }
 
+orvDatas::orvDatas(ReadOnly) : mesure(), newCharge(0.0f), readOnly_(true) {
+  std::printf("[orvDatas] Started, lecture seule\n");
+  std::fflush(stdout);
+  init_orvDatas();
+}
+
 orvDatas::~orvDatas() = default;
 
 orv_configFile* orvDatas::ORV_FileConfig_ptr() { return &config; }
@@ -241,7 +247,8 @@ int orvDatas::loadConfigFile(const std::string& path, ModuleMarks* changed) {
   // A file from elsewhere (a USB key) must be a device configuration: any other file
   // would wipe the plant's settings and leave defaults in their place.
   const bool fromElsewhere = path != configPath;
-  const std::string refusal = fromElsewhere ? keyFileRefusal(path, loaded) : "";
+  const std::string refusal =
+      !fromElsewhere ? "" : readOnly_ ? "lecture seule" : keyFileRefusal(path, loaded);
   if (!refusal.empty()) {
     std::printf("[orvDatas] Le fichier %s est refuse (%s): configuration conservee\n",
                 path.c_str(), refusal.c_str());
@@ -263,10 +270,12 @@ int orvDatas::loadConfigFile(const std::string& path, ModuleMarks* changed) {
       return 0;
     }
     std::printf("[orvDatas] Le fichier %s n'existe pas!\n", path.c_str());
-    std::printf("[orvDatas] Creation d'un nouveau fichier de CONFIGURATION\n");
-    std::fflush(stdout);
-    for (int id = 0; id < ORV_CFG_KEY_COUNT; ++id) getCFG_struct(id);
-    writeFailedAtLoad_ = saveConfigFile(path) != 1;
+    if (!readOnly_) {
+      std::printf("[orvDatas] Creation d'un nouveau fichier de CONFIGURATION\n");
+      std::fflush(stdout);
+      for (int id = 0; id < ORV_CFG_KEY_COUNT; ++id) getCFG_struct(id);
+      writeFailedAtLoad_ = saveConfigFile(path) != 1;
+    }
   } else {
     if (!lock_ORVconfig()) {
       std::printf("[orvDatas] readORVconfigFile: verrou non obtenu, %s non charge\n", path.c_str());
@@ -288,7 +297,7 @@ int orvDatas::loadConfigFile(const std::string& path, ModuleMarks* changed) {
     if (changed) *changed = changedModuleSections(before, config);
     unlock_ORVconfig();
     // The live file is written back migrated.
-    writeFailedAtLoad_ = migrated && saveConfigFile(path) != 1;
+    writeFailedAtLoad_ = migrated && !readOnly_ && saveConfigFile(path) != 1;
   }
   if (writeFailedAtLoad_)
     std::printf("[orvDatas] Ecriture du fichier %s impossible\n", path.c_str());
@@ -346,6 +355,7 @@ int orvDatas::installKeyConfig(const std::string& path, orv_configFile& next,
 }
 
 int orvDatas::replaceConfigText(const std::string& text, ModuleMarks* changed) {
+  if (readOnly_) return 0;
   if (!lock_FILEconfig()) {
     std::printf("[orvDatas] %s non remplace: verrou non obtenu\n", configPath.c_str());
     std::fflush(stdout);
@@ -544,6 +554,7 @@ void orvDatas::loadChecks(orv_configFile& file) {
 // ---- Writing -----------------------------------------------------------------------------
 
 int orvDatas::saveConfigFile(const std::string& path) {
+  if (readOnly_) return 0;
   if (!lock_FILEconfig()) return -1;
   if (!lock_ORVconfig()) {
     unlock_FILEconfig();
@@ -561,6 +572,7 @@ int orvDatas::changeAndSave(const std::function<void(std::vector<PlannedEntry>&)
                             bool save, bool* changed, bool evenUnchanged,
                             const ModuleMarks* announce, ModuleMarks* leftOut) {
   if (changed) *changed = false;
+  save = save && !readOnly_;
   // The file lock makes the writers of the settings one at a time, from the plan to memory
   // taking the entries: nothing else changes them meanwhile, so the file written is memory
   // with the entries, and memory takes them all once the file holds them.

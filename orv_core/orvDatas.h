@@ -63,6 +63,12 @@ public:
 
   // Prints "[orvDatas] Started" and loads the configuration (init_orvDatas).
   orvDatas();
+  // A store for the tools that only read the settings: it loads the live file as the
+  // program does (an older version's file migrated, a missing one read as the defaults) but
+  // writes no file: a setting changed, by the load's own checks or a caller, stays in
+  // memory, and a file offered in place of the live one is refused.
+  struct ReadOnly {};
+  explicit orvDatas(ReadOnly);
   virtual ~orvDatas();
   // The embedded configuration file; edit it only while holding lock_ORVconfig.
   virtual orv_configFile* ORV_FileConfig_ptr();
@@ -368,4 +374,5 @@ private:
   std::string configPath;
   bool writeFailedAtLoad_ = false;
   std::map<int, std::string> unreadableIntTraced_;  // guarded by the key lock
+  const bool readOnly_ = false;
 };

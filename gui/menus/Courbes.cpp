@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "BusyNotice.h"
+#include "ORV_MeansFile.h"
 #include "ORV_core.h"
 #include "ORV_fileManip.h"
 #include "cORV_registry.h"
@@ -16,6 +17,8 @@
 namespace {
 constexpr int kRanges[] = {1, 7, 30, 180};
 constexpr double kGramsPerKg = 1000.0;
+// A rate in kg a month is shown to the gram at most.
+constexpr int kMostDecimals = 3;
 
 ORV_fileManip* fileService() {
   ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
@@ -69,7 +72,11 @@ void Courbes::read(int days, bool journal) {
         Reading r;
         const time_t now = orv::wallClockNow();
         const masscurve::Plant plant = datas ? masscurve::plantOf(*datas) : masscurve::Plant();
-        r.curve = masscurve::readCurve(days, now, columns, plant);
+        // The means read once, for the range and for the plant's leak a year.
+        std::vector<meansfile::Hour> hours;
+        meansfile::readHours(&hours);
+        r.curve = days == 1 ? masscurve::readCurve(days, now, columns, plant)
+                            : masscurve::meansCurve(hours, days, now, columns, plant);
         if (datas) {
           auto key = [datas](const char* keyword) {
             return datas->getCFG_struct(orvDatas::getCFG_ID_fromKeyString(keyword));
@@ -79,7 +86,8 @@ void Courbes::read(int days, bool journal) {
           if (key("ALARME_PUMPDOWN").intValue == 1)
             r.levels.pumpDownThresholdKg = key("ALARME_NIVEAU_MINI_G_NUIT").intValue / kGramsPerKg;
           r.chargeKg = key("CONFIG_CHARGE_FLUIDE").intValue;
-          r.fgas = fgas::readFigures(key("CONFIG_FLUID").stringValue, r.chargeKg, now, plant);
+          r.fgas = fgas::readFigures(key("CONFIG_FLUID").stringValue, r.chargeKg, now, plant,
+                                     fgas::detectionOf(*datas), &hours);
         }
         return r;
       },
@@ -105,14 +113,20 @@ QString Courbes::figureText(const masscurve::Curve& curve, double chargeKg) {
         .arg(figure(static_cast<double>(curve.maxKg) - curve.minKg, 2), figure(curve.minKg, 2),
              figure(curve.maxKg, 2));
   }
+  // Days enough whose means wander about any line from day to day: no rate stands.
+  if (!curve.rateKnown && curve.rateUnsteady)
+    return tr("Taux de fuite : --- (pas de tendance régulière)");
   if (!curve.rateKnown)
     return tr("Taux de fuite : --- (%1 jours de mesures requis)").arg(masscurve::kMinDailyMeans);
   const double rate = curve.rateKgPerMonth;
   const double ci = curve.rateCi95KgPerMonth;
   // The interval holds 0: neither a loss nor a gain is shown, only how small either is.
-  if (std::fabs(rate) <= ci)
+  if (std::fabs(rate) <= ci) {
+    const double most = std::fabs(rate) + ci;
+    const int decimals = masscurve::intervalDecimals(most, 2, kMostDecimals);
     return tr("Pas de tendance mesurable (moins de %1 kg/mois)")
-        .arg(figure(std::fabs(rate) + ci, 2));
+        .arg(figure(masscurve::shownInterval(most, decimals), decimals));
+  }
   double percent = 0.0;
   const QString perYear = masscurve::ratePercentPerYear(curve, chargeKg, &percent)
                               ? figure(std::fabs(percent), 1)
@@ -120,7 +134,10 @@ QString Courbes::figureText(const masscurve::Curve& curve, double chargeKg) {
   // A falling mass is a leak, its rate a positive figure; a rising one is named a gain.
   const QString text = rate < 0.0 ? tr("Taux de fuite : %1 ± %2 kg/mois (%3 %/an)")
                                   : tr("Gain de masse : %1 ± %2 kg/mois (%3 %/an)");
-  return text.arg(figure(std::fabs(rate), 2), figure(ci, 2), perYear);
+  // As many decimals as the interval needs to read other than 0.
+  const int decimals = masscurve::intervalDecimals(ci, 2, kMostDecimals);
+  return text.arg(figure(std::fabs(rate), decimals),
+                  figure(masscurve::shownInterval(ci, decimals), decimals), perYear);
 }
 
 void Courbes::showRate() {

@@ -34,9 +34,10 @@ class Courbes : public cConfigurationWidget {
   int shownDays() const { return days_; }
 
   // The line under the curve: over 24 hours the swing (lowest to highest mass); beyond, the
-  // leak rate of a falling mass as a positive figure with its 95 % interval and in % of
-  // `chargeKg` a year, a rising mass named a gain, "no measurable trend" when the interval
-  // holds 0, and why there is no rate when there is none.
+  // leak rate of a falling mass as a positive figure with its 95 % interval (with the
+  // decimals it needs) and in % of `chargeKg` a year, a rising mass named a gain, "no
+  // measurable trend" when the interval holds 0, and why there is no rate when there is
+  // none (too few days, or daily means that follow no steady trend).
   static QString figureText(const masscurve::Curve& curve, double chargeKg);
 
  signals:

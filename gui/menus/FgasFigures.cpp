@@ -28,6 +28,8 @@ FgasFigures::FgasFigures(QWidget* parent) : QFrame(parent) {
   leak_ = addLabel("fgasLeak", 1, 1, true);
   checkName_ = addLabel("fgasCheckName", 2, 0, false);
   check_ = addLabel("fgasCheck", 2, 1, true);
+  detectionName_ = addLabel("fgasDetectionName", 3, 0, false);
+  detection_ = addLabel("fgasDetection", 3, 1, true);
   grid->setColumnStretch(1, 1);
   showFigures();
 }
@@ -60,22 +62,50 @@ void FgasFigures::showFigures() {
                             f.gwp.known ? QString::number(f.gwp.value) : kUnknown,
                             f.chargeCo2eKnown ? tonnes(f.chargeTCo2e) : kUnknown));
 
-  leakName_->setText(tr("Fuite par an"));
-  if (f.leak.known)
-    leak_->setText(tr("%1 ± %2 kg = %3 t éq. CO₂")
-                       .arg(QString::number(f.leak.kgPerYear, 'f', 1),
-                            QString::number(f.leak.ci95KgPerYear, 'f', 1),
-                            f.leakCo2eKnown ? tonnes(f.leakTCo2ePerYear) : kUnknown));
-  else
+  // The range the leak a year comes from: 180 days, or 30 for a leak that began within them.
+  leakName_->setText(f.leak.known ? tr("Fuite par an (%1 j)").arg(f.leak.days)
+                                  : tr("Fuite par an"));
+  if (f.leak.known) {
+    // As many decimals as the interval needs to read other than 0.
+    const int decimals = masscurve::intervalDecimals(f.leak.ci95KgPerYear, 1, 3);
+    leak_->setText(
+        tr("%1 ± %2 kg = %3 t éq. CO₂")
+            .arg(QString::number(f.leak.kgPerYear, 'f', decimals),
+                 QString::number(masscurve::shownInterval(f.leak.ci95KgPerYear, decimals), 'f',
+                                 decimals),
+                 f.leakCo2eKnown ? tonnes(f.leakTCo2ePerYear) : kUnknown));
+  } else {
     leak_->setText(kUnknown);
+  }
 
+  // The interval that applies: the longer one only with this controller in service as the
+  // plant's leak detection system.
+  const bool inService = f.detection == fgas::Detection::kInService;
   checkName_->setText(tr("Contrôle d'étanchéité"));
   if (f.checkMonths == fgas::kCheckUnknown)
     check_->setText(kUnknown);
   else if (f.checkMonths == fgas::kNoCheck)
     check_->setText(tr("non requis"));
+  else if (inService)
+    check_->setText(tr("tous les %1 mois (avec détection)").arg(f.checkMonths));
   else
-    check_->setText(tr("tous les %1 mois").arg(f.checkMonths));
+    check_->setText(tr("tous les %1 mois (sans détection)").arg(f.checkMonths));
+
+  detectionName_->setText(tr("Détection de fuite"));
+  switch (f.detection) {
+    case fgas::Detection::kUnknown:
+      detection_->setText(kUnknown);
+      break;
+    case fgas::Detection::kInService:
+      detection_->setText(tr("en service"));
+      break;
+    case fgas::Detection::kNotCommissioned:
+      detection_->setText(tr("non mise en service"));
+      break;
+    case fgas::Detection::kAlarmsOff:
+      detection_->setText(tr("alarmes de fuite coupées"));
+      break;
+  }
 }
 
 void FgasFigures::changeEvent(QEvent* event) {

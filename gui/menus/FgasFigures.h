@@ -1,8 +1,9 @@
 // The plant's refrigerant in CO2 equivalent, as a small table of the curves page: the charge
 // times the refrigerant's GWP in t CO2e, the leak a year (with its 95 % interval) in kg and
-// t CO2e, and the leak-check interval with this controller as the leak detection system.
-// "---" wherever a figure is unknown. The page reads the figures off the GUI thread
-// (fgas::readFigures) and hands them here.
+// t CO2e with the range it comes from, the leak-check interval that applies, with or without
+// a leak detection system, and whether this controller is in service as one. "---" wherever
+// a figure is unknown. The page reads the figures off the GUI thread (fgas::readFigures) and
+// hands them here.
 #pragma once
 
 #include <QFrame>
@@ -37,4 +38,6 @@ class FgasFigures : public QFrame {
   QLabel* leak_;
   QLabel* checkName_;
   QLabel* check_;
+  QLabel* detectionName_;
+  QLabel* detection_;
 };

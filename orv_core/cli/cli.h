@@ -16,7 +16,11 @@ using CliArgs = std::vector<std::string>;
 using CliHandler = int (*)(const CliArgs& args);
 
 struct CliGroup {
-  CliGroup(const char* name, const char* usage, CliHandler run);
+  // A read-only group writes no file: its cliStore() reads the settings without writing
+  // config.conf (not even creating it), and stdout carries its "key=value" lines only,
+  // whatever else the core prints going to stderr.
+  enum Access { kReadWrite, kReadOnly };
+  CliGroup(const char* name, const char* usage, CliHandler run, Access access = kReadWrite);
 };
 
 // Prints "key=value".
@@ -35,5 +39,6 @@ int cliFail(const char* group, const std::string& reason);
 bool cliParseInt(const std::string& text, int* out);
 
 // The configuration store as the core starts it: created (loaded, created with defaults
-// or migrated) on the first call and registered in slot 1 of the registry.
+// or migrated) on the first call and registered in slot 1 of the registry; for a read-only
+// group, a store that writes no file (orvDatas::ReadOnly).
 orvDatas* cliStore();

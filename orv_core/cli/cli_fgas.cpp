@@ -1,7 +1,9 @@
 // "fgas": the stored refrigerant and charge in CO2 equivalent, the leak a year from the
-// leak rate of the longest range that has one (180, 30, then 7 days) and the leak-check
-// interval with this controller as the plant's leak detection system. Each figure reads
-// "unknown" where it is; the interval "none" where no check is due.
+// leak rate of 180 days (30 days when a recent leak shows beyond both intervals; 7 when
+// neither has a rate) and the leak-check interval that applies: by t CO2e or kg as the
+// refrigerant's gases ask, the longer one only while this controller is commissioned with
+// its leak alarms armed. Each figure reads "unknown" where it is; the interval "none" where
+// no check is due. Read-only: it writes no file.
 #include <cstdio>
 #include <string>
 
@@ -19,6 +21,26 @@ std::string fixed(bool known, double value, int decimals) {
   return text;
 }
 
+const char* basisName(fgas::CheckBasis basis) {
+  switch (basis) {
+    case fgas::CheckBasis::kCo2e: return "t_co2e";
+    case fgas::CheckBasis::kKg: return "kg";
+    case fgas::CheckBasis::kNone: return "none";
+    case fgas::CheckBasis::kUnknown: break;
+  }
+  return "unknown";
+}
+
+const char* detectionName(fgas::Detection detection) {
+  switch (detection) {
+    case fgas::Detection::kInService: return "in_service";
+    case fgas::Detection::kNotCommissioned: return "not_commissioned";
+    case fgas::Detection::kAlarmsOff: return "alarms_off";
+    case fgas::Detection::kUnknown: break;
+  }
+  return "unknown";
+}
+
 int runFgas(const CliArgs& args) {
   if (!args.empty()) return cliUsage("fgas");
   orvDatas* datas = cliStore();
@@ -28,7 +50,7 @@ int runFgas(const CliArgs& args) {
   const std::string refrigerant = key("CONFIG_FLUID").stringValue;
   const fgas::Figures f =
       fgas::readFigures(refrigerant, key("CONFIG_CHARGE_FLUIDE").intValue, orv::wallClockNow(),
-                        masscurve::plantOf(*datas));
+                        masscurve::plantOf(*datas), fgas::detectionOf(*datas));
 
   cliPrint("refrigerant", refrigerant.empty() ? std::string("unknown") : refrigerant);
   if (f.gwp.known)
@@ -37,15 +59,23 @@ int runFgas(const CliArgs& args) {
     cliPrint("gwp", std::string("unknown"));
   cliPrint("charge_kg", fixed(f.chargeKnown, f.chargeKg, 0));
   cliPrint("charge_t_co2e", fixed(f.chargeCo2eKnown, f.chargeTCo2e, 2));
-  cliPrint("leak_kg_year", fixed(f.leak.known, f.leak.kgPerYear, 2));
-  cliPrint("leak_kg_year_ci95", fixed(f.leak.known, f.leak.ci95KgPerYear, 2));
+  const int leakDecimals = masscurve::intervalDecimals(f.leak.ci95KgPerYear, 2, 4);
+  cliPrint("leak_kg_year", fixed(f.leak.known, f.leak.kgPerYear, leakDecimals));
+  cliPrint("leak_kg_year_ci95",
+           fixed(f.leak.known, masscurve::shownInterval(f.leak.ci95KgPerYear, leakDecimals),
+                 leakDecimals));
   cliPrint("leak_t_co2e_year", fixed(f.leakCo2eKnown, f.leakTCo2ePerYear, 2));
   cliPrint("leak_check_months", f.checkMonths == fgas::kCheckUnknown ? std::string("unknown")
                                 : f.checkMonths == fgas::kNoCheck   ? std::string("none")
                                                                     : std::to_string(f.checkMonths));
+  // The range the leak a year comes from, what the check interval counts the charge in, and
+  // whether the longer intervals of a leak detection system in service apply.
+  cliPrint("leak_range_days", f.leak.days > 0 ? std::to_string(f.leak.days) : "unknown");
+  cliPrint("leak_check_by", basisName(f.checkBasis));
+  cliPrint("leak_detection", detectionName(f.detection));
   return 0;
 }
 
-CliGroup group("fgas", "fgas", &runFgas);
+CliGroup group("fgas", "fgas", &runFgas, CliGroup::kReadOnly);
 
 }  // namespace

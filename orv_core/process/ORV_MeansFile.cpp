@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
 #include <utility>
 
 #include "orvLineFile.h"
@@ -15,10 +16,13 @@ namespace meansfile {
 const char* const kPath = "/home/ORV/moy.msr";
 
 namespace {
+// The first kMinFields pieces of a line split at `separator`, empty pieces dropped; fewer
+// when the line has fewer. The rest of a line is never read.
 std::vector<std::string> nonEmptyPieces(const std::string& text, char separator) {
   std::vector<std::string> pieces;
+  pieces.reserve(kMinFields);
   size_t pos = 0;
-  while (pos <= text.size()) {
+  while (pos <= text.size() && static_cast<int>(pieces.size()) < kMinFields) {
     size_t hit = text.find(separator, pos);
     if (hit == std::string::npos) hit = text.size();
     if (hit > pos) pieces.push_back(text.substr(pos, hit - pos));
@@ -52,7 +56,52 @@ bool readRecordCount(const std::string& text, double* count) {
   *count = std::strtod(text.c_str(), nullptr);
   return plausibleRecordCount(*count);
 }
+
+// The whole decimal digits text[at, at + n).
+bool digitsAt(const std::string& text, size_t at, size_t n, int* value) {
+  if (at + n > text.size()) return false;
+  int v = 0;
+  for (size_t i = at; i < at + n; ++i) {
+    if (!isDigit(text[i])) return false;
+    v = v * 10 + (text[i] - '0');
+  }
+  *value = v;
+  return true;
+}
+
+// Fields 1 and 2: "dd/mm/yyyy" and "hh" ("%02i", a single digit taken too).
+void readStamp(const std::string& date, const std::string& hour, Fields* fields) {
+  int d, m, y, h;
+  fields->stamped = date.size() == 10 && date[2] == '/' && date[5] == '/' &&
+                    digitsAt(date, 0, 2, &d) && digitsAt(date, 3, 2, &m) &&
+                    digitsAt(date, 6, 4, &y) && calendarDate(y, m, d) && !hour.empty() &&
+                    hour.size() <= 2 && digitsAt(hour, 0, hour.size(), &h) && h <= 23;
+  if (!fields->stamped) return;
+  fields->year = y;
+  fields->month = m;
+  fields->day = d;
+  fields->hour = h;
+}
+
+// What a means line weighs in learning and the analyses.
+Line weighed(const Fields& fields) {
+  // Older software wrote 0.00 for an hour without a valid weight: such an hour weighs
+  // nothing either (an empty receiver is the low-level alarm's, on the live mass).
+  const bool weighs = fields.recordsKnown && fields.massKnown && fields.massKg != 0.0;
+  Line line;
+  line.n_enr = weighs ? static_cast<float>(fields.records) : 0.0f;
+  line.massKg = weighs ? static_cast<float>(fields.massKg) : 0.0f;
+  line.marker = fields.marker;
+  return line;
+}
 }  // namespace
+
+bool calendarDate(int year, int month, int day) {
+  static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (year < 1970 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return day <= (month == 2 && leap ? 29 : kDays[month - 1]);
+}
 
 bool plausibleMassKg(double mass) {
   return mass >= 0.0 && mass <= kMaxMassKg && mass != kInvalidMassKg;
@@ -99,6 +148,7 @@ bool readLine(std::string text, Fields* out) {
   fields.recordsKnown = readRecordCount(pieces[2], &fields.records);
   fields.massKnown = readMassKg(pieces[3], &fields.massKg);
   fields.marker = static_cast<int>(std::strtol(pieces[12].c_str(), nullptr, 10));
+  readStamp(pieces[0], pieces[1], &fields);
   *out = fields;
   return true;
 }
@@ -106,25 +156,48 @@ bool readLine(std::string text, Fields* out) {
 bool parseLine(std::string text, Line* out) {
   Fields fields;
   if (!readLine(std::move(text), &fields)) return false;
-  // Older software wrote 0.00 for an hour without a valid weight: such an hour weighs
-  // nothing either (an empty receiver is the low-level alarm's, on the live mass).
-  const bool weighs = fields.recordsKnown && fields.massKnown && fields.massKg != 0.0;
-  Line line;
-  line.n_enr = weighs ? static_cast<float>(fields.records) : 0.0f;
-  line.massKg = weighs ? static_cast<float>(fields.massKg) : 0.0f;
-  line.marker = fields.marker;
-  *out = line;
+  *out = weighed(fields);
+  return true;
+}
+
+bool readHours(std::vector<Hour>* hours) {
+  LineFile in(kPath);
+  if (!in.isOpen()) return false;
+  hours->clear();
+  // The place of each stamped hour's latest line; a line it replaces is left out below.
+  std::unordered_map<long long, size_t> placeOfHour;
+  std::vector<bool> replaced;
+  Hour hour;
+  for (std::string text; in.next(&text);) {
+    if (!readLine(text, &hour.fields)) continue;
+    hour.line = weighed(hour.fields);
+    const Fields& f = hour.fields;
+    if (f.stamped) {
+      const long long key =
+          ((static_cast<long long>(f.year) * 100 + f.month) * 100 + f.day) * 100 + f.hour;
+      auto placed = placeOfHour.emplace(key, hours->size());
+      if (!placed.second) {
+        if (hours->size() - placed.first->second <= kSetBackLines)
+          replaced[placed.first->second] = true;
+        placed.first->second = hours->size();
+      }
+    }
+    hours->push_back(hour);
+    replaced.push_back(false);
+  }
+  size_t kept = 0;
+  for (size_t i = 0; i < hours->size(); ++i)
+    if (!replaced[i]) (*hours)[kept++] = (*hours)[i];
+  hours->resize(kept);
   return true;
 }
 
 bool readAll(std::vector<Line>* lines) {
-  LineFile in(kPath);
-  if (!in.isOpen()) return false;
+  std::vector<Hour> hours;
+  if (!readHours(&hours)) return false;
   lines->clear();
-  Line line;
-  for (std::string text; in.next(&text);) {
-    if (parseLine(text, &line)) lines->push_back(line);
-  }
+  lines->reserve(hours.size());
+  for (const Hour& hour : hours) lines->push_back(hour.line);
   return true;
 }
 

@@ -1,8 +1,10 @@
-// The hourly means file "/home/ORV/moy.msr" as learning and the leak analyses read it, and
-// its append. One line filter serves the scan and the analyses alike, so that a truncated
-// or foreign line neither blocks the analyses nor shifts their window.
+// The hourly means file "/home/ORV/moy.msr" as learning, the leak analyses and the curves
+// read it, and its append. One reader (readHours) serves them all, so that a truncated or
+// foreign line neither blocks the analyses nor shifts their window, and an hour written
+// twice is the same line for each of them.
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -50,7 +52,7 @@ inline bool readMassKg(const std::string& text, double* massKg) {
 // smaller. A larger mass is a damaged value; without a bound, kMaxMassKg.
 double plantBoundKg(double fullKg, double referenceKg, double medianKg);
 
-// A means line's fields 3, 4 and 13 as written: the record count ("%d") and the mean mass
+// A means line's fields 1 to 4 and 13 as written: the record count ("%d") and the mean mass
 // ("%.2f") each known only in its writer's form and plausible.
 struct Fields {
   bool recordsKnown = false;
@@ -58,7 +60,17 @@ struct Fields {
   bool massKnown = false;
   double massKg = 0.0;
   int marker = 0;
+  // Fields 1 and 2, when they are a date "dd/mm/yyyy" of the calendar and an hour "hh" (00 to
+  // 23): the hour the line closes, 00 with the date of its eve.
+  bool stamped = false;
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  int hour = 0;
 };
+
+// Whether day/month/year is a date of the calendar (years 1970 to 9999).
+bool calendarDate(int year, int month, int day);
 
 // The filter: a line split at ";" (or, without any, at tabs; empty pieces dropped) with at
 // least kMinFields pieces and fields 3 and 4 that are each one finite number as a whole
@@ -68,8 +80,23 @@ bool readLine(std::string text, Fields* out);
 // known, or whose mean mass is exactly 0 (an hour without a valid weight in older files),
 // keeps its place among the hours but stands on no record: its n_enr is 0.
 bool parseLine(std::string text, Line* out);
-// Every means line of the file, oldest first (read as a LineFile); false when the file
-// cannot be opened or is no regular file.
+// A means line as the one reader gives it: its fields, and its weight as learning and the
+// analyses take it (parseLine).
+struct Hour {
+  Fields fields;
+  Line line;
+};
+// Every means line of the file, oldest first (read as a LineFile), where the later of two
+// lines stamped with the same hour stands alone, in its own place: the file is appended in
+// the real order of time, so after the clock was set back the later line is the later
+// measurement. Only within kSetBackLines lines (a clock set back by less than a day): an
+// hour stamped again further on is kept beside the first, so that a clock that starts at
+// the same date after each night's restart (a hardware clock that lost its time, no
+// network time) does not fold the plant's days into one. False when the file cannot be
+// opened or is no regular file.
+constexpr size_t kSetBackLines = 23;
+bool readHours(std::vector<Hour>* hours);
+// The lines of readHours as learning and the analyses weigh them.
 bool readAll(std::vector<Line>* lines);
 // The scan: reads every means line and continues the counts from the values they hold
 // (n counts the lines, indice_un and indice_zero take the number of the last learning and

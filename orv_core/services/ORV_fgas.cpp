@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "FLuidsNorvale.h"
+#include "ORV_MeansFile.h"
+#include "orvDatas.h"
 
 namespace fgas {
 namespace {
@@ -21,24 +23,32 @@ namespace {
 // - Substances without fluorine that blends hold: the GWPs of the regulation's method for
 //   the GWP of a mixture (Annex IV of 517/2014): propane 3, butane 4, isobutane 3, ...,
 //   ammonia 0; carbon dioxide 1.
-// - Blends: mass compositions of their designation in ASHRAE 34 / ISO 817. A blend's GWP is
-//   the sum of its components' mass fractions times their GWP, rounded to the unit.
-// - Leak checks (Articles 4 and 5): with a leak detection system, from 5 t CO2e every 24
-//   months, from 50 t every 12 months, from 500 t every 6 months.
+// - Blends: mass compositions of their designation in ASHRAE 34 / ISO 817, to the hundredth
+//   of a percent (R417B 79.0/18.25/2.75, GWP 3026). A blend's GWP is the sum of its
+//   components' mass fractions times their GWP, rounded to the unit.
+// - Leak checks, Article 5 of Regulation (EU) 2024/573: equipment holding gases of Annex I
+//   (HFCs, PFCs and blends holding them) by its charge in t CO2e, from 5 t every 12 months,
+//   from 50 t every 6, from 500 t every 3; equipment holding gases of Annex II, section 1
+//   (the unsaturated HFOs and HCFOs) by its charge in kg, from 1 kg every 12 months, from
+//   10 kg every 6, from 100 kg every 3. Each interval is doubled (24, 12, 6 months) where a
+//   leak detection system is in service (Article 6): this controller, once commissioned and
+//   with its leak alarms armed.
 // HCFCs and CFCs (R22, R124, R142b, R12, R115, ...) are no gases of this regulation: they
 // are not listed, so that a refrigerant holding one has no GWP here ("---").
 // ---------------------------------------------------------------------------------------
 
 struct CheckBound {
-  double fromTCo2e;
-  int months;
+  double from;  // t CO2e or kg
+  int months;   // without a leak detection system in service
+  int monthsWithDetection;
 };
 // Highest bound first.
-constexpr CheckBound kCheckBounds[] = {{500.0, 6}, {50.0, 12}, {5.0, 24}};
+constexpr CheckBound kCo2eBounds[] = {{500.0, 3, 6}, {50.0, 6, 12}, {5.0, 12, 24}};
+constexpr CheckBound kKgBounds[] = {{100.0, 3, 6}, {10.0, 6, 12}, {1.0, 12, 24}};
 
 enum Kind {
-  kAnnexI,       // fluorinated greenhouse gas whose charge calls for leak checks
-  kUnsaturated,  // Annex II: reported, but no leak checks of its own
+  kAnnexI,       // Annex I: checks by the charge in t CO2e
+  kUnsaturated,  // Annex II, section 1: checks by the charge in kg
   kOther,        // no fluorinated gas
 };
 
@@ -105,7 +115,7 @@ constexpr Alias kAliases[] = {
 
 struct Part {
   const char* substance;
-  int permille;  // mass fraction in tenths of a percent
+  int hundredths;  // mass fraction in hundredths of a percent
 };
 struct Blend {
   const char* name;
@@ -113,75 +123,77 @@ struct Blend {
 };
 
 constexpr Blend kBlends[] = {
-    {"R404A", {{"R125", 440}, {"R143A", 520}, {"R134A", 40}}},
-    {"R407A", {{"R32", 200}, {"R125", 400}, {"R134A", 400}}},
-    {"R407B", {{"R32", 100}, {"R125", 700}, {"R134A", 200}}},
-    {"R407C", {{"R32", 230}, {"R125", 250}, {"R134A", 520}}},
-    {"R407D", {{"R32", 150}, {"R125", 150}, {"R134A", 700}}},
-    {"R407E", {{"R32", 250}, {"R125", 150}, {"R134A", 600}}},
-    {"R407F", {{"R32", 300}, {"R125", 300}, {"R134A", 400}}},
-    {"R410A", {{"R32", 500}, {"R125", 500}}},
-    {"R410B", {{"R32", 450}, {"R125", 550}}},
-    {"R413A", {{"R218", 90}, {"R134A", 880}, {"R600A", 30}}},
-    {"R417A", {{"R125", 466}, {"R134A", 500}, {"R600", 34}}},
-    {"R417B", {{"R125", 790}, {"R134A", 183}, {"R600", 27}}},
-    {"R417C", {{"R125", 195}, {"R134A", 788}, {"R600", 17}}},
-    {"R419A", {{"R125", 770}, {"R134A", 190}, {"RE170", 40}}},
-    {"R419B", {{"R125", 485}, {"R134A", 480}, {"RE170", 35}}},
-    {"R421A", {{"R125", 580}, {"R134A", 420}}},
-    {"R421B", {{"R125", 850}, {"R134A", 150}}},
-    {"R422A", {{"R125", 851}, {"R134A", 115}, {"R600A", 34}}},
-    {"R422B", {{"R125", 550}, {"R134A", 420}, {"R600A", 30}}},
-    {"R422C", {{"R125", 820}, {"R134A", 150}, {"R600A", 30}}},
-    {"R422D", {{"R125", 651}, {"R134A", 315}, {"R600A", 34}}},
-    {"R422E", {{"R125", 580}, {"R134A", 393}, {"R600A", 27}}},
-    {"R423A", {{"R134A", 525}, {"R227EA", 475}}},
-    {"R424A", {{"R125", 505}, {"R134A", 470}, {"R600A", 9}, {"R600", 10}, {"R601A", 6}}},
-    {"R425A", {{"R32", 185}, {"R134A", 695}, {"R227EA", 120}}},
-    {"R426A", {{"R125", 51}, {"R134A", 930}, {"R600", 13}, {"R601A", 6}}},
-    {"R427A", {{"R32", 150}, {"R125", 250}, {"R143A", 100}, {"R134A", 500}}},
-    {"R428A", {{"R125", 775}, {"R143A", 200}, {"R290", 6}, {"R600A", 19}}},
-    {"R429A", {{"RE170", 600}, {"R152A", 100}, {"R600A", 300}}},
-    {"R430A", {{"R152A", 760}, {"R600A", 240}}},
-    {"R431A", {{"R290", 710}, {"R152A", 290}}},
-    {"R432A", {{"R1270", 800}, {"RE170", 200}}},
-    {"R433A", {{"R1270", 300}, {"R290", 700}}},
-    {"R433B", {{"R1270", 50}, {"R290", 950}}},
-    {"R433C", {{"R1270", 250}, {"R290", 750}}},
-    {"R434A", {{"R125", 632}, {"R143A", 180}, {"R134A", 160}, {"R600A", 28}}},
-    {"R435A", {{"RE170", 800}, {"R152A", 200}}},
-    {"R436A", {{"R290", 560}, {"R600A", 440}}},
-    {"R436B", {{"R290", 520}, {"R600A", 480}}},
-    {"R437A", {{"R125", 195}, {"R134A", 785}, {"R600", 14}, {"R601", 6}}},
-    {"R438A", {{"R32", 85}, {"R125", 450}, {"R134A", 442}, {"R600", 17}, {"R601A", 6}}},
-    {"R439A", {{"R32", 500}, {"R125", 470}, {"R600A", 30}}},
-    {"R440A", {{"R290", 6}, {"R134A", 16}, {"R152A", 978}}},
-    {"R441A", {{"R170", 31}, {"R290", 548}, {"R600A", 60}, {"R600", 361}}},
-    {"R442A", {{"R32", 310}, {"R125", 310}, {"R134A", 300}, {"R152A", 30}, {"R227EA", 50}}},
-    {"R443A", {{"R1270", 550}, {"R290", 400}, {"R600A", 50}}},
-    {"R444A", {{"R32", 120}, {"R152A", 50}, {"R1234ZE", 830}}},
-    {"R444B", {{"R32", 415}, {"R152A", 100}, {"R1234ZE", 485}}},
-    {"R445A", {{"R744", 60}, {"R134A", 90}, {"R1234ZE", 850}}},
-    {"R446A", {{"R32", 680}, {"R1234ZE", 290}, {"R600", 30}}},
-    {"R447A", {{"R32", 680}, {"R125", 35}, {"R1234ZE", 285}}},
-    {"R448A", {{"R32", 260}, {"R125", 260}, {"R1234YF", 200}, {"R134A", 210}, {"R1234ZE", 70}}},
-    {"R449A", {{"R32", 243}, {"R125", 247}, {"R1234YF", 253}, {"R134A", 257}}},
-    {"R449B", {{"R32", 252}, {"R125", 243}, {"R1234YF", 232}, {"R134A", 273}}},
-    {"R450A", {{"R134A", 420}, {"R1234ZE", 580}}},
-    {"R451A", {{"R1234YF", 898}, {"R134A", 102}}},
-    {"R451B", {{"R1234YF", 888}, {"R134A", 112}}},
-    {"R452A", {{"R32", 110}, {"R125", 590}, {"R1234YF", 300}}},
+    {"R404A", {{"R125", 4400}, {"R143A", 5200}, {"R134A", 400}}},
+    {"R407A", {{"R32", 2000}, {"R125", 4000}, {"R134A", 4000}}},
+    {"R407B", {{"R32", 1000}, {"R125", 7000}, {"R134A", 2000}}},
+    {"R407C", {{"R32", 2300}, {"R125", 2500}, {"R134A", 5200}}},
+    {"R407D", {{"R32", 1500}, {"R125", 1500}, {"R134A", 7000}}},
+    {"R407E", {{"R32", 2500}, {"R125", 1500}, {"R134A", 6000}}},
+    {"R407F", {{"R32", 3000}, {"R125", 3000}, {"R134A", 4000}}},
+    {"R410A", {{"R32", 5000}, {"R125", 5000}}},
+    {"R410B", {{"R32", 4500}, {"R125", 5500}}},
+    {"R413A", {{"R218", 900}, {"R134A", 8800}, {"R600A", 300}}},
+    {"R417A", {{"R125", 4660}, {"R134A", 5000}, {"R600", 340}}},
+    {"R417B", {{"R125", 7900}, {"R134A", 1825}, {"R600", 275}}},
+    {"R417C", {{"R125", 1950}, {"R134A", 7880}, {"R600", 170}}},
+    {"R419A", {{"R125", 7700}, {"R134A", 1900}, {"RE170", 400}}},
+    {"R419B", {{"R125", 4850}, {"R134A", 4800}, {"RE170", 350}}},
+    {"R421A", {{"R125", 5800}, {"R134A", 4200}}},
+    {"R421B", {{"R125", 8500}, {"R134A", 1500}}},
+    {"R422A", {{"R125", 8510}, {"R134A", 1150}, {"R600A", 340}}},
+    {"R422B", {{"R125", 5500}, {"R134A", 4200}, {"R600A", 300}}},
+    {"R422C", {{"R125", 8200}, {"R134A", 1500}, {"R600A", 300}}},
+    {"R422D", {{"R125", 6510}, {"R134A", 3150}, {"R600A", 340}}},
+    {"R422E", {{"R125", 5800}, {"R134A", 3930}, {"R600A", 270}}},
+    {"R423A", {{"R134A", 5250}, {"R227EA", 4750}}},
+    {"R424A", {{"R125", 5050}, {"R134A", 4700}, {"R600A", 90}, {"R600", 100}, {"R601A", 60}}},
+    {"R425A", {{"R32", 1850}, {"R134A", 6950}, {"R227EA", 1200}}},
+    {"R426A", {{"R125", 510}, {"R134A", 9300}, {"R600", 130}, {"R601A", 60}}},
+    {"R427A", {{"R32", 1500}, {"R125", 2500}, {"R143A", 1000}, {"R134A", 5000}}},
+    {"R428A", {{"R125", 7750}, {"R143A", 2000}, {"R290", 60}, {"R600A", 190}}},
+    {"R429A", {{"RE170", 6000}, {"R152A", 1000}, {"R600A", 3000}}},
+    {"R430A", {{"R152A", 7600}, {"R600A", 2400}}},
+    {"R431A", {{"R290", 7100}, {"R152A", 2900}}},
+    {"R432A", {{"R1270", 8000}, {"RE170", 2000}}},
+    {"R433A", {{"R1270", 3000}, {"R290", 7000}}},
+    {"R433B", {{"R1270", 500}, {"R290", 9500}}},
+    {"R433C", {{"R1270", 2500}, {"R290", 7500}}},
+    {"R434A", {{"R125", 6320}, {"R143A", 1800}, {"R134A", 1600}, {"R600A", 280}}},
+    {"R435A", {{"RE170", 8000}, {"R152A", 2000}}},
+    {"R436A", {{"R290", 5600}, {"R600A", 4400}}},
+    {"R436B", {{"R290", 5200}, {"R600A", 4800}}},
+    {"R437A", {{"R125", 1950}, {"R134A", 7850}, {"R600", 140}, {"R601", 60}}},
+    {"R438A", {{"R32", 850}, {"R125", 4500}, {"R134A", 4420}, {"R600", 170}, {"R601A", 60}}},
+    {"R439A", {{"R32", 5000}, {"R125", 4700}, {"R600A", 300}}},
+    {"R440A", {{"R290", 60}, {"R134A", 160}, {"R152A", 9780}}},
+    {"R441A", {{"R170", 310}, {"R290", 5480}, {"R600A", 600}, {"R600", 3610}}},
+    {"R442A", {{"R32", 3100}, {"R125", 3100}, {"R134A", 3000}, {"R152A", 300}, {"R227EA", 500}}},
+    {"R443A", {{"R1270", 5500}, {"R290", 4000}, {"R600A", 500}}},
+    {"R444A", {{"R32", 1200}, {"R152A", 500}, {"R1234ZE", 8300}}},
+    {"R444B", {{"R32", 4150}, {"R152A", 1000}, {"R1234ZE", 4850}}},
+    {"R445A", {{"R744", 600}, {"R134A", 900}, {"R1234ZE", 8500}}},
+    {"R446A", {{"R32", 6800}, {"R1234ZE", 2900}, {"R600", 300}}},
+    {"R447A", {{"R32", 6800}, {"R125", 350}, {"R1234ZE", 2850}}},
+    {"R448A",
+     {{"R32", 2600}, {"R125", 2600}, {"R1234YF", 2000}, {"R134A", 2100}, {"R1234ZE", 700}}},
+    {"R449A", {{"R32", 2430}, {"R125", 2470}, {"R1234YF", 2530}, {"R134A", 2570}}},
+    {"R449B", {{"R32", 2520}, {"R125", 2430}, {"R1234YF", 2320}, {"R134A", 2730}}},
+    {"R450A", {{"R134A", 4200}, {"R1234ZE", 5800}}},
+    {"R451A", {{"R1234YF", 8980}, {"R134A", 1020}}},
+    {"R451B", {{"R1234YF", 8880}, {"R134A", 1120}}},
+    {"R452A", {{"R32", 1100}, {"R125", 5900}, {"R1234YF", 3000}}},
     {"R453A",
-     {{"R32", 200}, {"R125", 200}, {"R134A", 538}, {"R227EA", 50}, {"R600", 6}, {"R601A", 6}}},
-    {"R454A", {{"R32", 350}, {"R1234YF", 650}}},
-    {"R454B", {{"R32", 689}, {"R1234YF", 311}}},
-    {"R507A", {{"R125", 500}, {"R143A", 500}}},
-    {"R508A", {{"R23", 390}, {"R116", 610}}},
-    {"R508B", {{"R23", 460}, {"R116", 540}}},
-    {"R510A", {{"RE170", 880}, {"R600A", 120}}},
-    {"R511A", {{"R290", 950}, {"RE170", 50}}},
-    {"R512A", {{"R134A", 50}, {"R152A", 950}}},
-    {"R513A", {{"R1234YF", 560}, {"R134A", 440}}},
+     {{"R32", 2000}, {"R125", 2000}, {"R134A", 5380}, {"R227EA", 500}, {"R600", 60},
+      {"R601A", 60}}},
+    {"R454A", {{"R32", 3500}, {"R1234YF", 6500}}},
+    {"R454B", {{"R32", 6890}, {"R1234YF", 3110}}},
+    {"R507A", {{"R125", 5000}, {"R143A", 5000}}},
+    {"R508A", {{"R23", 3900}, {"R116", 6100}}},
+    {"R508B", {{"R23", 4600}, {"R116", 5400}}},
+    {"R510A", {{"RE170", 8800}, {"R600A", 1200}}},
+    {"R511A", {{"R290", 9500}, {"RE170", 500}}},
+    {"R512A", {{"R134A", 500}, {"R152A", 9500}}},
+    {"R513A", {{"R1234YF", 5600}, {"R134A", 4400}}},
 };
 
 // ---------------------------------------------------------------------------------------
@@ -204,10 +216,10 @@ constexpr bool blendsAreWhole() {
     int total = 0;
     for (const Part& part : blend.parts) {
       if (!part.substance) break;
-      if (!substanceNamed(part.substance) || part.permille <= 0) return false;
-      total += part.permille;
+      if (!substanceNamed(part.substance) || part.hundredths <= 0) return false;
+      total += part.hundredths;
     }
-    if (total != 1000) return false;
+    if (total != 10000) return false;
   }
   return true;
 }
@@ -243,21 +255,23 @@ Gwp gwpOf(const std::string& refrigerant) {
   if (name.empty()) return gwp;
   for (const Blend& blend : kBlends) {
     if (name != blend.name) continue;
-    long sum = 0;  // permille x GWP tenths: exact, rounded once
+    long long sum = 0;  // hundredths of a percent x GWP tenths: exact, rounded once
     for (const Part& part : blend.parts) {
       if (!part.substance) break;
       const Substance* s = substanceNamed(part.substance);
-      sum += part.permille * s->gwpTenths;
+      sum += static_cast<long long>(part.hundredths) * s->gwpTenths;
       gwp.fluorinated = gwp.fluorinated || s->kind == kAnnexI;
+      gwp.unsaturated = gwp.unsaturated || s->kind == kUnsaturated;
     }
     gwp.known = true;
-    gwp.value = static_cast<double>((sum + 5000) / 10000);
+    gwp.value = static_cast<double>((sum + 50000) / 100000);
     return gwp;
   }
   if (const Substance* s = substanceOf(name)) {
     gwp.known = true;
     gwp.value = s->gwpTenths / 10.0;
     gwp.fluorinated = s->kind == kAnnexI;
+    gwp.unsaturated = s->kind == kUnsaturated;
   }
   return gwp;
 }
@@ -266,25 +280,44 @@ Gwp mixtureGwp(const std::vector<std::string>& components, const std::vector<dou
   Gwp gwp;
   if (components.empty() || components.size() != fractions.size()) return gwp;
   double total = 0.0, sum = 0.0;
-  bool fluorinated = false;
+  bool fluorinated = false, unsaturated = false;
   for (size_t i = 0; i < components.size(); ++i) {
     const Substance* s = substanceOf(components[i]);
     if (!s || !std::isfinite(fractions[i]) || !(fractions[i] > 0.0)) return gwp;
     total += fractions[i];
     sum += fractions[i] * s->gwpTenths / 10.0;
     fluorinated = fluorinated || s->kind == kAnnexI;
+    unsaturated = unsaturated || s->kind == kUnsaturated;
   }
   if (std::fabs(total - 1.0) > kFractionsTolerance) return gwp;
   gwp.known = true;
   gwp.value = std::floor(sum / total + 0.5);
   gwp.fluorinated = fluorinated;
+  gwp.unsaturated = unsaturated;
   return gwp;
 }
 
-int leakCheckMonths(double tCo2e) {
-  for (const CheckBound& bound : kCheckBounds)
-    if (tCo2e >= bound.fromTCo2e) return bound.months;
+int leakCheckMonths(CheckBasis basis, double amount, bool detection) {
+  if (basis != CheckBasis::kCo2e && basis != CheckBasis::kKg) return kNoCheck;
+  for (const CheckBound& bound : basis == CheckBasis::kCo2e ? kCo2eBounds : kKgBounds)
+    if (amount >= bound.from) return detection ? bound.monthsWithDetection : bound.months;
   return kNoCheck;
+}
+
+CheckBasis checkBasisOf(const Gwp& gwp) {
+  if (!gwp.known) return CheckBasis::kUnknown;
+  if (gwp.fluorinated) return CheckBasis::kCo2e;
+  return gwp.unsaturated ? CheckBasis::kKg : CheckBasis::kNone;
+}
+
+Detection detectionOf(orvDatas& store) {
+  auto key = [&store](const char* keyword) {
+    return store.getCFG_struct(orvDatas::getCFG_ID_fromKeyString(keyword)).intValue;
+  };
+  // The core holds the processing thread while the commissioning time is not set.
+  if (key("FLAG_PREM_DEMARRAGE") < 1) return Detection::kNotCommissioned;
+  if (key("STAT3J_CHECK") != 1 || key("STATLP_CHECK") != 1) return Detection::kAlarmsOff;
+  return Detection::kInService;
 }
 
 Leak leakOf(const masscurve::Curve& curve) {
@@ -298,17 +331,31 @@ Leak leakOf(const masscurve::Curve& curve) {
   return leak;
 }
 
-Leak readLeak(time_t now, const masscurve::Plant& plant) {
-  for (int days : kLeakRanges) {
-    // The rate does not depend on the columns: one is enough.
-    const masscurve::Curve curve = masscurve::readCurve(days, now, 1, plant);
-    if (curve.rateKnown) return leakOf(curve);
+Leak leakOfHours(const std::vector<meansfile::Hour>& hours, time_t now,
+                 const masscurve::Plant& plant) {
+  // The rate does not depend on the columns: one is enough.
+  const masscurve::Curve longest = masscurve::meansCurve(hours, kLongRangeDays, now, 1, plant);
+  const masscurve::Curve recent = masscurve::meansCurve(hours, kRecentRangeDays, now, 1, plant);
+  if (longest.rateKnown) {
+    // A leak that began within the recent range: its rate lies wholly below the longest's.
+    const bool fasterLoss =
+        recent.rateKnown && recent.rateKgPerMonth + recent.rateCi95KgPerMonth <
+                                longest.rateKgPerMonth - longest.rateCi95KgPerMonth;
+    return leakOf(fasterLoss ? recent : longest);
   }
-  return Leak();
+  if (recent.rateKnown) return leakOf(recent);
+  const masscurve::Curve shortest = masscurve::meansCurve(hours, kShortRangeDays, now, 1, plant);
+  return shortest.rateKnown ? leakOf(shortest) : Leak();
+}
+
+Leak readLeak(time_t now, const masscurve::Plant& plant) {
+  std::vector<meansfile::Hour> hours;
+  meansfile::readHours(&hours);  // a missing file: no rate
+  return leakOfHours(hours, now, plant);
 }
 
 Figures figuresOf(const std::string& refrigerant, const Gwp& gwp, double chargeKg,
-                  const Leak& leak) {
+                  const Leak& leak, Detection detection) {
   Figures f;
   f.refrigerant = refrigerant;
   f.gwp = gwp;
@@ -322,16 +369,32 @@ Figures figuresOf(const std::string& refrigerant, const Gwp& gwp, double chargeK
     f.leakTCo2ePerYear = leak.kgPerYear * gwp.value / kKgPerTonne;
     f.leakCi95TCo2ePerYear = leak.ci95KgPerYear * gwp.value / kKgPerTonne;
   }
-  // A refrigerant without a gas of Annex I needs no check, whatever its charge.
-  if (gwp.known && !gwp.fluorinated)
-    f.checkMonths = kNoCheck;
-  else
-    f.checkMonths = f.chargeCo2eKnown ? leakCheckMonths(f.chargeTCo2e) : kCheckUnknown;
+  f.detection = detection;
+  f.checkBasis = checkBasisOf(gwp);
+  const bool inService = detection == Detection::kInService;
+  switch (f.checkBasis) {
+    case CheckBasis::kNone:  // no gas of either annex: no check, whatever the charge
+      f.checkMonths = kNoCheck;
+      break;
+    case CheckBasis::kCo2e:
+      f.checkMonths = f.chargeCo2eKnown
+                          ? leakCheckMonths(CheckBasis::kCo2e, f.chargeTCo2e, inService)
+                          : kCheckUnknown;
+      break;
+    case CheckBasis::kKg:
+      f.checkMonths = f.chargeKnown ? leakCheckMonths(CheckBasis::kKg, f.chargeKg, inService)
+                                    : kCheckUnknown;
+      break;
+    case CheckBasis::kUnknown:
+      f.checkMonths = kCheckUnknown;
+      break;
+  }
   return f;
 }
 
 Figures readFigures(const std::string& refrigerant, double chargeKg, time_t now,
-                    const masscurve::Plant& plant) {
+                    const masscurve::Plant& plant, Detection detection,
+                    const std::vector<meansfile::Hour>* hours) {
   Gwp gwp;
   if (refrigerant.compare(0, 3, "NV-") == 0) {
     std::vector<std::string> components;
@@ -341,7 +404,8 @@ Figures readFigures(const std::string& refrigerant, double chargeKg, time_t now,
   } else {
     gwp = gwpOf(refrigerant);
   }
-  return figuresOf(refrigerant, gwp, chargeKg, readLeak(now, plant));
+  const Leak leak = hours ? leakOfHours(*hours, now, plant) : readLeak(now, plant);
+  return figuresOf(refrigerant, gwp, chargeKg, leak, detection);
 }
 
 }  // namespace fgas

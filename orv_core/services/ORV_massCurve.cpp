@@ -18,6 +18,8 @@ namespace masscurve {
 namespace {
 
 constexpr long kDayS = 86400;
+// Daily points from which the days' own correlation is estimated (see fitRate).
+constexpr double kMinDaysForCorrelation = 14.0;
 constexpr long kHourS = 3600;
 constexpr long kHalfHourS = 1800;
 constexpr double kDaysPerMonth = 30.0;
@@ -40,21 +42,12 @@ bool digitsAt(const std::string& text, size_t at, size_t n, int* value) {
   return true;
 }
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int daysInMonth(int year, int month) {
-  static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
-}
-
 // The local time of an hour of a date (hour 24: the midnight that ends it), kept from one
 // call to the next: a day file's lines call mktime once an hour, not once a line.
 class LocalHours {
  public:
   bool at(int year, int month, int day, int hour, time_t* when) {
-    if (year < 1970 || year > 9999 || month < 1 || month > 12 || day < 1 ||
-        day > daysInMonth(year, month) || hour < 0 || hour > 24)
-      return false;
+    if (!meansfile::calendarDate(year, month, day) || hour < 0 || hour > 24) return false;
     const long long key = ((static_cast<long long>(year) * 13 + month) * 32 + day) * 25 + hour;
     if (key != key_) {
       struct tm tm {};
@@ -134,8 +127,6 @@ class CurveBuilder {
     c.sumKg += massKg;
     ++c.points;
 
-    curve_.lastTime = when;
-    curve_.lastMassKg = massKg;
     if (curve_.points == 0 || kg < curve_.minKg) curve_.minKg = kg;
     if (curve_.points == 0 || kg > curve_.maxKg) curve_.maxKg = kg;
     ++curve_.points;
@@ -146,7 +137,6 @@ class CurveBuilder {
   }
 
   Curve finish() {
-    curve_.hasLast = curve_.points > 0;
     curve_.columns.resize(sums_.size());
     int previous = -1;
     for (size_t j = 0; j < sums_.size(); ++j) {
@@ -190,31 +180,36 @@ class CurveBuilder {
 };
 
 // The lines of the range, one slot for each time a line can stand for (a second of the day
-// files, an hour of the means): the first line stamped with a slot's time holds it, a later
-// one counts for nothing.
+// files, an hour of the means). The lines come in the order they were written: a line takes
+// the place of one read before it at the same time, the later measurement (the clock was
+// set back meanwhile).
 class Slots {
  public:
   Slots(time_t start, time_t end, long widthS)
       : start_(start),
         end_(end),
         widthS_(widthS),
-        massKg_(static_cast<size_t>((end - start) / widthS) + 1, kNoLine) {
+        massKg_(static_cast<size_t>((end - start) / widthS) + 1, kNoLine),
+        order_(massKg_.size(), 0) {
     if (widthS_ > 1) {
       records_.resize(massKg_.size());
       offsetS_.resize(massKg_.size());
+      hourOfDay_.resize(massKg_.size());
     }
   }
 
   bool inRange(time_t when) const { return when >= start_ && when <= end_; }
 
-  // A line at `when` (in the range): a valid mass on `records` records, or an unknown.
-  void take(time_t when, bool valid, double massKg, double records = 1.0) {
+  // A line at `when` (in the range): a valid mass on `records` records, or an unknown; an
+  // hourly mean's hour of the day as written (its place in the daily profile).
+  void take(time_t when, bool valid, double massKg, double records = 1.0, int hourOfDay = 0) {
     const size_t i = static_cast<size_t>((when - start_) / widthS_);
-    if (!std::isnan(massKg_[i])) return;
     massKg_[i] = valid ? static_cast<float>(massKg) : kUnknown;
+    order_[i] = ++taken_;
     if (widthS_ > 1) {
       records_[i] = valid ? static_cast<float>(records) : 0.0f;
       offsetS_[i] = static_cast<int32_t>(when - start_);
+      hourOfDay_[i] = static_cast<int8_t>(hourOfDay);
     }
   }
 
@@ -235,120 +230,210 @@ class Slots {
       if (kg > boundKg) kg = kUnknown;
   }
 
-  // f(when, valid, massKg, records) for each line, in time order.
+  // f(when, valid, massKg, records, hourOfDay) for each line, in time order.
   template <typename F>
   void forEach(F f) const {
     for (size_t i = 0; i < massKg_.size(); ++i) {
       const float kg = massKg_[i];
       if (std::isnan(kg)) continue;
-      const time_t when = start_ + (widthS_ > 1 ? offsetS_[i] : static_cast<time_t>(i));
-      f(when, kg >= 0.0f, static_cast<double>(kg), widthS_ > 1 ? records_[i] : 1.0);
+      f(timeOf(i), kg >= 0.0f, static_cast<double>(kg), widthS_ > 1 ? records_[i] : 1.0,
+        widthS_ > 1 ? hourOfDay_[i] : 0);
     }
+  }
+
+  // The valid mass of the line read last among those that hold their slot in [from, to].
+  bool newest(time_t from, time_t to, time_t* when, double* massKg) const {
+    uint32_t latest = 0;
+    for (size_t i = 0; i < massKg_.size(); ++i) {
+      if (!(massKg_[i] >= 0.0f) || order_[i] <= latest) continue;
+      const time_t t = timeOf(i);
+      if (t < from || t > to) continue;
+      latest = order_[i];
+      *when = t;
+      *massKg = massKg_[i];
+    }
+    return latest > 0;
   }
 
  private:
   static constexpr float kNoLine = std::numeric_limits<float>::quiet_NaN();
   static constexpr float kUnknown = -1.0f;
 
+  time_t timeOf(size_t i) const {
+    return start_ + (widthS_ > 1 ? offsetS_[i] : static_cast<time_t>(i));
+  }
+
   const time_t start_;
   const time_t end_;
   const long widthS_;
-  std::vector<float> massKg_;  // kNoLine, kUnknown or a valid mass
+  std::vector<float> massKg_;    // kNoLine, kUnknown or a valid mass
+  std::vector<uint32_t> order_;  // when its line was read, counted from 1
+  uint32_t taken_ = 0;
   std::vector<float> records_;
   std::vector<int32_t> offsetS_;
+  std::vector<int8_t> hourOfDay_;
 };
 
-// The weighted daily means of the 24-hour days counted back from the range's end, and the
-// least-squares line through them with its 95 % interval.
-void fitDailyMeans(const Slots& hours, time_t start, int days, Curve* curve) {
-  struct DaySums {
-    int hours = 0;
-    double records = 0.0;
-    double weightedKg = 0.0;
+// The hour that closed last at `now`, local time: the days of a rate are counted back from
+// it, so that the rate reads the same at any minute of the hour.
+time_t lastClosedHour(time_t now) {
+  struct tm tm {};
+  localtime_r(&now, &tm);
+  return now - (tm.tm_min * 60 + tm.tm_sec);
+}
+
+// The leak rate of the `days` days of hours that close up to `lastClosed`.
+//
+// The hourly means swing with the plant's load over each day. The trend is fitted on the
+// hourly means, each weighted by its records, with one offset per hour of the day (the daily
+// profile): the weighted least-squares slope of mass against time within each hour of the
+// day. A day's point is the weighted mean of its hours less their offsets, at the weighted
+// mean time of those hours: hours missing from a day (a stop) neither raise nor lower it by
+// the part of the swing they held. Only days of kMinHoursPerDay valid hours give a point, and
+// only their hours enter the profile.
+//
+// The rate is the least-squares slope of the daily points. Its 95 % interval is Student's t
+// times the slope's standard error from the daily points' residuals, on n_eff - 2 degrees
+// of freedom. The hours within a day hang together: a day counts as one observation, never
+// as 24. Days may hang together too (a drift over several days that the line does not
+// follow): on kMinDaysForCorrelation daily points or more, with r the lag-one correlation of
+// the residuals of consecutive days, when it is positive, the n days count as
+// n_eff = n (1 - r) / (1 + r) (the effective number of an AR(1) series) and the residuals'
+// variance is taken over n_eff - 2; fewer than 3 effective days carry no rate. On fewer
+// points r cannot be told from chance (it would hide a week's rate one week in ten): the
+// days are then taken as independent. The interval assumes the days' deviations of the
+// same spread and no longer memory than that, and the daily profile the same over the
+// range; the uncertainty of the profile itself, which reaches only the days with hours
+// missing, is left out.
+void fitRate(const Slots& hours, time_t lastClosed, int days, Curve* curve) {
+  struct HourPoint {
+    double t;  // days from the window's start
+    double kg;
+    double w;  // records
+    int hourOfDay;
+    int day;
   };
-  std::vector<DaySums> sums(static_cast<size_t>(days));
-  hours.forEach([&](time_t when, bool valid, double massKg, double records) {
-    if (!valid) return;
-    DaySums& day = sums[std::min<size_t>(static_cast<size_t>((when - start) / kDayS), days - 1)];
-    ++day.hours;
-    day.records += records;
-    day.weightedKg += records * massKg;
+  const time_t windowStart = lastClosed - static_cast<time_t>(days) * kDayS;
+  std::vector<HourPoint> points;
+  std::vector<int> validHours(static_cast<size_t>(days), 0);
+  hours.forEach([&](time_t when, bool valid, double kg, double records, int hourOfDay) {
+    const time_t closes = when + kHalfHourS;
+    if (!valid || !(records > 0.0) || closes > lastClosed || closes <= windowStart) return;
+    const int day = static_cast<int>((closes - windowStart - 1) / kDayS);
+    points.push_back({static_cast<double>(when - windowStart) / kDayS, kg, records,
+                      hourOfDay % 24, day});
+    ++validHours[static_cast<size_t>(day)];
   });
-  std::vector<std::pair<double, double>> means;  // (day, kg)
-  for (int d = 0; d < days; ++d) {
-    const DaySums& day = sums[static_cast<size_t>(d)];
-    if (day.hours >= kMinHoursPerDay) means.push_back({d + 0.5, day.weightedKg / day.records});
-  }
-  curve->dailyMeans = static_cast<int>(means.size());
+  auto dayOfTooFewHours = [&](const HourPoint& p) {
+    return validHours[static_cast<size_t>(p.day)] < kMinHoursPerDay;
+  };
+  points.erase(std::remove_if(points.begin(), points.end(), dayOfTooFewHours), points.end());
+  curve->rateEnd = lastClosed;
+  curve->dailyMeans = static_cast<int>(std::count_if(
+      validHours.begin(), validHours.end(), [](int n) { return n >= kMinHoursPerDay; }));
   if (curve->dailyMeans < kMinDailyMeans) return;
+
+  // The daily profile: the weighted means of time and mass of each hour of the day, and the
+  // slope within the hours of the day.
+  struct Sums {
+    double w = 0.0, wt = 0.0, wkg = 0.0;
+  };
+  Sums hourSums[24];
+  for (const HourPoint& p : points) {
+    Sums& s = hourSums[p.hourOfDay];
+    s.w += p.w;
+    s.wt += p.w * p.t;
+    s.wkg += p.w * p.kg;
+  }
+  double sxx = 0.0, sxy = 0.0;
+  for (const HourPoint& p : points) {
+    const Sums& s = hourSums[p.hourOfDay];
+    const double dt = p.t - s.wt / s.w;
+    sxx += p.w * dt * dt;
+    sxy += p.w * dt * (p.kg - s.wkg / s.w);
+  }
+  if (!(sxx > 0.0)) return;
+  const double hourlySlope = sxy / sxx;
+  double offsetKg[24] = {};
+  for (int h = 0; h < 24; ++h)
+    if (hourSums[h].w > 0.0)
+      offsetKg[h] = (hourSums[h].wkg - hourlySlope * hourSums[h].wt) / hourSums[h].w;
+
+  // The daily points, the profile taken out.
+  std::vector<Sums> daySums(static_cast<size_t>(days));
+  for (const HourPoint& p : points) {
+    Sums& s = daySums[static_cast<size_t>(p.day)];
+    s.w += p.w;
+    s.wt += p.w * p.t;
+    s.wkg += p.w * (p.kg - offsetKg[p.hourOfDay]);
+  }
+  struct DailyMean {
+    int day;
+    double t;
+    double kg;
+  };
+  std::vector<DailyMean> means;
+  for (size_t d = 0; d < daySums.size(); ++d) {
+    const Sums& s = daySums[d];
+    if (s.w > 0.0) means.push_back({static_cast<int>(d), s.wt / s.w, s.wkg / s.w});
+  }
 
   const double n = static_cast<double>(means.size());
   double meanX = 0.0, meanY = 0.0;
-  for (const auto& p : means) {
-    meanX += p.first / n;
-    meanY += p.second / n;
+  for (const DailyMean& p : means) {
+    meanX += p.t / n;
+    meanY += p.kg / n;
   }
-  double sxx = 0.0, sxy = 0.0;
-  for (const auto& p : means) {
-    sxx += (p.first - meanX) * (p.first - meanX);
-    sxy += (p.first - meanX) * (p.second - meanY);
+  double dxx = 0.0, dxy = 0.0;
+  for (const DailyMean& p : means) {
+    dxx += (p.t - meanX) * (p.t - meanX);
+    dxy += (p.t - meanX) * (p.kg - meanY);
   }
-  const double slope = sxy / sxx;  // kg a day
-  double residuals = 0.0;
-  for (const auto& p : means) {
-    const double r = p.second - (meanY + slope * (p.first - meanX));
-    residuals += r * r;
+  if (!(dxx > 0.0)) return;
+  const double slope = dxy / dxx;  // kg a day
+  auto residual = [&](const DailyMean& p) { return p.kg - (meanY + slope * (p.t - meanX)); };
+  double residuals = 0.0, lagged = 0.0;
+  for (size_t k = 0; k < means.size(); ++k) {
+    residuals += residual(means[k]) * residual(means[k]);
+    if (k > 0 && means[k].day == means[k - 1].day + 1)
+      lagged += residual(means[k]) * residual(means[k - 1]);
   }
-  const int df = curve->dailyMeans - 2;
-  const double slopeError = std::sqrt(residuals / df / sxx);
+  const double r = residuals > 0.0 && n >= kMinDaysForCorrelation ? lagged / residuals : 0.0;
+  const double effectiveDays = r > 0.0 ? n * (1.0 - r) / (1.0 + r) : n;
+  if (!(effectiveDays >= kMinDailyMeans)) {
+    curve->rateUnsteady = true;
+    return;
+  }
+  const double slopeError = std::sqrt(residuals / (effectiveDays - 2.0) / dxx);
+  if (!std::isfinite(slope) || !std::isfinite(slopeError)) return;
   curve->rateKnown = true;
   curve->rateKgPerMonth = slope * kDaysPerMonth;
+  // The degrees of freedom of the effective days, rounded down: the wider interval.
+  const int df = static_cast<int>(std::floor(effectiveDays - 2.0));
   curve->rateCi95KgPerMonth = studentT95(df) * slopeError * kDaysPerMonth;
 }
 
 // --- Hourly means: "dd/mm/yyyy;hh;n_enr;mass;..." (or tab-separated), the hour being the
 // one the line closes; the hour that closes at midnight is 00 with the date of its eve.
 
-// The middle of the hour a means line stands for; false when its date or hour is not one.
-bool meansLineTime(const std::string& text, LocalHours& hours, time_t* when) {
-  const char separator = text.find(';') != std::string::npos    ? ';'
-                         : text.find('\t') != std::string::npos ? '\t'
-                                                                : '\0';
-  if (!separator) return false;
-  std::string pieces[2];
-  size_t pos = 0;
-  for (int found = 0; found < 2 && pos < text.size();) {
-    size_t hit = text.find(separator, pos);
-    if (hit == std::string::npos) hit = text.size();
-    if (hit > pos) pieces[found++] = text.substr(pos, hit - pos);
-    pos = hit + 1;
-  }
-  const std::string& date = pieces[0];
-  const std::string& hourText = pieces[1];
-  int day, month, year, hour;
-  if (date.size() != 10 || date[2] != '/' || date[5] != '/' || !digitsAt(date, 0, 2, &day) ||
-      !digitsAt(date, 3, 2, &month) || !digitsAt(date, 6, 4, &year))
-    return false;
-  if (hourText.empty() || hourText.size() > 2 || !digitsAt(hourText, 0, hourText.size(), &hour) ||
-      hour > 23)
-    return false;
+// The middle of the hour a means line stands for; false when it has no stamp.
+bool meansLineTime(const meansfile::Fields& f, LocalHours& hours, time_t* when) {
   time_t closes;
-  if (!hours.at(year, month, day, hour == 0 ? 24 : hour, &closes)) return false;
+  if (!f.stamped || !hours.at(f.year, f.month, f.day, f.hour == 0 ? 24 : f.hour, &closes))
+    return false;
   *when = closes - kHalfHourS;
   return true;
 }
 
 // An hour is valid when its line gives records and a mass in their writers' forms.
-void readMeans(Slots& hours) {
-  LineFile in(meansfile::kPath);
+void takeMeans(const std::vector<meansfile::Hour>& means, Slots& hours) {
   LocalHours localHours;
-  meansfile::Fields fields;
-  for (std::string text; in.next(&text);) {
+  for (const meansfile::Hour& hour : means) {
+    const meansfile::Fields& f = hour.fields;
     time_t when = 0;
-    if (!meansLineTime(text, localHours, &when) || !hours.inRange(when)) continue;
-    const bool valid = meansfile::readLine(text, &fields) && fields.recordsKnown &&
-                       fields.records > 0.0 && fields.massKnown;
-    hours.take(when, valid, fields.massKg, fields.records);
+    if (!meansLineTime(f, localHours, &when) || !hours.inRange(when)) continue;
+    const bool valid = f.recordsKnown && f.records > 0.0 && f.massKnown;
+    hours.take(when, valid, f.massKg, f.records, f.hour);
   }
 }
 
@@ -476,26 +561,62 @@ Plant plantOf(orvDatas& store) {
   return plant;
 }
 
-Curve readCurve(int days, time_t now, int columns, const Plant& plant) {
-  days = std::min(std::max(days, kMinDays), kMaxDays);
-  const bool fromDayFiles = days == 1;
+namespace {
+
+// The curve of `lines`, which cover [now - days, now] at least.
+Curve curveOf(Slots& lines, int days, time_t now, int columns, bool fromDayFiles,
+              const Plant& plant) {
   const time_t start = now - static_cast<time_t>(days) * kDayS;
-  Slots lines(start, now, fromDayFiles ? 1 : kHourS);
-  if (fromDayFiles)
-    readDayFiles(lines, start, now);
-  else
-    readMeans(lines);
   lines.leaveOutAbove(
       meansfile::plantBoundKg(plant.receiversFullKg, plant.referenceKg, lines.medianKg()));
-
   CurveBuilder builder(days, now, columns, fromDayFiles);
-  lines.forEach([&builder](time_t when, bool valid, double massKg, double) {
+  lines.forEach([&builder](time_t when, bool valid, double massKg, double, int) {
     builder.add(when, valid, massKg);
   });
   readAlarms(builder);
   Curve curve = builder.finish();
-  if (!fromDayFiles) fitDailyMeans(lines, start, days, &curve);
+  curve.hasLast = lines.newest(start, now, &curve.lastTime, &curve.lastMassKg);
   return curve;
+}
+
+}  // namespace
+
+Curve readCurve(int days, time_t now, int columns, const Plant& plant) {
+  days = std::min(std::max(days, kMinDays), kMaxDays);
+  if (days > 1) {
+    std::vector<meansfile::Hour> hours;
+    meansfile::readHours(&hours);  // a missing file: no line
+    return meansCurve(hours, days, now, columns, plant);
+  }
+  const time_t start = now - kDayS;
+  Slots lines(start, now, 1);
+  readDayFiles(lines, start, now);
+  return curveOf(lines, days, now, columns, true, plant);
+}
+
+Curve meansCurve(const std::vector<meansfile::Hour>& hours, int days, time_t now, int columns,
+                 const Plant& plant) {
+  days = std::min(std::max(days, kMinDays), kMaxDays);
+  // The slots reach back to the first hour of the rate's days, before the curve's range
+  // when the clock is past the half hour.
+  const time_t lastClosed = lastClosedHour(now);
+  Slots lines(lastClosed - static_cast<time_t>(days) * kDayS, now, kHourS);
+  takeMeans(hours, lines);
+  Curve curve = curveOf(lines, days, now, columns, false, plant);
+  fitRate(lines, lastClosed, days, &curve);
+  return curve;
+}
+
+int intervalDecimals(double ci, int fewest, int most) {
+  int decimals = fewest;
+  while (decimals < most && ci > 0.0 && ci < std::pow(10.0, -decimals)) ++decimals;
+  return decimals;
+}
+
+double shownInterval(double ci, int decimals) {
+  const double unit = std::pow(10.0, -decimals);
+  const double shown = std::round(ci / unit) * unit;
+  return ci > 0.0 && shown < unit ? unit : shown;
 }
 
 bool ratePercentPerYear(const Curve& curve, double chargeKg, double* percent) {

@@ -6,8 +6,8 @@
 // network set up again through the host's stand-ins); at the commissioning's steps:
 // SUIVANT from the wizard's pages 13 and 15, the tare's "Yes" until its result, and the
 // relearning page's acknowledgement of four alarms until its next question; while the
-// curves page read 180 days of hourly means and 7 day files (its opening, its 24-hour and
-// 180-day ranges; the row ends with the figure the page showed, the day's swing or the leak
+// curves page read 180 days of hourly means and 7 day files (its opening, then a tap on each
+// of its ranges; the row ends with the figure the page showed, the day's swing or the leak
 // rate with its interval), which must take under 1 s; beside them, the event loop doing nothing for
 // 20 s, the stalls of the machine's load alone. The goal is under 100 ms. Beside each stall,
 // the most processor time the screen's thread spent in one run without turning (its own
@@ -432,6 +432,8 @@ Sample curvesPage(Plant& plant, const char* range) {
 }
 Sample curvesOpening(Plant& plant) { return curvesPage(plant, nullptr); }
 Sample curves24Hours(Plant& plant) { return curvesPage(plant, "range24hButton"); }
+Sample curves7Days(Plant& plant) { return curvesPage(plant, "range7dButton"); }
+Sample curves30Days(Plant& plant) { return curvesPage(plant, "range30dButton"); }
 Sample curves180Days(Plant& plant) { return curvesPage(plant, "range180dButton"); }
 
 }  // namespace
@@ -458,6 +460,8 @@ int main(int argc, char** argv) {
                {"relearning acknowledgement", relearnAcknowledgement},
                {"curves page opening", curvesOpening},
                {"curves page 24 h", curves24Hours},
+               {"curves page 7 days", curves7Days},
+               {"curves page 30 days", curves30Days},
                {"curves page 180 days", curves180Days}};
   for (bool silent : {false, true}) {
     for (const auto& c : cases) {

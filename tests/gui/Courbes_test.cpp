@@ -82,11 +82,13 @@ void layPlant(const TestSandbox& box) {
                 utc(kNow - 3 * 3600, "%d/%m/%Y;%H:%M:%S") + ";103;20000;19000;;\n");
 }
 
-// A plant's core (store and file service) at the test's clock.
+// A plant's core (store and file service) at the test's clock, commissioned on 1 February
+// 2026 with its leak alarms armed.
 struct CurvesPlant : CoreDevice {
   CurvesPlant()
       : CoreDevice("MOYENNE_REFERENCE=98.5\nALARME_NIVEAU_MINI_G=20000\n"
-                   "CONFIG_CHARGE_FLUIDE=150\nCONFIG_FLUID=R404A\nFLAG_ALARM=0\n") {
+                   "CONFIG_CHARGE_FLUIDE=150\nCONFIG_FLUID=R404A\nFLAG_ALARM=0\n"
+                   "FLAG_PREM_DEMARRAGE=1769904000\n") {
     testApplication();
     setenv("TZ", "UTC", 1);
     tzset();
@@ -187,12 +189,15 @@ TEST(Courbes, EachRangeIsReadUnderTheNoticeAndDrawnInTwoLanguages) {
         std::snprintf(figures, sizeof figures, "%.2f kg",
                       static_cast<double>(curve.maxKg) - curve.minKg);
       } else {
-        // The loss as a positive figure with its interval.
+        // The loss as a positive figure with its interval, with the decimals it needs.
         ASSERT_TRUE(curve.rateKnown);
         EXPECT_NEAR(curve.rateKgPerMonth, -1.5, curve.rateCi95KgPerMonth);
         EXPECT_LT(curve.rateCi95KgPerMonth, 0.5);
-        std::snprintf(figures, sizeof figures, "%.2f \u00b1 %.2f", -curve.rateKgPerMonth,
-                      curve.rateCi95KgPerMonth);
+        const int decimals = masscurve::intervalDecimals(curve.rateCi95KgPerMonth, 2, 3);
+        std::snprintf(figures, sizeof figures, "%.*f \u00b1 %.*f", decimals,
+                      -curve.rateKgPerMonth, decimals,
+                      masscurve::shownInterval(curve.rateCi95KgPerMonth, decimals));
+        EXPECT_EQ(rate(page).find("\u00b1 0.00 "), std::string::npos) << rate(page);
       }
       EXPECT_NE(rate(page).find(figures), std::string::npos) << rate(page);
       EXPECT_EQ(rate(page).find("---"), std::string::npos) << rate(page);
@@ -206,13 +211,17 @@ TEST(Courbes, EachRangeIsReadUnderTheNoticeAndDrawnInTwoLanguages) {
     if (std::string(code) == "fr") {
       EXPECT_EQ(text(page, "fgasChargeName"), "Charge R404A");
       EXPECT_EQ(text(page, "fgasCharge"), "150 kg × PRP 3922 = 588.3 t éq. CO₂");
+      EXPECT_EQ(text(page, "fgasLeakName"), "Fuite par an (180 j)");
       EXPECT_NE(leak.find(" t éq. CO₂"), std::string::npos) << leak;
-      EXPECT_EQ(text(page, "fgasCheck"), "tous les 6 mois");
+      EXPECT_EQ(text(page, "fgasCheck"), "tous les 6 mois (avec détection)");
+      EXPECT_EQ(text(page, "fgasDetection"), "en service");
     } else {
       EXPECT_EQ(button(page, "range7dButton")->text().toStdString(), "7 Tage");
       EXPECT_EQ(rate(page).rfind("Leckrate", 0), 0u) << rate(page);
       EXPECT_EQ(text(page, "fgasCharge"), "150 kg × GWP 3922 = 588.3 t CO₂-Äq.");
-      EXPECT_EQ(text(page, "fgasCheck"), "alle 6 Monate");
+      EXPECT_EQ(text(page, "fgasLeakName"), "Leckage pro Jahr (180 T.)");
+      EXPECT_EQ(text(page, "fgasCheck"), "alle 6 Monate (mit Leckerkennung)");
+      EXPECT_EQ(text(page, "fgasDetection"), "in Betrieb");
     }
   }
   ASSERT_TRUE(offGuiWorkEnded());
@@ -330,9 +339,17 @@ masscurve::Curve withFigures(bool known, double rate, double ci, int days = 7, f
   return curve;
 }
 
+// Days enough whose means follow no steady trend.
+masscurve::Curve unsteady() {
+  masscurve::Curve curve = withFigures(false, 0, 0, 30);
+  curve.dailyMeans = 30;
+  curve.rateUnsteady = true;
+  return curve;
+}
+
 // A falling mass reads as a positive leak, a rising one as a gain, a rate whose interval
-// holds 0 as no measurable trend (with the largest change it allows); over 24 hours, the
-// day's swing.
+// holds 0 as no measurable trend (with the largest change it allows); no rate, for too few
+// days or no steady trend; over 24 hours, the day's swing.
 TEST(Courbes, TheFigureNamesALossAGainOrNoTrend) {
   testApplication();
   masscurve::Curve none = withFigures(false, 0, 0, 1);
@@ -349,11 +366,20 @@ TEST(Courbes, TheFigureNamesALossAGainOrNoTrend) {
        "Gain de masse : 0.50 \u00b1 0.08 kg/mois (4.1 %/an)"},
       {"a loss, charge unknown", withFigures(true, -0.5, 0.08), 0,
        "Taux de fuite : 0.50 \u00b1 0.08 kg/mois (--- %/an)"},
+      // An interval under half a hundredth: the decimals it needs, never "± 0.00".
+      {"a loss of a narrow interval", withFigures(true, -0.5004, 0.0048), 150,
+       "Taux de fuite : 0.500 \u00b1 0.005 kg/mois (4.1 %/an)"},
+      {"a loss of an interval under the gram", withFigures(true, -0.5, 0.0001), 150,
+       "Taux de fuite : 0.500 \u00b1 0.001 kg/mois (4.1 %/an)"},
+      {"no trend within a few grams", withFigures(true, 0.001, 0.003), 150,
+       "Pas de tendance mesurable (moins de 0.004 kg/mois)"},
       {"an interval that holds 0", withFigures(true, -0.1, 0.3), 150,
        "Pas de tendance mesurable (moins de 0.40 kg/mois)"},
       {"a gain within its interval", withFigures(true, 0.3, 0.3), 150,
        "Pas de tendance mesurable (moins de 0.60 kg/mois)"},
       {"no rate", withFigures(false, 0, 0), 150, "Taux de fuite : --- (3 jours de mesures requis)"},
+      {"daily means without a steady trend", unsteady(), 150,
+       "Taux de fuite : --- (pas de tendance régulière)"},
       {"24 hours", withFigures(false, 0, 0, 1), 150,
        "\u00c9cart sur 24 h : 3.20 kg (92.10 \u00e0 95.30 kg)"},
       {"24 hours without a mass", none, 150, "\u00c9cart sur 24 h : --- kg"},
@@ -371,6 +397,7 @@ TEST(Courbes, TheFigureFitsThePanelInEveryLanguage) {
   const masscurve::Curve longest[] = {withFigures(true, -88.88, 8.88),
                                       withFigures(true, 88.88, 8.88),
                                       withFigures(true, -88.88, 88.88), withFigures(false, 0, 0),
+                                      unsteady(),
                                       withFigures(false, 0, 0, 1, 1888.88f, 1999.99f)};
   for (const char* code : kPanelLanguages) {
     SCOPED_TRACE(code);
@@ -460,7 +487,7 @@ std::string boxUnreadable(Panel& panel) {
 
 // The largest figures a plant gives (2000 kg of the blend of highest GWP, a leak of
 // thousands of kg a year) under a long customer mixture's name.
-fgas::Figures largest(int checkMonths) {
+fgas::Figures largest(int checkMonths, fgas::Detection detection) {
   fgas::Leak leak;
   leak.known = true;
   leak.kgPerYear = 1999.9;
@@ -470,7 +497,7 @@ fgas::Figures largest(int checkMonths) {
   gwp.known = true;
   gwp.value = 13396;
   gwp.fluorinated = true;
-  fgas::Figures f = fgas::figuresOf("NV-MELANGE-CLIENT-DE-TEST", gwp, 2000, leak);
+  fgas::Figures f = fgas::figuresOf("NV-MELANGE-CLIENT-DE-TEST", gwp, 2000, leak, detection);
   f.checkMonths = checkMonths;
   return f;
 }
@@ -486,8 +513,10 @@ TEST(FgasFigures, EveryUnknownShowsDashes) {
     SCOPED_TRACE(pass);
     EXPECT_EQ(text(box, "fgasChargeName"), "Charge");
     EXPECT_EQ(text(box, "fgasCharge"), "--- kg × PRP --- = --- t éq. CO₂");
+    EXPECT_EQ(text(box, "fgasLeakName"), "Fuite par an");
     EXPECT_EQ(text(box, "fgasLeak"), "---");
     EXPECT_EQ(text(box, "fgasCheck"), "---");
+    EXPECT_EQ(text(box, "fgasDetection"), "---");
     box.setFigures(fgas::Figures());
   }
   // A refrigerant without a GWP of the table, a leak known in kg only.
@@ -495,7 +524,7 @@ TEST(FgasFigures, EveryUnknownShowsDashes) {
   leak.known = true;
   leak.kgPerYear = 12.26;
   leak.ci95KgPerYear = 3.04;
-  box.setFigures(fgas::figuresOf("R22", fgas::gwpOf("R22"), 80, leak));
+  box.setFigures(fgas::figuresOf("R22", fgas::gwpOf("R22"), 80, leak, fgas::Detection::kInService));
   EXPECT_EQ(text(box, "fgasChargeName"), "Charge R22");
   EXPECT_EQ(text(box, "fgasCharge"), "80 kg × PRP --- = --- t éq. CO₂");
   EXPECT_EQ(text(box, "fgasLeak"), "12.3 ± 3.0 kg = --- t éq. CO₂");
@@ -504,13 +533,53 @@ TEST(FgasFigures, EveryUnknownShowsDashes) {
   EXPECT_EQ(boxUnreadable(panel), "");
   saveScreen(&panel.stack, "FgasFigures-unknown-fr");
   // No fluorinated gas: no check, whatever the charge.
-  box.setFigures(fgas::figuresOf("CO2", fgas::gwpOf("CO2"), 0, fgas::Leak()));
+  box.setFigures(
+      fgas::figuresOf("CO2", fgas::gwpOf("CO2"), 0, fgas::Leak(), fgas::Detection::kInService));
   EXPECT_EQ(text(box, "fgasCharge"), "--- kg × PRP 1 = --- t éq. CO₂");
   EXPECT_EQ(text(box, "fgasCheck"), "non requis");
 }
 
-// The longest figures, with each interval text, whole in every language; the pictures of
-// French, German and the language whose box is the widest.
+// The interval that applies and why: 120 kg of R1234ze checked by its kg, every 6 months
+// with the controller in service, every 3 without (not commissioned, or its leak alarms
+// off); a leak of 30 days named so, its interval with the digits it needs.
+TEST(FgasFigures, TheBoxSaysWhichIntervalApplies) {
+  testApplication();
+  Panel panel;
+  FgasFigures& box = panel.box();
+  fgas::Leak leak;
+  leak.known = true;
+  leak.kgPerYear = 6.083;
+  leak.ci95KgPerYear = 0.004;
+  leak.days = 30;
+  const struct {
+    fgas::Detection detection;
+    const char* check;
+    const char* detectionText;
+    const char* screen;
+  } cases[] = {
+      {fgas::Detection::kInService, "tous les 6 mois (avec détection)", "en service",
+       "FgasFigures-hfo-in-service-fr"},
+      {fgas::Detection::kNotCommissioned, "tous les 3 mois (sans détection)",
+       "non mise en service", "FgasFigures-hfo-not-commissioned-fr"},
+      {fgas::Detection::kAlarmsOff, "tous les 3 mois (sans détection)",
+       "alarmes de fuite coupées", "FgasFigures-hfo-alarms-off-fr"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.detectionText);
+    box.setFigures(fgas::figuresOf("R1234ZE", fgas::gwpOf("R1234ZE"), 120, leak, c.detection));
+    EXPECT_EQ(text(box, "fgasCharge"), "120 kg × PRP 7 = 0.84 t éq. CO₂");
+    EXPECT_EQ(text(box, "fgasLeakName"), "Fuite par an (30 j)");
+    EXPECT_EQ(text(box, "fgasLeak"), "6.083 ± 0.004 kg = 0.04 t éq. CO₂");
+    EXPECT_EQ(text(box, "fgasCheck"), c.check);
+    EXPECT_EQ(text(box, "fgasDetection"), c.detectionText);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxUnreadable(panel), "");
+    saveScreen(&panel.stack, c.screen);
+  }
+}
+
+// The longest figures, with each interval and detection text, whole in every language; a
+// picture of each language and of the one whose box is the widest.
 TEST(FgasFigures, TheLongestTextsAreWholeInEveryLanguage) {
   testApplication();
   std::string widest;
@@ -520,22 +589,28 @@ TEST(FgasFigures, TheLongestTextsAreWholeInEveryLanguage) {
     PanelLanguage language(code);
     ASSERT_TRUE(language.loaded);
     Panel panel;
-    for (int months : {24, fgas::kNoCheck}) {
-      panel.box().setFigures(largest(months));
-      QCoreApplication::processEvents();
-      EXPECT_EQ(boxUnreadable(panel), "") << months;
-      const int width = panel.box().sizeHint().width();
-      if (width > widestPx) {
-        widestPx = width;
-        widest = code;
+    for (fgas::Detection detection : {fgas::Detection::kInService,
+                                      fgas::Detection::kNotCommissioned,
+                                      fgas::Detection::kAlarmsOff}) {
+      for (int months : {12, fgas::kNoCheck}) {
+        panel.box().setFigures(largest(months, detection));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxUnreadable(panel), "") << months << " " << static_cast<int>(detection);
+        const int width = panel.box().sizeHint().width();
+        if (width > widestPx) {
+          widestPx = width;
+          widest = code;
+        }
       }
     }
-    if (std::string(code) == "fr" || std::string(code) == "de")
-      saveScreen(&panel.stack, std::string("FgasFigures-largest-") + code);
+    // Each language with the longest texts of the interval and of the detection.
+    panel.box().setFigures(largest(12, fgas::Detection::kNotCommissioned));
+    QCoreApplication::processEvents();
+    saveScreen(&panel.stack, std::string("FgasFigures-largest-") + code);
   }
   PanelLanguage language(widest.c_str());
   Panel panel;
-  panel.box().setFigures(largest(fgas::kNoCheck));
+  panel.box().setFigures(largest(fgas::kNoCheck, fgas::Detection::kAlarmsOff));
   QCoreApplication::processEvents();
   EXPECT_EQ(boxUnreadable(panel), "");
   saveScreen(&panel.stack, "FgasFigures-largest-widest-" + widest);

@@ -122,6 +122,37 @@ TEST_F(AnalysisTest, LearningNeedsMoreThanItsDaysOfLines) {
   EXPECT_EQ(thread->analyse_moy(), -2);
 }
 
+// The clock set back 5 hours: the hours written again take the place of their first lines
+// (a transient at 130 kg), which learning then no longer weighs; an hour stamped again a day
+// later or more is another hour.
+TEST_F(AnalysisTest, AnHourWrittenTwiceCountsForItsLaterLine) {
+  const time_t first = 1700000000;
+  MoyMsrGenerator before = MoyMsrGenerator(first).hours(3, 60, 500.0f, kLearning);
+  before.hours(163, 60, 100.0f, kLearning).hours(5, 60, 130.0f, kLearning);
+  const MoyMsrGenerator again = MoyMsrGenerator(first + 166 * 3600).hours(5, 60, 100.0f, kLearning);
+  box.write(kMeans, before.text() + again.text());
+  setCfgFloat(prockey::MOYENNE_REFERENCE, 0.0f);
+  setCfg(prockey::FLAG_ALARM, 1);
+  thread->noyau_.flag_alarme = 1;
+
+  std::string out = analyse();
+  EXPECT_NE(out.find("longeur du fichier = 171, indice_un = 171"), std::string::npos) << out;
+  EXPECT_FLOAT_EQ(cfgFloat(prockey::MOYENNE_REFERENCE), 100.0f);
+
+  // A clock that starts at the same date after each night's restart: the days' lines carry
+  // the same stamps a day apart, each a real hour, all weighed.
+  std::string sameDays;
+  for (int day = 0; day < 8; ++day)
+    sameDays += MoyMsrGenerator(first).hours(24, 60, day == 7 ? 110.0f : 100.0f, kLearning).text();
+  box.write(kMeans, sameDays);
+  setCfgFloat(prockey::MOYENNE_REFERENCE, 0.0f);
+  setCfg(prockey::FLAG_ALARM, 1);
+  thread->noyau_.flag_alarme = 1;
+  out = analyse();
+  EXPECT_NE(out.find("longeur du fichier = 192, indice_un = 192"), std::string::npos) << out;
+  EXPECT_NEAR(cfgFloat(prockey::MOYENNE_REFERENCE), (6 * 100.0f + 110.0f) / 7, 1e-3);
+}
+
 TEST_F(AnalysisTest, ThreeDaySlopeAgainstItsThreshold) {
   struct Case {
     const char* what;
@@ -480,7 +511,8 @@ TEST_F(AnalysisTest, MeanMassesNoReceiverHoldsAreLeftOut) {
     setCfg(prockey::CONFIG_TANK_NUMBER, c.horizontalPair ? 2 : 1);
     MoyMsrGenerator g = MoyMsrGenerator().hours(171, 60, kReference, kLearning);
     for (int i = 0; i < 72; ++i) {
-      std::string line = MoyMsrGenerator::line(1700000000, 60, kReference, kWatch);
+      // The hours that follow the learning lines'.
+      std::string line = MoyMsrGenerator::line(1700000000 + (171 + i) * 3600, 60, kReference, kWatch);
       line.replace(line.find(";172.96;") + 1, 6, c.massText(i));
       g.raw(line);
     }
@@ -534,9 +566,11 @@ TEST_F(AnalysisTest, ReceiversConfiguredSmallerThanThePlantsHistoryStillDetect) 
     setCfg(prockey::CONFIG_HEIGHT, 1500);
     setCfg(prockey::CONFIG_TANK_NUMBER, 1);
     MoyMsrGenerator g;
-    auto addLines = [&](int count, int marker) {
+    // `count` lines of the hours after the `after` first.
+    auto addLines = [&](int count, int marker, int after) {
       for (int i = 0; i < count; ++i) {
-        std::string line = MoyMsrGenerator::line(1700000000, 60, kReference, marker);
+        std::string line =
+            MoyMsrGenerator::line(1700000000 + (after + i) * 3600, 60, kReference, marker);
         line.replace(line.find(";172.96;") + 1, 6, c.mass(i));
         g.raw(line);
       }
@@ -545,11 +579,11 @@ TEST_F(AnalysisTest, ReceiversConfiguredSmallerThanThePlantsHistoryStillDetect) 
       setCfgFloat(prockey::MOYENNE_REFERENCE, 0.0f);
       setCfg(prockey::FLAG_ALARM, 1);
       thread->noyau_.flag_alarme = 1;
-      addLines(171, kLearning);
+      addLines(171, kLearning, 0);
     } else {
       watching(kReference);
       g.hours(171, 60, kReference, kLearning);
-      addLines(72, kWatch);
+      addLines(72, kWatch, 171);
     }
     writeMeans(g);
     const std::string out = analyse();

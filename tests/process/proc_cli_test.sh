@@ -94,20 +94,25 @@ fi
 
 # A reference of 172.96 kg learned on the scripted card's mass, commissioned 30 days before
 # $start, and a means file of 171 learning lines and four days of watch lines at that
-# mass, the last 24 lines with $1 records of a mean mass of $2 kg. Then 24 hours of the
-# device's own hourly work, with the further arguments to "proc run".
+# mass, the last 24 lines with $1 records of a mean mass of $2 kg, one an hour up to $start
+# as the device stamps them. Then 24 hours of the device's own hourly work, with the
+# further arguments to "proc run".
 learned_plant_day() {
   start="2026-03-05 00:10:00"
   "$cli" cfg set 0 $(($(date -d "$start" +%s) - 30 * 86400)) > /dev/null
   "$cli" cfg set 17 172.96 > /dev/null
   "$cli" cfg set 13 0 > /dev/null
   means=$ORV_ROOT/home/ORV/moy.msr
-  local i marker records mass
+  local i marker records mass pass hour
   for i in $(seq 267); do
     marker=$([ "$i" -le 171 ] && echo 1 || echo 0)
     records=60 mass=172.96
     [ "$i" -gt 243 ] && records=$1 mass=$2
-    echo "01/03/2026;01;$records;$mass;172.96;-1.00;0.00;-5.00;0.00;20.00;20.00;25.00;$marker;0.00;0;0;1;"
+    # Written at hh:59:30, stamped with its date and the hour it closes.
+    pass=$(($(date -d "$start" +%s) - 600 - (267 - i) * 3600 - 30))
+    hour=$(((10#$(date -d "@$pass" +%H) + 1) % 24))
+    printf '%s;%02d;%s;%s;172.96;-1.00;0.00;-5.00;0.00;20.00;20.00;25.00;%s;0.00;0;0;1;\n' \
+      "$(date -d "@$pass" +%d/%m/%Y)" "$hour" "$records" "$mass" "$marker"
   done > "$means"
   shift 2
   out=$(ORV_CLOCK_START="$start" "$cli" proc run --passes 290 --scripted --fast "$@" \

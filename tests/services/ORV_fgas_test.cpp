@@ -1,9 +1,12 @@
 // The refrigerant in CO2 equivalent: the GWP of pure substances and blends, customer
-// mixtures from their components, the leak-check interval at each bound, the charge and the
-// leak a year in t CO2e with their unknowns, and the leak a year from a generated means file
-// as "orvcore-cli fgas" prints it.
+// mixtures from their components, the leak-check interval at each bound (by t CO2e for the
+// gases of Annex I, by kg for those of Annex II section 1, longer only with the controller in
+// service as the leak detection system), the charge and the leak a year in t CO2e with their
+// unknowns, and the leak a year from a generated means file (a recent leak taken from the
+// 30 days) as "orvcore-cli fgas" prints it, writing no file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +24,8 @@ namespace {
 // 31 March 2026, 00:10 UTC: the last hourly line closes at midnight.
 constexpr time_t kNow = 1774915800;
 const char kClockEnv[] = "TZ=UTC ORV_CLOCK_START='2026-03-31 00:10:00'";
+// Commissioned on 1 February 2026, the leak alarms armed as by default.
+const char kCommissioned[] = "FLAG_PREM_DEMARRAGE=1769904000\n";
 
 // The means line of the hour that closes at `closes` (UTC), as the processing thread writes it.
 std::string meansLine(time_t closes, double massKg) {
@@ -92,6 +97,7 @@ TEST(Fgas, GwpOfPureSubstancesAndBlends) {
       {"R448A", 1387, true}, {"R449A", 1397, true}, {"R407A", 2107, true}, {"R407F", 1825, true},
       {"R422D", 2729, true}, {"R452A", 2140, true}, {"R513A", 631, true}, {"R417A", 2346, true},
       {"R508B", 13396, true}, {"R454B", 466, true}, {"R450A", 605, true}, {"R436A", 3, false},
+      {"R417B", 3026, true},  // 79.0/18.25/2.75 of R125, R134a and butane
       // The list's entry as the wizard shows it names the same refrigerant.
       {"R404A (HP62/FX70)", 3922, true}, {"R407F (Genetron/Performax)", 1825, true},
       // An HCFC, blends holding an HCFC or a CFC, names the table does not hold.
@@ -106,6 +112,21 @@ TEST(Fgas, GwpOfPureSubstancesAndBlends) {
       EXPECT_EQ(gwp.value, c.gwp);
     }
     EXPECT_EQ(gwp.fluorinated, c.fluorinated);
+  }
+  // What the charge is weighed in for the leak checks.
+  const struct {
+    const char* refrigerant;
+    fgas::CheckBasis basis;
+  } bases[] = {
+      {"R404A", fgas::CheckBasis::kCo2e},  {"R1234ZE", fgas::CheckBasis::kKg},
+      {"R1234YF", fgas::CheckBasis::kKg},  {"R1233ZD", fgas::CheckBasis::kKg},
+      {"R450A", fgas::CheckBasis::kCo2e},  // an HFO blend holding R134a
+      {"R513A", fgas::CheckBasis::kCo2e},  {"CO2", fgas::CheckBasis::kNone},
+      {"R290", fgas::CheckBasis::kNone},   {"R22", fgas::CheckBasis::kUnknown},
+  };
+  for (const auto& b : bases) {
+    SCOPED_TRACE(b.refrigerant);
+    EXPECT_EQ(fgas::checkBasisOf(fgas::gwpOf(b.refrigerant)), b.basis);
   }
 }
 
@@ -143,20 +164,43 @@ TEST(Fgas, CustomerMixturesFromTheirComponents) {
   TestSandbox box;
   box.write("/home/ORV/fluides.norvale",
             "NV-A R32|R125 0.3|0.7\nNV-AB R22|R125 0.5|0.5\nNV-A R32|R125 0.5|0.5\n");
-  EXPECT_EQ(fgas::readFigures("NV-A", 10, kNow, masscurve::Plant()).gwp.value, 2088);
-  EXPECT_FALSE(fgas::readFigures("NV-AB", 10, kNow, masscurve::Plant()).gwp.known);
-  EXPECT_FALSE(fgas::readFigures("NV-B", 10, kNow, masscurve::Plant()).gwp.known);
+  auto figures = [](const char* name) {
+    return fgas::readFigures(name, 10, kNow, masscurve::Plant(), fgas::Detection::kInService);
+  };
+  EXPECT_EQ(figures("NV-A").gwp.value, 2088);
+  EXPECT_FALSE(figures("NV-AB").gwp.known);
+  EXPECT_FALSE(figures("NV-B").gwp.known);
 }
 
+// Annex I by t CO2e, Annex II section 1 by kg; each interval doubled with a leak detection
+// system in service.
 TEST(Fgas, LeakCheckIntervalAtEachBound) {
   const struct {
-    double tCo2e;
-    int months;
-  } cases[] = {{0.0, fgas::kNoCheck}, {4.999, fgas::kNoCheck}, {5.0, 24},   {49.999, 24},
-               {50.0, 12},            {499.999, 12},           {500.0, 6}, {12000.0, 6}};
+    fgas::CheckBasis basis;
+    double amount;
+    int months, withDetection;
+  } cases[] = {
+      {fgas::CheckBasis::kCo2e, 0.0, fgas::kNoCheck, fgas::kNoCheck},
+      {fgas::CheckBasis::kCo2e, 4.999, fgas::kNoCheck, fgas::kNoCheck},
+      {fgas::CheckBasis::kCo2e, 5.0, 12, 24},
+      {fgas::CheckBasis::kCo2e, 49.999, 12, 24},
+      {fgas::CheckBasis::kCo2e, 50.0, 6, 12},
+      {fgas::CheckBasis::kCo2e, 499.999, 6, 12},
+      {fgas::CheckBasis::kCo2e, 500.0, 3, 6},
+      {fgas::CheckBasis::kCo2e, 12000.0, 3, 6},
+      {fgas::CheckBasis::kKg, 0.999, fgas::kNoCheck, fgas::kNoCheck},
+      {fgas::CheckBasis::kKg, 1.0, 12, 24},
+      {fgas::CheckBasis::kKg, 9.999, 12, 24},
+      {fgas::CheckBasis::kKg, 10.0, 6, 12},
+      {fgas::CheckBasis::kKg, 99.999, 6, 12},
+      {fgas::CheckBasis::kKg, 100.0, 3, 6},
+      {fgas::CheckBasis::kKg, 5000.0, 3, 6},
+      {fgas::CheckBasis::kNone, 5000.0, fgas::kNoCheck, fgas::kNoCheck},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.tCo2e);
-    EXPECT_EQ(fgas::leakCheckMonths(c.tCo2e), c.months);
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.basis)) + " " + std::to_string(c.amount));
+    EXPECT_EQ(fgas::leakCheckMonths(c.basis, c.amount, false), c.months);
+    EXPECT_EQ(fgas::leakCheckMonths(c.basis, c.amount, true), c.withDetection);
   }
 }
 
@@ -171,22 +215,34 @@ TEST(Fgas, ChargeAndLeakInCo2Equivalent) {
     bool leakKnown;
     double chargeT;  // < 0: unknown
     double leakT;    // < 0: unknown
+    fgas::Detection detection;
     int months;
   } cases[] = {
-      {"R404A", 150, true, 588.3, 39.22, 6},
-      {"R404A", 127, true, 498.094, 39.22, 12},
-      {"R134A", 35, true, 50.05, 14.3, 12},
-      {"R32", 7, false, 4.725, -1, fgas::kNoCheck},
-      {"R404A", 0, true, -1, 39.22, fgas::kCheckUnknown},  // charge not entered
-      {"R22", 150, true, -1, -1, fgas::kCheckUnknown},      // no GWP of the table
-      {"CO2", 800, true, 0.8, 0.01, fgas::kNoCheck},       // no fluorinated gas...
-      {"CO2", 0, true, -1, 0.01, fgas::kNoCheck},          // ...whatever its charge
-      {"R1234YF", 2000, true, 8.0, 0.04, fgas::kNoCheck},  // Annex II only
+      {"R404A", 150, true, 588.3, 39.22, fgas::Detection::kInService, 6},
+      {"R404A", 150, true, 588.3, 39.22, fgas::Detection::kNotCommissioned, 3},
+      {"R404A", 150, true, 588.3, 39.22, fgas::Detection::kAlarmsOff, 3},
+      {"R404A", 150, true, 588.3, 39.22, fgas::Detection::kUnknown, 3},  // not read: no system
+      {"R404A", 127, true, 498.094, 39.22, fgas::Detection::kInService, 12},
+      {"R134A", 35, true, 50.05, 14.3, fgas::Detection::kInService, 12},
+      {"R32", 7, false, 4.725, -1, fgas::Detection::kInService, fgas::kNoCheck},
+      // charge not entered
+      {"R404A", 0, true, -1, 39.22, fgas::Detection::kInService, fgas::kCheckUnknown},
+      // no GWP of the table
+      {"R22", 150, true, -1, -1, fgas::Detection::kInService, fgas::kCheckUnknown},
+      // no fluorinated gas, whatever its charge
+      {"CO2", 800, true, 0.8, 0.01, fgas::Detection::kNotCommissioned, fgas::kNoCheck},
+      {"CO2", 0, true, -1, 0.01, fgas::Detection::kInService, fgas::kNoCheck},
+      // Annex II section 1 only: by the charge in kg, far below 5 t CO2e
+      {"R1234YF", 2000, true, 8.0, 0.04, fgas::Detection::kInService, 6},
+      {"R1234YF", 2000, true, 8.0, 0.04, fgas::Detection::kAlarmsOff, 3},
+      {"R1234ZE", 12, false, 0.084, -1, fgas::Detection::kInService, 12},
+      {"R1234ZE", 0, false, -1, -1, fgas::Detection::kInService, fgas::kCheckUnknown},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.refrigerant) + " " + std::to_string(c.chargeKg));
+    SCOPED_TRACE(std::string(c.refrigerant) + " " + std::to_string(c.chargeKg) + " " +
+                 std::to_string(static_cast<int>(c.detection)));
     const fgas::Figures f = fgas::figuresOf(c.refrigerant, fgas::gwpOf(c.refrigerant), c.chargeKg,
-                                            c.leakKnown ? leak : fgas::Leak());
+                                            c.leakKnown ? leak : fgas::Leak(), c.detection);
     EXPECT_EQ(f.refrigerant, c.refrigerant);
     EXPECT_EQ(f.chargeKnown, c.chargeKg > 0);
     EXPECT_EQ(f.chargeCo2eKnown, c.chargeT >= 0);
@@ -199,6 +255,7 @@ TEST(Fgas, ChargeAndLeakInCo2Equivalent) {
       EXPECT_NEAR(f.leakCi95TCo2ePerYear, c.leakT / 5.0, 1e-9);
     }
     EXPECT_EQ(f.checkMonths, c.months);
+    EXPECT_EQ(f.detection, c.detection);
   }
 }
 
@@ -238,7 +295,7 @@ TEST(Fgas, LeakAYearFromAGeneratedMeansFile) {
   const double kLossKgPerMonth = 3.0;
   const double trueKgPerYear = kLossKgPerMonth * 365.0 / 30.0;
   {
-    Plant plant("CONFIG_FLUID=R404A\nCONFIG_CHARGE_FLUIDE=150\n");
+    Plant plant(std::string("CONFIG_FLUID=R404A\nCONFIG_CHARGE_FLUIDE=150\n") + kCommissioned);
     plant.box.write("/home/ORV/moy.msr", meansFile(90 * 24, [&](double daysBefore) {
                       return 140.0 + kLossKgPerMonth / 30.0 * daysBefore + noise(daysBefore);
                     }));
@@ -259,6 +316,7 @@ TEST(Fgas, LeakAYearFromAGeneratedMeansFile) {
     EXPECT_NEAR(std::atof(out["leak_kg_year"].c_str()), leak.kgPerYear, 0.006);
     EXPECT_NEAR(std::atof(out["leak_t_co2e_year"].c_str()), leak.kgPerYear * 3.922, 0.006);
     EXPECT_EQ(out["leak_check_months"], "6");
+    EXPECT_EQ(out["leak_range_days"], "180");
   }
   const struct {
     const char* name;
@@ -284,7 +342,7 @@ TEST(Fgas, LeakAYearFromAGeneratedMeansFile) {
 }
 
 // Unknown where it is: a charge not entered, a refrigerant without a GWP of the table, no
-// means file; no check for a refrigerant without a fluorinated gas.
+// means file; no check for a refrigerant without a gas of the annexes.
 TEST(Fgas, CommandLineSaysUnknownWhereItIs) {
   const struct {
     const char* config;
@@ -297,12 +355,14 @@ TEST(Fgas, CommandLineSaysUnknownWhereItIs) {
       {"CONFIG_FLUID=R22\nCONFIG_CHARGE_FLUIDE=80\n",
        {{"refrigerant", "R22"}, {"gwp", "unknown"}, {"charge_kg", "80"},
         {"charge_t_co2e", "unknown"}, {"leak_check_months", "unknown"}}},
+      // An HCFO: checked by its kg, the shorter interval as the plant is not commissioned.
       {"CONFIG_FLUID=R1233ZD\nCONFIG_CHARGE_FLUIDE=100\n",
-       {{"gwp", "4.5"}, {"charge_t_co2e", "0.45"}, {"leak_check_months", "none"}}},
+       {{"gwp", "4.5"}, {"charge_t_co2e", "0.45"}, {"leak_check_months", "3"},
+        {"leak_check_by", "kg"}, {"leak_detection", "not_commissioned"}}},
       {"CONFIG_FLUID=CO2\nCONFIG_CHARGE_FLUIDE=0\n",
        {{"refrigerant", "CO2"}, {"gwp", "1"}, {"leak_check_months", "none"}}},
-      {"CONFIG_FLUID=R134A\nCONFIG_CHARGE_FLUIDE=4\n",
-       {{"charge_t_co2e", "5.72"}, {"leak_check_months", "24"}}},
+      {"CONFIG_FLUID=R134A\nCONFIG_CHARGE_FLUIDE=4\nFLAG_PREM_DEMARRAGE=1769904000\n",
+       {{"charge_t_co2e", "5.72"}, {"leak_check_months", "24"}, {"leak_range_days", "unknown"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.config);
@@ -312,4 +372,101 @@ TEST(Fgas, CommandLineSaysUnknownWhereItIs) {
   }
   Plant plant("");
   EXPECT_EQ(plant.box.cli("fgas extra").status, 2);
+}
+
+// A leak that began 30 days ago on a plant flat for 150 days: the 180 days' fit dilutes it
+// (a few kg a year), the 30 days' rate lies wholly below it and is the leak a year, about
+// 73 kg; the command names the range.
+TEST(Fgas, ARecentLeakIsTheLeakAYear) {
+  const double kLossKgPerMonth = 6.0;
+  Plant plant(std::string("CONFIG_FLUID=R404A\nCONFIG_CHARGE_FLUIDE=150\n") + kCommissioned);
+  plant.box.write("/home/ORV/moy.msr", meansFile(180 * 24, [&](double daysBefore) {
+                    const double leaking = std::max(30.0 - daysBefore, 0.0);
+                    return 140.0 - kLossKgPerMonth / 30.0 * leaking + noise(daysBefore);
+                  }));
+  setenv("TZ", "UTC", 1);
+  tzset();
+  const masscurve::Curve longest = masscurve::readCurve(180, kNow, 1);
+  ASSERT_TRUE(longest.rateKnown);
+  EXPECT_GT(longest.rateKgPerMonth, -2.0);  // diluted
+  const fgas::Leak leak = fgas::readLeak(kNow, masscurve::Plant());
+  ASSERT_TRUE(leak.known);
+  EXPECT_EQ(leak.days, 30);
+  EXPECT_NEAR(leak.kgPerYear, kLossKgPerMonth * 365.0 / 30.0, 3.0);
+  auto out = plant.fgas();
+  EXPECT_EQ(out["leak_range_days"], "30");
+  EXPECT_NEAR(std::atof(out["leak_kg_year"].c_str()), leak.kgPerYear, 0.01);
+
+  // A steady loss: the 30 days' interval meets the 180 days', which decide.
+  plant.box.write("/home/ORV/moy.msr", meansFile(180 * 24, [&](double daysBefore) {
+                    return 140.0 + 1.0 / 30.0 * daysBefore + noise(daysBefore);
+                  }));
+  EXPECT_EQ(fgas::readLeak(kNow, masscurve::Plant()).days, 180);
+}
+
+// The interval that applies, and what it is counted in: an HFO plant by its kg at each
+// bound, a blend holding an HFC by its t CO2e; the longer intervals only while the controller
+// is commissioned with its 3-day and long-period leak alarms armed.
+TEST(Fgas, CommandLineGivesTheCheckIntervalThatApplies) {
+  const std::string armed = kCommissioned;
+  const struct {
+    std::string config;
+    const char* months;
+    const char* by;
+    const char* detection;
+  } cases[] = {
+      {"CONFIG_FLUID=R1234ZE\nCONFIG_CHARGE_FLUIDE=100\n" + armed, "6", "kg", "in_service"},
+      {"CONFIG_FLUID=R1234ZE\nCONFIG_CHARGE_FLUIDE=99\n" + armed, "12", "kg", "in_service"},
+      {"CONFIG_FLUID=R1234ZE\nCONFIG_CHARGE_FLUIDE=10\n" + armed, "12", "kg", "in_service"},
+      {"CONFIG_FLUID=R1234ZE\nCONFIG_CHARGE_FLUIDE=9\n" + armed, "24", "kg", "in_service"},
+      {"CONFIG_FLUID=R1234YF\nCONFIG_CHARGE_FLUIDE=1\n" + armed, "24", "kg", "in_service"},
+      {"CONFIG_FLUID=R1234ZE\nCONFIG_CHARGE_FLUIDE=100\n", "3", "kg", "not_commissioned"},
+      {"CONFIG_FLUID=R1234ZE\nCONFIG_CHARGE_FLUIDE=9\n", "12", "kg", "not_commissioned"},
+      {"CONFIG_FLUID=R1234ZE\nCONFIG_CHARGE_FLUIDE=100\nSTAT3J_CHECK=0\n" + armed, "3", "kg",
+       "alarms_off"},
+      {"CONFIG_FLUID=R1233ZD\nCONFIG_CHARGE_FLUIDE=50\nSTATLP_CHECK=0\n" + armed, "6", "kg",
+       "alarms_off"},
+      {"CONFIG_FLUID=R450A\nCONFIG_CHARGE_FLUIDE=100\n" + armed, "12", "t_co2e", "in_service"},
+      {"CONFIG_FLUID=R404A\nCONFIG_CHARGE_FLUIDE=150\n", "3", "t_co2e", "not_commissioned"},
+      {"CONFIG_FLUID=CO2\nCONFIG_CHARGE_FLUIDE=800\n" + armed, "none", "none", "in_service"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.config);
+    Plant plant(c.config);
+    auto out = plant.fgas();
+    EXPECT_EQ(out["leak_check_months"], c.months);
+    EXPECT_EQ(out["leak_check_by"], c.by);
+    EXPECT_EQ(out["leak_detection"], c.detection);
+  }
+}
+
+// "fgas" and "curves", read-only, write nothing: no config.conf where there is none, an
+// older or CO2 plant's file left as it is; their stdout holds their "key=value" lines only.
+TEST(Fgas, ReadOnlyCommandsWriteNothingAndPrintOnlyTheirLines) {
+  const std::string co2 = "[General]\nCONFIG_FLUID=CO2\nCONFIG_CHARGE_FLUIDE=300\n";
+  for (const char* config : {"", "co2"}) {
+    SCOPED_TRACE(config);
+    TestSandbox box;
+    if (*config) box.write("/home/ORV/config.conf", co2);
+    for (const char* command : {"fgas", "curves 7", "curves 1"}) {
+      SCOPED_TRACE(command);
+      const auto r =
+          box.run(std::string(kClockEnv) + " '" + testCli() + "' " + command + " 2>/dev/null");
+      EXPECT_EQ(r.status, 0);
+      std::istringstream lines(r.out);
+      int count = 0;
+      for (std::string line; std::getline(lines, line); ++count) {
+        const size_t eq = line.find('=');
+        const bool keyValue =
+            eq != std::string::npos && eq > 0 &&
+            line.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == eq;
+        EXPECT_TRUE(keyValue) << line;
+      }
+      EXPECT_GE(count, 4) << r.out;
+      if (*config)
+        EXPECT_EQ(box.read("/home/ORV/config.conf"), co2);
+      else
+        EXPECT_FALSE(box.exists("/home/ORV/config.conf"));
+    }
+  }
 }

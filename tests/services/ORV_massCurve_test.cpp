@@ -2,7 +2,9 @@
 // thread writes them (hourly means closing at hh:59:30, day lines about every 5 s) with
 // the damage a plant's flash collects: markers, hours of 0 records, torn and foreign lines,
 // masses in forms the writers never write, lines stamped twice or after the clock was set
-// back, a line of any length, a FIFO in a file's place.
+// back (the later line wins), a line of any length, a FIFO in a file's place; and the rate
+// of a plant whose mass swings over each day, at any minute of the hour, through a stop and
+// with hours of few records.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -11,9 +13,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "ORV_MeansFile.h"
 #include "ORV_massCurve.h"
 #include "orv_test_sandbox.h"
 #include "time_bounds.h"
@@ -471,8 +475,9 @@ TEST_F(CurveTest, AnEmptiedReceiverIsAReading) {
 
 // The day file on the RAM disk goes on from its hourly copy on the flash: its lines after
 // the copy's are taken by position, whatever their stamps (the clock set back), unless it
-// began anew; a second or an hour stamped twice counts once; a line longer than a record
-// can be is passed over (but counted in place); a FIFO in a file's place holds no reader.
+// began anew; a second or an hour stamped twice counts once, for its later line, and the
+// last mass is the newest line's; a line longer than a record can be is passed over (but
+// counted in place); a FIFO in a file's place holds no reader.
 TEST_F(CurveTest, InputThatIsNotWhatTheWritersWrite) {
   const time_t ten = kNow - 600 - 14 * 3600;  // 30/03 10:00
   auto lines = [](time_t from, time_t to, const char* mass) {
@@ -492,9 +497,9 @@ TEST_F(CurveTest, InputThatIsNotWhatTheWritersWrite) {
     int points;
     float lastKg;
   } cases[] = {
-      // Set back at 10:30 to 09:00: the lines of 09:00 to 09:10 follow the copy's.
+      // Set back at 10:30 to 09:00: the lines of 09:00 to 09:10 follow the copy's, the newest.
       {"the clock set back an hour", copy, copy + lines(ten - 3600, ten - 3000, "70.00"), 361 + 121,
-       75.0f},
+       70.0f},
       // Set back at 10:30 to 10:20: 10:20 to 10:30 come twice and count once.
       {"the clock set back 10 minutes", copy, copy + lines(ten + 1200, ten + 2400, "70.00"),
        361 + 120, 70.0f},
@@ -541,4 +546,215 @@ TEST_F(CurveTest, InputThatIsNotWhatTheWritersWrite) {
                               std::to_string(timeBound(30)) + " '" + testCli() + "' ";
   EXPECT_NE(sandbox.run(bounded + "curves 7 2>&1").out.find("points=0\n"), std::string::npos);
   EXPECT_NE(sandbox.run(bounded + "curves 1 2>&1").out.find("points=361\n"), std::string::npos);
+}
+
+namespace {
+
+// Hourly means of a plant whose mass swings ±3 kg over each day around a loss of
+// `leakKgPerMonth` from 100 kg, with up to ±0.1 kg of noise, over the 40 days of hours that
+// close up to `lastClose`. `records(closes)` gives an hour's count ("" leaves it unwritten),
+// `offsetKg(closes)` what is added to its mass (NaN: the invalid marker 999.00 instead).
+std::string swingingMeans(double leakKgPerMonth, time_t lastClose,
+                          const std::function<std::string(time_t)>& records = nullptr,
+                          const std::function<double(time_t)>& offsetKg = nullptr) {
+  std::string file;
+  unsigned seed = 7;
+  for (time_t closes = lastClose - 40 * 86400 + 3600; closes <= lastClose; closes += 3600) {
+    const double days = static_cast<double>(closes - kNow) / 86400.0;
+    const int hour = static_cast<int>((closes - 1800) % 86400 / 3600);
+    seed = seed * 1103515245u + 12345u;
+    const double noise = ((seed >> 16) % 201) / 1000.0 - 0.1;
+    double mass = 100.0 + leakKgPerMonth / 30.0 * days + 3.0 * std::sin(2.0 * M_PI * hour / 24.0) +
+                  noise;
+    if (offsetKg) mass += offsetKg(closes);
+    const std::string count = records ? records(closes) : "720";
+    if (!count.empty()) file += meansLine(closes, count, std::isnan(mass) ? "999.00" : kg(mass));
+  }
+  return file;
+}
+
+}  // namespace
+
+// The days of the rate are counted back from the last closed hour: at hh:10 and at hh:50 the
+// file is the same and so is the rate, to the last digit, at every hour of the day; and it is
+// the real loss within its interval.
+TEST_F(CurveTest, TheRateReadsTheSameAtEveryMinuteOfTheHour) {
+  for (int hour : {3, 9, 15, 21}) {
+    const time_t lastClose = kNow - 600 + hour * 3600;  // 31/03 hh:00
+    box.write(kMeans, swingingMeans(-0.5, lastClose));
+    for (int days : {7, 30}) {
+      SCOPED_TRACE(std::to_string(hour) + " h, " + std::to_string(days) + " days");
+      const masscurve::Curve early = masscurve::readCurve(days, lastClose + 600, kColumns);
+      const masscurve::Curve late = masscurve::readCurve(days, lastClose + 3000, kColumns);
+      ASSERT_TRUE(early.rateKnown);
+      ASSERT_TRUE(late.rateKnown);
+      EXPECT_EQ(early.rateEnd, lastClose);
+      EXPECT_EQ(late.rateEnd, lastClose);
+      EXPECT_EQ(early.dailyMeans, days);
+      EXPECT_DOUBLE_EQ(early.rateKgPerMonth, late.rateKgPerMonth);
+      EXPECT_DOUBLE_EQ(early.rateCi95KgPerMonth, late.rateCi95KgPerMonth);
+      EXPECT_NEAR(early.rateKgPerMonth, -0.5, early.rateCi95KgPerMonth);
+      EXPECT_LT(early.rateCi95KgPerMonth, days == 7 ? 0.5 : 0.15);
+    }
+  }
+}
+
+// A 3-hour afternoon stop two days ago leaves its day 21 valid hours without their share of
+// the swing: the daily profile makes up for it, and the 7-day rate moves by less than its
+// interval, which still holds the real loss.
+TEST_F(CurveTest, AThreeHourStopMovesTheRateByLessThanItsInterval) {
+  const time_t lastClose = kNow - 600 + 18 * 3600;  // 31/03 18:00
+  const time_t stopFrom = lastClose - 2 * 86400 - 5 * 3600;  // 29/03 13:00
+  auto stopped = [stopFrom](time_t closes) {
+    return closes > stopFrom && closes <= stopFrom + 3 * 3600;
+  };
+  for (const char* how : {"not written", "0 records", "no valid mass"}) {
+    SCOPED_TRACE(how);
+    box.write(kMeans, swingingMeans(-0.5, lastClose));
+    const masscurve::Curve running = masscurve::readCurve(7, lastClose + 600, kColumns);
+    const std::string what = how;
+    box.write(kMeans, swingingMeans(
+                          -0.5, lastClose,
+                          [&](time_t closes) {
+                            if (!stopped(closes)) return std::string("720");
+                            return what == "not written" ? std::string() : what == "0 records"
+                                                                             ? std::string("0")
+                                                                             : std::string("720");
+                          },
+                          [&](time_t closes) {
+                            return what == "no valid mass" && stopped(closes) ? std::nan("") : 0.0;
+                          }));
+    const masscurve::Curve stop = masscurve::readCurve(7, lastClose + 600, kColumns);
+    ASSERT_TRUE(running.rateKnown);
+    ASSERT_TRUE(stop.rateKnown);
+    EXPECT_EQ(stop.dailyMeans, 7);
+    EXPECT_LT(std::fabs(stop.rateKgPerMonth - running.rateKgPerMonth),
+              std::min(stop.rateCi95KgPerMonth, running.rateCi95KgPerMonth))
+        << running.rateKgPerMonth << " " << stop.rateKgPerMonth;
+    EXPECT_NEAR(stop.rateKgPerMonth, -0.5, stop.rateCi95KgPerMonth);
+  }
+}
+
+// An hour weighs by its records: the first hour after each of the last three restarts (a few
+// records, the column still settling 8 kg high) hardly moves the rate, which it would drag by
+// kilograms a month counted as a whole hour.
+TEST_F(CurveTest, HoursWeighByTheirRecords) {
+  const time_t lastClose = kNow - 600 + 12 * 3600;  // 31/03 12:00
+  auto settling = [lastClose](time_t closes) {
+    for (int day = 0; day < 3; ++day)
+      if (closes == lastClose - day * 86400 - (3 + 5 * day) * 3600) return true;
+    return false;
+  };
+  box.write(kMeans, swingingMeans(
+                        -0.5, lastClose,
+                        [&](time_t closes) { return std::string(settling(closes) ? "6" : "720"); },
+                        [&](time_t closes) { return settling(closes) ? 8.0 : 0.0; }));
+  const masscurve::Curve curve = masscurve::readCurve(7, lastClose + 600, kColumns);
+  ASSERT_TRUE(curve.rateKnown);
+  EXPECT_NEAR(curve.rateKgPerMonth, -0.5, curve.rateCi95KgPerMonth);
+  EXPECT_NEAR(curve.rateKgPerMonth, -0.5, 0.15);
+}
+
+// The clock set back: the lines written after it are the newest, whatever their stamps.
+// Today's file at 50.00 kg up to 22:00, the clock set back to 21:00, 40 minutes at 40.00 kg:
+// at 21:40 the curve holds the 40.00 kg lines in place of the older ones of the same
+// seconds, and its last mass is 40.00. In the means, an hour written twice holds its later
+// line for the curve, its rate and the analyses alike.
+TEST_F(CurveTest, AfterTheClockIsSetBackTheNewestLineWins) {
+  const time_t midnight = kNow - 600;  // 31/03 00:00
+  std::string day;
+  for (time_t t = midnight; t < midnight + 22 * 3600; t += 5) day += dayLine(t, "50.00");
+  for (time_t t = midnight + 21 * 3600; t < midnight + 21 * 3600 + 2400; t += 5)
+    day += dayLine(t, "40.00");
+  box.write("/ramdisk/ORV_2026_03_31.msr", day);
+  const time_t setBackNow = midnight + 21 * 3600 + 2400;  // 21:40
+  masscurve::Curve curve = masscurve::readCurve(1, setBackNow, 24 * 60);
+  ASSERT_TRUE(curve.hasLast);
+  EXPECT_EQ(curve.lastMassKg, 40.0);
+  EXPECT_EQ(curve.lastTime, setBackNow - 5);
+  // Every second up to the clock once, 21:40:00 of before the set back included.
+  const int seconds = 21 * 720 + 480 + 1;
+  EXPECT_EQ(curve.points, seconds);
+  const masscurve::Column& twentyPast = curve.columns[(setBackNow - 20 * 60 - curve.start) / 60];
+  EXPECT_EQ(twentyPast.minKg, 40.0f);
+  EXPECT_EQ(twentyPast.maxKg, 40.0f);
+  const auto r = box.cli("curves 1", "TZ=UTC ORV_CLOCK_START='2026-03-31 21:40:00'");
+  EXPECT_NE(r.out.find("mass_last_kg=40.00\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("points=" + std::to_string(seconds) + "\n"), std::string::npos) << r.out;
+
+  // A second written twice in one file: the later line.
+  box.write("/ramdisk/ORV_2026_03_31.msr",
+            dayLine(midnight + 3600, "75.00") + dayLine(midnight + 3605, "75.00") +
+                dayLine(midnight + 3600, "70.00"));
+  curve = masscurve::readCurve(1, midnight + 7200, kColumns);
+  EXPECT_EQ(curve.points, 2);
+  EXPECT_EQ(curve.minKg, 70.0f);
+  EXPECT_EQ(curve.lastMassKg, 70.0);
+
+  // Ten days of hours at 90 kg up to 22:00, the clock set back at 22:10 to 19:10, and two
+  // hours later the lines closing at 20 and 21 written again at 85 kg: each counts once, for
+  // its 85 kg line, in the curve at 21:10 as for the analyses (where the line closing at 22
+  // stays in its place, before them).
+  std::string means;
+  const time_t lastClose = midnight - 2 * 3600;  // 30/03 22:00
+  for (time_t closes = lastClose - 10 * 86400 + 3600; closes <= lastClose; closes += 3600)
+    means += meansLine(closes, "720", "90.00");
+  for (time_t closes = lastClose - 2 * 3600; closes < lastClose; closes += 3600)
+    means += meansLine(closes, "720", "85.00");
+  box.write(kMeans, means);
+  curve = masscurve::readCurve(7, lastClose - 3000, 7 * 24);  // 21:10
+  EXPECT_EQ(curve.points, 7 * 24);
+  EXPECT_EQ(curve.lastMassKg, 85.0);
+  EXPECT_EQ(curve.lastTime, lastClose - 3600 - 1800);
+  EXPECT_EQ(curve.minKg, 85.0f);
+  ASSERT_TRUE(curve.rateKnown);
+  EXPECT_LT(curve.rateKgPerMonth, 0.0);  // the last day's two hours 5 kg lower
+  std::vector<meansfile::Line> lines;
+  ASSERT_TRUE(meansfile::readAll(&lines));
+  ASSERT_EQ(lines.size(), static_cast<size_t>(10 * 24));
+  for (size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(lines[i].massKg, i + 2 >= lines.size() ? 85.0f : 90.0f) << i;
+}
+
+// Daily means that hang together from day to day count for fewer days: a charge wandering
+// ±2 kg over 20 days (the weather moving it between the receiver and the condenser) has 30
+// daily means but no steady trend, and no rate.
+TEST_F(CurveTest, DailyMeansThatHangTogetherCountForFewerDays) {
+  const time_t lastClose = kNow - 600;
+  std::string file;
+  unsigned seed = 11;
+  for (time_t closes = lastClose - 40 * 86400 + 3600; closes <= lastClose; closes += 3600) {
+    const double days = static_cast<double>(closes - lastClose) / 86400.0;
+    seed = seed * 1103515245u + 12345u;
+    const double noise = ((seed >> 16) % 201) / 1000.0 - 0.1;
+    file += meansLine(closes, "720", kg(100.0 + 2.0 * std::sin(2.0 * M_PI * days / 20.0) + noise));
+  }
+  box.write(kMeans, file);
+  const masscurve::Curve month = masscurve::readCurve(30, kNow, kColumns);
+  EXPECT_EQ(month.dailyMeans, 30);
+  EXPECT_FALSE(month.rateKnown);
+  EXPECT_TRUE(month.rateUnsteady);
+  const auto r = box.cli("curves 30", "TZ=UTC ORV_CLOCK_START='2026-03-31 00:10:00'");
+  EXPECT_NE(r.out.find("leak_rate_kg_month=unknown\nleak_rate_ci95_kg_month=unknown\n"
+                       "daily_means=30\n"),
+            std::string::npos)
+      << r.out;
+}
+
+// A rate's interval is shown with the decimals it needs: never as 0 when it is not 0.
+TEST(CurveFigures, AnIntervalShowsTheDigitsItNeeds) {
+  const struct {
+    double ci;
+    int decimals;
+    double shown;
+  } cases[] = {
+      {0.61, 2, 0.61}, {0.08, 2, 0.08}, {0.005, 3, 0.005}, {0.0049, 3, 0.005},
+      {0.0004, 4, 0.0004}, {1e-9, 4, 0.0001}, {0.0, 2, 0.0}, {12.346, 2, 12.35},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ci);
+    const int decimals = masscurve::intervalDecimals(c.ci, 2, 4);
+    EXPECT_EQ(decimals, c.decimals);
+    EXPECT_NEAR(masscurve::shownInterval(c.ci, decimals), c.shown, 1e-12);
+  }
 }

@@ -424,6 +424,17 @@ bool diskSpaceOverride(int64_t* freeBytes, int64_t* totalBytes) {
 #endif
 }
 
+bool curlOptionRefused(const char* option) {
+#ifdef ORV_DEVICE_BUILD
+  (void)option;
+  return false;
+#else
+  std::ifstream in(sandboxRoot() + "/platform_stub/curl_" + option + ".status");
+  int status = 0;
+  return (in >> status) && status != 0;
+#endif
+}
+
 time_t wallClockNow() { return wallClockTimeOfDay().tv_sec; }
 
 struct timeval wallClockTimeOfDay() {

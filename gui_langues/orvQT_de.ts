@@ -3462,6 +3462,14 @@ bitte warten...</translation>
         <source>Refusée : %1</source>
         <translation>Abgelehnt: %1</translation>
     </message>
+    <message>
+        <source>Fichier des clés illisible : aucun nouveau serveur admis</source>
+        <translation>Schlüsseldatei unlesbar: kein neuer Server zugelassen</translation>
+    </message>
+    <message>
+        <source>Fichier des clés endommagé : sa copie est utilisée</source>
+        <translation>Schlüsseldatei beschädigt: ihre Kopie wird verwendet</translation>
+    </message>
 </context>
 <context>
     <name>cp_InfoDisplay</name>

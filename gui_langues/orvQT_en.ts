@@ -3462,6 +3462,14 @@ please wait...</translation>
         <source>Refusée : %1</source>
         <translation>Refused: %1</translation>
     </message>
+    <message>
+        <source>Fichier des clés illisible : aucun nouveau serveur admis</source>
+        <translation>Key file unreadable: no new server admitted</translation>
+    </message>
+    <message>
+        <source>Fichier des clés endommagé : sa copie est utilisée</source>
+        <translation>Key file damaged: its copy is in use</translation>
+    </message>
 </context>
 <context>
     <name>cp_InfoDisplay</name>

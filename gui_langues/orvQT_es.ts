@@ -3462,6 +3462,14 @@ espere por favor...</translation>
         <source>Refusée : %1</source>
         <translation>Rechazada: %1</translation>
     </message>
+    <message>
+        <source>Fichier des clés illisible : aucun nouveau serveur admis</source>
+        <translation>Archivo de claves ilegible: ningún servidor nuevo admitido</translation>
+    </message>
+    <message>
+        <source>Fichier des clés endommagé : sa copie est utilisée</source>
+        <translation>Archivo de claves dañado: se usa su copia</translation>
+    </message>
 </context>
 <context>
     <name>cp_InfoDisplay</name>

@@ -3462,6 +3462,14 @@ veuillez patienter...</translation>
         <source>Refusée : %1</source>
         <translation>Refusée : %1</translation>
     </message>
+    <message>
+        <source>Fichier des clés illisible : aucun nouveau serveur admis</source>
+        <translation>Fichier des clés illisible : aucun nouveau serveur admis</translation>
+    </message>
+    <message>
+        <source>Fichier des clés endommagé : sa copie est utilisée</source>
+        <translation>Fichier des clés endommagé : sa copie est utilisée</translation>
+    </message>
 </context>
 <context>
     <name>cp_InfoDisplay</name>

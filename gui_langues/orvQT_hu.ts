@@ -3462,6 +3462,14 @@ kérjük, várjon...</translation>
         <source>Refusée : %1</source>
         <translation>Elutasítva: %1</translation>
     </message>
+    <message>
+        <source>Fichier des clés illisible : aucun nouveau serveur admis</source>
+        <translation>A kulcsfájl olvashatatlan: új szerver nem engedélyezett</translation>
+    </message>
+    <message>
+        <source>Fichier des clés endommagé : sa copie est utilisée</source>
+        <translation>A kulcsfájl sérült: a másolata van használatban</translation>
+    </message>
 </context>
 <context>
     <name>cp_InfoDisplay</name>

@@ -3462,6 +3462,14 @@ attendere prego...</translation>
         <source>Refusée : %1</source>
         <translation>Rifiutata: %1</translation>
     </message>
+    <message>
+        <source>Fichier des clés illisible : aucun nouveau serveur admis</source>
+        <translation>File delle chiavi illeggibile: nessun nuovo server ammesso</translation>
+    </message>
+    <message>
+        <source>Fichier des clés endommagé : sa copie est utilisée</source>
+        <translation>File delle chiavi danneggiato: si usa la sua copia</translation>
+    </message>
 </context>
 <context>
     <name>cp_InfoDisplay</name>

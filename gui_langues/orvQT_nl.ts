@@ -3462,6 +3462,14 @@ even geduld...</translation>
         <source>Refusée : %1</source>
         <translation>Geweigerd: %1</translation>
     </message>
+    <message>
+        <source>Fichier des clés illisible : aucun nouveau serveur admis</source>
+        <translation>Sleutelbestand onleesbaar: geen nieuwe server toegelaten</translation>
+    </message>
+    <message>
+        <source>Fichier des clés endommagé : sa copie est utilisée</source>
+        <translation>Sleutelbestand beschadigd: de kopie wordt gebruikt</translation>
+    </message>
 </context>
 <context>
     <name>cp_InfoDisplay</name>

@@ -3462,6 +3462,14 @@ veuillez patienter...</source>
         <source>Refusée : %1</source>
         <translation>Отклонён: %1</translation>
     </message>
+    <message>
+        <source>Fichier des clés illisible : aucun nouveau serveur admis</source>
+        <translation>Файл ключей не читается: новые серверы не допускаются</translation>
+    </message>
+    <message>
+        <source>Fichier des clés endommagé : sa copie est utilisée</source>
+        <translation>Файл ключей повреждён: используется его копия</translation>
+    </message>
 </context>
 <context>
     <name>cp_InfoDisplay</name>

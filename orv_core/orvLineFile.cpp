@@ -10,11 +10,21 @@
 #include "orvPlatform.h"
 
 bool readBoundedText(const std::string& devicePath, size_t maxBytes, std::string* text,
-                     bool* whole) {
+                     bool* whole, bool* present) {
   text->clear();
   *whole = true;
+  if (present) *present = true;
   const int fd = ::open(orv::devicePath(devicePath).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT;
+  if (fd < 0) {
+    if (present) *present = errno != ENOENT;
+    return errno == ENOENT;
+  }
+  // A folder, a FIFO or a device in the file's place is no file of ours: not read.
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
   char buffer[4096];
   ssize_t n;
   while ((n = ::read(fd, buffer, sizeof buffer)) > 0) {

@@ -15,9 +15,10 @@ int openRegularFile(const std::string& devicePath);
 
 // The whole of a small file of the program's own (a list of marks, of pins, a kept change),
 // at most `maxBytes` of it (`*whole` false when there was more), opened without blocking
-// and close-on-exec. False when it cannot be read; a missing file reads as empty.
+// and close-on-exec. False when it cannot be read (also a folder, a FIFO or a device in
+// its place); a missing file reads as empty, `*present` (when given) false.
 bool readBoundedText(const std::string& devicePath, size_t maxBytes, std::string* text,
-                     bool* whole);
+                     bool* whole, bool* present = nullptr);
 
 class LineFile {
  public:

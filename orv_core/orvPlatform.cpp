@@ -430,6 +430,17 @@ bool diskSpaceTakes(uint64_t bytes) {
   return freeBytes >= 0 && bytes <= static_cast<uint64_t>(freeBytes);
 }
 
+bool curlOptionRefused(const char* option) {
+#ifdef ORV_DEVICE_BUILD
+  (void)option;
+  return false;
+#else
+  std::ifstream in(sandboxRoot() + "/platform_stub/curl_" + option + ".status");
+  int status = 0;
+  return (in >> status) && status != 0;
+#endif
+}
+
 time_t wallClockNow() { return wallClockTimeOfDay().tv_sec; }
 
 struct timeval wallClockTimeOfDay() {

@@ -92,6 +92,12 @@ bool diskSpaceOverride(int64_t* freeBytes, int64_t* totalBytes);
 // flash.
 bool diskSpaceTakes(uint64_t bytes);
 
+// Host build: whether a libcurl option is to be taken as refused by the library (as a
+// libcurl built without it answers CURLE_UNKNOWN_OPTION), scripted by
+// "$ORV_ROOT/platform_stub/curl_<OPTION>.status" holding a non-zero number, <OPTION> the
+// option's name ("CURLOPT_SSH_KNOWNHOSTS"). Always false on the device.
+bool curlOptionRefused(const char* option);
+
 // Wall clock of the program: all time stamps, deadlines and file names read it.
 time_t wallClockNow();
 struct timeval wallClockTimeOfDay();

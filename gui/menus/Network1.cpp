@@ -94,6 +94,7 @@ ServerAnswer askServer(ORV_UpdThread* upd, const std::string& server, bool conta
 struct HostKeyView {
   ServerHostKey pinned;
   ServerHostKey refused;
+  ServerHostKeys::FileState pinsFile = ServerHostKeys::FileState::Intact;
 };
 
 }  // namespace
@@ -935,13 +936,14 @@ void Network1::readHostKey() {
         HostKeyView view;
         keys->pinOf(server, &view.pinned);
         keys->refusing(server, &view.refused);
+        view.pinsFile = keys->fileState();
         return view;
       },
       [dialog](const HostKeyView& view) {
         if (dialog)
           dialog->showHostKey(QString::fromStdString(view.pinned.type),
                               QString::fromStdString(view.pinned.fingerprint),
-                              QString::fromStdString(view.refused.fingerprint));
+                              QString::fromStdString(view.refused.fingerprint), view.pinsFile);
       });
 }
 

@@ -35,11 +35,12 @@ void changeSrvIpDialog::showHostKeyReading() {
 }
 
 void changeSrvIpDialog::showHostKey(const QString& type, const QString& fingerprint,
-                                    const QString& refused) {
+                                    const QString& refused, ServerHostKeys::FileState pinsFile) {
   keyRead = true;
   keyType = type;
   keyFingerprint = fingerprint;
   refusedFingerprint = refused;
+  pinsFileState = pinsFile;
   showKeyRow();
 }
 
@@ -53,8 +54,14 @@ void changeSrvIpDialog::showKeyRow() {
     text = tr("Clé du serveur : %1").arg(keyType) + QLatin1Char('\n') + keyFingerprint;
   if (keyRead && !refusedFingerprint.isEmpty())
     text += QLatin1Char('\n') + tr("Refusée : %1").arg(refusedFingerprint);
+  const bool unreadable = keyRead && pinsFileState == ServerHostKeys::FileState::Unknown;
+  if (unreadable)
+    text += QLatin1Char('\n') + tr("Fichier des clés illisible : aucun nouveau serveur admis");
+  else if (keyRead && pinsFileState == ServerHostKeys::FileState::CopyInUse)
+    text += QLatin1Char('\n') + tr("Fichier des clés endommagé : sa copie est utilisée");
   ui->label_hostKey->setText(text);
-  ui->pushButton_forgetKey->setEnabled(keyRead && !keyType.isEmpty());
+  // Forgetting also writes the keys still known into a sound file.
+  ui->pushButton_forgetKey->setEnabled(keyRead && (!keyType.isEmpty() || unreadable));
 }
 
 void changeSrvIpDialog::changeEvent(QEvent* e) {

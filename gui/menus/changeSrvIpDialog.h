@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include "ServerHostKeys.h"
+
 class ZuvVirtualKeyboard;
 
 namespace Ui {
@@ -31,9 +33,11 @@ class changeSrvIpDialog : public QDialog {
   void slotSendIP();
   // The key row while the page reads the key.
   void showHostKeyReading();
-  // The key row: the key pinned for the address (empty type for none: nothing to forget)
-  // and the fingerprint of a key a server there offered in vain (empty for none).
-  void showHostKey(const QString& type, const QString& fingerprint, const QString& refused);
+  // The key row: the key pinned for the address (empty type for none: nothing to forget),
+  // the fingerprint of a key a server there offered in vain (empty for none) and how far
+  // the pins file can be believed (a file no longer read can be written anew by a forget).
+  void showHostKey(const QString& type, const QString& fingerprint, const QString& refused,
+                   ServerHostKeys::FileState pinsFile = ServerHostKeys::FileState::Intact);
 
  protected:
   void changeEvent(QEvent* e) override;
@@ -45,4 +49,5 @@ class changeSrvIpDialog : public QDialog {
   ZuvVirtualKeyboard* keyboard;
   bool keyRead = false;
   QString keyType, keyFingerprint, refusedFingerprint;
+  ServerHostKeys::FileState pinsFileState = ServerHostKeys::FileState::Intact;
 };

@@ -6,8 +6,9 @@
 //                       hour and minute, then the three on one line ("1234 3 45")
 //   srv get-backup ID   replaces "config.conf" and "moy.msr" with those of server folder ID,
 //                       both or neither; prints backup=true|false
-//   srv hostkey         the servers' host keys the device trusts: pins=N, then address=,
-//                       key_type=, fingerprint= for each
+//   srv hostkey         the servers' host keys the device trusts: pins_file=intact|copy|
+//                       unknown (the file's state), pins=N, then address=, key_type=,
+//                       fingerprint= for each
 //   srv forget-hostkey ADDRESS
 //                       forgets the key of ADDRESS (journalled): the next server that serves
 //                       the device there gives its own; prints forgotten=1
@@ -33,6 +34,11 @@ void journalToFile(int event, const char* a, const char* b, const char* c) {
 int runHostKeys() {
   ServerHostKeys keys;
   const std::vector<ServerHostKey> pins = keys.pins();
+  switch (keys.fileState()) {
+    case ServerHostKeys::FileState::Intact: cliPrint("pins_file", "intact"); break;
+    case ServerHostKeys::FileState::CopyInUse: cliPrint("pins_file", "copy"); break;
+    case ServerHostKeys::FileState::Unknown: cliPrint("pins_file", "unknown"); break;
+  }
   cliPrint("pins", static_cast<long long>(pins.size()));
   for (const ServerHostKey& pin : pins) {
     cliPrint("address", pin.address);

@@ -2,9 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <QByteArray>
+
 #include <cstdio>
 
 #include "ServerHostKeys.h"
+#include "orvLineFile.h"
 #include "orvPlatform.h"
 #include "orvSafeText.h"
 #include "orv_utils.h"
@@ -44,57 +47,129 @@ const char* keyTypeName(int curlType) {
   }
 }
 
+// libcurl's known-hosts file, written from the pins: the SSH layer reads the type of the
+// key pinned for the address from it and asks the server for that type first, so that a
+// server that added key types beside its pinned one still shows the pinned one. The key
+// itself is compared by fingerprint in the key callback: the text after the type only
+// stands in for a key and is never compared. Rewritten only when the pins changed.
+constexpr const char* kKnownHostsPath = "/home/ORV/server_known_hosts";
+
+// The key types the SSH layer reads from a known-hosts file.
+bool knownHostsType(const std::string& type) {
+  for (const char* known : {"ssh-ed25519", "ecdsa-sha2-nistp256", "ecdsa-sha2-nistp384",
+                            "ecdsa-sha2-nistp521", "ssh-rsa", "ssh-dss"})
+    if (type == known) return true;
+  return false;
+}
+
+std::string knownHostsFile(const std::vector<ServerHostKey>& pins) {
+  std::string text;
+  for (const ServerHostKey& pin : pins)
+    if (knownHostsType(pin.type))
+      text += pin.address + " " + pin.type + " " + pin.fingerprint.substr(7) + " orv-pin\n";
+  std::string held;
+  bool whole = true;
+  if (!readBoundedText(kKnownHostsPath, text.size() + 1, &held, &whole) || held != text) {
+    if (!orvFileReplace(kKnownHostsPath, text))
+      std::printf("[Curl_Wrapper] ERREUR ecriture %s\n", kKnownHostsPath);
+  }
+  return orv::devicePath(kKnownHostsPath);
+}
+
+// The raw key a key callback was shown: libcurl hands it raw with its length, or as
+// NUL-terminated base64 with a length of 0.
+QByteArray keyBlob(const curl_khkey* key) {
+  if (!key || !key->key) return QByteArray();
+  if (key->len > 0) return QByteArray(key->key, static_cast<int>(key->len));
+  return QByteArray::fromBase64(QByteArray(key->key));
+}
+
 }  // namespace
 
-// One operation's view of the server's host key: the pin of its address read once at the
-// start, the key of each connection compared with it in libcurl's callback, and what came
-// of it handed to the key store when the operation ends.
+// One operation's view of the server's host key: what the pins hold for its address read
+// once at the start, the key of each connection compared with it in libcurl's key callback,
+// and what came of it handed to the key store when the operation ends.
 class Curl_Wrapper::HostKeyCheck {
 public:
   HostKeyCheck(ServerHostKeys* keys, const std::string& baseUrl)
       : keys_(keys), address_(addressOfUrl(baseUrl)) {
-    if (keys_) hasPin_ = keys_->pinOf(address_, &pin_);
+    if (keys_) contact_ = keys_->contactAt(address_);
   }
   HostKeyCheck(const HostKeyCheck&) = delete;
   HostKeyCheck& operator=(const HostKeyCheck&) = delete;
   // A refusal opens (or goes on with) the address's episode; a key that matched ends it; at
   // an address without a pin, the key of an operation that completed is pinned.
   ~HostKeyCheck() {
-    if (!keys_) return;
-    if (refused_ && hasPin_)
-      keys_->refused(pin_, offered_);
+    if (!keys_ || unchecked_) return;
+    if (refused_ && contact_.pinned)
+      keys_->refused(contact_.pin, offered_);
+    else if (refused_ && seen_ && !contact_.firstContactAllowed)
+      keys_->refusedFirstContact(offered_);
     else if (matched_)
       keys_->accepted(address_);
-    else if (!hasPin_ && seen_ && !refused_ && completed_)
+    else if (!contact_.pinned && seen_ && !refused_ && completed_)
       keys_->pinFirst(offered_);
   }
 
-  void attach(CURL* curl) {
-    if (!keys_) return;
-    curl_easy_setopt(curl, CURLOPT_SSH_HOSTKEYFUNCTION, &HostKeyCheck::callback);
-    curl_easy_setopt(curl, CURLOPT_SSH_HOSTKEYDATA, this);
+  // Hands libcurl the known-hosts file and the key callback (never the plain host key
+  // callback: libcurl then skips the known-hosts file). False, and nothing may be sent,
+  // when libcurl refuses one of them: its SSH layer would not show the key.
+  bool attach(CURL* curl) {
+    if (!keys_) return true;
+    const std::string knownHosts = knownHostsFile(keys_->pins());
+    const bool taken =
+        take(curl, "CURLOPT_SSH_KNOWNHOSTS",
+             curl_easy_setopt(curl, CURLOPT_SSH_KNOWNHOSTS, knownHosts.c_str())) &&
+        take(curl, "CURLOPT_SSH_KEYFUNCTION",
+             curl_easy_setopt(curl, CURLOPT_SSH_KEYFUNCTION, &HostKeyCheck::callback)) &&
+        take(curl, "CURLOPT_SSH_KEYDATA", curl_easy_setopt(curl, CURLOPT_SSH_KEYDATA, this));
+    if (taken) keys_->canCheck();
+    return taken;
   }
-  void completed() { completed_ = true; }
-  bool refused() const { return refused_; }
+  // A transfer went through. False when the server's key was never shown for it: then
+  // libcurl checked nothing, and the operation counts as failed.
+  bool completed() {
+    if (keys_ && !shown_) {
+      unchecked_ = true;
+      keys_->cannotCheck(address_, "libcurl showed no host key");
+      return false;
+    }
+    completed_ = true;
+    return true;
+  }
+  // Not the pinned server, or not checked: nothing more goes to it in this operation.
+  bool refused() const { return refused_ || unchecked_; }
 
 private:
-  static int callback(void* self, int keyType, const char* key, size_t length) {
-    return static_cast<HostKeyCheck*>(self)->check(keyType, key, length) ? CURLKHMATCH_OK
-                                                                          : CURLKHMATCH_MISMATCH;
+  bool take(CURL*, const char* option, CURLcode result) {
+    if (orv::curlOptionRefused(option)) result = CURLE_UNKNOWN_OPTION;
+    if (result == CURLE_OK) return true;
+    keys_->cannotCheck(address_, std::string(option) + " refused by libcurl (" +
+                                     curl_easy_strerror(result) + ")");
+    return false;
   }
 
-  bool check(int keyType, const char* key, size_t length) {
-    const ServerHostKey offered = ServerHostKey::offered(address_, key, length, keyTypeName(keyType));
+  static int callback(CURL*, const curl_khkey*, const curl_khkey* found, curl_khmatch,
+                      void* self) {
+    return static_cast<HostKeyCheck*>(self)->check(found) ? CURLKHSTAT_FINE : CURLKHSTAT_REJECT;
+  }
+
+  bool check(const curl_khkey* found) {
+    shown_ = true;
+    const QByteArray blob = keyBlob(found);
+    const ServerHostKey offered =
+        ServerHostKey::offered(address_, blob.constData(), static_cast<size_t>(blob.size()),
+                               keyTypeName(found ? found->keytype : CURLKHTYPE_UNKNOWN));
     if (!isServerAddress(address_)) {
       // No pin can be kept for such an address: nothing is sent to it.
       std::printf("[Curl_Wrapper] adresse serveur %s sans cle possible: refusee\n", address_.c_str());
       refused_ = true;
       return false;
     }
-    if (hasPin_) {
-      if (offered.sameKey(pin_)) return matched_ = true;
+    if (contact_.pinned) {
+      if (offered.sameKey(contact_.pin)) return matched_ = true;
       std::printf("[Curl_Wrapper] cle d'hote de %s refusee: %s, enregistree %s\n",
-                  address_.c_str(), offered.text().c_str(), pin_.text().c_str());
+                  address_.c_str(), offered.text().c_str(), contact_.pin.text().c_str());
       std::fflush(stdout);
       offered_ = offered;
       return !(refused_ = true);
@@ -103,7 +178,10 @@ private:
     // the same operation leaves the address without a pin.
     if (!seen_) {
       offered_ = offered;
-      return seen_ = true;
+      seen_ = true;
+      // The pins file held keys that can no longer be read: no first contact.
+      if (!contact_.firstContactAllowed) return !(refused_ = true);
+      return true;
     }
     if (offered.sameKey(offered_)) return true;
     std::printf("[Curl_Wrapper] %s a change de cle en cours d'operation: refusee\n",
@@ -113,10 +191,11 @@ private:
 
   ServerHostKeys* const keys_;
   const std::string address_;
-  bool hasPin_ = false;
-  ServerHostKey pin_;
+  ServerHostKeys::Contact contact_;
   ServerHostKey offered_;  // the refused key, or the first key seen without a pin
-  bool seen_ = false;
+  bool shown_ = false;     // the key callback ran
+  bool seen_ = false;      // a key was seen at an address without a pin
+  bool unchecked_ = false; // a transfer went through without the key being shown
   bool matched_ = false;
   bool refused_ = false;
   bool completed_ = false;
@@ -206,16 +285,17 @@ CURL* Curl_Wrapper::openHandle(const std::string& user, const std::string& passw
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Curl_Wrapper::_CurlProgressCallback);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
   }
-  check.attach(curl);
+  // A handle that cannot check the server's key sends nothing.
+  if (!check.attach(curl)) {
+    curl_easy_cleanup(curl);
+    return nullptr;
+  }
   return curl;
 }
 
 bool Curl_Wrapper::perform(CURL* curl, HostKeyCheck& check) {
   CURLcode res = curl_easy_perform(curl);
-  if (res == CURLE_OK) {
-    check.completed();
-    return true;
-  }
+  if (res == CURLE_OK) return check.completed();
   std::printf("curl: error: %s\n", curl_easy_strerror(res));
   std::fflush(stdout);
   return false;

@@ -8,11 +8,14 @@
 // seam. Every transfer has a connect time-out and a low-speed limit, so a server that
 // accepts the connection and never speaks cannot hold the caller.
 //
-// With a key store, every connection shows the server's host key to it in libcurl's host
-// key callback, after the SSH key exchange and before any authentication: a key that is
-// not the one pinned for the address fails the transfer (CURLE_PEER_FAILED_VERIFICATION)
-// before the password is sent, and an operation over several files stops there. At an
-// address without a pin, the key of the first operation that completes is pinned.
+// With a key store, every connection shows the server's host key to it through libcurl's
+// known-hosts mechanism (a known-hosts file written from the pins, so that the server is
+// asked for the pinned type of key first, and the key callback deciding), after the SSH
+// key exchange and before any authentication: a key that is not the one pinned for the
+// address fails the transfer (CURLE_PEER_FAILED_VERIFICATION) before the password is sent,
+// and an operation over several files stops there. At an address without a pin, the key of
+// the first operation that completes is pinned. A libcurl that refuses one of these
+// options, or that completes a transfer without showing the key, sends nothing more.
 #pragma once
 
 #include <curl/curl.h>

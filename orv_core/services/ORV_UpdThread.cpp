@@ -9,8 +9,12 @@
 #include "ORV_fileManip.h"
 #include "ORV_sysNet.h"
 #include "orvDatas.h"
+#include "orvLineFile.h"
 #include "orvPlatform.h"
+#include "orvSafeText.h"
+#include "orvServerDefaults.h"
 #include "orv_classPtr.h"
+#include "orv_utils.h"
 
 namespace {
 
@@ -33,6 +37,51 @@ constexpr int kLongestFirstDelay = 19 * 60;
 
 // Seconds of the day after which the daily upload and the receive pass are skipped.
 constexpr int kQuietFrom = 84600;
+
+// The kept queue holds at most 11 codes of a few characters.
+constexpr size_t kQueueFileMostBytes = 1024;
+
+// The queue's one rule: distinct codes, the newest at the tail; a full queue drops its
+// newest code before it takes the new one.
+void pushDistinct(std::list<int>& queue, int code) {
+  for (int c : queue)
+    if (c == code) return;
+  if (static_cast<int>(queue.size()) >= ORV_UpdThread::kQueueMax) queue.pop_back();
+  queue.push_back(code);
+}
+
+std::string queueText(const std::list<int>& queue) {
+  std::string text;
+  for (int code : queue) text += std::to_string(code) + "\n";
+  return text;
+}
+
+// The kept queue, oldest first: one code a line, each line ended; anything else is no
+// request and is dropped with a trace. `held` (when given) receives the file's text.
+std::list<int> readKeptQueue(std::string* held = nullptr) {
+  std::string text;
+  bool whole = true;
+  std::list<int> queue;
+  if (!readBoundedText(ORV_UpdThread::kQueuePath, kQueueFileMostBytes, &text, &whole)) {
+    std::printf("[ORV_UpdThread] %s illisible: aucune demande reprise\n",
+                ORV_UpdThread::kQueuePath);
+    return queue;
+  }
+  if (held) *held = text;
+  size_t number = 0;
+  for (size_t start = 0; start < text.size(); ++number) {
+    const size_t end = text.find('\n', start);
+    const std::string line = text.substr(start, end == std::string::npos ? end : end - start);
+    if (end != std::string::npos && isIntegerText(line, -999999, 999999))
+      pushDistinct(queue, std::stoi(line));
+    else
+      std::printf("[ORV_UpdThread] %s ligne %zu ignoree\n", ORV_UpdThread::kQueuePath,
+                  number + 1);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return queue;
+}
 
 }  // namespace
 
@@ -82,6 +131,19 @@ int ORV_UpdThread::init() {
     checkPeriod_ = store->getCFG_struct(kTimerPeriod).intValue;
     linkState_ = store->getMES_struct(kMesNetworkLink).intValue;
     serverReachable_ = store->getMES_struct(kMesServerReachable).intValue;
+  }
+  // What the last run left to send comes first, older than anything queued since.
+  std::string keptText;
+  std::list<int> kept = readKeptQueue(&keptText);
+  {
+    std::lock_guard<std::mutex> keptLock(keptMutex_);
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    for (int code : queue_) pushDistinct(kept, code);
+    queue_.swap(kept);
+    if (!queue_.empty())
+      std::printf("[ORV_UpdThread] %d demande(s) d'envoi reprise(s)\n",
+                  static_cast<int>(queue_.size()));
+    keptText_ = keptText;
   }
   nextCheckTime_ = orv::wallClockNow() + minutes * 60;
   return 1;
@@ -133,12 +195,21 @@ int ORV_UpdThread::update_orvID() {
 }
 
 int ORV_UpdThread::loadServerTarget(std::string* address) {
-  orvDatas* store = datas();
-  if (!store) return serverId_;
-  serverId_ = store->getCFG_struct(kSrvId).intValue;
-  const std::string stored = store->getSFTP_ip();
-  if (baseUrl() != "sftp://" + stored) setSFTP_ip(stored);
+  std::string stored;
+  const int id = readServerTarget(&stored);
+  if (datas() && baseUrl() != "sftp://" + stored) setSFTP_ip(stored);
   if (address) *address = stored;
+  return id;
+}
+
+int ORV_UpdThread::readServerTarget(std::string* address) {
+  orvDatas* store = datas();
+  if (!store) {
+    *address = Curl_Wrapper::addressOfUrl(baseUrl());
+    return serverId_;
+  }
+  serverId_ = store->getCFG_struct(kSrvId).intValue;
+  *address = store->getSFTP_ip();
   return serverId_;
 }
 
@@ -163,12 +234,7 @@ int ORV_UpdThread::add_toSendFilesToServerList(int code) {
   if (!store || store->getMES_struct(kMesNetworkLink).intValue < 1) return 0;
   {
     std::lock_guard<std::mutex> lock(queueMutex_);
-    bool queued = false;
-    for (int c : queue_) queued = queued || c == code;
-    if (!queued) {
-      if (static_cast<int>(queue_.size()) >= kQueueMax) queue_.pop_back();
-      queue_.push_back(code);
-    }
+    pushDistinct(queue_, code);
   }
   wake();
   return 1;
@@ -199,12 +265,43 @@ std::vector<int> ORV_UpdThread::queuedRequests() {
   return std::vector<int>(queue_.begin(), queue_.end());
 }
 
+bool ORV_UpdThread::keepQueue() {
+  std::lock_guard<std::mutex> keptLock(keptMutex_);
+  std::string text;
+  {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    text = queueText(queue_);
+  }
+  // A request taken and put back (a failed upload) leaves the file as it is.
+  if (text == keptText_) return true;
+  if (!orvFileReplace(kQueuePath, text)) {
+    if (!queueKeepFailed_)
+      std::printf("[ORV_UpdThread] ERREUR ecriture %s: les demandes d'envoi ne survivraient "
+                  "pas a un redemarrage\n",
+                  kQueuePath);
+    queueKeepFailed_ = true;
+    return false;
+  }
+  queueKeepFailed_ = false;
+  keptText_ = text;
+  return true;
+}
+
+bool ORV_UpdThread::keepRequestForNextRun(int code) {
+  std::list<int> queue = readKeptQueue();
+  pushDistinct(queue, code);
+  if (orvFileReplace(kQueuePath, queueText(queue))) return true;
+  std::printf("[ORV_UpdThread] ERREUR ecriture %s\n", kQueuePath);
+  return false;
+}
+
 // --- Loop and periodic check ---
 
 int ORV_UpdThread::run() {
   std::printf("[ORV_UpdThread] Launch Auto-Update...\n");
   set_ThreadRunning(1);
   while (!stopRequested_ && get_ThreadRunning()) {
+    keepQueue();
     if (get_sleepThreadState()) {
       nap(kIdleNapMs);
       continue;
@@ -220,6 +317,7 @@ int ORV_UpdThread::run() {
     // Straight on to the next queued request after a success; otherwise rest.
     if (!sentOne) nap(kIdleNapMs);
   }
+  keepQueue();
   return 0;
 }
 
@@ -271,9 +369,11 @@ void ORV_UpdThread::periodicCheck(time_t now) {
   store->get_ORVnetworkConfig(net);
   if (net.dhcp == 1) checkDhcpLease();
 
-  std::string address = store->getSFTP_ip();
-  setSFTP_ip(address);
-  if (!serverAnswers(address)) {
+  // The configured server, or a fall-back for the time until the next check.
+  const std::string configured = store->getSFTP_ip();
+  const std::string address = reachServer(configured);
+  setSFTP_ip(address.empty() ? configured : address);
+  if (address.empty()) {
     std::printf("ORV_UpdThread::Réseau INTERNET: NON\n");
     if (serverReachable_ == 1) {
       int zero = 0;
@@ -353,13 +453,41 @@ bool ORV_UpdThread::serverPortAnswers(const std::string& address) {
 }
 
 bool ORV_UpdThread::serverKeyAccepted(const std::string& address, bool contact) {
-  if (!contact && !hostKeys_.refusing(address)) return true;
+  // A libcurl that could not check the last key is asked again, at no cost to the server:
+  // without the options nothing is sent.
+  if (!contact && !hostKeys_.refusing(address) && hostKeys_.checking()) return true;
   sftp_.TestConnection("sftp://" + address, kAccount, kPassword);
-  return !hostKeys_.refusing(address);
+  return !hostKeys_.refusing(address) && hostKeys_.checking();
 }
 
 bool ORV_UpdThread::serverAnswers(const std::string& address) {
   return serverPortAnswers(address) && serverKeyAccepted(address);
+}
+
+std::string ORV_UpdThread::answeringFallback(
+    const std::string& configured, const std::vector<std::string>& fallbacks,
+    ServerHostKeys& keys, const std::function<bool(const std::string&)>& answers, bool quietly) {
+  for (const std::string& fallback : fallbacks) {
+    if (fallback == configured || !answers(fallback)) continue;
+    if (keys.mayUseFallback(fallback, quietly)) return fallback;
+  }
+  return "";
+}
+
+std::string ORV_UpdThread::reachServer(const std::string& configured) {
+  if (serverAnswers(configured)) {
+    hostKeys_.configuredServerAnswered();
+    return configured;
+  }
+  const std::vector<std::string> fallbacks(std::begin(ORV_FALLBACK_SFTP_SERVERS),
+                                           std::end(ORV_FALLBACK_SFTP_SERVERS));
+  const std::string fallback = answeringFallback(
+      configured, fallbacks, hostKeys_,
+      [this](const std::string& address) { return serverAnswers(address); }, false);
+  if (!fallback.empty())
+    std::printf("ORV_UpdThread::serveur %s muet: serveur de secours %s\n", configured.c_str(),
+                fallback.c_str());
+  return fallback;
 }
 
 void ORV_UpdThread::noteRefusedServer(const std::string& base) {

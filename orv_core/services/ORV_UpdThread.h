@@ -11,13 +11,21 @@
 //
 // Upload request codes (0 full upload, 1 alarm, 3 download marker, 5 journal and
 // configuration, 2, 4, 6, 7 further groups) and the server tree they go to are in
-// ORV_UpdThreadUpload.cpp.
+// ORV_UpdThreadUpload.cpp. The queue of requests is kept in "/home/ORV/upload_queue.txt"
+// and taken up again by the next run.
+//
+// The server is the configured one (CONFIG_STFP_IP) whenever its port answers. When it
+// does not, a fall-back address serves until the next check, and only one whose host key
+// the device pinned there (any, on a device that pinned nothing yet): the configured
+// address is never rewritten, so the device is back with its own server as soon as it
+// answers.
 #pragma once
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <string>
@@ -46,6 +54,7 @@ public:
   static constexpr const char* kAccount = "Voredane";
   static constexpr const char* kPassword = "Morvi@27tdx";
   static constexpr int kQueueMax = 11;
+  static constexpr const char* kQueuePath = "/home/ORV/upload_queue.txt";
 
   // `core` gives the network and file services; null leaves the thread without them (no
   // link probe, no port test: nothing is sent).
@@ -53,7 +62,7 @@ public:
   ~ORV_UpdThread() override;
 
   // Draws the first check 1..19 minutes ahead and loads the server address, server ID,
-  // link state and reachability. 1.
+  // link state, reachability and the requests the last run left queued. 1.
   int init();
   int run() override;
   // Ends the loop (at the latest when a transfer in progress hits its time-out) and waits
@@ -83,6 +92,13 @@ public:
   int check_sendFilesToServerList();
   // The queued codes, oldest first.
   std::vector<int> queuedRequests();
+  // Writes the queue down when it changed since it was last written (the loop does at each
+  // pass, so that no thread but this one waits for the storage); true when the file holds
+  // the queue.
+  bool keepQueue();
+  // Adds `code` to the kept queue before the thread runs, for the next run to send (the
+  // core, before it stores a new program version): true once it is on the storage.
+  static bool keepRequestForNextRun(int code);
 
   // Sends the file group of a code at once; 1 when at least one file went up.
   int OnSendFilesToServer(int code);
@@ -155,6 +171,13 @@ public:
   // ask so once the port answered, and a refused server stays unreachable until it shows
   // the pinned key. The network page's test always makes it.
   bool serverKeyAccepted(const std::string& address, bool contact = false);
+  // The first of `fallbacks` (other than `configured`) that `answers` and that `keys` lets
+  // the device log in to; "" for none. The core's start-up asks `quietly`.
+  static std::string answeringFallback(const std::string& configured,
+                                       const std::vector<std::string>& fallbacks,
+                                       ServerHostKeys& keys,
+                                       const std::function<bool(const std::string&)>& answers,
+                                       bool quietly);
   // Moves the next periodic check (a technician's rehearsal, tests).
   void setNextCheckTime(time_t when) { nextCheckTime_ = when; }
   time_t nextCheckTime() const { return nextCheckTime_; }
@@ -174,6 +197,10 @@ private:
   bool serverPortAnswers(const std::string& address);
   // The port answers and the host key is not refused.
   bool serverAnswers(const std::string& address);
+  // The address to talk to now, the configured one or a fall-back; "" when none answers.
+  std::string reachServer(const std::string& configured);
+  // The server ID and the configured address as the store holds them now.
+  int readServerTarget(std::string* address);
   // After a transfer: a server refused for its host key is unreachable from now on.
   void noteRefusedServer(const std::string& base);
   template <typename Transfer>
@@ -201,6 +228,9 @@ private:
   std::atomic<bool> receiveAllowed_;
   std::mutex queueMutex_;
   std::list<int> queue_;
+  std::mutex keptMutex_;   // one writer of the kept queue; taken before the queue's
+  std::string keptText_;   // what the file holds, under keptMutex_
+  bool queueKeepFailed_ = false;
   std::mutex runningMutex_;
   int running_;
 

@@ -60,9 +60,11 @@ int ORV_UpdThread::OnSendFilesToServer(int code) {
 ORV_UpdThread::SendResult ORV_UpdThread::sendFileGroup(int code) {
   if (code < 0 || code > 7) return SendResult::UnknownCode;
   if (linkState_ == 0) return SendResult::NoServer;
-  std::string address;
-  const int id = loadServerTarget(&address);
-  if (!serverAnswers(address)) return SendResult::NoServer;
+  std::string configured;
+  const int id = readServerTarget(&configured);
+  const std::string address = reachServer(configured);
+  if (address.empty()) return SendResult::NoServer;
+  if (baseUrl() != "sftp://" + address) setSFTP_ip(address);
   // Without a server ID the device has no folder of its own on the server: sending as
   // device 0 would mix its files with every other unregistered device's.
   if (id == 0) {
@@ -78,9 +80,18 @@ ORV_UpdThread::SendResult ORV_UpdThread::sendFileGroup(int code) {
   else
     getFilesToUpload(code, files);
 
-  bool anyFile = false;
-  for (const auto& entry : files) anyFile = anyFile || orvFileExist(entry.first.first.c_str());
-  if (!anyFile) {
+  // A file of the group that is gone (sent and deleted by an earlier request, a day file
+  // cleaned up since the request was kept) is dropped, said on the console.
+  for (auto entry = files.begin(); entry != files.end();) {
+    if (orvFileExist(entry->first.first.c_str())) {
+      ++entry;
+      continue;
+    }
+    std::printf("ORV_UpdThread:: %s n'existe plus: retire de la demande %d\n",
+                entry->first.first.c_str(), code);
+    entry = files.erase(entry);
+  }
+  if (files.empty()) {
     std::printf("ORV_UpdThread::SendFilesToNetwork: request %d has no file to send\n", code);
     return SendResult::NothingToSend;
   }

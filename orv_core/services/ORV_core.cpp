@@ -15,6 +15,7 @@
 #include "ORV_UpdThread.h"
 #include "ORV_fileManip.h"
 #include "ORV_sysNet.h"
+#include "ServerHostKeys.h"
 #include "gpio.h"
 #include "orvDatas.h"
 #include "orvJournal.h"
@@ -271,14 +272,25 @@ void ORV_core::resetOutputs() {
   statistiqueAlarm_ = false;
 }
 
-bool ORV_core::rewriteVersionKeys() {
+bool ORV_core::rewriteVersionKeys(bool* uploadKept) {
+  *uploadKept = false;
   const int ids[3] = {CFG_VERSION_MAJOR, CFG_VERSION_MINOR, CFG_VERSION_RELEASE};
   const int running[3] = {VERSION_MAJOR, VERSION_MINOR, VERSION_RELEASE};
   bool changed = false;
   for (int i = 0; i < 3; ++i) changed = changed || datas_->getCFG_struct(ids[i]).intValue != running[i];
-  if (changed)
-    for (int i = 0; i < 3; ++i) datas_->setCFG_struct(ids[i], &running[i]);
-  return changed;
+  if (!changed) return false;
+  // The full upload that a new version owes the server is written down first: stored
+  // before the request, the new version would leave nothing to send if this run never
+  // reaches the server. Not written down, the version is not stored and the next start
+  // owes the upload again.
+  if (!ORV_UpdThread::keepRequestForNextRun(0)) {
+    DBG_PrintCons("[ORV_core] Envoi complet non enregistre: version %d gardee pour le prochain demarrage",
+                  version_);
+    return true;
+  }
+  *uploadKept = true;
+  for (int i = 0; i < 3; ++i) datas_->setCFG_struct(ids[i], &running[i]);
+  return true;
 }
 
 int ORV_core::checkNetworkLink(const std::string& iface) {
@@ -338,12 +350,21 @@ void ORV_core::checkNetworkSettings(const std::string& iface) {
 }
 
 bool ORV_core::findReachableServer(std::string& server) {
-  bool reachable = sysNet_->checkInternet_Status(server.c_str(), "22") == 1;
+  const auto portAnswers = [this](const std::string& address) {
+    return sysNet_->checkInternet_Status(address.c_str(), "22") == 1;
+  };
+  bool reachable = portAnswers(server);
   for (const char* address : ORV_FALLBACK_SFTP_SERVERS) fallbackServers_.push_back(address);
-  for (size_t i = 0; !reachable && i < fallbackServers_.size(); ++i) {
-    if (sysNet_->checkInternet_Status(fallbackServers_[i].c_str(), "22") == 1) {
-      server = fallbackServers_[i];
-      datas_->setCFG_struct(CFG_STFP_IP, server.c_str());
+  if (!reachable) {
+    // A fall-back serves this run only, and only one the device may log in to: the
+    // configured address stays what the technician or the server set.
+    ServerHostKeys keys;
+    const std::string fallback =
+        ORV_UpdThread::answeringFallback(server, fallbackServers_, keys, portAnswers, true);
+    if (!fallback.empty()) {
+      DBG_PrintCons("[ORV_core] Réseau:: serveur %s muet, serveur de secours %s", server.c_str(),
+                    fallback.c_str());
+      server = fallback;
       reachable = true;
     }
   }
@@ -367,7 +388,8 @@ int ORV_core::initORV_core() {
   DBG_PrintCons("[ORV_core] version: %d", version_);
 
   start_orvDatas();
-  const bool versionChanged = rewriteVersionKeys();
+  bool uploadKept = false;
+  const bool versionChanged = rewriteVersionKeys(&uploadKept);
   datas_->setCFG_struct(CFG_KERNEL_VER, read_KernelVersion().c_str());
   datas_->setCFG_struct(CFG_DM9000_VER, read_DM9000_version().c_str());
 
@@ -413,9 +435,11 @@ int ORV_core::initORV_core() {
     checkMoyRef();
   }
   if (ORV_UpdThread* upd = upd_) {
+    // The full upload of a new version is already in the queue the thread took up, unless
+    // it could not be written down.
     if (link == 0)
       upd->change_sleepThreadState(PauseHold::NoLink, true);
-    else if (versionChanged)
+    else if (versionChanged && !uploadKept)
       upd->add_toSendFilesToServerList(0);
   }
   return 1;

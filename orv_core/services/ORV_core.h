@@ -210,9 +210,13 @@ private:
 
   // Steps of the start-up.
   void resetOutputs();
-  bool rewriteVersionKeys();
+  // Stores the running version when the keys hold another, once the full upload it owes
+  // the server is written down (`uploadKept`); true when they held another.
+  bool rewriteVersionKeys(bool* uploadKept);
   int checkNetworkLink(const std::string& iface);
   void checkNetworkSettings(const std::string& iface);
+  // Whether the server answers on its SFTP port: the configured one, else a fall-back the
+  // device may log in to, which then stands in `server` for this run (never stored).
   bool findReachableServer(std::string& server);
   void setTime(int link, bool reachable, const std::string& server);
 

@@ -15,10 +15,12 @@ namespace {
 const char kTar[] = "/bin/tar";
 
 // Files of the data directory that the factory reset deletes, by pattern: the servers'
-// host keys go with the settings, so that a device reset trusts the next server it meets.
-const char* const kFactoryResetFiles[] = {"tension*.log", "traceroute.log", "ORV_*_*_*.msr",
-                                          "journal.log",  "config.conf",    "moy.msr",
-                                          ServerHostKeys::kFileName};
+// host keys (and their copy) go with the settings, so that a device reset trusts the next
+// server it meets; the uploads still owed go with the files they would send.
+const char* const kFactoryResetFiles[] = {"tension*.log",  "traceroute.log", "ORV_*_*_*.msr",
+                                          "journal.log",   "config.conf",    "moy.msr",
+                                          ServerHostKeys::kFileName, ServerHostKeys::kCopyFileName,
+                                          "upload_queue.txt"};
 
 // A directory argument: a plain device path, with or without its closing "/".
 bool isPlainDirectory(std::string directory) {

@@ -3,13 +3,19 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <set>
 #include <utility>
 
 #include "orvJournal.h"
 #include "orvLineFile.h"
+#include "orvPlatform.h"
 #include "orvSafeText.h"
 #include "orv_utils.h"
 
@@ -44,6 +50,97 @@ void journal(int event, const std::string& a, const std::string& b, const std::s
   writeJournal(event, a.c_str(), b.c_str(), c.c_str());
 }
 
+// The journal's file: a line that announces a change is on the storage before the change.
+constexpr const char* kJournalFile = "/home/ORV/journal.log";
+
+// One writer of the pins files at a time, across processes: flock on a lock file of their
+// own (the files themselves are replaced by rename, which a lock on them would not
+// survive). Close-on-exec, released when it goes.
+class PinsFileLock {
+public:
+  explicit PinsFileLock(const std::string& devicePath)
+      : fd_(::open(orv::devicePath(devicePath).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+    int taken = -1;
+    while (fd_ >= 0 && (taken = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (fd_ >= 0 && taken != 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~PinsFileLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  PinsFileLock(const PinsFileLock&) = delete;
+  PinsFileLock& operator=(const PinsFileLock&) = delete;
+  bool held() const { return fd_ >= 0; }
+
+private:
+  int fd_;
+};
+
+// One of the two pins files as read: whether something is there, whether it could be read,
+// its keys and its first line outside the form (0 for none).
+struct PinsText {
+  bool present = false;
+  bool readable = false;
+  std::string text;
+  std::vector<ServerHostKey> pins;
+  size_t damagedLine = 0;
+  bool inForm() const { return readable && damagedLine == 0; }
+};
+
+PinsText readPins(const std::string& path) {
+  PinsText read;
+  bool whole = true;
+  read.readable = readBoundedText(path, kMostBytes, &read.text, &whole, &read.present);
+  if (!read.readable) {
+    read.text.clear();
+    return read;
+  }
+  std::set<std::string> repeated;
+  size_t number = 0;
+  for (size_t start = 0; start < read.text.size(); ++number) {
+    const size_t end = read.text.find('\n', start);
+    ServerHostKey key;
+    // A line ends with its line feed: a last line without one was cut.
+    if (end == std::string::npos ||
+        !ServerHostKeys::parseLine(read.text.substr(start, end - start), &key)) {
+      if (!read.damagedLine) read.damagedLine = number + 1;
+      if (end == std::string::npos) break;
+    } else {
+      for (const ServerHostKey& p : read.pins)
+        if (p.address == key.address) {
+          repeated.insert(key.address);
+          if (!read.damagedLine) read.damagedLine = number + 1;
+        }
+      read.pins.push_back(key);
+    }
+    start = end + 1;
+  }
+  if (!whole && !read.damagedLine) read.damagedLine = number + 1;
+  // An address given twice has no key: which line holds would be a guess.
+  if (!repeated.empty()) {
+    std::vector<ServerHostKey> kept;
+    for (const ServerHostKey& p : read.pins)
+      if (!repeated.count(p.address)) kept.push_back(p);
+    read.pins.swap(kept);
+  }
+  return read;
+}
+
+std::string pinsText(const std::vector<ServerHostKey>& pins) {
+  std::string text;
+  for (const ServerHostKey& p : pins) text += p.address + " " + p.text() + "\n";
+  return text;
+}
+
+const ServerHostKey* findPin(const std::vector<ServerHostKey>& pins, const std::string& address) {
+  for (const ServerHostKey& p : pins)
+    if (p.address == address) return &p;
+  return nullptr;
+}
+
 }  // namespace
 
 std::string ServerHostKey::text() const { return type + " " + fingerprint; }
@@ -67,7 +164,8 @@ ServerHostKey ServerHostKey::offered(const std::string& address, const char* blo
   return key;
 }
 
-ServerHostKeys::ServerHostKeys(std::string devicePath) : path_(std::move(devicePath)) {}
+ServerHostKeys::ServerHostKeys(std::string devicePath)
+    : path_(std::move(devicePath)), copyPath_(path_ + ".copy"), lockPath_(path_ + ".lock") {}
 
 bool ServerHostKeys::parseLine(const std::string& line, ServerHostKey* key) {
   const size_t first = line.find(' ');
@@ -81,108 +179,176 @@ bool ServerHostKeys::parseLine(const std::string& line, ServerHostKey* key) {
   return true;
 }
 
-std::vector<ServerHostKey> ServerHostKeys::readLocked() {
-  std::string text;
-  bool whole = true;
-  std::vector<ServerHostKey> pins;
-  size_t damagedLine = 0;
-  if (!readBoundedText(path_, kMostBytes, &text, &whole)) {
-    std::printf("[ServerHostKeys] %s illisible: aucune cle\n", path_.c_str());
-    damagedLine = 1;
-  }
-  std::set<std::string> repeated;
-  size_t number = 0;
-  for (size_t start = 0; start < text.size(); ++number) {
-    const size_t end = text.find('\n', start);
-    ServerHostKey key;
-    // A line ends with its line feed: a last line without one was cut.
-    if (end == std::string::npos || !parseLine(text.substr(start, end - start), &key)) {
-      if (!damagedLine) damagedLine = number + 1;
-      if (end == std::string::npos) break;
-    } else {
-      for (const ServerHostKey& p : pins)
-        if (p.address == key.address) {
-          repeated.insert(key.address);
-          if (!damagedLine) damagedLine = number + 1;
-        }
-      pins.push_back(key);
-    }
-    start = end + 1;
-  }
-  if (!whole && !damagedLine) damagedLine = number + 1;
-  // An address given twice has no key: which line holds would be a guess.
-  if (!repeated.empty()) {
-    std::vector<ServerHostKey> kept;
-    for (const ServerHostKey& p : pins)
-      if (!repeated.count(p.address)) kept.push_back(p);
-    pins.swap(kept);
-  }
-  if (!damagedLine) {
-    damageJournalled_ = false;
-  } else if (!damageJournalled_ || text != damagedText_) {
-    std::printf("[ServerHostKeys] %s endommage (ligne %zu): lu sans ses lignes fausses\n",
-                path_.c_str(), damagedLine);
-    journal(kJournalLogError, "HOSTKEY " + path_, "line " + std::to_string(damagedLine),
-            "DAMAGED");
-    damageJournalled_ = true;
-    damagedText_ = text;
-  }
-  return pins;
+// The damage journalled for each pins file of this process (by where it lives), whichever
+// key store of the process read it first: the journal has one line per damage.
+std::string& ServerHostKeys::damageJournalled() {
+  static std::map<std::string, std::string> journalled;
+  return journalled[orv::devicePath(path_)];
 }
 
-bool ServerHostKeys::writeLocked(const std::vector<ServerHostKey>& pins) {
-  std::string text;
-  for (const ServerHostKey& p : pins) text += p.address + " " + p.text() + "\n";
-  if (orvFileReplace(path_.c_str(), text)) return true;
-  std::printf("[ServerHostKeys] ERREUR ecriture %s\n", path_.c_str());
-  return false;
+void ServerHostKeys::journalDamage(const std::string& detail, const std::string& seen) {
+  std::lock_guard<std::mutex> lock(damageMutex());
+  if (damageJournalled() == seen) return;
+  std::printf("[ServerHostKeys] %s endommage (%s)\n", path_.c_str(), detail.c_str());
+  journal(kJournalLogError, "HOSTKEY " + path_, detail, "DAMAGED");
+  damageJournalled() = seen;
+}
+
+void ServerHostKeys::damageEnded() {
+  std::lock_guard<std::mutex> lock(damageMutex());
+  damageJournalled().clear();
+}
+
+std::mutex& ServerHostKeys::damageMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+ServerHostKeys::Loaded ServerHostKeys::loadLocked(bool mayWrite) {
+  const PinsText file = readPins(path_);
+  const PinsText copy = readPins(copyPath_);
+  // The copy is written first at every change: one that holds keys (or that is there but
+  // cannot be read) says the file held keys too.
+  const bool copyHeldKeys = copy.present && (!copy.readable || !copy.text.empty());
+  std::string damage;
+  if (file.present && !file.readable)
+    damage = "unreadable";
+  else if (file.damagedLine)
+    damage = "line " + std::to_string(file.damagedLine);
+  else if (file.text.empty() && copyHeldKeys)
+    damage = file.present ? "emptied" : "missing";
+
+  Loaded loaded;
+  if (damage.empty()) {
+    damageEnded();
+    loaded.pins = file.pins;
+    // A restored file, a file of an older program, a change cut between the two writes:
+    // the copy follows the file.
+    if (mayWrite && (!copy.readable || copy.text != file.text) &&
+        !orvFileReplace(copyPath_.c_str(), file.text) && !copyWriteFailed_) {
+      copyWriteFailed_ = true;
+      std::printf("[ServerHostKeys] ERREUR ecriture %s\n", copyPath_.c_str());
+    }
+  } else {
+    journalDamage(damage, damage + "\n" + file.text + "\n" + copy.text);
+    if (copy.present && copy.inForm()) {
+      loaded.pins = copy.pins;
+      loaded.state = FileState::CopyInUse;
+      if (mayWrite && orvFileReplace(path_.c_str(), copy.text)) {
+        loaded.state = FileState::Intact;
+        damageEnded();
+        std::printf("[ServerHostKeys] %s remis d'apres sa copie\n", path_.c_str());
+        journal(kJournalInfo, "HOSTKEY " + path_,
+                std::to_string(copy.pins.size()) + " keys of the copy", "RESTORED");
+      }
+    } else {
+      // Which addresses had keys is lost: the ones still read hold, and no server is met
+      // for the first time until a technician forgets a key.
+      loaded.pins = file.pins;
+      loaded.state = FileState::Unknown;
+    }
+  }
+  for (const ServerHostKey& kept : inMemory_)
+    if (!findPin(loaded.pins, kept.address)) loaded.pins.push_back(kept);
+  return loaded;
+}
+
+bool ServerHostKeys::writeLocked(const std::vector<ServerHostKey>& pins, bool* fileWritten) {
+  const std::string text = pinsText(pins);
+  const bool copyWritten = orvFileReplace(copyPath_.c_str(), text) == 1;
+  *fileWritten = orvFileReplace(path_.c_str(), text) == 1;
+  copyWriteFailed_ = !copyWritten;
+  if (!copyWritten) std::printf("[ServerHostKeys] ERREUR ecriture %s\n", copyPath_.c_str());
+  if (!*fileWritten) std::printf("[ServerHostKeys] ERREUR ecriture %s\n", path_.c_str());
+  return copyWritten || *fileWritten;
 }
 
 std::vector<ServerHostKey> ServerHostKeys::pins() {
   std::lock_guard<std::mutex> lock(mutex_);
-  return readLocked();
+  PinsFileLock files(lockPath_);
+  return loadLocked(files.held()).pins;
 }
 
 bool ServerHostKeys::pinOf(const std::string& address, ServerHostKey* pin) {
+  const Contact contact = contactAt(address);
+  if (contact.pinned && pin) *pin = contact.pin;
+  return contact.pinned;
+}
+
+ServerHostKeys::FileState ServerHostKeys::fileState() {
   std::lock_guard<std::mutex> lock(mutex_);
-  for (const ServerHostKey& p : readLocked())
-    if (p.address == address) {
-      if (pin) *pin = p;
-      return true;
-    }
-  return false;
+  PinsFileLock files(lockPath_);
+  return loadLocked(files.held()).state;
+}
+
+ServerHostKeys::Contact ServerHostKeys::contactAt(const std::string& address) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  PinsFileLock files(lockPath_);
+  const Loaded loaded = loadLocked(files.held());
+  Contact contact;
+  if (const ServerHostKey* p = findPin(loaded.pins, address)) {
+    contact.pinned = true;
+    contact.pin = *p;
+  }
+  contact.firstContactAllowed =
+      !contact.pinned && loaded.state != FileState::Unknown && isServerAddress(address);
+  return contact;
 }
 
 bool ServerHostKeys::pinFirst(const ServerHostKey& key) {
   if (!isServerAddress(key.address)) return false;
   std::lock_guard<std::mutex> lock(mutex_);
-  std::vector<ServerHostKey> pins = readLocked();
-  for (const ServerHostKey& p : pins)
-    if (p.address == key.address) return false;
-  pins.push_back(key);
-  if (!writeLocked(pins)) return false;
+  PinsFileLock files(lockPath_);
+  Loaded loaded = loadLocked(files.held());
+  if (findPin(loaded.pins, key.address) || loaded.state == FileState::Unknown) return false;
+  // The journal has the key before either file does.
   std::printf("[ServerHostKeys] cle du serveur %s enregistree: %s\n", key.address.c_str(),
               key.text().c_str());
   journal(kJournalInfo, "HOSTKEY " + key.address, key.text(), "PIN");
+  orvFileSync(kJournalFile);
   refusing_.erase(key.address);
+  loaded.pins.push_back(key);
+  bool fileWritten = false;
+  // Without the lock another program may be writing: nothing is written, as for a file
+  // that cannot take it.
+  if (files.held() && writeLocked(loaded.pins, &fileWritten)) {
+    // Those kept in memory went with it.
+    if (fileWritten) inMemory_.clear();
+    return true;
+  }
+  inMemory_.push_back(key);
+  std::printf("[ServerHostKeys] cle de %s gardee en memoire seulement\n", key.address.c_str());
+  journal(kJournalLogError, "HOSTKEY " + key.address, key.text(), "NOT WRITTEN");
   return true;
 }
 
 ServerHostKeys::Forget ServerHostKeys::forget(const std::string& address, const char* origin) {
   std::lock_guard<std::mutex> lock(mutex_);
-  std::vector<ServerHostKey> pins = readLocked();
-  std::vector<ServerHostKey> kept;
+  PinsFileLock files(lockPath_);
+  const Loaded loaded = loadLocked(files.held());
   ServerHostKey gone;
-  for (const ServerHostKey& p : pins) {
+  std::vector<ServerHostKey> kept;
+  for (const ServerHostKey& p : loaded.pins) {
     if (p.address == address)
       gone = p;
     else
       kept.push_back(p);
   }
-  if (gone.address.empty()) return Forget::NoPin;
-  if (!writeLocked(kept)) return Forget::NotWritten;
-  journal(kJournalInfo, "HOSTKEY " + address + " " + gone.text(), "",
-          std::string("FORGET ") + (origin ? origin : ""));
+  if (gone.address.empty() && loaded.state == FileState::Intact) return Forget::NoPin;
+  bool inMemory = false;
+  for (auto it = inMemory_.begin(); it != inMemory_.end();)
+    if (it->address == address) {
+      it = inMemory_.erase(it);
+      inMemory = true;
+    } else {
+      ++it;
+    }
+  bool fileWritten = false;
+  const bool written = files.held() && writeLocked(kept, &fileWritten);
+  if (!written && !inMemory) return Forget::NotWritten;
+  if (fileWritten) damageEnded();
+  journal(kJournalInfo, "HOSTKEY " + address + (gone.address.empty() ? "" : " " + gone.text()),
+          "", std::string("FORGET ") + (origin ? origin : ""));
   refusing_.erase(address);
   return Forget::Forgotten;
 }
@@ -191,14 +357,27 @@ void ServerHostKeys::refused(const ServerHostKey& pinned, const ServerHostKey& o
   std::lock_guard<std::mutex> lock(mutex_);
   // A key forgotten (or replaced) while the refused contact was under way refuses nothing
   // any more: no episode for it.
-  bool stillPinned = false;
-  for (const ServerHostKey& p : readLocked())
-    stillPinned = stillPinned || (p.address == pinned.address && p.sameKey(pinned));
-  if (!stillPinned) return;
+  {
+    PinsFileLock files(lockPath_);
+    const Loaded loaded = loadLocked(files.held());
+    const ServerHostKey* p = findPin(loaded.pins, pinned.address);
+    if (!p || !p->sameKey(pinned)) return;
+  }
   auto open = refusing_.find(pinned.address);
   if (open != refusing_.end() && open->second.sameKey(offered)) return;
   refusing_[pinned.address] = offered;
   journal(kJournalLogError, "HOSTKEY " + pinned.address + " " + pinned.text(), offered.text(),
+          "REFUSED");
+}
+
+void ServerHostKeys::refusedFirstContact(const ServerHostKey& offered) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto open = refusing_.find(offered.address);
+  if (open != refusing_.end() && open->second.sameKey(offered)) return;
+  refusing_[offered.address] = offered;
+  std::printf("[ServerHostKeys] %s sans cle connue, fichier des cles illisible: refuse\n",
+              offered.address.c_str());
+  journal(kJournalLogError, "HOSTKEY " + offered.address + " unknown", offered.text(),
           "REFUSED");
 }
 
@@ -213,4 +392,51 @@ bool ServerHostKeys::refusing(const std::string& address, ServerHostKey* offered
   if (open == refusing_.end()) return false;
   if (offered) *offered = open->second;
   return true;
+}
+
+bool ServerHostKeys::mayUseFallback(const std::string& address, bool quietly) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  bool allowed;
+  {
+    PinsFileLock files(lockPath_);
+    const Loaded loaded = loadLocked(files.held());
+    allowed = findPin(loaded.pins, address) ||
+              (loaded.pins.empty() && loaded.state == FileState::Intact);
+  }
+  if (allowed) {
+    fallbacksRefused_.erase(address);
+    return true;
+  }
+  if (quietly) return false;
+  if (fallbacksRefused_.insert(address).second) {
+    std::printf("[ServerHostKeys] serveur de secours %s sans cle retenue: pas de connexion\n",
+                address.c_str());
+    journal(kJournalLogError, "HOSTKEY " + address, "no pin", "FALLBACK REFUSED");
+  }
+  return false;
+}
+
+void ServerHostKeys::configuredServerAnswered() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  fallbacksRefused_.clear();
+}
+
+void ServerHostKeys::cannotCheck(const std::string& address, const std::string& why) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  cannotCheck_ = true;
+  std::printf("[ServerHostKeys] %s: cle du serveur %s non verifiable, rien n'est envoye\n",
+              why.c_str(), address.c_str());
+  if (noCheckJournalled_) return;
+  noCheckJournalled_ = true;
+  journal(kJournalLogError, "HOSTKEY " + address, why, "NO CHECK");
+}
+
+void ServerHostKeys::canCheck() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  cannotCheck_ = false;
+}
+
+bool ServerHostKeys::checking() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return !cannotCheck_;
 }

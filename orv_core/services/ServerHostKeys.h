@@ -9,18 +9,30 @@
 //   ADDRESS KEY_TYPE SHA256:FINGERPRINT
 //   10.8.0.1 ssh-ed25519 SHA256:Xafc3nd0bV6tqvXH0vTmwP3c1Zqj9pQ8Yb3d6cWZ1kE
 // written whole through a temporary file, synced and renamed (orvFileReplace), read on
-// every use. A line outside that form is no key: its address has none (an address that
-// appears twice too), and the damage is journalled once. Journal lines (event 200
-// information, 201 error), first text "HOSTKEY" and the address:
-//   200  HOSTKEY <address>                  -> <type> <fingerprint>  PIN       key taken
+// every use. A second copy, "server_hostkeys.txt.copy", is written first at every change:
+// it is how the device knows that the file held keys, and which, when the file is found
+// damaged, emptied, gone or replaced by something that is no file. Then the copy's keys
+// hold (and are written back over the file); when neither can be read, no first contact is
+// made anywhere until a technician forgets a key. Writers of both take
+// "server_hostkeys.txt.lock" (flock) in turn, across processes. A key that cannot be
+// written is kept for the program's life.
+//
+// Journal lines (event 200 information, 201 error), first text "HOSTKEY" and the address:
+//   200  HOSTKEY <address>                  -> <type> <fingerprint>  PIN       before the file
+//   201  HOSTKEY <address>                  -> <type> <fingerprint>  NOT WRITTEN  kept in memory
 //   201  HOSTKEY <address> <pinned key>     -> <offered key>         REFUSED   once per episode
+//   201  HOSTKEY <address> unknown          -> <offered key>         REFUSED   no first contact
+//   201  HOSTKEY <address>                  -> no pin                FALLBACK REFUSED
+//   201  HOSTKEY <address>                  -> <option> refused by libcurl  NO CHECK  once
 //   200  HOSTKEY <address> <forgotten key>  ->                       FORGET <origin>
-//   201  HOSTKEY <file>                     -> line N                DAMAGED
+//   201  HOSTKEY <file>                     -> line N|unreadable|emptied|missing  DAMAGED
+//   200  HOSTKEY <file>                     -> N keys of the copy    RESTORED
 #pragma once
 
 #include <cstddef>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,45 +56,100 @@ class ServerHostKeys {
 public:
   static constexpr const char* kFileName = "server_hostkeys.txt";
   static constexpr const char* kPath = "/home/ORV/server_hostkeys.txt";
+  static constexpr const char* kCopyFileName = "server_hostkeys.txt.copy";
+
+  // How far the pins file can be believed.
+  enum class FileState {
+    Intact,     // the file holds the keys
+    CopyInUse,  // the file is damaged and cannot be written back: its copy's keys hold
+    Unknown,    // neither the file nor its copy can be read: no first contact anywhere
+  };
 
   explicit ServerHostKeys(std::string devicePath = kPath);
   ServerHostKeys(const ServerHostKeys&) = delete;
   ServerHostKeys& operator=(const ServerHostKeys&) = delete;
 
-  // The keys as the file holds them now, in file order.
+  // The keys in force now (the file's, or its copy's, and those kept in memory), in file
+  // order.
   std::vector<ServerHostKey> pins();
   // The key of `address`; false when it has none.
   bool pinOf(const std::string& address, ServerHostKey* pin);
+  FileState fileState();
+
+  // What a connection to `address` is checked against: its key, or, without one, whether
+  // the device may make a first contact there.
+  struct Contact {
+    bool pinned = false;
+    ServerHostKey pin;
+    bool firstContactAllowed = false;
+  };
+  Contact contactAt(const std::string& address);
+
   // A first server served the device at an address with no key: its key becomes the
-  // address's (journalled) and a refusal episode of the address ends. False when the address
-  // had a key meanwhile or the file could not be written (the next contact tries again).
+  // address's (journalled before it is written) and a refusal episode of the address ends.
+  // A key the files cannot take is kept for the program's life. False when the address had
+  // a key meanwhile, no first contact may be made, or the address can have no key.
   bool pinFirst(const ServerHostKey& key);
 
   enum class Forget { Forgotten, NoPin, NotWritten };
   // Removes the key of `address` (journalled with `origin`: "ORV" the panel, "CLI" the
-  // tool) and ends its refusal episode.
+  // tool) and ends its refusal episode. With the file damaged, it also writes the keys still
+  // known back into a sound file, which ends a state of no first contact.
   Forget forget(const std::string& address, const char* origin);
 
   // A server at `pinned.address` offered `offered` instead: journalled when this starts an
   // episode (the first refusal, or another offered key), not at every try. Nothing when
   // `pinned` is no longer the address's key (forgotten while the contact was under way).
   void refused(const ServerHostKey& pinned, const ServerHostKey& offered);
+  // A server at an address without a key, met while no first contact may be made.
+  void refusedFirstContact(const ServerHostKey& offered);
   // The server of `address` showed its key: the refusal episode, if any, ends.
   void accepted(const std::string& address);
   // An episode is open: the last server met at `address` was refused. `offered`, when
   // given, receives the key it offered.
   bool refusing(const std::string& address, ServerHostKey* offered = nullptr);
 
+  // Whether the device may log in to a fall-back server at `address`: only one whose key it
+  // pinned there, or any while it has pinned nothing at all. A refusal is journalled once
+  // per episode (not `quietly`: the start-up's look, which the exchange thread's own checks
+  // follow); the configured server answering again ends every episode.
+  bool mayUseFallback(const std::string& address, bool quietly = false);
+  void configuredServerAnswered();
+
+  // libcurl refused a host key option: nothing can be checked, so nothing is sent. The
+  // journal says it once.
+  void cannotCheck(const std::string& address, const std::string& why);
+  // Every option was taken for the last transfer: the key is checked again.
+  void canCheck();
+  bool checking();
+
   // A line of the file in its one form: false for anything else.
   static bool parseLine(const std::string& line, ServerHostKey* key);
 
 private:
-  std::vector<ServerHostKey> readLocked();
-  bool writeLocked(const std::vector<ServerHostKey>& pins);
+  struct Loaded {
+    std::vector<ServerHostKey> pins;
+    FileState state = FileState::Intact;
+  };
+  // The keys as the files hold them, the file written back from its copy when it is
+  // damaged (`mayWrite`: the lock file is held); then those kept in memory. Called with
+  // the mutex held.
+  Loaded loadLocked(bool mayWrite);
+  // Writes the copy, then the file; false when neither took the keys.
+  bool writeLocked(const std::vector<ServerHostKey>& pins, bool* fileWritten);
+  void journalDamage(const std::string& detail, const std::string& seen);
+  void damageEnded();
+  std::string& damageJournalled();  // under damageMutex()
+  static std::mutex& damageMutex();
 
-  std::mutex mutex_;  // the file and the episodes, one user at a time
+  std::mutex mutex_;  // the files, the memory and the episodes, one user at a time
   const std::string path_;
+  const std::string copyPath_;
+  const std::string lockPath_;
+  std::vector<ServerHostKey> inMemory_;            // keys no file could take
   std::map<std::string, ServerHostKey> refusing_;  // address -> key offered
-  bool damageJournalled_ = false;  // the damaged text below was journalled
-  std::string damagedText_;
+  std::set<std::string> fallbacksRefused_;
+  bool noCheckJournalled_ = false;
+  bool copyWriteFailed_ = false;  // said once on the console
+  bool cannotCheck_ = false;
 };

@@ -1,14 +1,23 @@
 #!/bin/sh
 # Stand-in for the supervision server: a real OpenSSH sshd serving SFTP on 127.0.0.1:22
 # with the controller's account, the server's directory tree and its own configuration,
-# host key, PID file and log, all in one folder.
+# host keys, PID file and log, all in one folder.
 #
-#   sftp-server.sh start DIR [ID ...]   lay out DIR, start sshd, print "home=<folder>"
-#   sftp-server.sh run DIR [ID ...]     the same with sshd in the foreground, as this
-#                                       process (a supervisor stops it with SIGTERM)
+#   sftp-server.sh [OPTIONS] start DIR [ID ...]   lay out DIR, start sshd, print "home=<folder>"
+#   sftp-server.sh [OPTIONS] run DIR [ID ...]     the same with sshd in the foreground, as
+#                                       this process (a supervisor stops it with SIGTERM)
 #   sftp-server.sh stop DIR             stop the sshd whose PID file is in DIR
 #   sftp-server.sh status DIR           exit 0 while that sshd runs
-#   sftp-server.sh check                exit 0 when a server could start here, else 3
+#   sftp-server.sh [--address A] check  exit 0 when a server could start here, else 3
+#
+# Options:
+#   --address A     listen on A:22 instead of 127.0.0.1:22 (another loopback address, such
+#                   as a fall-back server's 127.0.0.21): several servers side by side
+#   --keys T[,T]    host key types to have, among ed25519, ecdsa and rsa (default ed25519):
+#                   a type without its key file in DIR/etc gets a new one. sshd offers every
+#                   host key of DIR/etc, so a key added there (or by a later --keys) is
+#                   offered from the next start on, the others kept: a server that gains
+#                   key types, as after "ssh-keygen -A".
 #
 # The account exists only for this server: sshd runs in a mount namespace of its own in
 # which private copies of /etc/passwd and /etc/group with the account added, and a shadow
@@ -24,11 +33,12 @@ ACCOUNT=Voredane
 # SHA-512 crypt of the account's password, made once with: openssl passwd -6 -salt orvsftp
 PASSWORD_HASH='$6$orvsftp$jl3c.WfjiQTIMZo2X43NofCzXFPaMb0KfRfexFlB1oK/5lPAJq9XKp00sx84/cvjF/kA0t4jB14OCYS.lEDtz.'
 ADDRESS=127.0.0.1
+KEY_TYPES=ed25519
 PORT=22
 SSHD=/usr/sbin/sshd
 
 usage() {
-  echo "usage: $0 start|run DIR [ID ...] | stop DIR | status DIR | check" >&2
+  echo "usage: $0 [--address A] [--keys ed25519,ecdsa,rsa] start|run DIR [ID ...] | stop DIR | status DIR | check" >&2
   exit 2
 }
 
@@ -45,8 +55,9 @@ loopback_up() {
 }
 
 port_busy() {
-  # A listener on 127.0.0.1:22 or on the wildcard address of this namespace.
-  ss -Hltn "sport = :$PORT" 2>/dev/null | grep -q .
+  # A listener on ADDRESS:22 or on the wildcard address of this namespace.
+  ss -Hltn "sport = :$PORT" 2>/dev/null |
+    awk -v want="$ADDRESS:$PORT" -v port=":$PORT" '$4 == want || $4 == "0.0.0.0" port || $4 == "*" port || $4 == "[::]" port { found = 1 } END { exit !found }'
 }
 
 running() {
@@ -87,7 +98,7 @@ check() {
     exit 3
   fi
   if port_busy; then
-    say "refused: port $PORT is taken in this network namespace"
+    say "refused: port $PORT of $ADDRESS is taken in this network namespace"
     exit 3
   fi
 }
@@ -117,12 +128,19 @@ prepare() {
   chmod 644 "$dir/etc/passwd" "$dir/etc/group"
   chmod 640 "$dir/etc/shadow"
 
-  key=$dir/etc/ssh_host_ed25519_key
-  [ -f "$key" ] || ssh-keygen -q -t ed25519 -N '' -C orv-sftp-server -f "$key"
+  for type in $(echo "$KEY_TYPES" | tr ',' ' '); do
+    case "$type" in
+      ed25519 | ecdsa | rsa) ;;
+      *) say "unknown key type $type"; exit 2 ;;
+    esac
+    key=$dir/etc/ssh_host_${type}_key
+    [ -f "$key" ] || ssh-keygen -q -t "$type" -N '' -C orv-sftp-server -f "$key"
+  done
+  host_keys=$(for key in "$dir"/etc/ssh_host_*_key; do echo "HostKey $key"; done)
   cat >"$dir/etc/sshd_config" <<EOF
 ListenAddress $ADDRESS
 Port $PORT
-HostKey $key
+$host_keys
 PidFile $dir/sshd.pid
 PasswordAuthentication yes
 KbdInteractiveAuthentication no
@@ -187,6 +205,14 @@ stop() {
   rm -f "$dir/sshd.pid"
 }
 
+while [ $# -ge 2 ]; do
+  case "$1" in
+    --address) ADDRESS=$2 ;;
+    --keys) KEY_TYPES=$2 ;;
+    *) break ;;
+  esac
+  shift 2
+done
 [ $# -ge 1 ] || usage
 command=$1
 shift

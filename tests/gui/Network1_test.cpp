@@ -1062,6 +1062,37 @@ void withAddressDialog(NetworkDevice& dev, std::function<void(changeSrvIpDialog*
   dev.page->OnEnab_serverIP();
 }
 
+// The address dialog's key row as the dialog shows it once read, then after each tap of
+// "Oublier la clé" (the boxes it opens answered beforehand), and whether the button was off
+// at the end; the dialog saved as `screen` before the taps and `screen`-forgotten after.
+struct ForgetTaps {
+  std::vector<std::string> rows;
+  bool forgetOff = false;
+};
+ForgetTaps tapForgetInAddressDialog(NetworkDevice& dev, int taps, const std::string& screen) {
+  ForgetTaps seen;
+  withAddressDialog(dev, [&](changeSrvIpDialog* dialog) {
+    auto* row = dialog->findChild<QLabel*>(QStringLiteral("label_hostKey"));
+    auto* forget = dialog->findChild<QPushButton*>(QStringLiteral("pushButton_forgetKey"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return forget->isEnabled(); }, timeBound(30000)));
+    seen.rows.push_back(row->text().toStdString());
+    QCoreApplication::processEvents();  // the row laid out again for its lines
+    EXPECT_EQ(cutLabels(dialog), "");
+    saveScreen(dialog, screen);
+    for (int tap = 0; tap < taps; ++tap) {
+      forget->click();
+      ASSERT_TRUE(QTest::qWaitFor(
+          [&] { return offgui::unfinished() == 0 && !row->text().endsWith(QLatin1String("...")); },
+          timeBound(30000)));
+      seen.rows.push_back(row->text().toStdString());
+    }
+    seen.forgetOff = !forget->isEnabled();
+    QCoreApplication::processEvents();
+    saveScreen(dialog, screen + "-forgotten");
+  });
+  return seen;
+}
+
 // The address dialog shows the host key the device trusts for the server's address (read
 // from a thread of its own) and a key a server there offered in vain. "Oublier la clé" asks
 // first: "No" keeps the key; "Yes" forgets it, journalled, the other addresses' keys kept,
@@ -1077,33 +1108,15 @@ TEST_F(Network1Test, ServerAddressDialogShowsTheKeyAndForgetsItOnConfirmation) {
   dev.upd->hostKeys().refused(pinned, ServerHostKey{"127.0.0.1", "ssh-ed25519", kOtherKey});
   ModalAnswers boxes;
   boxes.then("&No").then("&Yes", "Network1-forget-hostkey-box");
-  std::string shown, afterNo, afterYes;
-  bool forgetOff = false;
-  withAddressDialog(dev, [&](changeSrvIpDialog* dialog) {
-    auto* row = dialog->findChild<QLabel*>(QStringLiteral("label_hostKey"));
-    auto* forget = dialog->findChild<QPushButton*>(QStringLiteral("pushButton_forgetKey"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return forget->isEnabled(); }, timeBound(30000)));
-    shown = row->text().toStdString();
-    QCoreApplication::processEvents();  // the row laid out again for its lines
-    EXPECT_EQ(cutLabels(dialog), "");
-    saveScreen(dialog, "changeSrvIpDialog-hostkey");
-    forget->click();
-    afterNo = row->text().toStdString();
-    forget->click();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return offgui::unfinished() == 0 && !row->text().endsWith(QLatin1String("...")); },
-        timeBound(30000)));
-    afterYes = row->text().toStdString();
-    forgetOff = !forget->isEnabled();
-    QCoreApplication::processEvents();
-    saveScreen(dialog, "changeSrvIpDialog-hostkey-forgotten");
-  });
+  const ForgetTaps seen = tapForgetInAddressDialog(dev, 2, "changeSrvIpDialog-hostkey");
 
-  EXPECT_EQ(shown, std::string("Clé du serveur : ssh-ed25519\n") + kPinnedKey + "\nRefusée : " +
-                       kOtherKey);
-  EXPECT_EQ(afterNo, shown);
-  EXPECT_EQ(afterYes, "Clé du serveur : aucune retenue");
-  EXPECT_TRUE(forgetOff);
+  ASSERT_EQ(seen.rows.size(), 3u);
+  const std::string shown = std::string("Clé du serveur : ssh-ed25519\n") + kPinnedKey +
+                            "\nRefusée : " + kOtherKey;
+  EXPECT_EQ(seen.rows[0], shown);
+  EXPECT_EQ(seen.rows[1], shown) << "after No";
+  EXPECT_EQ(seen.rows[2], "Clé du serveur : aucune retenue") << "after Yes";
+  EXPECT_TRUE(seen.forgetOff);
   ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(boxes.shown[1].title, "Oublier la clé du serveur ?");
   EXPECT_NE(boxes.shown[1].text.find("127.0.0.1"), std::string::npos) << boxes.shown[1].text;
@@ -1113,6 +1126,29 @@ TEST_F(Network1Test, ServerAddressDialogShowsTheKeyAndForgetsItOnConfirmation) {
   EXPECT_FALSE(dev.upd->hostKeys().refusing("127.0.0.1"));
   EXPECT_EQ(dev.status(),
             "Clé du serveur 127.0.0.1 oubliée : la prochaine connexion retiendra la sienne.");
+}
+
+// A pins file that can no longer be read, with no copy to say what it held: the dialog says
+// that no new server is admitted and offers the forget even for an address without a key;
+// confirmed, the forget writes a sound file and the row says so.
+TEST_F(Network1Test, ServerAddressDialogSaysThePinsFileCannotBeReadAndAForgetMendsIt) {
+  NetworkDevice dev;
+  dev.box.write(kPins, std::string("127.0.0.1 ssh-ed25519 ") + std::string(kPinnedKey).substr(0, 20));
+  dev.open(true);
+  ASSERT_TRUE(QTest::qWaitFor([] { return offgui::unfinished() == 0; }, timeBound(30000)));
+  ModalAnswers boxes;
+  boxes.then("&Yes", "Network1-forget-hostkey-unreadable-box");
+  const ForgetTaps seen = tapForgetInAddressDialog(dev, 1, "changeSrvIpDialog-pins-unreadable");
+
+  ASSERT_EQ(seen.rows.size(), 2u);
+  EXPECT_EQ(seen.rows[0], "Clé du serveur : aucune retenue\nFichier des clés illisible : aucun "
+                          "nouveau serveur admis");
+  EXPECT_EQ(seen.rows[1], "Clé du serveur : aucune retenue");
+  EXPECT_TRUE(seen.forgetOff);
+  EXPECT_EQ(dev.box.read(kPins), "");
+  EXPECT_EQ(dev.upd->hostKeys().fileState(), ServerHostKeys::FileState::Intact);
+  EXPECT_TRUE(dev.journalHas("201;HOSTKEY /home/ORV/server_hostkeys.txt;line 1;DAMAGED;"));
+  EXPECT_TRUE(dev.journalHas("200;HOSTKEY 127.0.0.1;;FORGET ORV;"));
 }
 
 // A server whose host key is not the one pinned for its address fails the connection test
@@ -1294,11 +1330,11 @@ TEST_F(Network1Test, ServerAddressDialogFitsThePanelInEveryLanguage) {
       dialog->setWindowState(Qt::WindowNoState);
       dialog->setGeometry(panel);
       // The key row at its longest, once the page's reading of it has come back: a key
-      // pinned and another refused.
+      // pinned, another refused and a pins file that can no longer be read.
       EXPECT_TRUE(QTest::qWaitFor([] { return offgui::unfinished() == 0; }, timeBound(30000)));
       QCoreApplication::processEvents();
       dialog->showHostKey(QStringLiteral("ecdsa-sha2-nistp256"), QLatin1String(kPinnedKey),
-                          QLatin1String(kOtherKey));
+                          QLatin1String(kOtherKey), ServerHostKeys::FileState::Unknown);
       QCoreApplication::processEvents();
       const QRect frame = dialog->frameGeometry();
       if (!panel.contains(frame))

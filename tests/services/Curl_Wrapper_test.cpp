@@ -3,9 +3,11 @@
 #include "Curl_Wrapper.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include "ServerHostKeys.h"
 #include "journal_recorder.h"
@@ -28,6 +30,15 @@ bool has(const std::string& text, const std::string& part) {
 // The pins file holding the test server's address with an ed25519 key.
 std::string pinLine(const std::string& address, const std::string& fingerprint) {
   return address + " ssh-ed25519 " + fingerprint + "\n";
+}
+
+// Whether a server's sshd log, from `from` on, shows a connection but nothing of the
+// account: the password was never asked for.
+void expectNoAccountLine(const SftpTestServer& server, size_t from) {
+  const std::string log = server.sshdLog().substr(from);
+  EXPECT_TRUE(has(log, "Connection from 127.0.0.1")) << log;
+  for (const char* authentication : {"Voredane", "password", "Accepted", "Failed"})
+    EXPECT_FALSE(has(log, authentication)) << authentication << " in\n" << log;
 }
 
 class Curl_WrapperTest : public SftpServerTest {
@@ -207,10 +218,7 @@ TEST_F(Curl_WrapperTest, ServerWithAnotherKeyIsRefusedBeforeThePassword) {
   EXPECT_TRUE(sandbox_.exists("/home/ORV/journal.log")) << "an upload refused keeps its file";
   EXPECT_FALSE(sandbox_.exists("/tmp/other.xml"));
   EXPECT_EQ(pinLine("127.0.0.1", first), sandbox_.read(kPins)) << "the pin stays";
-  const std::string log = server_.sshdLog().substr(logFrom);
-  EXPECT_TRUE(has(log, "Connection from 127.0.0.1")) << log;
-  for (const char* authentication : {"Voredane", "password", "Accepted", "Failed"})
-    EXPECT_FALSE(has(log, authentication)) << authentication << " in\n" << log;
+  expectNoAccountLine(server_, logFrom);
   const std::vector<std::string> lines{
       "200;HOSTKEY 127.0.0.1;ssh-ed25519 " + first + ";PIN",
       "201;HOSTKEY 127.0.0.1 ssh-ed25519 " + first + ";ssh-ed25519 " + second + ";REFUSED"};
@@ -241,18 +249,141 @@ TEST_F(Curl_WrapperTest, PinHoldsAcrossARestartUntilForgotten) {
   EXPECT_EQ(pinLine("localhost", second) + pinLine("127.0.0.1", second), sandbox_.read(kPins));
 }
 
-// A damaged pins file is no reason to stop talking to the server: the damage is journalled,
-// and the key of the next contact is pinned into a clean file.
-TEST_F(Curl_WrapperTest, DamagedPinsFileReadsAsNoPin) {
+// A pinned server that gains key types (what "ssh-keygen -A" or a reinstall gives) keeps
+// being served: the SSH layer asks for the pinned type first. One whose key of the pinned
+// type changed is refused before the password, whatever other keys it still has.
+TEST_F(Curl_WrapperTest, ServerThatAddsKeyTypesIsStillServedOneWhosePinnedKeyChangedIsNot) {
   JournalRecorder journal;
-  sandbox_.write(kPins, "127.0.0.1 ssh-ed25519 SHA256:AAAA\n\x7f\x45\x4c\x46");
   std::vector<std::string> out;
+  ASSERT_EQ(1, curl_.ListDir(kBase, kUser, kPassword, "~/ORV/12/", out, ""));
+  const std::string pinned = pinLine("127.0.0.1", server_.hostKeyFingerprint());
+  ASSERT_EQ(pinned, sandbox_.read(kPins));
+
+  for (const char* added : {"ecdsa", "rsa"}) {  // two, then three key types
+    SCOPED_TRACE(added);
+    ASSERT_TRUE(server_.addHostKeyTypes(added));
+    EXPECT_EQ(1, curl_.ListDir(kBase, kUser, kPassword, "~/ORV/12/", out, ""));
+    EXPECT_TRUE(curl_.TestConnection(kBase, kUser, kPassword));
+  }
+  EXPECT_EQ(pinned, sandbox_.read(kPins));
+  EXPECT_EQ(journal.lines().size(), 1u) << "the pin alone";
+
+  const std::string ecdsa = server_.hostKeyFingerprint("ecdsa");
+  ASSERT_TRUE(server_.restartWithHostKey("", "ed25519"));
+  const size_t logFrom = server_.sshdLog().size();
+  EXPECT_EQ(0, curl_.ListDir(kBase, kUser, kPassword, "~/ORV/12/", out, ""));
+  EXPECT_FALSE(curl_.TestConnection(kBase, kUser, kPassword));
+  expectNoAccountLine(server_, logFrom);
+  EXPECT_EQ(pinned, sandbox_.read(kPins));
+  EXPECT_EQ(journal.lines().back(), "201;HOSTKEY " + pinned.substr(0, pinned.size() - 1) +
+                                        ";ssh-ed25519 " + server_.hostKeyFingerprint() +
+                                        ";REFUSED")
+      << "refused for its ed25519 key, not for its ECDSA one (" << ecdsa << ")";
+}
+
+// A first contact that fails after the handshake (the account refused, a folder missing)
+// pins nothing: only an operation that completed vouches for the server.
+TEST_F(Curl_WrapperTest, FirstContactThatFailsAfterTheHandshakePinsNothing) {
+  JournalRecorder journal;
+  std::vector<std::string> out;
+  EXPECT_FALSE(curl_.TestConnection(kBase, kUser, "wrong"));
+  EXPECT_EQ(0, curl_.ListDir(kBase, kUser, kPassword, "~/ORV/99/", out, ""));
+  EXPECT_EQ(0, curl_.Download(kBase, kUser, kPassword, "~/ORV/none.txt", "/tmp/none.txt", false));
+  EXPECT_FALSE(sandbox_.exists(kPins));
+  EXPECT_TRUE(keys_.pins().empty());
+  EXPECT_TRUE(journal.lines().empty());
+}
+
+// A pins file whose last line is cut gives no key from that line, and with no copy to say
+// what it held, the server at the address is not met for the first time: refused before
+// the password until the key is forgotten, then pinned anew.
+TEST_F(Curl_WrapperTest, CutPinsFileGivesNoKeyAndNoFirstContact) {
+  JournalRecorder journal;
+  const std::string whole = pinLine("127.0.0.1", server_.hostKeyFingerprint());
+  sandbox_.write(kPins, whole.substr(0, 40));
+  const size_t logFrom = server_.sshdLog().size();
+  std::vector<std::string> out;
+  EXPECT_EQ(0, curl_.ListDir(kBase, kUser, kPassword, "~/ORV/12/", out, ""));
+  EXPECT_FALSE(curl_.TestConnection(kBase, kUser, kPassword));
+  expectNoAccountLine(server_, logFrom);
+  EXPECT_TRUE(keys_.pins().empty());
+  EXPECT_EQ(journal.lines(),
+            (std::vector<std::string>{
+                "201;HOSTKEY /home/ORV/server_hostkeys.txt;line 1;DAMAGED",
+                "201;HOSTKEY 127.0.0.1 unknown;ssh-ed25519 " + server_.hostKeyFingerprint() +
+                    ";REFUSED"}));
+
+  EXPECT_EQ(ServerHostKeys::Forget::Forgotten, keys_.forget("127.0.0.1", "CLI"));
   EXPECT_EQ(1, curl_.ListDir(kBase, kUser, kPassword, "~/ORV/12/", out, ""));
-  EXPECT_EQ(pinLine("127.0.0.1", server_.hostKeyFingerprint()), sandbox_.read(kPins));
-  const std::vector<std::string> lines = journal.lines();
-  ASSERT_EQ(2u, lines.size());
-  EXPECT_EQ("201;HOSTKEY /home/ORV/server_hostkeys.txt;line 1;DAMAGED", lines[0]);
-  EXPECT_TRUE(has(lines[1], ";PIN")) << lines[1];
+  EXPECT_EQ(whole, sandbox_.read(kPins));
+}
+
+// The pins file turned into a folder (a damaged flash): the copy written before it keeps
+// the key, and an impostor at the address never gets the password; without the copy no
+// server is met for the first time there either.
+TEST_F(Curl_WrapperTest, PinsFileTurnedIntoAFolderNeverLetsTheImpostorHaveThePassword) {
+  JournalRecorder journal;
+  std::vector<std::string> out;
+  ASSERT_EQ(1, curl_.ListDir(kBase, kUser, kPassword, "~/ORV/12/", out, ""));
+  const std::string pinned = sandbox_.read(kPins);
+  const std::string firstKey = sandbox_.path("/first_host_key");
+  ASSERT_TRUE(server_.saveHostKey(firstKey));
+  ASSERT_TRUE(server_.restartWithHostKey(""));
+  for (bool withCopy : {true, false}) {
+    SCOPED_TRACE(withCopy ? "with its copy" : "without its copy");
+    std::system(("rm -rf '" + sandbox_.path(kPins) + "'").c_str());
+    sandbox_.mkdirs(std::string(kPins) + "/x");
+    if (!withCopy) ::unlink(sandbox_.path(std::string(kPins) + ".copy").c_str());
+    ServerHostKeys keys;  // the program started again
+    Curl_Wrapper curl(&keys);
+    const size_t logFrom = server_.sshdLog().size();
+    sandbox_.write("/home/ORV/journal.log", "x\n");
+    SftpUploadMap uploads{{{"/home/ORV/journal.log", "~/ORV/12"}, false}};
+    EXPECT_EQ(0, curl.Upload(kBase, kUser, kPassword, uploads));
+    EXPECT_EQ(0, curl.ListDir(kBase, kUser, kPassword, "~/ORV/12/", out, ""));
+    expectNoAccountLine(server_, logFrom);
+    EXPECT_TRUE(server_.files().empty());
+    EXPECT_EQ(keys.fileState(), withCopy ? ServerHostKeys::FileState::CopyInUse
+                                         : ServerHostKeys::FileState::Unknown);
+    if (withCopy) {
+      EXPECT_EQ(pinned, sandbox_.read(std::string(kPins) + ".copy"));
+      // The pinned server back is served.
+      ASSERT_TRUE(server_.restartWithHostKey(firstKey));
+      EXPECT_EQ(1, curl.Upload(kBase, kUser, kPassword, uploads));
+      server_.clearFiles();
+      ASSERT_TRUE(server_.restartWithHostKey(""));
+    }
+  }
+}
+
+// A libcurl that refuses a host key option (one whose SSH layer has no known-hosts
+// mechanism) checks nothing: no transfer is made, not even a connection, and the journal
+// says why once. Once the option is taken again, all goes on.
+TEST_F(Curl_WrapperTest, LibcurlThatRefusesAHostKeyOptionSendsNothing) {
+  JournalRecorder journal;
+  sandbox_.write("/home/ORV/journal.log", "x\n");
+  SftpUploadMap uploads{{{"/home/ORV/journal.log", "~/ORV/12"}, false}};
+  for (const char* option : {"CURLOPT_SSH_KNOWNHOSTS", "CURLOPT_SSH_KEYFUNCTION"}) {
+    SCOPED_TRACE(option);
+    const std::string knob = std::string("/platform_stub/curl_") + option + ".status";
+    sandbox_.write(knob, "1\n");
+    const size_t logFrom = server_.sshdLog().size();
+    std::vector<std::string> out;
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(0, curl_.Upload(kBase, kUser, kPassword, uploads));
+      EXPECT_EQ(0, curl_.ListDir(kBase, kUser, kPassword, "~/ORV/12/", out, ""));
+      EXPECT_FALSE(curl_.TestConnection(kBase, kUser, kPassword));
+    }
+    EXPECT_FALSE(keys_.checking());
+    EXPECT_EQ(server_.sshdLog().substr(logFrom), "") << "no connection at all";
+    EXPECT_TRUE(server_.files().empty());
+    ::unlink(sandbox_.path(knob).c_str());
+  }
+  EXPECT_EQ(journal.lines(),
+            std::vector<std::string>{"201;HOSTKEY 127.0.0.1;CURLOPT_SSH_KNOWNHOSTS refused by "
+                                     "libcurl (An unknown option was passed in to libcurl);NO CHECK"});
+  EXPECT_EQ(1, curl_.Upload(kBase, kUser, kPassword, uploads));
+  EXPECT_TRUE(keys_.checking());
 }
 
 TEST(Curl_WrapperPaths, FileNamesAndRemoveCommands) {

@@ -334,13 +334,15 @@ TEST_F(ReceivePass, ToolPinsTheServerAndForgetsItsKeyOnRequest) {
   auto journal = [&box] { return box.read("/home/ORV/journal.log"); };
   TestSandbox::CliResult r = box.cli("srv hostkey");
   EXPECT_EQ(0, r.status);
-  EXPECT_EQ("pins=0\n", r.out);
+  EXPECT_EQ("pins_file=intact\npins=0\n", r.out);
 
   server_.write("ORV/compteur/numerodossier.txt", "1234\n3\n45\n");
   ASSERT_EQ(0, box.cli("srv get-id").status);
   const std::string first = server_.hostKeyFingerprint();
   r = box.cli("srv hostkey");
-  EXPECT_EQ("pins=1\naddress=127.0.0.1\nkey_type=ssh-ed25519\nfingerprint=" + first + "\n", r.out);
+  EXPECT_EQ("pins_file=intact\npins=1\naddress=127.0.0.1\nkey_type=ssh-ed25519\nfingerprint=" +
+                first + "\n",
+            r.out);
   EXPECT_TRUE(ReceiveDevice::has(journal(), ";200;HOSTKEY 127.0.0.1;ssh-ed25519 " + first + ";PIN;"))
       << journal();
 
@@ -400,8 +402,11 @@ TEST_F(ReceivePass, BackupReplacesBothLiveFilesOrNeither) {
   EXPECT_EQ(1, r.status);
   EXPECT_NE(std::string::npos, r.out.find("backup=false\n")) << r.out;
   EXPECT_EQ(liveConfig, box.read("/home/ORV/config.conf"));
-  // Beside the live files, only the journal and the server's key of the first contact.
-  const std::string kept = "config.conf\njournal.log\nmoy.msr\nserver_hostkeys.txt\n";
+  // Beside the live files, only the journal and the server's key of the first contact (its
+  // copy, the lock of the two and the known-hosts file libcurl is given).
+  const std::string kept =
+      "config.conf\njournal.log\nmoy.msr\nserver_hostkeys.txt\nserver_hostkeys.txt.copy\n"
+      "server_hostkeys.txt.lock\nserver_known_hosts\n";
   EXPECT_EQ(kept, box.run("ls '" + box.path("/home/ORV") + "'").out) << "no temporary left";
 
   ASSERT_EQ(0, box.run("rm -r '" + box.path("/home/ORV/moy.msr") + "'").status);

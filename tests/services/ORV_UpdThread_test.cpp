@@ -114,6 +114,41 @@ TEST(ORV_UpdThreadQueue, RequestWhileLinkDownIsDropped) {
   EXPECT_TRUE(bench.thread->queuedRequests().empty());
 }
 
+// The queue is written down and taken up again by the next run, in its order, before
+// anything queued since; a line that is no code is dropped. A request the core writes down
+// before the thread runs (the full upload of a new version) joins the kept ones.
+TEST(ORV_UpdThreadQueue, QueueOutlivesTheRun) {
+  ExchangeBench bench;
+  ORV_UpdThread& t = *bench.thread;
+  for (int code : {13, 18, 15}) t.add_toSendFilesToServerList(code);
+  EXPECT_TRUE(t.keepQueue());
+  EXPECT_EQ(bench.sandbox.read(ORV_UpdThread::kQueuePath), "13\n18\n15\n");
+  EXPECT_EQ(15, t.check_sendFilesToServerList());  // no such group: dropped
+  EXPECT_TRUE(t.keepQueue());
+  EXPECT_EQ(bench.sandbox.read(ORV_UpdThread::kQueuePath), "13\n18\n");
+
+  ASSERT_TRUE(ORV_UpdThread::keepRequestForNextRun(0));
+  ASSERT_TRUE(ORV_UpdThread::keepRequestForNextRun(18));
+  EXPECT_EQ(bench.sandbox.read(ORV_UpdThread::kQueuePath), "13\n18\n0\n");
+  {
+    ORV_UpdThread next(&bench.core);  // the next run
+    next.add_toSendFilesToServerList(17);
+    next.init();
+    EXPECT_EQ((std::vector<int>{13, 18, 0, 17}), next.queuedRequests());
+  }
+
+  testing::internal::CaptureStdout();
+  bench.sandbox.write(ORV_UpdThread::kQueuePath, "1\nx1\n\n 2\n4\n6");
+  ORV_UpdThread damaged(&bench.core);
+  damaged.init();
+  const std::string said = testing::internal::GetCapturedStdout();
+  EXPECT_EQ((std::vector<int>{1, 4}), damaged.queuedRequests());
+  for (const char* line : {"ligne 2 ignoree", "ligne 3 ignoree", "ligne 4 ignoree", "ligne 6 ignoree"})
+    EXPECT_NE(said.find(line), std::string::npos) << line << " in\n" << said;
+  EXPECT_TRUE(damaged.keepQueue());
+  EXPECT_EQ(bench.sandbox.read(ORV_UpdThread::kQueuePath), "1\n4\n");
+}
+
 TEST(ORV_UpdThreadQueue, FirstCheckComesOneToNineteenMinutesAfterInit) {
   // The delay is drawn from a generator seeded with the clock: a few start times.
   for (const char* start : {"2024-03-01 10:00:00", "2024-03-01 10:00:07", "2024-06-30 03:14:15",
@@ -157,7 +192,13 @@ TEST(ORV_UpdThreadSchedule, DailyWindowAndQuietWindow) {
 
 // --- Against the test server ---
 
-class ORV_UpdThreadServer : public SftpServerTest {};
+class ORV_UpdThreadServer : public SftpServerTest {
+protected:
+  // The device's first contact pins the server's key; then an impostor (another key) takes
+  // the server's place, with no file on it. The file of the pinned key, to bring the server
+  // back; "" when a step failed.
+  static std::string pinThenSwapInAnImpostor(ExchangeBench& bench);
+};
 
 // A device with something in every upload row; today is 2024-03-01. For each file: where
 // the full upload puts it ("" not sent) and whether it stays on the device afterwards.
@@ -191,6 +232,15 @@ const DeviceFile kDeviceFiles[] = {
 
 void layDeviceFiles(const TestSandbox& box) {
   for (const DeviceFile& f : kDeviceFiles) box.write(f.local, f.content);
+}
+
+std::string ORV_UpdThreadServer::pinThenSwapInAnImpostor(ExchangeBench& bench) {
+  const std::string firstKey = bench.sandbox.path("/first_host_key");
+  if (bench.thread->OnSendFilesToServer(6) != 1 || !server_.saveHostKey(firstKey) ||
+      !server_.restartWithHostKey(""))
+    return "";
+  server_.clearFiles();
+  return firstKey;
 }
 
 TEST_F(ORV_UpdThreadServer, FullUploadSendsEveryRowAndKeepsWhatStaysOnTheDevice) {
@@ -395,11 +445,8 @@ TEST_F(ORV_UpdThreadServer, ServerWithAnotherHostKeyIsUnreachableUntilThePinnedO
   ExchangeBench bench("2024-03-01 10:00:00",
                       [](ExchangeBench& b) { b.setKey("CONFIG_TIMER_PERIOD", 1); });
   layDeviceFiles(bench.sandbox);
-  ASSERT_EQ(1, bench.thread->OnSendFilesToServer(6));  // the first contact pins its key
-  const std::string firstKey = bench.sandbox.path("/first_host_key");
-  ASSERT_TRUE(server_.saveHostKey(firstKey));
-  ASSERT_TRUE(server_.restartWithHostKey(""));
-  server_.clearFiles();
+  const std::string firstKey = pinThenSwapInAnImpostor(bench);
+  ASSERT_FALSE(firstKey.empty());
   bench.setMes(566, 1);
   bench.thread->init();  // the reachability as the last check found it
   bench.thread->add_toSendFilesToServerList(4);
@@ -419,6 +466,31 @@ TEST_F(ORV_UpdThreadServer, ServerWithAnotherHostKeyIsUnreachableUntilThePinnedO
   EXPECT_TRUE(waitFor([&] { return server_.exists("ORV/12/DversS/testcom.txt"); }));
   EXPECT_TRUE(waitFor([&] { return bench.mes(566) == 1; }));
   EXPECT_TRUE(bench.thread->queuedRequests().empty());
+}
+
+// A request refused at the pinned address (an impostor there) is kept: the program
+// restarted, with the pinned server back, sends it.
+TEST_F(ORV_UpdThreadServer, RequestRefusedInOneRunIsSentByTheNext) {
+  ExchangeBench bench("2024-03-01 10:00:00",
+                      [](ExchangeBench& b) { b.setKey("CONFIG_TIMER_PERIOD", 1); });
+  layDeviceFiles(bench.sandbox);
+  const std::string firstKey = pinThenSwapInAnImpostor(bench);
+  ASSERT_FALSE(firstKey.empty());
+  bench.thread->add_toSendFilesToServerList(4);
+  bench.startLoop();
+  ASSERT_TRUE(waitFor([&] { return bench.mes(566) == 0; })) << "still counted reachable";
+  ASSERT_TRUE(waitFor(
+      [&] { return bench.sandbox.read(ORV_UpdThread::kQueuePath) == "4\n"; }));
+  bench.thread.reset();  // the program ends
+  EXPECT_TRUE(server_.files().empty());
+
+  ASSERT_TRUE(server_.restartWithHostKey(firstKey));
+  bench.thread.reset(new ORV_UpdThread(&bench.core));
+  bench.thread->init();
+  EXPECT_EQ(std::vector<int>{4}, bench.thread->queuedRequests());
+  bench.startLoop();
+  EXPECT_TRUE(waitFor([&] { return server_.exists("ORV/12/DversS/testcom.txt"); }));
+  EXPECT_TRUE(waitFor([&] { return bench.sandbox.read(ORV_UpdThread::kQueuePath).empty(); }));
 }
 
 // The loop runs again once the last hold is given back; a hold given back twice frees no
@@ -497,6 +569,105 @@ TEST_F(ORV_UpdThreadServer, NoDailyUploadInTheQuietWindow) {
   ASSERT_TRUE(waitForQuietCheck(*bench));
   EXPECT_FALSE(server_.exists("ORV/12/journal.log"));
   EXPECT_EQ(1, bench->mes(566)) << "the port test still runs";
+}
+
+// --- Fall-back servers: a configured server that does not answer (nothing listens on
+// 127.0.0.9) and the stand-in at the first fall-back address ---
+
+class ORV_UpdThreadFallback : public SftpServerTest {
+protected:
+  static void SetUpTestSuite() {
+    SftpServerTest::SetUpTestSuite();
+    fallbackReason_ = fallback_.start({12}, &fallbackFailed_, kFallback);
+  }
+  static void TearDownTestSuite() {
+    fallback_.stop();
+    SftpServerTest::TearDownTestSuite();
+  }
+  void SetUp() override {
+    SftpServerTest::SetUp();
+    if (fallbackFailed_) FAIL() << "fall-back server: " << fallbackReason_;
+    if (!fallbackReason_.empty()) GTEST_SKIP() << "no fall-back server: " << fallbackReason_;
+    fallback_.clearFiles();
+  }
+  // A device configured for `configured`, whose pins are `pins`, with something to send.
+  std::unique_ptr<ExchangeBench> device(const std::string& configured, const std::string& pins) {
+    std::unique_ptr<ExchangeBench> bench(new ExchangeBench(
+        "2024-03-01 10:00:00", [&](ExchangeBench& b) {
+          b.store->setCFG_struct(CFG_STFP_IP, configured.c_str());
+          b.setKey("CONFIG_TIMER_PERIOD", 1);
+        }));
+    if (!pins.empty()) bench->sandbox.write("/home/ORV/server_hostkeys.txt", pins);
+    layDeviceFiles(bench->sandbox);
+    return bench;
+  }
+  static std::string pin(const std::string& address, const std::string& fingerprint) {
+    return address + " ssh-ed25519 " + fingerprint + "\n";
+  }
+
+  static constexpr const char* kFallback = "127.0.0.21";
+  static constexpr const char* kSilent = "127.0.0.9";
+  static SftpTestServer fallback_;
+  static std::string fallbackReason_;
+  static bool fallbackFailed_;
+};
+SftpTestServer ORV_UpdThreadFallback::fallback_;
+std::string ORV_UpdThreadFallback::fallbackReason_;
+bool ORV_UpdThreadFallback::fallbackFailed_ = false;
+
+// A device whose configured server is pinned meets a fall-back that it pinned nothing at:
+// nothing is logged in to there, the request stays queued, the journal says it once, and
+// the configured address stays. With the fall-back's own key pinned, it serves this run.
+TEST_F(ORV_UpdThreadFallback, FallbackIsLoggedInToOnlyWithItsOwnKey) {
+  JournalRecorder journal;
+  auto bench = device(kSilent, pin(kSilent, server_.hostKeyFingerprint()));
+  const size_t logFrom = fallback_.sshdLog().size();
+  bench->thread->add_toSendFilesToServerList(4);
+  bench->startLoop();
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // checks every second
+  EXPECT_EQ(std::vector<int>{4}, bench->thread->queuedRequests());
+  EXPECT_EQ(0, bench->mes(566));
+  EXPECT_TRUE(fallback_.files().empty());
+  const std::string log = fallback_.sshdLog().substr(logFrom);
+  EXPECT_EQ(log.find("Voredane"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Accepted"), std::string::npos) << log;
+  std::vector<std::string> refusals;
+  for (const std::string& line : journal.lines())
+    if (line.find("FALLBACK REFUSED") != std::string::npos) refusals.push_back(line);
+  EXPECT_EQ(refusals, std::vector<std::string>{"201;HOSTKEY 127.0.0.21;no pin;FALLBACK REFUSED"});
+
+  bench->sandbox.write("/home/ORV/server_hostkeys.txt",
+                       pin(kSilent, server_.hostKeyFingerprint()) +
+                           pin(kFallback, fallback_.hostKeyFingerprint()));
+  EXPECT_TRUE(waitFor([&] { return fallback_.exists("ORV/12/DversS/testcom.txt"); }));
+  EXPECT_TRUE(waitFor([&] { return bench->mes(566) == 1; }));
+  EXPECT_EQ(bench->store->getSFTP_ip(), kSilent);
+}
+
+// A device that pinned nothing keeps the first-contact rule at a fall-back: served, and
+// the key pinned under the fall-back's address, not the configured one's.
+TEST_F(ORV_UpdThreadFallback, DeviceWithoutKeysMeetsTheFallbackForTheFirstTime) {
+  auto bench = device(kSilent, "");
+  EXPECT_EQ(1, bench->thread->OnSendFilesToServer(4));
+  EXPECT_TRUE(fallback_.exists("ORV/12/DversS/testcom.txt"));
+  EXPECT_EQ(bench->sandbox.read("/home/ORV/server_hostkeys.txt"),
+            pin(kFallback, fallback_.hostKeyFingerprint()));
+  EXPECT_EQ(bench->store->getSFTP_ip(), kSilent);
+}
+
+// The fall-back serves only while the configured server is silent: the next transfer after
+// it answers again goes to it.
+TEST_F(ORV_UpdThreadFallback, ConfiguredServerServesAgainAsSoonAsItAnswers) {
+  auto bench = device("127.0.0.1", pin("127.0.0.1", server_.hostKeyFingerprint()) +
+                                       pin(kFallback, fallback_.hostKeyFingerprint()));
+  ASSERT_TRUE(server_.suspend());
+  EXPECT_EQ(1, bench->thread->OnSendFilesToServer(6));
+  EXPECT_TRUE(fallback_.exists("ORV/12/DversS/autotest.log"));
+  ASSERT_TRUE(server_.resume());
+  EXPECT_EQ(1, bench->thread->OnSendFilesToServer(7));
+  EXPECT_TRUE(server_.exists("ORV/12/DversS/sysCmds.log"));
+  EXPECT_FALSE(fallback_.exists("ORV/12/DversS/sysCmds.log"));
+  EXPECT_EQ(bench->store->getSFTP_ip(), "127.0.0.1");
 }
 
 // A listener that never speaks: the upload ends at the connect time-out, and the loop

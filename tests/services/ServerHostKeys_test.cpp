@@ -1,12 +1,18 @@
 // The servers' host keys the device trusts: the fingerprint of an offered key, the pins file
-// in its one form and read leniently, a key per address, forgetting, and the refusal
+// in its one form, its copy when it can no longer be read, a key per address, keys kept in
+// memory, one writer at a time across programs, forgetting, fall-backs, and the refusal
 // episodes that the journal records once.
 #include "ServerHostKeys.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QByteArray>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +23,7 @@
 namespace {
 
 const char kPath[] = "/home/ORV/server_hostkeys.txt";
+const char kCopy[] = "/home/ORV/server_hostkeys.txt.copy";
 const std::string kFingerprintA = "SHA256:xQ000SIySmzDOrNOlmBu3CheiC9sagqEgrqggve7SGc";
 const std::string kFingerprintB = "SHA256:4qnKjCr/2QjHU+taQPt1jKfED5vOA+Gz42ulBi0lbHw";
 
@@ -115,10 +122,10 @@ TEST(ServerHostKeys, OneKeyPerAddressUntilForgotten) {
                 "200;HOSTKEY 10.8.0.1;ssh-ed25519 " + kFingerprintB + ";PIN"}));
 }
 
-// A damaged file never stops the device: its good lines hold, a damaged line or an address
-// given twice is no key, the damage is journalled once, and the next key written leaves a
-// clean file.
-TEST(ServerHostKeys, DamagedFileReadsAsNoKeyForWhatIsDamaged) {
+// The file damaged with no copy beside it (as an older program left it): its good lines
+// hold, the damage is journalled once, and since which addresses had keys is lost, no first
+// contact is made anywhere until a technician forgets a key, which writes a sound file.
+TEST(ServerHostKeys, DamagedFileWithoutItsCopyBarsFirstContactsUntilAForget) {
   TestSandbox box;
   JournalRecorder journal;
   ServerHostKeys keys;
@@ -132,14 +139,27 @@ TEST(ServerHostKeys, DamagedFileReadsAsNoKeyForWhatIsDamaged) {
     ASSERT_EQ(pins.size(), 1u);
     EXPECT_EQ(pins[0].address, "10.8.0.1");
   }
+  EXPECT_EQ(keys.fileState(), ServerHostKeys::FileState::Unknown);
+  EXPECT_TRUE(keys.contactAt("10.8.0.1").pinned) << "a good line holds";
+  for (const char* address : {"10.8.0.2", "10.8.0.3", "10.8.0.9"}) {
+    EXPECT_FALSE(keys.contactAt(address).firstContactAllowed) << address;
+    EXPECT_FALSE(keys.pinFirst(key(address, kFingerprintB))) << address;
+  }
   EXPECT_EQ(journal.lines(),
             std::vector<std::string>{"201;HOSTKEY /home/ORV/server_hostkeys.txt;line 2;DAMAGED"});
 
+  // Forgetting an address the file held rewrites the keys still known: the device meets
+  // new servers again.
+  EXPECT_EQ(keys.forget("10.8.0.3", "CLI"), ServerHostKeys::Forget::Forgotten);
+  EXPECT_EQ(box.read(kPath), good);
+  EXPECT_EQ(box.read(kCopy), good);
+  EXPECT_EQ(keys.fileState(), ServerHostKeys::FileState::Intact);
   EXPECT_TRUE(keys.pinFirst(key("10.8.0.2", kFingerprintB)));
   EXPECT_EQ(box.read(kPath), good + line(key("10.8.0.2", kFingerprintB)));
+  EXPECT_EQ(journal.lines().at(1), "200;HOSTKEY 10.8.0.3;;FORGET CLI");
 
   // Damaged again later: journalled again. A file cut inside its last line, or one far
-  // larger than any of ours, is damaged too.
+  // larger than any of ours, is damaged too; no key is read from a cut line.
   const struct {
     std::string text;
     const char* journalled;
@@ -149,12 +169,98 @@ TEST(ServerHostKeys, DamagedFileReadsAsNoKeyForWhatIsDamaged) {
   };
   for (const auto& c : later) {
     box.write(kPath, c.text);
+    ::unlink(box.path(kCopy).c_str());
     EXPECT_EQ(keys.pins().size(), 1u);
+    EXPECT_FALSE(keys.pinOf("10.8.0.2", nullptr));
     EXPECT_EQ(journal.lines().back(),
               std::string("201;HOSTKEY /home/ORV/server_hostkeys.txt;") + c.journalled + ";DAMAGED");
   }
 }
 
+// A file that held keys and can no longer be read (damaged, cut, emptied, deleted, a FIFO
+// or a folder in its place): the copy written before it says which keys it held, they
+// hold, the damage is journalled, and the file is written back from the copy where it can
+// be; a folder cannot be written over, and the copy serves for as long as it stays.
+TEST(ServerHostKeys, FileThatCanNoLongerBeReadFallsBackOnItsCopy) {
+  const std::string held = line(key("10.8.0.1", kFingerprintA)) +
+                           line(key("127.0.0.21", kFingerprintB, "ecdsa-sha2-nistp256"));
+  const struct {
+    const char* name;
+    std::function<void(TestSandbox&)> damage;
+    const char* detail;
+    bool restored;
+  } cases[] = {
+      {"bad line", [&](TestSandbox& b) { b.write(kPath, "10.8.0.1 ssh-ed25519 x\n"); }, "line 1", true},
+      {"cut", [&](TestSandbox& b) { b.write(kPath, held.substr(0, held.size() - 9)); }, "line 2", true},
+      {"emptied", [](TestSandbox& b) { b.write(kPath, ""); }, "emptied", true},
+      {"deleted", [](TestSandbox& b) { ::unlink(b.path(kPath).c_str()); }, "missing", true},
+      {"fifo",
+       [](TestSandbox& b) {
+         ::unlink(b.path(kPath).c_str());
+         ::mkfifo(b.path(kPath).c_str(), 0600);
+       },
+       "unreadable", true},
+      {"folder",
+       [](TestSandbox& b) {
+         ::unlink(b.path(kPath).c_str());
+         b.mkdirs(std::string(kPath) + "/inside");
+       },
+       "unreadable", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestSandbox box;
+    JournalRecorder journal;
+    {
+      ServerHostKeys writer;
+      ASSERT_TRUE(writer.pinFirst(key("10.8.0.1", kFingerprintA)));
+      ASSERT_TRUE(writer.pinFirst(key("127.0.0.21", kFingerprintB, "ecdsa-sha2-nistp256")));
+    }
+    EXPECT_EQ(box.read(kCopy), held);
+    c.damage(box);
+    ServerHostKeys keys;  // the program started again
+    for (int read = 0; read < 2; ++read) EXPECT_EQ(line(keys.pins().at(0)) + line(keys.pins().at(1)), held);
+    EXPECT_FALSE(keys.contactAt("10.8.0.1").firstContactAllowed);
+    const std::vector<std::string> lines = journal.lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[2], std::string("201;HOSTKEY /home/ORV/server_hostkeys.txt;") + c.detail + ";DAMAGED");
+    if (c.restored) {
+      EXPECT_EQ(box.read(kPath), held);
+      EXPECT_EQ(lines.at(3), "200;HOSTKEY /home/ORV/server_hostkeys.txt;2 keys of the copy;RESTORED");
+      EXPECT_EQ(keys.fileState(), ServerHostKeys::FileState::Intact);
+      EXPECT_EQ(lines.size(), 4u);
+    } else {
+      EXPECT_EQ(keys.fileState(), ServerHostKeys::FileState::CopyInUse);
+      EXPECT_EQ(lines.size(), 3u) << "journalled once";
+      // A new address is still met for the first time; its key goes to the copy.
+      EXPECT_TRUE(keys.contactAt("10.8.0.7").firstContactAllowed);
+      EXPECT_TRUE(keys.pinFirst(key("10.8.0.7", kFingerprintA)));
+      EXPECT_TRUE(ServerHostKeys().pinOf("10.8.0.7", nullptr));
+      EXPECT_EQ(box.read(kCopy), held + line(key("10.8.0.7", kFingerprintA)));
+    }
+  }
+}
+
+// The key of a first contact is in the journal (and the journal on the storage) before it
+// is in either file: a power cut between the two leaves a journalled key, never an
+// unjournalled one.
+TEST(ServerHostKeys, KeyReachesTheJournalBeforeTheFiles) {
+  TestSandbox box;
+  static TestSandbox* sandbox;
+  static std::vector<std::string> seen;
+  sandbox = &box;
+  seen.clear();
+  setJournalWriter([](int event, const char* a, const char* b, const char* c) {
+    seen.push_back(std::to_string(event) + ";" + a + ";" + b + ";" + c + " file=" +
+                   sandbox->read(kPath) + " copy=" + sandbox->read(kCopy));
+  });
+  ServerHostKeys keys;
+  EXPECT_TRUE(keys.pinFirst(key("10.8.0.1", kFingerprintA)));
+  setJournalWriter(nullptr);
+  EXPECT_EQ(seen, std::vector<std::string>{"200;HOSTKEY 10.8.0.1;ssh-ed25519 " + kFingerprintA +
+                                           ";PIN file= copy="});
+  EXPECT_EQ(box.read(kPath), line(key("10.8.0.1", kFingerprintA)));
+}
 // A refusal is journalled once per episode: at its first try, again only for another
 // offered key or after the server showed its key again; a forgotten key ends it.
 TEST(ServerHostKeys, RefusalJournalledOncePerEpisode) {
@@ -191,21 +297,95 @@ TEST(ServerHostKeys, RefusalJournalledOncePerEpisode) {
   EXPECT_EQ(lines[4], "200;HOSTKEY 10.8.0.1 ssh-ed25519 " + kFingerprintA + ";;FORGET CLI");
 }
 
-// A file that cannot be written (a full flash) keeps what it held: no key taken, none
-// forgotten.
-TEST(ServerHostKeys, UnwrittenFileChangesNothing) {
+// A key that no file can take (a full flash) is kept for the program's life and said
+// once; the files keep what they held, a key of the file cannot be forgotten, one kept in
+// memory can, and the next key written takes the others along.
+TEST(ServerHostKeys, KeyThatCannotBeWrittenIsKeptInMemory) {
   TestSandbox box;
+  JournalRecorder journal;
   ServerHostKeys keys;
   ASSERT_TRUE(keys.pinFirst(key("10.8.0.1", kFingerprintA)));
   ASSERT_TRUE(keys.pinFirst(key("10.8.0.2", kFingerprintA)));
   const std::string held = box.read(kPath);
   {
     FileSizeLimit full(10);
-    EXPECT_FALSE(keys.pinFirst(key("10.8.0.3", kFingerprintA)));
+    EXPECT_TRUE(keys.pinFirst(key("10.8.0.3", kFingerprintB)));
+    EXPECT_TRUE(keys.pinFirst(key("10.8.0.4", kFingerprintB)));
+    EXPECT_FALSE(keys.pinFirst(key("10.8.0.3", kFingerprintA))) << "its key holds";
+    EXPECT_TRUE(keys.pinOf("10.8.0.3", nullptr));
+    EXPECT_EQ(keys.pins().size(), 4u);
     EXPECT_EQ(keys.forget("10.8.0.1", "ORV"), ServerHostKeys::Forget::NotWritten);
+    EXPECT_EQ(keys.forget("10.8.0.4", "ORV"), ServerHostKeys::Forget::Forgotten);
   }
   EXPECT_EQ(box.read(kPath), held);
-  EXPECT_EQ(keys.pins().size(), 2u);
+  EXPECT_FALSE(ServerHostKeys().pinOf("10.8.0.3", nullptr)) << "another program never saw it";
+  const std::vector<std::string> lines = journal.lines();
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[2], "200;HOSTKEY 10.8.0.3;ssh-ed25519 " + kFingerprintB + ";PIN");
+  EXPECT_EQ(lines[3], "201;HOSTKEY 10.8.0.3;ssh-ed25519 " + kFingerprintB + ";NOT WRITTEN");
+  EXPECT_EQ(lines[6], "200;HOSTKEY 10.8.0.4 ssh-ed25519 " + kFingerprintB + ";;FORGET ORV");
+
+  ASSERT_TRUE(keys.pinFirst(key("10.8.0.5", kFingerprintB)));
+  EXPECT_EQ(box.read(kPath), held + line(key("10.8.0.3", kFingerprintB)) +
+                                 line(key("10.8.0.5", kFingerprintB)));
+}
+
+// Programs pinning at the same moment (the controller and the command-line tool) take the
+// files one after the other: no key is lost.
+TEST(ServerHostKeys, ProgramsPinningAtOnceKeepEveryKey) {
+  TestSandbox box;
+  constexpr int kPrograms = 6;
+  for (int round = 0; round < 20; ++round) {
+    ::unlink(box.path(kPath).c_str());
+    ::unlink(box.path(kCopy).c_str());
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < kPrograms; ++i) {
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        ::close(go[1]);
+        char c;
+        (void)::read(go[0], &c, 1);  // all start when the pipe closes
+        ServerHostKeys keys;
+        _exit(keys.pinFirst(key("10.8.1." + std::to_string(i + 1), kFingerprintA)) ? 0 : 1);
+      }
+      children.push_back(child);
+    }
+    ::close(go[0]);
+    ::close(go[1]);
+    for (pid_t child : children) {
+      int status = -1;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(ServerHostKeys().pins().size(), static_cast<size_t>(kPrograms)) << "round " << round;
+    EXPECT_EQ(box.read(kCopy), box.read(kPath));
+  }
+}
+
+// A fall-back server is logged in to only with a key pinned at its own address, or on a
+// device that pinned nothing yet; a refusal is journalled once until the configured server
+// answers again.
+TEST(ServerHostKeys, FallbackServedOnlyWithItsOwnKey) {
+  TestSandbox box;
+  JournalRecorder journal;
+  ServerHostKeys keys;
+  EXPECT_TRUE(keys.mayUseFallback("127.0.0.21")) << "a device that pinned nothing";
+  ASSERT_TRUE(keys.pinFirst(key("10.8.0.1", kFingerprintA)));
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(keys.mayUseFallback("127.0.0.21"));
+  EXPECT_FALSE(keys.mayUseFallback("127.0.0.22", true)) << "asked quietly";
+  keys.configuredServerAnswered();
+  EXPECT_FALSE(keys.mayUseFallback("127.0.0.21"));
+  ASSERT_TRUE(keys.pinFirst(key("127.0.0.21", kFingerprintB)));
+  EXPECT_TRUE(keys.mayUseFallback("127.0.0.21"));
+  const std::vector<std::string> refusals{"201;HOSTKEY 127.0.0.21;no pin;FALLBACK REFUSED",
+                                          "201;HOSTKEY 127.0.0.21;no pin;FALLBACK REFUSED"};
+  std::vector<std::string> seen;
+  for (const std::string& l : journal.lines())
+    if (l.find("FALLBACK") != std::string::npos) seen.push_back(l);
+  EXPECT_EQ(seen, refusals);
 }
 
 }  // namespace

@@ -244,10 +244,24 @@ clock "$K" 127.0.0.1 "" 1
 start "$K"
 has "$K/start.out" "[ORV_core] ECHEC de Mise a jour de la date/heure, erreur pas Internet"
 ! grep -q "hwclock -w" "$K/log/commands.log" || fail "hwclock -w after a failed synchronisation"
-# The configured server silent, the second fall-back answering: it becomes the server.
+# The configured server silent, the second fall-back answering, on a device that pinned no
+# server yet: the fall-back serves this run (the clock is set from it) and the configured
+# address stays.
 sandbox K
 clock "$K" 127.0.0.5 "New Local DateTime: 2024-01-31 08:05:09" 1
 start "$K"
-[ "$(key "$K" CONFIG_STFP_IP)" = 127.0.0.22 ] || fail "fall-back server not kept: $(key "$K" CONFIG_STFP_IP)"
+[ "$(key "$K" CONFIG_STFP_IP)" = 127.0.0.5 ] || fail "the configured address changed: $(key "$K" CONFIG_STFP_IP)"
 grep -q "^/bin/ntpclient 127.0.0.22$" "$K/log/commands.log" || fail "clock not set from the fall-back server"
+has "$K/start.out" "[ORV_core] Réseau:: serveur 127.0.0.5 muet, serveur de secours 127.0.0.22"
+[ "$(value "$K" server_reachable)" = 1 ] || fail "fall-back answered but not recorded"
+# The same with the configured server's key pinned and none at the fall-back: no server this
+# run, and the clock is asked of the configured one.
+sandbox K
+clock "$K" 127.0.0.5 "New Local DateTime: 2024-01-31 08:05:09" 1
+printf '127.0.0.5 ssh-ed25519 SHA256:xQ000SIySmzDOrNOlmBu3CheiC9sagqEgrqggve7SGc\n' > "$K/home/ORV/server_hostkeys.txt"
+start "$K"
+has "$K/start.out" "[ORV_core] Réseau:: INTERNET: NON"
+[ "$(value "$K" server_reachable)" = 0 ] || fail "an unpinned fall-back counted as the server"
+grep -q "^/bin/ntpclient 127.0.0.5$" "$K/log/commands.log" || fail "clock not asked of the configured server"
+[ "$(key "$K" CONFIG_STFP_IP)" = 127.0.0.5 ] || fail "the configured address changed: $(key "$K" CONFIG_STFP_IP)"
 echo "core start: all checks passed"

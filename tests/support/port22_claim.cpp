@@ -41,15 +41,17 @@ std::string networkNamespaceId() {
 
 std::string sftpServerScript() { return testSourceDir() + "/platform/sftp-server/sftp-server.sh"; }
 
-Port22Claim::Port22Claim() : lockFd_(-1) {
-  std::string lock = "/tmp/orv-sftp-port22-net" + networkNamespaceId() + ".lock";
+Port22Claim::Port22Claim(const std::string& address) : lockFd_(-1) {
+  const bool main = address == "127.0.0.1";
+  std::string lock = "/tmp/orv-sftp-port22-net" + networkNamespaceId() +
+                     (main ? std::string() : "-" + address) + ".lock";
   lockFd_ = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (lockFd_ < 0 || flock(lockFd_, LOCK_EX) != 0) {
     refusal_ = "cannot take the port 22 lock " + lock;
     return;
   }
   std::string out;
-  if (runScript("check", &out) != 0) refusal_ = trimmed(out);
+  if (runScript("--address '" + address + "' check", &out) != 0) refusal_ = trimmed(out);
 }
 
 Port22Claim::~Port22Claim() {

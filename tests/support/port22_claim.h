@@ -10,7 +10,9 @@ std::string sftpServerScript();
 
 class Port22Claim {
 public:
-  Port22Claim();
+  // Port 22 of `address` (a loopback address): 127.0.0.1 has the namespace's lock of old,
+  // another address a lock of its own, so that servers at two addresses run side by side.
+  explicit Port22Claim(const std::string& address = "127.0.0.1");
   ~Port22Claim();
   Port22Claim(const Port22Claim&) = delete;
   Port22Claim& operator=(const Port22Claim&) = delete;

@@ -32,9 +32,13 @@ std::chrono::steady_clock::time_point giveUpAt() {
 
 }  // namespace
 
-std::string SftpTestServer::start(const std::vector<int>& ids, bool* failed) {
+std::string SftpTestServer::start(const std::vector<int>& ids, bool* failed,
+                                  const std::string& address, const std::string& keyTypes) {
   *failed = false;
-  claim_ = new Port22Claim();
+  address_ = address;
+  keyTypes_ = keyTypes;
+  startKeyTypes_ = keyTypes;
+  claim_ = new Port22Claim(address_);
   if (!claim_->refusal().empty()) {
     std::string why = claim_->refusal();
     stop();
@@ -59,7 +63,8 @@ std::string SftpTestServer::start(const std::vector<int>& ids, bool* failed) {
 // It serves once its PID file, written after it bound the port, names it: a listener
 // that is not this sshd (another test's, or one left over) never passes for it.
 bool SftpTestServer::launch(std::string* why) {
-  std::vector<std::string> args{"sh", sftpServerScript(), "run", dir_};
+  std::vector<std::string> args{"sh",     sftpServerScript(), "--address", address_,
+                                "--keys", keyTypes_,          "run",       dir_};
   args.insert(args.end(), ids_.begin(), ids_.end());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(&a[0]);
@@ -103,12 +108,12 @@ bool SftpTestServer::pidFileNames(pid_t pid) const {
   return written == pid;
 }
 
-bool SftpTestServer::portAnswers() {
+bool SftpTestServer::portAnswers() const {
   int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_port = htons(22);
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  inet_pton(AF_INET, address_.c_str(), &addr.sin_addr);
   bool open = fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
   if (fd >= 0) close(fd);
   return open;
@@ -138,7 +143,9 @@ bool SftpTestServer::resume() {
 
 namespace {
 
-std::string hostKeyFile(const std::string& dir) { return dir + "/etc/ssh_host_ed25519_key"; }
+std::string hostKeyFile(const std::string& dir, const std::string& type) {
+  return dir + "/etc/ssh_host_" + type + "_key";
+}
 
 // What a shell command printed, its last line end dropped.
 std::string commandOutput(const std::string& command) {
@@ -155,10 +162,11 @@ std::string commandOutput(const std::string& command) {
 
 }  // namespace
 
-bool SftpTestServer::restartWithHostKey(const std::string& keyFile) {
+bool SftpTestServer::restartWithHostKey(const std::string& keyFile, const std::string& type) {
   if (!stopDaemon()) return false;
-  const std::string key = hostKeyFile(dir_);
-  // The set-up script makes a key when the folder has none.
+  const std::string key = hostKeyFile(dir_, type);
+  if (keyTypes_.find(type) == std::string::npos) keyTypes_ += "," + type;
+  // The set-up script makes a key of each of its types that the folder lacks.
   const std::string command =
       keyFile.empty() ? "rm -f '" + key + "' '" + key + ".pub'"
                       : "cp -p '" + keyFile + "' '" + key + "' && cp -p '" + keyFile + ".pub' '" +
@@ -167,16 +175,36 @@ bool SftpTestServer::restartWithHostKey(const std::string& keyFile) {
   return resume();
 }
 
-bool SftpTestServer::saveHostKey(const std::string& keyFile) const {
-  const std::string key = hostKeyFile(dir_);
+bool SftpTestServer::addHostKeyTypes(const std::string& types) {
+  if (!stopDaemon()) return false;
+  keyTypes_ += "," + types;
+  return resume();
+}
+
+bool SftpTestServer::resetHostKeyTypes() {
+  if (keyTypes_ == startKeyTypes_) return true;
+  if (!stopDaemon()) return false;
+  for (const char* type : {"ed25519", "ecdsa", "rsa"})
+    if (startKeyTypes_.find(type) == std::string::npos) {
+      const std::string key = hostKeyFile(dir_, type);
+      ::unlink(key.c_str());
+      ::unlink((key + ".pub").c_str());
+    }
+  keyTypes_ = startKeyTypes_;
+  return resume();
+}
+
+bool SftpTestServer::saveHostKey(const std::string& keyFile, const std::string& type) const {
+  const std::string key = hostKeyFile(dir_, type);
   return std::system(("cp -p '" + key + "' '" + keyFile + "' && cp -p '" + key + ".pub' '" +
                       keyFile + ".pub'")
                          .c_str()) == 0;
 }
 
-std::string SftpTestServer::hostKeyFingerprint() const {
+std::string SftpTestServer::hostKeyFingerprint(const std::string& type) const {
   // "256 SHA256:... orv-sftp-server (ED25519)": the second word.
-  const std::string line = commandOutput("ssh-keygen -l -f '" + hostKeyFile(dir_) + ".pub'");
+  const std::string line =
+      commandOutput("ssh-keygen -l -f '" + hostKeyFile(dir_, type) + ".pub'");
   const size_t from = line.find(' ') + 1;
   return line.substr(from, line.find(' ', from) - from);
 }

@@ -1,7 +1,8 @@
 // The supervision server for the services tests: platform/sftp-server/sftp-server.sh run
-// by the test itself, an OpenSSH sshd on 127.0.0.1:22 of the test's private network
-// namespace, with the account "Voredane" and the server tree of one or more device IDs.
-// sshd is a child of the test process and ends with it.
+// by the test itself, an OpenSSH sshd on 127.0.0.1:22 (or another loopback address, a
+// fall-back server's) of the test's private network namespace, with the account "Voredane",
+// the server tree of one or more device IDs and host keys of one or more types. sshd is a
+// child of the test process and ends with it.
 //
 // Port 22 is claimed first through a lock file named after the network namespace, so
 // that test programs sharing a namespace take it one after the other (ctest gives each
@@ -27,23 +28,33 @@ public:
   SftpTestServer(const SftpTestServer&) = delete;
   SftpTestServer& operator=(const SftpTestServer&) = delete;
 
-  // Starts the server with the tree of `ids`. Returns "" when it serves, else the reason
-  // to skip (`failed` tells a refusal to skip from a start that went wrong).
-  std::string start(const std::vector<int>& ids, bool* failed);
+  // Starts the server with the tree of `ids` at `address`, with host keys of `keyTypes`
+  // ("ed25519,ecdsa,rsa"). Returns "" when it serves, else the reason to skip (`failed`
+  // tells a refusal to skip from a start that went wrong).
+  std::string start(const std::vector<int>& ids, bool* failed,
+                    const std::string& address = "127.0.0.1",
+                    const std::string& keyTypes = "ed25519");
+  const std::string& address() const { return address_; }
+  std::string baseUrl() const { return "sftp://" + address_; }
   void stop();
   bool running() const { return !home_.empty(); }
   // Stops and restarts sshd alone, keeping port 22 claimed and the tree as it is: the
   // server "unreachable" for a while.
   bool suspend();
   bool resume();
-  // Restarts sshd with another host key, the tree and the claim on port 22 kept: the key
-  // saved in `keyFile` by saveHostKey(), or a new one when `keyFile` is empty. A server
-  // replaced (or an impostor) at the same address.
-  bool restartWithHostKey(const std::string& keyFile);
-  // Copies the host key in force (private and public) to `keyFile` and `keyFile`.pub.
-  bool saveHostKey(const std::string& keyFile) const;
-  // "SHA256:..." of the host key in force, as ssh-keygen prints it.
-  std::string hostKeyFingerprint() const;
+  // Restarts sshd with another host key of `type`, the tree, its other keys and the claim
+  // on port 22 kept: the key saved in `keyFile` by saveHostKey(), or a new one when
+  // `keyFile` is empty. A server replaced (or an impostor) at the same address.
+  bool restartWithHostKey(const std::string& keyFile, const std::string& type = "ed25519");
+  // Restarts sshd with new keys of these types beside the ones it has ("ecdsa,rsa"): a
+  // server that gained key types.
+  bool addHostKeyTypes(const std::string& types);
+  // Back to the key types it started with, when a test added others (their keys deleted).
+  bool resetHostKeyTypes();
+  // Copies the host key of `type` (private and public) to `keyFile` and `keyFile`.pub.
+  bool saveHostKey(const std::string& keyFile, const std::string& type = "ed25519") const;
+  // "SHA256:..." of the host key of `type`, as ssh-keygen prints it.
+  std::string hostKeyFingerprint(const std::string& type = "ed25519") const;
   // What sshd logged so far (LogLevel VERBOSE: connections, authentications).
   std::string sshdLog() const;
 
@@ -64,9 +75,12 @@ private:
   bool pidFileNames(pid_t pid) const;
   // true once nothing answers on the port any more
   bool stopDaemon();
-  static bool portAnswers();
+  bool portAnswers() const;
 
   Port22Claim* claim_ = nullptr;
+  std::string address_ = "127.0.0.1";
+  std::string keyTypes_ = "ed25519";
+  std::string startKeyTypes_ = "ed25519";
   std::string dir_;
   std::string home_;
   std::vector<std::string> ids_;
@@ -75,7 +89,8 @@ private:
 
 // Base of a test suite that shares one server with the trees of devices `Ids`: started
 // before the suite's first test, stopped after its last; every test starts with no file on
-// it. Where no server can run, each test skips with the reason.
+// it and with the key types it started with. Where no server can run, each test skips with
+// the reason.
 template <int... Ids>
 class SftpServerSuite : public ::testing::Test {
 protected:
@@ -84,6 +99,7 @@ protected:
   void SetUp() override {
     if (failed_) FAIL() << "test server: " << reason_;
     if (!reason_.empty()) GTEST_SKIP() << "no test SFTP server here: " << reason_;
+    if (!server_.resetHostKeyTypes()) FAIL() << "test server: its key types not set back";
     server_.clearFiles();
   }
 

@@ -1,6 +1,8 @@
 #include "orvPlatform.h"
 
 #include "childStart.h"
+#include "orvLineFile.h"
+#include "orvSafeText.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -481,6 +483,51 @@ int64_t monotonicMs() {
   struct timespec ts {};
   clock_gettime(CLOCK_MONOTONIC, &ts);
   return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+#ifndef ORV_DEVICE_BUILD
+namespace {
+// The factor of "platform_stub/wait_scale" in the sandbox `root`, 1 without a usable one.
+double readWaitScale(const std::string& root) {
+  const std::string path = "/platform_stub/wait_scale";
+  std::string text;
+  bool whole = false;
+  if (!readBoundedText(path, 64, &text, &whole) || text.empty()) return 1.0;
+  double factor = 0;
+  if (!whole || !readWholeNumber(text, &factor) || !(factor > 0) || factor > 1) {
+    std::fprintf(stderr, "[orvPlatform] %s%s ignored: not a factor above 0 and at most 1\n",
+                 root.c_str(), path.c_str());
+    return 1.0;
+  }
+  return factor;
+}
+}  // namespace
+#endif
+
+int64_t waitLengthMs(int64_t ms) {
+#ifdef ORV_DEVICE_BUILD
+  return ms;
+#else
+  if (ms <= 0) return ms;
+  static std::mutex scaleMutex;
+  static std::string scaleRoot;
+  static double scale = 1.0;
+  static bool scaleRead = false;
+  const std::string root = sandboxRoot();
+  double factor;
+  {
+    std::lock_guard<std::mutex> lock(scaleMutex);
+    if (!scaleRead || root != scaleRoot) {
+      scale = readWaitScale(root);
+      scaleRoot = root;
+      scaleRead = true;
+    }
+    factor = scale;
+  }
+  if (factor >= 1.0) return ms;
+  const int64_t scaled = static_cast<int64_t>(static_cast<double>(ms) * factor + 0.5);
+  return scaled < 1 ? 1 : scaled;
+#endif
 }
 
 }  // namespace orv

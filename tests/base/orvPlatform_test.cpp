@@ -117,3 +117,33 @@ TEST(WallClock, StartsAtTheConfiguredTimeAndCanBeSet) {
   unsetenv("ORV_CLOCK_START");
   orv::resetWallClock();
 }
+
+// The program's own waits: their length without a scale, at the sandbox's factor with one,
+// never below 1 ms; a file that holds no factor from above 0 to 1 leaves them whole.
+TEST(WaitLength, FollowsTheSandboxFactorReadOncePerSandbox) {
+  struct Case {
+    const char* file;  // nullptr: no file
+    int64_t ms;
+    int64_t expected;
+  } cases[] = {
+      {nullptr, 1500, 1500}, {"0.1\n", 1500, 150},  {"0.1", 2000, 200}, {"1", 8000, 8000},
+      {"0.25", 3, 1},        {"0.0001", 1500, 1},   {"0.5", 0, 0},      {"0.5", -1, -1},
+      {"0", 1500, 1500},     {"1.5", 1500, 1500},   {"-0.5", 1500, 1500}, {"fast", 1500, 1500},
+      {"0.1 0.2", 1500, 1500}, {"", 1500, 1500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file ? c.file : "(none)");
+    TestSandbox box;
+    if (c.file) box.write("/platform_stub/wait_scale", c.file);
+    EXPECT_EQ(orv::waitLengthMs(c.ms), c.expected);
+  }
+  // Seconds: a watchdog of 180 s at 0.1 is 18 s, a wait of 1 s stays at least 1 s.
+  TestSandbox box;
+  box.shortenWaits("0.1");
+  EXPECT_EQ(orv::waitLengthSeconds(180), 18);
+  EXPECT_EQ(orv::waitLengthSeconds(1), 1);
+  EXPECT_EQ(orv::waitLengthSeconds(0), 0);
+  // Read once for the sandbox: a change of the file later does not move the waits under way.
+  box.write("/platform_stub/wait_scale", "0.5");
+  EXPECT_EQ(orv::waitLengthMs(1000), 100);
+}

@@ -71,6 +71,10 @@ public:
     write("/platform_stub/" + program + ".status", std::to_string(status) + "\n");
     if (!out.empty()) write("/platform_stub/" + program + ".out", out);
   }
+  // The program's own waits (lock timeouts, reports, retries, watchdogs, restarts,
+  // reboot delays) at `factor` of their length in this sandbox (orv::waitLengthMs), for a
+  // test that needs only their order. Before the sandbox's first wait: it is read once.
+  void shortenWaits(const char* factor) const { write("/platform_stub/wait_scale", factor); }
 
   struct CliResult {
     int status;

@@ -35,3 +35,9 @@ wait_for() {
     sleep 0.1
   done
 }
+
+# shorten_waits ROOT FACTOR: the program's own waits (lock timeouts, the
+# start-up report, retries, watchdogs, reboot delays) at FACTOR ("0.1") of their length in
+# the sandbox ROOT (orv::waitLengthMs), for a test that needs only their order; before the
+# program starts
+shorten_waits() { mkdir -p "$1/platform_stub" && printf '%s\n' "$2" > "$1/platform_stub/wait_scale"; }

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include "orvPlatform.h"
+
 cMessageBox::cMessageBox(Icon icon, const QString& title, const QString& text,
                          StandardButtons buttons, QWidget* parent, Qt::WindowFlags flags)
     : QMessageBox(icon, title, text, buttons, parent, flags) {}
@@ -32,7 +34,7 @@ void cMessageBox::runWithTimeout(Icon icon, const QString& title, const QString&
     // A child of the box, so that it goes with the box whatever ends the dialog.
     auto* timer = new QTimer(&box);
     timer->setSingleShot(true);
-    timer->setInterval(timeoutMs);
+    timer->setInterval(static_cast<int>(orv::waitLengthMs(timeoutMs)));
     QObject::connect(timer, &QTimer::timeout, &box, [&box, action]() {
       switch (action) {
         case TimeoutAccept: box.accept(); break;

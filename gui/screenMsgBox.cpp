@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QTimer>
 
+#include "orvPlatform.h"
 #include "ui_screenMsgBox.h"
 
 screenMsgBox::screenMsgBox(QWidget* parent, QString title)
@@ -52,7 +53,7 @@ void screenMsgBox::clear_label() {
 void screenMsgBox::exit_timer(int _secs) {
   if (exitTimer) return;  // the first deadline stands
   exitTimer = new QTimer(this);
-  exitTimer->setInterval(_secs * 1000);
+  exitTimer->setInterval(static_cast<int>(orv::waitLengthMs(_secs * 1000LL)));
   connect(exitTimer, SIGNAL(timeout()), this, SLOT(On_btnExit()));
   exitTimer->start();
 }

@@ -161,7 +161,7 @@ void MainWindow::On_ThreadEnd(int errors) {
     }
     emit sigDisplayResult(
         tr("Test ORV %1/3 términé, redémarrage ORV... dans 5 secondes").arg(benchStage));
-    rebootTimer.start(kRebootDelayMs);
+    rebootTimer.start(static_cast<int>(orv::waitLengthMs(kRebootDelayMs)));
     return;
   }
   if (network_) {
@@ -223,7 +223,7 @@ void MainWindow::OnEndBenchMark() {
   if (reconfigureNetwork("eth0", 0, "192.168.1.48", "255.255.255.0", "192.168.1.1", " ", " ",
                          networkSettleMs))
     emit sigDisplayResult(tr("Mise en place configuration du réseau par défaut/usine OK"));
-  rebootTimer.start(kRebootDelayMs);
+  rebootTimer.start(static_cast<int>(orv::waitLengthMs(kRebootDelayMs)));
 }
 
 void MainWindow::OnResetBenchMark() {
@@ -236,7 +236,7 @@ void MainWindow::OnResetBenchMark() {
     emit sigResetBenchmark(true);
     emit sigDisplayResult(tr("RESET BENCHMARK, redémarrage du BENCHMARK en mode USINE..."));
     orvFileDelete(kStateFile);
-    rebootTimer.start(kResetRebootDelayMs);
+    rebootTimer.start(static_cast<int>(orv::waitLengthMs(kResetRebootDelayMs)));
   }
   if (reconfigureNetwork("eth0", 1, " ", " ", " ", " ", " ", networkSettleMs))
     emit sigDisplayResult(

@@ -88,7 +88,7 @@ bool reconfigureNetwork(std::string iface, int dhcp, std::string ip, std::string
   // Restarted even when the file could not be replaced: the old file is still whole, and
   // a board left with its network stopped could not be reached any more.
   orv::runCommand("/etc/init.d/networking restart");
-  if (settleMs > 0) usleep(static_cast<useconds_t>(settleMs) * 1000);
+  if (settleMs > 0) usleep(static_cast<useconds_t>(orv::waitLengthMs(settleMs)) * 1000);
   return written;
 }
 

@@ -117,7 +117,7 @@ void cAutoTestThread::run() {
   if (resetRequested_.load()) ++errors_;
 
   line(tr("AutoTest Terminer!"));
-  if (endWaitMs_ > 0) msleep(static_cast<unsigned long>(endWaitMs_));
+  if (endWaitMs_ > 0) msleep(static_cast<unsigned long>(orv::waitLengthMs(endWaitMs_)));
   emit sig_ThreadEnd(errors_);
 }
 
@@ -171,7 +171,7 @@ void cAutoTestThread::storageStep() {
 void cAutoTestThread::gpioWatchStep() {
   gpioV2 pins;
   zuvTimer stopwatch;
-  const int deadline = stopwatch.elapsed() + gpioWatchMs_;
+  const int deadline = stopwatch.elapsed() + static_cast<int>(orv::waitLengthMs(gpioWatchMs_));
   line(tr("Test GPIO des sorties RELAIS et entrées TOR pour 40 secondes"));
 
   struct Input {

@@ -19,6 +19,7 @@
 #include "cMessageBox.h"
 #include "offGuiThread.h"
 #include "orvDatas.h"
+#include "orvPlatform.h"
 #include "orv_classPtr.h"
 #include "ui_Menu_Reapprentissage.h"
 
@@ -86,7 +87,8 @@ bool Menu_Reapprentissage::leakAlarmStanding() {
 
 void Menu_Reapprentissage::pauseThen(int seconds, std::function<void()> then) {
   BusyNotice::showOver(this, tr("Veuillez patienter..."));
-  QTimer::singleShot(seconds * 1000, this, [this, then] {
+  const int ms = static_cast<int>(orv::waitLengthMs(seconds * 1000LL));
+  QTimer::singleShot(ms, this, [this, then] {
     BusyNotice::hideOver(this);
     then();
   });

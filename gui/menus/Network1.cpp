@@ -622,7 +622,8 @@ void Network1::applyNetworkSettings(bool unconfirmed) {
         if (wifi) {
           files->updateWifiCfg_RT2870STA(ssid, security, key);
           net->loadKernelWifiModule(false);
-          std::this_thread::sleep_for(kWifiModuleReloadPause);
+          std::this_thread::sleep_for(std::chrono::milliseconds(orv::waitLengthMs(
+              std::chrono::milliseconds(kWifiModuleReloadPause).count())));
           net->loadKernelWifiModule(true);
         }
         // The boot script takes the settings just written; without it the next start

@@ -35,7 +35,7 @@ QString version(float v) { return QString::number(static_cast<double>(v), 'g', 6
 // One relay pulse of 1 s; true when both writes succeeded.
 int pulseRelay(const char* pin) {
   int failures = ORV_core::driveOutput(pin, 1);
-  std::this_thread::sleep_for(std::chrono::milliseconds(kRelayPulseMs));
+  std::this_thread::sleep_for(std::chrono::milliseconds(orv::waitLengthMs(kRelayPulseMs)));
   return failures + ORV_core::driveOutput(pin, 0);
 }
 

@@ -154,7 +154,7 @@ CopyFilesToUSB::CopyFilesToUSB(QWidget* parent, UsbPageProfile profile)
   quitTimer_ = new QTimer(this);
   quitTimer_->setObjectName(QStringLiteral("quitTimer"));
   quitTimer_->setSingleShot(true);
-  quitTimer_->setInterval(kQuitDelayMs);
+  quitTimer_->setInterval(static_cast<int>(orv::waitLengthMs(kQuitDelayMs)));
   connect(quitTimer_, &QTimer::timeout, this, &CopyFilesToUSB::sig_usbExit);
 
   connect(this, &CopyFilesToUSB::sig_ChangePercent, this, &CopyFilesToUSB::On_ChangePercent);
@@ -395,7 +395,8 @@ void CopyFilesToUSB::restartFor(const Restored& restored) {
   runOffGuiThread(
       this,
       [core] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(kRebootNoticeMs));
+        const int64_t noticeMs = orv::waitLengthMs(kRebootNoticeMs);
+        std::this_thread::sleep_for(std::chrono::milliseconds(noticeMs));
         if (core) core->OnORV_RestartAction(2);
         return true;
       },

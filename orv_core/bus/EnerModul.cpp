@@ -11,6 +11,7 @@
 #include "EnerPowerCumuls.h"
 #include "moduleValueBounds.h"
 #include "orvDatas.h"
+#include "orvPlatform.h"
 
 namespace {
 
@@ -688,7 +689,7 @@ bool EnerModul::watchdogExpired(int n) {
   if (!lock_ENERconfig()) return false;
   const uint32_t last = bundle_.proc[n].commCounter;
   const bool expired = static_cast<int32_t>(last) > 0 &&
-                       moduleClockNow() - static_cast<long long>(last) > kWatchdogSeconds;
+                       moduleClockNow() - static_cast<long long>(last) > orv::waitLengthSeconds(kWatchdogSeconds);
   if (expired) disconnect(n, 2);
   unlock_ENERconfig();
   return expired;

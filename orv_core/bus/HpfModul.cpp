@@ -7,6 +7,7 @@
 
 #include "moduleValueBounds.h"
 #include "orvDatas.h"
+#include "orvPlatform.h"
 
 namespace {
 
@@ -469,7 +470,8 @@ int HpfModul::HPF_sendToORV() {
       done.silentAfter = exchange('f', 1) == -4;
     if (settleQueuedExchange(configLock_, &work_, kConfigWrite, done, "HPF",
                              [this] { disconnect(2); })) {
-      if (done.acknowledged) sleep(4);  // the module restarts
+      // the module restarts
+      if (done.acknowledged) usleep(static_cast<useconds_t>(orv::waitLengthMs(4000) * 1000));
       return result;
     }
     if (link_ && link_->leaveAsked()) return result;  // a pass asked to leave the bus
@@ -486,7 +488,7 @@ int HpfModul::HPF_sendToORV() {
   if (!lock_HPFconfig()) return result;
   long long now = moduleClockNow();
   const bool expired = static_cast<int32_t>(proc_.commCounter) > 0 &&
-                       now - static_cast<long long>(proc_.commCounter) > kWatchdogSeconds;
+                       now - static_cast<long long>(proc_.commCounter) > orv::waitLengthSeconds(kWatchdogSeconds);
   if (expired) disconnect(2);
   unlock_HPFconfig();
   if (expired) moduleTrace("HPF deconnecte via WATCHDOG, erreur RS485");

@@ -7,6 +7,7 @@
 
 #include "moduleValueBounds.h"
 #include "orvDatas.h"
+#include "orvPlatform.h"
 
 namespace {
 
@@ -512,7 +513,8 @@ int MesV2Modul::exchangeCycle() {
       done.silentAfter = exchange(CMD_IDENT, 1) == -4;
     if (settleQueuedExchange(configLock_, &work_, CMD_SET_CONFIG, done, "MESURE V2",
                              [this] { disconnect(2); })) {
-      if (done.acknowledged) sleep(4);  // the card restarts
+      // the card restarts
+      if (done.acknowledged) usleep(static_cast<useconds_t>(orv::waitLengthMs(4000) * 1000));
       return result;
     }
     if (link_ && link_->leaveAsked()) return result;  // a round asked to leave the bus
@@ -531,7 +533,7 @@ int MesV2Modul::exchangeCycle() {
   }
   if (!lock_CMconfig()) return result;
   const bool expired = proc_.commCounter > 0 &&
-                       now - static_cast<long long>(proc_.commCounter) > kWatchdogSeconds;
+                       now - static_cast<long long>(proc_.commCounter) > orv::waitLengthSeconds(kWatchdogSeconds);
   if (expired) disconnect(2);
   unlock_CMconfig();
   if (expired) moduleTrace("MESUREv2 Deconnecte via WATCHDOG, erreur RS485");

@@ -13,6 +13,7 @@
 #include "orvDatas.h"
 #include "orvJournal.h"
 #include "orvModuleConfigPush.h"
+#include "orvPlatform.h"
 #include "orv_classPtr.h"
 
 static_assert(sizeof(ener_toORV_data_t) == enermes::kCount * sizeof(float),
@@ -342,10 +343,11 @@ void ModulsCenter::detectEner(int* count) {
 
 void ModulsCenter::lookForAwaitedModules() {
   const long long now = moduleClockNow();
+  const long long lookEvery = orv::waitLengthSeconds(kAwaitedLookSeconds);
   for (int i = 0; i < 5; ++i) {
     const int type = (nextLook_ + i) % 5;
     // A clock set back does not hold the look off.
-    if (!awaited_[type] || (now >= lastLook_[type] && now - lastLook_[type] < kAwaitedLookSeconds))
+    if (!awaited_[type] || (now >= lastLook_[type] && now - lastLook_[type] < lookEvery))
       continue;
     if (link_->leaveAsked()) return;
     lastLook_[type] = now;

@@ -13,7 +13,9 @@
 #include "orvPlatform.h"
 #include "orv_classPtr.h"
 
-int ModuleLock::lock() { return mutex_.try_lock_for(std::chrono::seconds(2)) ? 1 : 0; }
+int ModuleLock::lock() {
+  return mutex_.try_lock_for(std::chrono::milliseconds(orv::waitLengthMs(2000))) ? 1 : 0;
+}
 
 void ModuleWorkQueue::queue(int command) {
   if (!queued(command)) commands_.push_back({command, 0});
@@ -208,7 +210,7 @@ void writeModuleKey(const std::string& key, const std::string& text, const std::
 long long moduleClockNow() { return static_cast<long long>(orv::wallClockNow()); }
 
 bool renewedWithin(uint32_t when, int seconds) {
-  return when != 0 && moduleClockNow() - static_cast<long long>(when) <= seconds;
+  return when != 0 && moduleClockNow() - static_cast<long long>(when) <= orv::waitLengthSeconds(seconds);
 }
 
 void moduleTrace(const char* format, ...) {

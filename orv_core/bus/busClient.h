@@ -325,7 +325,8 @@ void writeModuleKey(const std::string& key, const std::string& text, const std::
 
 // Seconds since the epoch on the program's wall clock: the time base of the watchdogs.
 long long moduleClockNow();
-// Whether data stored at `when` (seconds since the epoch, 0 never) is at most `seconds` old.
+// Whether data stored at `when` (seconds since the epoch, 0 never) is at most `seconds` old
+// (a watchdog's length: orv::waitLengthSeconds).
 bool renewedWithin(uint32_t when, int seconds);
 
 // Console trace of the clients: one line, flushed (the processing thread and the screens

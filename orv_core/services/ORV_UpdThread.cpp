@@ -252,7 +252,7 @@ int ORV_UpdThread::check_sendFilesToServerList() {
   if (result == SendResult::NoServer || result == SendResult::Failed) {
     // Tried and failed: back on top, and the loop waits before it tries again.
     add_toSendFilesToServerList(code);
-    retryAtMs_ = orv::monotonicMs() + retryDelayMs_;
+    retryAtMs_ = orv::monotonicMs() + orv::waitLengthMs(retryDelayMs_);
     retryDelayMs_ = std::min(retryDelayMs_.load() * 2, kLongestRetryMs);
   } else if (result == SendResult::Sent) {
     retryDelayMs_ = kFirstRetryMs;

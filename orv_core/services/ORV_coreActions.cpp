@@ -36,7 +36,10 @@ constexpr int kCommandSpacingMs = 1000;
 const char kDataDir[] = "/home/ORV/";
 const char kRamDiskDir[] = "/ramdisk/";
 
-void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+// One of the core's own waits (orv::waitLengthMs).
+void sleepMs(int ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(orv::waitLengthMs(ms)));
+}
 
 }  // namespace
 

@@ -27,7 +27,10 @@
 
 namespace {
 
-void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+// One of the core's own waits (orv::waitLengthMs).
+void sleepMs(int ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(orv::waitLengthMs(ms)));
+}
 
 // The core reaches the main window's slots by name knowing it only as a QObject, so it
 // needs no widget library. Slot 7 holds a cORV, whose first and only base is QWidget, and

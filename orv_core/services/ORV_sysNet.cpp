@@ -160,8 +160,9 @@ int ORV_sysNet::checkInternet_Status(const char* host, const char* service) {
       reachable = 1;
     } else if (errno == EINPROGRESS) {
       struct pollfd waiting {fd, POLLOUT, 0};
+      const int timeoutMs = static_cast<int>(orv::waitLengthMs(kConnectTimeoutMs));
       int ready;
-      do ready = ::poll(&waiting, 1, kConnectTimeoutMs);
+      do ready = ::poll(&waiting, 1, timeoutMs);
       while (ready < 0 && errno == EINTR);
       int error = 0;
       socklen_t length = sizeof error;
@@ -169,7 +170,7 @@ int ORV_sysNet::checkInternet_Status(const char* host, const char* service) {
           error == 0)
         reachable = 1;
       else if (ready == 0)
-        std::fprintf(stderr, "%s: pas de reponse en %d ms\n", host, kConnectTimeoutMs);
+        std::fprintf(stderr, "%s: pas de reponse en %d ms\n", host, timeoutMs);
       else
         std::fprintf(stderr, "%s: %s\n", host, std::strerror(error ? error : errno));
     } else {

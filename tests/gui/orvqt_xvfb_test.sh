@@ -10,6 +10,7 @@ xsession_script
 # --- A device never commissioned, no card, cable unplugged, at 09:05.
 sandbox A 0 ""
 root=$A
+shorten_waits "$A" 1  # the report and the error box are read before they close
 started=$SECONDS
 xsession_start "$A" TZ=UTC ORV_CLOCK_START="2024-03-01 09:05:00" || fail "no X session"
 expect_page msgBoxPage

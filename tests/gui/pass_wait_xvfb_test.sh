@@ -22,6 +22,7 @@ rect() { awk -F'\t' -v n="$1" '$1 == n { print $3, $4, $5, $6; exit }' <<< "$sho
 sandbox root 0 "FLAG_PREM_DEMARRAGE=1709283900
 CONFIG_FLUID=R404A
 "
+shorten_waits "$root" 1  # the bus-busy box is read before it closes, a silent module's time counts
 cat > "$root/scenario" <<'SCENARIO'
 module 1 mesv2 configured=1 weight=18500 hp=14.2
 module 0 mesv1

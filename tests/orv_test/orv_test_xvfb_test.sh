@@ -63,6 +63,9 @@ done
 : > "$root/usr/lib/librefprop.so.9.12"
 : > "$root/dev/rs485_Ctrl"
 printf '57671680 104857600\n' > "$root/platform_stub/diskspace"
+# The bench's own waits (the 40-s relay and input watch, the pause after the last check, the
+# network's settling, the 5-s reboot delay) at a tenth: the runs need their order only.
+shorten_waits "$root" 0.1
 
 # The server, on port 22 of this namespace, one test at a time.
 exec 9>"/tmp/orv-sftp-port22-net$(readlink /proc/self/ns/net | tr -cd 0-9).lock"
@@ -136,10 +139,11 @@ if in_group first; then
   }
   wait_for 240 passed || fail "run 1 did not pass"
   wait_reboot 120
-  # The reboot comes after its 5-s delay: from the state file's write to the call log's
-  # reboot line, both stamped by the program (a slow poll here does not count).
+  # The reboot comes after its 5-s delay (a tenth of it here): from the state file's write
+  # to the call log's reboot line, both stamped by the program (a slow poll here does not
+  # count).
   delay=$(($(mtime_ms "$root/platform_calls.log") - $(mtime_ms "$root/home/ORV/orv_test.cfg")))
-  [ $delay -ge 4500 ] || fail "reboot $delay ms after the passed run"
+  [ $delay -ge 450 ] || fail "reboot $delay ms after the passed run"
   [ "$(cat "$root/home/ORV/orv_test.cfg")" = "$(printf '1\n0\n127.0.0.1')" ] || fail "state after run 1"
   shot 02-run1-passed
   stop_bench

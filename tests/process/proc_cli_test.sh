@@ -19,6 +19,9 @@ new_sandbox() {
   case=$1
   export ORV_ROOT=$(mktemp -d /tmp/orv-proc-test-XXXXXX)
   mkdir -p "$ORV_ROOT/home/ORV" "$ORV_ROOT/ramdisk" "$ORV_ROOT/tmp" "$ORV_ROOT/dev"
+  # A quarter of the program's own waits: the card's watchdog counts a quarter of its
+  # 180 s, a module's restart after its configuration a quarter of its 4 s.
+  shorten_waits "$ORV_ROOT" 0.25
   conf=$ORV_ROOT/home/ORV/config.conf
   journal=$ORV_ROOT/home/ORV/journal.log
   # Commissioned a day ago, R134a, default receiver.
@@ -151,7 +154,8 @@ if in_group card_return; then
   check wait_for "$ORV_READY_WAIT" grep -q "orvbus-sim ready" "$ORV_ROOT/sim.out"
   run=$ORV_ROOT/run.out
   # The card watchdog declares the card lost after 180 s of program time without a good
-  # answer: 37 passes of 5 s. 45 answers with a bad CRC, then the card answers again.
+  # answer, 45 s in this sandbox: 10 passes of 5 s. 45 answers with a bad CRC, then the card
+  # answers again.
   "$cli" proc run --passes 200 --fast --clock-step 5 --dump > "$run" 2>&1 &
   run_pid=$!
   check wait_for 90 grep -q "^pass=1$" "$run"

@@ -277,7 +277,11 @@ simulator_start() {
   return 1
 }
 
-# sandbox VAR CARRIER CONFIG: a fresh device root
+# sandbox VAR CARRIER CONFIG: a fresh device root, where the program's own waits (the
+# start-up report, self-closing boxes, retries, reboot delays) take a quarter of
+# their length (shorten_waits): a step waits for what the screen shows, not for how long.
+# A session that reads a report or a self-closing box before it goes gives them their
+# length back with `shorten_waits ROOT 1` before it starts.
 sandbox() {
   local r
   r=$(mktemp -d /tmp/orv-xvfb-XXXXXX)
@@ -287,6 +291,7 @@ sandbox() {
   printf '00:1a:2b:3c:4d:5e\n' > "$r/sys/class/net/eth0/address"
   printf '1073741824 2147483648\n' > "$r/platform_stub/diskspace"
   printf '[General]\nCONFIG_LANGUE=fr\n%s' "$3" > "$r/home/ORV/config.conf"
+  shorten_waits "$r" 0.25
   printf -v "$1" '%s' "$r"
 }
 page_line() { dump | head -1; }

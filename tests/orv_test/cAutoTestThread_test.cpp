@@ -20,6 +20,8 @@ int lineCount(const std::string& text) {
 
 TEST(BenchRunWorker, RelaysFollowTheSpareInputDuringTheWatch) {
   TestSandbox box;
+  // The relays follow within the watch, not at its end: a quarter of its 40 s.
+  box.shortenWaits("0.25");
   layOutBenchBoard(box);
   BenchRun run;
   const std::vector<std::string> expected = {

@@ -159,7 +159,8 @@ TEST(PanelText, TheApplicationFontReadsAtArmsLengthWhateverThePlatform) {
 TEST(PanelText, NoTextOfTheWizardsPagesIsSmallerThan14Pixels) {
   PlantOptions options;
   options.config = "FLAG_PREM_DEMARRAGE=1709283900\n";
-  options.modules = "module 1 mesv2 configured=1 version=2.1\n";
+  // The other addresses garbled, so that detection passes them at once.
+  options.modules = "module 1 mesv2 configured=1 version=2.1\n" + garbledModules({0, 5, 6, 7, 8});
   Walk walk(options);
   ASSERT_TRUE(walk.sim->ready());
   walk.startPastReport();

@@ -30,7 +30,10 @@ if [ -n "$ORV_SANITIZE" ]; then
 else
   build=${ORV_BUILD_DIR:-$here/build}
 fi
-jobs=$(nproc 2>/dev/null || echo 2)
+# Twice as many tests as cores at once: most of a test's time is spent waiting for a
+# program, a module or a timer of the plant, and a machine loaded to three times its cores
+# is what the tests' bounds are made for (README, "Tests").
+jobs=$((2 * $(nproc 2>/dev/null || echo 2)))
 # A test that runs longer than this is stopped; a sanitizer build gets the margin its tests'
 # own bounds get (tests/support/time_bounds.h).
 timeout=600

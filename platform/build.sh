@@ -17,5 +17,12 @@ if command -v ccache >/dev/null 2>&1; then
   launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache"
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$here")}"
 fi
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DORV_SANITIZE=$ORV_SANITIZE" $launcher >/dev/null
+# Ninja where the machine has it (platform/install-deps.sh installs it): one scheduler for
+# the whole tree, where make goes target by target and checks each one's dependencies on its
+# own. A tree configured before keeps the generator it was made with.
+generator=""
+if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
+  generator="-GNinja"
+fi
+cmake -S "$here" -B "$build" $generator -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DORV_SANITIZE=$ORV_SANITIZE" $launcher >/dev/null
 cmake --build "$build" -j "$jobs"

@@ -27,7 +27,8 @@ const char kLivePath[] = "/home/ORV/config.conf";
 
 template <typename Mutex>
 int timedLock(Mutex& m) {
-  return m.try_lock_for(std::chrono::milliseconds(orv::waitLengthMs(2000))) ? 1 : 0;
+  // Whole in every sandbox, as the module clients' locks are (ModuleLock::lock).
+  return m.try_lock_for(std::chrono::seconds(2)) ? 1 : 0;
 }
 
 // MAC address of an interface as six upper-case hexadecimal bytes joined by ":", read from

@@ -111,13 +111,14 @@ void resetWallClock();
 // wall clock.
 int64_t monotonicMs();
 
-// The length this run gives one of the program's own waits of `ms` milliseconds (a lock
-// timeout, the start-up report, a retry, a watchdog, a reboot delay; not the bus reply
-// deadline, the time a module has to answer): every such wait takes its length from here. `ms` on the device. Host build: `ms` times
-// the factor in "$ORV_ROOT/platform_stub/wait_scale" (a number above 0 and at most 1,
-// "0.1"), at least 1 ms, so that a rehearsal that needs only the order of the waits does
-// not sit through their length; read once per sandbox root, `ms` when there is no such
-// file (a file that holds anything else is said once on stderr and left aside).
+// The length this run gives one of the program's own waits of `ms` milliseconds (the
+// start-up report, a retry, a watchdog, a reboot delay; not the bus reply deadline, the
+// time a module has to answer, nor a lock timeout, which a busy disk can use up): every
+// such wait takes its length from here. `ms` on the device. Host build: `ms` times the
+// factor in "$ORV_ROOT/platform_stub/wait_scale" (a number above 0 and at most 1, "0.1"),
+// at least 1 ms, so that a rehearsal that needs only the order of the waits does not sit
+// through their length; read once per sandbox root, `ms` when there is no such file (a
+// file that holds anything else is said once on stderr and left aside).
 int64_t waitLengthMs(int64_t ms);
 // waitLengthMs() for a wait counted in whole seconds (a watchdog, a report timer): never
 // below 1 s for a wait of at least 1 s.

@@ -13,9 +13,10 @@
 #include "orvPlatform.h"
 #include "orv_classPtr.h"
 
-int ModuleLock::lock() {
-  return mutex_.try_lock_for(std::chrono::milliseconds(orv::waitLengthMs(2000))) ? 1 : 0;
-}
+// Whole in every sandbox (not through orv::waitLengthMs): a holder writing to a loaded
+// machine's disk can keep a lock for a good part of a second, and a shortened timeout would
+// turn that into a failed read or save.
+int ModuleLock::lock() { return mutex_.try_lock_for(std::chrono::seconds(2)) ? 1 : 0; }
 
 void ModuleWorkQueue::queue(int command) {
   if (!queued(command)) commands_.push_back({command, 0});

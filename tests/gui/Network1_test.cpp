@@ -87,11 +87,9 @@ std::string netConfig(const Keys& overrides = {}) {
 
 // A device with its network stand-in (eth0 with its cable, its address and default route),
 // its boot script, orvQT's working directory, and the network page on top.
-// `waits`: as CoreDevice's.
 struct NetworkDevice : CoreDevice {
-  explicit NetworkDevice(const Keys& overrides = Keys(), bool serverReachable = true,
-                         const char* waits = nullptr)
-      : CoreDevice(netConfig(overrides), serverReachable, waits) {
+  explicit NetworkDevice(const Keys& overrides = Keys(), bool serverReachable = true)
+      : CoreDevice(netConfig(overrides), serverReachable) {
     box.write("/sys/class/net/eth0/address", "00:1a:2b:3c:4d:5e\n");
     box.write("/sys/class/net/eth0/flags", "0x1043\n");
     box.write("/sys/class/net/eth0/ipv4", "192.168.1.48 255.255.255.0\n");
@@ -656,10 +654,7 @@ TEST_F(Network1Test, FailedSaveKeepsNoFieldOfTheSet) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const bool wifi = std::string(c.what) == "Wi-Fi name";
-    // A quarter of the lock's timeouts: the save behind the lock held to the end gives up
-    // sooner, in the same order.
-    NetworkDevice dev(wifi ? Keys{{"CONFIG_IFACE", "ra0"}, {"CONFIG_WIFI_TYPE", "1"}} : Keys(),
-                      true, "0.25");
+    NetworkDevice dev(wifi ? Keys{{"CONFIG_IFACE", "ra0"}, {"CONFIG_WIFI_TYPE", "1"}} : Keys());
     if (wifi) dev.addDongle();
     orvDatas* d = dev.core->datas();
     dev.open(true);

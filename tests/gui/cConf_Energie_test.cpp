@@ -56,12 +56,11 @@ const char* const kSaveButtons[] = {"pB_SaveENER",    "pB_PT100calibrage", "pB_P
 class EnergiePage : public testing::Test {
 protected:
   // `config`: config.conf before the store starts (section General first).
-  // `beforePage`: what the test does to the plant before the page opens. `waits`: as the
-  // bench's.
+  // `beforePage`: what the test does to the plant before the page opens.
   void open(const std::string& config, const std::string& scenario = plantScenario(),
-            const std::function<void()>& beforePage = {}, const char* waits = nullptr) {
+            const std::function<void()>& beforePage = {}) {
     testApplication();
-    bench.reset(new CentreBench(scenario, config, waits));
+    bench.reset(new CentreBench(scenario, config));
     ASSERT_TRUE(bench->sim->ready());
     ASSERT_EQ(bench->detect(), 3);
     ASSERT_NE(bench->centre->ener_ptr(), nullptr);
@@ -394,10 +393,7 @@ TEST_F(EnergiePage, ProbeKeyReadBehindABusyLockIsNoValueStored) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    // A quarter of the lock's timeouts: the key read behind the lock held to the end gives
-    // up sooner, in the same order.
-    ASSERT_NO_FATAL_FAILURE(open(std::string("[General]\nCONFIG_FLUID=R404A\n") + c.stored,
-                                 plantScenario(), {}, "0.25"));
+    ASSERT_NO_FATAL_FAILURE(open(std::string("[General]\nCONFIG_FLUID=R404A\n") + c.stored));
     widget<QGroupBox>("gB_CapteurPression")->setChecked(false);
     widget<QGroupBox>("gB_CapteurPT100")->setChecked(false);
     widget<QGroupBox>(c.group)->setChecked(true);

@@ -20,11 +20,8 @@
 
 class CoreDevice {
 public:
-  // `config`: lines of section General of "/home/ORV/config.conf". `waits`, when given: the
-  // factor of the program's own waits in the sandbox (TestSandbox::shortenWaits).
-  explicit CoreDevice(const std::string& config, bool serverReachable = true,
-                      const char* waits = nullptr) {
-    if (waits) box.shortenWaits(waits);
+  // `config`: lines of section General of "/home/ORV/config.conf".
+  explicit CoreDevice(const std::string& config, bool serverReachable = true) {
     setenv("ORV_CLOCK_START", "2024-03-01 10:00:00", 1);
     orv::resetWallClock();
     box.write("/home/ORV/config.conf", "[General]\n" + config);

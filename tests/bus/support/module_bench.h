@@ -37,13 +37,7 @@
 class ModuleBench {
 public:
   // `config`: the text of config.conf before the store starts ("" lets it create one).
-  // `waits`, when given: the factor of the program's own waits on the bench
-  // (TestSandbox::shortenWaits), for a test that needs only their order ("0.25": a caller
-  // behind a lock held to the end gives up in a quarter of its timeouts). Without it they
-  // are whole, as a test that counts a watchdog, a module's restart or a held lock needs.
-  explicit ModuleBench(const std::string& scenario, const std::string& config = "",
-                       const char* waits = nullptr) {
-    if (waits) box.shortenWaits(waits);
+  explicit ModuleBench(const std::string& scenario, const std::string& config = "") {
     if (!config.empty()) box.write("/home/ORV/config.conf", config);
     store.reset(new orvDatas());
     Singleton<orv_classPtr>::ptr()->datas = store.get();
@@ -129,9 +123,8 @@ private:
 
 class CentreBench : public ModuleBench {
 public:
-  explicit CentreBench(const std::string& scenario, const std::string& config = "",
-                       const char* waits = nullptr)
-      : ModuleBench(scenario, config, waits), centre(new ModulsCenter()) {
+  explicit CentreBench(const std::string& scenario, const std::string& config = "")
+      : ModuleBench(scenario, config), centre(new ModulsCenter()) {
     Singleton<orv_classPtr>::ptr()->modules = centre.get();
   }
   ~CentreBench() override { centre.reset(); }

@@ -102,9 +102,7 @@ void writeState(const std::string& name, const InterfaceState& s) {
 // Failure knob of a set request, so that each step of a reconfiguration can be made to
 // fail: "$ORV_ROOT/platform_stub/ioctl_<REQUEST>.status" holding a non-zero number.
 bool scriptedFailure(const char* request) {
-  std::ifstream in(orv::devicePath(std::string("/platform_stub/ioctl_") + request + ".status"));
-  int status = 0;
-  return (in >> status) && status != 0;
+  return orv::stubStatusFails(std::string("ioctl_") + request);
 }
 
 int interfaceRequest(unsigned long request, struct ifreq* ifr) {

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <sstream>
 #include <vector>
 
 namespace orv {
@@ -432,16 +433,23 @@ bool diskSpaceTakes(uint64_t bytes) {
   return freeBytes >= 0 && bytes <= static_cast<uint64_t>(freeBytes);
 }
 
-bool curlOptionRefused(const char* option) {
+bool stubStatusFails(const std::string& knob) {
 #ifdef ORV_DEVICE_BUILD
-  (void)option;
+  (void)knob;
   return false;
 #else
-  std::ifstream in(sandboxRoot() + "/platform_stub/curl_" + option + ".status");
+  // Read as the program's small files are (a regular file only, without blocking,
+  // close-on-exec): a FIFO left there never holds the caller.
+  std::string text;
+  bool whole = false;
+  if (!readBoundedText("/platform_stub/" + knob + ".status", 64, &text, &whole)) return false;
+  std::istringstream in(text);
   int status = 0;
   return (in >> status) && status != 0;
 #endif
 }
+
+bool curlOptionRefused(const char* option) { return stubStatusFails(std::string("curl_") + option); }
 
 time_t wallClockNow() { return wallClockTimeOfDay().tv_sec; }
 

@@ -92,6 +92,10 @@ bool diskSpaceOverride(int64_t* freeBytes, int64_t* totalBytes);
 // flash.
 bool diskSpaceTakes(uint64_t bytes);
 
+// Host build: whether "$ORV_ROOT/platform_stub/<knob>.status" holds a non-zero number, the
+// way a rehearsal makes one platform call fail (an ioctl request, a libcurl option). Always
+// false on the device.
+bool stubStatusFails(const std::string& knob);
 // Host build: whether a libcurl option is to be taken as refused by the library (as a
 // libcurl built without it answers CURLE_UNKNOWN_OPTION), scripted by
 // "$ORV_ROOT/platform_stub/curl_<OPTION>.status" holding a non-zero number, <OPTION> the

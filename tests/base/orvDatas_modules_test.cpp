@@ -15,7 +15,7 @@
 
 namespace {
 
-const char kLive[] = "/home/ORV/config.conf";
+const char kLiveConfig[] = "/home/ORV/config.conf";
 
 bool fileHasLine(const std::string& text, const std::string& line) {
   return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
@@ -61,9 +61,9 @@ TEST(OrvDatasModules, AWriteThatCannotTakeTheFileLockLeavesMemoryAsItWas) {
   EXPECT_EQ(back.TVD, 60u);
   const int alarm = 2;
   ASSERT_EQ(store.setCFG_struct(CFG_FLAG_ALARM, &alarm), 1);
-  EXPECT_TRUE(fileHasLine(box.read(kLive), "z0_HPF-CONFIG_TVD=60"));
+  EXPECT_TRUE(fileHasLine(box.read(kLiveConfig), "z0_HPF-CONFIG_TVD=60"));
   EXPECT_EQ(store.writeHPF_Config_toFile(&hpf), 1);
-  EXPECT_TRUE(fileHasLine(box.read(kLive), "z0_HPF-CONFIG_TVD=65"));
+  EXPECT_TRUE(fileHasLine(box.read(kLiveConfig), "z0_HPF-CONFIG_TVD=65"));
 }
 
 // A missing section reads as the defaults of its key table, inserted in memory only.
@@ -122,7 +122,7 @@ TEST(OrvDatasModules, AWriteThatFailsLeavesMemoryAsTheFileHoldsIt) {
     orvDatas store;
     const int before = c.writeAndReadBack(store, false);
     ASSERT_TRUE(store.writeAllToConfigFile());
-    const std::string fileBefore = box.read(kLive);
+    const std::string fileBefore = box.read(kLiveConfig);
     testing::internal::CaptureStdout();
     int written;
     {
@@ -131,16 +131,16 @@ TEST(OrvDatasModules, AWriteThatFailsLeavesMemoryAsTheFileHoldsIt) {
     }
     const std::string console = testing::internal::GetCapturedStdout();
     EXPECT_EQ(written, 0) << console;
-    EXPECT_EQ(box.read(kLive), fileBefore);
+    EXPECT_EQ(box.read(kLiveConfig), fileBefore);
     EXPECT_EQ(c.writeAndReadBack(store, false), before);
     const int alarm = 2;
     ASSERT_EQ(store.setCFG_struct(CFG_FLAG_ALARM, &alarm), 1);
-    EXPECT_FALSE(fileHasLine(box.read(kLive), c.newLine));
+    EXPECT_FALSE(fileHasLine(box.read(kLiveConfig), c.newLine));
     if (c.oldLine) {
-      EXPECT_TRUE(fileHasLine(box.read(kLive), c.oldLine));
+      EXPECT_TRUE(fileHasLine(box.read(kLiveConfig), c.oldLine));
     }
     EXPECT_EQ(c.writeAndReadBack(store, true), 1);
-    EXPECT_TRUE(fileHasLine(box.read(kLive), c.newLine)) << box.read(kLive);
+    EXPECT_TRUE(fileHasLine(box.read(kLiveConfig), c.newLine)) << box.read(kLiveConfig);
     EXPECT_NE(c.writeAndReadBack(store, false), before);
   }
 }
@@ -178,7 +178,8 @@ TEST(OrvDatasModules, MissingSectionsReadAsTheirDefaults) {
     EXPECT_FLOAT_EQ(ener.module.pt100IrefCalib, 0.0046f);
   }
   EXPECT_EQ(store.readENER_Config_fromFile(3, nullptr), 0);
-  EXPECT_EQ(box.read(kLive).find("Module_HPF"), std::string::npos) << "defaults stay in memory";
+  EXPECT_EQ(box.read(kLiveConfig).find("Module_HPF"), std::string::npos)
+      << "defaults stay in memory";
 }
 
 // A record written to its section is in the file in the typed-setter forms and reads
@@ -209,7 +210,7 @@ TEST(OrvDatasModules, WrittenSectionsReadBackWhole) {
   v1.pressureFullScale = 25.0f;
   ASSERT_EQ(store.writeMESv1_Config_toFile(&v1), 1);
 
-  std::string text = box.read(kLive);
+  std::string text = box.read(kLiveConfig);
   for (const char* line :
        {"z2_CM_CONFIGURED=1", "z2_CM_JAUGE_TARE_gr=123.5", "z2_CM_CALIB_OHMS_PT100_2=100.25",
         "z2_CM_UART2_SPEED=19200", "z0_HPF_CONFIG_V_MP_Kw_3=-2", "z0_HPF-CONFIG_TVM=4000000000",
@@ -262,7 +263,7 @@ TEST(OrvDatasModules, StoredValuesAreKeptUnlessTheirFieldCannotHoldThem) {
     config += std::string(c.key) + "=" + c.text + "\n";
   }
   TestSandbox box;
-  box.write(kLive, config);
+  box.write(kLiveConfig, config);
   orvDatas store;
   SectionReads read;
   ASSERT_NO_FATAL_FAILURE(readSections(store, &read));
@@ -298,7 +299,7 @@ TEST(OrvDatasModules, StoredValuesAreKeptUnlessTheirFieldCannotHoldThem) {
 // The V1 card's keys sit in "General": a number its field cannot hold reads as the default.
 TEST(OrvDatasModules, V1ValuesBeyondTheirFieldReadAsTheDefault) {
   TestSandbox box;
-  box.write(kLive,
+  box.write(kLiveConfig,
             "[General]\nCONFIG_UARTBAUDS_MESURE=1e300\nCONFIG_GAMME_PRESSION=1e39\n"
             "CONFIG_MIN_PRESSION=nan\n");
   orvDatas store;
@@ -353,7 +354,7 @@ TEST(OrvDatasModules, BusSpeedsThePortCannotOpenReadAsTheDefault) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + "=" + c.text);
     TestSandbox box;
-    box.write(kLive, "[" + std::string(c.section) + "]\n" + c.key + "=" + c.text + "\n");
+    box.write(kLiveConfig, "[" + std::string(c.section) + "]\n" + c.key + "=" + c.text + "\n");
     orvDatas store;
     SectionReads read;
     ASSERT_NO_FATAL_FAILURE(readSections(store, &read));
@@ -396,7 +397,7 @@ TEST(OrvDatasModules, CleaningDropsTheSectionsFromMemory) {
   EXPECT_EQ(memory.find("[Module_Energie_1]"), std::string::npos);
   EXPECT_NE(memory.find("[Module_Energie_2]"), std::string::npos);
   EXPECT_EQ(memory.find("CONFIG_GAMME_PRESSION="), std::string::npos);
-  EXPECT_NE(box.read(kLive).find("[Module_Mesure_V2]"), std::string::npos);
+  EXPECT_NE(box.read(kLiveConfig).find("[Module_Mesure_V2]"), std::string::npos);
   store.cleanENER_Config();
   EXPECT_EQ(store.ORV_FileConfig_ptr()->fileText().find("Module_Energie"), std::string::npos);
 }

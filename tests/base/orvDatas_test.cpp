@@ -23,6 +23,7 @@
 #include "lock_holder.h"
 #include "orvServerDefaults.h"
 #include "orv_test_sandbox.h"
+#include "quiet_store.h"
 #include "time_bounds.h"
 
 namespace {
@@ -71,15 +72,6 @@ FileState fileState(const TestSandbox& box, const std::string& path) {
   struct stat st {};
   ::stat(box.path(path).c_str(), &st);
   return {box.read(path), st.st_mtim, st.st_ino};
-}
-
-// Starts the store with its console output captured.
-std::unique_ptr<orvDatas> startStore(std::string* console = nullptr) {
-  testing::internal::CaptureStdout();
-  std::unique_ptr<orvDatas> d(new orvDatas());
-  std::string out = testing::internal::GetCapturedStdout();
-  if (console) *console = out;
-  return d;
 }
 
 using Pairs = std::list<std::pair<std::string, std::string>>;

@@ -8,17 +8,7 @@
 
 #include "orvDatas.h"
 #include "orv_test_sandbox.h"
-
-namespace {
-
-std::unique_ptr<orvDatas> startStore() {
-  testing::internal::CaptureStdout();
-  std::unique_ptr<orvDatas> d(new orvDatas());
-  testing::internal::GetCapturedStdout();
-  return d;
-}
-
-}  // namespace
+#include "quiet_store.h"
 
 TEST(MeasurementRecord, StartsWithTheInvalidMarkers) {
   TestSandbox box;

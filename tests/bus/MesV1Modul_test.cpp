@@ -26,7 +26,7 @@ std::string answer(const std::string& fields) {
 
 // A line on which the card gives `reply` to every request ("" = silence), for the runs of
 // dozens of exchanges that would take minutes at 2400 Bd.
-class ScriptedLine : public CComRS485 {
+class ScriptedV1Line : public CComRS485 {
 public:
   std::string reply;
   int requests = 0;
@@ -106,7 +106,7 @@ TEST(MesV1Modul, FaultyRepliesGiveTheirResultCodes) {
 // an in-range reading clears the fault and restarts the count.
 TEST(MesV1Modul, OutOfRangeFaultLatchesAtThe65thReadingInARow) {
   TestSandbox box;
-  ScriptedLine line;
+  ScriptedV1Line line;
   MesV1Modul card(&line);
   const std::string good = answer("01000 07020 07020 07020 12000");
   const std::string outletHigh = answer("01000 20000 07020 07020 12000");
@@ -136,7 +136,7 @@ TEST(MesV1Modul, OutOfRangeFaultLatchesAtThe65thReadingInARow) {
 // Lost at the 65th exchange in a row without any reply; back at the next good reply.
 TEST(MesV1Modul, SilentCardIsLostAtThe65thExchangeAndComesBack) {
   TestSandbox box;
-  ScriptedLine line;
+  ScriptedV1Line line;
   MesV1Modul card(&line);
   line.reply = answer("01000 07020 07020 07020 12000");
   ASSERT_EQ(card.CMV1_initComm(), 1);
@@ -187,7 +187,7 @@ TEST(MesV1Modul, ProcessValuesAreTouchedOnlyUnderTheDataLock) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ScriptedLine line;
+    ScriptedV1Line line;
     MesV1Modul card(&line);
     EXPECT_TRUE(waitsForTheLock([&card] { return card.lock_CMv1datas() == 1; },
                                 [&card] { card.unlock_CMv1datas(); },

@@ -15,7 +15,7 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 
 // Every value printed under `key`, in order.
-std::vector<std::string> values(const std::string& out, const std::string& key) {
+std::vector<std::string> readValues(const std::string& out, const std::string& key) {
   std::vector<std::string> found;
   std::istringstream in(out);
   for (std::string line; std::getline(in, line);)
@@ -39,7 +39,7 @@ std::vector<int> codesSent(const ModuleBench& bench, int address) {
   return codes;
 }
 
-const char kFastCard[] = "[Module_Mesure_V2]\nz2_CM_UART2_SPEED=57600\n";
+const char kFastUart[] = "[Module_Mesure_V2]\nz2_CM_UART2_SPEED=57600\n";
 
 }  // namespace
 
@@ -48,7 +48,7 @@ const char kFastCard[] = "[Module_Mesure_V2]\nz2_CM_UART2_SPEED=57600\n";
 TEST(CliModules, V2InitPullsOrPushesTheConfiguration) {
   {
     ModuleBench bench("module 1 mesv2 configured=1\nset 1 config tare 123.5\n",
-                      std::string(kFastCard) + "z2_CM_CONFIGURED=0\n");
+                      std::string(kFastUart) + "z2_CM_CONFIGURED=0\n");
     ASSERT_TRUE(bench.sim->ready());
     auto r = bench.box.cli("v2 init");
     EXPECT_EQ(r.status, 0) << r.out;
@@ -59,7 +59,7 @@ TEST(CliModules, V2InitPullsOrPushesTheConfiguration) {
   }
   {
     ModuleBench bench("module 1 mesv2\n",
-                      std::string(kFastCard) + "z2_CM_CONFIGURED=1\nz2_CM_JAUGE_TARE_gr=42.5\n");
+                      std::string(kFastUart) + "z2_CM_CONFIGURED=1\nz2_CM_JAUGE_TARE_gr=42.5\n");
     ASSERT_TRUE(bench.sim->ready());
     auto r = bench.box.cli("v2 init poll 2");
     EXPECT_EQ(r.status, 0) << r.out;
@@ -73,10 +73,10 @@ TEST(CliModules, V2InitPullsOrPushesTheConfiguration) {
 }
 
 TEST(CliModules, V2WeightFlagAndRefusedCommand) {
-  ModuleBench bench("module 1 mesv2\nset 1 weight -999.0\nset 1 ack 0F 1A\n", kFastCard);
+  ModuleBench bench("module 1 mesv2\nset 1 weight -999.0\nset 1 ack 0F 1A\n", kFastUart);
   ASSERT_TRUE(bench.sim->ready());
   auto r = bench.box.cli("v2 init poll 66 --flags");
-  auto flags = values(r.out, "flags");
+  auto flags = readValues(r.out, "flags");
   ASSERT_EQ(flags.size(), 66u) << r.out;
   EXPECT_EQ(flags[64], "0,0,0,0,0");
   EXPECT_EQ(flags[65], "1,0,0,0,0");
@@ -117,7 +117,7 @@ TEST(CliModules, V1ExchangeAndItsResults) {
     auto r = bench.box.cli(c.args);
     EXPECT_EQ(r.status, 0) << c.what << "\n" << r.out;
     for (const auto& e : c.expect)
-      EXPECT_EQ(values(r.out, e.first), e.second) << c.what << " " << e.first;
+      EXPECT_EQ(readValues(r.out, e.first), e.second) << c.what << " " << e.first;
   }
 }
 
@@ -137,12 +137,12 @@ TEST(CliModules, HpfInitCycleAndData) {
   EXPECT_EQ(Bytes(wire.begin(), wire.begin() + 4), (Bytes{0x05, 0x25, 0x00, 0x6B}));
   EXPECT_NE(bench.sim->log().find("running=1 comp_kw=3,0,0,0,0,0 temp_ext=20 temp_cond=35 hp=12.5"),
             std::string::npos);
-  EXPECT_EQ(values(r.out, "rc"), (std::vector<std::string>{"0"}));
-  EXPECT_EQ(values(r.out, "char"), (std::vector<std::string>{"1"})) << "first compressor byte";
+  EXPECT_EQ(readValues(r.out, "rc"), (std::vector<std::string>{"0"}));
+  EXPECT_EQ(readValues(r.out, "char"), (std::vector<std::string>{"1"})) << "first compressor byte";
 
   bench.sim->command("fault 5 address 1");
   r = bench.box.cli("hpf send h");
-  EXPECT_EQ(values(r.out, "rc"), (std::vector<std::string>{"-2"})) << "a reply from address 6";
+  EXPECT_EQ(readValues(r.out, "rc"), (std::vector<std::string>{"-2"})) << "a reply from address 6";
 }
 
 // A stored bus speed the port cannot open reads as 9600: the configuration reaches the
@@ -161,7 +161,7 @@ TEST(CliModules, HpfStoredBusSpeedThePortCannotOpenReadsAs9600) {
     auto r = bench.box.cli("hpf init cycle");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out.find("invalid baudrate"), std::string::npos) << r.out;
-    EXPECT_EQ(values(r.out, "rc"), (std::vector<std::string>{"0"})) << r.out;
+    EXPECT_EQ(readValues(r.out, "rc"), (std::vector<std::string>{"0"})) << r.out;
     const bool refused = c.speed != std::strtoul(c.text, nullptr, 10);
     EXPECT_EQ(occurrences(r.out, std::string("z0_HPF-CONFIG_uart2_cfg_speed=") + c.text +
                                      " vitesse refusee par le port serie"),
@@ -241,14 +241,14 @@ TEST(CliModules, EnerInitPushesTheConfigurationAndReadsTheBlocks) {
   ASSERT_TRUE(bench.sim->ready());
   auto r = bench.box.cli("ener init poll 1 data 1 16");
   EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_EQ(values(r.out, "found"), (std::vector<std::string>{"3"}));
+  EXPECT_EQ(readValues(r.out, "found"), (std::vector<std::string>{"3"}));
   Bytes wire = bench.lastRequest(7, '8');
   ASSERT_EQ(wire.size(), 77u);
   EXPECT_EQ(Bytes(wire.begin(), wire.begin() + 4), (Bytes{0x07, 0x46, 0x00, 0x38}));
   EXPECT_NE(r.out.find(" +++ ENER[1]_Send Config from ORV to new Modul OK"), std::string::npos);
   // The section holds the configured flag only: the module's record ('7') fills in the rest.
   EXPECT_EQ(codesSent(bench, 7), (std::vector<int>{'4', '7', '8', '6'}));
-  EXPECT_EQ(values(r.out, "float"), (std::vector<std::string>{"231.5"}));
+  EXPECT_EQ(readValues(r.out, "float"), (std::vector<std::string>{"231.5"}));
 }
 
 // The program's clock moved on past each module's watchdog while its next command gets
@@ -256,7 +256,7 @@ TEST(CliModules, EnerInitPushesTheConfigurationAndReadsTheBlocks) {
 TEST(CliModules, WatchdogsLoseAndReconnectTheModules) {
   ModuleBench bench(
       "module 1 mesv2\nmodule 5 hpf\nmodule 6 energie\nmodule 7 energie\nmodule 8 energie\n",
-      kFastCard);
+      kFastUart);
   ASSERT_TRUE(bench.sim->ready());
   struct Case {
     const char* args;

@@ -8,22 +8,16 @@
 #include <vector>
 
 #include "support/FakeBootloaderPort.h"
+#include "support/hex_bytes.h"
 #include "orv_test_sandbox.h"
 #include "orvPlatform.h"
 
 namespace {
 using Bytes = std::vector<uint8_t>;
 
-const std::string kExample =
+const std::string kFlashExample =
     ":020000041D00DD\n:1000000000112233445566778899AABBCCDDEEFFF8\n"
     ":050010000102030405DC\n:00000001FF\n";
-
-Bytes hex(const std::string& text) {
-  Bytes out;
-  for (size_t i = 0; i + 1 < text.size(); i += 3)
-    out.push_back(static_cast<uint8_t>(std::stoi(text.substr(i, 2), nullptr, 16)));
-  return out;
-}
 
 std::string dataRecord(unsigned address, const Bytes& data) {
   Bytes b = {static_cast<uint8_t>(data.size()), static_cast<uint8_t>(address >> 8),
@@ -100,23 +94,23 @@ protected:
 }  // namespace
 
 TEST_F(LinkTest, UnansweredCommandGoesOutThreeTimesThenFails) {
-  make(nullptr, kExample);
+  make(nullptr, kFlashExample);
   EXPECT_EQ(issue(1, 3, 20), std::vector<std::string>{"failure 1"});
   ASSERT_EQ(line->writes.size(), 3u);
-  for (const Bytes& w : line->writes) EXPECT_EQ(w, hex("7F 01 21 10 10 04 "));
+  for (const Bytes& w : line->writes) EXPECT_EQ(w, hexBytes("7F 01 21 10 10 04 "));
   EXPECT_EQ(line->writesWithoutDriver, 0);
   EXPECT_FALSE(line->driverOn);
 }
 
 TEST_F(LinkTest, ReplyWithAnUnknownCommandDoesNotEndTheRetries) {
-  make(nullptr, kExample);
+  make(nullptr, kFlashExample);
   line->inject(bootframe::encode(Bytes{0x09}));
   EXPECT_EQ(issue(2, 3, 20), std::vector<std::string>{"failure 2"});
   EXPECT_EQ(line->writes.size(), 3u);
 }
 
 TEST_F(LinkTest, ShortBootInformationIsIgnored) {
-  make(nullptr, kExample);
+  make(nullptr, kFlashExample);
   line->inject(bootframe::encode(Bytes{0x01, 'M'}));
   EXPECT_EQ(issue(1, 2, 20), std::vector<std::string>{"failure 1"});
   line->inject(bootframe::encode(Bytes{0x01, 'M', 'E', 3}));
@@ -125,15 +119,16 @@ TEST_F(LinkTest, ShortBootInformationIsIgnored) {
 
 TEST_F(LinkTest, WorkedExampleFramesOnTheLine) {
   auto model = std::make_shared<BootloaderModel>();
-  make(model, kExample);
+  make(model, kFlashExample);
   EXPECT_EQ(issue(3, 3, 1000), std::vector<std::string>{"reply 3/0"});
   ASSERT_EQ(line->writes.size(), 1u);
   EXPECT_EQ(line->writes[0],
-            hex("7F 03 02 00 00 10 04 1D 00 DD 10 10 00 00 00 00 11 22 33 44 55 66 77 88 99 AA "
-                "BB CC DD EE FF F8 05 00 10 10 00 01 02 03 10 04 05 DC 00 00 00 01 FF 5B EF 04 "));
+            hexBytes("7F 03 02 00 00 10 04 1D 00 DD 10 10 00 00 00 00 11 22 33 44 55 66 77 88 "
+                     "99 AA BB CC DD EE FF F8 05 00 10 10 00 01 02 03 10 04 05 DC 00 00 00 01 FF "
+                     "5B EF 04 "));
 
   EXPECT_EQ(issue(4, 3, 1000), std::vector<std::string>{"reply 4/2"});
-  EXPECT_EQ(line->writes.back(), hex("7F 10 04 00 00 00 9D 16 00 00 00 BB 25 9A 06 04 "));
+  EXPECT_EQ(line->writes.back(), hexBytes("7F 10 04 00 00 00 9D 16 00 00 00 BB 25 9A 06 04 "));
   EXPECT_EQ(model->crcPassed, 1);
   EXPECT_EQ(link->CalculateFlashCRC(), 0x25BB);
 }
@@ -180,7 +175,7 @@ TEST_F(LinkTest, LargeRecordsFullOfEscapesStillFitTheFrame) {
 
 TEST_F(LinkTest, ClosingSendsTheArmedLeaveFrameOnceAndReportsNothing) {
   auto model = std::make_shared<BootloaderModel>();
-  make(model, kExample, true);
+  make(model, kFlashExample, true);
   ASSERT_EQ(link->SendCommand(7, 3, 1000), 1);
   // Sent at once by the thread, or by the closing pass: once either way.
   link->ShutdownThread();
@@ -189,7 +184,7 @@ TEST_F(LinkTest, ClosingSendsTheArmedLeaveFrameOnceAndReportsNothing) {
 }
 
 TEST_F(LinkTest, CommandsOutsideOneToSevenBuildNothing) {
-  make(nullptr, kExample);
+  make(nullptr, kFlashExample);
   EXPECT_EQ(link->SendCommand(0, 3, 1000), 0);
   EXPECT_EQ(link->SendCommand(8, 3, 1000), 0);
   EXPECT_EQ(link->SendCommand(5, 3, 1000), 1);

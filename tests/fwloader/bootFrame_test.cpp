@@ -5,15 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "support/hex_bytes.h"
+
 namespace {
 using Bytes = std::vector<uint8_t>;
-
-Bytes hex(const std::string& text) {
-  Bytes out;
-  for (size_t i = 0; i + 1 < text.size(); i += 3)
-    out.push_back(static_cast<uint8_t>(std::stoi(text.substr(i, 2), nullptr, 16)));
-  return out;
-}
 }  // namespace
 
 TEST(BootFrame, CrcIsXmodem) {
@@ -41,13 +36,13 @@ TEST(BootFrame, EncodeEscapesEveryBodyByte) {
       {"payload bytes 7F 10 04", "05 7F 10 04", "7F 05 10 7F 10 10 10 04 8B 0B 04"},
   };
   for (const Case& c : cases) {
-    Bytes frame = bootframe::encode(hex(c.body));
-    if (c.frame) EXPECT_EQ(frame, hex(c.frame)) << c.what;
-    EXPECT_LE(frame.size(), bootframe::maxEncodedSize(hex(c.body).size())) << c.what;
+    Bytes frame = bootframe::encode(hexBytes(c.body));
+    if (c.frame) EXPECT_EQ(frame, hexBytes(c.frame)) << c.what;
+    EXPECT_LE(frame.size(), bootframe::maxEncodedSize(hexBytes(c.body).size())) << c.what;
     bootframe::Receiver rx;
     ASSERT_TRUE(rx.feed(frame.data(), frame.size())) << c.what;
     Bytes body(rx.body(), rx.body() + rx.bodyLength() - 2);
-    EXPECT_EQ(body, hex(c.body)) << c.what;
+    EXPECT_EQ(body, hexBytes(c.body)) << c.what;
   }
 }
 
@@ -86,28 +81,28 @@ TEST(BootFrame, ReceiverTable) {
     while (from <= reads.size()) {
       size_t bar = reads.find('|', from);
       size_t n = bar == std::string::npos ? std::string::npos : bar - from;
-      Bytes bytes = hex(reads.substr(from, n) + " ");
+      Bytes bytes = hexBytes(reads.substr(from, n) + " ");
       got = rx.feed(bytes.data(), bytes.size());
       if (bar == std::string::npos) break;
       from = bar + 1;
     }
     EXPECT_EQ(got, c.body != nullptr) << c.what;
     if (got && c.body) {
-      EXPECT_EQ(Bytes(rx.body(), rx.body() + rx.bodyLength()), hex(c.body)) << c.what;
+      EXPECT_EQ(Bytes(rx.body(), rx.body() + rx.bodyLength()), hexBytes(c.body)) << c.what;
     }
   }
 }
 
 TEST(BootFrame, SecondFrameOfTheSameReadIsDropped) {
   bootframe::Receiver rx;
-  Bytes two = hex("7F 02 42 20 04 7F 07 E7 70 04 ");
+  Bytes two = hexBytes("7F 02 42 20 04 7F 07 E7 70 04 ");
   ASSERT_TRUE(rx.feed(two.data(), two.size()));
   EXPECT_EQ(rx.body()[0], 2);
   rx.release();
   Bytes nothing;
   EXPECT_FALSE(rx.feed(nothing.data(), 0));
   // A stray end byte does not deliver the released frame again.
-  Bytes end = hex("04 ");
+  Bytes end = hexBytes("04 ");
   EXPECT_FALSE(rx.feed(end.data(), end.size()));
 }
 
@@ -116,8 +111,8 @@ TEST(BootFrame, OverlongGarbageIsThrownAway) {
   Bytes junk(300, 0x55);
   EXPECT_FALSE(rx.feed(junk.data(), junk.size()));
   // Without a 7F the junk stays in front of the frame's bytes: no frame.
-  Bytes frame = hex("02 42 20 04 ");
+  Bytes frame = hexBytes("02 42 20 04 ");
   EXPECT_FALSE(rx.feed(frame.data(), frame.size()));
-  Bytes good = hex("7F 02 42 20 04 ");
+  Bytes good = hexBytes("7F 02 42 20 04 ");
   EXPECT_TRUE(rx.feed(good.data(), good.size()));
 }

@@ -8,7 +8,7 @@
 #include "support/FakeBootloaderPort.h"
 
 namespace {
-const std::string kExample =
+const std::string kFirmwareExample =
     ":020000041D00DD\n:1000000000112233445566778899AABBCCDDEEFFF8\n"
     ":050010000102030405DC\n:00000001FF\n";
 const std::string kMesure = "/home/ORV/firmware/module_MESURE.v10.01.hex";
@@ -60,7 +60,7 @@ BootloaderScript module(const std::string& letters, int silentFrom = 0, int crcB
 
 class FlasherTest : public ::testing::Test {
 protected:
-  void SetUp() override { box.write(kMesure, kExample); }
+  void SetUp() override { box.write(kMesure, kFirmwareExample); }
   TestSandbox box;
 };
 }  // namespace
@@ -119,16 +119,16 @@ TEST_F(FlasherTest, BootModeFrameByAddress) {
 
 // Every exit status reached by a scripted module, and the command traffic it leaves.
 TEST_F(FlasherTest, ExitStatusPerScenario) {
-  box.write("/home/ORV/firmware/any/fw.hex", kExample);
-  box.write("/home/ORV/firmware/any/ZZ_fw.hex", kExample);
+  box.write("/home/ORV/firmware/any/fw.hex", kFirmwareExample);
+  box.write("/home/ORV/firmware/any/ZZ_fw.hex", kFirmwareExample);
   box.write("/home/ORV/firmware/module_MESURE.v2.hex", ":020000041D00DD\n:0500100001020304050C\n");
   box.write("/home/ORV/firmware/module_MESURE.v3.hex", "");
   std::string crlf;
-  for (char ch : kExample) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  for (char ch : kFirmwareExample) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
   box.write("/home/ORV/firmware/module_MESURE.v4.hex", crlf);
   box.write("/home/ORV/firmware/module_MESURE.v5.hex",
-            kExample.substr(0, 16) + "\n" + kExample.substr(16));
-  box.write("/home/ORV/firmware/module_MESURE.v6.hex", kExample + ":00000007F9\n");
+            kFirmwareExample.substr(0, 16) + "\n" + kFirmwareExample.substr(16));
+  box.write("/home/ORV/firmware/module_MESURE.v6.hex", kFirmwareExample + ":00000007F9\n");
   struct Case {
     const char* what;
     BootloaderScript script;

@@ -34,7 +34,7 @@
 
 namespace {
 
-const char kConfig[] =
+const char kAutoTestConfig[] =
     "CONFIG_IFACE=eth0\nCONFIG_DHCP=0\nCONFIG_STFP_IP=127.0.0.1\nCONFIG_SRV_ID=12\n";
 
 struct LocaleFirst {
@@ -70,7 +70,7 @@ private:
 };
 
 struct SelfTestDevice : LocaleFirst, CoreDevice {
-  SelfTestDevice() : CoreDevice(kConfig) {
+  SelfTestDevice() : CoreDevice(kAutoTestConfig) {
     box.write("/sys/class/net/eth0/carrier", "1\n");
     box.write("/platform_stub/diskspace", "104857600 209715200");
     sim.reset(new BusSimulator(

@@ -43,7 +43,7 @@ class RecordBuilder {
   std::unique_ptr<orvDatas> store;
 };
 
-const char* const kValueLabels[] = {
+const char* const kMethodValueLabels[] = {
     "val_BPpression",        "val_BPtemp",           "val_TempGazAspire",
     "val_TempLiquideMes",    "val_BPentropy",        "val_BPenthalpy",
     "val_RendementIsebtrop", "val_PuissanceComps",   "val_COPtheo_Comps",
@@ -61,7 +61,7 @@ class CalcMethodTest : public ::testing::Test {
   }
   std::map<std::string, std::string> values() {
     std::map<std::string, std::string> all;
-    for (const char* name : kValueLabels) all[name] = value(name);
+    for (const char* name : kMethodValueLabels) all[name] = value(name);
     return all;
   }
   QApplication& app = testApplication();
@@ -70,7 +70,7 @@ class CalcMethodTest : public ::testing::Test {
 };
 
 TEST_F(CalcMethodTest, EachValueComesFromItsFieldWithOneDecimal) {
-  for (const char* name : kValueLabels) {
+  for (const char* name : kMethodValueLabels) {
     SCOPED_TRACE(name);
     QLabel* label = page.findChild<QLabel*>(QLatin1String(name));
     ASSERT_NE(label, nullptr);
@@ -170,7 +170,7 @@ TEST_F(CalcMethodTest, CardLostTakesTheValuesBuiltFromItsReadings) {
   page.UpdateCalcValues(record);
   const char* const stillKnown[] = {"val_BPpression", "val_BPtemp", "val_TempGazAspire",
                                     "val_BPentropy", "val_BPenthalpy", "val_TempRefoulementMesure"};
-  for (const char* name : kValueLabels) {
+  for (const char* name : kMethodValueLabels) {
     const bool known = std::find_if(std::begin(stillKnown), std::end(stillKnown), [name](const char* k) {
                          return std::string(k) == name;
                        }) != std::end(stillKnown);

@@ -35,7 +35,7 @@ namespace {
 
 // 31 March 2026, 00:10 UTC.
 constexpr time_t kNow = 1774915800;
-const char kClock[] = "2026-03-31 00:10:00";
+const char kCurveClock[] = "2026-03-31 00:10:00";
 
 std::string utc(time_t when, const char* format) {
   struct tm tm {};
@@ -92,7 +92,7 @@ struct CurvesPlant : CoreDevice {
     testApplication();
     setenv("TZ", "UTC", 1);
     tzset();
-    setenv("ORV_CLOCK_START", kClock, 1);
+    setenv("ORV_CLOCK_START", kCurveClock, 1);
     orv::resetWallClock();
   }
   int journalled(const std::string& line) {
@@ -101,7 +101,7 @@ struct CurvesPlant : CoreDevice {
   }
 };
 
-QPushButton* button(QWidget& page, const char* name) {
+QPushButton* curveButton(QWidget& page, const char* name) {
   return page.findChild<QPushButton*>(QLatin1String(name));
 }
 MassCurveView* view(QWidget& page) {
@@ -110,7 +110,7 @@ MassCurveView* view(QWidget& page) {
 std::string rate(QWidget& page) {
   return page.findChild<QLabel*>(QStringLiteral("rateLabel"))->text().toStdString();
 }
-std::string text(QWidget& page, const char* label) {
+std::string curveLabel(QWidget& page, const char* label) {
   return page.findChild<QLabel*>(QLatin1String(label))->text().toStdString();
 }
 
@@ -170,10 +170,10 @@ TEST(Courbes, EachRangeIsReadUnderTheNoticeAndDrawnInTwoLanguages) {
     ++openings;
     readingShown(page);
     EXPECT_EQ(page.shownDays(), 7);
-    EXPECT_TRUE(button(page, "range7dButton")->isChecked());
+    EXPECT_TRUE(curveButton(page, "range7dButton")->isChecked());
     for (const auto& r : ranges) {
       SCOPED_TRACE(r.days);
-      QTest::mouseClick(button(page, r.button), Qt::LeftButton);
+      QTest::mouseClick(curveButton(page, r.button), Qt::LeftButton);
       readingShown(page);
       const masscurve::Curve& curve = view(page)->curve();
       EXPECT_EQ(curve.days, r.days);
@@ -181,7 +181,7 @@ TEST(Courbes, EachRangeIsReadUnderTheNoticeAndDrawnInTwoLanguages) {
       EXPECT_NEAR(curve.points, r.points, 1);
       // One column per pixel of the plot.
       EXPECT_EQ(static_cast<int>(curve.columns.size()), view(page)->plotArea().width());
-      EXPECT_TRUE(button(page, r.button)->isChecked());
+      EXPECT_TRUE(curveButton(page, r.button)->isChecked());
       char figures[64];
       if (r.days == 1) {
         // The day's swing, no rate.
@@ -206,22 +206,22 @@ TEST(Courbes, EachRangeIsReadUnderTheNoticeAndDrawnInTwoLanguages) {
     }
     // The plant in CO2 equivalent, whatever the range: 150 kg of R404A losing some 18 kg a
     // year (the 180 days' rate).
-    const std::string leak = text(page, "fgasLeak");
+    const std::string leak = curveLabel(page, "fgasLeak");
     EXPECT_NEAR(std::atof(leak.c_str()), 1.5 * 365 / 30, 0.15 * 365 / 30) << leak;
     if (std::string(code) == "fr") {
-      EXPECT_EQ(text(page, "fgasChargeName"), "Charge R404A");
-      EXPECT_EQ(text(page, "fgasCharge"), "150 kg × PRP 3922 = 588.3 t éq. CO₂");
-      EXPECT_EQ(text(page, "fgasLeakName"), "Fuite par an (180 j)");
+      EXPECT_EQ(curveLabel(page, "fgasChargeName"), "Charge R404A");
+      EXPECT_EQ(curveLabel(page, "fgasCharge"), "150 kg × PRP 3922 = 588.3 t éq. CO₂");
+      EXPECT_EQ(curveLabel(page, "fgasLeakName"), "Fuite par an (180 j)");
       EXPECT_NE(leak.find(" t éq. CO₂"), std::string::npos) << leak;
-      EXPECT_EQ(text(page, "fgasCheck"), "tous les 6 mois (avec détection)");
-      EXPECT_EQ(text(page, "fgasDetection"), "en service");
+      EXPECT_EQ(curveLabel(page, "fgasCheck"), "tous les 6 mois (avec détection)");
+      EXPECT_EQ(curveLabel(page, "fgasDetection"), "en service");
     } else {
-      EXPECT_EQ(button(page, "range7dButton")->text().toStdString(), "7 Tage");
+      EXPECT_EQ(curveButton(page, "range7dButton")->text().toStdString(), "7 Tage");
       EXPECT_EQ(rate(page).rfind("Leckrate", 0), 0u) << rate(page);
-      EXPECT_EQ(text(page, "fgasCharge"), "150 kg × GWP 3922 = 588.3 t CO₂-Äq.");
-      EXPECT_EQ(text(page, "fgasLeakName"), "Leckage pro Jahr (180 T.)");
-      EXPECT_EQ(text(page, "fgasCheck"), "alle 6 Monate (mit Leckerkennung)");
-      EXPECT_EQ(text(page, "fgasDetection"), "in Betrieb");
+      EXPECT_EQ(curveLabel(page, "fgasCharge"), "150 kg × GWP 3922 = 588.3 t CO₂-Äq.");
+      EXPECT_EQ(curveLabel(page, "fgasLeakName"), "Leckage pro Jahr (180 T.)");
+      EXPECT_EQ(curveLabel(page, "fgasCheck"), "alle 6 Monate (mit Leckerkennung)");
+      EXPECT_EQ(curveLabel(page, "fgasDetection"), "in Betrieb");
     }
   }
   ASSERT_TRUE(offGuiWorkEnded());
@@ -238,8 +238,8 @@ TEST(Courbes, ARangeWithoutAValidMassSaysSoAndHasNoRate) {
   readingShown(page);
   EXPECT_EQ(view(page)->curve().points, 0);
   EXPECT_EQ(rate(page), "Taux de fuite : --- (3 jours de mesures requis)");
-  EXPECT_EQ(text(page, "fgasLeak"), "---");
-  EXPECT_EQ(text(page, "fgasCharge"), "150 kg × PRP 3922 = 588.3 t éq. CO₂");
+  EXPECT_EQ(curveLabel(page, "fgasLeak"), "---");
+  EXPECT_EQ(curveLabel(page, "fgasCharge"), "150 kg × PRP 3922 = 588.3 t éq. CO₂");
   saveScreen(&page, "Courbes-no-valid-mass");
   ASSERT_TRUE(offGuiWorkEnded());
 }
@@ -511,12 +511,12 @@ TEST(FgasFigures, EveryUnknownShowsDashes) {
   // Before the page's first reading, and for a plant of which nothing is known.
   for (int pass = 0; pass < 2; ++pass) {
     SCOPED_TRACE(pass);
-    EXPECT_EQ(text(box, "fgasChargeName"), "Charge");
-    EXPECT_EQ(text(box, "fgasCharge"), "--- kg × PRP --- = --- t éq. CO₂");
-    EXPECT_EQ(text(box, "fgasLeakName"), "Fuite par an");
-    EXPECT_EQ(text(box, "fgasLeak"), "---");
-    EXPECT_EQ(text(box, "fgasCheck"), "---");
-    EXPECT_EQ(text(box, "fgasDetection"), "---");
+    EXPECT_EQ(curveLabel(box, "fgasChargeName"), "Charge");
+    EXPECT_EQ(curveLabel(box, "fgasCharge"), "--- kg × PRP --- = --- t éq. CO₂");
+    EXPECT_EQ(curveLabel(box, "fgasLeakName"), "Fuite par an");
+    EXPECT_EQ(curveLabel(box, "fgasLeak"), "---");
+    EXPECT_EQ(curveLabel(box, "fgasCheck"), "---");
+    EXPECT_EQ(curveLabel(box, "fgasDetection"), "---");
     box.setFigures(fgas::Figures());
   }
   // A refrigerant without a GWP of the table, a leak known in kg only.
@@ -525,18 +525,18 @@ TEST(FgasFigures, EveryUnknownShowsDashes) {
   leak.kgPerYear = 12.26;
   leak.ci95KgPerYear = 3.04;
   box.setFigures(fgas::figuresOf("R22", fgas::gwpOf("R22"), 80, leak, fgas::Detection::kInService));
-  EXPECT_EQ(text(box, "fgasChargeName"), "Charge R22");
-  EXPECT_EQ(text(box, "fgasCharge"), "80 kg × PRP --- = --- t éq. CO₂");
-  EXPECT_EQ(text(box, "fgasLeak"), "12.3 ± 3.0 kg = --- t éq. CO₂");
-  EXPECT_EQ(text(box, "fgasCheck"), "---");
+  EXPECT_EQ(curveLabel(box, "fgasChargeName"), "Charge R22");
+  EXPECT_EQ(curveLabel(box, "fgasCharge"), "80 kg × PRP --- = --- t éq. CO₂");
+  EXPECT_EQ(curveLabel(box, "fgasLeak"), "12.3 ± 3.0 kg = --- t éq. CO₂");
+  EXPECT_EQ(curveLabel(box, "fgasCheck"), "---");
   QCoreApplication::processEvents();
   EXPECT_EQ(boxUnreadable(panel), "");
   saveScreen(&panel.stack, "FgasFigures-unknown-fr");
   // No fluorinated gas: no check, whatever the charge.
   box.setFigures(
       fgas::figuresOf("CO2", fgas::gwpOf("CO2"), 0, fgas::Leak(), fgas::Detection::kInService));
-  EXPECT_EQ(text(box, "fgasCharge"), "--- kg × PRP 1 = --- t éq. CO₂");
-  EXPECT_EQ(text(box, "fgasCheck"), "non requis");
+  EXPECT_EQ(curveLabel(box, "fgasCharge"), "--- kg × PRP 1 = --- t éq. CO₂");
+  EXPECT_EQ(curveLabel(box, "fgasCheck"), "non requis");
 }
 
 // The interval that applies and why: 120 kg of R1234ze checked by its kg, every 6 months
@@ -567,11 +567,11 @@ TEST(FgasFigures, TheBoxSaysWhichIntervalApplies) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.detectionText);
     box.setFigures(fgas::figuresOf("R1234ZE", fgas::gwpOf("R1234ZE"), 120, leak, c.detection));
-    EXPECT_EQ(text(box, "fgasCharge"), "120 kg × PRP 7 = 0.84 t éq. CO₂");
-    EXPECT_EQ(text(box, "fgasLeakName"), "Fuite par an (30 j)");
-    EXPECT_EQ(text(box, "fgasLeak"), "6.083 ± 0.004 kg = 0.04 t éq. CO₂");
-    EXPECT_EQ(text(box, "fgasCheck"), c.check);
-    EXPECT_EQ(text(box, "fgasDetection"), c.detectionText);
+    EXPECT_EQ(curveLabel(box, "fgasCharge"), "120 kg × PRP 7 = 0.84 t éq. CO₂");
+    EXPECT_EQ(curveLabel(box, "fgasLeakName"), "Fuite par an (30 j)");
+    EXPECT_EQ(curveLabel(box, "fgasLeak"), "6.083 ± 0.004 kg = 0.04 t éq. CO₂");
+    EXPECT_EQ(curveLabel(box, "fgasCheck"), c.check);
+    EXPECT_EQ(curveLabel(box, "fgasDetection"), c.detectionText);
     QCoreApplication::processEvents();
     EXPECT_EQ(boxUnreadable(panel), "");
     saveScreen(&panel.stack, c.screen);

@@ -10,8 +10,10 @@
 #include "support/wizard_copy.h"
 
 namespace {
-QScrollBar* bar(QWidget& page) { return page.findChild<QScrollBar*>("horizontalScrollBar"); }
-QString text(QWidget& page) { return page.findChild<QLabel*>("Diamtext")->text(); }
+QScrollBar* diameterBar(QWidget& page) {
+  return page.findChild<QScrollBar*>("horizontalScrollBar");
+}
+QString diameterText(QWidget& page) { return page.findChild<QLabel*>("Diamtext")->text(); }
 }  // namespace
 
 TEST(Diamreservoir, MissingDiameterReadsFiveHundredAndIsInserted) {
@@ -23,11 +25,11 @@ TEST(Diamreservoir, MissingDiameterReadsFiveHundredAndIsInserted) {
   EXPECT_EQ(copy.get("CONFIG_DIAMETRE"), "500");
   EXPECT_EQ(copy.get("CONFIG_TANK_TYPE"), "V");
   arrive(page);
-  EXPECT_EQ(bar(page)->value(), 500);
-  EXPECT_EQ(bar(page)->minimum(), 100);
-  EXPECT_EQ(bar(page)->maximum(), 2000);
-  EXPECT_EQ(text(page).toStdString(), "500 mm");
-  EXPECT_EQ(bar(page)->sizeHint().height(), 40);  // the wide touch style
+  EXPECT_EQ(diameterBar(page)->value(), 500);
+  EXPECT_EQ(diameterBar(page)->minimum(), 100);
+  EXPECT_EQ(diameterBar(page)->maximum(), 2000);
+  EXPECT_EQ(diameterText(page).toStdString(), "500 mm");
+  EXPECT_EQ(diameterBar(page)->sizeHint().height(), 40);  // the wide touch style
   ASSERT_FALSE(guiImage("RVD.png").isNull());
   EXPECT_EQ(shownPicture(page, "Image_resv"), guiImage("RVD.png"));
   saveScreen(&page, "Diamreservoir-vertical-500");
@@ -58,10 +60,10 @@ TEST(Diamreservoir, LeavingWritesTheBarWhenItsWholeMillimetresDiffer) {
     Diamreservoir page(&slot, copy.ptr());
     slot.put(&page);
     arrive(page);
-    EXPECT_EQ(bar(page)->value(), c.shown);
+    EXPECT_EQ(diameterBar(page)->value(), c.shown);
     if (c.moveTo >= 0) {
-      bar(page)->setValue(c.moveTo);
-      EXPECT_EQ(text(page).toStdString(), std::to_string(c.moveTo) + " mm");
+      diameterBar(page)->setValue(c.moveTo);
+      EXPECT_EQ(diameterText(page).toStdString(), std::to_string(c.moveTo) + " mm");
       saveScreen(&page, "Diamreservoir-1200");
     }
     leave(page);

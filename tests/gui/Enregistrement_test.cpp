@@ -13,7 +13,7 @@
 
 namespace {
 QProgressBar* progress(QWidget& page) { return page.findChild<QProgressBar*>("enrgprogressBar"); }
-QLabel* title(QWidget& page) { return page.findChild<QLabel*>("labelentete"); }
+QLabel* headerLabel(QWidget& page) { return page.findChild<QLabel*>("labelentete"); }
 }  // namespace
 
 TEST(Enregistrement, TitleAndBarFollowTheReportedProgress) {
@@ -21,10 +21,10 @@ TEST(Enregistrement, TitleAndBarFollowTheReportedProgress) {
   TestSandbox sandbox;
   WorkingDirectory cwd(prepareOrvqtWorkDir(sandbox));
   Enregistrement page(nullptr);
-  EXPECT_EQ(title(page)->text().toStdString(), "Enregistrement de la configuration ");
-  EXPECT_EQ(title(page)->font().pointSize(), 18);
-  EXPECT_TRUE(title(page)->font().bold());
-  EXPECT_EQ(title(page)->alignment(), Qt::AlignCenter);
+  EXPECT_EQ(headerLabel(page)->text().toStdString(), "Enregistrement de la configuration ");
+  EXPECT_EQ(headerLabel(page)->font().pointSize(), 18);
+  EXPECT_TRUE(headerLabel(page)->font().bold());
+  EXPECT_EQ(headerLabel(page)->alignment(), Qt::AlignCenter);
   EXPECT_EQ(progress(page)->value(), 0);
   EXPECT_EQ(page.size(), QSize(640, 430));
   EXPECT_EQ(page.windowTitle().toStdString(), "Form");
@@ -49,8 +49,8 @@ TEST(Enregistrement, TitleAndBarFollowTheReportedProgress) {
   ASSERT_EQ(timeouts.count(), 1);
   EXPECT_EQ(timeouts.at(0).at(0).toInt(), 300000);
 
-  title(page)->setText("x");
+  headerLabel(page)->setText("x");
   QEvent change(QEvent::LanguageChange);
   QApplication::sendEvent(&page, &change);
-  EXPECT_EQ(title(page)->text().toStdString(), "Enregistrement de la configuration ");
+  EXPECT_EQ(headerLabel(page)->text().toStdString(), "Enregistrement de la configuration ");
 }

@@ -15,9 +15,6 @@ QScrollBar* heightBar(QWidget& page) { return page.findChild<QScrollBar*>("Haute
 QScrollBar* inclinationBar(QWidget& page) {
   return page.findChild<QScrollBar*>("InclinaisonScrollBar");
 }
-std::string label(QWidget& page, const char* name) {
-  return page.findChild<QLabel*>(name)->text().toStdString();
-}
 bool shown(QWidget& page, const char* name) { return page.findChild<QWidget*>(name)->isVisible(); }
 }  // namespace
 
@@ -34,11 +31,11 @@ TEST(Hreservoir, HorizontalReceiverShowsLengthInclinationAndAngle) {
   EXPECT_EQ(heightBar(page)->orientation(), Qt::Horizontal);
   EXPECT_EQ(heightBar(page)->value(), 2000);
   EXPECT_EQ(inclinationBar(page)->value(), 265);
-  EXPECT_EQ(label(page, "label_inclinaison"), "35 mm");
-  EXPECT_EQ(label(page, "label_Angle"), "1.0°");
-  EXPECT_EQ(label(page, "label_hauteur"), "2000 mm");
-  EXPECT_EQ(label(page, "label_entete"), "Longueur du Reservoir");
-  EXPECT_EQ(label(page, "label_5"), "Mesurer entre les deux extremes");
+  EXPECT_EQ(labelText(page, "label_inclinaison"), "35 mm");
+  EXPECT_EQ(labelText(page, "label_Angle"), "1.0°");
+  EXPECT_EQ(labelText(page, "label_hauteur"), "2000 mm");
+  EXPECT_EQ(labelText(page, "label_entete"), "Longueur du Reservoir");
+  EXPECT_EQ(labelText(page, "label_5"), "Mesurer entre les deux extremes");
   for (const char* name : {"InclinaisonScrollBar", "label_inclinaison", "label_Inclinaison_txt",
                            "label_Angle"})
     EXPECT_TRUE(shown(page, name)) << name;
@@ -51,9 +48,9 @@ TEST(Hreservoir, HorizontalReceiverShowsLengthInclinationAndAngle) {
   // 100 mm over 1000 mm; the top of the inclination bar is 300 mm.
   heightBar(page)->setValue(1000);
   inclinationBar(page)->setValue(200);
-  EXPECT_EQ(label(page, "label_Angle"), "5.7°");
+  EXPECT_EQ(labelText(page, "label_Angle"), "5.7°");
   inclinationBar(page)->setValue(0);
-  EXPECT_EQ(label(page, "label_inclinaison"), "300 mm");
+  EXPECT_EQ(labelText(page, "label_inclinaison"), "300 mm");
   leave(page);
   EXPECT_EQ(copy.get("CONFIG_HEIGHT"), "1000");
   EXPECT_EQ(copy.get("CONFIG_INCLINAISON_RESERVOIR"), "300");
@@ -69,10 +66,10 @@ TEST(Hreservoir, InclinationBeyondTheLengthHasNoAngle) {
   Hreservoir page(&slot, copy.ptr());
   slot.put(&page);
   arrive(page);
-  EXPECT_EQ(label(page, "label_Angle"), "- - -");
+  EXPECT_EQ(labelText(page, "label_Angle"), "- - -");
   saveScreen(&page, "Hreservoir-no-angle");
   inclinationBar(page)->setValue(300);  // level receiver
-  EXPECT_EQ(label(page, "label_Angle"), "0.0°");
+  EXPECT_EQ(labelText(page, "label_Angle"), "0.0°");
 }
 
 TEST(Hreservoir, VerticalReceiverShowsTheColumnHeightUpsideDown) {
@@ -87,9 +84,9 @@ TEST(Hreservoir, VerticalReceiverShowsTheColumnHeightUpsideDown) {
   arrive(page);
   EXPECT_EQ(heightBar(page)->orientation(), Qt::Vertical);
   EXPECT_EQ(heightBar(page)->value(), 3650);
-  EXPECT_EQ(label(page, "label_hauteur"), "1500 mm");
-  EXPECT_EQ(label(page, "label_entete"), "Hauteur Colonne");
-  EXPECT_EQ(label(page, "label_5"), "Mesurer entre les axes des raccords des flexibles");
+  EXPECT_EQ(labelText(page, "label_hauteur"), "1500 mm");
+  EXPECT_EQ(labelText(page, "label_entete"), "Hauteur Colonne");
+  EXPECT_EQ(labelText(page, "label_5"), "Mesurer entre les axes des raccords des flexibles");
   for (const char* name : {"InclinaisonScrollBar", "label_inclinaison", "label_Inclinaison_txt",
                            "label_Angle"})
     EXPECT_FALSE(shown(page, name)) << name;
@@ -98,7 +95,7 @@ TEST(Hreservoir, VerticalReceiverShowsTheColumnHeightUpsideDown) {
   saveScreen(&page, "Hreservoir-vertical");
 
   heightBar(page)->setValue(heightBar(page)->minimum());  // handle at the top
-  EXPECT_EQ(label(page, "label_hauteur"), "5000 mm");
+  EXPECT_EQ(labelText(page, "label_hauteur"), "5000 mm");
   saveScreen(&page, "Hreservoir-vertical-top");
   leave(page);
   EXPECT_EQ(copy.get("CONFIG_HEIGHT"), "5000");
@@ -152,5 +149,5 @@ TEST(Hreservoir, EachShowFollowsTheTypeInTheCopy) {
   copy.set("CONFIG_TANK_TYPE", "V");
   arrive(page);
   EXPECT_FALSE(shown(page, "InclinaisonScrollBar"));
-  EXPECT_EQ(label(page, "label_hauteur"), "1500 mm");
+  EXPECT_EQ(labelText(page, "label_hauteur"), "1500 mm");
 }

@@ -9,13 +9,6 @@
 #include "support/screen_shot.h"
 #include "support/wizard_copy.h"
 
-namespace {
-QScrollBar* bar(QWidget& page, const char* name) { return page.findChild<QScrollBar*>(name); }
-std::string label(QWidget& page, const char* name) {
-  return page.findChild<QLabel*>(name)->text().toStdString();
-}
-}  // namespace
-
 TEST(Iinstallation, ZeroSettingsShowAsStoredBesideBarsAtTenAndLeaveTen) {
   testApplication();
   WizardCopy copy;
@@ -28,14 +21,14 @@ TEST(Iinstallation, ZeroSettingsShowAsStoredBesideBarsAtTenAndLeaveTen) {
   EXPECT_EQ(copy.get("CONFIG_TRANSCRITIQUE"), "1");
   arrive(page);
   for (const char* name : {"Condenseur_ScrollBar", "Fluide_ScrollBar", "Volume_ScrollBar"}) {
-    EXPECT_EQ(bar(page, name)->value(), 10) << name;
-    EXPECT_EQ(bar(page, name)->sizeHint().height(), 40) << name;
+    EXPECT_EQ(scrollBar(page, name)->value(), 10) << name;
+    EXPECT_EQ(scrollBar(page, name)->sizeHint().height(), 40) << name;
   }
-  EXPECT_EQ(label(page, "Condvalue_label"), "0 dm3");
-  EXPECT_EQ(label(page, "Fluidevalue_label"), "0 Kg");
-  EXPECT_EQ(label(page, "Volume_label"), "0 dm3");
-  EXPECT_EQ(label(page, "VolumeCondenseur_label"), "Volume interne Condenseur(s)");
-  EXPECT_EQ(label(page, "VolumeReservoir_label"), "Volume du reservoir");
+  EXPECT_EQ(labelText(page, "Condvalue_label"), "0 dm3");
+  EXPECT_EQ(labelText(page, "Fluidevalue_label"), "0 Kg");
+  EXPECT_EQ(labelText(page, "Volume_label"), "0 dm3");
+  EXPECT_EQ(labelText(page, "VolumeCondenseur_label"), "Volume interne Condenseur(s)");
+  EXPECT_EQ(labelText(page, "VolumeReservoir_label"), "Volume du reservoir");
   saveScreen(&page, "Iinstallation-zero");
   leave(page);
   for (const char* key : {"CONFIG_VOLUME_CONDENSEUR", "CONFIG_CHARGE_FLUIDE",
@@ -70,8 +63,8 @@ TEST(Iinstallation, TitlesFollowRefrigerantModeAndReceiverCount) {
     Iinstallation page(&slot, copy.ptr());
     slot.put(&page);
     arrive(page);
-    EXPECT_EQ(label(page, "VolumeCondenseur_label"), c.condenserTitle);
-    EXPECT_EQ(label(page, "VolumeReservoir_label"), c.receiverTitle);
+    EXPECT_EQ(labelText(page, "VolumeCondenseur_label"), c.condenserTitle);
+    EXPECT_EQ(labelText(page, "VolumeReservoir_label"), c.receiverTitle);
     if (std::string(c.tanks) == "2") saveScreen(&page, "Iinstallation-gas-cooler-off-2-receivers");
     if (c.transcritical && std::string(c.fluid) == "CO2" && std::string(c.transcritical) == "1")
       saveScreen(&page, "Iinstallation-gas-cooler");
@@ -88,11 +81,11 @@ TEST(Iinstallation, BarsMoveTheLabelsAndLeavingWritesThem) {
   Iinstallation page(&slot, copy.ptr());
   slot.put(&page);
   arrive(page);
-  EXPECT_EQ(label(page, "Condvalue_label"), "1500 dm3");
-  EXPECT_EQ(bar(page, "Condenseur_ScrollBar")->value(), 1200);
-  EXPECT_EQ(bar(page, "Volume_ScrollBar")->value(), 1100);
-  bar(page, "Fluide_ScrollBar")->setValue(350);
-  EXPECT_EQ(label(page, "Fluidevalue_label"), "350 Kg");
+  EXPECT_EQ(labelText(page, "Condvalue_label"), "1500 dm3");
+  EXPECT_EQ(scrollBar(page, "Condenseur_ScrollBar")->value(), 1200);
+  EXPECT_EQ(scrollBar(page, "Volume_ScrollBar")->value(), 1100);
+  scrollBar(page, "Fluide_ScrollBar")->setValue(350);
+  EXPECT_EQ(labelText(page, "Fluidevalue_label"), "350 Kg");
   saveScreen(&page, "Iinstallation-charge-350");
   leave(page);
   EXPECT_EQ(copy.get("CONFIG_CHARGE_FLUIDE"), "350");

@@ -46,10 +46,10 @@ const ButtonCase kButtons[] = {
     {"Esc", "Quitter", "escape()", false},
 };
 
-QPushButton* button(Menu& page, const char* name) {
+QPushButton* menuButton(Menu& page, const char* name) {
   return page.findChild<QPushButton*>(QLatin1String(name));
 }
-std::string title(Menu& page) {
+std::string menuTitle(Menu& page) {
   return page.findChild<QLabel*>(QStringLiteral("label"))->text().toStdString();
 }
 QWidget* panel(Menu& page, const char* name) {
@@ -64,21 +64,21 @@ TEST(Menu, ThePanelsAreNeverShownTogether) {
   EXPECT_FALSE(panel(page, "widget_Configuration")->isVisible());
 
   page.showMenuVisualisation();
-  EXPECT_EQ(title(page), "Menu Visualisations");
+  EXPECT_EQ(menuTitle(page), "Menu Visualisations");
   EXPECT_TRUE(panel(page, "widget_Visualisation")->isVisible());
   EXPECT_FALSE(panel(page, "widget_Configuration")->isVisible());
   saveScreen(&page, "Menu-visualisation");
 
   page.showMenuConfig(0);
-  EXPECT_EQ(title(page), "Menu Parametrages et Reglages");
+  EXPECT_EQ(menuTitle(page), "Menu Parametrages et Reglages");
   EXPECT_FALSE(panel(page, "widget_Visualisation")->isVisible());
   EXPECT_TRUE(panel(page, "widget_Configuration")->isVisible());
   saveScreen(&page, "Menu-configuration");
   for (const ButtonCase& c : kButtons) {
     SCOPED_TRACE(c.button);
-    EXPECT_EQ(button(page, c.button)->text().toStdString(), c.text);
+    EXPECT_EQ(menuButton(page, c.button)->text().toStdString(), c.text);
     if (std::string(c.button) != "Esc") {
-      EXPECT_EQ(button(page, c.button)->isVisible(), c.configuration);
+      EXPECT_EQ(menuButton(page, c.button)->isVisible(), c.configuration);
     }
   }
 }
@@ -100,7 +100,7 @@ TEST(Menu, EveryButtonEmitsItsSignalOnce) {
       page.showMenuConfig(0);
     else
       page.showMenuVisualisation();
-    button(page, c.button)->click();
+    menuButton(page, c.button)->click();
     for (size_t j = 0; j < spies.size(); ++j) EXPECT_EQ(spies[j]->count(), j <= i ? 1 : 0);
   }
   EXPECT_EQ(spies[5]->at(0).at(0).toInt(), 1);  // the weights only (poidsButton)
@@ -112,16 +112,16 @@ TEST(Menu, ModuleButtonsFollowTheMainWindow) {
   Menu page(nullptr);
   page.show();
   page.showMenuConfig(0);
-  EXPECT_TRUE(button(page, "configButtonHPF")->isVisible());  // until first set
-  EXPECT_TRUE(button(page, "configButtonENERGIE")->isVisible());
+  EXPECT_TRUE(menuButton(page, "configButtonHPF")->isVisible());  // until first set
+  EXPECT_TRUE(menuButton(page, "configButtonENERGIE")->isVisible());
   page.HPFVisibility(false);
   page.EnerVisibility(false);
-  EXPECT_FALSE(button(page, "configButtonHPF")->isVisible());
-  EXPECT_FALSE(button(page, "configButtonENERGIE")->isVisible());
+  EXPECT_FALSE(menuButton(page, "configButtonHPF")->isVisible());
+  EXPECT_FALSE(menuButton(page, "configButtonENERGIE")->isVisible());
   saveScreen(&page, "Menu-configuration-no-modules");
   page.EnerVisibility(true);
-  EXPECT_TRUE(button(page, "configButtonENERGIE")->isVisible());
-  EXPECT_FALSE(button(page, "configButtonHPF")->isVisible());
+  EXPECT_TRUE(menuButton(page, "configButtonENERGIE")->isVisible());
+  EXPECT_FALSE(menuButton(page, "configButtonHPF")->isVisible());
 }
 
 TEST(Menu, InterventionToggleAndItsTwelveHourEnd) {
@@ -129,7 +129,7 @@ TEST(Menu, InterventionToggleAndItsTwelveHourEnd) {
   Menu page(nullptr);
   page.show();
   QSignalSpy interv(&page, &Menu::sig_intervFrigo);
-  QPushButton* toggle = button(page, "interventionButton");
+  QPushButton* toggle = menuButton(page, "interventionButton");
   auto* timer = page.findChild<QTimer*>(QStringLiteral("interTechTimer"));
   ASSERT_NE(timer, nullptr);
   EXPECT_TRUE(timer->isSingleShot());
@@ -174,9 +174,9 @@ TEST(Menu, RebootOnlyAfterYes) {
   QSignalSpy reboot(&page, &Menu::sig_rebootORV);
   ModalAnswers answers;
   answers.then("&No", "Menu-reboot-question").then("&Yes");
-  button(page, "rebootButton")->click();
+  menuButton(page, "rebootButton")->click();
   EXPECT_EQ(reboot.count(), 0);
-  button(page, "rebootButton")->click();
+  menuButton(page, "rebootButton")->click();
   EXPECT_EQ(reboot.count(), 1);
   ASSERT_EQ(answers.shown.size(), 2u);
   const ModalAnswers::Shown& box = answers.shown[0];

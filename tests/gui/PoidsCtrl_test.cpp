@@ -18,7 +18,7 @@ namespace {
 const char* const kLiquidRowLabels[] = {"label_5", "labelDensiteLiquide", "label_9",
                                         "label_6", "labelHauteurLiquide", "label_10"};
 
-std::string text(QWidget* page, const char* name) {
+std::string weightLabel(QWidget* page, const char* name) {
   QLabel* label = page->findChild<QLabel*>(QLatin1String(name));
   return label ? label->text().toStdString() : std::string("<no ") + name + ">";
 }
@@ -32,14 +32,14 @@ TEST(PoidsCtrl, ModeTwoShowsSignedWeightsDensityAndHeight) {
   // No value before the first refresh, and no tare before the configuration.
   for (const char* name : {"labelpoidmesure", "labelTarePoids", "labelpoidliquide",
                            "labelDensiteLiquide", "labelHauteurLiquide"})
-    EXPECT_EQ(text(&page, name), "") << name;
+    EXPECT_EQ(weightLabel(&page, name), "") << name;
   page.UpdatePoidsConfig(2350);
   page.UpdatePoidsCtrl(-20, -20, 1.0849f, 412);
-  EXPECT_EQ(text(&page, "labelTarePoids"), "2350");
-  EXPECT_EQ(text(&page, "labelpoidmesure"), "-20");
-  EXPECT_EQ(text(&page, "labelpoidliquide"), "-20");
-  EXPECT_EQ(text(&page, "labelDensiteLiquide"), "1.1");
-  EXPECT_EQ(text(&page, "labelHauteurLiquide"), "412");
+  EXPECT_EQ(weightLabel(&page, "labelTarePoids"), "2350");
+  EXPECT_EQ(weightLabel(&page, "labelpoidmesure"), "-20");
+  EXPECT_EQ(weightLabel(&page, "labelpoidliquide"), "-20");
+  EXPECT_EQ(weightLabel(&page, "labelDensiteLiquide"), "1.1");
+  EXPECT_EQ(weightLabel(&page, "labelHauteurLiquide"), "412");
   for (const char* name : kLiquidRowLabels)
     EXPECT_TRUE(page.findChild<QLabel*>(QLatin1String(name))->isVisible()) << name;
   saveScreen(&page, "PoidsCtrl-mode2");
@@ -49,7 +49,7 @@ TEST(PoidsCtrl, ModeTwoShowsSignedWeightsDensityAndHeight) {
   page.UpdatePoidsCtrl(999, 999, 999.0f, 999);
   for (const char* name : {"labelpoidmesure", "labelpoidliquide", "labelDensiteLiquide",
                            "labelHauteurLiquide"}) {
-    EXPECT_EQ(text(&page, name), "* * *") << name;
+    EXPECT_EQ(weightLabel(&page, name), "* * *") << name;
     EXPECT_EQ(page.findChild<QLabel*>(QLatin1String(name))->styleSheet().toStdString(),
               "QLabel { color:#d40000; background-color:#ffffff;}") << name;
   }
@@ -59,8 +59,8 @@ TEST(PoidsCtrl, ModeTwoShowsSignedWeightsDensityAndHeight) {
   // form holding none of its own.
   QEvent change(QEvent::LanguageChange);
   QApplication::sendEvent(&page, &change);
-  EXPECT_EQ(text(&page, "labelTarePoids"), "2350");
-  EXPECT_EQ(text(&page, "labelpoidmesure"), "* * *");
+  EXPECT_EQ(weightLabel(&page, "labelTarePoids"), "2350");
+  EXPECT_EQ(weightLabel(&page, "labelpoidmesure"), "* * *");
 }
 
 TEST(PoidsCtrl, ModeOneShowsOnlyTheWeights) {
@@ -73,10 +73,10 @@ TEST(PoidsCtrl, ModeOneShowsOnlyTheWeights) {
   page.UpdatePoidsCtrl(1500, 1200, 1.0849f, 412);
   for (const char* name : kLiquidRowLabels)
     EXPECT_FALSE(page.findChild<QLabel*>(QLatin1String(name))->isVisible()) << name;
-  EXPECT_EQ(text(&page, "labelDensiteLiquide"), "");
-  EXPECT_EQ(text(&page, "labelHauteurLiquide"), "");
-  EXPECT_EQ(text(&page, "labelpoidmesure"), "1500");
-  EXPECT_EQ(text(&page, "labelpoidliquide"), "1200");
+  EXPECT_EQ(weightLabel(&page, "labelDensiteLiquide"), "");
+  EXPECT_EQ(weightLabel(&page, "labelHauteurLiquide"), "");
+  EXPECT_EQ(weightLabel(&page, "labelpoidmesure"), "1500");
+  EXPECT_EQ(weightLabel(&page, "labelpoidliquide"), "1200");
   saveScreen(&page, "PoidsCtrl-mode1");
 
   QSignalSpy leave(&page, &PoidsCtrl::sig_CtrlPoidsExit);
@@ -118,25 +118,25 @@ TEST(PoidsCtrl, MainWindowRefreshesItWhileShownAndDeletesItOnQuitter) {
   ASSERT_EQ(plant.page().toStdString(), "poidsCtrlPage");
   QPointer<PoidsCtrl> view = plant.find<PoidsCtrl>("PoidsCtrl");
   ASSERT_FALSE(view.isNull());
-  EXPECT_EQ(text(view, "labelTarePoids"), "2350");
+  EXPECT_EQ(weightLabel(view, "labelTarePoids"), "2350");
   publishWeights(plant, -35, -35, 1.2f, 300);
-  EXPECT_EQ(text(view, "labelpoidmesure"), "-35");
-  EXPECT_EQ(text(view, "labelpoidliquide"), "-35");
-  EXPECT_EQ(text(view, "labelDensiteLiquide"), "");  // mode 1
+  EXPECT_EQ(weightLabel(view, "labelpoidmesure"), "-35");
+  EXPECT_EQ(weightLabel(view, "labelpoidliquide"), "-35");
+  EXPECT_EQ(weightLabel(view, "labelDensiteLiquide"), "");  // mode 1
   plant.shot("PoidsCtrl-in-window");
 
   // Hidden by another page, the view keeps its last weights.
   plant.window->OnShow_EcranORV();
   EXPECT_FALSE(view->shown);
   publishWeights(plant, 1800, 1500, 1.2f, 300);
-  EXPECT_EQ(text(view, "labelpoidmesure"), "-35");
+  EXPECT_EQ(weightLabel(view, "labelpoidmesure"), "-35");
   // Asked again (even in mode 2), the same view comes back with its mode and tare.
   emit plant.find<Menu>("Menu")->sigMesPoids(2);
   ASSERT_EQ(plant.page().toStdString(), "poidsCtrlPage");
   EXPECT_EQ(plant.find<PoidsCtrl>("PoidsCtrl"), view.data());
   EXPECT_FALSE(view->findChild<QLabel*>(QStringLiteral("labelDensiteLiquide"))->isVisible());
   publishWeights(plant, 1800, 1500, 1.2f, 300);
-  EXPECT_EQ(text(view, "labelpoidmesure"), "1800");
+  EXPECT_EQ(weightLabel(view, "labelpoidmesure"), "1800");
 
   plant.click("pB_Exit");
   EXPECT_EQ(plant.page().toStdString(), "mainScreen");
@@ -150,9 +150,9 @@ TEST(PoidsCtrl, MainWindowRefreshesItWhileShownAndDeletesItOnQuitter) {
   view = plant.find<PoidsCtrl>("PoidsCtrl");
   ASSERT_FALSE(view.isNull());
   publishWeights(plant, 1800, 1500, 1.2f, 300);
-  EXPECT_EQ(text(view, "labelDensiteLiquide"), "1.2");
+  EXPECT_EQ(weightLabel(view, "labelDensiteLiquide"), "1.2");
   publishWeights(plant, 1800, 1500, 1.2f, 300, 999.0f);
-  EXPECT_EQ(text(view, "labelDensiteLiquide"), "* * *");
+  EXPECT_EQ(weightLabel(view, "labelDensiteLiquide"), "* * *");
 }
 
 }  // namespace

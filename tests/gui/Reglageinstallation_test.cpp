@@ -11,13 +11,6 @@
 #include "support/screen_shot.h"
 #include "support/wizard_copy.h"
 
-namespace {
-QScrollBar* bar(QWidget& page, const char* name) { return page.findChild<QScrollBar*>(name); }
-std::string label(QWidget& page, const char* name) {
-  return page.findChild<QLabel*>(name)->text().toStdString();
-}
-}  // namespace
-
 TEST(Reglageinstallation, FreshCopyGainsThePageDefaults) {
   testApplication();
   WizardCopy copy;
@@ -32,10 +25,10 @@ TEST(Reglageinstallation, FreshCopyGainsThePageDefaults) {
   arrive(page);
   EXPECT_FALSE(page.findChild<QCheckBox*>("BP_checkBox")->isChecked());
   EXPECT_FALSE(page.findChild<QCheckBox*>("HP_checkBox")->isChecked());
-  EXPECT_EQ(label(page, "Val_BP_label"), "-12 °C");
-  EXPECT_EQ(label(page, "Val_HP_label"), "40 °C");
-  EXPECT_EQ(bar(page, "BPScrollBar")->sizeHint().height(), 40);
-  EXPECT_EQ(bar(page, "BPScrollBar")->pageStep(), 5);
+  EXPECT_EQ(labelText(page, "Val_BP_label"), "-12 °C");
+  EXPECT_EQ(labelText(page, "Val_HP_label"), "40 °C");
+  EXPECT_EQ(scrollBar(page, "BPScrollBar")->sizeHint().height(), 40);
+  EXPECT_EQ(scrollBar(page, "BPScrollBar")->pageStep(), 5);
   saveScreen(&page, "Reglageinstallation-defaults");
   leave(page);
   EXPECT_EQ(copy.get("REGLAGE_ALARM_3JOURS"), "-4");
@@ -66,7 +59,7 @@ TEST(Reglageinstallation, LeavingWritesSetPointsAndTheThreshold) {
     Reglageinstallation page(&slot, copy.ptr());
     slot.put(&page);
     arrive(page);
-    if (c.bp != 99) bar(page, "BPScrollBar")->setValue(c.bp);
+    if (c.bp != 99) scrollBar(page, "BPScrollBar")->setValue(c.bp);
     if (c.bp == -21) saveScreen(&page, "Reglageinstallation-BP-21");
     leave(page);
     EXPECT_EQ(copy.get("CONFIG_CONSIGNE_BP"), c.bpAfter);
@@ -84,8 +77,8 @@ TEST(Reglageinstallation, StoredValuesBeyondTheBarsShowAsStoredAndLeaveClamped) 
   Reglageinstallation page(&slot, copy.ptr());
   slot.put(&page);
   arrive(page);
-  EXPECT_EQ(label(page, "Val_HP_label"), "65 °C");
-  EXPECT_EQ(bar(page, "HPScrollBar")->value(), 50);
+  EXPECT_EQ(labelText(page, "Val_HP_label"), "65 °C");
+  EXPECT_EQ(scrollBar(page, "HPScrollBar")->value(), 50);
   EXPECT_FALSE(page.findChild<QCheckBox*>("HP_checkBox")->isChecked());
   EXPECT_TRUE(page.findChild<QCheckBox*>("BP_checkBox")->isChecked());
   saveScreen(&page, "Reglageinstallation-HP65");

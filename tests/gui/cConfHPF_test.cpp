@@ -37,15 +37,15 @@ const char kSendFailed[] =
     "<font color='red'>ERREUR de l'envoie de la configuration au Module-HPF</font>. Veuillez "
     "<font color='red'>REESSAYER/RENVOYER SVP</font>.";
 
-void click(QWidget* w) {
+void clickOn(QWidget* w) {
   ASSERT_NE(w, nullptr);
   QTest::mouseClick(w, Qt::LeftButton);
 }
 
 // Walks with Next or Prev until page `to`.
 void walkTo(WizardHost& host, int to) {
-  while (host.page() < to) click(host.button("SUIVANT"));
-  while (host.page() > to) click(host.button("PRECEDENT"));
+  while (host.page() < to) clickOn(host.button("SUIVANT"));
+  while (host.page() > to) clickOn(host.button("PRECEDENT"));
   ASSERT_EQ(host.page(), to);
 }
 
@@ -61,7 +61,7 @@ void typeStagePower(WizardHost& host, int stage, const char* text) {
 // A tap on the send button, and the page's answer once the send has ended.
 std::string sendFromPage8(WizardHost& host) {
   walkTo(host, 8);
-  click(host.find<QPushButton>("pushButton_SaveSendCgf"));
+  clickOn(host.find<QPushButton>("pushButton_SaveSendCgf"));
   EXPECT_TRUE(noticeGone(host.wizard)) << "the send did not end";
   EXPECT_TRUE(host.find<QPushButton>("pushButton_SaveSendCgf")->isEnabled());
   return host.find<QLabel>("label_message")->text().toStdString();
@@ -92,32 +92,32 @@ TEST(cConfHPF, WalkOfThePagesFollowsTheNextFlag) {
                          "page4_condenser", "page5_tc_mini", "page6_differentials",
                          "page7_night_mode", "page8_send"};
   for (int i = 1; i <= 8; ++i) {
-    click(next);
+    clickOn(next);
     EXPECT_EQ(host.page(), i);
     EXPECT_TRUE(prev->isVisible() && prev->isEnabled());
     host.saveScreen(std::string("cConfHPF_") + names[i]);
   }
   EXPECT_FALSE(next->isVisible());
-  click(prev);
+  clickOn(prev);
   EXPECT_EQ(host.page(), 7);
   EXPECT_TRUE(next->isVisible() && next->isEnabled());
-  click(next);
+  clickOn(next);
 
-  click(host.find<QPushButton>("pushButton_ParamsCompl"));
+  clickOn(host.find<QPushButton>("pushButton_ParamsCompl"));
   EXPECT_EQ(host.page(), 9);
   EXPECT_TRUE(next->isVisible());
   host.saveScreen("cConfHPF_page9_delays");
-  click(next);
+  clickOn(next);
   host.saveScreen("cConfHPF_page10_step_constants");
-  click(next);
+  clickOn(next);
   EXPECT_EQ(host.page(), 11);
   EXPECT_FALSE(next->isVisible());
   host.saveScreen("cConfHPF_page11_serial_speeds");
-  click(prev);
+  clickOn(prev);
   EXPECT_EQ(host.page(), 10);
   EXPECT_FALSE(next->isVisible() || next->isEnabled()) << "Next comes back only through page 9";
   host.pages()->setCurrentIndex(11);
-  click(host.find<QPushButton>("pushButton_SendSave"));
+  clickOn(host.find<QPushButton>("pushButton_SendSave"));
   EXPECT_EQ(host.page(), 8);
   EXPECT_FALSE(next->isVisible());
   EXPECT_TRUE(host.find<QLabel>("label_message")->text().isEmpty());
@@ -135,7 +135,7 @@ TEST(cConfHPF, EveryControlOfEveryPageStaysInViewAboveTheKeyboard) {
   ASSERT_TRUE(bench.ready());
   WizardHost host;
   cConfHPF* wizard = host.open();
-  click(host.find<QPushButton>("btnKeyboard"));
+  clickOn(host.find<QPushButton>("btnKeyboard"));
   auto* keyboard = wizard->findChild<ZuvVirtualKeyboard*>();
   ASSERT_NE(keyboard, nullptr);
   ASSERT_TRUE(keyboard->isVisible());
@@ -202,14 +202,14 @@ TEST(cConfHPF, ShownAgainKeyboardAndQuit) {
   ASSERT_NE(keyboard, nullptr);
   EXPECT_FALSE(keyboard->isVisible());
   QPushButton* keyboardButton = host.find<QPushButton>("btnKeyboard");
-  click(keyboardButton);
+  clickOn(keyboardButton);
   EXPECT_TRUE(keyboard->isVisible());
   host.saveScreen("cConfHPF_page1_keyboard");
-  click(keyboardButton);
+  clickOn(keyboardButton);
   EXPECT_FALSE(keyboard->isVisible());
 
   QSignalSpy cancel(wizard, SIGNAL(OnBtnCancelSignal()));
-  click(host.button("QUITTER"));
+  clickOn(host.button("QUITTER"));
   EXPECT_EQ(cancel.count(), 1);
   EXPECT_EQ(wizard->findChild<ZuvVirtualKeyboard*>(), nullptr);
 }
@@ -458,7 +458,7 @@ TEST(cConfHPF, SendRunsOffTheScreensThread) {
   walkTo(host, 8);
   bench.sim->command("fault 5 silent");
   EventLoopGaps gaps;
-  click(host.find<QPushButton>("pushButton_SaveSendCgf"));
+  clickOn(host.find<QPushButton>("pushButton_SaveSendCgf"));
   BusyNotice* notice = visibleNotice(wizard);
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(notice->geometry(), wizard->rect());
@@ -492,7 +492,7 @@ TEST(cConfHPF, WizardDeletedDuringItsSend) {
   walkTo(host, 8);
   const Bytes clientBefore = recordBytes(bench.clientRecord());
   bench.sim->command("fault 5 silent");
-  click(host.find<QPushButton>("pushButton_SaveSendCgf"));
+  clickOn(host.find<QPushButton>("pushButton_SaveSendCgf"));
   delete host.wizard;
   host.wizard = nullptr;
   EXPECT_TRUE(proc.get_sleepThreadState()) << "the pass would run under the send";

@@ -31,27 +31,18 @@
 
 namespace {
 
-constexpr const char* kCommissioned = "FLAG_PREM_DEMARRAGE=1709283900\n";
 // The program clock of the relearning tests and the learning starts around it.
 constexpr const char* kClock = "2024-03-11 10:00:00";
 constexpr long kClockSeconds = 1710151200;
 constexpr long kTenDaysBefore = kClockSeconds - 10 * 86400;
 constexpr long kTwoDaysBefore = kClockSeconds - 2 * 86400;
 
-std::string configValue(const WindowPlant& plant, const std::string& key) {
-  const std::string text = plant.box.read("/home/ORV/config.conf");
-  const size_t at = text.find("\n" + key + "=");
-  if (at == std::string::npos) return "";
-  const size_t start = at + key.size() + 2;
-  return text.substr(start, text.find('\n', start) - start);
-}
-
 int count(const WindowPlant& plant, const std::string& line) {
   const std::vector<std::string> journal = plant.journal();
   return static_cast<int>(std::count(journal.begin(), journal.end(), line));
 }
 
-std::string text(QWidget* widget) {
+std::string widgetText(QWidget* widget) {
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text().toStdString();
   return "";
@@ -158,11 +149,11 @@ TEST(cORVMenus, AccessThroughTheChoiceAndTheCodePage) {
 
   emit plant.find<Ecran_Orv>("Ecran_Orv")->OnMenuSignal();
   ASSERT_EQ(plant.page().toStdString(), "choixPage");
-  EXPECT_EQ(text(plant.onPage("label")), "Choix de mode d'acces");
+  EXPECT_EQ(widgetText(plant.onPage("label")), "Choix de mode d'acces");
   plant.click("paramButton");
   ASSERT_EQ(plant.page().toStdString(), "menuCodePage");
   auto* field = plant.onPage<QLineEdit>("linePassword");
-  EXPECT_TRUE(text(plant.onPage("TxtLabel")).empty());
+  EXPECT_TRUE(widgetText(plant.onPage("TxtLabel")).empty());
   EXPECT_TRUE(field->text().isEmpty());
   EXPECT_TRUE(field->hasFocus());
   EXPECT_EQ(field->echoMode(), QLineEdit::Password);
@@ -183,7 +174,7 @@ TEST(cORVMenus, AccessThroughTheChoiceAndTheCodePage) {
 
   plant.enterCode(QStringLiteral("5086"));
   ASSERT_EQ(plant.page().toStdString(), "menuPage");
-  EXPECT_EQ(text(plant.onPage("label")), "Menu Parametrages et Reglages");
+  EXPECT_EQ(widgetText(plant.onPage("label")), "Menu Parametrages et Reglages");
   EXPECT_TRUE(plant.onPage("widget_Configuration")->isVisible());
   EXPECT_FALSE(plant.onPage("widget_Visualisation")->isVisible());
   plant.shot("cORV-menuPage-configuration");
@@ -192,7 +183,7 @@ TEST(cORVMenus, AccessThroughTheChoiceAndTheCodePage) {
   emit plant.find<Ecran_Orv>("Ecran_Orv")->OnMenuSignal();
   plant.click("visualisationButton");
   ASSERT_EQ(plant.page().toStdString(), "menuPage");
-  EXPECT_EQ(text(plant.onPage("label")), "Menu Visualisations");
+  EXPECT_EQ(widgetText(plant.onPage("label")), "Menu Visualisations");
   EXPECT_TRUE(plant.onPage("widget_Visualisation")->isVisible());
   EXPECT_FALSE(plant.onPage("widget_Configuration")->isVisible());
 }
@@ -445,9 +436,9 @@ TEST(cORVMenus, MakerInformationOfTheDevice) {
   plant.click("visualisationButton");
   plant.click("infoNorvaleButton");
   ASSERT_EQ(plant.page().toStdString(), "infoNorvalePage");
-  EXPECT_EQ(text(plant.onPage("label_Version")),
+  EXPECT_EQ(widgetText(plant.onPage("label_Version")),
             "\tORV Version : 10.04.05\n\tCarte Mesure : V2 / 2.1\n");
-  EXPECT_EQ(text(plant.onPage("info_tare")),
+  EXPECT_EQ(widgetText(plant.onPage("info_tare")),
             "Dernier Apprentissage : 30/12/2024\nDerniere tare : XX.XX.XXXX\nAdresse MAC : "
             "02:00:00:00:00:42\nID ORV : 12");
   // The clock holds its date and its time together with non-breaking spaces.
@@ -476,7 +467,7 @@ TEST(cORVMenus, LanguageFromTheMenu) {
   plant.exitTimer()->start(1);
   ASSERT_TRUE(waitUntil([&plant] { return plant.page() == QStringLiteral("mainScreen"); }));
   Menu* menu = plant.find<Menu>("Menu");
-  auto journalText = [menu] { return text(menu->findChild<QPushButton*>("journalButton")); };
+  auto journalText = [menu] { return widgetText(menu->findChild<QPushButton*>("journalButton")); };
   EXPECT_EQ(journalText(), "Ereignisprotokoll");
 
   emit plant.find<Ecran_Orv>("Ecran_Orv")->OnMenuSignal();

@@ -111,14 +111,14 @@ TEST(cORVReport, CommissionedPlantListsItsModulesAndStartsMeasuring) {
   plant.shot("mainScreen-after-report");
 }
 
-struct LanguageCase {
+struct ReportLanguageCase {
   const char* language;
   std::vector<std::string> lines;  // the language lines of the report
   const char* title;               // the report's title once the language is loaded
 };
 
 TEST(cORVReport, LanguageIsLoadedIntoTheWindowsTranslator) {
-  const LanguageCase cases[] = {
+  const ReportLanguageCase cases[] = {
       {"de", {"Chargement de la LANGUE:", " ++ SPRACHE [de] geladen OK"}, "ORV-Informationen"},
       {"*",
        {"Chargement de la LANGUE:", " -- Reconfiguration de la LANGUE necessaire",
@@ -131,7 +131,7 @@ TEST(cORVReport, LanguageIsLoadedIntoTheWindowsTranslator) {
       {"pt", {"Chargement de la LANGUE:", " -- ERREUR Chargement fichier LANGUE [pt]"},
        "Informations ORV"},
   };
-  for (const LanguageCase& c : cases) {
+  for (const ReportLanguageCase& c : cases) {
     SCOPED_TRACE(c.language);
     WindowPlant plant;
     ASSERT_TRUE(plant.start(c.language));

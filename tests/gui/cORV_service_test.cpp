@@ -18,17 +18,6 @@
 
 namespace {
 
-constexpr const char* kCommissioned = "FLAG_PREM_DEMARRAGE=1709283900\n";
-
-
-std::string configValue(WindowPlant& plant, const std::string& key) {
-  const std::string text = plant.box.read("/home/ORV/config.conf");
-  const size_t at = text.find("\n" + key + "=");
-  if (at == std::string::npos) return "";
-  const size_t start = at + key.size() + 2;
-  return text.substr(start, text.find('\n', start) - start);
-}
-
 // The flag's write and its journal line end in a thread of their own.
 void saved(WindowPlant& plant) {
   EXPECT_TRUE(noticeGone(plant.window.get()) && offGuiWorkEnded()) << "the write did not end";
@@ -41,13 +30,13 @@ PlantOptions commissioned() {
 }
 
 // A commissioned plant past its report, and its menu page.
-struct MenuPlant : WindowPlant {
-  MenuPlant() : WindowPlant(commissioned()) { startPastReport(); }
+struct ServicePlant : WindowPlant {
+  ServicePlant() : WindowPlant(commissioned()) { startPastReport(); }
   Menu* const menu = find<Menu>("Menu");
 };
 
 TEST(cORVService, InterventionIsStoredAndJournalled) {
-  MenuPlant plant;
+  ServicePlant plant;
   Menu* menu = plant.menu;
   emit menu->sig_intervFrigo(true);
   saved(plant);
@@ -69,7 +58,7 @@ TEST(cORVService, InterventionIsStoredAndJournalled) {
 TEST(cORVService, InterventionIsStoredOffTheScreensThread) {
   for (SlowStore how : {SlowStore::Flash, SlowStore::FileLock}) {
     SCOPED_TRACE(slowStoreName(how));
-    MenuPlant plant;
+    ServicePlant plant;
     saveWithSlowStore(how, Singleton<orv_classPtr>::ptr()->datas, plant.window.get(),
                       [&] { emit plant.menu->sig_intervFrigo(true); });
     EXPECT_EQ(configValue(plant, "INTERVENTION_TECH"), "1");
@@ -80,7 +69,7 @@ TEST(cORVService, InterventionIsStoredOffTheScreensThread) {
 // A start the store did not take (the flash failed the write) is told, not journalled, and
 // the menu's toggle and its 12-hour timer go back to the stored state.
 TEST(cORVService, InterventionTheStoreDidNotTakeIsUndone) {
-  MenuPlant plant;
+  ServicePlant plant;
   auto* toggle = plant.menu->findChild<QPushButton*>(QStringLiteral("interventionButton"));
   auto* timer = plant.menu->findChild<QTimer*>(QStringLiteral("interTechTimer"));
   const std::string settings = plant.box.path("/home/ORV/config.conf");

@@ -38,8 +38,6 @@
 
 namespace {
 
-constexpr const char* kCommissioned = "FLAG_PREM_DEMARRAGE=1709283900\n";
-
 // The USB page leaves 2 s after its flush: runs that wait at once.
 void leaveAfterFlush(QWidget* page) {
   auto* timer = page ? page->findChild<QTimer*>(QStringLiteral("quitTimer")) : nullptr;

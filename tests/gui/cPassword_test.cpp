@@ -17,8 +17,8 @@
 
 namespace {
 
-struct Page {
-  Page() {
+struct PasswordPage {
+  PasswordPage() {
     page.show();
     QApplication::setActiveWindow(&page);
     field = page.findChild<QLineEdit*>(QStringLiteral("linePassword"));
@@ -41,7 +41,7 @@ struct Page {
 };
 
 TEST(cPassword, FormAndKeyboardOnItsDigits) {
-  Page p;
+  PasswordPage p;
   EXPECT_EQ(p.info->text().toStdString(), "");
   EXPECT_TRUE(p.info->wordWrap());
   EXPECT_GE(p.info->minimumHeight(), 50);
@@ -59,7 +59,7 @@ TEST(cPassword, FormAndKeyboardOnItsDigits) {
 }
 
 TEST(cPassword, ValidationEmitsAtMostSixCharactersThenEmptiesTheField) {
-  Page p;
+  PasswordPage p;
   QSignalSpy validated(&p.page, &cPassword::OnValidationSignal);
   QSignalSpy cancelled(&p.page, &cPassword::OnAnnulationSignal);
   QString textAtEmission;
@@ -91,7 +91,7 @@ TEST(cPassword, ValidationEmitsAtMostSixCharactersThenEmptiesTheField) {
 }
 
 TEST(cPassword, TheKeyboardsOwnKeysTypeIntoTheField) {
-  Page p;
+  PasswordPage p;
   for (const char* digit : {"5", "0", "8", "6"}) {
     QPushButton* key = p.key(QLatin1String(digit));
     ASSERT_NE(key, nullptr) << digit;
@@ -101,7 +101,7 @@ TEST(cPassword, TheKeyboardsOwnKeysTypeIntoTheField) {
 }
 
 TEST(cPassword, LanguageChangeEmptiesTheInformationText) {
-  Page p;
+  PasswordPage p;
   p.page.setText(QStringLiteral("Pour avoir le code indiquer le numero : 905"));
   TestTranslation english(p.box, "en");
   EXPECT_TRUE(p.info->text().isEmpty());

@@ -29,7 +29,7 @@
 
 namespace {
 
-std::string text(const QWidget& page, const char* name) {
+std::string infoLabel(const QWidget& page, const char* name) {
   auto* label = page.findChild<QLabel*>(QString::fromLatin1(name));
   return label ? label->text().toStdString() : std::string("<no ") + name + ">";
 }
@@ -63,36 +63,36 @@ TEST_F(CopView, WithoutEnergieModule0) {
   page->onSet_FluidName("R404A", 0);
   struct_mesure m = plantRecord();
   page->UpdateMesureValues(m);
-  EXPECT_EQ(text(*page, "label_fluide_name"), "R404A\n ");
-  EXPECT_EQ(text(*page, "label_pressionHPL"), "15.0");
-  EXPECT_EQ(text(*page, "label_pressionBPG"), "2.0");  // absolute, shown as gauge
-  EXPECT_EQ(text(*page, "label_glissement"), "4.25 K");
-  EXPECT_EQ(text(*page, "titre_glissement"), "Glide");
-  EXPECT_EQ(text(*page, "label_pressionHPG"), "15.0");
-  EXPECT_EQ(text(*page, "label_tempFluideHPG"), "45.0");
+  EXPECT_EQ(infoLabel(*page, "label_fluide_name"), "R404A\n ");
+  EXPECT_EQ(infoLabel(*page, "label_pressionHPL"), "15.0");
+  EXPECT_EQ(infoLabel(*page, "label_pressionBPG"), "2.0");  // absolute, shown as gauge
+  EXPECT_EQ(infoLabel(*page, "label_glissement"), "4.25 K");
+  EXPECT_EQ(infoLabel(*page, "titre_glissement"), "Glide");
+  EXPECT_EQ(infoLabel(*page, "label_pressionHPG"), "15.0");
+  EXPECT_EQ(infoLabel(*page, "label_tempFluideHPG"), "45.0");
   // No power is measured: the compressors' total is not known (0.0 kW would read as a
   // stopped plant), nor are the COPs or the running compressors, whatever the plant-running
   // flag says.
   for (const char* name :
        {"label_puissanceAbsorbComp", "label_puissanceAbsorbVentil", "label_puissanceAbsorbPompes",
         "label_COP_comps", "label_COP_ventil", "label_COP_pompes", "label_numCompresseur"})
-    EXPECT_EQ(text(*page, name), "* * *") << name;
+    EXPECT_EQ(infoLabel(*page, name), "* * *") << name;
   saveSettledScreen(*page, "cp_InfoDisplay-without-energie");
 
   // Glide is never negative.
   m.fluid[1].val[0] = 40.0f;
   m.plantRunning = 0;
   page->UpdateMesureValues(m);
-  EXPECT_EQ(text(*page, "label_glissement"), "0.75 K");
-  EXPECT_EQ(text(*page, "label_numCompresseur"), "* * *");
-  EXPECT_EQ(text(*page, "label_Ventil_SharedPercent"), "");
-  EXPECT_EQ(text(*page, "label_Pompe_SharedPercent"), "");
+  EXPECT_EQ(infoLabel(*page, "label_glissement"), "0.75 K");
+  EXPECT_EQ(infoLabel(*page, "label_numCompresseur"), "* * *");
+  EXPECT_EQ(infoLabel(*page, "label_Ventil_SharedPercent"), "");
+  EXPECT_EQ(infoLabel(*page, "label_Pompe_SharedPercent"), "");
 }
 
 TEST_F(CopView, TranscriticalCo2) {
   // Lower case is another refrigerant name.
   page->onSet_FluidName("co2", 1);
-  EXPECT_EQ(text(*page, "titre_glissement"), "Glide");
+  EXPECT_EQ(infoLabel(*page, "titre_glissement"), "Glide");
   // CO2 under either of its names.
   for (const char* fluid : {"CO2", "R744"}) {
     SCOPED_TRACE(fluid);
@@ -101,11 +101,11 @@ TEST_F(CopView, TranscriticalCo2) {
     struct_mesure m = plantRecord();
     page->UpdateMesureValues(m);
     for (const char* name : {"label_COP_comps", "label_COP_ventil", "label_COP_pompes"})
-      EXPECT_EQ(text(*page, name), "* * *") << name;
+      EXPECT_EQ(infoLabel(*page, name), "* * *") << name;
     for (const char* name : {"label_temperatureHPG", "label_pressionHPG", "label_glissement",
                              "label_tempFluideHPG", "titre_glissement"})
-      EXPECT_EQ(text(*page, name), "") << name;
-    EXPECT_EQ(text(*page, "label_densiteHPG"), "0.071");
+      EXPECT_EQ(infoLabel(*page, name), "") << name;
+    EXPECT_EQ(infoLabel(*page, "label_densiteHPG"), "0.071");
     saveSettledScreen(*page, std::string("cp_InfoDisplay-transcritical-") + fluid);
   }
 }
@@ -120,14 +120,14 @@ TEST_F(CopView, PowersAndCopsWithEnergieModule0) {
   m.cumuls.puissPompes = 3.0f;
   m.cumuls.puissCompP = 0.0f;
   page->UpdateMesureValues(m);
-  EXPECT_EQ(text(*page, "label_pressionBPG"), "3.0");  // gauge from the module
-  EXPECT_EQ(text(*page, "label_COP_comps"), "3.0");
-  EXPECT_EQ(text(*page, "label_COP_ventil"), "2.5");
-  EXPECT_EQ(text(*page, "label_COP_pompes"), "10.0");
-  EXPECT_EQ(text(*page, "titre_9"), "kw pour les pompes ");
-  EXPECT_EQ(text(*page, "label_puissanceAbsorbComp"), "10.0");
+  EXPECT_EQ(infoLabel(*page, "label_pressionBPG"), "3.0");  // gauge from the module
+  EXPECT_EQ(infoLabel(*page, "label_COP_comps"), "3.0");
+  EXPECT_EQ(infoLabel(*page, "label_COP_ventil"), "2.5");
+  EXPECT_EQ(infoLabel(*page, "label_COP_pompes"), "10.0");
+  EXPECT_EQ(infoLabel(*page, "titre_9"), "kw pour les pompes ");
+  EXPECT_EQ(infoLabel(*page, "label_puissanceAbsorbComp"), "10.0");
   // No ENERGIE client in the registry: nothing counts the running compressors.
-  EXPECT_EQ(text(*page, "label_numCompresseur"), "* * *");
+  EXPECT_EQ(infoLabel(*page, "label_numCompresseur"), "* * *");
   saveSettledScreen(*page, "cp_InfoDisplay-energie-powers");
 
   struct Case {
@@ -146,9 +146,9 @@ TEST_F(CopView, PowersAndCopsWithEnergieModule0) {
     m.cumuls.puissPompes = c.pp;
     m.cumuls.puissCompP = c.ppar;
     page->UpdateMesureValues(m);
-    EXPECT_EQ(text(*page, "label_COP_ventil"), c.fans) << c.title;
-    EXPECT_EQ(text(*page, "label_COP_pompes"), c.pumps) << c.title;
-    EXPECT_EQ(text(*page, "titre_9"), c.title);
+    EXPECT_EQ(infoLabel(*page, "label_COP_ventil"), c.fans) << c.title;
+    EXPECT_EQ(infoLabel(*page, "label_COP_pompes"), c.pumps) << c.title;
+    EXPECT_EQ(infoLabel(*page, "titre_9"), c.title);
   }
 
   // A capacity, mass flow or power that could not be measured or computed (the marker) is
@@ -176,8 +176,8 @@ TEST_F(CopView, PowersAndCopsWithEnergieModule0) {
     m.cumuls.puissTotalComp = c.pc;
     m.cumuls.puissVentilCond = c.pf;
     page->UpdateMesureValues(m);
-    for (const auto& l : c.labels) EXPECT_EQ(text(*page, l.first), l.second) << l.first;
-    EXPECT_EQ(text(*page, "label_debitMasse"), c.capacity == x ? "* * *" : "0.2");
+    for (const auto& l : c.labels) EXPECT_EQ(infoLabel(*page, l.first), l.second) << l.first;
+    EXPECT_EQ(infoLabel(*page, "label_debitMasse"), c.capacity == x ? "* * *" : "0.2");
   }
   saveSettledScreen(*page, "cp_InfoDisplay-capacity-unknown");
   m.refrigerationCapacity = 30.0f;
@@ -188,9 +188,9 @@ TEST_F(CopView, PowersAndCopsWithEnergieModule0) {
   // readings are the record's business, see below).
   m.modules.stateEner[0] = 2;
   page->UpdateMesureValues(m);
-  EXPECT_EQ(text(*page, "label_pressionBPG"), "3.0");
-  EXPECT_EQ(text(*page, "label_puissanceAbsorbComp"), "* * *");
-  EXPECT_EQ(text(*page, "label_COP_comps"), "* * *");
+  EXPECT_EQ(infoLabel(*page, "label_pressionBPG"), "3.0");
+  EXPECT_EQ(infoLabel(*page, "label_puissanceAbsorbComp"), "* * *");
+  EXPECT_EQ(infoLabel(*page, "label_COP_comps"), "* * *");
 }
 
 // The readings a module no longer gives are the marker with their fault flag; the states and
@@ -254,8 +254,8 @@ TEST_F(CopView, ReadingsGoneTakeTheValuesBuiltFromThem) {
     page->UpdateMesureValues(m);
     for (const std::string& name : watched) {
       const bool marked = std::find(c.marked.begin(), c.marked.end(), name) != c.marked.end();
-      EXPECT_EQ(text(*page, name.c_str()) == "* * *", marked)
-          << name << " shows " << text(*page, name.c_str());
+      EXPECT_EQ(infoLabel(*page, name.c_str()) == "* * *", marked)
+          << name << " shows " << infoLabel(*page, name.c_str());
     }
     if (c.picture) saveSettledScreen(*page, c.picture);
   }
@@ -279,7 +279,7 @@ TEST_F(CopView, CompressorCountFromTheEnergieModules) {
   struct_mesure m = plantRecord();
   m.modules.stateEner[0] = 1;
   page->UpdateMesureValues(m);
-  EXPECT_EQ(text(*page, "label_numCompresseur"), "1");
+  EXPECT_EQ(infoLabel(*page, "label_numCompresseur"), "1");
 
   bench.sim->command("fault 6 crc");
   bench.advanceClock(EnerModul::kWatchdogSeconds + 1);
@@ -290,7 +290,7 @@ TEST_F(CopView, CompressorCountFromTheEnergieModules) {
   ASSERT_EQ(m.plantRunning, 1);
   page->UpdateMesureValues(m);
   for (const char* name : {"label_numCompresseur", "label_puissanceAbsorbComp", "label_COP_comps"})
-    EXPECT_EQ(text(*page, name), "* * *") << name;
+    EXPECT_EQ(infoLabel(*page, name), "* * *") << name;
   saveSettledScreen(*page, "cp_InfoDisplay-energie0-lost-count");
 }
 
@@ -308,10 +308,10 @@ TEST_F(CopView, RecordWithModulesButNoEnergieClient) {
   m.modules.value[modval::TempREF] = 80.0f;
   m.modules.value[modval::PressionEner1] = 16.0f;
   page->UpdateMesureValues(m);
-  EXPECT_EQ(text(*page, "label_tempFluideHPG"), "45.0");
-  EXPECT_EQ(text(*page, "label_pressionHPG"), "15.0");
-  EXPECT_EQ(text(*page, "label_temp_refoulement_mes"), "80.0");
-  EXPECT_EQ(text(*page, "label_numCompresseur"), "* * *");
+  EXPECT_EQ(infoLabel(*page, "label_tempFluideHPG"), "45.0");
+  EXPECT_EQ(infoLabel(*page, "label_pressionHPG"), "15.0");
+  EXPECT_EQ(infoLabel(*page, "label_temp_refoulement_mes"), "80.0");
+  EXPECT_EQ(infoLabel(*page, "label_numCompresseur"), "* * *");
   Singleton<orv_classPtr>::ptr()->modules = nullptr;
 }
 
@@ -323,15 +323,15 @@ TEST_F(CopView, NoValueBeforeTheFirstRecord) {
                                 "label_glissement", "label_debitMasse", "label_puissanceFrigo",
                                 "label_puissanceAbsorbComp", "label_numCompresseur",
                                 "label_COP_comps", "label_COP_pompes"};
-  for (const char* name : values) EXPECT_EQ(text(*page, name), "") << name;
+  for (const char* name : values) EXPECT_EQ(infoLabel(*page, name), "") << name;
   saveSettledScreen(*page, "cp_InfoDisplay-before-data");
 
   struct_mesure m = plantRecord();
   page->UpdateMesureValues(m);
-  ASSERT_EQ(text(*page, "label_pressionHPL"), "15.0");
+  ASSERT_EQ(infoLabel(*page, "label_pressionHPL"), "15.0");
   QEvent change(QEvent::LanguageChange);
   QCoreApplication::sendEvent(page.get(), &change);
-  EXPECT_EQ(text(*page, "label_pressionHPL"), "15.0") << "the value shown stays";
+  EXPECT_EQ(infoLabel(*page, "label_pressionHPL"), "15.0") << "the value shown stays";
 }
 
 TEST_F(CopView, ShownFlagAndExit) {

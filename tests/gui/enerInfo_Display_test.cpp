@@ -21,12 +21,12 @@
 
 namespace {
 
-std::string text(const QWidget& page, const std::string& name) {
+std::string energyLabel(const QWidget& page, const std::string& name) {
   auto* label = page.findChild<QLabel*>(QString::fromStdString(name));
   return label ? label->text().toStdString() : "<no " + name + ">";
 }
 
-bool shown(const QWidget& page, const std::string& name) {
+bool energyShown(const QWidget& page, const std::string& name) {
   auto* w = page.findChild<QWidget*>(QString::fromStdString(name));
   return w && w->isVisible();
 }
@@ -87,29 +87,29 @@ TEST_F(EnergyView, PowersGroupedWithCopsAndVoltages) {
   ener_block_t all = power(10.0f, 12.0f, 6.0f);
   all.V1 = 231.4f, all.V2 = 229.6f, all.V3 = 230.0f;
   plant({{0, 0, 1, 100, all}, {0, 1, 2, 100, power(2.0f)}, {0, 2, 3, 100, power(3.0f)}}, 30.0f);
-  EXPECT_EQ(text(*page, "label_ACT_compCumul"), "10.0");
-  EXPECT_EQ(text(*page, "label_APP_compCumul"), "12.0");
-  EXPECT_EQ(text(*page, "label_ACT_VentCond"), "2.0");
-  EXPECT_EQ(text(*page, "label_ACT_VentCondCumul"), "12.0");
-  EXPECT_EQ(text(*page, "label_ACT_Pompe"), "3.0");
-  EXPECT_EQ(text(*page, "label_ACT_PompeCumul"), "15.0");
-  EXPECT_EQ(text(*page, "label_COPcomp"), "3.0");
-  EXPECT_EQ(text(*page, "label_COPventCond"), "2.5");
-  EXPECT_EQ(text(*page, "label_COPpompe"), "2.0");
-  EXPECT_EQ(text(*page, "label_PuissangeFrigo"), "30.0");
-  EXPECT_EQ(text(*page, "label_Tension_PH0"), "231");
-  EXPECT_EQ(text(*page, "label_Tension_PH1"), "230");
-  EXPECT_EQ(text(*page, "label_Tension_PH2"), "230");
-  EXPECT_EQ(text(*page, "label_ACT_comp1"), "0.0");  // no individual compressor
-  EXPECT_EQ(text(*page, "label_Ventil_sharedPercent"), "");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_compCumul"), "10.0");
+  EXPECT_EQ(energyLabel(*page, "label_APP_compCumul"), "12.0");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_VentCond"), "2.0");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_VentCondCumul"), "12.0");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_Pompe"), "3.0");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_PompeCumul"), "15.0");
+  EXPECT_EQ(energyLabel(*page, "label_COPcomp"), "3.0");
+  EXPECT_EQ(energyLabel(*page, "label_COPventCond"), "2.5");
+  EXPECT_EQ(energyLabel(*page, "label_COPpompe"), "2.0");
+  EXPECT_EQ(energyLabel(*page, "label_PuissangeFrigo"), "30.0");
+  EXPECT_EQ(energyLabel(*page, "label_Tension_PH0"), "231");
+  EXPECT_EQ(energyLabel(*page, "label_Tension_PH1"), "230");
+  EXPECT_EQ(energyLabel(*page, "label_Tension_PH2"), "230");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_comp1"), "0.0");  // no individual compressor
+  EXPECT_EQ(energyLabel(*page, "label_Ventil_sharedPercent"), "");
   saveSettledScreen(*page, "enerInfo_Display-powers");
 
   // Without cooling capacity there is no COP.
   page->Update_AllENER_Datas(data, 0.0f);
-  EXPECT_EQ(text(*page, "label_COPcomp"), "0.0");
-  EXPECT_EQ(text(*page, "label_COPventCond"), "0.0");
-  EXPECT_EQ(text(*page, "label_COPpompe"), "0.0");
-  EXPECT_EQ(text(*page, "label_ACT_PompeCumul"), "15.0");
+  EXPECT_EQ(energyLabel(*page, "label_COPcomp"), "0.0");
+  EXPECT_EQ(energyLabel(*page, "label_COPventCond"), "0.0");
+  EXPECT_EQ(energyLabel(*page, "label_COPpompe"), "0.0");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_PompeCumul"), "15.0");
 }
 
 TEST_F(EnergyView, CompressorRowsAndTheirSums) {
@@ -123,19 +123,19 @@ TEST_F(EnergyView, CompressorRowsAndTheirSums) {
          {1, 1, 5, 100, power(99.0f, 99.0f, 99.0f)},
          {1, 2, 8, 100, power(7.0f, 8.0f, 3.0f)}},
         48.0f);
-  EXPECT_EQ(text(*page, "label_ACT_comp1"), "1.0");
-  EXPECT_EQ(text(*page, "label_COSphi_comp1"), "0.5");
-  EXPECT_EQ(text(*page, "label_ACT_comp2"), "2.0");
-  EXPECT_EQ(text(*page, "label_COSphi_comp2"), "0.0");  // no apparent power
-  EXPECT_EQ(text(*page, "label_ACT_comp3"), "4.0");
-  EXPECT_EQ(text(*page, "label_COSphi_comp3"), "0.8");
-  EXPECT_EQ(text(*page, "label_ACT_comp4"), "0.0");
-  EXPECT_EQ(text(*page, "label_ACT_compCumul"), "24.0");
-  EXPECT_EQ(text(*page, "label_APP_compCumul"), "30.0");
-  EXPECT_EQ(text(*page, "label_ACT_CompP"), "7.0");
-  EXPECT_EQ(text(*page, "label_ACT_PompeCumul"), "24.0");
-  EXPECT_EQ(text(*page, "label_COPcomp"), "2.0");
-  EXPECT_EQ(text(*page, "label_COPventCond"), "2.0");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_comp1"), "1.0");
+  EXPECT_EQ(energyLabel(*page, "label_COSphi_comp1"), "0.5");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_comp2"), "2.0");
+  EXPECT_EQ(energyLabel(*page, "label_COSphi_comp2"), "0.0");  // no apparent power
+  EXPECT_EQ(energyLabel(*page, "label_ACT_comp3"), "4.0");
+  EXPECT_EQ(energyLabel(*page, "label_COSphi_comp3"), "0.8");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_comp4"), "0.0");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_compCumul"), "24.0");
+  EXPECT_EQ(energyLabel(*page, "label_APP_compCumul"), "30.0");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_CompP"), "7.0");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_PompeCumul"), "24.0");
+  EXPECT_EQ(energyLabel(*page, "label_COPcomp"), "2.0");
+  EXPECT_EQ(energyLabel(*page, "label_COPventCond"), "2.0");
   saveSettledScreen(*page, "enerInfo_Display-compressors");
 
   // Seven individual compressors: six rows, the fifth with two decimals; the seventh
@@ -150,11 +150,11 @@ TEST_F(EnergyView, CompressorRowsAndTheirSums) {
   data.module[2].block[0] = power(100.0f, 100.0f);
   page->Update_AllENER_Config(config);
   page->Update_AllENER_Datas(data, 0.0f);
-  EXPECT_EQ(text(*page, "label_ACT_comp4"), "1.3");
-  EXPECT_EQ(text(*page, "label_ACT_comp5"), "1.25");
-  EXPECT_EQ(text(*page, "label_COSphi_comp5"), "0.50");
-  EXPECT_EQ(text(*page, "label_ACT_comp6"), "1.3");
-  EXPECT_EQ(text(*page, "label_ACT_compCumul"), "7.5");  // 6 x 1.25 (module 2 absent)
+  EXPECT_EQ(energyLabel(*page, "label_ACT_comp4"), "1.3");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_comp5"), "1.25");
+  EXPECT_EQ(energyLabel(*page, "label_COSphi_comp5"), "0.50");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_comp6"), "1.3");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_compCumul"), "7.5");  // 6 x 1.25 (module 2 absent)
 }
 
 // 999 is the client's invalid reading (a value the module sent as no number, or every reading
@@ -182,22 +182,22 @@ TEST_F(EnergyView, ReadingsTheModuleCouldNotMeasureShowAsInvalid) {
       {"label_COPpompe", mark},           {"label_Tension_PH0", mark},
       {"label_Tension_PH1", "230"},       {"label_PuissangeFrigo", "30.0"},
   };
-  for (const auto& t : shownTexts) EXPECT_EQ(text(*page, t.first), t.second) << t.first;
+  for (const auto& t : shownTexts) EXPECT_EQ(energyLabel(*page, t.first), t.second) << t.first;
   saveSettledScreen(*page, "enerInfo_Display-invalid");
 
   // A capacity that could not be computed is not known, nor is a COP formed from it.
   page->Update_AllENER_Datas(data, X);
   for (const char* name : {"label_PuissangeFrigo", "label_COPcomp", "label_COPventCond", "label_COPpompe"})
-    EXPECT_EQ(text(*page, name), mark) << name;
-  EXPECT_EQ(text(*page, "label_ACT_comp2"), "4.0");
+    EXPECT_EQ(energyLabel(*page, name), mark) << name;
+  EXPECT_EQ(energyLabel(*page, "label_ACT_comp2"), "4.0");
   saveSettledScreen(*page, "enerInfo_Display-capacity-unknown");
 
   // Every reading measured again: the numbers in the labels' own colours.
   data.module[0].block[0] = power(1.0f, 2.0f, 1.0f);
   data.module[0].block[2] = power(2.0f);
   page->Update_AllENER_Datas(data, 30.0f);
-  EXPECT_EQ(text(*page, "label_ACT_compCumul"), "5.0");
-  EXPECT_EQ(text(*page, "label_COPcomp"), "6.0");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_compCumul"), "5.0");
+  EXPECT_EQ(energyLabel(*page, "label_COPcomp"), "6.0");
   EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("label_COPcomp"))->styleSheet().toStdString(),
             "color: rgb(26, 0, 255);");
 }
@@ -220,19 +220,19 @@ TEST_F(EnergyView, AnInputWithoutATransformerShowsNoReading) {
       {"label_ACT_compCumul", "5.0"},  {"label_REA_compCumul", "5.0"}, {"label_ACT_VentCond", "1.0"},
       {"label_ACT_VentCondCumul", "6.0"}, {"label_COPcomp", "6.0"},
   };
-  for (const auto& t : shownTexts) EXPECT_EQ(text(*page, t.first), t.second) << t.first;
+  for (const auto& t : shownTexts) EXPECT_EQ(energyLabel(*page, t.first), t.second) << t.first;
   saveSettledScreen(*page, "enerInfo_Display-input-without-transformer");
 }
 
 TEST_F(EnergyView, ShareMarkers) {
   plant({{0, 0, 2, 100, power(1.0f)}, {0, 1, 3, 100, power(1.0f)}}, 0.0f);
-  EXPECT_EQ(text(*page, "label_Ventil_sharedPercent"), "");
-  EXPECT_EQ(text(*page, "label_Pompe_sharedPercent"), "");
+  EXPECT_EQ(energyLabel(*page, "label_Ventil_sharedPercent"), "");
+  EXPECT_EQ(energyLabel(*page, "label_Pompe_sharedPercent"), "");
   plant({{0, 0, 2, 50, power(1.0f)}, {1, 2, 3, 99, power(1.0f)}}, 0.0f);
-  EXPECT_EQ(text(*page, "label_Ventil_sharedPercent"), "%");
-  EXPECT_EQ(text(*page, "label_Pompe_sharedPercent"), "%");
+  EXPECT_EQ(energyLabel(*page, "label_Ventil_sharedPercent"), "%");
+  EXPECT_EQ(energyLabel(*page, "label_Pompe_sharedPercent"), "%");
   // Values are shown unscaled.
-  EXPECT_EQ(text(*page, "label_ACT_VentCond"), "1.0");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_VentCond"), "1.0");
 }
 
 TEST_F(EnergyView, Menus) {
@@ -251,47 +251,47 @@ TEST_F(EnergyView, Menus) {
                                           "label_COPventCond",  "label_COPpompe"};
 
   chooseMenu("menuIntensite");
-  EXPECT_EQ(text(*page, "label_U1"), "Phase1(A)");
-  EXPECT_EQ(text(*page, "label_U2"), "Phase2(A)");
-  EXPECT_EQ(text(*page, "label_U3"), "Phase3(A)");
-  for (const char* name : hiddenInCurrents) EXPECT_FALSE(shown(*page, name)) << name;
-  EXPECT_EQ(text(*page, "label_ACT_comp2"), "20.0");
-  EXPECT_EQ(text(*page, "label_REA_compCumul"), "34.0");
-  EXPECT_EQ(text(*page, "label_APP_VentCond"), "4.5");
-  EXPECT_EQ(text(*page, "label_REA_VentCondCumul"), "40.5");
+  EXPECT_EQ(energyLabel(*page, "label_U1"), "Phase1(A)");
+  EXPECT_EQ(energyLabel(*page, "label_U2"), "Phase2(A)");
+  EXPECT_EQ(energyLabel(*page, "label_U3"), "Phase3(A)");
+  for (const char* name : hiddenInCurrents) EXPECT_FALSE(energyShown(*page, name)) << name;
+  EXPECT_EQ(energyLabel(*page, "label_ACT_comp2"), "20.0");
+  EXPECT_EQ(energyLabel(*page, "label_REA_compCumul"), "34.0");
+  EXPECT_EQ(energyLabel(*page, "label_APP_VentCond"), "4.5");
+  EXPECT_EQ(energyLabel(*page, "label_REA_VentCondCumul"), "40.5");
   saveSettledScreen(*page, "enerInfo_Display-currents");
   // The chosen menu again changes nothing.
   page->Update_AllENER_Datas(data, 30.0f);
   chooseMenu("menuIntensite");
-  EXPECT_EQ(text(*page, "label_U1"), "Phase1(A)");
-  EXPECT_EQ(text(*page, "label_ACT_comp2"), "20.0");
+  EXPECT_EQ(energyLabel(*page, "label_U1"), "Phase1(A)");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_comp2"), "20.0");
 
   chooseMenu("menuKWHminuit");
-  EXPECT_EQ(text(*page, "label_U1"), "kW/h");
-  EXPECT_EQ(text(*page, "label_U3"), "kW/h");
-  EXPECT_EQ(text(*page, "label_ACT_comp1"), "1.0");
-  EXPECT_EQ(text(*page, "label_ACT_comp2"), "2.0");
-  EXPECT_EQ(text(*page, "label_APP_comp2"), "0.0");
-  EXPECT_EQ(text(*page, "label_ACT_compCumul"), "3.0");
-  EXPECT_EQ(text(*page, "label_ACT_VentCond"), "10.0");
-  EXPECT_EQ(text(*page, "label_ACT_VentCondCumul"), "13.0");
-  EXPECT_EQ(text(*page, "label_ACT_PompeCumul"), "13.0");
+  EXPECT_EQ(energyLabel(*page, "label_U1"), "kW/h");
+  EXPECT_EQ(energyLabel(*page, "label_U3"), "kW/h");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_comp1"), "1.0");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_comp2"), "2.0");
+  EXPECT_EQ(energyLabel(*page, "label_APP_comp2"), "0.0");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_compCumul"), "3.0");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_VentCond"), "10.0");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_VentCondCumul"), "13.0");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_PompeCumul"), "13.0");
   saveSettledScreen(*page, "enerInfo_Display-energy-today");
 
   chooseMenu("menuKWHjanvier");
   for (const char* name :
        {"label_ACT_comp1", "label_REA_comp6", "label_ACT_compCumul", "label_APP_VentCond",
         "label_REA_VentCondCumul", "label_ACT_Pompe", "label_ACT_CompP", "label_APP_PompeCumul"})
-    EXPECT_EQ(text(*page, name), "---") << name;
-  EXPECT_EQ(text(*page, "label_PuissangeFrigo"), "30.0");
+    EXPECT_EQ(energyLabel(*page, name), "---") << name;
+  EXPECT_EQ(energyLabel(*page, "label_PuissangeFrigo"), "30.0");
   saveSettledScreen(*page, "enerInfo_Display-energy-year");
 
   chooseMenu("menuPuissance");
-  EXPECT_EQ(text(*page, "label_U1"), "Active(kW)");
-  EXPECT_EQ(text(*page, "label_U2"), "Apparente(kVA)");
-  EXPECT_EQ(text(*page, "label_U3"), "Reactive(kVAR)");
-  for (const char* name : hiddenInCurrents) EXPECT_TRUE(shown(*page, name)) << name;
-  EXPECT_EQ(text(*page, "label_ACT_compCumul"), "2.0");
+  EXPECT_EQ(energyLabel(*page, "label_U1"), "Active(kW)");
+  EXPECT_EQ(energyLabel(*page, "label_U2"), "Apparente(kVA)");
+  EXPECT_EQ(energyLabel(*page, "label_U3"), "Reactive(kVAR)");
+  for (const char* name : hiddenInCurrents) EXPECT_TRUE(energyShown(*page, name)) << name;
+  EXPECT_EQ(energyLabel(*page, "label_ACT_compCumul"), "2.0");
 }
 
 // Shown, the page has no value until the next data bundle: never the form's 0 as a reading.
@@ -299,16 +299,16 @@ TEST_F(EnergyView, ShowBlanksAndExitTap) {
   const char* const values[] = {"label_ACT_comp1", "label_COSphi_comp1", "label_ACT_VentCond",
                                 "label_REA_PompeCumul", "label_COPcomp", "label_PuissangeFrigo",
                                 "label_Tension_PH0"};
-  for (const char* name : values) EXPECT_EQ(text(*page, name), "") << name;
+  for (const char* name : values) EXPECT_EQ(energyLabel(*page, name), "") << name;
   saveSettledScreen(*page, "enerInfo_Display-before-data");
   plant({{0, 0, 2, 100, power(2.0f)}}, 30.0f);
-  EXPECT_EQ(text(*page, "label_ACT_VentCond"), "2.0");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_VentCond"), "2.0");
   EXPECT_TRUE(page->pageShown);
   page->hide();
   EXPECT_FALSE(page->pageShown);
   page->show();
   EXPECT_TRUE(page->pageShown);
-  for (const char* name : values) EXPECT_EQ(text(*page, name), "") << name;
+  for (const char* name : values) EXPECT_EQ(energyLabel(*page, name), "") << name;
 
   QSignalSpy exits(page.get(), &enerInfo_Display::OnENERinfoExit);
   tapAt(*page, QPoint(320, 30));  // the menu row is not the exit

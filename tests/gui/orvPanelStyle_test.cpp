@@ -34,7 +34,7 @@ void question() {
   box.exec();
 }
 
-void notice() {
+void showNotice() {
   cMessageBox::information(QStringLiteral("Informations"), QStringLiteral("Operation Terminee"),
                            QMessageBox::Ok, 0, cMessageBox::TimeoutClose,
                            QFont(QStringLiteral("Times"), 18, QFont::Bold));
@@ -87,7 +87,7 @@ void expectPanelLook(QMessageBox* box, const BoxCase& c) {
 TEST(orvPanelStyle, EveryBoxHasAFrameItsTitleInsideAndButtonsForAFinger) {
   testApplication();
   const BoxCase cases[] = {{"panel-box-question", question, "", 0},
-                           {"panel-box-notice", notice, "Times", 18},
+                           {"panel-box-notice", showNotice, "Times", 18},
                            {"panel-box-three-answers", threeAnswers, "", 0}};
   for (const BoxCase& c : cases) {
     SCOPED_TRACE(c.screen);

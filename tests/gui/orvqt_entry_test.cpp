@@ -23,7 +23,7 @@ EntryRun runEntry(const TestSandbox& sandbox, const std::string& env = "") {
   return EntryRun{result.status, result.out, sandbox.read("/entry.err")};
 }
 
-bool has(const std::string& text, const std::string& part) {
+bool mentions(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
@@ -35,21 +35,21 @@ TEST(orvqt_entry, ConfiguredLanguageGoesStraightToTheMainWindow) {
   EntryRun run = runEntry(sandbox);
 
   EXPECT_EQ(run.status, 7) << run.out << run.err;  // the event loop's exit code
-  EXPECT_FALSE(has(run.out, "Langue(")) << run.out;
-  EXPECT_TRUE(has(run.out, "cORV(parent=null)\ncORV shown fullScreen=1\nOn_initAll(\"de\")\n"))
+  EXPECT_FALSE(mentions(run.out, "Langue(")) << run.out;
+  EXPECT_TRUE(mentions(run.out, "cORV(parent=null)\ncORV shown fullScreen=1\nOn_initAll(\"de\")\n"))
       << run.out;
   // gui_langues/orvQT_de.qm is the installed translation.
-  EXPECT_TRUE(has(run.out, "tr(Informations ORV)=\"ORV-Informationen\"")) << run.out;
-  EXPECT_TRUE(has(run.out, "registered=1\n")) << run.out;
+  EXPECT_TRUE(mentions(run.out, "tr(Informations ORV)=\"ORV-Informationen\"")) << run.out;
+  EXPECT_TRUE(mentions(run.out, "registered=1\n")) << run.out;
   EXPECT_EQ(checkScriptRuns(sandbox), 1);
-  EXPECT_FALSE(has(run.err, "Couldn't open config file")) << run.err;
+  EXPECT_FALSE(mentions(run.err, "Couldn't open config file")) << run.err;
   // Start-up decoration of the port: blank pointer, icon, splash until the init returned.
-  EXPECT_TRUE(has(run.out, "blankCursor=1\nwindowIcon=1\n")) << run.out;
-  EXPECT_TRUE(has(run.out,
+  EXPECT_TRUE(mentions(run.out, "blankCursor=1\nwindowIcon=1\n")) << run.out;
+  EXPECT_TRUE(mentions(run.out,
                   "splash visible=1 picture=1 message=\"\\n\\n\\nORV en cours de demarrage, "
                   "veuillez patienter ....\\n\\nORV is Starting, please wait...\\n\\n10.04.05\\n\""))
       << run.out;
-  EXPECT_TRUE(has(run.out, "event loop: splash=gone\n~cORV\n")) << run.out;
+  EXPECT_TRUE(mentions(run.out, "event loop: splash=gone\n~cORV\n")) << run.out;
 }
 
 struct FirstStartCase {
@@ -74,14 +74,14 @@ TEST(orvqt_entry, WithoutALanguageThePageAsksPreselectedOnFrench) {
     EntryRun run = runEntry(sandbox);
 
     EXPECT_EQ(run.status, 7) << run.out << run.err;
-    EXPECT_TRUE(has(run.out, "Langue(0, parent=null)\nset_Langue(\"fr\")\n"
+    EXPECT_TRUE(mentions(run.out, "Langue(0, parent=null)\nset_Langue(\"fr\")\n"
                              "Langue shown fullScreen=1 langue=\"fr\"\n"
                              "Langue confirmed \"fr\"\n~Langue\ncORV(parent=null)\n"))
         << run.out;
-    EXPECT_TRUE(has(run.out, "On_initAll(\"fr\")\n")) << run.out;
-    EXPECT_TRUE(has(run.out, "tr(Informations ORV)=\"Informations ORV\"")) << run.out;
+    EXPECT_TRUE(mentions(run.out, "On_initAll(\"fr\")\n")) << run.out;
+    EXPECT_TRUE(mentions(run.out, "tr(Informations ORV)=\"Informations ORV\"")) << run.out;
     EXPECT_EQ(checkScriptRuns(sandbox), 1);
-    EXPECT_EQ(has(run.err, "Couldn't open config file for reading.\n"), c.config == nullptr)
+    EXPECT_EQ(mentions(run.err, "Couldn't open config file for reading.\n"), c.config == nullptr)
         << run.err;
   }
 }
@@ -95,9 +95,9 @@ TEST(orvqt_entry, ChosenLanguageTravelsOnWithoutBeingStored) {
   EntryRun run = runEntry(sandbox, "ORV_TEST_LANGUE_CHOICE=ru");
 
   EXPECT_EQ(run.status, 7) << run.out << run.err;
-  EXPECT_TRUE(has(run.out, "Langue confirmed \"ru\"\n")) << run.out;
-  EXPECT_TRUE(has(run.out, "On_initAll(\"ru\")\n")) << run.out;
-  EXPECT_TRUE(has(run.out, "tr(Informations ORV)=\"Информация ORV\"")) << run.out;
+  EXPECT_TRUE(mentions(run.out, "Langue confirmed \"ru\"\n")) << run.out;
+  EXPECT_TRUE(mentions(run.out, "On_initAll(\"ru\")\n")) << run.out;
+  EXPECT_TRUE(mentions(run.out, "tr(Informations ORV)=\"Информация ORV\"")) << run.out;
   EXPECT_EQ(sandbox.read("/home/ORV/config.conf"), config);
 }
 
@@ -111,11 +111,11 @@ TEST(orvqt_entry, ScriptThatPlacesTheFileSparesTheLanguagePage) {
   EntryRun run = runEntry(sandbox);
 
   EXPECT_EQ(run.status, 7) << run.out << run.err;
-  EXPECT_TRUE(has(run.err, "Couldn't open config file for reading.\n")) << run.err;
+  EXPECT_TRUE(mentions(run.err, "Couldn't open config file for reading.\n")) << run.err;
   EXPECT_EQ(checkScriptRuns(sandbox), 1);
-  EXPECT_FALSE(has(run.out, "Langue(")) << run.out;
-  EXPECT_TRUE(has(run.out, "On_initAll(\"it\")\n")) << run.out;
-  EXPECT_TRUE(has(run.out, "tr(Informations ORV)=\"Informazioni ORV\"")) << run.out;
+  EXPECT_FALSE(mentions(run.out, "Langue(")) << run.out;
+  EXPECT_TRUE(mentions(run.out, "On_initAll(\"it\")\n")) << run.out;
+  EXPECT_TRUE(mentions(run.out, "tr(Informations ORV)=\"Informazioni ORV\"")) << run.out;
 }
 
 TEST(orvqt_entry, MissingTranslationLeavesTheFrenchTexts) {
@@ -127,8 +127,8 @@ TEST(orvqt_entry, MissingTranslationLeavesTheFrenchTexts) {
   EntryRun run = runEntry(sandbox);
 
   EXPECT_EQ(run.status, 7) << run.out << run.err;
-  EXPECT_TRUE(has(run.out, "On_initAll(\"de\")\n")) << run.out;
-  EXPECT_TRUE(has(run.out, "tr(Informations ORV)=\"Informations ORV\"")) << run.out;
+  EXPECT_TRUE(mentions(run.out, "On_initAll(\"de\")\n")) << run.out;
+  EXPECT_TRUE(mentions(run.out, "tr(Informations ORV)=\"Informations ORV\"")) << run.out;
 }
 
 }  // namespace

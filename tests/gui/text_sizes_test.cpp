@@ -52,7 +52,7 @@ bool keyOfTheKeyboard(QWidget* w) {
 }
 
 // The parts of a combo or spin box (its field) are measured as that control.
-bool partOfAnother(QWidget* w, QWidget* page) {
+bool partOfAnotherField(QWidget* w, QWidget* page) {
   for (QWidget* p = w->parentWidget(); p && p != page; p = p->parentWidget())
     if (qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p)) return true;
   return false;
@@ -85,8 +85,8 @@ bool givenSize(const std::string& page, const std::string& name, int pixels) {
          (form != sizes->second.end() && form->second == pixels);
 }
 
-struct Walk : WindowPlant {
-  explicit Walk(const PlantOptions& options) : WindowPlant(options) {}
+struct TextWalk : WindowPlant {
+  explicit TextWalk(const PlantOptions& options) : WindowPlant(options) {}
 
   QWidget* current() const { return cORVProbe::stack(*window)->currentWidget(); }
 
@@ -99,7 +99,7 @@ struct Walk : WindowPlant {
   void look(const std::string& state, QWidget* page) {
     settle();
     for (QWidget* w : page->findChildren<QWidget*>()) {
-      if (!w->isVisible() || partOfAnother(w, page) || keyOfTheKeyboard(w)) continue;
+      if (!w->isVisible() || partOfAnotherField(w, page) || keyOfTheKeyboard(w)) continue;
       if (w->objectName().startsWith(QLatin1String("qt_"))) continue;
       if (shownText(w).trimmed().isEmpty()) continue;
       const int pixels = QFontInfo(w->font()).pixelSize();
@@ -115,8 +115,8 @@ struct Walk : WindowPlant {
 
 // A walk of the program's pages: each text under 14 pixels whose page's description does
 // not give it that size.
-struct ProgramWalk : Walk {
-  using Walk::Walk;
+struct ProgramWalk : TextWalk {
+  using TextWalk::TextWalk;
 
   void lookAt(QWidget* page, std::string pageName = std::string()) {
     if (pageName.empty()) pageName = page->objectName().toStdString();
@@ -161,7 +161,7 @@ TEST(PanelText, NoTextOfTheWizardsPagesIsSmallerThan14Pixels) {
   options.config = "FLAG_PREM_DEMARRAGE=1709283900\n";
   // The other addresses garbled, so that detection passes them at once.
   options.modules = "module 1 mesv2 configured=1 version=2.1\n" + garbledModules({0, 5, 6, 7, 8});
-  Walk walk(options);
+  TextWalk walk(options);
   ASSERT_TRUE(walk.sim->ready());
   walk.startPastReport();
   ASSERT_TRUE(walk.pauseProcessing());

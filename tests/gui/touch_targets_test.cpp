@@ -44,7 +44,7 @@ struct GivenSize {
   const char* widget;
   int height;
 };
-const GivenSize kGivenSizes[] = {
+const GivenSize kGivenTargetSizes[] = {
     // main screen: the menu button in the window's font (point sizes are pixels at 72 dpi)
     {"mainScreen", "font/menuButton", 12},
     // date and time page: the spin boxes' arrows
@@ -65,7 +65,7 @@ const GivenSize kGivenSizes[] = {
 
 // A widget name ending in '*' stands for every name that begins so.
 int givenHeight(const std::string& page, const std::string& widget) {
-  for (const GivenSize& g : kGivenSizes) {
+  for (const GivenSize& g : kGivenTargetSizes) {
     const std::string name = g.widget;
     const bool prefix = !name.empty() && name.back() == '*';
     if (page == g.page &&

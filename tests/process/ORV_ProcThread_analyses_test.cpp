@@ -17,7 +17,7 @@
 
 namespace {
 
-const char kMeans[] = "/home/ORV/moy.msr";
+const char kMeansFile[] = "/home/ORV/moy.msr";
 const char kBackup[] = "/usr/share/config.conf";
 const int kLearning = MoyMsrGenerator::kLearning;
 const int kWatch = MoyMsrGenerator::kWatch;
@@ -52,7 +52,7 @@ protected:
     return MoyMsrGenerator().hours(171, 60, 100.0f, kLearning);
   }
 
-  void writeMeans(const MoyMsrGenerator& g) { box.write(kMeans, g.text()); }
+  void writeMeans(const MoyMsrGenerator& g) { box.write(kMeansFile, g.text()); }
 
   // One hourly run of the analyses; its console output.
   std::string analyse() {
@@ -130,7 +130,7 @@ TEST_F(AnalysisTest, AnHourWrittenTwiceCountsForItsLaterLine) {
   MoyMsrGenerator before = MoyMsrGenerator(first).hours(3, 60, 500.0f, kLearning);
   before.hours(163, 60, 100.0f, kLearning).hours(5, 60, 130.0f, kLearning);
   const MoyMsrGenerator again = MoyMsrGenerator(first + 166 * 3600).hours(5, 60, 100.0f, kLearning);
-  box.write(kMeans, before.text() + again.text());
+  box.write(kMeansFile, before.text() + again.text());
   setCfgFloat(prockey::MOYENNE_REFERENCE, 0.0f);
   setCfg(prockey::FLAG_ALARM, 1);
   thread->noyau_.flag_alarme = 1;
@@ -144,7 +144,7 @@ TEST_F(AnalysisTest, AnHourWrittenTwiceCountsForItsLaterLine) {
   std::string sameDays;
   for (int day = 0; day < 8; ++day)
     sameDays += MoyMsrGenerator(first).hours(24, 60, day == 7 ? 110.0f : 100.0f, kLearning).text();
-  box.write(kMeans, sameDays);
+  box.write(kMeansFile, sameDays);
   setCfgFloat(prockey::MOYENNE_REFERENCE, 0.0f);
   setCfg(prockey::FLAG_ALARM, 1);
   thread->noyau_.flag_alarme = 1;
@@ -275,13 +275,13 @@ TEST_F(AnalysisTest, NoUsablePeriodKeepsTheMeansFile) {
   // negative.
   watching(2.0f);
   writeMeans(afterLearning().hours(168, 60, 0.01f, kWatch));
-  const std::string before = box.read(kMeans);
+  const std::string before = box.read(kMeansFile);
   testing::internal::CaptureStdout();
   EXPECT_EQ(thread->analyse_moy(), -1);
   std::fflush(stdout);
   std::string out = testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("Nombre de jours = -1"), std::string::npos);
-  EXPECT_EQ(box.read(kMeans), before);
+  EXPECT_EQ(box.read(kMeansFile), before);
   EXPECT_EQ(box.commands().find("rm "), std::string::npos);
 }
 

@@ -29,7 +29,7 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-const char kPath[] = "/tmp/actions.xml";
+const char kActionsPath[] = "/tmp/actions.xml";
 
 // Device 12 with no alarm and `settings` (lines of section General), and its actions file.
 class ActionsFileDevice : public CoreDevice {
@@ -41,7 +41,7 @@ public:
   void layFile(const Lines& inner) {
     std::string text = "<actions>\n";
     for (const std::string& line : inner) text += line + "\n";
-    box.write(kPath, text + "</actions>\n");
+    box.write(kActionsPath, text + "</actions>\n");
   }
   std::string fluid() { return core->datas()->getCFG_struct(CFG_FLUID).stringValue; }
 };
@@ -175,9 +175,9 @@ TEST(ORV_UpdThreadActions, SettingsJournalAndUploads) {
     device.layFile(c.inner);
     const std::string configBefore = device.config();
 
-    EXPECT_EQ(c.result, device.upd->decodeActionFile(kPath));
+    EXPECT_EQ(c.result, device.upd->decodeActionFile(kActionsPath));
 
-    EXPECT_FALSE(device.box.exists(kPath));
+    EXPECT_FALSE(device.box.exists(kActionsPath));
     for (const std::string& keyValue : c.stored) EXPECT_TRUE(device.configHas(keyValue)) << keyValue;
     if (c.stored.empty()) {
       EXPECT_EQ(configBefore, device.config());
@@ -228,7 +228,7 @@ TEST(ORV_UpdThreadActions, SettingElementForms) {
     ActionsFileDevice device;
     device.layFile({c.line});
     testing::internal::CaptureStdout();
-    EXPECT_EQ(1, device.upd->decodeActionFile(kPath));
+    EXPECT_EQ(1, device.upd->decodeActionFile(kActionsPath));
     const std::string console = testing::internal::GetCapturedStdout();
 
     EXPECT_EQ(c.taken, device.configHas("CONFIG_DIAM_TUBE=40"));
@@ -255,7 +255,7 @@ TEST(ORV_UpdThreadActions, UnusableAddressesAreRefused) {
     ActionsFileDevice device;
     device.layFile({setting(r.first, r.second, 1)});
     const std::string config = device.config(), calls = device.box.platformCalls();
-    EXPECT_EQ(1, device.upd->decodeActionFile(kPath));
+    EXPECT_EQ(1, device.upd->decodeActionFile(kActionsPath));
     EXPECT_EQ(config, device.config());
     EXPECT_EQ(calls, device.box.platformCalls());
     EXPECT_TRUE(device.journal().empty());
@@ -263,7 +263,7 @@ TEST(ORV_UpdThreadActions, UnusableAddressesAreRefused) {
   }
   ActionsFileDevice device;
   device.layFile({setting("CONFIG_IP", "192.168.1.10", 1)});
-  EXPECT_EQ(1, device.upd->decodeActionFile(kPath));
+  EXPECT_EQ(1, device.upd->decodeActionFile(kActionsPath));
   EXPECT_TRUE(device.configHas("CONFIG_IP=192.168.1.10"));
 }
 
@@ -310,7 +310,7 @@ TEST(ORV_UpdThreadActions, NetworkKeysOfOneFileAreTakenTogether) {
     device.layFile(inner);
     const Lines networkBefore = networkSetting(device);
     testing::internal::CaptureStdout();
-    EXPECT_EQ(static_cast<int>(inner.size()), device.upd->decodeActionFile(kPath));
+    EXPECT_EQ(static_cast<int>(inner.size()), device.upd->decodeActionFile(kActionsPath));
     const std::string console = testing::internal::GetCapturedStdout();
 
     Lines journal;
@@ -374,7 +374,7 @@ TEST(ORV_UpdThreadActions, RefusedNetworkElementRefusesTheFileNetworkSetting) {
     device.layFile(inner);
     const Lines networkBefore = networkSetting(device);
     testing::internal::CaptureStdout();
-    EXPECT_EQ(4, device.upd->decodeActionFile(kPath));
+    EXPECT_EQ(4, device.upd->decodeActionFile(kActionsPath));
     const std::string console = testing::internal::GetCapturedStdout();
 
     const bool taken = *c.trace == '\0';
@@ -410,7 +410,7 @@ TEST(ORV_UpdThreadActions, SettingsTheStoreDidNotApplyAreNotJournalled) {
     LockHeldElsewhere held([&] { return store->lock_FILEconfig() == 1; },
                            [&] { store->unlock_FILEconfig(); });
     testing::internal::CaptureStdout();
-    EXPECT_EQ(4, device.upd->decodeActionFile(kPath));
+    EXPECT_EQ(4, device.upd->decodeActionFile(kActionsPath));
     testing::internal::GetCapturedStdout();
   }
   EXPECT_EQ(journalBefore, device.journal());
@@ -421,10 +421,10 @@ TEST(ORV_UpdThreadActions, SettingsTheStoreDidNotApplyAreNotJournalled) {
 
 TEST(ORV_UpdThreadActions, MissingOrShortFile) {
   ActionsFileDevice device;
-  EXPECT_EQ(0, device.upd->decodeActionFile(kPath));
-  device.box.write(kPath, "<actions>\n" + setting("CONFIG_DIAM_TUBE", "42", 0) + "\n");
-  EXPECT_EQ(0, device.upd->decodeActionFile(kPath)) << "two lines: both are frame lines";
-  EXPECT_FALSE(device.box.exists(kPath));
+  EXPECT_EQ(0, device.upd->decodeActionFile(kActionsPath));
+  device.box.write(kActionsPath, "<actions>\n" + setting("CONFIG_DIAM_TUBE", "42", 0) + "\n");
+  EXPECT_EQ(0, device.upd->decodeActionFile(kActionsPath)) << "two lines: both are frame lines";
+  EXPECT_FALSE(device.box.exists(kActionsPath));
   EXPECT_FALSE(device.configHas("CONFIG_DIAM_TUBE=42"));
 }
 
@@ -460,7 +460,7 @@ TEST(ORV_UpdThreadActions, RefrigerantChangedAtOnceByTheCore) {
     device.layFile({setting(c.key, c.value, 1)});
 
     testing::internal::CaptureStdout();
-    EXPECT_EQ(1, device.upd->decodeActionFile(kPath));
+    EXPECT_EQ(1, device.upd->decodeActionFile(kActionsPath));
     const std::string console = testing::internal::GetCapturedStdout();
 
     EXPECT_EQ(c.fluid, device.core->datas()->getCFG_struct(CFG_FLUID).stringValue);
@@ -527,7 +527,7 @@ TEST(ORV_UpdThreadActions, ARefrigerantChangeTheFileCannotKeepIsNotLoaded) {
       testing::internal::CaptureStdout();
       switch (c.way) {
         case kServer:
-          EXPECT_EQ(1, device.upd->decodeActionFile(kPath));
+          EXPECT_EQ(1, device.upd->decodeActionFile(kActionsPath));
           break;
         case kWizard:
           EXPECT_EQ(device.core->change_FLuid("R134a"), ORV_core::FluidChange::Refused);
@@ -591,7 +591,7 @@ TEST(ORV_UpdThreadActions, ARefrigerantChangeMeetingALongPassIsKeptForIt) {
     Lines inner;
     for (const std::string& fluid : c.changes) inner.push_back(setting("CONFIG_FLUID", fluid, 1));
     device.layFile(inner);
-    EXPECT_EQ(static_cast<int>(c.changes.size()), device.upd->decodeActionFile(kPath));
+    EXPECT_EQ(static_cast<int>(c.changes.size()), device.upd->decodeActionFile(kActionsPath));
     EXPECT_EQ(device.fluid(), "R404A") << "loaded under the pass";
     if (c.flashTakesIt) EXPECT_TRUE(device.box.exists(kKept));
 
@@ -652,7 +652,7 @@ TEST(ORV_UpdThreadActions, ARefrigerantChangeWaitsForThePassInProgress) {
   device.layFile({setting("CONFIG_FLUID", "R134a", 1)});
   std::atomic<bool> decoded{false};
   JoinedThread server([&] {
-    device.upd->decodeActionFile(kPath);
+    device.upd->decodeActionFile(kActionsPath);
     decoded = true;
   });
   ASSERT_TRUE(eventually(
@@ -677,7 +677,7 @@ TEST(ORV_UpdThreadActions, FortyRefrigerantChangesWhilePassesRun) {
   for (int i = 0; i < 40; ++i) inner.push_back(setting("CONFIG_FLUID", i % 2 ? "R404A" : "R134a", 1));
   device.layFile(inner);
 
-  EXPECT_EQ(40, device.upd->decodeActionFile(kPath));
+  EXPECT_EQ(40, device.upd->decodeActionFile(kActionsPath));
 
   EXPECT_EQ(device.fluid(), "R404A");
   EXPECT_EQ(device.fluidChangesJournalled(), 40);
@@ -693,7 +693,7 @@ TEST(ORV_UpdThreadActions, CommandsAndActionCodesGoToTheCore) {
                   setting("CONFIG_DIAM_TUBE", "42", 1),
                   "  <action type=\"14\" cmd=\"rm -rf /home/ORV/config.conf"});
 
-  EXPECT_EQ(4, device.upd->decodeActionFile(kPath));
+  EXPECT_EQ(4, device.upd->decodeActionFile(kActionsPath));
   EXPECT_EQ(std::string::npos, device.box.platformCalls().find("rm -rf"))
       << "an element cut short before its closing \"/> is refused";
 
@@ -722,7 +722,7 @@ TEST(ORV_UpdThreadActions, ModuleSettingsAndRebootsOfOneFileReachTheModules) {
   device.layFile({setting("z2_CM_JAUGE_TARE_gr", "150", 1), action(10, 1),
                   setting("z0_HPF-CONFIG_DifUp", "2.5", 1), action(12, 1),
                   setting("z6_ENER_PT100_cableCorrection", "1.5", 1), action(13, 1)});
-  EXPECT_EQ(6, device.upd->decodeActionFile(kPath));
+  EXPECT_EQ(6, device.upd->decodeActionFile(kActionsPath));
   EXPECT_EQ((Lines{"5000;z2_CM_JAUGE_TARE_gr;150;NET;", "5000;z0_HPF-CONFIG_DifUp;2.5;NET;",
                    "5000;z6_ENER_PT100_cableCorrection;1.5;NET;", "5006;;;NET;", "5008;;;NET;",
                    "5009;;;NET;"}),

@@ -74,7 +74,7 @@ public:
   FakeModules modules;
 };
 
-bool waitFor(const std::function<bool()>& done, int seconds = 30) {
+bool waitUntil(const std::function<bool()>& done, int seconds = 30) {
   auto until = std::chrono::steady_clock::now() + std::chrono::seconds(timeBound(seconds));
   while (!done()) {
     if (std::chrono::steady_clock::now() > until) return false;
@@ -99,7 +99,7 @@ TEST_F(ReceivePass, ActionsFileCarriedOutWithinOneCheckOfTheLoop) {
   device.upd->setNextCheckTime(orv::wallClockNow());
   device.upd->start();
 
-  ASSERT_TRUE(waitFor([&] {
+  ASSERT_TRUE(waitUntil([&] {
     return server_.exists("ORV/Frequence/zORV-12") && device.journalHas("5003;;;NET;") &&
            device.has(server_.read("ORV/12/config.conf"), "\nALARME_TEMPORISATION=90\n");
   })) << server_.files().size() << " files on the server\n" << device.box.read("/home/ORV/journal.log");
@@ -282,7 +282,8 @@ TEST_F(ReceivePass, SecondPassWhileOneRunsReturnsAtOnce) {
                 "</actions>\n");
   int first = -1;
   JoinedThread pass([&] { first = device.upd->receive_SFTP_files(); });
-  ASSERT_TRUE(waitFor([&] { return ReceiveDevice::has(device.box.platformCalls(), "server-command true"); }));
+  ASSERT_TRUE(waitUntil(
+      [&] { return ReceiveDevice::has(device.box.platformCalls(), "server-command true"); }));
   server_.write("ORV/12/SversD/actions.xml", "<actions>\n  <action type=\"6\" journal=\"0\"/>\n</actions>\n");
 
   EXPECT_FALSE(device.upd->okTo_receive_SFTP_files());

@@ -22,13 +22,13 @@
 namespace {
 
 // 31 March 2026, 00:10 UTC: the last hourly line closes at midnight.
-constexpr time_t kNow = 1774915800;
+constexpr time_t kFiguresNow = 1774915800;
 const char kClockEnv[] = "TZ=UTC ORV_CLOCK_START='2026-03-31 00:10:00'";
 // Commissioned on 1 February 2026, the leak alarms armed as by default.
 const char kCommissioned[] = "FLAG_PREM_DEMARRAGE=1769904000\n";
 
 // The means line of the hour that closes at `closes` (UTC), as the processing thread writes it.
-std::string meansLine(time_t closes, double massKg) {
+std::string closedDayLine(time_t closes, double massKg) {
   const time_t pass = closes - 30;
   struct tm tm {};
   gmtime_r(&pass, &tm);
@@ -44,9 +44,9 @@ std::string meansLine(time_t closes, double massKg) {
 template <typename Mass>
 std::string meansFile(int hours, Mass massAt) {
   std::string file;
-  const time_t lastClose = kNow - 600;
+  const time_t lastClose = kFiguresNow - 600;
   for (time_t closes = lastClose - (hours - 1) * 3600; closes <= lastClose; closes += 3600)
-    file += meansLine(closes, massAt((lastClose - closes) / 86400.0));
+    file += closedDayLine(closes, massAt((lastClose - closes) / 86400.0));
   return file;
 }
 
@@ -165,7 +165,8 @@ TEST(Fgas, CustomerMixturesFromTheirComponents) {
   box.write("/home/ORV/fluides.norvale",
             "NV-A R32|R125 0.3|0.7\nNV-AB R22|R125 0.5|0.5\nNV-A R32|R125 0.5|0.5\n");
   auto figures = [](const char* name) {
-    return fgas::readFigures(name, 10, kNow, masscurve::Plant(), fgas::Detection::kInService);
+    return fgas::readFigures(name, 10, kFiguresNow, masscurve::Plant(),
+                             fgas::Detection::kInService);
   };
   EXPECT_EQ(figures("NV-A").gwp.value, 2088);
   EXPECT_FALSE(figures("NV-AB").gwp.known);
@@ -301,7 +302,7 @@ TEST(Fgas, LeakAYearFromAGeneratedMeansFile) {
                     }));
     setenv("TZ", "UTC", 1);
     tzset();
-    const fgas::Leak leak = fgas::readLeak(kNow, masscurve::Plant());
+    const fgas::Leak leak = fgas::readLeak(kFiguresNow, masscurve::Plant());
     EXPECT_TRUE(leak.known);
     EXPECT_EQ(leak.days, 180);
     EXPECT_NEAR(leak.kgPerYear, trueKgPerYear, 0.05 * trueKgPerYear);
@@ -386,10 +387,10 @@ TEST(Fgas, ARecentLeakIsTheLeakAYear) {
                   }));
   setenv("TZ", "UTC", 1);
   tzset();
-  const masscurve::Curve longest = masscurve::readCurve(180, kNow, 1);
+  const masscurve::Curve longest = masscurve::readCurve(180, kFiguresNow, 1);
   ASSERT_TRUE(longest.rateKnown);
   EXPECT_GT(longest.rateKgPerMonth, -2.0);  // diluted
-  const fgas::Leak leak = fgas::readLeak(kNow, masscurve::Plant());
+  const fgas::Leak leak = fgas::readLeak(kFiguresNow, masscurve::Plant());
   ASSERT_TRUE(leak.known);
   EXPECT_EQ(leak.days, 30);
   EXPECT_NEAR(leak.kgPerYear, kLossKgPerMonth * 365.0 / 30.0, 3.0);
@@ -401,7 +402,7 @@ TEST(Fgas, ARecentLeakIsTheLeakAYear) {
   plant.box.write("/home/ORV/moy.msr", meansFile(180 * 24, [&](double daysBefore) {
                     return 140.0 + 1.0 / 30.0 * daysBefore + noise(daysBefore);
                   }));
-  EXPECT_EQ(fgas::readLeak(kNow, masscurve::Plant()).days, 180);
+  EXPECT_EQ(fgas::readLeak(kFiguresNow, masscurve::Plant()).days, 180);
 }
 
 // The interval that applies, and what it is counted in: an HFO plant by its kg at each

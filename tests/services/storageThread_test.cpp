@@ -14,7 +14,7 @@ const long long kMiB = 1048576;
 const char* const kPastDays[] = {"/home/ORV/ORV_2024_01_01.msr", "/home/ORV/ORV_2024_01_02.msr",
                                  "/home/ORV/ORV_2024_01_03.msr"};
 const char kToday[] = "/home/ORV/ORV_2024_01_04.msr";
-const char kMeans[] = "/home/ORV/moy.msr";  // not a day file: never deleted
+const char kMeansFile[] = "/home/ORV/moy.msr";  // not a day file: never deleted
 
 // File services that note the worker threads' pause flags when the clean-up asks them for
 // today's name, which it does while it deletes.
@@ -39,7 +39,7 @@ protected:
     orv::resetWallClock();
     for (const char* f : kPastDays) box.write(f, "x\n");
     box.write(kToday, "x\n");
-    box.write(kMeans, "x\n");
+    box.write(kMeansFile, "x\n");
   }
   void TearDown() override {
     Singleton<orv_classPtr>::ptr()->procThread = nullptr;
@@ -85,7 +85,7 @@ TEST_F(StorageCleanup, DeletesPastDayFilesOnlyWhenFull) {
     std::string out = runCleanup(c.withFileServices ? &files : nullptr);
     for (const char* f : kPastDays) EXPECT_EQ(box.exists(f), !c.pastDeleted) << f;
     EXPECT_TRUE(box.exists(kToday));
-    EXPECT_TRUE(box.exists(kMeans));
+    EXPECT_TRUE(box.exists(kMeansFile));
     EXPECT_NE(out.find("storageThread::run() START\n"), std::string::npos) << out;
     EXPECT_NE(out.find("storageThread::END\n"), std::string::npos) << out;
   }

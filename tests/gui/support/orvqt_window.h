@@ -76,12 +76,15 @@ struct PlantOptions {
   const char* clockStart = nullptr;  // ORV_CLOCK_START
 };
 
+// The configuration of a commissioned plant: its first start is long past.
+constexpr const char* kCommissioned = "FLAG_PREM_DEMARRAGE=1709283900\n";
+
 // A commissioned plant with the V2 card, the HPF and an ENERGIE module on the bus (the
 // other addresses garbled, so that detection passes them at once): every module page has
 // a module to show.
 inline PlantOptions plantWithEveryModule() {
   PlantOptions options;
-  options.config = "FLAG_PREM_DEMARRAGE=1709283900\n";
+  options.config = kCommissioned;
   options.modules =
       "module 1 mesv2 configured=1 version=2.1\nmodule 5 hpf configured=1 version=3.5\n"
       "module 6 energie configured=1 version=1.3\n" +
@@ -224,6 +227,15 @@ public:
 private:
   std::unique_ptr<WorkingDirectory> cwd_;
 };
+
+// A setting of section General as the plant's configuration file holds it, "" when absent.
+inline std::string configValue(const WindowPlant& plant, const std::string& key) {
+  const std::string text = plant.box.read("/home/ORV/config.conf");
+  const size_t at = text.find("\n" + key + "=");
+  if (at == std::string::npos) return "";
+  const size_t start = at + key.size() + 2;
+  return text.substr(start, text.find('\n', start) - start);
+}
 
 // What a self-closing box showed; the watcher closes every box it sees by running its
 // time-out at once.

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -86,4 +87,12 @@ inline QImage shownPicture(QWidget& page, const char* label) {
 }
 inline QImage guiImage(const char* file) {
   return QPixmap(QStringLiteral("gui_images/") + file).toImage();
+}
+
+// A page's scroll bar and the text of its label, by object name.
+inline QScrollBar* scrollBar(QWidget& page, const char* name) {
+  return page.findChild<QScrollBar*>(name);
+}
+inline std::string labelText(QWidget& page, const char* name) {
+  return page.findChild<QLabel*>(name)->text().toStdString();
 }

@@ -117,6 +117,11 @@ const ModuleKeyDef kEnerKeys[] = {
     {201, "_ENER_pression_offset", T::F32, ENER(pressionOffset), 0.0, -1},
 };
 // clang-format on
+// The offset macros serve the tables above only.
+#undef CFG
+#undef HPF
+#undef ENER
+#undef FIELD
 
 template <size_t N>
 constexpr ModuleKeyTable tableOf(const ModuleKeyDef (&keys)[N]) {

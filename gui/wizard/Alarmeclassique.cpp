@@ -13,7 +13,6 @@
 #include "wizardCopy.h"
 
 namespace {
-const char kGeneral[] = "General";
 const char kDayWeightKey[] = "ALARME_NIVEAU_MINI_G";
 const char kDayDelayKey[] = "ALARME_TEMPORISATION";
 const char kPumpDownWeightKey[] = "ALARME_NIVEAU_MINI_G_NUIT";

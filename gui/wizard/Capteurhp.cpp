@@ -15,8 +15,6 @@
 #include "wizardCopy.h"
 
 namespace {
-const char kGeneral[] = "General";
-const char kCardSection[] = "Module_Mesure_V2";
 const char kOffsetKey[] = "CONFIG_HP_PRESSURE_CALIB";
 constexpr int kTimeoutMs = 300000;
 constexpr float kNoReading = 999.0f;

@@ -13,7 +13,6 @@
 #include "wizardCopy.h"
 
 namespace {
-const char kGeneral[] = "General";
 const char kFluidKey[] = "CONFIG_FLUID";
 const char kCondenserTypeKey[] = "CONFIG_CONDENSEUR_TYPE";
 const char kCondenserPowerKey[] = "CONFIG_CONDENSEUR_PUISSANCE";

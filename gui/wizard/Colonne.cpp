@@ -9,7 +9,6 @@
 namespace {
 const char kTypeKey[] = "CONFIG_COLUMN_TYPE";
 const char kDiameterKey[] = "CONFIG_DIAM_TUBE";
-const char kGeneral[] = "General";
 const char kCopper[] = "1 5/8";
 const char kCopperK65[] = "1 5/8 K65";
 const char kStainless[] = "40x2";

@@ -5,7 +5,6 @@
 
 namespace {
 const char kTypeKey[] = "z11_CONFIG_TYPE_COMPRESSEUR";
-const char kGeneral[] = "General";
 }  // namespace
 
 CompressorType::CompressorType(QWidget* parent, orv_configFile* config)

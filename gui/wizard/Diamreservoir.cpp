@@ -5,11 +5,11 @@
 #include "MyScrollStyle.h"
 #include "orv_configFile.h"
 #include "ui_Diamreservoir.h"
+#include "wizardCopy.h"
 
 namespace {
 const char kDiameterKey[] = "CONFIG_DIAMETRE";
 const char kTypeKey[] = "CONFIG_TANK_TYPE";
-const char kGeneral[] = "General";
 constexpr double kDefaultDiameter = 500;
 
 // Stored as a double; the page works in whole millimetres.

@@ -13,10 +13,9 @@
 #include "cardWorker.h"
 #include "orv_configFile.h"
 #include "ui_Etalonnage.h"
+#include "wizardCopy.h"
 
 namespace {
-const char kGeneral[] = "General";
-const char kCardSection[] = "Module_Mesure_V2";
 const char kRadioKey[] = "z2_CM_RADIO_ENABLED";
 // A calibration keeps the screen an hour: the resistors take time to fit.
 constexpr int kCalibrationTimeoutMs = 3600000;

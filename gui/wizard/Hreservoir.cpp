@@ -12,7 +12,6 @@ namespace {
 const char kHeightKey[] = "CONFIG_HEIGHT";
 const char kInclinationKey[] = "CONFIG_INCLINAISON_RESERVOIR";
 const char kTypeKey[] = "CONFIG_TANK_TYPE";
-const char kGeneral[] = "General";
 constexpr int kMaxInclination = 300;  // mm, the top of the inclination bar
 constexpr double kDegreesPerRadian = 57.29577951308232;
 

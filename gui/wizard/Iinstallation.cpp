@@ -5,7 +5,6 @@
 #include "wizardCopy.h"
 
 namespace {
-const char kGeneral[] = "General";
 const char kCondenserKey[] = "CONFIG_VOLUME_CONDENSEUR";
 const char kChargeKey[] = "CONFIG_CHARGE_FLUIDE";
 const char kReceiverKey[] = "CONFIG_VOLUME_RESERVOIR";

@@ -17,10 +17,9 @@
 #include "orv_classPtr.h"
 #include "orv_configFile.h"
 #include "ui_Mestare.h"
+#include "wizardCopy.h"
 
 namespace {
-const char kGeneral[] = "General";
-const char kCardSection[] = "Module_Mesure_V2";
 constexpr int kTimeoutMs = 300000;
 // Journal event of a column tare.
 constexpr int kEventTare = 1009;

@@ -3,11 +3,11 @@
 #include "ZuvVirtualKeyboard.h"
 #include "orv_configFile.h"
 #include "ui_OrvName.h"
+#include "wizardCopy.h"
 
 namespace {
 const char kDeviceKey[] = "CONFIG_ORV_NAME";
 const char kSiteKey[] = "CONFIG_NOM_CLIENT_DU_SITE";
-const char kGeneral[] = "General";
 
 // The whole stored text, or `def` when the entry is missing; nothing is inserted. Names are
 // stored in UTF-8 as every other page stores its texts, whatever the locale.

@@ -5,7 +5,6 @@
 #include "wizardCopy.h"
 
 namespace {
-const char kGeneral[] = "General";
 const char kRegBp[] = "CONFIG_REG_BP";
 const char kRegHp[] = "CONFIG_REG_HP";
 const char kSetPointBp[] = "CONFIG_CONSIGNE_BP";

@@ -7,7 +7,6 @@
 namespace {
 const char kTypeKey[] = "CONFIG_TANK_TYPE";
 const char kNumberKey[] = "CONFIG_TANK_NUMBER";
-const char kGeneral[] = "General";
 }  // namespace
 
 Reservoirs::Reservoirs(QWidget* parent, orv_configFile* config)

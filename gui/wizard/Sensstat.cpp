@@ -5,7 +5,6 @@
 #include "wizardCopy.h"
 
 namespace {
-const char kGeneral[] = "General";
 const char k3dPositionKey[] = "STAT3J_VALUE";
 const char k3dThresholdKey[] = "REGLAGE_ALARM_3JOURS";
 const char k3dCheckKey[] = "STAT3J_CHECK";

@@ -5,7 +5,6 @@
 
 namespace {
 const char kKey[] = "CONFIG_FLAG_REFOIDISSEUR";
-const char kGeneral[] = "General";
 }  // namespace
 
 Sousrefoidisseur::Sousrefoidisseur(QWidget* parent, orv_configFile* config)

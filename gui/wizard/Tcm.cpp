@@ -9,11 +9,10 @@
 #include "orv_configFile.h"
 #include "storedListItem.h"
 #include "ui_Tcm.h"
+#include "wizardCopy.h"
 #include "wrappedListLines.h"
 
 namespace {
-const char kGeneral[] = "General";
-const char kCardSection[] = "Module_Mesure_V2";
 constexpr int kTimeoutMs = 300000;
 // Configuration value of the V2 client that holds its firmware version.
 constexpr int kV2FirmwareVersion = 114;

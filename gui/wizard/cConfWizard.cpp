@@ -43,6 +43,7 @@
 #include "orv_classPtr.h"
 #include "orv_configFile.h"
 #include "pageChanges.h"
+#include "wizardCopy.h"
 
 namespace {
 
@@ -50,8 +51,6 @@ constexpr int kPageCount = 17;
 constexpr int kLeaveTimeoutMs = 300000;
 constexpr int kButtonHeight = 50;
 constexpr int kButtonTextSize = 14;
-const char kGeneral[] = "General";
-const char kCardSection[] = "Module_Mesure_V2";
 // Tries of the finish's store write that a lock held elsewhere may cost, each of the locks'
 // own wait.
 constexpr int kStoreAttempts = 3;

@@ -1,7 +1,7 @@
 // A slow flash: each sync of a file whose path starts with `prefix` waits in the writer's
 // thread until release() (or, so that a writer in the test's own thread cannot hang it, a
-// bound has passed), as a sync on a worn flash may take seconds. It installs fsyncHook:
-// include it in one file of a program only, and let every writer end before it goes.
+// bound has passed), as a sync on a worn flash may take seconds. It installs fsyncHook: let
+// every writer end before it goes.
 //
 //   HeldSync sync(box.path("/home/ORV/config.conf"));
 //   click(save);

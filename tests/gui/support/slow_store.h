@@ -2,7 +2,6 @@
 // flash under the settings file's sync, or the store's file lock held by another writer
 // longer than the lock's 2-s wait (3.5 s, as a writer syncing on a slow flash holds it).
 // The save must run under the page's notice, the screen answering, and give its result.
-// Includes held_sync.h: one file of a program only.
 #pragma once
 
 #include <QTest>

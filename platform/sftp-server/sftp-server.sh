@@ -27,6 +27,9 @@
 # Port 22 is only free, and nothing leaves the machine, inside a private network namespace
 # (test.sh and run.sh run in one): start refuses elsewhere, and when the port is taken, with
 # exit status 3, so a test can skip.
+#
+# Tests start it many times: what it checks and lays out is done with the shell's own
+# built-ins where a program would only add a process start.
 set -eu
 
 ACCOUNT=Voredane
@@ -47,21 +50,50 @@ say() { echo "[sftp-server] $*" >&2; }
 # True in a private network namespace: the loopback is this namespace's only interface
 # (/proc/self/net lists the interfaces of the caller's namespace).
 private_network() {
-  [ "$(awk 'NR > 2 { sub(/:.*/, ""); print $1 }' /proc/self/net/dev)" = lo ]
+  interfaces=
+  { read -r _; read -r _
+    while read -r name _; do interfaces="$interfaces ${name%%:*}"; done; } </proc/self/net/dev
+  [ "$interfaces" = " lo" ]
 }
 
 loopback_up() {
-  ip -o link show lo 2>/dev/null | grep -q '[<,]UP[,>]'
+  case "$(ip -o link show lo 2>/dev/null)" in
+    *"<UP,"* | *",UP,"* | *",UP>"* | *"<UP>"*) return 0 ;;
+  esac
+  return 1
+}
+
+# ADDRESS and PORT as the kernel's socket tables write them (/proc/self/net/tcp): the
+# address in both byte orders (the table has the machine's own; the other one is never a
+# loopback address of this namespace), the port in hexadecimal.
+table_addresses() {
+  IFS=. read -r a b c d <<EOF
+$ADDRESS
+EOF
+  want_le=$(printf '%02X%02X%02X%02X' "$d" "$c" "$b" "$a")
+  want_be=$(printf '%02X%02X%02X%02X' "$a" "$b" "$c" "$d")
+  port_hex=$(printf ':%04X' "$PORT")
 }
 
 port_busy() {
-  # A listener on ADDRESS:22 or on the wildcard address of this namespace.
-  ss -Hltn "sport = :$PORT" 2>/dev/null |
-    awk -v want="$ADDRESS:$PORT" -v port=":$PORT" '$4 == want || $4 == "0.0.0.0" port || $4 == "*" port || $4 == "[::]" port { found = 1 } END { exit !found }'
+  # A listener (state 0A) on ADDRESS:22 or on the wildcard address of this namespace.
+  for table in /proc/self/net/tcp /proc/self/net/tcp6; do
+    [ -r "$table" ] || continue
+    while read -r _ local _ state _; do
+      [ "$state" = 0A ] || continue
+      case "$local" in
+        "$want_le$port_hex" | "$want_be$port_hex" | "00000000$port_hex" | \
+          "00000000000000000000000000000000$port_hex") return 0 ;;
+      esac
+    done <"$table"
+  done
+  return 1
 }
 
 running() {
-  [ -f "$1/sshd.pid" ] && kill -0 "$(cat "$1/sshd.pid")" 2>/dev/null
+  [ -f "$1/sshd.pid" ] || return 1
+  read -r pid <"$1/sshd.pid" || [ -n "${pid:-}" ] || return 1
+  kill -0 "$pid" 2>/dev/null
 }
 
 # First numeric id at or above 64000 that neither the users nor the groups use.
@@ -73,18 +105,29 @@ free_id() {
   echo "$id"
 }
 
-# The server's tree under the account's home, one device folder per ID.
+# The server's tree under the account's home, one device folder per ID, with DIR/etc and
+# sshd's privilege-separation folder: one mkdir for all.
 lay_out_tree() {
   home=$1
   shift
+  set -- "$dir/etc" /run/sshd "$@"
   for d in Programme/v10 firmware compteur Alarmes Chargement Frequence tests_orv; do
-    mkdir -p "$home/ORV/$d"
+    set -- "$@" "$home/ORV/$d"
   done
-  for id in "$@"; do
+  for id in $ids; do
     for d in DversS SversD programme firmware; do
-      mkdir -p "$home/ORV/$id/$d"
+      set -- "$@" "$home/ORV/$id/$d"
     done
   done
+  mkdir -p "$@"
+}
+
+# Copies an account file of the machine and adds a line: the shell's own reading.
+account_file() {
+  while IFS= read -r line || [ -n "$line" ]; do
+    printf '%s\n' "$line"
+  done <"$1"
+  printf '%s\n' "$2"
 }
 
 # Exits 3 with the reason when port 22 of this namespace is not ours to take.
@@ -108,27 +151,33 @@ prepare() {
   dir=$1
   shift
   [ $# -gt 0 ] || set -- 12
+  ids=$*
   check
-  mkdir -p "$dir/etc"
-  dir=$(cd "$dir" && pwd)
-  chmod 755 "$dir"
+  case "$dir" in
+    /*) ;;
+    *) dir=$PWD/$dir ;;
+  esac
   home=$dir/home/$ACCOUNT
   uid=$(free_id)
 
-  lay_out_tree "$home" "$@"
+  lay_out_tree "$home"
   chown -R "$uid:$uid" "$home"
-  chmod 755 "$dir/home"
+  chmod 755 "$dir" "$dir/home" /run/sshd
 
-  { cat /etc/passwd; echo "$ACCOUNT:x:$uid:$uid:supervision server:$home:/usr/sbin/nologin"; } \
+  account_file /etc/passwd "$ACCOUNT:x:$uid:$uid:supervision server:$home:/usr/sbin/nologin" \
     >"$dir/etc/passwd"
-  { cat /etc/group; echo "$ACCOUNT:x:$uid:"; } >"$dir/etc/group"
+  account_file /etc/group "$ACCOUNT:x:$uid:" >"$dir/etc/group"
   # sshd reads the password entry of the account that logs in, and only this account may:
   # the machine's password hashes stay out of a folder that outlives the run (run.sh).
   echo "$ACCOUNT:$PASSWORD_HASH:19000:0:99999:7:::" >"$dir/etc/shadow"
   chmod 644 "$dir/etc/passwd" "$dir/etc/group"
   chmod 640 "$dir/etc/shadow"
 
-  for type in $(echo "$KEY_TYPES" | tr ',' ' '); do
+  old_ifs=$IFS
+  IFS=,
+  set -- $KEY_TYPES
+  IFS=$old_ifs
+  for type in "$@"; do
     case "$type" in
       ed25519 | ecdsa | rsa) ;;
       *) say "unknown key type $type"; exit 2 ;;
@@ -136,57 +185,65 @@ prepare() {
     key=$dir/etc/ssh_host_${type}_key
     [ -f "$key" ] || ssh-keygen -q -t "$type" -N '' -C orv-sftp-server -f "$key"
   done
-  host_keys=$(for key in "$dir"/etc/ssh_host_*_key; do echo "HostKey $key"; done)
-  cat >"$dir/etc/sshd_config" <<EOF
-ListenAddress $ADDRESS
-Port $PORT
-$host_keys
-PidFile $dir/sshd.pid
-PasswordAuthentication yes
-KbdInteractiveAuthentication no
-PubkeyAuthentication no
-AuthorizedKeysFile none
-UsePAM no
-PermitRootLogin no
-AllowUsers $ACCOUNT
-UseDNS no
-AllowTcpForwarding no
-X11Forwarding no
-Subsystem sftp internal-sftp
-ForceCommand internal-sftp
-LogLevel VERBOSE
-EOF
+  {
+    printf '%s\n' "ListenAddress $ADDRESS" "Port $PORT"
+    for key in "$dir"/etc/ssh_host_*_key; do printf '%s\n' "HostKey $key"; done
+    printf '%s\n' "PidFile $dir/sshd.pid" \
+      "PasswordAuthentication yes" \
+      "KbdInteractiveAuthentication no" \
+      "PubkeyAuthentication no" \
+      "AuthorizedKeysFile none" \
+      "UsePAM no" \
+      "PermitRootLogin no" \
+      "AllowUsers $ACCOUNT" \
+      "UseDNS no" \
+      "AllowTcpForwarding no" \
+      "X11Forwarding no" \
+      "Subsystem sftp internal-sftp" \
+      "ForceCommand internal-sftp" \
+      "LogLevel VERBOSE"
+  } >"$dir/etc/sshd_config"
 
-  # sshd's privilege-separation folder.
-  mkdir -p /run/sshd
-  chmod 755 /run/sshd
-  rm -f "$dir/sshd.pid"
+  if [ -e "$dir/sshd.pid" ]; then rm -f "$dir/sshd.pid"; fi
 }
 
 # Runs sshd over the private account files; extra arguments go to sshd (-D: foreground).
-# unshare and sh exec into sshd, so this process becomes sshd itself.
+# unshare and sh exec into sshd, so this process becomes sshd itself. sshd writes what
+# stops it at start (a bad configuration or host key) to its log, DIR/sshd.log. Each
+# connection is served by a fork of the listener (-r), not by a new sshd that reads its
+# configuration and keys again: half of what a connection costs, for tests that make many.
 exec_sshd() {
   exec unshare --mount --propagation private sh -c '
     set -e
     dir=$1 sshd=$2
     shift 2
     for f in passwd shadow group; do mount --bind "$dir/etc/$f" "/etc/$f"; done
-    "$sshd" -t -f "$dir/etc/sshd_config"
-    exec "$sshd" -f "$dir/etc/sshd_config" -E "$dir/sshd.log" "$@"' sh "$dir" "$SSHD" "$@"
+    exec "$sshd" -r -f "$dir/etc/sshd_config" -E "$dir/sshd.log" "$@"' sh "$dir" "$SSHD" "$@"
+}
+
+sshd_log() {
+  say "$1; its log:"
+  while IFS= read -r line || [ -n "$line" ]; do
+    printf '%s\n' "$line" >&2
+  done <"$dir/sshd.log" || true
 }
 
 start() {
   prepare "$@"
-  (exec_sshd)
+  if ! (exec_sshd); then
+    sshd_log "sshd did not start"
+    exit 1
+  fi
   # sshd forks into the background; it serves once its PID file and listener are there.
-  # The wait gives up after a minute: a loaded machine may take many seconds.
-  until=$(($(date +%s) + 60))
+  # The wait gives up after a minute at the least (1200 naps of 50 ms): a loaded machine
+  # may take many seconds.
+  naps=0
   until running "$dir" && port_busy; do
-    if [ "$(date +%s)" -gt "$until" ]; then
-      say "sshd did not come up; its log:"
-      cat "$dir/sshd.log" >&2 || true
+    if [ "$naps" -ge 1200 ]; then
+      sshd_log "sshd did not come up"
       exit 1
     fi
+    naps=$((naps + 1))
     sleep 0.05
   done
   echo "home=$home"
@@ -195,14 +252,15 @@ start() {
 stop() {
   dir=$1
   if running "$dir"; then
-    pid=$(cat "$dir/sshd.pid")
     kill "$pid"
-    until=$(($(date +%s) + 60))
-    while kill -0 "$pid" 2>/dev/null && [ "$(date +%s)" -le "$until" ]; do
+    # As long as it takes sshd to end, a minute at the least.
+    naps=0
+    while kill -0 "$pid" 2>/dev/null && [ "$naps" -lt 1200 ]; do
+      naps=$((naps + 1))
       sleep 0.05
     done
   fi
-  rm -f "$dir/sshd.pid"
+  if [ -e "$dir/sshd.pid" ]; then rm -f "$dir/sshd.pid"; fi
 }
 
 while [ $# -ge 2 ]; do
@@ -214,6 +272,7 @@ while [ $# -ge 2 ]; do
   shift 2
 done
 [ $# -ge 1 ] || usage
+table_addresses
 command=$1
 shift
 [ "$command" = check ] || [ $# -ge 1 ] || usage

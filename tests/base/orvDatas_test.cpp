@@ -292,7 +292,7 @@ TEST(ConfigStoreFailures, AFailedWriteOrALockTimeoutIsNoSuccess) {
   TestSandbox box;
   auto d = startStore();
   int v = 3;
-  std::system(("rm -rf '" + box.path("/home/ORV") + "'").c_str());  // the folder is gone
+  box.remove("/home/ORV");  // the folder is gone
   testing::internal::CaptureStdout();
   EXPECT_EQ(d->setCFG_struct(13, &v), 0);
   EXPECT_EQ(d->writeAllToConfigFile(), 0);
@@ -743,7 +743,7 @@ TEST(ConfigStoreReload, AMissingOrEmptyOtherFileNeverReplacesTheSettings) {
   box.write(kLive, "[General]\nCONFIG_FLUID=R407F\nCONFIG_TANK_NUMBER=3\n");
   auto d = startStore();
   box.write("/mnt/usb/empty.conf", "");
-  std::system(("rm -f '" + box.path(kLive) + "'").c_str());
+  std::remove(box.path(kLive).c_str());
   for (const char* path : {"/mnt/usb/missing.conf", "/mnt/usb/empty.conf", kLive, ""}) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(d->readORVconfigFile(path), 0) << path;
@@ -1242,7 +1242,7 @@ TEST(ConfigStoreReceived, NothingIsAppliedWithoutTheLocksOrTheWrite) {
       testing::internal::CaptureStdout();
       d->dispatchNetCFG_List(pairs, &applied);
       testing::internal::GetCapturedStdout();
-      std::system(("rm -r '" + box.path(kLive) + "'").c_str());
+      box.remove(kLive);
       box.write(kLive, before);
     } else {
       LockHeldElsewhere held(

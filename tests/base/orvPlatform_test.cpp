@@ -93,7 +93,8 @@ TEST(Commands, TarRunsOnlyInsideTheSandbox) {
   }
   EXPECT_EQ(box.run("ls -A '" + outside + "'").out, "");
   EXPECT_FALSE(box.exists("/tmp/a.txt"));
-  std::system(("rm -rf '" + outside + "'").c_str());
+  std::error_code ignored;
+  std::filesystem::remove_all(outside, ignored);
 }
 
 TEST(WallClock, StartsAtTheConfiguredTimeAndCanBeSet) {

@@ -104,7 +104,9 @@ TEST(Files, CopyToAFullDeviceFails) {
   box.write("/home/ORV/data", std::string(10000, 'x'));
   std::string full = "/dev/full";
   if (access(full.c_str(), W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
-  std::system(("ln -s /dev/full '" + box.path("/ramdisk/full") + "'").c_str());
+  std::error_code linked;
+  std::filesystem::create_symlink(full, box.path("/ramdisk/full"), linked);
+  ASSERT_FALSE(linked) << linked.message();
   EXPECT_EQ(orvFileCopy("/home/ORV/data", "/ramdisk/full", 0), 0);
 }
 

@@ -14,7 +14,7 @@ cleanup() {
 trap cleanup EXIT
 
 for i in 1 2 3; do
-  "$ORV_SOURCE_DIR/tests/support/own_network.sh" bash -c '
+  "$ORV_BUILD_DIR/tests/own_network" bash -c '
     . "$ORV_SOURCE_DIR/tests/support/time_bounds.sh"
     . "$ORV_SOURCE_DIR/tests/support/xvfb.sh"
     xvfb_start "$1/xvfb.$2.out" || exit 1

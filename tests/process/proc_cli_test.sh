@@ -102,20 +102,26 @@ fi
 # further arguments to "proc run".
 learned_plant_day() {
   start="2026-03-05 00:10:00"
-  "$cli" cfg set 0 $(($(date -d "$start" +%s) - 30 * 86400)) > /dev/null
+  local i marker records mass pass hour day start_s
+  start_s=$(date -d "$start" +%s)
+  "$cli" cfg set 0 $((start_s - 30 * 86400)) > /dev/null
   "$cli" cfg set 17 172.96 > /dev/null
   "$cli" cfg set 13 0 > /dev/null
   means=$ORV_ROOT/home/ORV/moy.msr
-  local i marker records mass pass hour
-  for i in $(seq 267); do
-    marker=$([ "$i" -le 171 ] && echo 1 || echo 0)
+  # The hours' dates come from bash's own clock formatting (the time zone date would use):
+  # no program per line.
+  for ((i = 1; i <= 267; i++)); do
+    marker=0
+    if [ "$i" -le 171 ]; then marker=1; fi
     records=60 mass=172.96
-    [ "$i" -gt 243 ] && records=$1 mass=$2
+    if [ "$i" -gt 243 ]; then records=$1 mass=$2; fi
     # Written at hh:59:30, stamped with its date and the hour it closes.
-    pass=$(($(date -d "$start" +%s) - 600 - (267 - i) * 3600 - 30))
-    hour=$(((10#$(date -d "@$pass" +%H) + 1) % 24))
+    pass=$((start_s - 600 - (267 - i) * 3600 - 30))
+    printf -v hour '%(%H)T' "$pass"
+    hour=$(((10#$hour + 1) % 24))
+    printf -v day '%(%d/%m/%Y)T' "$pass"
     printf '%s;%02d;%s;%s;172.96;-1.00;0.00;-5.00;0.00;20.00;20.00;25.00;%s;0.00;0;0;1;\n' \
-      "$(date -d "@$pass" +%d/%m/%Y)" "$hour" "$records" "$mass" "$marker"
+      "$day" "$hour" "$records" "$mass" "$marker"
   done > "$means"
   shift 2
   out=$(ORV_CLOCK_START="$start" "$cli" proc run --passes 290 --scripted --fast "$@" \

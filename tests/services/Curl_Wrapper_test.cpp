@@ -331,7 +331,7 @@ TEST_F(Curl_WrapperTest, PinsFileTurnedIntoAFolderNeverLetsTheImpostorHaveThePas
   ASSERT_TRUE(server_.restartWithHostKey(""));
   for (bool withCopy : {true, false}) {
     SCOPED_TRACE(withCopy ? "with its copy" : "without its copy");
-    std::system(("rm -rf '" + sandbox_.path(kPins) + "'").c_str());
+    sandbox_.remove(kPins);
     sandbox_.mkdirs(std::string(kPins) + "/x");
     if (!withCopy) ::unlink(sandbox_.path(std::string(kPins) + ".copy").c_str());
     ServerHostKeys keys;  // the program started again

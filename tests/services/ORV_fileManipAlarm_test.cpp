@@ -56,7 +56,7 @@ TEST_F(ServerFiles, NoAlarmFileWithoutServerIdentity) {
 
 TEST_F(ServerFiles, AlarmFileThatCannotBeWrittenIsReported) {
   setServerId(42);
-  std::system(("rm -rf '" + box.path("/home/ORV") + "'").c_str());
+  box.remove("/home/ORV");
   EXPECT_EQ(files.Send_Alarmes(103, "A", "B"), 0);
 }
 
@@ -79,7 +79,7 @@ TEST_F(ServerFiles, DownloadMarkerWithPeriodInWholeMinutes) {
 }
 
 TEST_F(ServerFiles, MarkersReportAMissingDataDirectory) {
-  std::system(("rm -rf '" + box.path("/home/ORV") + "'").c_str());
+  box.remove("/home/ORV");
   EXPECT_EQ(files.CreateUploadOK_File(42), 0);
   EXPECT_EQ(files.CreateSendDownloadOK_File(42, 3600), 0);
 }

@@ -58,7 +58,7 @@ TEST_F(UpdateScripts, NoProgramScriptWithoutBothFiles) {
       {"no checksum", true, false}, {"no archive", false, true}, {"neither", false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::system(("rm -rf '" + box.path("/home/ORV/programme") + "'").c_str());
+    box.remove("/home/ORV/programme");
     if (c.archive) download("/home/ORV/programme/x.tar.gz");
     if (c.checksum) download("/home/ORV/programme/x.sha256");
     EXPECT_EQ(files.writeUPDSCRIPT_File("/home/ORV/programme/x.tar.gz"), 0);
@@ -160,6 +160,6 @@ TEST_F(UpdateScripts, FirmwareScriptFlashesOnlyTheFlaggedModules) {
 }
 
 TEST_F(UpdateScripts, FirmwareScriptNotWrittenIsReported) {
-  std::system(("rm -rf '" + box.path("/home/ORV") + "'").c_str());
+  box.remove("/home/ORV");
   EXPECT_EQ(files.updateFirmware(3, 10.01f, true, 2.0f, true, 3.5f, true), 0);
 }

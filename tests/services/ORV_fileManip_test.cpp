@@ -84,7 +84,7 @@ TEST(Journal, ThreadsWritingAtOnceGiveWholeLines) {
 
 TEST(Journal, MissingDataDirectoryIsReportedAsFailure) {
   TestSandbox box;
-  std::system(("rm -rf '" + box.path("/home/ORV") + "'").c_str());
+  box.remove("/home/ORV");
   ORV_fileManip files;
   EXPECT_EQ(files.write_logfile(E_EVT_ORV_START, nullptr, nullptr, "V10.04.05"), 0);
 }
@@ -213,7 +213,7 @@ TEST(DayFile, RecordLineAndMidnight) {
   EXPECT_EQ(files.getMeasureMsrFileName(), "ORV_2024_02_01.msr");
   EXPECT_TRUE(box.exists("/ramdisk/ORV_2024_02_01.msr"));
 
-  std::system(("rm -rf '" + box.path("/ramdisk") + "'").c_str());
+  box.remove("/ramdisk");
   EXPECT_EQ(files.write_mesurement_file("1;"), 0);
 }
 

@@ -165,7 +165,7 @@ TEST(StorageFigures, MiBTruncatedAndUnreadableIsNotFull) {
   EXPECT_FALSE(storageThread::isStorageFull(45));
 
   // No data file system to ask: unreadable, and then the clean-up deletes nothing.
-  std::system(("rm -rf '" + box.path("/home/ORV") + "'").c_str());
+  box.remove("/home/ORV");
   EXPECT_FALSE(storageThread::readStorageFigures(&total, &free));
   EXPECT_EQ(free, 0);
   testing::internal::CaptureStdout();

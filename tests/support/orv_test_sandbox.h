@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -33,8 +34,10 @@ public:
     mkdirs("/tmp");
   }
   ~TestSandbox() {
-    if (!std::getenv("ORV_KEEP_SANDBOX") && !root_.empty())
-      std::system(("rm -rf '" + root_ + "'").c_str());
+    if (!std::getenv("ORV_KEEP_SANDBOX") && !root_.empty()) {
+      std::error_code ignored;
+      std::filesystem::remove_all(root_, ignored);
+    }
     unsetenv("ORV_ROOT");
   }
   TestSandbox(const TestSandbox&) = delete;
@@ -45,7 +48,13 @@ public:
   std::string path(const std::string& devicePath) const { return root_ + devicePath; }
 
   void mkdirs(const std::string& devicePath) const {
-    std::system(("mkdir -p '" + path(devicePath) + "'").c_str());
+    std::error_code ignored;
+    std::filesystem::create_directories(path(devicePath), ignored);
+  }
+  // Removes a file or a whole folder, as "rm -rf" would.
+  void remove(const std::string& devicePath) const {
+    std::error_code ignored;
+    std::filesystem::remove_all(path(devicePath), ignored);
   }
   void write(const std::string& devicePath, const std::string& content) const {
     std::string p = path(devicePath);

@@ -4,7 +4,7 @@
 #                             no other server holds; DISPLAY exported, its pid in XVFB_PID;
 #                             status 1 when none came up (its output in LOG)
 #
-# Every test has a network namespace of its own (own_network.sh), and a server's sockets on
+# Every test has a network namespace of its own (own_network.c), and a server's sockets on
 # the loopback are per namespace: "-displayfd" picks a display by those alone and takes no
 # lock, so every test would get display :0 and the servers side by side would share
 # /tmp/.X11-unix/X0 and their compiled keymap file. A display is taken by its lock file in

@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -38,20 +40,31 @@ struct PanelLanguage {
 inline std::string prepareOrvqtWorkDir(const TestSandbox& sandbox) {
   const std::string app = sandbox.root() + "/app";
   const std::string build = orvqtBuildDir();
-  std::system(("mkdir -p '" + app + "' && cp -r '" + build + "/gui_langues' '" + build +
-               "/gui_images' '" + app + "/' && ln -sf '" + testSourceDir() +
-               "/platform/stubs/orv-stub' '" + app + "/checkIfConfigFileExists.sh' && ln -sf '" +
-               testSourceDir() + "/platform/stubs/orv-stub' '" + app + "/traceroute'")
-                  .c_str());
+  namespace fs = std::filesystem;
+  std::error_code ignored;
+  fs::create_directories(app, ignored);
+  for (const char* folder : {"/gui_langues", "/gui_images"})
+    fs::copy(build + folder, app + folder,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, ignored);
+  const std::string stub = testSourceDir() + "/platform/stubs/orv-stub";
+  for (const char* name : {"/checkIfConfigFileExists.sh", "/traceroute"}) {
+    fs::remove(app + name, ignored);
+    fs::create_symlink(stub, app + name, ignored);
+  }
   return app;
 }
 
 // Replaces the script stand-in by `body` (sh), run with $ORV_ROOT set.
 inline void writeCheckScript(const TestSandbox& sandbox, const std::string& body) {
   const std::string script = sandbox.root() + "/app/checkIfConfigFileExists.sh";
-  std::system(("rm -f '" + script + "'").c_str());
+  ::unlink(script.c_str());
   std::ofstream(script) << "#!/bin/sh\n" << body << "\n";
-  std::system(("chmod +x '" + script + "'").c_str());
+  std::error_code ignored;
+  std::filesystem::permissions(script,
+                               std::filesystem::perms::owner_exec |
+                                   std::filesystem::perms::group_exec |
+                                   std::filesystem::perms::others_exec,
+                               std::filesystem::perm_options::add, ignored);
 }
 
 // How many times the script stand-in ran in this sandbox.

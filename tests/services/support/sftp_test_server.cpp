@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -160,6 +161,17 @@ std::string commandOutput(const std::string& command) {
   return out;
 }
 
+// Copies a key and its ".pub" beside it over `to` and its ".pub", their modes kept (sshd
+// refuses a private key that others may read).
+bool copyKeyPair(const std::string& from, const std::string& to) {
+  namespace fs = std::filesystem;
+  std::error_code failed;
+  for (const char* suffix : {"", ".pub"})
+    if (!fs::copy_file(from + suffix, to + suffix, fs::copy_options::overwrite_existing, failed))
+      return false;
+  return true;
+}
+
 }  // namespace
 
 bool SftpTestServer::restartWithHostKey(const std::string& keyFile, const std::string& type) {
@@ -167,11 +179,12 @@ bool SftpTestServer::restartWithHostKey(const std::string& keyFile, const std::s
   const std::string key = hostKeyFile(dir_, type);
   if (keyTypes_.find(type) == std::string::npos) keyTypes_ += "," + type;
   // The set-up script makes a key of each of its types that the folder lacks.
-  const std::string command =
-      keyFile.empty() ? "rm -f '" + key + "' '" + key + ".pub'"
-                      : "cp -p '" + keyFile + "' '" + key + "' && cp -p '" + keyFile + ".pub' '" +
-                            key + ".pub'";
-  if (std::system(command.c_str()) != 0) return false;
+  if (keyFile.empty()) {
+    ::unlink(key.c_str());
+    ::unlink((key + ".pub").c_str());
+  } else if (!copyKeyPair(keyFile, key)) {
+    return false;
+  }
   return resume();
 }
 
@@ -196,9 +209,7 @@ bool SftpTestServer::resetHostKeyTypes() {
 
 bool SftpTestServer::saveHostKey(const std::string& keyFile, const std::string& type) const {
   const std::string key = hostKeyFile(dir_, type);
-  return std::system(("cp -p '" + key + "' '" + keyFile + "' && cp -p '" + key + ".pub' '" +
-                      keyFile + ".pub'")
-                         .c_str()) == 0;
+  return copyKeyPair(key, keyFile);
 }
 
 std::string SftpTestServer::hostKeyFingerprint(const std::string& type) const {
@@ -218,8 +229,10 @@ std::string SftpTestServer::sshdLog() const {
 
 void SftpTestServer::stop() {
   stopDaemon();
-  if (!dir_.empty() && !std::getenv("ORV_KEEP_SANDBOX"))
-    std::system(("rm -rf '" + dir_ + "'").c_str());
+  if (!dir_.empty() && !std::getenv("ORV_KEEP_SANDBOX")) {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
   dir_.clear();
   home_.clear();
   delete claim_;
@@ -279,7 +292,13 @@ std::vector<std::string> SftpTestServer::files() const {
 }
 
 void SftpTestServer::clearFiles() const {
-  std::system(("find '" + home_ + "/ORV' -type f -delete").c_str());
+  namespace fs = std::filesystem;
+  std::error_code ignored;
+  std::vector<fs::path> found;
+  for (fs::recursive_directory_iterator it(home_ + "/ORV", ignored), end; it != end;
+       it.increment(ignored))
+    if (it->symlink_status(ignored).type() == fs::file_type::regular) found.push_back(it->path());
+  for (const fs::path& file : found) fs::remove(file, ignored);
 }
 
 SilentListener::~SilentListener() {

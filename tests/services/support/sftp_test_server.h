@@ -6,7 +6,7 @@
 //
 // Port 22 is claimed first through a lock file named after the network namespace, so
 // that test programs sharing a namespace take it one after the other (ctest gives each
-// test a namespace of its own: tests/support/own_network.sh).
+// test a namespace of its own: tests/support/own_network.c).
 #pragma once
 
 #include <gtest/gtest.h>

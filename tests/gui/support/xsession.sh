@@ -88,6 +88,8 @@ XS_XVFB=""
 # got there: a busy machine takes many times the usual seconds.
 XS_WAIT=$(time_bound 120)
 XS_APP=""
+# the taps of the session its program has taken, as far as a dump has shown them
+XS_TAPS=0
 export DISPLAY=""
 
 xsession_start() {

@@ -163,7 +163,8 @@ cORVTestHooks::cORVTestHooks(cORV* window, const QString& shotDir, const QString
   settle_->setInterval(kSettleMs);
   connect(settle_, &QTimer::timeout, this, &cORVTestHooks::onSettled);
   connect(window_->mainStack, &QStackedWidget::currentChanged, this, &cORVTestHooks::onPageChanged);
-  window_->installEventFilter(this);
+  // on the application: the taps reach the window of a box or dialog too
+  qApp->installEventFilter(this);
 
   if (signalSockets[0] < 0 && socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSockets) != 0) return;
   signalNotifier_ = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
@@ -186,6 +187,8 @@ cORVTestHooks::~cORVTestHooks() {
 }
 
 bool cORVTestHooks::eventFilter(QObject* watched, QEvent* event) {
+  // A tap's release reaches its window once, whichever widget then takes it.
+  if (event->type() == QEvent::MouseButtonRelease && watched->isWindowType()) ++taps_;
   if (watched == window_ && event->type() == QEvent::Show && !shown_) {
     shown_ = true;
     settle_->start();
@@ -243,13 +246,14 @@ void cORVTestHooks::writeDump() {
   ORV_ProcThread* proc = Singleton<orv_classPtr>::ptr()->procThread;
   ORV_UpdThread* upd = Singleton<orv_classPtr>::ptr()->updThread;
   QString dump = QStringLiteral("page=%1 index=%2 inactivity_ms=%3 inactivity_active=%4 "
-                                "proc_paused=%5 upd_paused=%6\n")
+                                "proc_paused=%5 upd_paused=%6 taps=%7\n")
                      .arg(window_->currentPageName())
                      .arg(window_->mainStack->currentIndex())
                      .arg(window_->inactivityTimer->interval())
                      .arg(window_->inactivityTimer->isActive() ? 1 : 0)
                      .arg(pausedFlag(proc, proc && proc->get_sleepThreadState()))
-                     .arg(pausedFlag(upd, upd && upd->get_sleepThreadState()));
+                     .arg(pausedFlag(upd, upd && upd->get_sleepThreadState()))
+                     .arg(taps_);
   if (page) {
     dump += widgetLine(page);
     for (QWidget* w : page->findChildren<QWidget*>())

@@ -4,7 +4,8 @@
 //    change while it is shown, the whole screen goes to DIR/NNN-<page>.png ("[screenshot]
 //    <path>" on stdout); SIGUSR1 takes one more, NNN-signal.png.
 //  - ORV_UI_DUMP=FILE: at the same moments and on SIGUSR2, FILE is replaced by a dump of the
-//    current page (its member name, the inactivity timer, the worker pauses), of its
+//    current page (its member name, the inactivity timer, the worker pauses, the taps its
+//    windows have taken so far: a test knows when its tap has been handled), of its
 //    visible named widgets, of what the window shows over its pages and of the other
 //    visible windows, one TAB-separated line each.
 //  - with either of them, SIGALRM makes the inactivity timer run out at once, as if the
@@ -43,6 +44,7 @@ private:
   QString shotDir_;
   QString dumpFile_;
   int shots_ = 0;
+  int taps_ = 0;
   bool shown_ = false;
   QTimer* settle_;
   QSocketNotifier* signalNotifier_ = nullptr;

@@ -3,9 +3,11 @@
 # commissioned plants of orvbus-sim without alarm: R404A with a vertical receiver, CO2
 # transcritical, and an inclined horizontal receiver. On each: a plate shows only under a
 # value that shows a text, the screen shows the plate's dark nowhere else, and no plate
-# meets a bar or the menu button drawn over the picture.
+# meets a bar or the menu button drawn over the picture. The plants are groups side by side.
+# test groups: R404A CO2 inclined
 set -u
 . "$ORV_SOURCE_DIR/tests/gui/support/xsession.sh"
+. "$ORV_SOURCE_DIR/tests/support/test_groups.sh"
 xsession_script
 PLATE='#05080b'
 
@@ -87,15 +89,22 @@ $2
   sim=""
 }
 
-plant R404A "CONFIG_TANK_TYPE=V
+if in_group R404A; then
+  plant R404A "CONFIG_TANK_TYPE=V
 CONFIG_FLUID=R404A
 CONFIG_CONDENSEUR_TYPE=1"
-plant CO2 "CONFIG_TANK_TYPE=V
+fi
+if in_group CO2; then
+  plant CO2 "CONFIG_TANK_TYPE=V
 CONFIG_FLUID=CO2
 CONFIG_TRANSCRITIQUE=1
 CONFIG_SUBCRITIQUE=0"
-plant inclined "CONFIG_TANK_TYPE=H
+fi
+if in_group inclined; then
+  plant inclined "CONFIG_TANK_TYPE=H
 CONFIG_INCLINAISON_RESERVOIR=35
 CONFIG_FLUID=R404A
 CONFIG_CONDENSEUR_TYPE=1"
+fi
+groups_end || exit 1
 echo "OK"

@@ -5,9 +5,11 @@
 # configuration menu behind the code, an intervention started, the reboot question answered
 # "Non", back to the main screen, the consultation menu and the journal, whose last entry is
 # the intervention, then the curves, journalled when opened. The same plant in German: the
-# reboot question answered "Nein".
+# reboot question answered "Nein". The three sessions are groups side by side.
+# test groups: first-start plant german
 set -u
 . "$ORV_SOURCE_DIR/tests/gui/support/xsession.sh"
+. "$ORV_SOURCE_DIR/tests/support/test_groups.sh"
 xsession_script
 
 # sandbox VAR: a fresh device root, cable unplugged
@@ -41,6 +43,7 @@ tap_window() {
 # --- First start: no configuration. The language page is full screen; its buttons are
 # 300 x 60 from (15, 127) in two columns 309 apart and rows 72 apart ("Anglais" is the
 # second of the left column), "Valider" at (15, 415) 300 x 55.
+if in_group first-start; then
 sandbox A
 root=$A
 xsession_start "$A" TZ=UTC || fail "no X session"
@@ -58,22 +61,20 @@ expect_page msgBoxPage
 wait_dump " ++ LANGUAGE [en] loaded OK" || fail "not in English: $(field textEdit_msg 8)"
 grep -qx "CONFIG_LANGUE=en" "$A/home/ORV/config.conf" || fail "language not stored: $(grep LANGUE "$A/home/ORV/config.conf")"
 xsession_stop
+fi
 
-# --- A commissioned plant with its V2 card.
-sandbox B
-root=$B
-printf '[General]\nCONFIG_LANGUE=fr\nFLAG_PREM_DEMARRAGE=1709283900\nINTERVENTION_TECH=0\n' \
-  > "$B/home/ORV/config.conf"
-printf 'module 1 mesv2 configured=1 version=2.1\nmodule 0 mesv1\nset 0 header 00 00\n' > "$B/scenario"
-for a in 5 6 7 8; do
-  printf 'module %s %s\nfault %s crc\n' $a $([ $a = 5 ] && echo hpf || echo energie) $a >> "$B/scenario"
-done
-sim_start "$B"
-xsession_start "$B" TZ=UTC || fail "no X session"
-config_menu
-tap_widget interventionButton || fail "no intervention button"
-eventually grep -q ";128;;;TECH;$" "$B/home/ORV/journal.log" || fail "no intervention in the journal"
-grep -qx "INTERVENTION_TECH=1" "$B/home/ORV/config.conf" || fail "intervention not stored"
+# plant_root LANGUAGE: a commissioned plant with its V2 card, on its bus, in B
+plant_root() {
+  sandbox B
+  root=$B
+  printf '[General]\nCONFIG_LANGUE=%s\nFLAG_PREM_DEMARRAGE=1709283900\nINTERVENTION_TECH=0\n' "$1" \
+    > "$B/home/ORV/config.conf"
+  printf 'module 1 mesv2 configured=1 version=2.1\nmodule 0 mesv1\nset 0 header 00 00\n' > "$B/scenario"
+  for a in 5 6 7 8; do
+    printf 'module %s %s\nfault %s crc\n' $a $([ $a = 5 ] && echo hpf || echo energie) $a >> "$B/scenario"
+  done
+  sim_start "$B"
+}
 # reboot_question YES NO: the reboot question of the menu in the device's language, its
 # buttons a finger can hit; NO keeps the device running
 reboot_question() {
@@ -86,6 +87,15 @@ reboot_question() {
   expect_page menuPage
   grep -qx reboot "$B/platform_calls.log" && fail "rebooted on $2"
 }
+
+# --- A commissioned plant with its V2 card.
+if in_group plant; then
+plant_root fr
+xsession_start "$B" TZ=UTC || fail "no X session"
+config_menu
+tap_widget interventionButton || fail "no intervention button"
+eventually grep -q ";128;;;TECH;$" "$B/home/ORV/journal.log" || fail "no intervention in the journal"
+grep -qx "INTERVENTION_TECH=1" "$B/home/ORV/config.conf" || fail "intervention not stored"
 reboot_question "&Oui" "&Non" fr
 tap_widget Esc || fail "no Quitter"
 consultation_menu
@@ -107,11 +117,15 @@ eventually notice_gone || fail "the curves are still read"
 [ -z "$(small_texts)$(cut_texts)" ] || fail "curves page: $(small_texts) $(cut_texts)"
 shot "$SCREENS/menus-xvfb-courbes.png"
 xsession_stop
+fi
 
 # --- The same plant in German: Qt's own texts of the boxes follow the language.
-sed -i 's/^CONFIG_LANGUE=.*/CONFIG_LANGUE=de/' "$B/home/ORV/config.conf"
+if in_group german; then
+plant_root de
 xsession_start "$B" TZ=UTC || fail "no X session"
 config_menu
 reboot_question "&Ja" "&Nein" de
 xsession_stop
+fi
+groups_end || exit 1
 echo "OK"

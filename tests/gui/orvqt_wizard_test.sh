@@ -50,7 +50,7 @@ shot "$SCREENS/wizard-e2e-page16.png"
 # --- The finish and its box.
 tap_widget finishButton
 wait_dump $'QMessageBox\t' || fail "no box after the finish"
-dump | grep QMessageBox | grep -q "Fin de configuration" || fail "box: $(dump | grep QMessageBox)"
+box_shows "Fin de configuration" || fail "box: $(dump | grep QMessageBox)"
 # The box covers the panel, its OK button on the screen.
 until=$(deadline)
 until dump | awk -F'\t' '$2 == "QMessageBox" && $3 == 0 && $4 == 0 && $5 >= 640 && $6 >= 480 { ok = 1 }

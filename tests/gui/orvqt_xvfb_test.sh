@@ -2,12 +2,15 @@
 # orvQT end to end on a real X server: the start-up report of a device without a card, the
 # access codes and the time challenge tapped and typed as a technician does, then a
 # commissioned plant with its card and server reaching the main screen. Every page change
-# leaves a 640x480 picture.
+# leaves a 640x480 picture. The two devices are groups side by side.
+# test groups: new-device plant
 set -u
 . "$ORV_SOURCE_DIR/tests/gui/support/xsession.sh"
+. "$ORV_SOURCE_DIR/tests/support/test_groups.sh"
 xsession_script
 
 # --- A device never commissioned, no card, cable unplugged, at 09:05.
+if in_group new-device; then
 sandbox A 0 ""
 root=$A
 shorten_waits "$A" 1  # the report and the error box are read before they close
@@ -48,8 +51,10 @@ xsession_stop
 first=$(ls "$A/screenshots" | head -1)
 case $first in *-msgBoxPage.png) ;; *) fail "first picture $first" ;; esac
 [ "$(pictures "$A")" -ge 8 ] || fail "too few pictures: $(ls "$A/screenshots")"
+fi
 
 # --- A commissioned plant with its V2 card, the cable plugged and the server up.
+if in_group plant; then
 sandbox B 1 "FLAG_PREM_DEMARRAGE=1709283900
 CONFIG_SRV_ID=12
 "
@@ -69,4 +74,6 @@ shot "$B/end.png"
 [ "$(identify -format '%wx%h' "$B/end.png")" = 640x480 ] || fail "screen shot size"
 xsession_stop
 [ "$(pictures "$B")" -ge 3 ] || fail "too few pictures: $(ls "$B/screenshots")"
+fi
+groups_end || exit 1
 echo "OK"

@@ -61,7 +61,7 @@ wizard_next 5
 on_page 16
 tap_widget finishButton || fail "no ENREGISTREMENT"
 wait_dump $'QMessageBox\t' || fail "no box after the finish"
-dump | grep QMessageBox | grep -q "Fin de configuration" || fail "box: $(dump | grep QMessageBox)"
+box_shows "Fin de configuration" || fail "box: $(dump | grep QMessageBox)"
 wait_focus "Fin de configuration" || fail "the end box does not take the keyboard"
 xdotool key Return
 expect_page menuPage

@@ -4,15 +4,17 @@
 # the card's "MesV2: Configuration en attente" warning before it, waits for the technician,
 # the inactivity timeout runs out and the main window leaves the wizard; OK pressed
 # afterwards ends on the main screen, orvQT still running, with what the finish saved in
-# config.conf.
+# config.conf. The two walks are groups side by side.
+# test groups: finished card-refused
 set -u
 . "$ORV_SOURCE_DIR/tests/gui/support/xsession.sh"
+. "$ORV_SOURCE_DIR/tests/support/test_groups.sh"
 xsession_script
 
 # box_up TITLE: the box of that title is on the screen
-box_up() { wait_dump $'QMessageBox\t' && dump | grep QMessageBox | grep -qF -- "$1"; }
+box_up() { wait_dump $'QMessageBox\t' && box_shows "$1"; }
 # box_gone TITLE: no box of that title on the screen
-box_gone() { ! dump | grep QMessageBox | grep -qF -- "$1"; }
+box_gone() { ! box_shows "$1"; }
 
 # finish_with_timeout NAME SCENARIO_LINE BOX...: the walk, then each box in turn; the timeout
 # runs out under the first one
@@ -72,7 +74,12 @@ z2_CM_TYPE=2
   sim=""
 }
 
-finish_with_timeout finished "" "Fin de configuration"
-finish_with_timeout card-refused "set 1 ack 0F 1A" "MesV2: Configuration en attente" \
-  "Fin de configuration"
+if in_group finished; then
+  finish_with_timeout finished "" "Fin de configuration"
+fi
+if in_group card-refused; then
+  finish_with_timeout card-refused "set 1 ack 0F 1A" "MesV2: Configuration en attente" \
+    "Fin de configuration"
+fi
+groups_end || exit 1
 echo "OK"

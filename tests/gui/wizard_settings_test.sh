@@ -61,7 +61,7 @@ on_page 16
 shot "$SCREENS/e2e-Enregistrement.png"
 tap_widget finishButton || fail "no ENREGISTREMENT"
 until=$(deadline)
-until dump | grep QMessageBox | grep -q "Fin de configuration"; do
+until box_shows "Fin de configuration"; do
   [ $SECONDS -le $until ] || fail "no end box: $(dump | grep QMessageBox)"
   sleep 0.25
 done

@@ -94,7 +94,9 @@ mkdir -p "$ORV_BUILD_DIR/screens"
 # start_bench: orv_test on the board; the reboots recorded so far in `reboots_before`
 start_bench() {
   reboots_before=$(reboots)
+  # (no session bus: without an address, D-Bus would look for dbus-launch to start one)
   env ORV_ROOT="$root" QT_QPA_PLATFORM=xcb TZ=UTC ORV_CLOCK_START="2025-03-14 09:30:00" \
+    DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/orv-no-session-bus \
     "$PROGRAM" >> "$root/orv_test.out" 2>&1 &
   app=$!
 }

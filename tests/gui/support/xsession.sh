@@ -2,8 +2,8 @@
 # Drives the real orvQT on a private X server, for the end-to-end screen tests. Source it,
 # then:
 #
-#   xsession_start ROOT [VAR=VALUE ...]  Xvfb on a free display (640x480x24, no TCP, see
-#                                        tests/support/xvfb.sh), then
+#   xsession_start ROOT [VAR=VALUE ...]  Xvfb on a free display (640x480x24, no TCP, no
+#                                        reset, see tests/support/xvfb.sh), then
 #                                        orvQT from build/gui with QT_QPA_PLATFORM=xcb,
 #                                        ORV_ROOT=ROOT, both test hooks on and the extra
 #                                        variables; its console in ROOT/orvqt.out. Without
@@ -12,11 +12,15 @@
 #   xsession_stop                        ends orvQT (once its pictures are written out) and
 #                                        the server (by their PIDs)
 #   dump                                 asks for a fresh screen dump and prints it
-#   tap X Y                              a tap at a pixel
+#   tap X Y                              a tap at a pixel, returning once the program has
+#                                        handled it (the dump's taps=); before the first
+#                                        dump of a session, at once
 #   tap_widget NAME                      a tap in the middle of a widget, once a fresh dump
 #                                        shows it (within the deadline below)
 #   tap_if_shown NAME                    the same when the next dump shows it, else status 1
-#   type_text TEXT                       keys, to the widget under the pointer's window
+#   type_text TEXT                       keys, to the widget under the pointer's window (in
+#                                        order with the taps: the step after waits for
+#                                        what they set off)
 #   deadline                             the $SECONDS at which a wait on the screen gives
 #                                        up: XS_WAIT (120, with a sanitizer build's margin)
 #                                        seconds from now
@@ -28,6 +32,8 @@
 #   wait_focus TITLE                     until the window titled TITLE is shown and has the
 #                                        keyboard: a dialog ready for type_text
 #   no_box                               no message box on the screen (`eventually no_box`)
+#   box_shows TEXT                       a message box on the screen holds TEXT (fixed
+#                                        string: its title or its text)
 #   field NAME COLUMN                    a column of a widget's dump line (8: its text)
 #   field_is NAME COLUMN VALUE           whether that column reads VALUE (`eventually
 #                                        field_is ...` after the tap or keys that change it)
@@ -82,14 +88,20 @@ XS_XVFB=""
 # got there: a busy machine takes many times the usual seconds.
 XS_WAIT=$(time_bound 120)
 XS_APP=""
+# the taps of the session its program has taken, as far as a dump has shown them
+XS_TAPS=0
 export DISPLAY=""
 
 xsession_start() {
   XS_ROOT=$1
   shift
   rm -f "$XS_ROOT/ui.dump" "$XS_ROOT/ui.dump.ready"
-  XS_SHOTS_BEFORE=$(ls "$XS_ROOT/screenshots" 2>/dev/null | wc -l)
-  xvfb_start "$XS_ROOT/xvfb.out" ||
+  xs_shots
+  XS_SHOTS_BEFORE=$XS_SHOTS
+  XS_TAPS=0
+  # -noreset: the server keeps its keymap when its last client leaves (xvfb_start's own
+  # probe is one), instead of compiling it again while orvQT connects
+  xvfb_start "$XS_ROOT/xvfb.out" -noreset ||
     { echo "xsession: Xvfb did not start: $(cat "$XS_ROOT/xvfb.out")"; return 1; }
   XS_XVFB=$XVFB_PID
   # The hourly analysis (at xx:59:30) shows its message page over whatever page a step
@@ -99,17 +111,26 @@ xsession_start() {
     *" ORV_CLOCK_START="*) ;;
     *) set -- ORV_CLOCK_START="$(env "$@" date '+%Y-%m-%d %H:00:00')" "$@" ;;
   esac
+  # (no session bus: without an address, D-Bus would look for dbus-launch to start one)
   (cd "$XS_BUILD/gui" && exec env ORV_ROOT="$XS_ROOT" QT_QPA_PLATFORM=xcb \
+     DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/orv-no-session-bus \
      ORV_SCREENSHOT_DIR="$XS_ROOT/screenshots" ORV_UI_DUMP="$XS_ROOT/ui.dump" "$@" \
      ./orvQT > "$XS_ROOT/orvqt.out" 2>&1) &
   XS_APP=$!
 }
 
+# xs_shots: the number of picture files in ROOT/screenshots, in XS_SHOTS
+xs_shots() {
+  local f
+  XS_SHOTS=0
+  for f in "$XS_ROOT"/screenshots/*.png; do [ -e "$f" ] && XS_SHOTS=$((XS_SHOTS + 1)); done
+}
 # xs_pictures_written: every picture file of the session is whole (its console line comes
 # once it is)
 xs_pictures_written() {
-  ! xs_app_running || [ $(($(ls "$XS_ROOT/screenshots" 2>/dev/null | wc -l) - XS_SHOTS_BEFORE)) -le \
-                         "$(grep -c '^\[screenshot\] ' "$XS_ROOT/orvqt.out")" ]
+  xs_app_running || return 0
+  xs_shots
+  [ $((XS_SHOTS - XS_SHOTS_BEFORE)) -le "$(grep -c '^\[screenshot\] ' "$XS_ROOT/orvqt.out")" ]
 }
 
 xsession_stop() {
@@ -123,11 +144,12 @@ xsession_stop() {
 # The pid of orvQT itself (the subshell above execs it).
 xs_app_running() { [ -n "$XS_APP" ] && kill -0 "$XS_APP" 2>/dev/null; }
 
-# xs_dumped FILE: until FILE is there, the program is gone (nothing more will come) or the
-# deadline has passed; looked at often, as the program mostly answers within milliseconds
+# xs_dumped FILE: until FILE holds a dump (the program replaces the file whole), the
+# program is gone (nothing more will come) or the deadline has passed; looked at often, as
+# the program mostly answers within milliseconds
 xs_dumped() {
   local until=$((SECONDS + XS_WAIT))
-  until [ -f "$1" ] || ! xs_app_running || [ $SECONDS -gt $until ]; do sleep 0.01; done
+  until [ -s "$1" ] || ! xs_app_running || [ $SECONDS -gt $until ]; do sleep 0.01; done
 }
 # eventually COMMAND...: COMMAND every tenth of a second until it succeeds; status 1 at the
 # deadline
@@ -139,40 +161,110 @@ eventually() {
   done
 }
 
-# The dump the program writes when asked. An empty one only when the program is gone or
-# hung past the deadline: a step never reads the screen from a dump that did not come.
-dump() {
+# xs_dump: the dump the program writes when asked, a line an element of XS_DUMP. An empty
+# one only when the program is gone or hung past the deadline: a step never reads the
+# screen from a dump that did not come. (Shell built-ins only: the steps look at the screen
+# many times a second.)
+xs_dump() {
   local file="$XS_ROOT/ui.dump" ready="$XS_ROOT/ui.dump.ready"
   # Until the window has written its first dump its signal handlers may not be in place.
   # (A file marks it: dump often runs in a pipeline's subshell.)
   if [ ! -f "$ready" ]; then
     xs_dumped "$file"
-    [ -f "$file" ] && : > "$ready"
+    [ -s "$file" ] && : > "$ready"
   elif xs_app_running; then
-    rm -f "$file"
+    # emptied, not removed: what the program writes next replaces it whole
+    : > "$file"
     kill -USR2 "$XS_APP"
     # a loaded machine can keep the window busy for many seconds before it answers
     xs_dumped "$file"
   fi
-  cat "$file" 2>/dev/null
+  XS_DUMP=()
+  [ -f "$file" ] && mapfile -t XS_DUMP < "$file"
+  # the taps the program has handled (a click sent outside `tap` counts once handled)
+  [[ ${XS_DUMP[0]-} =~ \ taps=([0-9]+) ]] && [ "${BASH_REMATCH[1]}" -gt "$XS_TAPS" ] &&
+    XS_TAPS=${BASH_REMATCH[1]}
+  return 0
+}
+dump() {
+  xs_dump
+  [ ${#XS_DUMP[@]} = 0 ] || printf '%s\n' "${XS_DUMP[@]}"
 }
 
-tap() { xdotool mousemove "$1" "$2" click 1; sleep 0.3; }
-
-field() {
-  dump | awk -F'\t' -v n="$1" -v c="$2" '$1 == n { print $c; exit }'
+# xs_cols LINE: the TAB-separated columns of a dump line in XS_COLS, numbered from 1 as
+# the columns of the dump (empty ones kept)
+xs_cols() {
+  local rest=$1$'\t'
+  XS_COLS=("")
+  while [ -n "$rest" ]; do
+    XS_COLS+=("${rest%%$'\t'*}")
+    rest=${rest#*$'\t'}
+  done
 }
-field_is() { [ "$(field "$1" "$2")" = "$3" ]; }
+# xs_find name NAME | xs_find button TEXT: the first line of XS_DUMP of the widget NAME,
+# or of a button that reads TEXT; its columns in XS_COLS, status 1 when there is none
+xs_find() {
+  local line
+  for line in "${XS_DUMP[@]}"; do
+    if [ "$1" = name ]; then
+      [[ $line == "$2"$'\t'* ]] || continue
+      xs_cols "$line"
+      return 0
+    fi
+    [[ $line == *$'\t'"$2"$'\t'* ]] || continue
+    xs_cols "$line"
+    [[ ${XS_COLS[2]} == *Button && ${XS_COLS[8]} == "$2" ]] && return 0
+  done
+  return 1
+}
+# xs_shown name NAME | xs_shown button TEXT: until a fresh dump shows it (xs_find); status
+# 1 when none has by the deadline
+xs_shown() {
+  local until=$((SECONDS + XS_WAIT))
+  while :; do
+    xs_dump
+    xs_find "$1" "$2" && return 0
+    [ $SECONDS -le $until ] && xs_app_running || return 1
+    sleep 0.1
+  done
+}
+
+# A tap returns once the program's windows have taken it: what it sets off has begun, and
+# the next tap goes where the screen is after this one (a box closed by this one no longer
+# takes it). Before the session's first dump (a page shown before the window), at once.
+tap() {
+  xdotool mousemove "$1" "$2" click 1
+  [ -f "$XS_ROOT/ui.dump.ready" ] || return 0
+  local want=$((XS_TAPS + 1)) until=$((SECONDS + XS_WAIT))
+  XS_TAPS=$want
+  xs_dump
+  until [[ ${XS_DUMP[0]-} =~ \ taps=([0-9]+) ]] && [ "${BASH_REMATCH[1]}" -ge $want ]; do
+    [ $SECONDS -le $until ] && xs_app_running ||
+      { echo "xsession: the tap at $1,$2 was not taken: ${XS_DUMP[0]-}"; return 1; }
+    sleep 0.02
+    xs_dump
+  done
+}
+
+# xs_field NAME COLUMN: that column of the widget's line in a fresh dump in XS_FIELD (empty
+# without one)
+xs_field() {
+  XS_FIELD=""
+  xs_dump
+  xs_find name "$1" && XS_FIELD=${XS_COLS[$2]-}
+}
+field() { if xs_field "$1" "$2"; then printf '%s\n' "$XS_FIELD"; fi; }
+field_is() { xs_field "$1" "$2"; [ "$XS_FIELD" = "$3" ]; }
 
 # shown_line PROGRAM VALUE: what the awk PROGRAM (VALUE in its variable v) prints from a
 # fresh dump, once it prints something; status 1 when it has not by the deadline. A widget
 # is in the dump only while it is visible, so a step waits for what it taps: a page or the
 # widgets of a page behind a closed dialog come back some time after the tap that called them.
 shown_line() {
-  local line until
-  until=$(deadline)
+  local line until=$((SECONDS + XS_WAIT))
   while :; do
-    line=$(dump | awk -F'\t' -v v="$2" "$1")
+    xs_dump
+    line=$(printf '%s\n' "${XS_DUMP[@]}" | awk -F'\t' -v v="$2" "$1")
     [ -n "$line" ] && { echo "$line"; return 0; }
     [ $SECONDS -le $until ] && xs_app_running || return 1
     sleep 0.25
@@ -183,57 +275,86 @@ shown_line() {
 tap_middle() { tap $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
 
 tap_widget() {
-  local line
-  line=$(shown_line '$1 == v { print $3, $4, $5, $6; exit }' "$1") ||
-    { echo "xsession: no widget $1 on the screen"; return 1; }
-  tap_middle $line
+  xs_shown name "$1" || { echo "xsession: no widget $1 on the screen"; return 1; }
+  tap_middle "${XS_COLS[@]:3:4}"
 }
 
 tap_if_shown() {
-  local line
-  line=$(dump | awk -F'\t' -v n="$1" '$1 == n { print $3, $4, $5, $6; exit }')
-  [ -n "$line" ] && tap_middle $line
+  xs_dump
+  xs_find name "$1" && tap_middle "${XS_COLS[@]:3:4}"
 }
 
-type_text() { xdotool type --delay 50 "$1"; sleep 0.2; }
+type_text() { xdotool type --delay 12 "$1"; }
 
 deadline() { echo $((SECONDS + XS_WAIT)); }
 
 # xs_page_shot NAME: the last picture the program took is one of page NAME (the newest file:
 # a session on a root used before numbers its pictures from 001 again)
-xs_page_shot() { ls -t "$XS_ROOT/screenshots" 2>/dev/null | head -1 | grep -Eq -- "-($1)\.png$"; }
+xs_page_shot() {
+  local f newest="" shot="-($1)\.png$"
+  for f in "$XS_ROOT"/screenshots/*.png; do
+    [ -z "$newest" ] || [ "$f" -nt "$newest" ] && newest=$f
+  done
+  [[ $newest =~ $shot ]]
+}
 
 wait_page() {
-  local name=$1 until
-  until=$(deadline)
+  local name=$1 page="^page=($1) " until=$((SECONDS + XS_WAIT)) tries
   while [ $SECONDS -le $until ]; do
-    if dump | head -1 | grep -Eq "^page=($name) "; then
+    xs_dump
+    if [[ ${XS_DUMP[0]-} =~ $page ]]; then
       # and its picture taken, before anything moves on (none comes once the page has
       # moved on before it settled: looked at each second)
-      local tries=0
-      until=$(deadline)
+      tries=0
+      until=$((SECONDS + XS_WAIT))
       until xs_page_shot "$name" || [ $SECONDS -gt $until ] || ! xs_app_running; do
         tries=$((tries + 1))
-        [ $((tries % 10)) != 0 ] || dump | head -1 | grep -Eq "^page=($name) " || break
+        if [ $((tries % 10)) = 0 ]; then
+          xs_dump
+          [[ ${XS_DUMP[0]-} =~ $page ]] || break
+        fi
         sleep 0.1
       done
       return 0
     fi
     xs_app_running || break
-    sleep 0.25
+    sleep 0.1
   done
-  echo "xsession: page $name not reached; the screen shows: $(dump | head -1)"
+  xs_dump
+  echo "xsession: page $name not reached; the screen shows: ${XS_DUMP[0]-}"
   return 1
 }
 
-no_box() { dump | awk -F'\t' '$2 ~ /MessageBox$/ { box = 1 } END { exit box }'; }
+no_box() {
+  local line
+  xs_dump
+  for line in "${XS_DUMP[@]}"; do
+    [[ $line == *MessageBox$'\t'* ]] || continue
+    xs_cols "$line"
+    [[ ${XS_COLS[2]} == *MessageBox ]] && return 1
+  done
+  return 0
+}
 
+box_shows() {
+  local line
+  xs_dump
+  for line in "${XS_DUMP[@]}"; do [[ $line == *QMessageBox* && $line == *"$1"* ]] && return 0; done
+  return 1
+}
+
+# xs_holds TEXT: a line of XS_DUMP holds TEXT (fixed string)
+xs_holds() {
+  local line
+  for line in "${XS_DUMP[@]}"; do [[ $line == *"$1"* ]] && return 0; done
+  return 1
+}
 wait_dump() {
-  local until
-  until=$(deadline)
+  local until=$((SECONDS + XS_WAIT))
   while [ $SECONDS -le $until ]; do
-    dump | grep -qF -- "$1" && return 0
-    sleep 0.25
+    xs_dump
+    xs_holds "$1" && return 0
+    sleep 0.1
   done
   return 1
 }
@@ -241,14 +362,13 @@ wait_dump() {
 # The X server's focus window is the dialog's own once it is mapped and the program has
 # given it the keyboard; keys typed before that would go elsewhere.
 wait_focus() {
-  local until id
-  until=$(deadline)
+  local until=$((SECONDS + XS_WAIT))
   while [ $SECONDS -le $until ]; do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
-    [ -n "$id" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && return 0
+    [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ] && return 0
     sleep 0.1
   done
-  echo "xsession: no window \"$1\" with the keyboard; the screen shows: $(dump | head -1)"
+  xs_dump
+  echo "xsession: no window \"$1\" with the keyboard; the screen shows: ${XS_DUMP[0]-}"
   return 1
 }
 
@@ -294,7 +414,7 @@ sandbox() {
   shorten_waits "$r" 0.25
   printf -v "$1" '%s' "$r"
 }
-page_line() { dump | head -1; }
+page_line() { xs_dump; printf '%s\n' "${XS_DUMP[0]-}"; }
 expect_page() { wait_page "$1" || fail "expected $1"; }
 # code TEXT: typed into the code field, then Validation
 code() {
@@ -320,13 +440,16 @@ config_menu() {
   code 5086
   expect_page menuPage
 }
-# pictures ROOT: every screenshot is 640x480; prints how many
+# pictures ROOT: every screenshot is 640x480; prints how many (one identify for them all)
 pictures() {
-  local n=0 f
+  local f n=0 sizes=() size
+  mapfile -t sizes < <(identify -format '%wx%h\n' "$1"/screenshots/*.png 2>&1)
   for f in "$1"/screenshots/*.png; do
-    [ "$(identify -format '%wx%h' "$f")" = 640x480 ] || fail "$f is $(identify -format '%wx%h' "$f")"
+    size=${sizes[n]-}
+    [ "$size" = 640x480 ] || fail "$f is $size"
     n=$((n + 1))
   done
+  [ ${#sizes[@]} = $n ] || fail "pictures of $1: ${sizes[*]}"
   echo $n
 }
 # sim_start ROOT: the simulated bus of the device, its scenario in ROOT/scenario
@@ -343,13 +466,12 @@ key_code() {
 # new_plant_code_page: past the start-up report of a plant never commissioned (closed by its
 # button when it shows one) to the code page
 new_plant_code_page() {
-  local until
-  until=$(deadline)
-  until page_line | grep -q "^page=menuCodePage "; do
+  local until=$((SECONDS + XS_WAIT))
+  while xs_dump; [[ ${XS_DUMP[0]-} != "page=menuCodePage "* ]]; do
     # (the report may close itself meanwhile: no wait for its button)
-    page_line | grep -q "^page=msgBoxPage " && tap_if_shown pB_Exit
-    [ $SECONDS -le $until ] || fail "no code page: $(page_line)"
-    sleep 0.5
+    [[ ${XS_DUMP[0]-} == "page=msgBoxPage "* ]] && xs_find name pB_Exit && tap_middle "${XS_COLS[@]:3:4}"
+    [ $SECONDS -le $until ] || fail "no code page: ${XS_DUMP[0]-}"
+    sleep 0.2
   done
   expect_page menuCodePage
 }
@@ -362,56 +484,74 @@ new_plant_menu() {
 # low_keys: the keys of the on-screen keyboard shown that are lower than a finger (40 px),
 # name and size, one a line; nothing when every key is at least 40 high
 low_keys() {
-  dump | awk -F'\t' '$1 ~ /^key(C?[0-9]+)$/ && $6 < 40 { print $1, $5 "x" $6 }'
+  local line
+  xs_dump
+  for line in "${XS_DUMP[@]}"; do
+    [[ $line =~ ^keyC?[0-9]+$'\t' ]] || continue
+    xs_cols "$line"
+    [ "${XS_COLS[6]}" -ge 40 ] || echo "${XS_COLS[1]} ${XS_COLS[5]}x${XS_COLS[6]}"
+  done
 }
 # small_texts: the texts of the dump drawn under 14 px (the widget's font, the tenth column),
 # name, class and size, one a line; nothing when every text is at least 14 px
 small_texts() {
-  dump | awk -F'\t' 'NR > 1 && $8 != "" && $2 != "QStackedWidget" && $2 != "QProgressBar" &&
-                     $10 < 14 { print $1, $2, $10 "px" }'
+  local line
+  xs_dump
+  for line in "${XS_DUMP[@]:1}"; do
+    xs_cols "$line"
+    [ -n "${XS_COLS[8]}" ] && [ "${XS_COLS[2]}" != QStackedWidget ] &&
+      [ "${XS_COLS[2]}" != QProgressBar ] && [ "${XS_COLS[10]}" -lt 14 ] &&
+      echo "${XS_COLS[1]} ${XS_COLS[2]} ${XS_COLS[10]}px"
+  done
+  return 0
 }
 # cut_texts: the labels and lists of the screen whose text is not shown whole (the dump's
 # ninth column), name and text, one a line; nothing when every text is whole
-cut_texts() { dump | awk -F'\t' '$9 == "0" { print $1 ": " $8 }'; }
+cut_texts() {
+  local line
+  xs_dump
+  for line in "${XS_DUMP[@]}"; do
+    [[ $line == *$'\t0\t'* ]] || continue
+    xs_cols "$line"
+    [ "${XS_COLS[9]-}" != 0 ] || echo "${XS_COLS[1]}: ${XS_COLS[8]}"
+  done
+}
 # tap_text TEXT: a tap in the middle of the visible button of the dump that reads TEXT
 tap_text() {
-  local line
-  line=$(shown_line '$2 ~ /Button$/ && $8 == v { print $3, $4, $5, $6; exit }' "$1") ||
-    { echo "xsession: no button $1 on the screen"; return 1; }
-  tap_middle $line
+  xs_shown button "$1" || { echo "xsession: no button $1 on the screen"; return 1; }
+  tap_middle "${XS_COLS[@]:3:4}"
 }
 # finger_button TEXT: the visible button that reads TEXT is there, at least 120x48
 finger_button() {
-  local size
-  size=$(shown_line '$2 ~ /Button$/ && $8 == v { print $5, $6; exit }' "$1") ||
-    { echo "xsession: no button $1 on the screen"; return 1; }
-  set -- "$1" $size
-  [ "$2" -ge 120 ] && [ "$3" -ge 48 ] || { echo "xsession: button $1 is $2x$3"; return 1; }
+  xs_shown button "$1" || { echo "xsession: no button $1 on the screen"; return 1; }
+  [ "${XS_COLS[5]}" -ge 120 ] && [ "${XS_COLS[6]}" -ge 48 ] ||
+    { echo "xsession: button $1 is ${XS_COLS[5]}x${XS_COLS[6]}"; return 1; }
 }
 # tap_box NAME: a tap on the box at the left of a radio button or check box (the middle of
 # a wide one is no part of it), or on the title of a checkable group box
 tap_box() {
-  local line
-  line=$(shown_line '$1 == v { print $2, $3, $4, $6; exit }' "$1") ||
-    { echo "xsession: no widget $1 on the screen"; return 1; }
-  set -- $line
+  xs_shown name "$1" || { echo "xsession: no widget $1 on the screen"; return 1; }
+  set -- "${XS_COLS[@]:2:3}" "${XS_COLS[6]}"
   # (the group box's title row, box and text, straddles its frame's top line)
   if [ "$1" = QGroupBox ]; then tap $(($2 + 30)) $(($3 + 5)); else tap $(($2 + 12)) $(($3 + $4 / 2)); fi
 }
 # wizard_next [COUNT [BUTTON]]: "SUIVANT", each time once it is shown and enabled, and until
 # the wizard's page stack has moved on
 wizard_next() {
-  local n=${1:-1} button=${2:-nextButton} from until
+  local n=${1:-1} button=${2:-nextButton} from at until
   while [ "$n" -gt 0 ]; do
-    until=$(deadline)
-    until dump | awk -F'\t' -v b="$button" '$1 == b && $7 == 1 { ok = 1 } END { exit !ok }'; do
+    until=$((SECONDS + XS_WAIT))
+    until xs_dump; xs_find name "$button" && [ "${XS_COLS[7]}" = 1 ]; do
       [ $SECONDS -le $until ] || fail "SUIVANT not enabled on wizard page $(field pageStack 8)"
-      sleep 0.25
+      sleep 0.1
     done
-    from=$(field pageStack 8)
-    tap_widget "$button" || fail "no SUIVANT"
-    until=$(deadline)
-    while [ "$(field pageStack 8)" = "$from" ]; do
+    # the page it is enabled on, from the same dump
+    at=("${XS_COLS[@]:3:4}")
+    from=""
+    ! xs_find name pageStack || from=${XS_COLS[8]}
+    tap_middle "${at[@]}" || fail "no SUIVANT"
+    until=$((SECONDS + XS_WAIT))
+    while xs_field pageStack 8; [ "$XS_FIELD" = "$from" ]; do
       [ $SECONDS -le $until ] || fail "the wizard stays on page $from"
       sleep 0.1
     done

@@ -104,6 +104,11 @@ struct NetworkDevice : CoreDevice {
     std::remove(box.path("/platform_calls.log").c_str());
     std::remove(box.path("/log/commands.log").c_str());
   }
+  // The page's server checks run in threads of their own that use the exchange thread: the
+  // plant is taken down only once they have ended, whatever the test left running.
+  ~NetworkDevice() override {
+    EXPECT_TRUE(QTest::qWaitFor([] { return offgui::unfinished() == 0; }, timeBound(30000)));
+  }
   void addDongle(const std::string& link = "57\n") {
     box.write("/sys/class/net/ra0/address", "00:0c:43:00:00:01\n");
     box.write("/sys/class/net/ra0/flags", "0x1043\n");

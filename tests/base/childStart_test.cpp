@@ -9,13 +9,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "orv_test_sandbox.h"
+#include "time_bounds.h"
 
 namespace {
 
@@ -82,9 +85,17 @@ TEST(ChildStart, TheProgramHoldsTheStandardDescriptorsOnly) {
     SCOPED_TRACE(w.name);
     const pid_t pid = start("/bin/sleep", "60", output[1], w.way);
     ASSERT_GT(pid, 0) << std::strerror(errno);
-    // The child has become the program by the time startChild returns.
+    // The child has become the program by the time startChild returns, but the program's
+    // loader still opens and closes its libraries' files (and sleep its locale's) for a
+    // moment: its descriptors are read once no more than the standard three are left, or at
+    // the bound. One it inherited stays open, and fails the test then.
     const std::string child = std::to_string(pid);
-    const std::map<int, std::string> held = descriptorsOf(child);
+    std::map<int, std::string> held = descriptorsOf(child);
+    const auto until = std::chrono::steady_clock::now() + timeBound(std::chrono::seconds(5));
+    while (held.size() > 3 && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      held = descriptorsOf(child);
+    }
     const std::string blocked = statusLine(child, "SigBlk");
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);

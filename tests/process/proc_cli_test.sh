@@ -271,7 +271,10 @@ fi
 
 if in_group basics; then
   new_sandbox "nightly work at 23:59:30"
-  out=$(ORV_CLOCK_START="2026-03-05 23:59:20" "$cli" proc run --passes 11 --scripted --fast \
+  # The day file must be in the ramdisk before the work at 23:59:30, and the program's clock
+  # also runs on with the real time: forty seconds of passes before it leave a loaded
+  # machine's slow start that much time.
+  out=$(ORV_CLOCK_START="2026-03-05 23:58:50" "$cli" proc run --passes 41 --scripted --fast \
     --clock-step 1 2>&1)
   check test -f "$ORV_ROOT/home/ORV/ORV_2026_03_05.msr"
   check test ! -e "$ORV_ROOT/ramdisk/ORV_2026_03_05.msr"

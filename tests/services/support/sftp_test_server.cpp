@@ -95,7 +95,7 @@ bool SftpTestServer::launch(std::string* why) {
       *why = "sshd ended at start: " + text.str();
       return false;
     }
-    if (pidFileNames(child) && portAnswers()) return true;
+    if (pidFileNames(child) && portListening()) return true;
     usleep(25000);
   }
   *why = "sshd did not come up";
@@ -118,6 +118,24 @@ bool SftpTestServer::portAnswers() const {
   bool open = fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
   if (fd >= 0) close(fd);
   return open;
+}
+
+// Whether this server's address has a listener on port 22, from the network namespace's
+// socket table: unlike a connect, this leaves no connection in sshd's log for a test to
+// find after its start. (The table gives an IPv4 address as its in-memory bytes in hex.)
+bool SftpTestServer::portListening() const {
+  in_addr addr{};
+  if (inet_pton(AF_INET, address_.c_str(), &addr) != 1) return portAnswers();
+  char local[32];
+  std::snprintf(local, sizeof local, "%08X:%04X", static_cast<unsigned>(addr.s_addr), 22u);
+  std::ifstream table("/proc/self/net/tcp");
+  std::string line, slot, address, remote, state;
+  std::getline(table, line);  // the column names
+  while (table >> slot >> address >> remote >> state) {
+    if (address == local && state == "0A") return true;  // 0A: listening
+    std::getline(table, line);
+  }
+  return false;
 }
 
 // A connection process that sshd forked just before it ended keeps the listening socket

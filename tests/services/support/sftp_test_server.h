@@ -76,6 +76,7 @@ private:
   // true once nothing answers on the port any more
   bool stopDaemon();
   bool portAnswers() const;
+  bool portListening() const;
 
   Port22Claim* claim_ = nullptr;
   std::string address_ = "127.0.0.1";

@@ -9,16 +9,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
-#include <thread>
 
+#include "eventually.h"
 #include "orv_test_sandbox.h"
-#include "time_bounds.h"
 
 namespace {
 
@@ -90,12 +88,8 @@ TEST(ChildStart, TheProgramHoldsTheStandardDescriptorsOnly) {
     // moment: its descriptors are read once no more than the standard three are left, or at
     // the bound. One it inherited stays open, and fails the test then.
     const std::string child = std::to_string(pid);
-    std::map<int, std::string> held = descriptorsOf(child);
-    const auto until = std::chrono::steady_clock::now() + timeBound(std::chrono::seconds(5));
-    while (held.size() > 3 && std::chrono::steady_clock::now() < until) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      held = descriptorsOf(child);
-    }
+    std::map<int, std::string> held;
+    eventually([&] { return (held = descriptorsOf(child)).size() <= 3; }, 5000);
     const std::string blocked = statusLine(child, "SigBlk");
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);

@@ -107,7 +107,7 @@ struct NetworkDevice : CoreDevice {
   // The page's server checks run in threads of their own that use the exchange thread: the
   // plant is taken down only once they have ended, whatever the test left running.
   ~NetworkDevice() override {
-    EXPECT_TRUE(QTest::qWaitFor([] { return offgui::unfinished() == 0; }, timeBound(30000)));
+    EXPECT_TRUE(offGuiWorkEnded());
   }
   void addDongle(const std::string& link = "57\n") {
     box.write("/sys/class/net/ra0/address", "00:0c:43:00:00:01\n");
@@ -1108,7 +1108,7 @@ TEST_F(Network1Test, ServerAddressDialogShowsTheKeyAndForgetsItOnConfirmation) {
   dev.box.write(kPins, std::string("127.0.0.1 ssh-ed25519 ") + kPinnedKey + "\n" + fallback);
   dev.open(true);
   // An impostor refused at the address meanwhile, once the opening's check has ended.
-  ASSERT_TRUE(QTest::qWaitFor([] { return offgui::unfinished() == 0; }, timeBound(30000)));
+  ASSERT_TRUE(offGuiWorkEnded());
   const ServerHostKey pinned{"127.0.0.1", "ssh-ed25519", kPinnedKey};
   dev.upd->hostKeys().refused(pinned, ServerHostKey{"127.0.0.1", "ssh-ed25519", kOtherKey});
   ModalAnswers boxes;
@@ -1140,7 +1140,7 @@ TEST_F(Network1Test, ServerAddressDialogSaysThePinsFileCannotBeReadAndAForgetMen
   NetworkDevice dev;
   dev.box.write(kPins, std::string("127.0.0.1 ssh-ed25519 ") + std::string(kPinnedKey).substr(0, 20));
   dev.open(true);
-  ASSERT_TRUE(QTest::qWaitFor([] { return offgui::unfinished() == 0; }, timeBound(30000)));
+  ASSERT_TRUE(offGuiWorkEnded());
   ModalAnswers boxes;
   boxes.then("&Yes", "Network1-forget-hostkey-unreadable-box");
   const ForgetTaps seen = tapForgetInAddressDialog(dev, 1, "changeSrvIpDialog-pins-unreadable");
@@ -1336,7 +1336,7 @@ TEST_F(Network1Test, ServerAddressDialogFitsThePanelInEveryLanguage) {
       dialog->setGeometry(panel);
       // The key row at its longest, once the page's reading of it has come back: a key
       // pinned, another refused and a pins file that can no longer be read.
-      EXPECT_TRUE(QTest::qWaitFor([] { return offgui::unfinished() == 0; }, timeBound(30000)));
+      EXPECT_TRUE(offGuiWorkEnded());
       QCoreApplication::processEvents();
       dialog->showHostKey(QStringLiteral("ecdsa-sha2-nistp256"), QLatin1String(kPinnedKey),
                           QLatin1String(kOtherKey), ServerHostKeys::FileState::Unknown);
@@ -1398,7 +1398,7 @@ TEST_F(Network1Test, SilentServerAddressEndsWithinSeconds) {
   EXPECT_FALSE(has(dev.box.commands(), "uname")) << dev.box.commands();
   EXPECT_TRUE(QTest::qWaitFor([&] { return dev.showsPicture("ethernet_off.png"); },
                               timeBound(30000)));
-  ASSERT_TRUE(QTest::qWaitFor([] { return offgui::unfinished() == 0; }, timeBound(30000)));
+  ASSERT_TRUE(offGuiWorkEnded());
   // The connection test too: the page's event loop keeps turning while the test runs, under
   // a notice that takes the taps (the exit does nothing meanwhile), and the test ends well
   // before the kernel's two minutes.

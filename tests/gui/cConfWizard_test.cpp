@@ -162,7 +162,7 @@ struct Wizard {
   // copies kept aside, the card's send) has ended and its boxes were answered.
   void finish() {
     QTest::mouseClick(button("finishButton"), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([] { return offgui::unfinished() == 0; }, timeBound(30000)));
+    EXPECT_TRUE(offGuiWorkEnded());
     QApplication::processEvents();  // the result's call
   }
   // A picture of the panel once the row is laid out again.

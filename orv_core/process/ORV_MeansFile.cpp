@@ -83,6 +83,49 @@ void readStamp(const std::string& date, const std::string& hour, Fields* fields)
   fields->hour = h;
 }
 
+// Days from 1970-01-01 to a date of the calendar (proleptic Gregorian).
+long long daysFromCivil(int year, int month, int day) {
+  const int y = year - (month <= 2 ? 1 : 0);
+  const int era = y / 400;
+  const int yearOfEra = y - era * 400;
+  const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return static_cast<long long>(era) * 146097 + dayOfEra - 719468;
+}
+
+// The hour a stamped line closes, counted from 1970 on the clock's own calendar (no time
+// zone): hour 00 closes the day of its date.
+long long hourNumber(const Fields& f) {
+  return daysFromCivil(f.year, f.month, f.day) * 24 + (f.hour == 0 ? 24 : f.hour);
+}
+
+// Each stretch but the newest is moved back, whole, as far as it takes to end before the
+// stretch after it begins: `stretchOf` gives the stretch of each line, `last` the newest.
+void placeStretches(std::vector<Hour>& hours, const std::vector<int>& stretchOf, int last) {
+  if (last == 0) return;
+  std::vector<long long> firstHour(last + 1, 0), lastHour(last + 1, 0);
+  std::vector<bool> any(last + 1, false);
+  for (size_t i = 0; i < hours.size(); ++i) {
+    if (!hours[i].fields.stamped) continue;
+    const int s = stretchOf[i];
+    const long long h = hourNumber(hours[i].fields);
+    if (!any[s] || h < firstHour[s]) firstHour[s] = h;
+    if (!any[s] || h > lastHour[s]) lastHour[s] = h;
+    any[s] = true;
+  }
+  std::vector<long long> shift(last + 1, 0);
+  bool later = false;
+  long long laterFirst = 0;  // the first hour of the stretches after, as placed
+  for (int s = last; s >= 0; --s) {
+    if (!any[s]) continue;
+    if (later && lastHour[s] >= laterFirst) shift[s] = lastHour[s] - laterFirst + 1;
+    laterFirst = firstHour[s] - shift[s];
+    later = true;
+  }
+  for (size_t i = 0; i < hours.size(); ++i)
+    hours[i].shiftHours = static_cast<int>(shift[stretchOf[i]]);
+}
+
 // What a means line weighs in learning and the analyses.
 Line weighed(const Fields& fields) {
   // Older software wrote 0.00 for an hour without a valid weight: such an hour weighs
@@ -164,31 +207,49 @@ bool readHours(std::vector<Hour>* hours) {
   LineFile in(kPath);
   if (!in.isOpen()) return false;
   hours->clear();
-  // The place of each stamped hour's latest line; a line it replaces is left out below.
+  // The place of each stamped hour's latest line in the current stretch; a line it
+  // replaces is left out below.
   std::unordered_map<long long, size_t> placeOfHour;
   std::vector<bool> replaced;
+  std::vector<int> stretchOf;
+  int stretch = 0;
+  bool stamped = false;
+  long long previous = 0;  // the last stamped line's hour
+  long long earliest = 0;  // the earliest hour stamped in the current stretch
   Hour hour;
   for (std::string text; in.next(&text);) {
     if (!readLine(text, &hour.fields)) continue;
     hour.line = weighed(hour.fields);
-    const Fields& f = hour.fields;
-    if (f.stamped) {
-      const long long key =
-          ((static_cast<long long>(f.year) * 100 + f.month) * 100 + f.day) * 100 + f.hour;
-      auto placed = placeOfHour.emplace(key, hours->size());
+    if (hour.fields.stamped) {
+      const long long h = hourNumber(hour.fields);
+      // Back to or before the stretch's first hour, over more than one hour: the clock
+      // started anew, these are other hours than the stretch's.
+      if (stamped && h <= earliest && previous > earliest) {
+        ++stretch;
+        placeOfHour.clear();
+      }
+      if (!stamped || placeOfHour.empty() || h < earliest) earliest = h;
+      stamped = true;
+      previous = h;
+      auto placed = placeOfHour.emplace(h, hours->size());
       if (!placed.second) {
-        if (hours->size() - placed.first->second <= kSetBackLines)
-          replaced[placed.first->second] = true;
+        replaced[placed.first->second] = true;
         placed.first->second = hours->size();
       }
     }
     hours->push_back(hour);
     replaced.push_back(false);
+    stretchOf.push_back(stretch);
   }
   size_t kept = 0;
-  for (size_t i = 0; i < hours->size(); ++i)
-    if (!replaced[i]) (*hours)[kept++] = (*hours)[i];
+  for (size_t i = 0; i < hours->size(); ++i) {
+    if (replaced[i]) continue;
+    stretchOf[kept] = stretchOf[i];
+    (*hours)[kept++] = (*hours)[i];
+  }
   hours->resize(kept);
+  stretchOf.resize(kept);
+  placeStretches(*hours, stretchOf, stretch);
   return true;
 }
 

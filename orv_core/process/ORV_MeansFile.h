@@ -1,7 +1,7 @@
 // The hourly means file "/home/ORV/moy.msr" as learning, the leak analyses and the curves
 // read it, and its append. One reader (readHours) serves them all, so that a truncated or
 // foreign line neither blocks the analyses nor shifts their window, and an hour written
-// twice is the same line for each of them.
+// twice is the same line for each of them, whatever the distance between its lines.
 #pragma once
 
 #include <ctime>
@@ -81,20 +81,23 @@ bool readLine(std::string text, Fields* out);
 // keeps its place among the hours but stands on no record: its n_enr is 0.
 bool parseLine(std::string text, Line* out);
 // A means line as the one reader gives it: its fields, and its weight as learning and the
-// analyses take it (parseLine).
+// analyses take it (parseLine). `shiftHours` places a line of an earlier stretch of a clock
+// that started anew (see readHours) before the lines after it: the curves draw it that many
+// hours before its stamp; 0 for every line of the newest stretch.
 struct Hour {
   Fields fields;
   Line line;
+  int shiftHours = 0;
 };
-// Every means line of the file, oldest first (read as a LineFile), where the later of two
-// lines stamped with the same hour stands alone, in its own place: the file is appended in
-// the real order of time, so after the clock was set back the later line is the later
-// measurement. Only within kSetBackLines lines (a clock set back by less than a day): an
-// hour stamped again further on is kept beside the first, so that a clock that starts at
-// the same date after each night's restart (a hardware clock that lost its time, no
-// network time) does not fold the plant's days into one. False when the file cannot be
-// opened or is no regular file.
-constexpr size_t kSetBackLines = 23;
+// Every means line of the file, oldest first (read as a LineFile), one line for each
+// stamped hour, for every reader: when an hour is stamped twice (the clock was set back,
+// by minutes or by days) the later line stands alone, in its own place; the file is
+// appended in the real order of time, so the later line is the later measurement. One
+// exception keeps real days apart: a clock that goes back over every hour it has stamped
+// since it last started anew (a hardware clock that lost its time and starts at the same
+// date after each night's restart, no network time) starts a new stretch, whose hours take
+// none of the earlier stretches' places. False when the file cannot be opened or is no
+// regular file.
 bool readHours(std::vector<Hour>* hours);
 // The lines of readHours as learning and the analyses weigh them.
 bool readAll(std::vector<Line>* lines);

@@ -12,8 +12,10 @@
 #include "orv_utils.h"
 
 namespace {
-// Mean of a sum over its count; 0 when nothing was counted.
-double meanOf(double sum, int count) { return count > 0 ? sum / count : 0.0; }
+// Mean of a sum over its count; the invalid marker when nothing was counted: an hour
+// without a sample of a value is unknown, never 0 (a temperature, a saturation or a module
+// that never answered would read as a reading of 0).
+double meanOf(double sum, int count) { return count > 0 ? sum / count : procmes::kInvalid; }
 
 // A value that enters a mean: above 0 (0 is no value) and not the invalid marker.
 bool valueOf(float value) { return value > 0.0f && value != procmes::kInvalid; }
@@ -172,9 +174,9 @@ int ORV_ProcThread::WriteMoyenne(tm* t) {
   // The hour the line closes; the last one of the day keeps the day's date.
   line.add("%02i", t->tm_hour >= 23 ? 0 : t->tm_hour + 1);
   line.add("%d", m.n_enr);
-  // Records without one valid mass: the invalid mass, which learning and the analyses weigh
-  // as nothing, rather than a mean of 0 kg that they would weigh by the hour's records.
-  line.add("%.2f", m.n_enr > 0 && m.n_mass == 0 ? meansfile::kInvalidMassKg : meanOf(m.s_mass, m.n_mass));
+  // An hour without one valid mass: the invalid mass, which learning, the analyses and the
+  // curves weigh as nothing, rather than a mean of 0 kg.
+  line.add("%.2f", m.n_mass == 0 ? meansfile::kInvalidMassKg : m.s_mass / m.n_mass);
   line.add("%.2f", reference);
   line.add("%.2f", cfgFloat(prockey::REGLAGE_ALARM_GPERIODE));
   line.add("%.2f", mesFloat(procmes::SlopeLongPeriod));

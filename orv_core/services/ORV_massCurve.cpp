@@ -416,12 +416,14 @@ void fitRate(const Slots& hours, time_t lastClosed, int days, Curve* curve) {
 // --- Hourly means: "dd/mm/yyyy;hh;n_enr;mass;..." (or tab-separated), the hour being the
 // one the line closes; the hour that closes at midnight is 00 with the date of its eve.
 
-// The middle of the hour a means line stands for; false when it has no stamp.
-bool meansLineTime(const meansfile::Fields& f, LocalHours& hours, time_t* when) {
+// The middle of the hour a means line stands for, a line of an earlier stretch of the clock
+// moved back before the lines after it (meansfile::readHours); false when it has no stamp.
+bool meansLineTime(const meansfile::Hour& line, LocalHours& hours, time_t* when) {
+  const meansfile::Fields& f = line.fields;
   time_t closes;
   if (!f.stamped || !hours.at(f.year, f.month, f.day, f.hour == 0 ? 24 : f.hour, &closes))
     return false;
-  *when = closes - kHalfHourS;
+  *when = closes - kHalfHourS - static_cast<time_t>(line.shiftHours) * kHourS;
   return true;
 }
 
@@ -431,7 +433,7 @@ void takeMeans(const std::vector<meansfile::Hour>& means, Slots& hours) {
   for (const meansfile::Hour& hour : means) {
     const meansfile::Fields& f = hour.fields;
     time_t when = 0;
-    if (!meansLineTime(f, localHours, &when) || !hours.inRange(when)) continue;
+    if (!meansLineTime(hour, localHours, &when) || !hours.inRange(when)) continue;
     const bool valid = f.recordsKnown && f.records > 0.0 && f.massKnown;
     hours.take(when, valid, f.massKg, f.records, f.hour);
   }

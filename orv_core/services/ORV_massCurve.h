@@ -8,7 +8,9 @@
 // hour of 0 records, a damaged, torn or foreign line) is unknown: it is no point of the curve
 // and breaks it where it lies. 0.00 kg with records behind it is a reading, an empty receiver.
 // A second of the day files or an hour of the means written twice (the clock set back) holds
-// the later line, the later measurement, and the last mass is the newest line's. What is
+// the later line, the later measurement, and the last mass is the newest line's; the means'
+// lines are those the analyses read (meansfile::readHours), the earlier stretches of a clock
+// that started anew drawn before the later ones. What is
 // kept grows with the range (a slot a second over a day, an hour over more days) and the
 // page's width, never with the files' length.
 //

@@ -123,8 +123,8 @@ TEST_F(AnalysisTest, LearningNeedsMoreThanItsDaysOfLines) {
 }
 
 // The clock set back 5 hours: the hours written again take the place of their first lines
-// (a transient at 130 kg), which learning then no longer weighs; an hour stamped again a day
-// later or more is another hour.
+// (a transient at 130 kg), which learning then no longer weighs; a clock that starts anew at
+// the same date every night writes other hours under the same stamps.
 TEST_F(AnalysisTest, AnHourWrittenTwiceCountsForItsLaterLine) {
   const time_t first = 1700000000;
   MoyMsrGenerator before = MoyMsrGenerator(first).hours(3, 60, 500.0f, kLearning);

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "ORV_MeansFile.h"
 #include "eventually.h"
 #include "file_size_limit.h"
 #include "support/moy_msr_generator.h"
@@ -139,16 +140,18 @@ TEST_F(MeansTest, HourOfTwoRecordsGivesItsSixtyTwoFields) {
   EXPECT_EQ(lines[0], expected);
   EXPECT_EQ(fieldsOf(lines[0]).size(), 62u);
 
-  // The next hour had no record: count 0, every mean 0 in its format, the recharge once.
+  // The next hour had no record: count 0, every mean unknown (the marker in its format),
+  // the recharge once.
   ASSERT_EQ(thread->WriteMoyenne(&passTm), 0);
   lines = meansLines();
   ASSERT_EQ(lines.size(), 2u);
   std::vector<std::string> f = fieldsOf(lines[1]);
   ASSERT_EQ(f.size(), 62u);
   for (int k : {3, 15, 16, 23, 24}) EXPECT_EQ(f[k - 1], "0") << "field " << k;
-  for (int k : {4, 10, 11, 12, 18, 45, 47, 48, 50, 51, 52, 53, 57, 62})
-    EXPECT_EQ(f[k - 1], "0.00") << "field " << k;
-  for (int k : {42, 43, 44, 54, 55, 56}) EXPECT_EQ(f[k - 1], "0.000000") << "field " << k;
+  for (int k : {4, 10, 11, 12, 18, 45, 47, 48, 50, 51, 52, 53, 57})
+    EXPECT_EQ(f[k - 1], "999.00") << "field " << k;
+  for (int k : {42, 43, 44, 54, 55, 56}) EXPECT_EQ(f[k - 1], "999.000000") << "field " << k;
+  EXPECT_EQ(f[62 - 1], "0.00");
 }
 
 TEST_F(MeansTest, FieldsFollowTheHourAndTheSettings) {
@@ -357,10 +360,43 @@ TEST_F(MeansTest, MarkerEntersNoMean) {
     EXPECT_EQ(f[2], "2");
     for (size_t k = 3; k < f.size(); ++k) EXPECT_EQ(f[k], alone[k]) << "field " << k + 1;
   }
-  // A whole hour of markers: each of these means has no value, as in an hour without data.
+  // A whole hour of markers: each of these means is unknown, as in an hour without data.
   std::vector<std::string> f = hour({markAll, markAll});
-  for (int k : {45, 51, 52, 53}) EXPECT_EQ(f[k - 1], "0.00") << "field " << k;
-  for (int k : {42, 43, 44, 54, 55, 56}) EXPECT_EQ(f[k - 1], "0.000000") << "field " << k;
+  for (int k : {45, 51, 52, 53}) EXPECT_EQ(f[k - 1], "999.00") << "field " << k;
+  for (int k : {42, 43, 44, 54, 55, 56}) EXPECT_EQ(f[k - 1], "999.000000") << "field " << k;
+}
+
+// ENERGIE module 0 awaited the whole hour: no compressor power, nothing from its pressure
+// input, and the suction readings lost with it. The means that stand on it are unknown (the
+// marker, never 0.00), those of the measurement card are written; an hour of no record at
+// all is unknown in every mean, and the one reader takes its mass as no weighing.
+TEST_F(MeansTest, AnHourWithoutASampleIsUnknownInItsMeans) {
+  for (int k = 0; k < 2; ++k) {
+    recordA();
+    modules_exchange_t& x = thread->modsDatas_;
+    x.stateEner[0] = 2;
+    thread->cumulPuissance_.puissTotalComp = procmes::kInvalid;
+    for (int v : {modval::BP, modval::TempASP, modval::PressionEner1}) x.value[v] = 999.0f;
+    thread->accumulate_moyenne();
+  }
+  ASSERT_EQ(thread->WriteMoyenne(&passTm), 0);
+  std::vector<std::string> f = fieldsOf(meansLines().at(0));
+  ASSERT_EQ(f.size(), 62u);
+  for (int k : {45, 47, 48, 50, 51, 52, 53}) EXPECT_EQ(f[k - 1], "999.00") << "field " << k;
+  for (int k : {42, 43, 44, 54, 55, 56}) EXPECT_EQ(f[k - 1], "999.000000") << "field " << k;
+  const std::pair<int, const char*> measured[] = {
+      {3, "2"}, {4, "120.00"}, {10, "18.00"}, {11, "31.00"}, {12, "30.00"}, {18, "35.00"}, {57, "75.00"}};
+  for (const auto& m : measured) EXPECT_EQ(f[m.first - 1], m.second) << "field " << m.first;
+
+  struct tm nextPass = tmOf("2026-03-14 11:59:30");
+  ASSERT_EQ(thread->WriteMoyenne(&nextPass), 0);
+  std::vector<meansfile::Hour> hours;
+  ASSERT_TRUE(meansfile::readHours(&hours));
+  ASSERT_EQ(hours.size(), 2u);
+  EXPECT_TRUE(hours[0].fields.massKnown);
+  EXPECT_FLOAT_EQ(hours[0].line.n_enr, 2.0f);
+  EXPECT_FALSE(hours[1].fields.massKnown);
+  EXPECT_EQ(hours[1].line.n_enr, 0.0f);
 }
 
 TEST_F(MeansTest, MeanMassStandsOnValidRecordsOnly) {

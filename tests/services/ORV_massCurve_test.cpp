@@ -716,6 +716,63 @@ TEST_F(CurveTest, AfterTheClockIsSetBackTheNewestLineWins) {
     EXPECT_EQ(lines[i].massKg, i + 2 >= lines.size() ? 85.0f : 90.0f) << i;
 }
 
+// The curves and the analyses read the same hours of a means file whose clock was set back
+// or started anew: one line for an hour stamped twice, whatever the distance (the later),
+// and no days folded together by a clock that starts at the same date every night. Each
+// hour has a mass of its own; with a column an hour, the curve's masses are the reader's.
+TEST_F(CurveTest, TheCurvesAndTheAnalysesReadTheSameHours) {
+  const time_t lastClose = kNow - 600;  // 31/03 00:00
+  double next = 50.0;
+  // `count` hours closing from `firstClose` on, each 0.01 kg above the one before.
+  auto hours = [&next](time_t firstClose, int count) {
+    std::string text;
+    for (int k = 0; k < count; ++k, next += 0.01)
+      text += meansLine(firstClose + k * 3600, "720", kg(next));
+    return text;
+  };
+  const time_t tenDays = lastClose - 10 * 86400 + 3600;
+  std::string setBackTwoDays = hours(tenDays, 10 * 24);
+  setBackTwoDays += hours(tenDays + 8 * 86400, 48);  // 50.00 to 52.39, then 52.40 to 52.87
+  std::string farApart = hours(tenDays, 10 * 24);
+  farApart += hours(tenDays + 3 * 86400, 1);  // 52.88 to 55.27, then the clock a week back: 55.28
+  std::string sameDateEveryNight;
+  for (int night = 0; night < 8; ++night) sameDateEveryNight += hours(lastClose - 86400 + 3600, 24);
+  const struct {
+    const char* what;
+    std::string file;
+    size_t hours;
+    double newestKg;  // the mass written last (0: not checked)
+  } cases[] = {
+      {"the clock set back two days", setBackTwoDays, 10 * 24, 52.87},
+      {"an hour written again a week later", farApart, 10 * 24, 55.28},
+      {"a clock at the same date after each night's restart", sameDateEveryNight, 8 * 24, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    box.write(kMeans, c.file);
+    std::vector<meansfile::Line> lines;
+    ASSERT_TRUE(meansfile::readAll(&lines));
+    EXPECT_EQ(lines.size(), c.hours);
+    std::vector<float> analysed;
+    for (const meansfile::Line& line : lines) analysed.push_back(line.massKg);
+
+    const masscurve::Curve curve = masscurve::readCurve(12, kNow, 12 * 24);
+    std::vector<float> drawn;
+    for (const masscurve::Column& column : curve.columns) {
+      EXPECT_LE(column.points, 1);
+      if (column.points == 1) drawn.push_back(column.meanKg);
+    }
+    EXPECT_EQ(curve.points, static_cast<int>(c.hours));
+    EXPECT_FLOAT_EQ(static_cast<float>(curve.lastMassKg), analysed.back());
+    if (c.newestKg > 0.0) {
+      EXPECT_NEAR(curve.lastMassKg, c.newestKg, 1e-4);
+    }
+    std::sort(analysed.begin(), analysed.end());
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, analysed);
+  }
+}
+
 // Daily means that hang together from day to day count for fewer days: a charge wandering
 // ±2 kg over 20 days (the weather moving it between the receiver and the condenser) has 30
 // daily means but no steady trend, and no rate.

@@ -33,6 +33,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowTitleHint);
   rebootTimer.setObjectName(QStringLiteral("rebootTimer"));
   rebootTimer.setSingleShot(true);
+  // The operator is told "dans 5 secondes": a coarse timer may fire up to 5 % early.
+  rebootTimer.setTimerType(Qt::PreciseTimer);
   connect(&rebootTimer, &QTimer::timeout, this, &MainWindow::OnRebootOrv);
 
   readStateFile();

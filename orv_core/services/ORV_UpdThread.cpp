@@ -250,8 +250,13 @@ int ORV_UpdThread::check_sendFilesToServerList() {
   }
   SendResult result = sendFileGroup(code);
   if (result == SendResult::NoServer || result == SendResult::Failed) {
-    // Tried and failed: back on top, and the loop waits before it tries again.
-    add_toSendFilesToServerList(code);
+    // Tried and failed: back on top, and the loop waits before it tries again. The link
+    // state only gates new requests and the attempts: a request already taken is kept
+    // through a cable pulled meanwhile (a connection test that wrote the link down).
+    {
+      std::lock_guard<std::mutex> lock(queueMutex_);
+      pushDistinct(queue_, code);
+    }
     retryAtMs_ = orv::monotonicMs() + orv::waitLengthMs(retryDelayMs_);
     retryDelayMs_ = std::min(retryDelayMs_.load() * 2, kLongestRetryMs);
   } else if (result == SendResult::Sent) {

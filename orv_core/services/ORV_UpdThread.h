@@ -88,7 +88,9 @@ public:
   // 0 and nothing queued while the link (measurement 565) is down; else 1.
   int add_toSendFilesToServerList(int code);
   // Takes the newest request and sends it; a request that could not reach the server or
-  // whose transfer failed goes back on top. The code taken, -1 for an empty queue.
+  // whose transfer failed goes back on top, whatever the link state says by then: it
+  // leaves the queue only once sent or when there is nothing to send (no file left, an
+  // unknown code, no server ID). The code taken, -1 for an empty queue.
   int check_sendFilesToServerList();
   // The queued codes, oldest first.
   std::vector<int> queuedRequests();

@@ -954,6 +954,45 @@ TEST_F(Network1Test, SendQueuesTheUploadAndReceiveRunsOnePass) {
             "Reception des fichiers deja en cours ou pas d'Internet, veuillez reessayer plus tard.");
 }
 
+// The full upload a new version owes is kept through a connection test with the cable out
+// and an upload that failed meanwhile: once the link is back, the thread sends it. A send
+// tapped with the cable out is refused and leaves the kept request where it is.
+TEST_F(Network1Test, KeptUploadOutlivesACableOutAndGoesOnceTheLinkIsBack) {
+  NetworkDevice dev;
+  ASSERT_TRUE(ORV_UpdThread::keepRequestForNextRun(0));
+  dev.upd->init();  // the start takes up what the file owes
+  ASSERT_EQ(dev.uploads(), std::vector<int>{0});
+  dev.open(true);
+
+  // The cable out, and the server out of reach with it.
+  dev.box.write("/sys/class/net/eth0/carrier", "0\n");
+  ASSERT_TRUE(server_.suspend());
+  dev.exchange("testButton");
+  EXPECT_EQ(dev.mes(565), 0);
+  dev.exchange("sendFilesButton");
+  EXPECT_EQ(dev.status(), "ERREUR Transfert des fichiers.");
+  dev.shot("send-cable-out");
+  // The thread tried before its next check saw the link down: the upload fails.
+  EXPECT_EQ(dev.upd->check_sendFilesToServerList(), 0);
+  EXPECT_EQ(dev.uploads(), std::vector<int>{0});
+  EXPECT_TRUE(dev.upd->keepQueue());
+  EXPECT_EQ(dev.box.read(ORV_UpdThread::kQueuePath), "0\n");
+
+  dev.box.write("/sys/class/net/eth0/carrier", "1\n");
+  ASSERT_TRUE(server_.resume());
+  dev.exchange("testButton");
+  EXPECT_EQ(dev.status(), kTestOk);
+  EXPECT_EQ(dev.mes(565), 1);
+  dev.shot("test-link-back");
+  EXPECT_EQ(dev.upd->check_sendFilesToServerList(), 0);
+  EXPECT_TRUE(dev.uploads().empty());
+  EXPECT_TRUE(dev.upd->keepQueue());
+  EXPECT_EQ(dev.box.read(ORV_UpdThread::kQueuePath), "");
+  EXPECT_EQ(server_.read("ORV/12/config.conf"), dev.config());
+  EXPECT_TRUE(server_.exists("ORV/Chargement/zORV_12")) << "the full upload's marker";
+  EXPECT_TRUE(server_.exists("ORV/12/traceroute.log")) << "the route traced by the test";
+}
+
 // The exchange thread started on a device with no server ID and another server address;
 // the page then gives it both. Without an ID, send and receive are refused; once an ID is
 // saved, the upload goes into that ID's folder and the receive pass reads from it.

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <chrono>
 #include <sstream>
 
 #include "file_dialog_answers.h"
@@ -103,6 +104,40 @@ TEST_F(BenchWindow, PassedFirstRunWritesTheStateAndArmsTheReboot) {
   EXPECT_NE(calls.find("ioctl rs485_Ctrl 1\nioctl rs485_Ctrl 0\n"), std::string::npos);
   EXPECT_FALSE(box.exists("/home/ORV/config.conf"));
   saveScreen(window.get(), "MainWindow-run1-passed");
+}
+
+// The operator is told the board reboots in 5 seconds: after a passed run, and at the end
+// of the bench, the reboot comes no sooner, counted whole (no wait_scale file here).
+TEST_F(BenchWindow, RebootComesFiveWholeSecondsAfterAPassedRun) {
+  ASSERT_FALSE(box.exists("/platform_stub/wait_scale"));
+  struct Case {
+    const char* run;
+    const char* state;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"run 2", "1\n0\n127.0.0.1\n", "Test ORV 2/3 términé, redémarrage ORV... dans 5 secondes"},
+      {"run 3, the end of the bench", "2\n0\n127.0.0.1\n",
+       "Test ORV términé, le prochain redémarrage lancera l'application ORV"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.run);
+    box.write(kStateFile, c.state);
+    box.write("/home/ORV/orv_starter", "#!/bin/sh\nORV_BIN_NAME=orv_test\n");
+    box.write("/platform_calls.log", "");
+    window = benchWindow();
+    const auto end = std::chrono::steady_clock::now();
+    window->On_ThreadEnd(0);  // the worker's end of a passed run
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return box.platformCalls().find("reboot\n") != std::string::npos; },
+        timeBound(60000)));
+    const long long waitedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::steady_clock::now() - end)
+                                   .count();
+    EXPECT_GE(waitedMs, 5000);
+    EXPECT_LE(waitedMs, timeBound(30000));
+    EXPECT_NE(indexOf(resultLines(*window), c.line), -1);
+  }
 }
 
 TEST_F(BenchWindow, CardProbesMissingFailRunTwo) {

@@ -141,9 +141,9 @@ if in_group first; then
   }
   wait_for 240 passed || fail "run 1 did not pass"
   wait_reboot 120
-  # The reboot comes after its 5-s delay (a tenth of it here): from the state file's write
-  # to the call log's reboot line, both stamped by the program (a slow poll here does not
-  # count).
+  # The reboot comes after its 5-s delay (a tenth of it here; the window's own test counts
+  # the 5 s whole): from the state file's write to the call log's reboot line, both stamped
+  # by the program (a slow poll here does not count).
   delay=$(($(mtime_ms "$root/platform_calls.log") - $(mtime_ms "$root/home/ORV/orv_test.cfg")))
   [ $delay -ge 450 ] || fail "reboot $delay ms after the passed run"
   [ "$(cat "$root/home/ORV/orv_test.cfg")" = "$(printf '1\n0\n127.0.0.1')" ] || fail "state after run 1"

@@ -316,16 +316,25 @@ TEST_F(ORV_UpdThreadServer, DayFilesOfOtherDaysGoOnceSentAndARequestWithoutFiles
   EXPECT_TRUE(server_.list("ORV/12/DversS").empty());
 }
 
+// A failed request is kept, in the queue and in its file, whatever the link state written
+// while it was tried (a connection test with the cable out writes 0).
 TEST_F(ORV_UpdThreadServer, FailedTransferGoesBackOnTheQueue) {
-  // Device 13 has no folder on the server: the transfer is tried and refused.
-  ExchangeBench bench("2024-03-01 10:00:00", [](ExchangeBench& b) { b.setKey("CONFIG_SRV_ID", 13); });
-  layDeviceFiles(bench.sandbox);
-  bench.thread->add_toSendFilesToServerList(5);
+  for (int linkMeanwhile : {1, 0}) {
+    SCOPED_TRACE("link written meanwhile: " + std::to_string(linkMeanwhile));
+    // Device 13 has no folder on the server: the transfer is tried and refused.
+    ExchangeBench bench("2024-03-01 10:00:00", [](ExchangeBench& b) { b.setKey("CONFIG_SRV_ID", 13); });
+    layDeviceFiles(bench.sandbox);
+    bench.thread->add_toSendFilesToServerList(5);
+    ASSERT_TRUE(bench.thread->keepQueue());
+    bench.setMes(565, linkMeanwhile);
 
-  EXPECT_EQ(5, bench.thread->check_sendFilesToServerList());
+    EXPECT_EQ(5, bench.thread->check_sendFilesToServerList());
 
-  EXPECT_EQ(std::vector<int>{5}, bench.thread->queuedRequests());
-  EXPECT_TRUE(bench.sandbox.exists("/home/ORV/journal.log"));
+    EXPECT_EQ(std::vector<int>{5}, bench.thread->queuedRequests());
+    EXPECT_TRUE(bench.thread->keepQueue());
+    EXPECT_EQ(bench.sandbox.read(ORV_UpdThread::kQueuePath), "5\n");
+    EXPECT_TRUE(bench.sandbox.exists("/home/ORV/journal.log"));
+  }
 }
 
 TEST_F(ORV_UpdThreadServer, WithoutServerIdNothingIsSentNorKept) {

@@ -2692,6 +2692,16 @@ Cliquez sur OK pour terminer la configuration.</source>
 - Wenn Sie die PT100-Fühler kalibriert haben, können Sie die Widerstände entfernen und die Fühler wieder einsetzen.
 Klicken Sie auf OK, um die Konfiguration abzuschließen.</translation>
     </message>
+    <message>
+        <source>Fluide frigorifique non enregistré</source>
+        <translation>Kältemittel nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Le fluide frigorifique %1 n&apos;a pas été enregistré.
+Le fluide %2 reste en service. Les autres réglages sont enregistrés.</source>
+        <translation>Das Kältemittel %1 wurde nicht gespeichert.
+Das Kältemittel %2 bleibt in Gebrauch. Die anderen Einstellungen sind gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>cConf_Energie</name>

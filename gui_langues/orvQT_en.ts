@@ -2692,6 +2692,16 @@ Cliquez sur OK pour terminer la configuration.</source>
 - If you calibrated the PT100 probes, you may remove the resistors and refit the probes.
 Click OK to finish the configuration.</translation>
     </message>
+    <message>
+        <source>Fluide frigorifique non enregistré</source>
+        <translation>Refrigerant not saved</translation>
+    </message>
+    <message>
+        <source>Le fluide frigorifique %1 n&apos;a pas été enregistré.
+Le fluide %2 reste en service. Les autres réglages sont enregistrés.</source>
+        <translation>The refrigerant %1 was not saved.
+The refrigerant %2 stays in use. The other settings are saved.</translation>
+    </message>
 </context>
 <context>
     <name>cConf_Energie</name>

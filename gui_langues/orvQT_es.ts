@@ -2692,6 +2692,16 @@ Cliquez sur OK pour terminer la configuration.</source>
 - Si ha calibrado las sondas PT100, puede retirar las resistencias y volver a colocar las sondas.
 Pulse OK para terminar la configuración.</translation>
     </message>
+    <message>
+        <source>Fluide frigorifique non enregistré</source>
+        <translation>Fluido refrigerante no guardado</translation>
+    </message>
+    <message>
+        <source>Le fluide frigorifique %1 n&apos;a pas été enregistré.
+Le fluide %2 reste en service. Les autres réglages sont enregistrés.</source>
+        <translation>El fluido refrigerante %1 no se ha guardado.
+Sigue en uso el fluido %2. Los demás ajustes se han guardado.</translation>
+    </message>
 </context>
 <context>
     <name>cConf_Energie</name>

@@ -2692,6 +2692,16 @@ Cliquez sur OK pour terminer la configuration.</source>
 - Si vous avez étalonné les sondes PT100, vous pouvez retirer les résistances et remettre les sondes.
 Cliquez sur OK pour terminer la configuration.</translation>
     </message>
+    <message>
+        <source>Fluide frigorifique non enregistré</source>
+        <translation>Fluide frigorifique non enregistré</translation>
+    </message>
+    <message>
+        <source>Le fluide frigorifique %1 n&apos;a pas été enregistré.
+Le fluide %2 reste en service. Les autres réglages sont enregistrés.</source>
+        <translation>Le fluide frigorifique %1 n&apos;a pas été enregistré.
+Le fluide %2 reste en service. Les autres réglages sont enregistrés.</translation>
+    </message>
 </context>
 <context>
     <name>cConf_Energie</name>

@@ -2692,6 +2692,16 @@ Cliquez sur OK pour terminer la configuration.</source>
 - Ha kalibrálta a PT100 érzékelőket, eltávolíthatja az ellenállásokat és visszahelyezheti az érzékelőket.
 A konfiguráció befejezéséhez kattintson az OK gombra.</translation>
     </message>
+    <message>
+        <source>Fluide frigorifique non enregistré</source>
+        <translation>A hűtőközeg nincs mentve</translation>
+    </message>
+    <message>
+        <source>Le fluide frigorifique %1 n&apos;a pas été enregistré.
+Le fluide %2 reste en service. Les autres réglages sont enregistrés.</source>
+        <translation>A(z) %1 hűtőközeg nincs mentve.
+Továbbra is a(z) %2 hűtőközeg van használatban. A többi beállítás mentve.</translation>
+    </message>
 </context>
 <context>
     <name>cConf_Energie</name>

@@ -2692,6 +2692,16 @@ Cliquez sur OK pour terminer la configuration.</source>
 - Se avete tarato le sonde PT100, potete togliere le resistenze e rimettere le sonde.
 Premere OK per terminare la configurazione.</translation>
     </message>
+    <message>
+        <source>Fluide frigorifique non enregistré</source>
+        <translation>Fluido refrigerante non salvato</translation>
+    </message>
+    <message>
+        <source>Le fluide frigorifique %1 n&apos;a pas été enregistré.
+Le fluide %2 reste en service. Les autres réglages sont enregistrés.</source>
+        <translation>Il fluido refrigerante %1 non è stato salvato.
+Resta in uso il fluido %2. Le altre impostazioni sono state salvate.</translation>
+    </message>
 </context>
 <context>
     <name>cConf_Energie</name>

@@ -2692,6 +2692,16 @@ Cliquez sur OK pour terminer la configuration.</source>
 - Als u de PT100-voelers hebt gekalibreerd, kunt u de weerstanden verwijderen en de voelers terugplaatsen.
 Klik op OK om de configuratie af te sluiten.</translation>
     </message>
+    <message>
+        <source>Fluide frigorifique non enregistré</source>
+        <translation>Koudemiddel niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>Le fluide frigorifique %1 n&apos;a pas été enregistré.
+Le fluide %2 reste en service. Les autres réglages sont enregistrés.</source>
+        <translation>Het koudemiddel %1 is niet opgeslagen.
+Het koudemiddel %2 blijft in gebruik. De andere instellingen zijn opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>cConf_Energie</name>

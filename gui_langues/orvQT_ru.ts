@@ -2692,6 +2692,16 @@ Cliquez sur OK pour terminer la configuration.</source>
 - Если вы калибровали датчики PT100, можно снять резисторы и установить датчики обратно.
 Нажмите OK, чтобы завершить конфигурацию.</translation>
     </message>
+    <message>
+        <source>Fluide frigorifique non enregistré</source>
+        <translation>Хладагент не сохранён</translation>
+    </message>
+    <message>
+        <source>Le fluide frigorifique %1 n&apos;a pas été enregistré.
+Le fluide %2 reste en service. Les autres réglages sont enregistrés.</source>
+        <translation>Хладагент %1 не сохранён.
+В работе остаётся хладагент %2. Остальные настройки сохранены.</translation>
+    </message>
 </context>
 <context>
     <name>cConf_Energie</name>

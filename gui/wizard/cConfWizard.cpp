@@ -296,6 +296,10 @@ struct cConfWizard::FinishWork {
 struct cConfWizard::FinishDone {
   int stored = 0;  // the store's result (1, or 2 with its folder not synced); 0 nothing kept
   ModulsCenter::ConfigTaken card = ModulsCenter::ConfigTaken::NotAsked;
+  // A refrigerant the core refused (not stored, not loaded) and the one still in force;
+  // both empty when the refrigerant was not changed or went in.
+  std::string fluidRefused;
+  std::string fluidInForce;
 };
 
 bool cConfWizard::cardMayBeSent(const orv_configFile::SectionList& sections) const {
@@ -374,8 +378,15 @@ cConfWizard::FinishDone cConfWizard::storeLoadAndPush(const FinishWork& work) {
     done.stored = stored;
     reached(work.entries + 1);
     journalOverriddenSettings(overridden);
-    ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
-    if (core && !newFluid.empty()) core->change_FLuid(newFluid);
+    if (!newFluid.empty()) {
+      // Without the core nothing can store or load it: refused as well, the stored one stays.
+      ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
+      if (!core || core->change_FLuid(newFluid) == ORV_core::FluidChange::Refused) {
+        done.fluidRefused = newFluid;
+        done.fluidInForce = core ? core->fluidInUseName()
+                                 : canonicalFluidName(datas->getCFG_struct(CFG_FLUID).stringValue);
+      }
+    }
     orv::runCommand(kKeepCopiesCommand);
     reached(work.entries + 2);
     // The card's push is queued as a server's is: a card that does not take it now gets
@@ -427,9 +438,9 @@ void cConfWizard::finishDone(const FinishDone& done) {
     warning.exec();
   }
   if (alive)
-    alive->closeAfterFinish();
+    alive->closeAfterFinish(done);
   else
-    showClosingBox();
+    showClosingBox(done);
 }
 
 void cConfWizard::OnBtnFinish() {
@@ -455,18 +466,28 @@ void cConfWizard::OnBtnFinish() {
       [this](const FinishDone& done) { finishDone(done); });
 }
 
-void cConfWizard::showClosingBox() {
-  PanelMessageBox done(
-      QMessageBox::Information, tr("Fin de configuration"),
+void cConfWizard::showClosingBox(const FinishDone& done) {
+  const QString advice =
       tr("- Si vous avez vidé la colonne, vous pouvez rouvrir les vannes.\n- Si vous avez "
          "étalonné les sondes PT100, vous pouvez retirer les résistances et remettre les "
-         "sondes.\nCliquez sur OK pour terminer la configuration."));
-  done.exec();
+         "sondes.\nCliquez sur OK pour terminer la configuration.");
+  // A refused refrigerant is said first, above the advice, which holds for the settings stored.
+  const bool refused = !done.fluidRefused.empty();
+  PanelMessageBox box(
+      refused ? QMessageBox::Warning : QMessageBox::Information,
+      refused ? tr("Fluide frigorifique non enregistré") : tr("Fin de configuration"),
+      refused ? tr("Le fluide frigorifique %1 n'a pas été enregistré.\nLe fluide %2 reste en "
+                   "service. Les autres réglages sont enregistrés.")
+                        .arg(QString::fromStdString(done.fluidRefused),
+                             QString::fromStdString(done.fluidInForce)) +
+                    QStringLiteral("\n\n") + advice
+              : advice);
+  box.exec();
 }
 
-void cConfWizard::closeAfterFinish() {
+void cConfWizard::closeAfterFinish(const FinishDone& done) {
   const QPointer<cConfWizard> alive(this);
-  showClosingBox();
+  showClosingBox(done);
   if (!alive) return;  // the main window has left the wizard already
 
   OnReloadTimer(kLeaveTimeoutMs);

@@ -88,8 +88,10 @@ private:
   // The boxes of the finish's outcome, then the closing box and the leave.
   void finishDone(const FinishDone& done);
   // The closing box, then the leave unless the wizard went while the box waited.
-  void closeAfterFinish();
-  static void showClosingBox();
+  void closeAfterFinish(const FinishDone& done);
+  // "Fin de configuration", or, when the refrigerant was refused, the box that says so and
+  // names the one in force, with the same advice.
+  static void showClosingBox(const FinishDone& done);
 
   orv_configFile* wizardConfig;
   // The copy's entries as loaded from the store, and the defaults its pages put in as they

@@ -99,6 +99,9 @@ public:
   // (event 5000) as one in force at once is by the actions file. A server's change refused
   // also queues upload request 5. Nothing happens without a refrigerant facade (Refused).
   FluidChange change_FLuid(std::string name, const char* origin = "ORV", bool journal = false);
+  // The refrigerant the plant computes with: the library's, else the stored one (R404A
+  // when none), read between two loads. What a screen names after a refused change.
+  std::string fluidInUseName();
   // Loads a change kept for the pass, if any (the start-up, before the first pass).
   void loadKeptFluid();
   // Between two passes (ORV_ProcCore): loads a change kept for the pass.

@@ -120,6 +120,14 @@ ORV_core::FluidChange ORV_core::loadFluidNow(const std::string& name, const std:
   return FluidChange::Refused;
 }
 
+std::string ORV_core::fluidInUseName() {
+  std::lock_guard<std::mutex> oneLoad(fluidChange_);
+  if (fluids_ && fluids_->isFluidLoaded()) return fluids_->get_fluideInUseName();
+  const std::string stored =
+      canonicalFluidName(datas_ ? datas_->getCFG_struct(CFG_FLUID).stringValue : std::string());
+  return stored.empty() ? "R404A" : stored;
+}
+
 void ORV_core::loadStoredFluid() {
   const std::string stored = datas_ ? datas_->getCFG_struct(CFG_FLUID).stringValue : std::string();
   std::string name = canonicalFluidName(stored);

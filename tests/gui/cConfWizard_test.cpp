@@ -37,6 +37,7 @@
 #include "cConfWizard.h"
 #include "core_device.h"
 #include "file_size_limit.h"
+#include "fsync_hook.h"
 #include "linkTurn.h"
 #include "lock_holder.h"
 #include "orvbus_sim.h"
@@ -464,6 +465,96 @@ TEST(cConfWizard, FinishWritesAndLoadsTheRefrigerantOffTheScreensThread) {
   EXPECT_EQ(fluidAtBox, "R407C");
   EXPECT_EQ(device.stored("CONFIG_TANK_TYPE"), "H");
   EXPECT_TRUE(device.configHas("CONFIG_TANK_TYPE=H"));
+}
+
+// A refrigerant the core refuses, the flash having room for the settings' file but not for
+// it with the longer name, or the library not knowing it: the other settings are stored and
+// the closing box, in the panel's language and within the panel, says first that the
+// refrigerant was not stored and names the one still in service. One that goes in closes
+// with "Fin de configuration".
+TEST(cConfWizard, ARefusedRefrigerantIsToldByTheClosingBoxWithTheOneInService) {
+  testApplication();
+  enum Outcome { kStored, kFlashFull, kUnknownToLibrary };
+  struct Case {
+    Outcome outcome;
+    const char* item;  // chosen on the refrigerant page
+    const char* language;
+  };
+  std::vector<Case> cases = {{kStored, "R407C (Klea66)", "fr"},
+                             {kUnknownToLibrary, "NOPE", "fr"}};
+  for (const char* code : kPanelLanguages) cases.push_back({kFlashFull, "R1234YF ()", code});
+  const std::string advice =
+      "- Si vous avez vidé la colonne, vous pouvez rouvrir les vannes.\n- Si vous avez "
+      "étalonné les sondes PT100, vous pouvez retirer les résistances et remettre les "
+      "sondes.\nCliquez sur OK pour terminer la configuration.";
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.item).substr(0, std::string(c.item).find(' '));
+    SCOPED_TRACE(name + " " + c.language);
+    PanelLanguage language(c.language);
+    ASSERT_TRUE(language.loaded);
+    WizardDevice device(kNewPlant);
+    device.core->start_FLuidsNorvale();
+    Wizard wizard;
+    FLuidsNorvale fluids;
+    std::vector<std::string> names;
+    fluids.get_FluidListVector(&names);
+    names.push_back("NOPE");
+    wizard.frame->setFLuidsList(names);
+    wizard.goTo(2);
+    auto* list = wizard.on<QComboBox>("comboBox_fluide");
+    list->setCurrentIndex(list->findText(QString::fromLatin1(c.item)));
+    walkAndChoose(wizard);
+
+    // The flash fills up as the finish writes the settings: room for that file, no more.
+    const std::string configPath = device.box.path("/home/ORV/config.conf");
+    std::atomic<bool> filled{false};
+    if (c.outcome == kFlashFull)
+      fsyncHook = [&](int fd) {
+        struct stat written {};
+        const bool settings = fsyncPath(fd).rfind(configPath + ".tmp", 0) == 0;
+        if (!filled && settings && fstat(fd, &written) == 0) {
+          device.box.write("/platform_stub/diskspace",
+                           std::to_string(written.st_size) + " 104857600\n");
+          filled = true;
+        }
+        return 0;
+      };
+    const std::string shot = std::string("wizard-finish-refrigerant-") +
+                             (c.outcome == kStored ? "stored" : "refused") + "-" + name + "-" +
+                             c.language;
+    ModalBoxes boxes([&](QMessageBox* box) { saveScreen(box, shot); });
+    QSignalSpy finished(wizard.frame.get(), SIGNAL(OnBtnFinishSignal()));
+    wizard.finish();
+    fsyncHook = nullptr;
+    EXPECT_EQ(filled, c.outcome == kFlashFull);
+
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    const AnsweredBox& box = boxes.seen[0];
+    EXPECT_EQ(box.size, QSize(640, 480));  // the text needs no more than the panel
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_TRUE(device.configHas("CONFIG_TANK_TYPE=H"));
+    if (c.outcome == kStored) {
+      EXPECT_EQ(box.title, "Fin de configuration");
+      EXPECT_EQ(box.icon, QMessageBox::Information);
+      EXPECT_EQ(box.text, advice);
+      EXPECT_EQ(device.stored("CONFIG_FLUID"), name);
+      continue;
+    }
+    EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_NE(box.title, "Fin de configuration");
+    // Both names in the lines above the advice, the refused one first.
+    const std::string told = box.text.substr(0, box.text.find("\n\n"));
+    EXPECT_NE(told.find(name), std::string::npos) << box.text;
+    EXPECT_GT(told.find("R404A"), told.find(name)) << box.text;
+    const std::string french = "Le fluide frigorifique " + name + " n'a pas été enregistré.";
+    EXPECT_EQ(std::string(c.language) == "fr", box.text.rfind(french, 0) == 0) << box.text;
+    if (std::string(c.language) == "fr") {
+      EXPECT_EQ(box.text.substr(box.text.size() - advice.size()), advice);
+    }
+    EXPECT_EQ(device.stored("CONFIG_FLUID"), "R404A");
+    EXPECT_TRUE(device.configHas("CONFIG_FLUID=R404A"));
+    EXPECT_EQ(device.core->fluidInUseName(), "R404A");
+  }
 }
 
 TEST(cConfWizard, MergeWaitsForTheStoreKeyLock) {

@@ -286,6 +286,17 @@ TEST_F(CoreBench, SensitivityKeptInThePlantsRange) {
   }
 }
 
+// The refrigerant a screen names as in service: the library's once one is loaded, before
+// that the stored one under its one name (R404A when none is stored).
+TEST_F(CoreBench, RefrigerantInServiceIsTheLibrarysElseTheStoredOne) {
+  EXPECT_EQ(core->fluidInUseName(), "R404A");
+  core->datas()->setCFG_struct(CFG_FLUID, "R744");
+  EXPECT_EQ(core->fluidInUseName(), "CO2");
+  core->start_FLuidsNorvale();
+  core->datas()->setCFG_struct(CFG_FLUID, "R134a");  // stored, not loaded
+  EXPECT_EQ(core->fluidInUseName(), "CO2");
+}
+
 // The lines that the parts below the core journal (a module client's dropped command) go to
 // the core's journal, and nowhere once the core is gone.
 TEST_F(CoreBench, LinesOfThePartsBelowTheCoreReachItsJournal) {

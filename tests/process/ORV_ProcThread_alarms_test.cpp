@@ -542,10 +542,10 @@ TEST_F(LowLevelPassTest, TheLowLevelAlarmSurvivesAMassNoReadingGave) {
 // counted, ever. A lost card, or a page holding the pass, adds nothing across. The figure of
 // the time below (index 515) is the time counted: a pass without a weight pauses it.
 TEST_F(LowLevelPassTest, TheDelayBridgesWhatTheCardTolerates) {
-  enum Unknown { Marker, NotRenewed, Lost };
+  enum Unknown { Marker, LiquidMarker, NotRenewed, Lost };
   using Passes = std::function<bool(int pass)>;
   struct Case {
-    const char* what;
+    std::string what;
     int64_t periodMs;
     Passes valid;     // passes with a valid weight
     Unknown unknown;  // the record of the others
@@ -557,22 +557,31 @@ TEST_F(LowLevelPassTest, TheDelayBridgesWhatTheCardTolerates) {
   auto oneIn = [](int n) { return Passes([n](int p) { return p % n == 0; }); };
   const Passes none = [](int) { return false; };
   const int64_t s = 2500, m = 60000;  // a pass every 2.5 s, a pass a minute
-  const std::vector<Case> cases = {
-      {"every pass, 2.5 s", s, oneIn(1), Marker, 120, 300, {}, none},
-      {"1 in 2, 2.5 s", s, oneIn(2), Marker, 120, 300, {}, none},
-      {"1 in 4, 2.5 s", s, oneIn(4), Marker, 120, 300, {}, none},
-      {"1 in 10, 2.5 s", s, oneIn(10), Marker, 120, 300, {}, none},
-      {"1 in 30, 2.5 s", s, oneIn(30), Marker, 120, 300, {}, none},
-      {"1 in 64, 2.5 s", s, oneIn(64), Marker, 128, 320, {}, none},
-      {"every pass, a minute", m, oneIn(1), Marker, 5, 300, {}, none},
-      {"1 in 2, a minute", m, oneIn(2), Marker, 6, 360, {}, none},
-      {"1 in 4, a minute", m, oneIn(4), Marker, 8, 480, {}, none},
-      {"1 in 10, a minute", m, oneIn(10), Marker, 10, 600, {}, none},
-      {"1 in 30, a minute", m, oneIn(30), Marker, 30, 1800, {}, none},
-      {"1 in 64, a minute", m, oneIn(64), Marker, 64, 3840, {}, none},
-      {"1 in 80, 2.5 s", s, oneIn(80), Marker, -1, 0, {109}, none},
-      {"1 in 80, a minute", m, oneIn(80), Marker, -1, 0, {109}, none},
+  // The weight valid one pass in N, at each period: the pass of 103 and the seconds counted.
+  struct OneInN {
+    int n;
+    int alarmPass[2];
+    int countedSeconds[2];
+  };
+  const OneInN oneInN[] = {
+      {1, {120, 5}, {300, 300}},     {2, {120, 6}, {300, 360}},
+      {4, {120, 8}, {300, 480}},     {10, {120, 10}, {300, 600}},
+      {30, {120, 30}, {300, 1800}},  {64, {128, 64}, {320, 3840}},
+      {80, {-1, -1}, {0, 0}},
+  };
+  std::vector<Case> cases;
+  for (const OneInN& r : oneInN) {
+    for (int at : {0, 1}) {
+      cases.push_back({"1 in " + std::to_string(r.n) + (at == 0 ? ", 2.5 s" : ", a minute"),
+                       at == 0 ? s : m, oneIn(r.n), Marker, r.alarmPass[at], r.countedSeconds[at],
+                       r.alarmPass[at] < 0 ? std::vector<int>{109} : std::vector<int>{}, none});
+    }
+  }
+  const Case others[] = {
       {"1 in 2, the card's values not renewed", m, oneIn(2), NotRenewed, 6, 360, {}, none},
+      // The mass stands on the liquid temperature too (its density), tolerated alike.
+      {"1 in 4, the liquid temperature's marker", m, oneIn(4), LiquidMarker, 8, 480, {}, none},
+      {"1 in 80, the liquid temperature's marker", s, oneIn(80), LiquidMarker, -1, 0, {106}, none},
       // Known below at minutes 0 and 1, lost from minute 2 to 6: 1 minute counted, then
       // from minute 7 on the 4 more.
       {"the card silent past its watchdog", m, [](int p) { return p < 2 || p > 6; }, Lost, 11,
@@ -582,6 +591,7 @@ TEST_F(LowLevelPassTest, TheDelayBridgesWhatTheCardTolerates) {
       {"1 in 4, a page holding the pass", m, oneIn(4), Marker, 12, 480, {},
        [](int p) { return p == 5 || p == 6; }},
   };
+  cases.insert(cases.end(), std::begin(others), std::end(others));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     freshThreadWithoutAnEpisode();
@@ -596,7 +606,9 @@ TEST_F(LowLevelPassTest, TheDelayBridgesWhatTheCardTolerates) {
       if (c.held(pass)) continue;
       const bool valid = c.valid(pass);
       modules_exchange_t x = card();
-      if (!valid) x = c.unknown == Marker ? invalidWeight() : notRenewed(c.unknown == Lost ? 2 : 1);
+      if (!valid && c.unknown == Marker) x = invalidWeight();
+      if (!valid && c.unknown == LiquidMarker) x.value[modval::TempSOR] = 999.0f;
+      if (!valid && c.unknown >= NotRenewed) x = notRenewed(c.unknown == Lost ? 2 : 1);
       monotonicMs = pass * c.periodMs;
       passOnStillClock(readings.next(x));
       const int figure = mesInt(procmes::LowLevelDuration);

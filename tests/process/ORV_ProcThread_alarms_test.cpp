@@ -811,6 +811,54 @@ TEST_F(CardOnTheBusTest, ValuesNoReplyRenewedCountAgainstTheCardsTolerance) {
   EXPECT_EQ(codes(), std::vector<int>({112, 109}));
 }
 
+// The user's plant on the simulated bus: the V2 card's own count of invalid weights meets
+// the low-level delay. The mass below a 900 kg threshold, a 5-minute delay, a pass a minute.
+// The weight valid one pass in 4: 103 at minute 8, all 8 minutes counted. One in 80: the
+// card's tolerance runs out at the 66th invalid weight, 109 comes, and the 80 minutes up to
+// the next weighing count nothing.
+TEST_F(CardOnTheBusTest, TheCardsCountOfInvalidWeightsMeetsTheLowLevelDelay) {
+  setCfg(prockey::FLAG_PREM_DEMARRAGE, static_cast<int>(orv::wallClockNow()) - 86400);
+  setCfgText(prockey::CONFIG_FLUID, "R134a");
+  FLuidsNorvale facade;
+  ASSERT_EQ(facade.loadFluid("R134a"), 1);
+  Singleton<orv_classPtr>::ptr()->fluids = &facade;
+  setCfg(prockey::ALARME_NIVEAU_MINI_G, 900000);
+  setCfg(prockey::ALARME_TEMPORISATION, 5);
+  struct Case {
+    int validOneIn;
+    int passes;
+    int alarms103;
+    int countedSeconds;  // index 515 after the last pass
+    std::vector<int> others;
+  };
+  const Case cases[] = {{4, 9, 1, 480, {}}, {80, 81, 0, 0, {109}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("1 in " + std::to_string(c.validOneIn));
+    thread.reset(new ProcThreadPeer(&core, centre.get()));
+    thread->setSleepFunction([](unsigned) {});
+    int64_t monotonicMs = 0;
+    thread->setMonotonicClock([&monotonicMs] { return monotonicMs; });
+    std::string weights;
+    for (int pass = 0; pass < c.passes; ++pass)
+      weights += (pass % c.validOneIn == 0 ? "1080," : "-999,");
+    ASSERT_EQ(sim->command("set 1 seq weight " + weights).rfind("ok", 0), 0u);
+    core.clearRecords();
+    setMes(procmes::LowLevelDetected, 0);
+    setMes(procmes::LowLevelAlarm, 0);
+    for (int pass = 0; pass < c.passes; ++pass) {
+      monotonicMs = pass * 60000LL;
+      thread->update_Process();
+    }
+    EXPECT_EQ(alarmsWithCode(103).size(), static_cast<size_t>(c.alarms103));
+    EXPECT_EQ(mesInt(procmes::LowLevelDuration), c.countedSeconds);
+    std::vector<int> others;
+    for (const auto& a : core.alarms())
+      if (a.code != 103) others.push_back(a.code);
+    EXPECT_EQ(others, c.others);
+  }
+  Singleton<orv_classPtr>::ptr()->fluids = nullptr;
+}
+
 // A card that answers its identification but no longer its values request is lost once
 // (alarm 112) and stays so, watchdog time after watchdog time: an answered identification
 // ends nothing. Its first values reply ends the alarm.

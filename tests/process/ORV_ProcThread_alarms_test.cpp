@@ -495,13 +495,11 @@ TEST_F(LowLevelPassTest, TheLowLevelAlarmSurvivesAMassNoReadingGave) {
     modules_exchange_t lastOne;  // its last pass
     int knownUntil;              // last minute of the weight before the stretch
   };
-  modules_exchange_t invalidWeight = card();
-  invalidWeight.value[modval::Poids] = -999.0f;
   const Case cases[] = {
       // Raised at minute 5, 5 minutes after the first pass below.
       {"values not renewed, the card answering", notRenewed(1), notRenewed(1), 8},
       {"the card lost, then identified again", notRenewed(2), notRenewed(1), 8},
-      {"the card's invalid weight", invalidWeight, invalidWeight, 8},
+      {"the card's invalid weight", invalidWeight(), invalidWeight(), 8},
       // 3 minutes counted at minute 3, none up to minute 14 (back with its weight at once):
       // the 5th at minute 16.
       {"the card lost during the delay", notRenewed(2), notRenewed(2), 3},

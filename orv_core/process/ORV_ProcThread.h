@@ -47,14 +47,14 @@ struct struct_proc_noyau {
   time_t hourlyDeadline;        // next xx:59:30; 0 until the first pass computes it
   // The low-level delay, on the monotonic clock: the time of the episode in which the mass
   // was known below the threshold (ms), the time of the last pass that found it so, the
-  // pause holds taken up to it, and how many passes the next pass lies after it (0: none to
-  // count from). The time from that pass to the next one that finds the mass known below
-  // counts when the two are at most kLowLevelPassesBridged passes apart, no hold having
-  // been taken in between.
+  // pause holds taken up to it, and whether the time from it still counts (0: nothing to
+  // count from). It counts up to the next pass that finds the mass known below when every
+  // pass in between kept the weighing within the card's tolerance (lowLevelGapBridged) and
+  // no hold was taken in between.
   int64_t lowLevelKnownMs;
   int64_t lowLevelBelowAtMs;
   uint32_t lowLevelHoldsSeen;
-  uint32_t lowLevelPassesApart;
+  uint32_t lowLevelGapCounts;
   float points_A3j[4];          // y of the 3-day regression: reference and 3 daily means
 };
 
@@ -125,13 +125,6 @@ public:
   // A pass held longer than this is journalled, and the main screen says that measuring
   // is paused until a pass runs again.
   static constexpr int64_t kHeldLongMs = 15 * 60 * 1000;
-  // The low-level delay counts the time between two passes that found the mass known below
-  // the threshold when they are at most this many passes apart. A weighing that misses a
-  // pass or two (a reply lost on the bus, the gauge out of its range for a moment) leaves
-  // the level where it was, and the time across them is the plant's; more unknown passes in
-  // a row are a card or gauge gone, and since a pass lasts a second at least (a silent
-  // card's several), a card lost for minutes spans far more passes and adds nothing.
-  static constexpr uint32_t kLowLevelPassesBridged = 3;
 
   explicit ORV_ProcThread(ORV_ProcCore* core = nullptr, ORV_ProcModules* modules = nullptr);
   ~ORV_ProcThread() override;
@@ -334,9 +327,14 @@ protected:
   // ---- The steps of a pass ----
   void busRound();
   // A pass whose mass is unknown, or not known to be below the threshold that applies: the
-  // low-level episode stays as it is and its delay pauses; the time across it counts only
-  // when a pass within kLowLevelPassesBridged finds the mass known below again.
-  void holdLowLevelDelay();
+  // low-level episode stays as it is and its delay pauses. The time across it counts when
+  // the next pass that finds the mass known below comes while `bridged` held at every pass
+  // in between; one pass without it, and the time from the last known pass counts nothing.
+  void holdLowLevelDelay(bool bridged);
+  // Whether this pass's mass is unknown only because the card gives invalid readings of
+  // the weight or the liquid temperature that it still tolerates (their fault flags clear:
+  // fewer than MesV2Modul::kInvalidReadingsTolerated + 1 in a row, as the card counts them).
+  bool lowLevelGapBridged() const;
   void decidePlantRunning();
   // A V1 or V2 card is connected (state 1) on the module centre.
   bool measurementCardConnected() const;

@@ -78,7 +78,7 @@ void ORV_ProcThread::gestion_Alarme_NivBas() {
   // are until a reading comes.
   const float mass = mesFloat(procmes::RefrigerantMass);
   if (!std::isfinite(mass) || mass == procmes::kInvalid) {
-    holdLowLevelDelay();
+    holdLowLevelDelay(lowLevelGapBridged());
     return;
   }
   const LowLevelLimits limits = lowLevelLimits(
@@ -90,22 +90,24 @@ void ORV_ProcThread::gestion_Alarme_NivBas() {
   const bool below = static_cast<double>(mass) < limits.belowG / 1000.0;
   const bool notBelow = static_cast<double>(mass) >= limits.clearG / 1000.0;
   if (!below && !notBelow) {
-    // Below one of the thresholds that may apply and not the other.
-    holdLowLevelDelay();
+    // Below one of the thresholds that may apply and not the other: the weighing is valid,
+    // but whether the mass is low is not known, and that time never counts.
+    holdLowLevelDelay(false);
     return;
   }
 
   if (below) {
-    // The delay counts the time between two passes that both found the mass known below and
-    // lie at most kLowLevelPassesBridged passes apart, on the monotonic clock (a clock set
-    // by the technician or the network moves nothing), and none in which the passes were
-    // held: a held pass knows no mass.
+    // The delay counts the time between two passes that both found the mass known below,
+    // bridged by the passes between them only while the card still tolerated their invalid
+    // readings (holdLowLevelDelay), on the monotonic clock (a clock set by the technician or
+    // the network moves nothing), and none in which the passes were held: a held pass
+    // knows no mass.
     const int64_t now = monotonicNowMs();
     const uint32_t holds = holdsTaken();
-    const bool counts = noyau_.lowLevelPassesApart > 0 && noyau_.lowLevelHoldsSeen == holds &&
+    const bool counts = noyau_.lowLevelGapCounts != 0 && noyau_.lowLevelHoldsSeen == holds &&
                         now >= noyau_.lowLevelBelowAtMs;
     const int64_t since = now - noyau_.lowLevelBelowAtMs;
-    noyau_.lowLevelPassesApart = 1;
+    noyau_.lowLevelGapCounts = 1;
     noyau_.lowLevelBelowAtMs = now;
     noyau_.lowLevelHoldsSeen = holds;
     if (mesInt(procmes::LowLevelDetected) < 1) {
@@ -129,7 +131,7 @@ void ORV_ProcThread::gestion_Alarme_NivBas() {
     return;
   }
 
-  noyau_.lowLevelPassesApart = 0;
+  noyau_.lowLevelGapCounts = 0;
   noyau_.lowLevelKnownMs = 0;
   setMesInt(procmes::LowLevelDetected, 0);
   setMesInt(procmes::LowLevelAlarm, 0);
@@ -144,12 +146,30 @@ void ORV_ProcThread::gestion_Alarme_NivBas() {
   }
 }
 
-void ORV_ProcThread::holdLowLevelDelay() {
-  // The episode and the time it counted stay. One more pass lies between the last that
-  // found the mass known below and the next; past the bridged passes, the time from it is
-  // not known time.
-  uint32_t& apart = noyau_.lowLevelPassesApart;
-  if (apart > 0) apart = apart < kLowLevelPassesBridged ? apart + 1 : 0;
+void ORV_ProcThread::holdLowLevelDelay(bool bridged) {
+  // The episode and the time it counted stay; past one pass that the card's tolerance does
+  // not bridge, the time from the last pass that found the mass known below is not known
+  // time.
+  if (!bridged) noyau_.lowLevelGapCounts = 0;
+}
+
+// The bridge is the card's own tolerance, judged by the card (its fault flag rises at the
+// 66th invalid reading in a row, one per pass): from a weighing below, either every gap is
+// bridged and 103 comes after the delay, or a gap outlasts the tolerance and the sensor's
+// alarm (109, or 106 for the liquid temperature) comes at its 66th pass. So one of them
+// stands within the delay plus 66 passes, at any pass period: never silence.
+bool ORV_ProcThread::lowLevelGapBridged() const {
+  // The mass is weighed with one card, connected: a lost card's alarm (112) stands instead,
+  // and the time across its loss counts nothing.
+  if (modsDatas_.stateMesV1 + modsDatas_.stateMesV2 != 1) return false;
+  if (modsDatas_.sensorFault[modval::Poids] != 0 || modsDatas_.sensorFault[modval::TempSOR] != 0)
+    return false;
+  // A reading the card counts as invalid: its own markers (-999 for the weight, 999), and
+  // the marker of values no reply renewed, which it counts as well. A mass unknown with both
+  // readings valid (a weight beyond the gauge, no density) is nothing the card tolerates.
+  const float weight = modsDatas_.value[modval::Poids];
+  return weight == -999.0f || weight == procmes::kInvalid ||
+         modsDatas_.value[modval::TempSOR] == procmes::kInvalid;
 }
 
 void ORV_ProcThread::gestion_Alarmes_Moduls() {

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "FLuidsNorvale.h"
 #include "FirmwareStandInCore.h"
@@ -432,6 +435,18 @@ protected:
   static modules_exchange_t card() {
     return ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25.0f, 20.0f, 20.0f);
   }
+  static modules_exchange_t invalidWeight() {
+    modules_exchange_t x = card();
+    x.value[modval::Poids] = -999.0f;
+    return x;
+  }
+  // A pass on the pass's monotonic clock (the test's), the program's clock standing at t0:
+  // the delay runs on the monotonic clock, and no hourly work comes in the hours of passes.
+  void passOnStillClock(const modules_exchange_t& x) {
+    orv::setWallClock(t0);
+    modules.setExchange(x);
+    thread->update_Process();
+  }
   size_t lowLevelAlarms() { return alarmsWithCode(103).size(); }
   // A new thread, its delay timed by the program's clock, no low-level episode under way
   // and nothing recorded.
@@ -448,6 +463,25 @@ protected:
   std::unique_ptr<FLuidsNorvale> facade;
 };
 
+// The records a V2 card gives pass after pass, as the module centre makes them: a value
+// that is its marker counts against the card's tolerance, its fault flag rising at the
+// invalid reading after the kInvalidReadingsTolerated tolerated in a row and falling at the
+// next valid one.
+class CardReadings {
+public:
+  modules_exchange_t next(modules_exchange_t x) {
+    for (int k : {modval::Poids, modval::HP, modval::TempSOR, modval::TempENT, modval::TempEXT}) {
+      const bool invalid = x.value[k] == 999.0f || (k == modval::Poids && x.value[k] == -999.0f);
+      inARow_[k] = invalid ? inARow_[k] + 1 : 0;
+      x.sensorFault[k] = inARow_[k] > MesV2Modul::kInvalidReadingsTolerated ? 1 : 0;
+    }
+    return x;
+  }
+
+private:
+  int inARow_[modval::TempREF + 1] = {};
+};
+
 }  // namespace
 
 // The mass unknown for ten minutes, then the card gives the same weight again: a standing
@@ -461,13 +495,11 @@ TEST_F(LowLevelPassTest, TheLowLevelAlarmSurvivesAMassNoReadingGave) {
     modules_exchange_t lastOne;  // its last pass
     int knownUntil;              // last minute of the weight before the stretch
   };
-  modules_exchange_t invalidWeight = card();
-  invalidWeight.value[modval::Poids] = -999.0f;
   const Case cases[] = {
       // Raised at minute 5, 5 minutes after the first pass below.
       {"values not renewed, the card answering", notRenewed(1), notRenewed(1), 8},
       {"the card lost, then identified again", notRenewed(2), notRenewed(1), 8},
-      {"the card's invalid weight", invalidWeight, invalidWeight, 8},
+      {"the card's invalid weight", invalidWeight(), invalidWeight(), 8},
       // 3 minutes counted at minute 3, none up to minute 14 (back with its weight at once):
       // the 5th at minute 16.
       {"the card lost during the delay", notRenewed(2), notRenewed(2), 3},
@@ -500,56 +532,170 @@ TEST_F(LowLevelPassTest, TheLowLevelAlarmSurvivesAMassNoReadingGave) {
   }
 }
 
-// A weighing that misses a pass or two pauses the delay without throwing the time around
-// them away: the mass below from minute 0, a 5-minute delay, a pass a minute. Valid only
-// every other pass, the alarm comes at minute 6, after about the delay; a card lost for five
-// minutes, or three passes in a row without a weight, adds none of that time. The figure of
-// the time below (index 515) is the time counted.
-TEST_F(LowLevelPassTest, TheDelayBridgesAPassOrTwoWithoutAWeight) {
-  modules_exchange_t invalidWeight = card();
-  invalidWeight.value[modval::Poids] = -999.0f;
+// The delay bridges what the card itself tolerates of its weighing: the mass below from the
+// first pass, a 5-minute delay. With the weight valid one pass in N and the card's invalid
+// marker on the others, the time between two weighings below counts while the card has not
+// run past its 65 invalid readings in a row, at any pass period: 103 at the first weighing at
+// or after the delay. One in 80 outlasts the tolerance: the weight's fault (109) and nothing
+// counted, ever. A lost card, or a page holding the pass, adds nothing across. The figure of
+// the time below (index 515) is the time counted: a pass without a weight pauses it.
+TEST_F(LowLevelPassTest, TheDelayBridgesWhatTheCardTolerates) {
+  enum Unknown { Marker, LiquidMarker, NotRenewed, Lost };
+  using Passes = std::function<bool(int pass)>;
   struct Case {
-    const char* what;
-    std::function<bool(int minute)> unknown;
-    modules_exchange_t record;  // of the passes without a weight
-    int alarmMinute;
-    int countedSeconds;  // index 515 at the alarm's pass
+    std::string what;
+    int64_t periodMs;
+    Passes valid;     // passes with a valid weight
+    Unknown unknown;  // the record of the others
+    int alarmPass;    // of 103; -1: none in 4 x 80 passes
+    int countedSeconds;       // index 515 at the alarm, or after the last pass
+    std::vector<int> others;  // other alarm codes raised
+    Passes held;              // passes a page holds
   };
-  const Case cases[] = {
-      {"the weight valid every other pass", [](int m) { return m % 2 == 1; }, invalidWeight, 6, 360},
-      {"every other pass, the card's values not renewed", [](int m) { return m % 2 == 1; },
-       notRenewed(1), 6, 360},
-      {"two passes in a row without a weight", [](int m) { return m == 2 || m == 3; },
-       invalidWeight, 5, 300},
-      {"three passes in a row without a weight", [](int m) { return m >= 2 && m <= 4; },
-       invalidWeight, 9, 300},
-      {"the card lost for five minutes", [](int m) { return m >= 2 && m <= 6; }, notRenewed(2), 11,
-       300},
-      {"no pass without a weight", [](int) { return false; }, card(), 5, 300},
+  auto oneIn = [](int n) { return Passes([n](int p) { return p % n == 0; }); };
+  const Passes none = [](int) { return false; };
+  const int64_t s = 2500, m = 60000;  // a pass every 2.5 s, a pass a minute
+  // The weight valid one pass in N, at each period: the pass of 103 and the seconds counted.
+  struct OneInN {
+    int n;
+    int alarmPass[2];
+    int countedSeconds[2];
   };
+  const OneInN oneInN[] = {
+      {1, {120, 5}, {300, 300}},     {2, {120, 6}, {300, 360}},
+      {4, {120, 8}, {300, 480}},     {10, {120, 10}, {300, 600}},
+      {30, {120, 30}, {300, 1800}},  {64, {128, 64}, {320, 3840}},
+      {80, {-1, -1}, {0, 0}},
+  };
+  std::vector<Case> cases;
+  for (const OneInN& r : oneInN) {
+    for (int at : {0, 1}) {
+      cases.push_back({"1 in " + std::to_string(r.n) + (at == 0 ? ", 2.5 s" : ", a minute"),
+                       at == 0 ? s : m, oneIn(r.n), Marker, r.alarmPass[at], r.countedSeconds[at],
+                       r.alarmPass[at] < 0 ? std::vector<int>{109} : std::vector<int>{}, none});
+    }
+  }
+  const Case others[] = {
+      {"1 in 2, the card's values not renewed", m, oneIn(2), NotRenewed, 6, 360, {}, none},
+      // The mass stands on the liquid temperature too (its density), tolerated alike.
+      {"1 in 4, the liquid temperature's marker", m, oneIn(4), LiquidMarker, 8, 480, {}, none},
+      {"1 in 80, the liquid temperature's marker", s, oneIn(80), LiquidMarker, -1, 0, {106}, none},
+      // Known below at minutes 0 and 1, lost from minute 2 to 6: 1 minute counted, then
+      // from minute 7 on the 4 more.
+      {"the card silent past its watchdog", m, [](int p) { return p < 2 || p > 6; }, Lost, 11,
+       300, {112}, none},
+      // Weighings below at 0, 4, 8, 12; a page holds minutes 5 and 6: 4 minutes, none
+      // from 4 to 8, 4 more at 12.
+      {"1 in 4, a page holding the pass", m, oneIn(4), Marker, 12, 480, {},
+       [](int p) { return p == 5 || p == 6; }},
+  };
+  cases.insert(cases.end(), std::begin(others), std::end(others));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     freshThreadWithoutAnEpisode();
-    int alarmMinute = -1;
-    int counted = -1;
+    int64_t monotonicMs = 0;
+    thread->setMonotonicClock([&monotonicMs] { return monotonicMs; });
+    CardReadings readings;
+    int alarmPass = -1;
     int lastCounted = 0;
-    for (int minute = 0; minute <= 20 && alarmMinute < 0; ++minute) {
-      passAt(minute, c.unknown(minute) ? c.record : card());
+    const int passes = c.alarmPass >= 0 ? c.alarmPass + 1 : 4 * 80 + 1;
+    for (int pass = 0; pass < passes; ++pass) {
+      thread->change_sleepThreadState(PauseHold::Page, c.held(pass));
+      if (c.held(pass)) continue;
+      const bool valid = c.valid(pass);
+      modules_exchange_t x = card();
+      if (!valid && c.unknown == Marker) x = invalidWeight();
+      if (!valid && c.unknown == LiquidMarker) x.value[modval::TempSOR] = 999.0f;
+      if (!valid && c.unknown >= NotRenewed) x = notRenewed(c.unknown == Lost ? 2 : 1);
+      monotonicMs = pass * c.periodMs;
+      passOnStillClock(readings.next(x));
       const int figure = mesInt(procmes::LowLevelDuration);
-      // A pass without a weight pauses the figure; none moves it back.
-      if (c.unknown(minute)) {
-        EXPECT_EQ(figure, lastCounted) << "minute " << minute;
+      if (!valid) {
+        EXPECT_EQ(figure, lastCounted) << "pass " << pass;
       }
-      EXPECT_GE(figure, lastCounted) << "minute " << minute;
+      EXPECT_GE(figure, lastCounted) << "pass " << pass;
       lastCounted = figure;
-      if (lowLevelAlarms() > 0) {
-        alarmMinute = minute;
-        counted = figure;
-      }
+      if (alarmPass < 0 && lowLevelAlarms() > 0) alarmPass = pass;
     }
-    EXPECT_EQ(alarmMinute, c.alarmMinute);
-    EXPECT_EQ(counted, c.countedSeconds);
-    EXPECT_EQ(lowLevelAlarms(), 1u);
+    EXPECT_EQ(alarmPass, c.alarmPass);
+    EXPECT_EQ(lastCounted, c.countedSeconds);
+    EXPECT_LE(lowLevelAlarms(), 1u);
+    std::vector<int> others;
+    for (const auto& a : core.alarms())
+      if (a.code != 103 && std::find(others.begin(), others.end(), a.code) == others.end())
+        others.push_back(a.code);
+    EXPECT_EQ(others, c.others);
+  }
+  thread->change_sleepThreadState(PauseHold::Page, false);
+}
+
+// Whatever the pattern of valid and invalid weighings, with every valid one below the
+// threshold, 103 or the weight's alarm 109 stands within the delay plus the card's tolerance
+// of every weighing below: never silence. The tolerance is 66 passes (the 66th invalid
+// reading in a row raises 109). Patterns at the tolerance's edge, bursts and seeded random
+// ones, at a pass every 2.5 s and a pass a minute.
+TEST_F(LowLevelPassTest, AWeighingBelowIsNeverFollowedBySilence) {
+  const int tolerance = MesV2Modul::kInvalidReadingsTolerated + 1;
+  // Runs of invalid weighings between single valid ones, their lengths drawn from [lo, hi].
+  auto runs = [](uint32_t seed, int lo, int hi) {
+    auto valid = std::make_shared<std::vector<bool>>();
+    std::mt19937 draw(seed);
+    while (valid->size() < 2000) {
+      valid->push_back(true);
+      const int run = lo + static_cast<int>(draw() % static_cast<uint32_t>(hi - lo + 1));
+      valid->insert(valid->end(), run, false);
+    }
+    return std::function<bool(int)>([valid](int p) { return (*valid)[p]; });
+  };
+  auto chance = [](uint32_t seed, int oneIn) {
+    auto valid = std::make_shared<std::vector<bool>>();
+    std::mt19937 draw(seed);
+    for (int p = 0; p < 2000; ++p) valid->push_back(draw() % static_cast<uint32_t>(oneIn) == 0);
+    return std::function<bool(int)>([valid](int p) { return (*valid)[p]; });
+  };
+  auto oneIn = [](int n) { return std::function<bool(int)>([n](int p) { return p % n == 0; }); };
+  struct Pattern {
+    const char* what;
+    std::function<bool(int pass)> valid;
+  };
+  const Pattern patterns[] = {
+      {"1 in 66: the most the card tolerates", oneIn(66)},
+      {"1 in 67: one past it", oneIn(67)},
+      {"1 in 200", oneIn(200)},
+      {"runs of 0 to 100 invalid", runs(7, 0, 100)},
+      {"runs of 60 to 72 invalid, around the tolerance", runs(11, 60, 72)},
+      {"runs of 0 to 70 invalid", runs(23, 0, 70)},
+      {"each pass valid by a chance of 1 in 8", chance(5, 8)},
+      {"each pass valid by a chance of 1 in 40", chance(9, 40)},
+  };
+  const int64_t delayMs = 5 * 60000;
+  for (int64_t periodMs : {int64_t{2500}, int64_t{60000}}) {
+    const int64_t window = delayMs + tolerance * periodMs;
+    const int passes = static_cast<int>(3 * window / periodMs);
+    for (const Pattern& p : patterns) {
+      SCOPED_TRACE(std::string(p.what) + ", a pass every " + std::to_string(periodMs) + " ms");
+      freshThreadWithoutAnEpisode();
+      int64_t monotonicMs = 0;
+      thread->setMonotonicClock([&monotonicMs] { return monotonicMs; });
+      CardReadings readings;
+      std::vector<bool> standing;
+      for (int pass = 0; pass < passes; ++pass) {
+        monotonicMs = pass * periodMs;
+        passOnStillClock(readings.next(p.valid(pass) ? card() : invalidWeight()));
+        standing.push_back(mesInt(procmes::LowLevelAlarm) == 1 ||
+                           thread->noyau_.sensorFaultLatch[modval::Poids] == 1);
+      }
+      int silent = 0;
+      for (int v = 0; v < passes && (passes - v) * periodMs > window; ++v) {
+        if (!p.valid(v)) continue;
+        bool comes = false;
+        for (int q = v; q < passes && (q - v) * periodMs <= window && !comes; ++q) comes = standing[q];
+        silent += !comes;
+      }
+      EXPECT_EQ(silent, 0) << "weighings below followed by silence";
+      // Whatever stood was raised and went out.
+      EXPECT_GE(lowLevelAlarms() + alarmsWithCode(109).size(), 1u);
+    }
   }
 }
 
@@ -661,6 +807,54 @@ TEST_F(CardOnTheBusTest, ValuesNoReplyRenewedCountAgainstTheCardsTolerance) {
   EXPECT_EQ(codes(), std::vector<int>({112}));
   thread->update_Process();
   EXPECT_EQ(codes(), std::vector<int>({112, 109}));
+}
+
+// The user's plant on the simulated bus: the V2 card's own count of invalid weights meets
+// the low-level delay. The mass below a 900 kg threshold, a 5-minute delay, a pass a minute.
+// The weight valid one pass in 4: 103 at minute 8, all 8 minutes counted. One in 80: the
+// card's tolerance runs out at the 66th invalid weight, 109 comes, and the 80 minutes up to
+// the next weighing count nothing.
+TEST_F(CardOnTheBusTest, TheCardsCountOfInvalidWeightsMeetsTheLowLevelDelay) {
+  setCfg(prockey::FLAG_PREM_DEMARRAGE, static_cast<int>(orv::wallClockNow()) - 86400);
+  setCfgText(prockey::CONFIG_FLUID, "R134a");
+  FLuidsNorvale facade;
+  ASSERT_EQ(facade.loadFluid("R134a"), 1);
+  Singleton<orv_classPtr>::ptr()->fluids = &facade;
+  setCfg(prockey::ALARME_NIVEAU_MINI_G, 900000);
+  setCfg(prockey::ALARME_TEMPORISATION, 5);
+  struct Case {
+    int validOneIn;
+    int passes;
+    int alarms103;
+    int countedSeconds;  // index 515 after the last pass
+    std::vector<int> others;
+  };
+  const Case cases[] = {{4, 9, 1, 480, {}}, {80, 81, 0, 0, {109}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("1 in " + std::to_string(c.validOneIn));
+    thread.reset(new ProcThreadPeer(&core, centre.get()));
+    thread->setSleepFunction([](unsigned) {});
+    int64_t monotonicMs = 0;
+    thread->setMonotonicClock([&monotonicMs] { return monotonicMs; });
+    std::string weights;
+    for (int pass = 0; pass < c.passes; ++pass)
+      weights += (pass % c.validOneIn == 0 ? "1080," : "-999,");
+    ASSERT_EQ(sim->command("set 1 seq weight " + weights).rfind("ok", 0), 0u);
+    core.clearRecords();
+    setMes(procmes::LowLevelDetected, 0);
+    setMes(procmes::LowLevelAlarm, 0);
+    for (int pass = 0; pass < c.passes; ++pass) {
+      monotonicMs = pass * 60000LL;
+      thread->update_Process();
+    }
+    EXPECT_EQ(alarmsWithCode(103).size(), static_cast<size_t>(c.alarms103));
+    EXPECT_EQ(mesInt(procmes::LowLevelDuration), c.countedSeconds);
+    std::vector<int> others;
+    for (const auto& a : core.alarms())
+      if (a.code != 103) others.push_back(a.code);
+    EXPECT_EQ(others, c.others);
+  }
+  Singleton<orv_classPtr>::ptr()->fluids = nullptr;
 }
 
 // A card that answers its identification but no longer its values request is lost once

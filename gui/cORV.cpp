@@ -408,16 +408,33 @@ void cORV::OnInfosENERdisplay() {
   if (!enerInfoPage) {
     enerInfoPage = new enerInfo_Display(mainStack);
     connect(enerInfoPage, SIGNAL(OnENERinfoExit()), this, SLOT(OnInfosENERdisplay_Exit()));
-    ModulsCenter* centre = modules();
-    if (centre && centre->isModulEner_connected(0) != 0 && centre->ener_ptr()) {
-      // A bundle not copied within the client's lock time is not handed over unset.
-      energyORV_config_t enerConfig{};
-      if (centre->ener_ptr()->cfg_getAllENER_Config(&enerConfig) == 1)
-        enerInfoPage->Update_AllENER_Config(enerConfig);
+    if (orvDatas* datas = store()) {
+      struct_mesure record;
+      datas->get_ORVmesure(record);
+      handEnergyConfig(record.modules.stateEner);
     }
     mainStack->addWidget(enerInfoPage);
   }
   showPage(enerInfoPage);
+}
+
+void cORV::handEnergyConfig(const uint8_t plantStates[3]) {
+  ModulsCenter* centre = modules();
+  EnerModul* ener = centre ? centre->ener_ptr() : nullptr;
+  if (!enerInfoPage || !ener) return;
+  // Module 0 may be absent or awaited while module 1 or 2 answers. A module the record
+  // gives is one whose identification, its section's load included, ended before the
+  // record was built: the client's state alone turns 1 before the load.
+  bool lacking = false;
+  for (int n = 0; n < 3; ++n)
+    lacking = lacking || (plantStates[n] != 0 && ener->isENERconnected(n) != 0 &&
+                          !enerInfoPage->holdsENER_Config(n));
+  if (!lacking) return;
+  // A bundle not copied within the client's lock time is not handed over unset: the next
+  // pass tries again.
+  energyORV_config_t enerConfig{};
+  if (ener->cfg_getAllENER_Config(&enerConfig) == 1)
+    enerInfoPage->Update_AllENER_Config(enerConfig);
 }
 
 void cORV::OnInfosENERdisplay_Exit() {

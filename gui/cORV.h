@@ -185,6 +185,10 @@ private:
   // processing thread, PauseHold::NoLink on the exchange thread).
   void releaseStartupHolds();
   bool plantCommissioned() const;
+  // Hands the energy view the ENERGIE configuration bundle when the client holds a module
+  // whose configuration the view lacks: when it opens, and once a module awaited answers.
+  // `plantStates` are the measurement record's.
+  void handEnergyConfig(const uint8_t plantStates[3]);
   // The network page, created and wired on first use.
   Network1* networkPageReady();
   // The error box of a wrong code.

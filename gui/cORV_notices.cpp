@@ -93,13 +93,16 @@ void cORV::OnNoyauUpdate() {
     cpInfoPage->UpdateMesureValues(record);
   } else if (enerInfoPage && enerInfoPage->pageShown) {
     if (!centre || !centre->ener_ptr()) return;
+    handEnergyConfig(record.modules.stateEner);
     // Readings not copied within the client's lock time leave the page its last ones; those
-    // of a module lost or silent, module 0 included, are the marker.
+    // of a module lost or silent, module 0 included, are the marker. The record's states
+    // tell the page which modules the plant has, an awaited one among them.
     energyORV_data_t enerData{};
     const float capacity = record.refrigerationCapacity;
     if (centre->ener_ptr()->cfg_getAllENER_FreshData(&enerData) == 1)
       enerInfoPage->Update_AllENER_Datas(
-          enerData, known::orMarker(capacity, values.value(capacity, known::kCycle)));
+          enerData, known::orMarker(capacity, values.value(capacity, known::kCycle)),
+          record.modules.stateEner);
   } else if (calcMethodPage && calcMethodPage->shown) {
     calcMethodPage->UpdateCalcValues(record);
   } else if (poidsCtrlPage && poidsCtrlPage->shown) {

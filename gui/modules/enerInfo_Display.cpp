@@ -59,6 +59,10 @@ struct Sums {
     *this = Sums();
     add(in);
   }
+  // An input that may feed this group was not placed: no column is known.
+  void markUnknown() {
+    for (bool& column : invalid) column = true;
+  }
   // The column as the page shows it.
   float shown(int k) const { return invalid[k] ? enermes::kInvalid : v[k]; }
 };
@@ -71,6 +75,7 @@ enerInfo_Display::enerInfo_Display(QWidget* parent)
   ui->setupUi(this);
   std::memset(&enerConfig, 0, sizeof enerConfig);
   std::memset(&enerDatas, 0, sizeof enerDatas);
+  std::memset(plantState, 0, sizeof plantState);
   setCursor(Qt::BlankCursor);
   ui->exitButton->raise();
 
@@ -127,9 +132,19 @@ void enerInfo_Display::Update_AllENER_Config(energyORV_config_t& aConfig) {
 }
 
 void enerInfo_Display::Update_AllENER_Datas(energyORV_data_t& aDatas, float aCoolingCapacity) {
+  Update_AllENER_Datas(aDatas, aCoolingCapacity, enerConfig.connectState);
+}
+
+void enerInfo_Display::Update_AllENER_Datas(energyORV_data_t& aDatas, float aCoolingCapacity,
+                                            const uint8_t aPlantStates[3]) {
   enerDatas = aDatas;
   coolingCapacity = aCoolingCapacity;
+  std::memcpy(plantState, aPlantStates, sizeof plantState);
   update_ENERdatas_Display();
+}
+
+bool enerInfo_Display::holdsENER_Config(int n) const {
+  return n >= 0 && n < 3 && enerConfig.connectState[n] != 0;
 }
 
 void enerInfo_Display::reset_LabelDatas_Display() {
@@ -153,10 +168,17 @@ void enerInfo_Display::update_ENERdatas_Display() {
 
   compressorRow = 0;
   Sums compressors, fans, pumps, parallel;
+  // Once a module of the plant without its configuration comes (awaited since the start),
+  // its inputs may be compressors, fans or pumps: the rows from there on and every sum are
+  // not known, never the 0.0 of a plant without them.
+  bool placed = true;
   // The year's energies are not measured: that menu takes no value of any input.
   if (currentMenu != MenuEnergyYear) {
     for (int i = 0; i < 3; ++i) {
-      if (enerConfig.connectState[i] == 0) continue;
+      if (!holdsENER_Config(i)) {
+        if (plantState[i] != 0) placed = false;
+        continue;
+      }
       for (int c = 0; c < 3; ++c) {
         const ener_block_t& in = enerDatas.module[i].block[c];
         float column[3];
@@ -172,13 +194,13 @@ void enerInfo_Display::update_ENERdatas_Display() {
         // An input without a current transformer measures nothing: an individual
         // compressor's keeps its row, without a reading, and it enters no sum.
         if (!enerInputHasTransformer(module.nombreTI[c], module.puissanceTI[c])) {
-          if (allocation == Compressor) showCompressorRowWithoutReading();
+          if (allocation == Compressor && placed) showCompressorRowWithoutReading();
           continue;
         }
         switch (allocation) {
           case Compressor:
             compressors.add(column);
-            onAddCompressurInfo(column[0], column[1], column[2]);
+            if (placed) onAddCompressurInfo(column[0], column[1], column[2]);
             break;
           // One input for all compressors stands for the compressors met before it.
           case AllCompressors: compressors.set(column); break;
@@ -189,6 +211,11 @@ void enerInfo_Display::update_ENERdatas_Display() {
         }
       }
     }
+  }
+
+  if (!placed) {
+    markRemainingCompressorRows();
+    for (Sums* sums : {&compressors, &fans, &pumps, &parallel}) sums->markUnknown();
   }
 
   Sums compressorsAndFans = compressors;
@@ -250,6 +277,13 @@ void enerInfo_Display::blankCompressorRow(int row) {
 
 void enerInfo_Display::showCompressorRowWithoutReading() {
   if (compressorRow < kCompressorRows) blankCompressorRow(compressorRow++);
+}
+
+void enerInfo_Display::markRemainingCompressorRows() {
+  for (; compressorRow < kCompressorRows; ++compressorRow) {
+    for (QLabel* label : compressorLabels[compressorRow].col) showReading(label, enermes::kInvalid);
+    showReading(powerFactorLabels[compressorRow], enermes::kInvalid);
+  }
 }
 
 void enerInfo_Display::blankValues() {

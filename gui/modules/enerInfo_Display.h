@@ -2,9 +2,10 @@
 // power inputs each, grouped by what each input feeds (individual compressors, all
 // compressors, condenser fans, pumps, parallel compressors), with the cooling capacity and
 // three coefficients of performance. A menu row chooses powers, phase currents or
-// energies. The main window hands it the ENERGIE configuration bundle once and the data
-// bundle after every processing pass; the page keeps its own copies. Each time it is shown
-// its values are empty until the next data bundle.
+// energies. The main window hands it the ENERGIE configuration bundle when it opens (again
+// once a module it lacked is held) and the data bundle after every processing pass; the
+// page keeps its own copies. Each time it is shown its values are empty until the next data
+// bundle.
 #pragma once
 
 #include <QButtonGroup>
@@ -31,8 +32,19 @@ public:
 public slots:
   // Keeps the bundle (connect states, allocations, shares) and sets the share markers.
   void Update_AllENER_Config(energyORV_config_t& aConfig);
-  // Keeps the readings and the cooling capacity (kW) and refreshes the page.
+  // Keeps the readings and the cooling capacity (kW) and refreshes the page; the modules
+  // are taken as the configuration bundle's connect states give them.
   void Update_AllENER_Datas(energyORV_data_t& aDatas, float aCoolingCapacity);
+
+public:
+  // The same with the plant's state of each module this pass, as the exchange record gives
+  // it (0 not of the plant, 1 connected, 2 lost or awaited). A module of the plant whose
+  // configuration the page does not hold (awaited since the start) has inputs that may feed
+  // anything: no sum or COP, and no compressor row from its place on, is known.
+  void Update_AllENER_Datas(energyORV_data_t& aDatas, float aCoolingCapacity,
+                            const uint8_t aPlantStates[3]);
+  // Whether the configuration bundle held gives module n (its connect state not 0).
+  bool holdsENER_Config(int n) const;
 
 signals:
   void OnENERinfoExit();
@@ -68,6 +80,8 @@ private:
   void blankCompressorRow(int row);
   // The next compressor row for an input without a current transformer: no reading.
   void showCompressorRowWithoutReading();
+  // The compressor rows not yet written, and their power factors, as not known.
+  void markRemainingCompressorRows();
   // Every value empty: the page before the readings of a pass.
   void blankValues();
   void showPowerFactorsAndCops(bool visible);
@@ -79,6 +93,8 @@ private:
   int currentMenu;
   int compressorRow;
   float coolingCapacity;
+  // The plant's state of each module at the last data update (see Update_AllENER_Datas).
+  uint8_t plantState[3];
 
   RowLabels compressorLabels[kCompressorRows];
   QLabel* powerFactorLabels[kCompressorRows];

@@ -19,6 +19,7 @@
 #include "lock_holder.h"
 #include "orvPlatform.h"
 #include "support/orvqt_window.h"
+#include "support/page_driving.h"
 
 namespace {
 
@@ -142,24 +143,60 @@ TEST(cORVNotices, OnlyTheFirstShownLivePageIsRefreshed) {
 
 namespace {
 
+// Starts the window on a plant without modules, pauses its processing and builds the
+// ENERGIE client while no pass uses the module centre: its three modules absent. Null when
+// one step failed.
+EnerModul* startWithEnergyClient(WindowPlant& plant) {
+  if (!plant.start()) return nullptr;
+  plant.exitTimer()->start(1);
+  if (!waitUntil([&] { return plant.page() == QStringLiteral("mainScreen"); }) ||
+      !plant.pauseProcessing())
+    return nullptr;
+  QCoreApplication::processEvents();
+  ModulsCenter* centre = Singleton<orv_classPtr>::ptr()->modules;
+  if (centre == nullptr) return nullptr;
+  centre->start_moduls_ener();
+  return centre->ener_ptr();
+}
+
+PlantOptions plantWithoutModules() {
+  PlantOptions options;
+  options.config = "FLAG_PREM_DEMARRAGE=1709283900\n";
+  return options;
+}
+
+// Module n's measurement reply with block 0's readings, as the bus round hands it to the
+// client.
+void readBlock0(EnerModul* ener, int n, const ener_block_t& block0) {
+  ener_toORV_data_t d{};
+  d.block[0] = block0;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(&d);
+  const std::vector<unsigned char> reply =
+      moduleReply(static_cast<unsigned char>(6 + n), '6', {p, p + sizeof d});
+  ASSERT_EQ(ener->orvcomm_parseRX_enerDatas(n, reply.data(), static_cast<int>(reply.size())), 0);
+}
+
+// The record's states of the three ENERGIE modules, then the processing pass's notice.
+void refreshWithStates(WindowPlant& plant, uint8_t state0, uint8_t state1 = 0) {
+  orvDatas* store = Singleton<orv_classPtr>::ptr()->datas;
+  struct_mesure record;
+  store->get_ORVmesure(record);
+  record.modules.stateEner[0] = state0;
+  record.modules.stateEner[1] = state1;
+  record.modules.stateEner[2] = 0;
+  store->set_ORVmesure(&record);
+  notice(plant, "OnNoyauUpdate");
+}
+
 // Readings the ENERGIE client cannot hand over within its lock time do not reach the
 // energy view: it keeps the last ones instead of showing an unset bundle. Those of a module
 // lost, or connected with no measurement reply within its watchdog time, are not known.
 TEST(cORVNotices, EnergyViewShowsOnlyReadingsAModuleStillGives) {
-  PlantOptions options;
-  options.config = "FLAG_PREM_DEMARRAGE=1709283900\n";
-  WindowPlant plant(options);
-  ASSERT_TRUE(plant.start());
-  plant.exitTimer()->start(1);
-  ASSERT_TRUE(waitUntil([&] { return plant.page() == QStringLiteral("mainScreen"); }));
-  // The client is built while no pass uses the module centre.
-  ASSERT_TRUE(plant.pauseProcessing());
-  QCoreApplication::processEvents();
+  WindowPlant plant(plantWithoutModules());
+  EnerModul* ener = startWithEnergyClient(plant);
+  ASSERT_NE(ener, nullptr);
   ModulsCenter* centre = Singleton<orv_classPtr>::ptr()->modules;
-  ASSERT_NE(centre, nullptr);
-  centre->start_moduls_ener();
   centre->Modul_setConnectState(ModulsCenter::TYPE_ENER0, 1);
-  EnerModul* ener = centre->ener_ptr();
   // Block 0 feeds the condenser fans through its current transformers (three of 50 A, as a
   // section holds them by default).
   const uint8_t fans = 2, transformers = 3;
@@ -167,23 +204,13 @@ TEST(cORVNotices, EnergyViewShowsOnlyReadingsAModuleStillGives) {
   ener->setCFG_struct(0, 176, &fans);
   ener->setCFG_struct(0, 179, &rating);
   ener->setCFG_struct(0, 182, &transformers);
-  // The module's measurement reply, as the bus round hands it to the client.
   auto readFans = [ener](float kw) {
-    ener_toORV_data_t d{};
-    d.block[0].P_kW = kw;
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(&d);
-    const std::vector<unsigned char> reply = moduleReply(6, '6', {p, p + sizeof d});
-    ASSERT_EQ(ener->orvcomm_parseRX_enerDatas(0, reply.data(), static_cast<int>(reply.size())), 0);
+    ener_block_t fansBlock{};
+    fansBlock.P_kW = kw;
+    readBlock0(ener, 0, fansBlock);
   };
   readFans(5.0f);
-  orvDatas* store = Singleton<orv_classPtr>::ptr()->datas;
-  auto refresh = [&plant, store](int state) {
-    struct_mesure record;
-    store->get_ORVmesure(record);
-    record.modules.stateEner[0] = static_cast<uint8_t>(state);
-    store->set_ORVmesure(&record);
-    notice(plant, "OnNoyauUpdate");
-  };
+  auto refresh = [&plant](uint8_t state) { refreshWithStates(plant, state); };
 
   emit plant.find<Ecran_Orv>("Ecran_Orv")->OnENERinfoSignal();
   ASSERT_EQ(plant.page().toStdString(), "enerInfoPage");
@@ -213,6 +240,58 @@ TEST(cORVNotices, EnergyViewShowsOnlyReadingsAModuleStillGives) {
   orv::setWallClock(orv::wallClockNow() + EnerModul::kWatchdogSeconds + 1);
   refresh(1);
   EXPECT_EQ(fansPower->text().toStdString(), "* * *");
+}
+
+// An ENERGIE module awaited since the start (not found, its section marked) is lost in the
+// record while its client has it absent, without its configuration: its inputs may be any
+// compressor, so the energy view shows the compressors of the module that answers, their
+// sum and COPs as not known, never 0.0 kW. Once it answers, the view takes its
+// configuration and shows both modules' values.
+TEST(cORVNotices, EnergyViewOfAModuleAwaitedSinceTheStart) {
+  WindowPlant plant(plantWithoutModules());
+  EnerModul* ener = startWithEnergyClient(plant);
+  ASSERT_NE(ener, nullptr);
+  ModulsCenter* centre = Singleton<orv_classPtr>::ptr()->modules;
+  // Block 0 of each module is a compressor with its current transformers, the others light.
+  auto configure = [ener](int n) {
+    const uint8_t lighting = 7, transformers = 3;
+    const uint32_t rating = 50;
+    ener->setCFG_struct(n, 177, &lighting);
+    ener->setCFG_struct(n, 178, &lighting);
+    ener->setCFG_struct(n, 179, &rating);
+    ener->setCFG_struct(n, 182, &transformers);
+  };
+  auto read = [ener](int n, float kw, float kva) {
+    ener_block_t compressor{};
+    compressor.P_kW = kw, compressor.S_kVA = kva;
+    readBlock0(ener, n, compressor);
+  };
+  configure(1);
+  centre->Modul_setConnectState(ModulsCenter::TYPE_ENER0 + 1, 1);
+  read(1, 6.0f, 7.5f);
+  // Module 1 answers throughout; module 0 is lost in the record while awaited.
+  auto refresh = [&plant](uint8_t state0) { refreshWithStates(plant, state0, 1); };
+
+  refresh(2);
+  emit plant.find<Ecran_Orv>("Ecran_Orv")->OnENERinfoSignal();
+  ASSERT_EQ(plant.page().toStdString(), "enerInfoPage");
+  refresh(2);
+  auto text = [&plant](const char* name) { return plant.find<QLabel>(name)->text().toStdString(); };
+  for (const char* name : {"label_ACT_comp1", "label_COSphi_comp1", "label_ACT_comp2",
+                           "label_ACT_compCumul", "label_ACT_PompeCumul", "label_Tension_PH0"})
+    EXPECT_EQ(text(name), "* * *") << name;
+  saveSettledScreen(*plant.window, "enerInfoPage-module-awaited");
+
+  // Module 0 answers: identified with its section, then its measurements.
+  configure(0);
+  centre->Modul_setConnectState(ModulsCenter::TYPE_ENER0, 1);
+  read(0, 4.0f, 5.0f);
+  refresh(1);
+  const std::pair<const char*, const char*> shown[] = {
+      {"label_ACT_comp1", "4.0"}, {"label_COSphi_comp1", "0.8"}, {"label_ACT_comp2", "6.0"},
+      {"label_ACT_comp3", "0.0"}, {"label_ACT_compCumul", "10.0"}};
+  for (const auto& t : shown) EXPECT_EQ(text(t.first), t.second) << t.first;
+  saveSettledScreen(*plant.window, "enerInfoPage-module-found");
 }
 
 // The HPF view shows what the module computed only while it answers: lost, or connected with

@@ -8,11 +8,14 @@
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "EnerPowerCumuls.h"
 #include "enerInfo_Display.h"
@@ -200,6 +203,96 @@ TEST_F(EnergyView, ReadingsTheModuleCouldNotMeasureShowAsInvalid) {
   EXPECT_EQ(energyLabel(*page, "label_COPcomp"), "6.0");
   EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("label_COPcomp"))->styleSheet().toStdString(),
             "color: rgb(26, 0, 255);");
+}
+
+// A module of the plant is lost (its configuration held, its readings the marker) or awaited
+// since the start (its configuration not held: its inputs may feed anything). Neither shows
+// a 0.0 kW or a COS Phi 0.0 of its own: its rows, the rows it may take and every sum or COP
+// it may enter are the fault mark; the modules that answer show their values.
+TEST_F(EnergyView, ModulesLostOrAwaitedShowNoValue) {
+  // Module 0: compressors 1 and 2, condenser fans, and the voltages; module 1: compressor 3,
+  // pumps, lighting.
+  ener_block_t first = power(4.0f, 5.0f, 2.0f);
+  first.V1 = 230.0f, first.V2 = 231.0f, first.V3 = 229.0f;
+  const Input inputs[] = {{0, 0, 0, 100, first},
+                          {0, 1, 0, 100, power(3.0f, 5.0f, 1.0f)},
+                          {0, 2, 2, 100, power(2.0f, 2.5f, 1.0f)},
+                          {1, 0, 0, 100, power(6.0f, 7.5f, 3.0f)},
+                          {1, 1, 3, 100, power(1.0f, 1.25f, 0.5f)}};
+  const std::string X = "* * *";
+  const char* const compressorRows[] = {"comp1", "comp2", "comp3", "comp4", "comp5", "comp6"};
+  const char* const sums[] = {"label_ACT_compCumul",     "label_REA_compCumul",
+                              "label_ACT_VentCondCumul", "label_APP_PompeCumul",
+                              "label_COPcomp",           "label_COPventCond",
+                              "label_COPpompe"};
+  struct Plant {
+    const char* name;
+    uint8_t held[3];   // connect states of the configuration bundle (0: not held)
+    uint8_t plant[3];  // the record's states
+    std::vector<std::pair<std::string, std::string>> shown;
+    unsigned unknownRows;  // bit r: compressor row r + 1 shown as the mark
+    bool sumsKnown;
+  };
+  const Plant plants[] = {
+      {"answering", {1, 1, 0}, {1, 1, 0},
+       {{"label_ACT_comp1", "4.0"}, {"label_COSphi_comp2", "0.6"}, {"label_ACT_comp3", "6.0"},
+        {"label_ACT_comp4", "0.0"}, {"label_ACT_compCumul", "13.0"}, {"label_ACT_VentCond", "2.0"},
+        {"label_ACT_PompeCumul", "16.0"}, {"label_COPcomp", "3.0"}, {"label_COPventCond", "2.6"},
+        {"label_Tension_PH0", "230"}, {"label_PuissangeFrigo", "39.0"}},
+       0, true},
+      {"module-0-awaited", {0, 1, 0}, {2, 1, 0},
+       {{"label_Tension_PH0", X}, {"label_ACT_VentCond", X}, {"label_ACT_Pompe", X},
+        {"label_ACT_CompP", X}, {"label_PuissangeFrigo", "39.0"}},
+       0x3f, false},
+      {"module-1-awaited", {1, 0, 0}, {1, 2, 0},
+       {{"label_ACT_comp1", "4.0"}, {"label_APP_comp2", "5.0"}, {"label_COSphi_comp2", "0.6"},
+        {"label_ACT_VentCond", X}, {"label_ACT_Pompe", X}, {"label_ACT_CompP", X},
+        {"label_Tension_PH0", "230"}},
+       0x3c, false},
+      {"module-0-lost", {2, 1, 0}, {2, 1, 0},
+       {{"label_ACT_comp3", "6.0"}, {"label_COSphi_comp3", "0.8"}, {"label_ACT_comp4", "0.0"},
+        {"label_ACT_VentCond", X}, {"label_ACT_Pompe", "1.0"}, {"label_ACT_CompP", "0.0"},
+        {"label_Tension_PH1", X}},
+       0x03, false},
+      {"module-1-lost", {1, 2, 0}, {1, 2, 0},
+       {{"label_ACT_comp2", "3.0"}, {"label_ACT_comp3", X}, {"label_COSphi_comp3", X},
+        {"label_ACT_comp4", "0.0"}, {"label_ACT_VentCond", "2.0"}, {"label_ACT_Pompe", X},
+        {"label_ACT_CompP", "0.0"}, {"label_Tension_PH2", "229"}},
+       0x04, false},
+  };
+  for (const Plant& p : plants) {
+    SCOPED_TRACE(p.name);
+    page.reset(new enerInfo_Display(nullptr));
+    page->resize(640, 480);
+    page->show();
+    std::memset(&data, 0, sizeof data);
+    for (const Input& in : inputs) {
+      config.cfg[in.module].module.affectation[in.input] = static_cast<uint8_t>(in.allocation);
+      data.module[in.module].block[in.input] = in.values;
+    }
+    for (int i = 0; i < 3; ++i) {
+      config.connectState[i] = p.held[i];
+      // The client's copy of a module lost or not connected: every reading the marker.
+      if (p.held[i] != 1 || p.plant[i] != 1) {
+        float marks[sizeof(ener_toORV_data_t) / sizeof(float)];
+        std::fill(std::begin(marks), std::end(marks), enermes::kInvalid);
+        std::memcpy(&data.module[i], marks, sizeof marks);
+      }
+    }
+    page->Update_AllENER_Config(config);
+    page->Update_AllENER_Datas(data, 39.0f, p.plant);
+    for (const auto& t : p.shown) EXPECT_EQ(energyLabel(*page, t.first), t.second) << t.first;
+    for (int r = 0; r < 6; ++r)
+      for (const char* column : {"label_ACT_", "label_APP_", "label_REA_", "label_COSphi_"}) {
+        const std::string name = std::string(column) + compressorRows[r];
+        EXPECT_EQ(energyLabel(*page, name) == X, ((p.unknownRows >> r) & 1) != 0)
+            << name << " " << energyLabel(*page, name);
+      }
+    for (const char* name : sums)
+      EXPECT_EQ(energyLabel(*page, name) == X, !p.sumsKnown)
+          << name << " " << energyLabel(*page, name);
+    saveSettledScreen(*page, std::string("enerInfo_Display-") + p.name);
+  }
 }
 
 // An input configured without a current transformer measures nothing: an individual

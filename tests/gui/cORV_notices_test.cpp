@@ -232,7 +232,7 @@ TEST(cORVNotices, EnergyViewShowsOnlyReadingsAModuleStillGives) {
   centre->Modul_setConnectState(ModulsCenter::TYPE_ENER0, 2);
   refresh(2);
   EXPECT_EQ(fansPower->text().toStdString(), "* * *");
-  plant.shot("enerInfoPage-module-lost");
+  saveSettledScreen(*plant.window, "enerInfoPage-module-lost");
   centre->Modul_setConnectState(ModulsCenter::TYPE_ENER0, 1);
   refresh(1);
   EXPECT_EQ(fansPower->text().toStdString(), "7.0");

@@ -524,3 +524,33 @@ TEST(ServerHostKeys, KeyTheFileCannotTakeIsNotWritten) {
                 "200;HOSTKEY 10.8.0.2;ssh-ed25519 " + kFingerprintB + ";PIN",
                 "201;HOSTKEY 10.8.0.2;ssh-ed25519 " + kFingerprintB + ";NOT WRITTEN"}));
 }
+
+// The tool's forget says whether the pins file took it: a folder at the file's path (its
+// copy serving) keeps the key and exits 1; a folder at the copy's path is replaced, and
+// the forget of the last key leaves a device that meets its next server.
+TEST(ServerHostKeysTool, ForgetSaysWhetherThePinsFileTookIt) {
+  const std::string held = line(key("127.0.0.1", kFingerprintA));
+  const struct {
+    const char* name;
+    const char* folderAt;
+    const char* keysAt;
+    int status;
+    const char* out;
+    const char* after;
+  } cases[] = {
+      {"folder at the file", kPath, kCopy, 1, "not written: the key stays",
+       "pins_file=copy\npins=1\n"},
+      {"folder at the copy", kCopy, kPath, 0, "forgotten=1\n", "pins_file=intact\npins=0\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestSandbox box;
+    box.mkdirs(std::string(c.folderAt) + "/x");
+    box.write(c.keysAt, held);
+    const TestSandbox::CliResult r = box.cli("srv forget-hostkey 127.0.0.1");
+    EXPECT_EQ(r.status, c.status) << r.out;
+    EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out;
+    const std::string state = box.cli("srv hostkey").out;
+    EXPECT_NE(state.find(c.after), std::string::npos) << state;
+  }
+}

@@ -154,7 +154,7 @@ public:
   // asking for the pinned type only, found none (libssh2 ends the key exchange then). A
   // second contact, asking for no type and rejecting whatever key comes, tells what the
   // server offers; it never gets past the key, so no password is sent.
-  void failedBeforeKey(CURLcode result) {
+  void failedBeforeKey(CURLcode result, long connectTimeoutSeconds, long stallSeconds) {
     if (!keys_ || shown_ || !contact_.pinned || !pinnedTypeAsked_ || probed_) return;
     if (result != CURLE_FAILED_INIT && result != CURLE_SSH) return;
     probed_ = true;
@@ -165,7 +165,9 @@ public:
     Probe data{&address_, &seen, &wasShown};
     curl_easy_setopt(probe, CURLOPT_URL, baseUrl_.c_str());
     curl_easy_setopt(probe, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(probe, CURLOPT_CONNECTTIMEOUT, 30L);
+    curl_easy_setopt(probe, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
+    curl_easy_setopt(probe, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(probe, CURLOPT_LOW_SPEED_TIME, stallSeconds);
     curl_easy_setopt(probe, CURLOPT_SSH_KNOWNHOSTS, "/dev/null");  // no type asked first
     curl_easy_setopt(probe, CURLOPT_SSH_KEYFUNCTION, &HostKeyCheck::probeCallback);
     curl_easy_setopt(probe, CURLOPT_SSH_KEYDATA, &data);
@@ -368,7 +370,7 @@ bool Curl_Wrapper::perform(CURL* curl, HostKeyCheck& check) {
   if (res == CURLE_OK) return check.completed();
   std::printf("curl: error: %s\n", curl_easy_strerror(res));
   std::fflush(stdout);
-  check.failedBeforeKey(res);
+  check.failedBeforeKey(res, connectTimeoutSeconds_, stallSeconds_);
   return false;
 }
 

@@ -402,6 +402,15 @@ ServerHostKeys::Forget ServerHostKeys::forget(const std::string& address, const 
 }
 
 void ServerHostKeys::refused(const ServerHostKey& pinned, const ServerHostKey& offered) {
+  openRefusal(pinned, offered, offered.text());
+}
+
+void ServerHostKeys::refusedForType(const ServerHostKey& pinned, const ServerHostKey& offered) {
+  openRefusal(pinned, offered, "no " + pinned.type + " key, offers " + offered.text());
+}
+
+void ServerHostKeys::openRefusal(const ServerHostKey& pinned, const ServerHostKey& offered,
+                                 const std::string& said) {
   std::lock_guard<std::mutex> lock(mutex_);
   // A key forgotten (or replaced) while the refused contact was under way refuses nothing
   // any more: no episode for it.
@@ -414,8 +423,7 @@ void ServerHostKeys::refused(const ServerHostKey& pinned, const ServerHostKey& o
   auto open = refusing_.find(pinned.address);
   if (open != refusing_.end() && open->second.sameKey(offered)) return;
   refusing_[pinned.address] = offered;
-  journal(kJournalLogError, "HOSTKEY " + pinned.address + " " + pinned.text(), offered.text(),
-          "REFUSED");
+  journal(kJournalLogError, "HOSTKEY " + pinned.address + " " + pinned.text(), said, "REFUSED");
 }
 
 void ServerHostKeys::refusedFirstContact(const ServerHostKey& offered) {
@@ -427,23 +435,6 @@ void ServerHostKeys::refusedFirstContact(const ServerHostKey& offered) {
               offered.address.c_str());
   journal(kJournalLogError, "HOSTKEY " + offered.address + " unknown", offered.text(),
           "REFUSED");
-}
-
-void ServerHostKeys::refusedForType(const ServerHostKey& pinned, const ServerHostKey& offered) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  {
-    PinsFileLock files(lockPath_);
-    const Loaded loaded = loadLocked(files.held());
-    const ServerHostKey* p = findPin(loaded.pins, pinned.address);
-    if (!p || !p->sameKey(pinned)) return;
-  }
-  auto open = refusing_.find(pinned.address);
-  if (open != refusing_.end() && open->second.sameKey(offered)) return;
-  refusing_[pinned.address] = offered;
-  std::printf("[ServerHostKeys] %s n'offre aucune cle %s: refuse\n", pinned.address.c_str(),
-              pinned.type.c_str());
-  journal(kJournalLogError, "HOSTKEY " + pinned.address + " " + pinned.text(),
-          "no " + pinned.type + " key, offers " + offered.text(), "REFUSED");
 }
 
 void ServerHostKeys::pinnedTypeNotAsked(const ServerHostKey& pinned, const ServerHostKey& offered) {

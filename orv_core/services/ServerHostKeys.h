@@ -160,6 +160,9 @@ private:
   bool writeLocked(const std::vector<ServerHostKey>& pins, bool* copyWritten);
   void journalDamage(const std::string& file, const std::string& detail, const std::string& seen);
   void damageEnded();
+  // Opens (or goes on with) the refusal episode of `pinned.address`, journalled with `said`
+  // when it starts one.
+  void openRefusal(const ServerHostKey& pinned, const ServerHostKey& offered, const std::string& said);
   std::string& damageJournalled();  // under damageMutex()
   static std::mutex& damageMutex();
 

@@ -475,10 +475,8 @@ TEST_F(Curl_WrapperTest, KnownHostsFileThatCannotBeWrittenRefusesNoPinnedServer)
 // said once with what it offers, and never asked for the password.
 TEST(Curl_WrapperOtherKeyType, ServerWithoutThePinnedKeyTypeIsRefusedAndSaid) {
   SftpTestServer ecdsaOnly;
-  bool failed = false;
-  const std::string reason = ecdsaOnly.start({12}, &failed, "127.0.0.21", "ecdsa");
-  if (failed) FAIL() << "test server: " << reason;
-  if (!reason.empty()) GTEST_SKIP() << "no test SFTP server here: " << reason;
+  startServerOfTheTest(ecdsaOnly, "127.0.0.21", "ecdsa");
+  if (!ecdsaOnly.running()) return;
   TestSandbox sandbox;
   const std::string pin = "127.0.0.21 ssh-ed25519 SHA256:xQ000SIySmzDOrNOlmBu3CheiC9sagqEgrqggve7SGc\n";
   sandbox.write(kPins, pin);

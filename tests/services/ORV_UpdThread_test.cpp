@@ -473,10 +473,8 @@ TEST_F(ORV_UpdThreadServer, ServerWithAnotherHostKeyIsUnreachableUntilThePinnedO
 // kept, the journal saying once what it offers.
 TEST_F(ORV_UpdThreadServer, ServerWithoutThePinnedKeyTypeIsUnreachableAndSaid) {
   SftpTestServer ecdsaOnly;
-  bool failed = false;
-  const std::string reason = ecdsaOnly.start({12}, &failed, "127.0.0.23", "ecdsa");
-  if (failed) FAIL() << "test server: " << reason;
-  if (!reason.empty()) GTEST_SKIP() << "no test SFTP server here: " << reason;
+  startServerOfTheTest(ecdsaOnly, "127.0.0.23", "ecdsa");
+  if (!ecdsaOnly.running()) return;
   JournalRecorder journal;
   ExchangeBench bench("2024-03-01 10:00:00", [](ExchangeBench& b) {
     b.store->setCFG_struct(CFG_STFP_IP, "127.0.0.23");

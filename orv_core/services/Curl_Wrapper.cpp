@@ -62,18 +62,18 @@ bool knownHostsType(const std::string& type) {
   return false;
 }
 
-std::string knownHostsFile(const std::vector<ServerHostKey>& pins) {
+// Writes the known-hosts file when it does not hold the pins' lines (what is not a regular
+// file there is ours to replace). False when it does not hold them after: the SSH layer
+// then cannot be told which type to ask for first.
+bool writeKnownHosts(const std::vector<ServerHostKey>& pins) {
   std::string text;
   for (const ServerHostKey& pin : pins)
     if (knownHostsType(pin.type))
       text += pin.address + " " + pin.type + " " + pin.fingerprint.substr(7) + " orv-pin\n";
   std::string held;
   bool whole = true;
-  if (!readBoundedText(kKnownHostsPath, text.size() + 1, &held, &whole) || held != text) {
-    if (!orvFileReplace(kKnownHostsPath, text))
-      std::printf("[Curl_Wrapper] ERREUR ecriture %s\n", kKnownHostsPath);
-  }
-  return orv::devicePath(kKnownHostsPath);
+  if (readBoundedText(kKnownHostsPath, text.size() + 1, &held, &whole) && held == text) return true;
+  return ServerHostKeys::replaceOwnFile(kKnownHostsPath, text);
 }
 
 // The raw key a key callback was shown: libcurl hands it raw with its length, or as
@@ -92,7 +92,7 @@ QByteArray keyBlob(const curl_khkey* key) {
 class Curl_Wrapper::HostKeyCheck {
 public:
   HostKeyCheck(ServerHostKeys* keys, const std::string& baseUrl)
-      : keys_(keys), address_(addressOfUrl(baseUrl)) {
+      : keys_(keys), baseUrl_(baseUrl), address_(addressOfUrl(baseUrl)) {
     if (keys_) contact_ = keys_->contactAt(address_);
   }
   HostKeyCheck(const HostKeyCheck&) = delete;
@@ -101,7 +101,11 @@ public:
   // an address without a pin, the key of an operation that completed is pinned.
   ~HostKeyCheck() {
     if (!keys_ || unchecked_) return;
-    if (refused_ && contact_.pinned)
+    if (typeNotAsked_)
+      keys_->pinnedTypeNotAsked(contact_.pin, offered_);
+    else if (noPinnedType_)
+      keys_->refusedForType(contact_.pin, offered_);
+    else if (refused_ && contact_.pinned)
       keys_->refused(contact_.pin, offered_);
     else if (refused_ && seen_ && !contact_.firstContactAllowed)
       keys_->refusedFirstContact(offered_);
@@ -116,7 +120,13 @@ public:
   // when libcurl refuses one of them: its SSH layer would not show the key.
   bool attach(CURL* curl) {
     if (!keys_) return true;
-    const std::string knownHosts = knownHostsFile(keys_->pins());
+    if (writeKnownHosts(keys_->pins())) {
+      keys_->knownHostsWritten();
+      pinnedTypeAsked_ = knownHostsType(contact_.pin.type);
+    } else {
+      keys_->knownHostsNotWritten(kKnownHostsPath);
+    }
+    const std::string knownHosts = orv::devicePath(kKnownHostsPath);
     const bool taken =
         take(curl, "CURLOPT_SSH_KNOWNHOSTS",
              curl_easy_setopt(curl, CURLOPT_SSH_KNOWNHOSTS, knownHosts.c_str())) &&
@@ -140,7 +150,46 @@ public:
   // Not the pinned server, or not checked: nothing more goes to it in this operation.
   bool refused() const { return refused_ || unchecked_; }
 
+  // A transfer to a pinned address failed before the server's key was shown: the SSH layer,
+  // asking for the pinned type only, found none (libssh2 ends the key exchange then). A
+  // second contact, asking for no type and rejecting whatever key comes, tells what the
+  // server offers; it never gets past the key, so no password is sent.
+  void failedBeforeKey(CURLcode result, long connectTimeoutSeconds, long stallSeconds) {
+    if (!keys_ || shown_ || !contact_.pinned || !pinnedTypeAsked_ || probed_) return;
+    if (result != CURLE_FAILED_INIT && result != CURLE_SSH) return;
+    probed_ = true;
+    CURL* probe = curl_easy_init();
+    if (!probe) return;
+    ServerHostKey seen;
+    bool wasShown = false;
+    Probe data{&address_, &seen, &wasShown};
+    curl_easy_setopt(probe, CURLOPT_URL, baseUrl_.c_str());
+    curl_easy_setopt(probe, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(probe, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
+    curl_easy_setopt(probe, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(probe, CURLOPT_LOW_SPEED_TIME, stallSeconds);
+    curl_easy_setopt(probe, CURLOPT_SSH_KNOWNHOSTS, "/dev/null");  // no type asked first
+    curl_easy_setopt(probe, CURLOPT_SSH_KEYFUNCTION, &HostKeyCheck::probeCallback);
+    curl_easy_setopt(probe, CURLOPT_SSH_KEYDATA, &data);
+    curl_easy_setopt(probe, CURLOPT_WRITEFUNCTION, &Curl_Wrapper::_CurlWriteCallback);
+    curl_easy_setopt(probe, CURLOPT_WRITEDATA, nullptr);
+    curl_easy_perform(probe);
+    curl_easy_cleanup(probe);
+    if (!wasShown || seen.type == contact_.pin.type) return;
+    std::printf("[Curl_Wrapper] %s n'offre aucune cle %s: %s\n", address_.c_str(),
+                contact_.pin.type.c_str(), seen.text().c_str());
+    std::fflush(stdout);
+    offered_ = seen;
+    noPinnedType_ = refused_ = true;
+  }
+
 private:
+  struct Probe {
+    const std::string* address;
+    ServerHostKey* seen;
+    bool* shown;
+  };
+
   bool take(CURL*, const char* option, CURLcode result) {
     if (orv::curlOptionRefused(option)) result = CURLE_UNKNOWN_OPTION;
     if (result == CURLE_OK) return true;
@@ -152,6 +201,18 @@ private:
   static int callback(CURL*, const curl_khkey*, const curl_khkey* found, curl_khmatch,
                       void* self) {
     return static_cast<HostKeyCheck*>(self)->check(found) ? CURLKHSTAT_FINE : CURLKHSTAT_REJECT;
+  }
+
+  // The second contact's key callback: notes the key and rejects it, always.
+  static int probeCallback(CURL*, const curl_khkey*, const curl_khkey* found, curl_khmatch,
+                           void* data) {
+    Probe* probe = static_cast<Probe*>(data);
+    const QByteArray blob = keyBlob(found);
+    *probe->seen = ServerHostKey::offered(*probe->address, blob.constData(),
+                                          static_cast<size_t>(blob.size()),
+                                          keyTypeName(found ? found->keytype : CURLKHTYPE_UNKNOWN));
+    *probe->shown = true;
+    return CURLKHSTAT_REJECT;
   }
 
   bool check(const curl_khkey* found) {
@@ -168,6 +229,12 @@ private:
     }
     if (contact_.pinned) {
       if (offered.sameKey(contact_.pin)) return matched_ = true;
+      if (!pinnedTypeAsked_ && offered.type != contact_.pin.type) {
+        // Not the pinned type because it could not be asked for first: nothing is known of
+        // the server's pinned key, so nothing is sent, but it is no impostor either.
+        offered_ = offered;
+        return !(typeNotAsked_ = refused_ = true);
+      }
       std::printf("[Curl_Wrapper] cle d'hote de %s refusee: %s, enregistree %s\n",
                   address_.c_str(), offered.text().c_str(), contact_.pin.text().c_str());
       std::fflush(stdout);
@@ -190,6 +257,7 @@ private:
   }
 
   ServerHostKeys* const keys_;
+  const std::string baseUrl_;
   const std::string address_;
   ServerHostKeys::Contact contact_;
   ServerHostKey offered_;  // the refused key, or the first key seen without a pin
@@ -199,6 +267,10 @@ private:
   bool matched_ = false;
   bool refused_ = false;
   bool completed_ = false;
+  bool pinnedTypeAsked_ = false;  // the known-hosts file had the pin's type for the SSH layer
+  bool typeNotAsked_ = false;     // another type shown, the pinned one never asked for
+  bool noPinnedType_ = false;     // the server offers no key of the pinned type
+  bool probed_ = false;
 };
 
 Curl_Wrapper::Curl_Wrapper(ServerHostKeys* hostKeys)
@@ -298,6 +370,7 @@ bool Curl_Wrapper::perform(CURL* curl, HostKeyCheck& check) {
   if (res == CURLE_OK) return check.completed();
   std::printf("curl: error: %s\n", curl_easy_strerror(res));
   std::fflush(stdout);
+  check.failedBeforeKey(res, connectTimeoutSeconds_, stallSeconds_);
   return false;
 }
 

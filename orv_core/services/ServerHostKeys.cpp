@@ -4,6 +4,8 @@
 #include <QCryptographicHash>
 
 #include <fcntl.h>
+#include <ftw.h>
+#include <sys/stat.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -129,6 +131,24 @@ PinsText readPins(const std::string& path) {
   return read;
 }
 
+// What one of the two files says: keys (whole, in form, holding keys), nothing (whole and
+// empty, or missing), or nothing that can be believed (damaged, unreadable, no file).
+enum class PinsKind { Keys, Empty, Missing, Damaged };
+
+PinsKind kindOf(const PinsText& read) {
+  if (!read.present) return PinsKind::Missing;
+  if (!read.inForm()) return PinsKind::Damaged;
+  return read.pins.empty() ? PinsKind::Empty : PinsKind::Keys;
+}
+
+// The journal's word for a file that holds no keys it can give.
+std::string damageOf(const PinsText& read) {
+  if (!read.present) return "missing";
+  if (!read.readable) return "unreadable";
+  if (read.damagedLine) return "line " + std::to_string(read.damagedLine);
+  return "emptied";
+}
+
 std::string pinsText(const std::vector<ServerHostKey>& pins) {
   std::string text;
   for (const ServerHostKey& p : pins) text += p.address + " " + p.text() + "\n";
@@ -186,11 +206,12 @@ std::string& ServerHostKeys::damageJournalled() {
   return journalled[orv::devicePath(path_)];
 }
 
-void ServerHostKeys::journalDamage(const std::string& detail, const std::string& seen) {
+void ServerHostKeys::journalDamage(const std::string& file, const std::string& detail,
+                                   const std::string& seen) {
   std::lock_guard<std::mutex> lock(damageMutex());
   if (damageJournalled() == seen) return;
-  std::printf("[ServerHostKeys] %s endommage (%s)\n", path_.c_str(), detail.c_str());
-  journal(kJournalLogError, "HOSTKEY " + path_, detail, "DAMAGED");
+  std::printf("[ServerHostKeys] %s endommage (%s)\n", file.c_str(), detail.c_str());
+  journal(kJournalLogError, "HOSTKEY " + file, detail, "DAMAGED");
   damageJournalled() = seen;
 }
 
@@ -207,60 +228,85 @@ std::mutex& ServerHostKeys::damageMutex() {
 ServerHostKeys::Loaded ServerHostKeys::loadLocked(bool mayWrite) {
   const PinsText file = readPins(path_);
   const PinsText copy = readPins(copyPath_);
-  // The copy is written first at every change: one that holds keys (or that is there but
-  // cannot be read) says the file held keys too.
-  const bool copyHeldKeys = copy.present && (!copy.readable || !copy.text.empty());
-  std::string damage;
-  if (file.present && !file.readable)
-    damage = "unreadable";
-  else if (file.damagedLine)
-    damage = "line " + std::to_string(file.damagedLine);
-  else if (file.text.empty() && copyHeldKeys)
-    damage = file.present ? "emptied" : "missing";
+  const PinsKind fileKind = kindOf(file);
+  const PinsKind copyKind = kindOf(copy);
 
   Loaded loaded;
-  if (damage.empty()) {
+  if (fileKind == PinsKind::Keys || (copyKind != PinsKind::Keys && fileKind != PinsKind::Damaged &&
+                                      copyKind != PinsKind::Damaged)) {
+    // The file decides: its keys, or none on a device that never pinned or forgot its last
+    // key (the copy then whole-and-empty or missing too). The copy follows the file.
     damageEnded();
-    loaded.pins = file.pins;
-    // A restored file, a file of an older program, a change cut between the two writes:
-    // the copy follows the file.
-    if (mayWrite && (!copy.readable || copy.text != file.text) &&
-        !orvFileReplace(copyPath_.c_str(), file.text) && !copyWriteFailed_) {
+    loaded.stored = file.pins;
+    if (mayWrite && (!copy.readable || !copy.present || copy.text != file.text) &&
+        !(fileKind == PinsKind::Missing && copyKind == PinsKind::Missing) &&
+        !replaceOwnFile(copyPath_, file.text) && !copyWriteFailed_) {
       copyWriteFailed_ = true;
       std::printf("[ServerHostKeys] ERREUR ecriture %s\n", copyPath_.c_str());
     }
-  } else {
-    journalDamage(damage, damage + "\n" + file.text + "\n" + copy.text);
-    if (copy.present && copy.inForm()) {
-      loaded.pins = copy.pins;
-      loaded.state = FileState::CopyInUse;
-      if (mayWrite && orvFileReplace(path_.c_str(), copy.text)) {
-        loaded.state = FileState::Intact;
-        damageEnded();
-        std::printf("[ServerHostKeys] %s remis d'apres sa copie\n", path_.c_str());
-        journal(kJournalInfo, "HOSTKEY " + path_,
-                std::to_string(copy.pins.size()) + " keys of the copy", "RESTORED");
-      }
-    } else {
-      // Which addresses had keys is lost: the ones still read hold, and no server is met
-      // for the first time until a technician forgets a key.
-      loaded.pins = file.pins;
-      loaded.state = FileState::Unknown;
+  } else if (copyKind == PinsKind::Keys) {
+    // The file lost what its copy says it held: the copy's keys, written back where the
+    // file can take them.
+    const std::string damage = damageOf(file);
+    journalDamage(path_, damage, damage + "\n" + file.text + "\n" + copy.text);
+    loaded.stored = copy.pins;
+    loaded.state = FileState::CopyInUse;
+    if (mayWrite && orvFileReplace(path_.c_str(), copy.text)) {
+      loaded.state = FileState::Intact;
+      damageEnded();
+      std::printf("[ServerHostKeys] %s remis d'apres sa copie\n", path_.c_str());
+      journal(kJournalInfo, "HOSTKEY " + path_,
+              std::to_string(copy.pins.size()) + " keys of the copy", "RESTORED");
     }
+  } else {
+    // A damaged file beside a copy that cannot say what it held, or a copy damaged beside
+    // an empty file: which addresses had keys is lost. The keys still read hold, and no
+    // server is met for the first time until a technician forgets a key.
+    if (fileKind == PinsKind::Damaged) {
+      const std::string damage = damageOf(file);
+      journalDamage(path_, damage, damage + "\n" + file.text + "\n" + copy.text);
+    } else {
+      const std::string damage = damageOf(copy);
+      journalDamage(copyPath_, damage, damage + "\n" + file.text + "\n" + copy.text);
+    }
+    loaded.stored = file.pins;
+    for (const ServerHostKey& p : copy.pins)
+      if (!findPin(loaded.stored, p.address)) loaded.stored.push_back(p);
+    loaded.state = FileState::Unknown;
   }
+  loaded.pins = loaded.stored;
   for (const ServerHostKey& kept : inMemory_)
     if (!findPin(loaded.pins, kept.address)) loaded.pins.push_back(kept);
   return loaded;
 }
 
-bool ServerHostKeys::writeLocked(const std::vector<ServerHostKey>& pins, bool* fileWritten) {
+bool ServerHostKeys::writeLocked(const std::vector<ServerHostKey>& pins, bool* copyWritten) {
   const std::string text = pinsText(pins);
-  const bool copyWritten = orvFileReplace(copyPath_.c_str(), text) == 1;
-  *fileWritten = orvFileReplace(path_.c_str(), text) == 1;
-  copyWriteFailed_ = !copyWritten;
-  if (!copyWritten) std::printf("[ServerHostKeys] ERREUR ecriture %s\n", copyPath_.c_str());
-  if (!*fileWritten) std::printf("[ServerHostKeys] ERREUR ecriture %s\n", path_.c_str());
-  return copyWritten || *fileWritten;
+  // The copy first: it is what tells, should the file be lost, which keys it held. A file
+  // changed beyond a copy that stays behind would be read as damaged (a file emptied).
+  *copyWritten = replaceOwnFile(copyPath_, text);
+  copyWriteFailed_ = !*copyWritten;
+  if (!*copyWritten) {
+    std::printf("[ServerHostKeys] ERREUR ecriture %s\n", copyPath_.c_str());
+    return false;
+  }
+  if (orvFileReplace(path_.c_str(), text) == 1) return true;
+  std::printf("[ServerHostKeys] ERREUR ecriture %s\n", path_.c_str());
+  return false;
+}
+
+bool ServerHostKeys::replaceOwnFile(const std::string& devicePath, const std::string& text) {
+  const std::string host = orv::devicePath(devicePath);
+  struct stat st {};
+  if (::lstat(host.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    // A folder, a FIFO or a link in its place is none of ours: removed, whatever it holds.
+    if (S_ISDIR(st.st_mode))
+      ::nftw(host.c_str(), [](const char* p, const struct stat*, int, struct FTW*) { return ::remove(p); },
+             16, FTW_DEPTH | FTW_PHYS);
+    else
+      ::unlink(host.c_str());
+  }
+  return orvFileReplace(devicePath.c_str(), text) == 1;
 }
 
 std::vector<ServerHostKey> ServerHostKeys::pins() {
@@ -308,12 +354,11 @@ bool ServerHostKeys::pinFirst(const ServerHostKey& key) {
   orvFileSync(kJournalFile);
   refusing_.erase(key.address);
   loaded.pins.push_back(key);
-  bool fileWritten = false;
   // Without the lock another program may be writing: nothing is written, as for a file
-  // that cannot take it.
-  if (files.held() && writeLocked(loaded.pins, &fileWritten)) {
-    // Those kept in memory went with it.
-    if (fileWritten) inMemory_.clear();
+  // that cannot take it. The key counts as written only once the file took it.
+  bool copyWritten = false;
+  if (files.held() && writeLocked(loaded.pins, &copyWritten)) {
+    inMemory_.clear();  // those kept in memory went with it
     return true;
   }
   inMemory_.push_back(key);
@@ -326,27 +371,30 @@ ServerHostKeys::Forget ServerHostKeys::forget(const std::string& address, const 
   std::lock_guard<std::mutex> lock(mutex_);
   PinsFileLock files(lockPath_);
   const Loaded loaded = loadLocked(files.held());
-  ServerHostKey gone;
-  std::vector<ServerHostKey> kept;
-  for (const ServerHostKey& p : loaded.pins) {
-    if (p.address == address)
-      gone = p;
-    else
-      kept.push_back(p);
-  }
-  if (gone.address.empty() && loaded.state == FileState::Intact) return Forget::NoPin;
-  bool inMemory = false;
-  for (auto it = inMemory_.begin(); it != inMemory_.end();)
-    if (it->address == address) {
-      it = inMemory_.erase(it);
-      inMemory = true;
-    } else {
-      ++it;
+  const ServerHostKey* found = findPin(loaded.pins, address);
+  const ServerHostKey gone = found ? *found : ServerHostKey{};
+  if (!found && loaded.state == FileState::Intact) return Forget::NoPin;
+  // A key only in memory goes without a write; one of the files, or a file to make sound
+  // again, only once the file took the keys still known.
+  if (findPin(loaded.stored, address) || loaded.state != FileState::Intact) {
+    std::vector<ServerHostKey> kept;
+    for (const ServerHostKey& p : loaded.pins)
+      if (p.address != address) kept.push_back(p);
+    if (!files.held()) return Forget::NotWritten;
+    bool copyWritten = false;
+    if (!writeLocked(kept, &copyWritten)) {
+      // The copy took the change first: it goes back to the keys the file keeps.
+      if (copyWritten) replaceOwnFile(copyPath_, pinsText(loaded.stored));
+      std::printf("[ServerHostKeys] cle de %s non oubliee: %s non ecrit\n", address.c_str(),
+                  path_.c_str());
+      return Forget::NotWritten;
     }
-  bool fileWritten = false;
-  const bool written = files.held() && writeLocked(kept, &fileWritten);
-  if (!written && !inMemory) return Forget::NotWritten;
-  if (fileWritten) damageEnded();
+    inMemory_.clear();
+    damageEnded();
+  } else {
+    for (auto it = inMemory_.begin(); it != inMemory_.end();)
+      it = it->address == address ? inMemory_.erase(it) : it + 1;
+  }
   journal(kJournalInfo, "HOSTKEY " + address + (gone.address.empty() ? "" : " " + gone.text()),
           "", std::string("FORGET ") + (origin ? origin : ""));
   refusing_.erase(address);
@@ -354,6 +402,15 @@ ServerHostKeys::Forget ServerHostKeys::forget(const std::string& address, const 
 }
 
 void ServerHostKeys::refused(const ServerHostKey& pinned, const ServerHostKey& offered) {
+  openRefusal(pinned, offered, offered.text());
+}
+
+void ServerHostKeys::refusedForType(const ServerHostKey& pinned, const ServerHostKey& offered) {
+  openRefusal(pinned, offered, "no " + pinned.type + " key, offers " + offered.text());
+}
+
+void ServerHostKeys::openRefusal(const ServerHostKey& pinned, const ServerHostKey& offered,
+                                 const std::string& said) {
   std::lock_guard<std::mutex> lock(mutex_);
   // A key forgotten (or replaced) while the refused contact was under way refuses nothing
   // any more: no episode for it.
@@ -366,8 +423,7 @@ void ServerHostKeys::refused(const ServerHostKey& pinned, const ServerHostKey& o
   auto open = refusing_.find(pinned.address);
   if (open != refusing_.end() && open->second.sameKey(offered)) return;
   refusing_[pinned.address] = offered;
-  journal(kJournalLogError, "HOSTKEY " + pinned.address + " " + pinned.text(), offered.text(),
-          "REFUSED");
+  journal(kJournalLogError, "HOSTKEY " + pinned.address + " " + pinned.text(), said, "REFUSED");
 }
 
 void ServerHostKeys::refusedFirstContact(const ServerHostKey& offered) {
@@ -381,9 +437,36 @@ void ServerHostKeys::refusedFirstContact(const ServerHostKey& offered) {
           "REFUSED");
 }
 
+void ServerHostKeys::pinnedTypeNotAsked(const ServerHostKey& pinned, const ServerHostKey& offered) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  // Nothing could be checked: the server counts as unreachable until a check can run.
+  cannotCheck_ = true;
+  auto open = typeNotAsked_.find(pinned.address);
+  if (open != typeNotAsked_.end() && open->second.sameKey(offered)) return;
+  typeNotAsked_[pinned.address] = offered;
+  std::printf("[ServerHostKeys] %s: cle %s non verifiable, %s non demandee d'abord\n",
+              pinned.address.c_str(), offered.text().c_str(), pinned.type.c_str());
+  journal(kJournalLogError, "HOSTKEY " + pinned.address + " " + pinned.text(), offered.text(),
+          "TYPE NOT ASKED");
+}
+
+void ServerHostKeys::knownHostsNotWritten(const std::string& file) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (knownHostsNotWritten_) return;
+  knownHostsNotWritten_ = true;
+  std::printf("[ServerHostKeys] ERREUR ecriture %s\n", file.c_str());
+  journal(kJournalLogError, "HOSTKEY " + file, "pinned key types not asked first", "NOT WRITTEN");
+}
+
+void ServerHostKeys::knownHostsWritten() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  knownHostsNotWritten_ = false;
+}
+
 void ServerHostKeys::accepted(const std::string& address) {
   std::lock_guard<std::mutex> lock(mutex_);
   refusing_.erase(address);
+  typeNotAsked_.erase(address);
 }
 
 bool ServerHostKeys::refusing(const std::string& address, ServerHostKey* offered) {

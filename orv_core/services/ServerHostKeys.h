@@ -22,10 +22,13 @@
 //   201  HOSTKEY <address>                  -> <type> <fingerprint>  NOT WRITTEN  kept in memory
 //   201  HOSTKEY <address> <pinned key>     -> <offered key>         REFUSED   once per episode
 //   201  HOSTKEY <address> unknown          -> <offered key>         REFUSED   no first contact
+//   201  HOSTKEY <address> <pinned key>     -> no <type> key, offers <offered key>  REFUSED
+//   201  HOSTKEY <address> <pinned key>     -> <offered key>         TYPE NOT ASKED  not checked
+//   201  HOSTKEY <known-hosts file>         -> pinned key types not asked first  NOT WRITTEN
 //   201  HOSTKEY <address>                  -> no pin                FALLBACK REFUSED
 //   201  HOSTKEY <address>                  -> <option> refused by libcurl  NO CHECK  once
 //   200  HOSTKEY <address> <forgotten key>  ->                       FORGET <origin>
-//   201  HOSTKEY <file>                     -> line N|unreadable|emptied|missing  DAMAGED
+//   201  HOSTKEY <file or its copy>         -> line N|unreadable|emptied|missing  DAMAGED
 //   200  HOSTKEY <file>                     -> N keys of the copy    RESTORED
 #pragma once
 
@@ -103,6 +106,18 @@ public:
   void refused(const ServerHostKey& pinned, const ServerHostKey& offered);
   // A server at an address without a key, met while no first contact may be made.
   void refusedFirstContact(const ServerHostKey& offered);
+  // A server at `pinned.address` that offers no key of the pinned type (its handshake fails
+  // before any key is shown): refused as another key is, journalled once per episode with
+  // what it offered.
+  void refusedForType(const ServerHostKey& pinned, const ServerHostKey& offered);
+  // A key of another type than the pin, shown only because the SSH layer could not be told
+  // to ask for the pinned type first (the known-hosts file not written): not checked, so
+  // nothing is sent, and journalled as that (once per episode), not as an impostor.
+  void pinnedTypeNotAsked(const ServerHostKey& pinned, const ServerHostKey& offered);
+  // The known-hosts file handed to libcurl could not be written: journalled once until it
+  // is written again.
+  void knownHostsNotWritten(const std::string& file);
+  void knownHostsWritten();
   // The server of `address` showed its key: the refusal episode, if any, ends.
   void accepted(const std::string& address);
   // An episode is open: the last server met at `address` was refused. `offered`, when
@@ -123,22 +138,31 @@ public:
   void canCheck();
   bool checking();
 
+  // Replaces a file of ours whole (orvFileReplace); what is not a regular file at its path
+  // (a folder, a FIFO) is removed first. True when the file took the text.
+  static bool replaceOwnFile(const std::string& devicePath, const std::string& text);
+
   // A line of the file in its one form: false for anything else.
   static bool parseLine(const std::string& line, ServerHostKey* key);
 
 private:
   struct Loaded {
-    std::vector<ServerHostKey> pins;
+    std::vector<ServerHostKey> stored;  // what the files hold
+    std::vector<ServerHostKey> pins;    // those, then the keys kept in memory
     FileState state = FileState::Intact;
   };
   // The keys as the files hold them, the file written back from its copy when it is
   // damaged (`mayWrite`: the lock file is held); then those kept in memory. Called with
   // the mutex held.
   Loaded loadLocked(bool mayWrite);
-  // Writes the copy, then the file; false when neither took the keys.
-  bool writeLocked(const std::vector<ServerHostKey>& pins, bool* fileWritten);
-  void journalDamage(const std::string& detail, const std::string& seen);
+  // Writes the copy, then (when the copy took them) the file; true only when the file
+  // took the keys.
+  bool writeLocked(const std::vector<ServerHostKey>& pins, bool* copyWritten);
+  void journalDamage(const std::string& file, const std::string& detail, const std::string& seen);
   void damageEnded();
+  // Opens (or goes on with) the refusal episode of `pinned.address`, journalled with `said`
+  // when it starts one.
+  void openRefusal(const ServerHostKey& pinned, const ServerHostKey& offered, const std::string& said);
   std::string& damageJournalled();  // under damageMutex()
   static std::mutex& damageMutex();
 
@@ -149,7 +173,9 @@ private:
   std::vector<ServerHostKey> inMemory_;            // keys no file could take
   std::map<std::string, ServerHostKey> refusing_;  // address -> key offered
   std::set<std::string> fallbacksRefused_;
+  std::map<std::string, ServerHostKey> typeNotAsked_;  // address -> key offered
   bool noCheckJournalled_ = false;
+  bool knownHostsNotWritten_ = false;
   bool copyWriteFailed_ = false;  // said once on the console
   bool cannotCheck_ = false;
 };

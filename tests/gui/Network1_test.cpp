@@ -1195,6 +1195,33 @@ TEST_F(Network1Test, ServerAddressDialogSaysThePinsFileCannotBeReadAndAForgetMen
   EXPECT_TRUE(dev.journalHas("200;HOSTKEY 127.0.0.1;;FORGET ORV;"));
 }
 
+// A forget that the pins file cannot take (a folder in its place, its copy serving) is not
+// done: the panel says so, the key stays shown and in force, and nothing is journalled as
+// forgotten.
+TEST_F(Network1Test, ForgetThePinsFileCannotTakeIsSaidAndTheKeyStays) {
+  NetworkDevice dev;
+  const std::string pins = std::string("127.0.0.1 ssh-ed25519 ") + kPinnedKey + "\n";
+  dev.box.mkdirs(std::string(kPins) + "/x");
+  dev.box.write(std::string(kPins) + ".copy", pins);
+  dev.open(true);
+  ASSERT_TRUE(offGuiWorkEnded());
+  ModalAnswers boxes;
+  boxes.then("&Yes");
+  const ForgetTaps seen = tapForgetInAddressDialog(dev, 1, "changeSrvIpDialog-forget-not-written");
+
+  ASSERT_EQ(seen.rows.size(), 2u);
+  const std::string shown = std::string("Clé du serveur : ssh-ed25519\n") + kPinnedKey +
+                            "\nFichier des clés endommagé : sa copie est utilisée";
+  EXPECT_EQ(seen.rows[0], shown);
+  EXPECT_EQ(seen.rows[1], shown) << "the key stays";
+  EXPECT_FALSE(seen.forgetOff);
+  EXPECT_EQ(dev.status(), "ERREUR: la clé du serveur 127.0.0.1 n'a pas pu être oubliée.");
+  EXPECT_EQ(dev.box.read(std::string(kPins) + ".copy"), pins);
+  EXPECT_TRUE(dev.upd->hostKeys().pinOf("127.0.0.1", nullptr));
+  EXPECT_FALSE(dev.journalHas("200;HOSTKEY 127.0.0.1 ssh-ed25519 " + std::string(kPinnedKey) +
+                              ";;FORGET ORV;"));
+}
+
 // A server whose host key is not the one pinned for its address fails the connection test
 // as an unreachable one, before the password, and the test says why; the server state the
 // panel shows goes to 0.

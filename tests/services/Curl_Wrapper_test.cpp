@@ -3,15 +3,18 @@
 #include "Curl_Wrapper.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 
 #include "ServerHostKeys.h"
 #include "journal_recorder.h"
 #include "orv_test_sandbox.h"
+#include "read_only_bind.h"
 #include "support/sftp_test_server.h"
 #include "time_bounds.h"
 
@@ -354,6 +357,148 @@ TEST_F(Curl_WrapperTest, PinsFileTurnedIntoAFolderNeverLetsTheImpostorHaveThePas
       ASSERT_TRUE(server_.restartWithHostKey(""));
     }
   }
+}
+
+// A damaged pins file beside a copy that cannot say what it held, or that holds keys: an
+// impostor at the pinned address never gets the password. Only a device with neither file
+// meets a server there for the first time.
+TEST_F(Curl_WrapperTest, DamagedPinsFilesNeverGiveTheImpostorThePassword) {
+  const std::string copyPath = std::string(kPins) + ".copy";
+  const std::string real = pinLine("127.0.0.1", server_.hostKeyFingerprint());
+  const std::string realKey = sandbox_.path("/real_host_key");
+  ASSERT_TRUE(server_.saveHostKey(realKey));
+  ASSERT_TRUE(server_.restartWithHostKey(""));  // the impostor at the pinned address
+  const std::function<void()> cut = [&] { sandbox_.write(kPins, real.substr(0, 30)); };
+  const std::function<void()> folder = [&] { sandbox_.mkdirs(std::string(kPins) + "/x"); };
+  const std::function<void()> fifo = [&] { ::mkfifo(sandbox_.path(kPins).c_str(), 0600); };
+  const std::function<void()> emptyCopy = [&] { sandbox_.write(copyPath, ""); };
+  const std::function<void()> keysCopy = [&] { sandbox_.write(copyPath, real); };
+  const std::function<void()> nothing = [] {};
+  const struct {
+    const char* name;
+    std::function<void()> file, copy;
+    bool firstContact;
+    bool pinned;  // a key for the address after the contact
+  } cases[] = {
+      {"cut, empty copy", cut, emptyCopy, false, false},
+      {"folder, empty copy", folder, emptyCopy, false, false},
+      {"fifo, empty copy", fifo, emptyCopy, false, false},
+      {"cut, copy with keys", cut, keysCopy, false, true},
+      {"folder, copy with keys", folder, keysCopy, false, true},
+      {"neither", nothing, nothing, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    sandbox_.remove(kPins);
+    sandbox_.remove(copyPath);
+    c.file();
+    c.copy();
+    ServerHostKeys keys;  // the program started again
+    Curl_Wrapper curl(&keys);
+    const size_t logFrom = server_.sshdLog().size();
+    std::vector<std::string> out;
+    EXPECT_EQ(c.firstContact ? 1 : 0, curl.ListDir(kBase, kUser, kPassword, "~/ORV/12/", out, ""));
+    if (!c.firstContact) expectNoAccountLine(server_, logFrom);
+    EXPECT_EQ(keys.pinOf("127.0.0.1", nullptr), c.pinned);
+  }
+  ASSERT_TRUE(server_.restartWithHostKey(realKey));
+}
+
+// A pins file that cannot be replaced while its copy can (a read-only mount of the file
+// alone): a server met at a new address is pinned in memory and said NOT WRITTEN, and an
+// impostor there later is refused; the file keeps its keys for the next program.
+TEST_F(Curl_WrapperTest, PinTheFileCannotTakeHoldsInMemory) {
+  JournalRecorder journal;
+  const std::string first = server_.hostKeyFingerprint();
+  ASSERT_TRUE(curl_.TestConnection(kBase, kUser, kPassword));
+  ReadOnlyBind readOnly(sandbox_.path(kPins));
+  ASSERT_TRUE(readOnly.applies());
+  EXPECT_TRUE(curl_.TestConnection("sftp://localhost", kUser, kPassword));
+  const std::string realKey = sandbox_.path("/real_host_key");
+  ASSERT_TRUE(server_.saveHostKey(realKey));
+  ASSERT_TRUE(server_.restartWithHostKey(""));
+  const size_t logFrom = server_.sshdLog().size();
+  EXPECT_FALSE(curl_.TestConnection("sftp://localhost", kUser, kPassword));
+  expectNoAccountLine(server_, logFrom);
+  EXPECT_EQ(pinLine("127.0.0.1", first), sandbox_.read(kPins));
+  EXPECT_EQ(journal.lines().at(2), "201;HOSTKEY localhost;ssh-ed25519 " + first + ";NOT WRITTEN");
+  EXPECT_EQ(ServerHostKeys::Forget::NotWritten, keys_.forget("127.0.0.1", "CLI"));
+  EXPECT_TRUE(keys_.pinOf("127.0.0.1", nullptr)) << "the pin stays in force";
+  ASSERT_TRUE(server_.restartWithHostKey(realKey));
+}
+
+// The known-hosts file that tells the SSH layer which key type to ask for first: a folder
+// in its place is replaced, so that a pinned ed25519 server that also offers ECDSA is still
+// served. One that cannot be written at all is said once, and the ECDSA key met because
+// the pinned type was not asked first is said as that, not as an impostor's.
+TEST_F(Curl_WrapperTest, KnownHostsFileThatCannotBeWrittenRefusesNoPinnedServer) {
+  JournalRecorder journal;
+  const char kKnownHosts[] = "/home/ORV/server_known_hosts";
+  std::vector<std::string> out;
+  ASSERT_EQ(1, curl_.ListDir(kBase, kUser, kPassword, "~/ORV/12/", out, ""));
+  const std::string pinned = "ssh-ed25519 " + server_.hostKeyFingerprint();
+  ASSERT_TRUE(server_.addHostKeyTypes("ecdsa"));
+  sandbox_.remove(kKnownHosts);
+  sandbox_.mkdirs(std::string(kKnownHosts) + "/x");
+  EXPECT_EQ(1, curl_.ListDir(kBase, kUser, kPassword, "~/ORV/12/", out, ""));
+  EXPECT_EQ(journal.lines().size(), 1u) << "the pin alone";
+
+  sandbox_.write(kKnownHosts, "");
+  {
+    ReadOnlyBind readOnly(sandbox_.path(kKnownHosts));
+    ASSERT_TRUE(readOnly.applies());
+    // The last listing's lines may still be reaching sshd's log: its logins are counted.
+    const auto logins = [&] {
+      const std::string log = server_.sshdLog();
+      size_t n = 0;
+      for (size_t at = 0; (at = log.find("Accepted password", at)) != std::string::npos; ++at) ++n;
+      return n;
+    };
+    const size_t before = logins();
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(0, curl_.ListDir(kBase, kUser, kPassword, "~/ORV/12/", out, ""));
+    EXPECT_EQ(logins(), before) << "no login";
+    EXPECT_FALSE(keys_.refusing("127.0.0.1")) << "no impostor";
+    EXPECT_FALSE(keys_.checking());
+  }
+  EXPECT_EQ(journal.lines(),
+            (std::vector<std::string>{
+                "200;HOSTKEY 127.0.0.1;" + pinned + ";PIN",
+                "201;HOSTKEY /home/ORV/server_known_hosts;pinned key types not asked first;NOT WRITTEN",
+                "201;HOSTKEY 127.0.0.1 " + pinned + ";ecdsa-sha2-nistp256 " +
+                    server_.hostKeyFingerprint("ecdsa") + ";TYPE NOT ASKED"}));
+  EXPECT_EQ(1, curl_.ListDir(kBase, kUser, kPassword, "~/ORV/12/", out, ""));
+  EXPECT_TRUE(keys_.checking());
+}
+
+// A server at a pinned address that offers no key of the pinned type fails the key
+// exchange before any key is shown: it is still refused as a server with another key,
+// said once with what it offers, and never asked for the password.
+TEST(Curl_WrapperOtherKeyType, ServerWithoutThePinnedKeyTypeIsRefusedAndSaid) {
+  SftpTestServer ecdsaOnly;
+  startServerOfTheTest(ecdsaOnly, "127.0.0.21", "ecdsa");
+  if (!ecdsaOnly.running()) return;
+  TestSandbox sandbox;
+  const std::string pin = "127.0.0.21 ssh-ed25519 SHA256:xQ000SIySmzDOrNOlmBu3CheiC9sagqEgrqggve7SGc\n";
+  sandbox.write(kPins, pin);
+  JournalRecorder journal;
+  ServerHostKeys keys;
+  Curl_Wrapper curl(&keys);
+  const size_t logFrom = ecdsaOnly.sshdLog().size();
+  std::vector<std::string> out;
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(0, curl.ListDir(ecdsaOnly.baseUrl(), kUser, kPassword, "~/ORV/12/", out, ""));
+    EXPECT_FALSE(curl.TestConnection(ecdsaOnly.baseUrl(), kUser, kPassword));
+  }
+  const std::string log = ecdsaOnly.sshdLog().substr(logFrom);
+  for (const char* authentication : {"Voredane", "password", "Accepted", "Failed"})
+    EXPECT_FALSE(has(log, authentication)) << authentication << " in\n" << log;
+  ServerHostKey offered;
+  ASSERT_TRUE(keys.refusing("127.0.0.21", &offered));
+  const std::string ecdsa = "ecdsa-sha2-nistp256 " + ecdsaOnly.hostKeyFingerprint("ecdsa");
+  EXPECT_EQ(offered.text(), ecdsa);
+  EXPECT_EQ(journal.lines(),
+            std::vector<std::string>{"201;HOSTKEY 127.0.0.21 " + pin.substr(11, pin.size() - 12) +
+                                     ";no ssh-ed25519 key, offers " + ecdsa + ";REFUSED"});
 }
 
 // A libcurl that refuses a host key option (one whose SSH layer has no known-hosts

@@ -477,6 +477,39 @@ TEST_F(ORV_UpdThreadServer, ServerWithAnotherHostKeyIsUnreachableUntilThePinnedO
   EXPECT_TRUE(bench.thread->queuedRequests().empty());
 }
 
+// A configured server that offers no key of the type pinned for its address (an ed25519
+// pin, an ECDSA key only) is refused as one with another key: unreachable, its request
+// kept, the journal saying once what it offers.
+TEST_F(ORV_UpdThreadServer, ServerWithoutThePinnedKeyTypeIsUnreachableAndSaid) {
+  SftpTestServer ecdsaOnly;
+  startServerOfTheTest(ecdsaOnly, "127.0.0.23", "ecdsa");
+  if (!ecdsaOnly.running()) return;
+  JournalRecorder journal;
+  ExchangeBench bench("2024-03-01 10:00:00", [](ExchangeBench& b) {
+    b.store->setCFG_struct(CFG_STFP_IP, "127.0.0.23");
+    b.setKey("CONFIG_TIMER_PERIOD", 1);
+  });
+  bench.sandbox.write("/home/ORV/server_hostkeys.txt",
+                      "127.0.0.23 ssh-ed25519 SHA256:xQ000SIySmzDOrNOlmBu3CheiC9sagqEgrqggve7SGc\n");
+  layDeviceFiles(bench.sandbox);
+  bench.setMes(566, 1);
+  bench.thread->init();
+  bench.thread->add_toSendFilesToServerList(4);
+  bench.startLoop();
+
+  ASSERT_TRUE(waitFor([&] { return bench.mes(566) == 0; })) << "still counted reachable";
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // checks every second
+  EXPECT_EQ(std::vector<int>{4}, bench.thread->queuedRequests());
+  EXPECT_TRUE(ecdsaOnly.files().empty());
+  EXPECT_TRUE(bench.thread->hostKeys().refusing("127.0.0.23"));
+  std::vector<std::string> refusals;
+  for (const std::string& line : journal.lines())
+    if (line.find("no ssh-ed25519 key, offers ecdsa-sha2-nistp256 " +
+                  ecdsaOnly.hostKeyFingerprint("ecdsa") + ";REFUSED") != std::string::npos)
+      refusals.push_back(line);
+  EXPECT_EQ(1u, refusals.size()) << "journalled once, not at every try";
+}
+
 // A request refused at the pinned address (an impostor there) is kept: the program
 // restarted, with the pinned server back, sends it.
 TEST_F(ORV_UpdThreadServer, RequestRefusedInOneRunIsSentByTheNext) {

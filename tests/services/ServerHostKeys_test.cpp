@@ -13,12 +13,14 @@
 #include <QByteArray>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "file_size_limit.h"
 #include "journal_recorder.h"
 #include "orv_test_sandbox.h"
+#include "read_only_bind.h"
 
 namespace {
 
@@ -389,3 +391,166 @@ TEST(ServerHostKeys, FallbackServedOnlyWithItsOwnKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// What one of the two pins files can be found as.
+enum class Found { Keys, Empty, Cut, Folder, Fifo, ReadOnly, Missing };
+const char* name(Found f) {
+  switch (f) {
+    case Found::Keys: return "keys";
+    case Found::Empty: return "empty";
+    case Found::Cut: return "cut";
+    case Found::Folder: return "folder";
+    case Found::Fifo: return "fifo";
+    case Found::ReadOnly: return "read-only";
+    case Found::Missing: return "missing";
+  }
+  return "";
+}
+
+// Lays `path` as `f` holds it, the keys being `keys`; a read-only one is bound by `bind`.
+void lay(TestSandbox& box, const char* path, Found f, const std::string& keys,
+         std::unique_ptr<ReadOnlyBind>* bind) {
+  switch (f) {
+    case Found::Keys: box.write(path, keys); break;
+    case Found::Empty: box.write(path, ""); break;
+    case Found::Cut: box.write(path, keys.substr(0, keys.size() / 2)); break;
+    case Found::Folder: box.mkdirs(std::string(path) + "/inside"); break;
+    case Found::Fifo: ::mkfifo(box.path(path).c_str(), 0600); break;
+    case Found::ReadOnly:
+      box.write(path, keys);
+      bind->reset(new ReadOnlyBind(box.path(path)));
+      break;
+    case Found::Missing: break;
+  }
+}
+
+bool holdsKeys(Found f) { return f == Found::Keys || f == Found::ReadOnly; }
+bool holdsNothing(Found f) { return f == Found::Empty || f == Found::Missing; }
+
+}  // namespace
+
+// The pins file decides, its copy is its backup: every pair of states of the two, with an
+// impostor at the pinned address. Its key reaches the device only where neither file holds
+// anything (a device that never pinned or forgot its last key); a forget either takes effect
+// in the file, ending any state of no first contact, or says it did not.
+TEST(ServerHostKeys, PinsFileDecidesItsCopyBacksItUp) {
+  const std::vector<Found> states{Found::Keys,     Found::Empty,    Found::Cut,    Found::Folder,
+                                  Found::Fifo,     Found::ReadOnly, Found::Missing};
+  const std::string keys = line(key("10.8.0.1", kFingerprintA));
+  const ServerHostKey impostor = key("10.8.0.1", kFingerprintB);
+  for (Found file : states)
+    for (Found copy : states) {
+      SCOPED_TRACE(std::string("file ") + name(file) + ", copy " + name(copy));
+      TestSandbox box;
+      std::unique_ptr<ReadOnlyBind> fileBind, copyBind;
+      lay(box, kPath, file, keys, &fileBind);
+      lay(box, kCopy, copy, keys, &copyBind);
+      if (fileBind) ASSERT_TRUE(fileBind->applies()) << "no read-only bind here";
+      if (copyBind) ASSERT_TRUE(copyBind->applies()) << "no read-only bind here";
+      JournalRecorder journal;
+      ServerHostKeys device;
+
+      const bool pinned = holdsKeys(file) || holdsKeys(copy);
+      const bool firstContact = holdsNothing(file) && holdsNothing(copy);
+      const ServerHostKeys::Contact contact = device.contactAt("10.8.0.1");
+      EXPECT_EQ(contact.pinned, pinned);
+      EXPECT_EQ(contact.firstContactAllowed, firstContact) << "the impostor got the password";
+      EXPECT_EQ(device.contactAt("10.8.0.9").firstContactAllowed, pinned || firstContact);
+      const ServerHostKeys::FileState state =
+          pinned ? (file == Found::Folder ? ServerHostKeys::FileState::CopyInUse
+                                          : ServerHostKeys::FileState::Intact)
+                 : firstContact ? ServerHostKeys::FileState::Intact
+                                : ServerHostKeys::FileState::Unknown;
+      EXPECT_EQ(device.fileState(), state);
+      // The file with keys rewrites a copy that differs, whatever was at its path.
+      if (holdsKeys(file) && copy != Found::ReadOnly) EXPECT_EQ(box.read(kCopy), keys);
+      // A copy with keys is written back over a file that lost them, where it can be.
+      if (!holdsKeys(file) && holdsKeys(copy) && file != Found::Folder) EXPECT_EQ(box.read(kPath), keys);
+      for (const std::string& l : journal.lines())
+        EXPECT_EQ(l.find(";0 keys of the copy"), std::string::npos) << l;
+
+      // The copy takes a change first, then the file; what is no file at the copy's path
+      // is replaced.
+      const bool writable = file != Found::Folder && file != Found::ReadOnly && copy != Found::ReadOnly;
+      const ServerHostKeys::Forget forgot = device.forget("10.8.0.1", "CLI");
+      if (firstContact) {
+        EXPECT_EQ(forgot, ServerHostKeys::Forget::NoPin);
+      } else if (!writable) {
+        EXPECT_EQ(forgot, ServerHostKeys::Forget::NotWritten);
+        EXPECT_EQ(device.contactAt("10.8.0.1").pinned, pinned) << "the key stays";
+        EXPECT_EQ(device.fileState(), state);
+        for (const std::string& l : journal.lines()) EXPECT_EQ(l.find("FORGET"), std::string::npos) << l;
+      } else {
+        EXPECT_EQ(forgot, ServerHostKeys::Forget::Forgotten);
+        EXPECT_EQ(device.fileState(), ServerHostKeys::FileState::Intact);
+        EXPECT_TRUE(device.pins().empty());
+        EXPECT_TRUE(device.contactAt("10.8.0.1").firstContactAllowed);
+        EXPECT_EQ(box.read(kPath), "");
+        EXPECT_EQ(box.read(kCopy), "");
+        EXPECT_EQ(journal.lines().back(), std::string("200;HOSTKEY 10.8.0.1") +
+                                              (pinned ? " " + key("", kFingerprintA).text() : "") +
+                                              ";;FORGET CLI");
+        // The next server met there is pinned, and it is the only key in force.
+        EXPECT_TRUE(device.pinFirst(impostor));
+        EXPECT_EQ(box.read(kPath), line(impostor));
+      }
+    }
+}
+
+// A key the pins file cannot take counts only in memory, even where its copy took it: it
+// is said once, holds for the program's life, and the file, whole, stays the authority
+// for the next program.
+TEST(ServerHostKeys, KeyTheFileCannotTakeIsNotWritten) {
+  TestSandbox box;
+  const std::string held = line(key("10.8.0.1", kFingerprintA));
+  box.write(kPath, held);
+  ReadOnlyBind readOnly(box.path(kPath));
+  ASSERT_TRUE(readOnly.applies());
+  JournalRecorder journal;
+  ServerHostKeys keys;
+  EXPECT_TRUE(keys.pinFirst(key("10.8.0.2", kFingerprintB)));
+  for (int read = 0; read < 3; ++read) {
+    EXPECT_TRUE(keys.pinOf("10.8.0.2", nullptr));
+    EXPECT_FALSE(keys.contactAt("10.8.0.2").firstContactAllowed);
+  }
+  EXPECT_FALSE(keys.pinFirst(key("10.8.0.2", kFingerprintA)));
+  EXPECT_EQ(box.read(kPath), held);
+  EXPECT_EQ(box.read(kCopy), held) << "the file's keys";
+  EXPECT_FALSE(ServerHostKeys().pinOf("10.8.0.2", nullptr));
+  EXPECT_EQ(journal.lines(),
+            (std::vector<std::string>{
+                "200;HOSTKEY 10.8.0.2;ssh-ed25519 " + kFingerprintB + ";PIN",
+                "201;HOSTKEY 10.8.0.2;ssh-ed25519 " + kFingerprintB + ";NOT WRITTEN"}));
+}
+
+// The tool's forget says whether the pins file took it: a folder at the file's path (its
+// copy serving) keeps the key and exits 1; a folder at the copy's path is replaced, and
+// the forget of the last key leaves a device that meets its next server.
+TEST(ServerHostKeysTool, ForgetSaysWhetherThePinsFileTookIt) {
+  const std::string held = line(key("127.0.0.1", kFingerprintA));
+  const struct {
+    const char* name;
+    const char* folderAt;
+    const char* keysAt;
+    int status;
+    const char* out;
+    const char* after;
+  } cases[] = {
+      {"folder at the file", kPath, kCopy, 1, "not written: the key stays",
+       "pins_file=copy\npins=1\n"},
+      {"folder at the copy", kCopy, kPath, 0, "forgotten=1\n", "pins_file=intact\npins=0\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestSandbox box;
+    box.mkdirs(std::string(c.folderAt) + "/x");
+    box.write(c.keysAt, held);
+    const TestSandbox::CliResult r = box.cli("srv forget-hostkey 127.0.0.1");
+    EXPECT_EQ(r.status, c.status) << r.out;
+    EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out;
+    const std::string state = box.cli("srv hostkey").out;
+    EXPECT_NE(state.find(c.after), std::string::npos) << state;
+  }
+}

@@ -118,6 +118,17 @@ bool SftpServerSuite<Ids...>::failed_ = false;
 // The suite of most exchange tests: the tree of device 12.
 using SftpServerTest = SftpServerSuite<12>;
 
+// Starts a server of the test's own (device 12's tree) at `address` with keys of `keyTypes`;
+// where it cannot serve, the test fails (a start that went wrong) or is skipped (no server
+// can run here), and `server.running()` is false for the caller to return.
+inline void startServerOfTheTest(SftpTestServer& server, const std::string& address,
+                                 const std::string& keyTypes) {
+  bool failed = false;
+  const std::string reason = server.start({12}, &failed, address, keyTypes);
+  if (failed) FAIL() << "test server: " << reason;
+  if (!reason.empty()) GTEST_SKIP() << "no test SFTP server here: " << reason;
+}
+
 // A socket listening on 127.0.0.1:22 (close-on-exec), or -1; the caller closes it.
 int listenOnLoopbackPort22();
 

@@ -87,6 +87,38 @@ void removeDeadTemporaries(const std::string& folder, const std::string& target)
   }
   ::closedir(dir);
 }
+
+// A temporary for the replacement of `target`, with the permission bits the new file
+// takes: `mode`, or those of the old file for -1. -1 on failure, nothing left behind.
+int openReplacement(const std::string& target, int mode, std::string* temp) {
+  int fd = createTemporary(target, temp);
+  if (fd < 0) return -1;
+  struct stat old;
+  bool ok = true;
+  if (mode >= 0)
+    ok = ::fchmod(fd, static_cast<mode_t>(mode)) == 0;
+  else if (::stat(target.c_str(), &old) == 0)
+    ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+  if (ok) return fd;
+  ::close(fd);
+  ::unlink(temp->c_str());
+  return -1;
+}
+
+// Renames a written and synced temporary over `target` and syncs the folder: 1, or 0 (the
+// temporary removed when the rename failed).
+int putReplacementInPlace(const std::string& temp, const std::string& target, bool* inPlace) {
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return 0;
+  }
+  if (inPlace) *inPlace = true;
+  const size_t slash = target.find_last_of('/');
+  const std::string folder =
+      slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+  removeDeadTemporaries(folder, target);
+  return syncHostPath(folder) ? 1 : 0;
+}
 }  // namespace
 
 int64_t getDISK_FreeSpace(const char* path) {
@@ -245,27 +277,50 @@ int orvFileReplace(const char* devicePath, const std::string& text, int mode, bo
     return 0;
   }
   const std::string target = hostPath(devicePath);
-  const size_t slash = target.find_last_of('/');
-  const std::string folder =
-      slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
   std::string temp;
-  int fd = createTemporary(target, &temp);
+  int fd = openReplacement(target, mode, &temp);
   if (fd < 0) return 0;
-  struct stat old;
-  bool ok = true;
-  if (mode >= 0)
-    ok = ::fchmod(fd, static_cast<mode_t>(mode)) == 0;
-  else if (::stat(target.c_str(), &old) == 0)
-    ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-  ok = ok && writeAll(fd, text) && ::fsync(fd) == 0;
+  bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
-  if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
+  if (!ok) {
     ::unlink(temp.c_str());
     return 0;
   }
-  if (inPlace) *inPlace = true;
-  removeDeadTemporaries(folder, target);
-  return syncHostPath(folder) ? 1 : 0;
+  return putReplacementInPlace(temp, target, inPlace);
+}
+
+orvFileReplacement::orvFileReplacement(const std::string& devicePath, int mode) {
+  if (devicePath.empty()) return;
+  target_ = hostPath(devicePath.c_str());
+  int fd = openReplacement(target_, mode, &temp_);
+  if (fd < 0) return;
+  stream_ = ::fdopen(fd, "wb");
+  if (stream_) return;
+  ::close(fd);
+  ::unlink(temp_.c_str());
+}
+
+int orvFileReplacement::commit() {
+  if (!stream_) return 0;
+  FILE* stream = stream_;
+  stream_ = nullptr;
+  bool ok = std::fflush(stream) == 0 && !std::ferror(stream);
+  const long size = std::ftell(stream);
+  ok = ok && size >= 0 && orv::diskSpaceTakes(static_cast<uint64_t>(size)) &&
+       ::fsync(::fileno(stream)) == 0;
+  ok = std::fclose(stream) == 0 && ok;
+  if (!ok) {
+    ::unlink(temp_.c_str());
+    return 0;
+  }
+  return putReplacementInPlace(temp_, target_, nullptr);
+}
+
+void orvFileReplacement::abandon() {
+  if (!stream_) return;
+  std::fclose(stream_);
+  stream_ = nullptr;
+  ::unlink(temp_.c_str());
 }
 
 int orvFileSync(const char* devicePath) {

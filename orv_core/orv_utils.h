@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,30 @@ int orvFileExist(const char* path);
 // the temporaries of this file that processes killed while writing it left behind.
 int orvFileReplace(const char* devicePath, const std::string& text, int mode = -1,
                    bool* inPlace = nullptr);
+// A file written in pieces (a download) that takes the place of `devicePath` only once it
+// is whole, as orvFileReplace writes: into a temporary of a unique name beside it (created
+// exclusively, close-on-exec), synced, renamed over the file, the folder synced. Not
+// committed, the temporary is removed and the old file, or none, stays.
+class orvFileReplacement {
+public:
+  // `mode` as for orvFileReplace.
+  explicit orvFileReplacement(const std::string& devicePath, int mode = -1);
+  ~orvFileReplacement() { abandon(); }
+  orvFileReplacement(const orvFileReplacement&) = delete;
+  orvFileReplacement& operator=(const orvFileReplacement&) = delete;
+  // The temporary to write to; null when it could not be created.
+  FILE* stream() const { return stream_; }
+  // Puts what was written in place of the file: 1, or 0 when a write, the sync or the
+  // rename failed (the temporary removed, the old file as it was) or the folder sync did.
+  int commit();
+  // Removes the temporary; the file stays as it was.
+  void abandon();
+
+private:
+  std::string target_;
+  std::string temp_;
+  FILE* stream_ = nullptr;
+};
 // Flushes a file's data, or a folder's entries, to the storage: 1, or 0 on failure.
 int orvFileSync(const char* devicePath);
 // Appends `text` to the file (created when missing) in one write, so that another writer

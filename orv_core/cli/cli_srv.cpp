@@ -2,8 +2,9 @@
 // (CONFIG_STFP_IP, the device's account), one per call.
 //
 //   srv get-id          fetches "numerodossier.txt" from "~/ORV/compteur/" (removed from the
-//                       server) unless the device has it; prints the ID, the daily exchange
-//                       hour and minute, then the three on one line ("1234 3 45")
+//                       server) unless the device has one that reads; prints the ID, the
+//                       daily exchange hour and minute, then the three on one line
+//                       ("1234 3 45"); a damaged file "cannot be read"
 //   srv get-backup ID   replaces "config.conf" and "moy.msr" with those of server folder ID,
 //                       both or neither; prints backup=true|false
 //   srv hostkey         the servers' host keys the device trusts: pins_file=intact|copy|
@@ -23,6 +24,7 @@
 #include "ServerHostKeys.h"
 #include "cli.h"
 #include "orvJournal.h"
+#include "orv_utils.h"
 
 namespace {
 
@@ -65,9 +67,9 @@ int runGetId(ORV_UpdThread& exchange) {
   int got = exchange.getFromServer_orvID();
   cliPrint("downloaded", static_cast<long long>(got));
   int id = 0, hour = 0, minute = 0;
-  ORV_fileManip files;
-  if (!got) return cliFail("srv", "no server ID file on the device nor on the server");
-  if (!files.Extract_SvrIDFile(id, hour, minute))
+  if (!got && !orvFileExist(ORV_fileManip::kServerIdFilePath))
+    return cliFail("srv", "no server ID file on the device nor on the server");
+  if (!got || !ORV_fileManip::Extract_SvrIDFile(id, hour, minute))
     return cliFail("srv", "the server ID file cannot be read");
   cliPrint("id", static_cast<long long>(id));
   cliPrint("hour", static_cast<long long>(hour));

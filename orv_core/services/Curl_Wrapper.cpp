@@ -35,6 +35,15 @@ FILE* openLocal(const std::string& path, const char* mode) {
   return std::fopen(orv::devicePath(path).c_str(), mode);
 }
 
+// A received file takes the place of the local one only once the transfer completed and it
+// is on the storage: a cut transfer leaves the previous file, or none, and no piece of it.
+bool putDownloadInPlace(orvFileReplacement& received, const std::string& local) {
+  if (received.commit() == 1) return true;
+  std::printf("[Curl_Wrapper] ERREUR ecriture %s: fichier precedent conserve\n", local.c_str());
+  std::fflush(stdout);
+  return false;
+}
+
 // The key type as libcurl names it, for a key blob that does not name its own.
 const char* keyTypeName(int curlType) {
   switch (curlType) {
@@ -436,9 +445,8 @@ int Curl_Wrapper::Download(const std::string& baseUrl, const std::string& user,
   HostKeyCheck check(hostKeys_, baseUrl);
   CURL* curl = openHandle(user, password, true, check);
   if (!curl) return 0;
-  orvFileDelete(localPath.c_str());
-  FILE* out = openLocal(localPath, "wb+e");
-  if (!out) {
+  orvFileReplacement out(localPath);
+  if (!out.stream()) {
     curl_easy_cleanup(curl);
     return 0;
   }
@@ -446,11 +454,10 @@ int Curl_Wrapper::Download(const std::string& baseUrl, const std::string& user,
                                : std::vector<std::string>());
   curl_easy_setopt(curl, CURLOPT_URL, (baseUrl + "/" + remotePath).c_str());
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Curl_Wrapper::_CurlWriteCallback);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, out);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, out.stream());
   curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
   curl_easy_setopt(curl, CURLOPT_POSTQUOTE, post.get());
-  bool ok = perform(curl, check);
-  std::fclose(out);
+  bool ok = perform(curl, check) && putDownloadInPlace(out, localPath);
   curl_easy_cleanup(curl);
   return ok ? 1 : 0;
 }
@@ -471,22 +478,22 @@ int Curl_Wrapper::Download(const std::string& baseUrl, const std::string& user,
     CommandList post(deleteAfter ? std::vector<std::string>{removeCommand(remote)}
                                  : std::vector<std::string>());
     std::string local = it->first.second + getFileNameFromPath(remote);
-    FILE* out = openLocal(local, "wb+e");
-    if (!out) {
+    orvFileReplacement out(local);
+    if (!out.stream()) {
       result = 0;
       ++it;
       continue;
     }
     curl_easy_setopt(curl, CURLOPT_URL, (baseUrl + "/" + remote).c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, out);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, out.stream());
     curl_easy_setopt(curl, CURLOPT_POSTQUOTE, post.get());
-    bool ok = perform(curl, check);
-    std::fclose(out);
+    bool ok = perform(curl, check) && putDownloadInPlace(out, local);
     if (ok) {
       ++it;
       continue;
     }
-    orvFileDelete(local.c_str());
+    // What arrived of it goes with its temporary; the local file keeps what it held.
+    out.abandon();
     it = files.erase(it);
     result = 0;
     // Not the pinned server: the entries not tried fail with it, untouched on the device.
@@ -507,8 +514,8 @@ int Curl_Wrapper::QuoteCommand(const std::string& baseUrl, const std::string& re
   HostKeyCheck check(hostKeys_, baseUrl);
   CURL* curl = openHandle(user, password, true, check);
   if (!curl) return 0;
-  FILE* out = openLocal(localPath, "wb+e");
-  if (!out) {
+  orvFileReplacement out(localPath);
+  if (!out.stream()) {
     curl_easy_cleanup(curl);
     return 0;
   }
@@ -516,11 +523,10 @@ int Curl_Wrapper::QuoteCommand(const std::string& baseUrl, const std::string& re
   CommandList post(postCommands);
   curl_easy_setopt(curl, CURLOPT_URL, (baseUrl + remotePath).c_str());
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Curl_Wrapper::_CurlWriteCallback);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, out);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, out.stream());
   curl_easy_setopt(curl, CURLOPT_QUOTE, pre.get());
   curl_easy_setopt(curl, CURLOPT_POSTQUOTE, post.get());
-  bool ok = perform(curl, check);
-  std::fclose(out);
+  bool ok = perform(curl, check) && putDownloadInPlace(out, localPath);
   curl_easy_cleanup(curl);
   return ok ? 1 : 0;
 }

@@ -58,16 +58,18 @@ public:
   // least one file went up. A local file is deleted only after its own successful upload.
   int Upload(const std::string& baseUrl, const std::string& user, const std::string& password,
              SftpUploadMap files);
-  // One file to localPath (replaced); the remote file is removed after a successful
+  // One file to localPath, which it replaces only once the transfer completed (a failed
+  // one leaves the previous file, or none); the remote file is removed after a successful
   // transfer when deleteAfter is set.
   int Download(const std::string& baseUrl, const std::string& user, const std::string& password,
                const std::string& remotePath, const std::string& localPath, bool deleteAfter);
-  // Every entry into its local directory under its file name. 1 when all arrived (also for
-  // an empty map); a failed entry loses its local file and is removed from `files`.
+  // Every entry into its local directory under its file name, each replacing the local
+  // file only once whole. 1 when all arrived (also for an empty map); a failed entry leaves
+  // the previous local file, or none, and is removed from `files`.
   int Download(const std::string& baseUrl, const std::string& user, const std::string& password,
                SftpDownloadMap& files);
-  // A transfer of base + remotePath (remotePath begins "/") into localPath with SFTP quote
-  // commands run before and after it.
+  // A transfer of base + remotePath (remotePath begins "/") into localPath (replaced as by
+  // Download) with SFTP quote commands run before and after it.
   int QuoteCommand(const std::string& baseUrl, const std::string& remotePath,
                    const std::string& localPath, const std::string& user,
                    const std::string& password, std::vector<std::string>& preCommands,

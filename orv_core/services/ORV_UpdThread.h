@@ -133,8 +133,9 @@ public:
   // Fetches newer firmware for the connected modules and unpacks it into
   // "/home/ORV/firmware/"; the number of archives unpacked.
   int CheckFirmwareNetUpgrade();
-  // 1 when "/home/ORV/numerodossier.txt" exists or was fetched (and removed from the
-  // server), else 0.
+  // 1 when "/home/ORV/numerodossier.txt" reads (ORV_fileManip::Extract_SvrIDFile): it was
+  // there, or was fetched (and removed from the server), else 0. A damaged file is fetched
+  // again.
   int getFromServer_orvID();
   // Replaces the live "config.conf" and "moy.msr" with those of server folder `id`, both
   // or neither: true when both were fetched and put in place.

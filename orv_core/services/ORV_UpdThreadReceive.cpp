@@ -26,7 +26,6 @@ namespace {
 const std::string kServerRoot = "~/ORV/";
 const char kDataDir[] = "/home/ORV/";
 const char kFirmwareDir[] = "/home/ORV/firmware/";
-const char kServerIdFile[] = "numerodossier.txt";
 const char kActionsFile[] = "actions.xml";
 const char kArchiveSuffix[] = ".tar.gz";
 
@@ -304,11 +303,16 @@ int ORV_UpdThread::CheckFirmwareNetUpgrade() {
   return unpacked;
 }
 
+// The file counts only when it reads: one cut by a power cut during an older download is
+// fetched again. A fetch that lost the race to another program's (which took the file off
+// the server) still finds the file that one put in place.
 int ORV_UpdThread::getFromServer_orvID() {
-  if (orvFileExist((std::string(kDataDir) + kServerIdFile).c_str())) return 1;
+  int id = 0, hour = 0, minute = 0;
+  if (ORV_fileManip::Extract_SvrIDFile(id, hour, minute)) return 1;
   loadServerTarget();
   SftpDownloadMap map;
-  return OnReceiveFilesFromServer(7, map) == 0 ? 1 : 0;
+  OnReceiveFilesFromServer(7, map);
+  return ORV_fileManip::Extract_SvrIDFile(id, hour, minute);
 }
 
 namespace {

@@ -125,9 +125,11 @@ public:
   // Download marker "/home/ORV/zORV-<id>": ID, date, time and the check period in whole
   // minutes, CRLF lines. 1 written, 0 otherwise.
   int CreateSendDownloadOK_File(int id, int periodSeconds);
-  // Server ID file: first three lines are the ID and the daily exchange hour and minute.
-  // 1 and the outputs set when it holds three lines or more; 0 and outputs untouched else.
-  int Extract_SvrIDFile(int& id, int& hour, int& minute);
+  // Server ID file: its first three lines are the ID, the daily exchange hour (0..23) and
+  // minute (0..59), each decimal digits alone on a whole line ("\n" or "\r\n"); further
+  // lines are ignored. 1 and the outputs set when the file reads so; 0 and the outputs
+  // untouched for a missing or damaged file (a cut line, a sign, a blank, a value out of range).
+  static int Extract_SvrIDFile(int& id, int& hour, int& minute);
 
   // --- One-shot update scripts run by the boot script at the next boot ---
   static constexpr const char* kUpdateScriptPath = "/home/ORV/orvSysUpdate.sh";

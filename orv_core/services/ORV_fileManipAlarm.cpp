@@ -8,6 +8,7 @@
 
 #include "ORV_fileManip.h"
 #include "orvDatas.h"
+#include "orvLineFile.h"
 #include "orvPlatform.h"
 #include "orv_classPtr.h"
 #include "orv_utils.h"
@@ -36,13 +37,21 @@ std::string format(const char* fmt, Args... args) {
   return out;
 }
 
-// Decimal integer the way the server writes it: leading blanks, an optional sign, digits up
-// to the first other character; no digit gives 0. Out-of-range values are clamped.
-int leadingInt(const std::string& text) {
-  long value = std::strtol(text.c_str(), nullptr, 10);
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
+// The next line of the server ID file, as the server writes it: decimal digits alone, ended
+// by "\n" (or "\r\n"), at most `most`. Anything else, a line cut short among them, is no
+// number: the file is damaged.
+bool idFileNumber(const std::string& text, size_t* pos, long most, int* value) {
+  const size_t end = text.find('\n', *pos);
+  if (end == std::string::npos) return false;
+  std::string line = text.substr(*pos, end - *pos);
+  *pos = end + 1;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.empty() || line.size() > 10 || line.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  const long long number = std::atoll(line.c_str());
+  if (number > most) return false;
+  *value = static_cast<int>(number);
+  return true;
 }
 
 }  // namespace
@@ -91,10 +100,17 @@ int ORV_fileManip::CreateSendDownloadOK_File(int id, int periodSeconds) {
 }
 
 int ORV_fileManip::Extract_SvrIDFile(int& id, int& hour, int& minute) {
-  std::vector<std::string> lines;
-  if (!readFile_All(kServerIdFilePath, &lines) || lines.size() < 3) return 0;
-  id = leadingInt(lines[0]);
-  hour = leadingInt(lines[1]);
-  minute = leadingInt(lines[2]);
+  // Three short lines are all that is read; further lines are the server's and ignored.
+  std::string text;
+  bool whole = false;
+  if (!readBoundedText(kServerIdFilePath, 256, &text, &whole)) return 0;
+  size_t pos = 0;
+  int read[3];
+  if (!idFileNumber(text, &pos, INT_MAX, &read[0]) || !idFileNumber(text, &pos, 23, &read[1]) ||
+      !idFileNumber(text, &pos, 59, &read[2]))
+    return 0;
+  id = read[0];
+  hour = read[1];
+  minute = read[2];
   return 1;
 }

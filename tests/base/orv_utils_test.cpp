@@ -1,5 +1,6 @@
 #include "orv_utils.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <thread>
 
 #include "file_size_limit.h"
@@ -180,6 +182,52 @@ TEST(FileReplace, RemovesTheTemporariesOfAWriterKilledMidWrite) {
   EXPECT_EQ(orv::captureCommand("ls /home/ORV"),
             "config.conf\nconfig.conf.tmp" + std::to_string(::getpid()) + "_9\nmoy.msr" + dead +
                 "\n");
+}
+
+// A file written in pieces replaces the old one only when committed whole: abandoned, or
+// cut by a full flash, the old file (or none) stays and no temporary is left.
+TEST(FileReplacement, ReplacesTheFileOnlyOnceCommittedWhole) {
+  TestSandbox box;
+  const std::string p = "/home/ORV/actions.xml";
+  const std::string big(64 * 1024, 'x');
+  struct Case {
+    const char* name;
+    const char* old;        // nullptr: no file before
+    std::string written;
+    bool commit;
+    bool fullFlash;         // the file may not grow beyond 4 kB
+    const char* expected;   // nullptr: no file after
+  } cases[] = {
+      {"committed over a file", "old\n", "new\n", true, false, "new\n"},
+      {"committed, no file before", nullptr, "new\n", true, false, "new\n"},
+      {"abandoned", "old\n", "new\n", false, false, "old\n"},
+      {"abandoned, no file before", nullptr, "new\n", false, false, nullptr},
+      {"cut by a full flash", "old\n", big, true, true, "old\n"},
+      {"cut by a full flash, no file before", nullptr, big, true, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    box.remove(p);
+    if (c.old) box.write(p, c.old);
+    {
+      orvFileReplacement file(p);
+      ASSERT_NE(file.stream(), nullptr);
+      EXPECT_TRUE(::fcntl(::fileno(file.stream()), F_GETFD) & FD_CLOEXEC);
+      std::unique_ptr<FileSizeLimit> limit(c.fullFlash ? new FileSizeLimit(4096) : nullptr);
+      std::fwrite(c.written.data(), 1, c.written.size(), file.stream());
+      EXPECT_EQ(c.old ? c.old : "", box.read(p)) << "nothing in place before the commit";
+      if (c.commit) {
+        EXPECT_EQ(file.commit(), c.fullFlash ? 0 : 1);
+      }
+    }
+    EXPECT_EQ(box.exists(p), c.expected != nullptr);
+    if (c.expected) {
+      EXPECT_EQ(box.read(p), c.expected);
+    }
+    EXPECT_EQ(orv::captureCommand("ls /home/ORV"), c.expected ? "actions.xml\n" : "");
+  }
+  EXPECT_EQ(orvFileReplacement("/home/ORV/nofolder/f").stream(), nullptr);
+  EXPECT_EQ(orvFileReplacement("").stream(), nullptr);
 }
 
 TEST(FileSync, FilesAndFolders) {

@@ -4,14 +4,19 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 #include "ServerHostKeys.h"
+#include "file_size_limit.h"
+#include "fsync_hook.h"
 #include "journal_recorder.h"
 #include "orv_test_sandbox.h"
 #include "read_only_bind.h"
@@ -143,7 +148,7 @@ TEST_F(Curl_WrapperTest, DownloadOneFileAndDeleteItFromTheServer) {
                               "/tmp/none.txt", true));
 }
 
-TEST_F(Curl_WrapperTest, DownloadMapDropsAndCleansFailedEntries) {
+TEST_F(Curl_WrapperTest, DownloadMapDropsFailedEntriesAndKeepsTheirLocalFiles) {
   server_.write("ORV/12/config.conf", "[General]\nCONFIG_SRV_ID=12\n");
   SftpDownloadMap files{
       {{"~/ORV/12/config.conf", "/home/ORV/"}, {true, 1}},
@@ -155,12 +160,73 @@ TEST_F(Curl_WrapperTest, DownloadMapDropsAndCleansFailedEntries) {
 
   EXPECT_EQ("[General]\nCONFIG_SRV_ID=12\n", sandbox_.read("/home/ORV/config.conf"));
   EXPECT_FALSE(server_.exists("ORV/12/config.conf"));
-  EXPECT_FALSE(sandbox_.exists("/home/ORV/moy.msr")) << "a failed entry loses its local file";
+  EXPECT_EQ("local means\n", sandbox_.read("/home/ORV/moy.msr"))
+      << "a failed entry leaves the previous local file";
   ASSERT_EQ(1u, files.size());
   EXPECT_EQ("~/ORV/12/config.conf", files.begin()->first.first);
 
   SftpDownloadMap none;
   EXPECT_EQ(1, curl_.Download(kBase, kUser, kPassword, none));
+}
+
+// A download cut mid-way (the flash full) or whose file cannot be synced puts nothing in
+// place: the previous local file stays, or none, and no piece of the transfer is left. A
+// piece that a power cut left (its process gone) goes with the next download of the file.
+TEST_F(Curl_WrapperTest, CutDownloadLeavesThePreviousFileOrNone) {
+  const std::string remote = "~/ORV/12/firmware/module_HPF.v10.5.tar.gz";
+  const std::string local = "/home/ORV/firmware/module_HPF.v10.5.tar.gz";
+  const std::string archive(256 * 1024, 'a');
+  struct Case {
+    const char* name;
+    bool map;        // the map download, else the one-file one
+    bool before;     // a previous local file
+    bool fullFlash;  // else the sync of the received file fails
+  } cases[] = {
+      {"one file over a previous one, flash full", false, true, true},
+      {"one file, none before, sync fails", false, false, false},
+      {"map over a previous file, sync fails", true, true, false},
+      {"map, none before, flash full", true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server_.write("ORV/12/firmware/module_HPF.v10.5.tar.gz", archive);
+    sandbox_.remove("/home/ORV/firmware");
+    sandbox_.mkdirs("/home/ORV/firmware");
+    if (c.before) sandbox_.write(local, "previous\n");
+    if (!c.fullFlash)
+      fsyncHook = [](int fd) { return has(fsyncPath(fd), "module_HPF") ? EIO : 0; };
+    {
+      std::unique_ptr<FileSizeLimit> limit(c.fullFlash ? new FileSizeLimit(64 * 1024) : nullptr);
+      if (c.map) {
+        SftpDownloadMap files{{{remote, "/home/ORV/firmware/"}, {true, 2}}};
+        EXPECT_EQ(0, curl_.Download(kBase, kUser, kPassword, files));
+        EXPECT_TRUE(files.empty());
+      } else {
+        EXPECT_EQ(0, curl_.Download(kBase, kUser, kPassword, remote, local, true));
+      }
+    }
+    fsyncHook = nullptr;
+    EXPECT_EQ(c.before ? "module_HPF.v10.5.tar.gz\n" : "",
+              sandbox_.run("ls '" + sandbox_.path("/home/ORV/firmware") + "'").out);
+    if (c.before) {
+      EXPECT_EQ("previous\n", sandbox_.read(local));
+    }
+    if (c.fullFlash) {
+      EXPECT_TRUE(server_.exists("ORV/12/firmware/module_HPF.v10.5.tar.gz"))
+          << "a transfer cut short deletes nothing on the server";
+    }
+  }
+
+  pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  sandbox_.write(local + ".tmp" + std::to_string(gone) + "_0", "piece of a download cut by a power cut");
+  server_.write("ORV/12/firmware/module_HPF.v10.5.tar.gz", archive);
+  EXPECT_EQ(1, curl_.Download(kBase, kUser, kPassword, remote, local, true));
+  EXPECT_EQ(archive, sandbox_.read(local));
+  EXPECT_EQ("module_HPF.v10.5.tar.gz\n",
+            sandbox_.run("ls '" + sandbox_.path("/home/ORV/firmware") + "'").out);
 }
 
 TEST_F(Curl_WrapperTest, QuoteCommandAndDeleteFile) {

@@ -327,6 +327,64 @@ TEST_F(ReceivePass, ServerIdFileFetchedOnceByItsExactName) {
   EXPECT_EQ("", box.run("find '" + box.root() + "' -name PWN").out);
 }
 
+// An ID file that does not read (cut by a power cut during an older download) is no ID: the
+// tool fetches the server's in its place, and refuses one that arrives damaged.
+TEST_F(ReceivePass, DamagedServerIdFileIsFetchedAgainOrRefused) {
+  TestSandbox box;
+  box.write("/home/ORV/numerodossier.txt", "1234\n3\n4");
+  TestSandbox::CliResult r = box.cli("srv get-id");
+  EXPECT_EQ(1, r.status);
+  EXPECT_TRUE(ReceiveDevice::has(r.out, "the server ID file cannot be read")) << r.out;
+
+  server_.write("ORV/compteur/numerodossier.txt", "5678\n4\n0\n");
+  r = box.cli("srv get-id");
+  EXPECT_EQ(0, r.status) << r.out;
+  EXPECT_TRUE(ReceiveDevice::has(r.out, "\n5678 4 0\n")) << r.out;
+  EXPECT_EQ("5678\n4\n0\n", box.read("/home/ORV/numerodossier.txt"));
+  EXPECT_FALSE(server_.exists("ORV/compteur/numerodossier.txt"));
+
+  ASSERT_EQ(0, box.run("rm '" + box.path("/home/ORV/numerodossier.txt") + "'").status);
+  server_.write("ORV/compteur/numerodossier.txt", "5678\n25\n0\n");
+  r = box.cli("srv get-id");
+  EXPECT_EQ(1, r.status);
+  EXPECT_TRUE(ReceiveDevice::has(r.out, "the server ID file cannot be read")) << r.out;
+  EXPECT_FALSE(ReceiveDevice::has(r.out, "\nid=")) << r.out;
+}
+
+// Two tools fetching the ID at once each read the file whole or none: the one whose fetch
+// lost the race reads the file the other put in place, or finds none, never a piece of it.
+TEST_F(ReceivePass, TwoToolsFetchingTheIdAtOnceNeverReadAPieceOfIt) {
+  TestSandbox box;
+  int bothRead = 0;
+  for (int round = 0; round < 50; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    box.remove("/home/ORV/numerodossier.txt");
+    server_.write("ORV/compteur/numerodossier.txt", "1234\n3\n45\n");
+    TestSandbox::CliResult r[2];
+    {
+      JoinedThread first([&] { r[0] = box.cli("srv get-id"); });
+      JoinedThread second([&] { r[1] = box.cli("srv get-id"); });
+    }
+    int read = 0;
+    for (const TestSandbox::CliResult& one : r) {
+      EXPECT_FALSE(ReceiveDevice::has(one.out, "cannot be read")) << one.out;
+      if (one.status == 0) {
+        ++read;
+        EXPECT_TRUE(ReceiveDevice::has(one.out, "\n1234 3 45\n")) << one.out;
+      } else {
+        EXPECT_TRUE(ReceiveDevice::has(one.out, "no server ID file")) << one.out;
+      }
+    }
+    EXPECT_GE(read, 1);
+    bothRead += read == 2 ? 1 : 0;
+    EXPECT_EQ("1234\n3\n45\n", box.read("/home/ORV/numerodossier.txt"));
+    EXPECT_EQ("", box.run("ls '" + box.path("/home/ORV") + "' | grep numerodossier.txt.").out)
+        << "no temporary left";
+    if (::testing::Test::HasFailure()) break;
+  }
+  std::printf("both tools read the ID in %d of 50 rounds\n", bothRead);
+}
+
 // The first server the tool met keeps its key, across the tool's runs; another at the
 // same address serves nothing (journalled once per run, both keys named) until the key is
 // forgotten, and the next server met is then pinned.

@@ -84,16 +84,24 @@ TEST_F(ServerFiles, MarkersReportAMissingDataDirectory) {
   EXPECT_EQ(files.CreateSendDownloadOK_File(42, 3600), 0);
 }
 
-TEST_F(ServerFiles, ServerIdFileNeedsThreeLines) {
+// The file reads only in the form the server writes it: three whole lines of digits; any
+// other is damaged and leaves the outputs untouched.
+TEST_F(ServerFiles, ServerIdFileReadsOnlyAsThreeWholeLinesOfDigits) {
   struct Case {
     const char* content;  // nullptr: no file
     int result, id, hour, minute;
   } cases[] = {
       {"1234\n3\n45\n", 1, 1234, 3, 45},
       {"1234\r\n3\r\n45\r\n", 1, 1234, 3, 45},         // written on the server's side
-      {"  77 site\n-1\nx\nextra\n", 1, 77, -1, 0},    // conversion stops at a non-digit
-      {"99999999999\n3\n45", 1, 2147483647, 3, 45},   // clamped, last line unterminated
-      {"1234\n3\n", 0, -5, -5, -5},                    // outputs untouched
+      {"2147483647\n23\n59\nextra\n", 1, 2147483647, 23, 59},  // further lines ignored
+      {"  77 site\n-1\nx\nextra\n", 0, -5, -5, -5},   // blanks, text, a sign
+      {"1234\n+3\n45\n", 0, -5, -5, -5},
+      {"1234\n3\n4", 0, -5, -5, -5},                  // last line cut short
+      {"1234\n\n45\n", 0, -5, -5, -5},                 // an empty line
+      {"99999999999\n3\n45\n", 0, -5, -5, -5},        // beyond an ID
+      {"1234\n24\n45\n", 0, -5, -5, -5},              // no such hour
+      {"1234\n3\n60\n", 0, -5, -5, -5},               // no such minute
+      {"1234\n3\n", 0, -5, -5, -5},
       {"", 0, -5, -5, -5},
       {nullptr, 0, -5, -5, -5},
   };

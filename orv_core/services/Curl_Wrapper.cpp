@@ -450,14 +450,14 @@ int Curl_Wrapper::Download(const std::string& baseUrl, const std::string& user,
     curl_easy_cleanup(curl);
     return 0;
   }
-  CommandList post(deleteAfter ? std::vector<std::string>{removeCommand(remotePath)}
-                               : std::vector<std::string>());
   curl_easy_setopt(curl, CURLOPT_URL, (baseUrl + "/" + remotePath).c_str());
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Curl_Wrapper::_CurlWriteCallback);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, out.stream());
   curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
-  curl_easy_setopt(curl, CURLOPT_POSTQUOTE, post.get());
-  bool ok = perform(curl, check) && putDownloadInPlace(out, localPath);
+  // The server's file goes only once the device holds it whole: removed within the
+  // transfer, it would be lost to a copy that the flash then refuses.
+  bool ok = perform(curl, check) && putDownloadInPlace(out, localPath) &&
+            (!deleteAfter || removeOnServer(curl, baseUrl, remotePath, check));
   curl_easy_cleanup(curl);
   return ok ? 1 : 0;
 }
@@ -475,8 +475,6 @@ int Curl_Wrapper::Download(const std::string& baseUrl, const std::string& user,
   for (auto it = files.begin(); it != files.end();) {
     const std::string& remote = it->first.first;
     bool deleteAfter = it->second.first;
-    CommandList post(deleteAfter ? std::vector<std::string>{removeCommand(remote)}
-                                 : std::vector<std::string>());
     std::string local = it->first.second + getFileNameFromPath(remote);
     orvFileReplacement out(local);
     if (!out.stream()) {
@@ -486,8 +484,8 @@ int Curl_Wrapper::Download(const std::string& baseUrl, const std::string& user,
     }
     curl_easy_setopt(curl, CURLOPT_URL, (baseUrl + "/" + remote).c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, out.stream());
-    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, post.get());
-    bool ok = perform(curl, check) && putDownloadInPlace(out, local);
+    bool ok = perform(curl, check) && putDownloadInPlace(out, local) &&
+              (!deleteAfter || removeOnServer(curl, baseUrl, remote, check));
     if (ok) {
       ++it;
       continue;
@@ -499,7 +497,6 @@ int Curl_Wrapper::Download(const std::string& baseUrl, const std::string& user,
     // Not the pinned server: the entries not tried fail with it, untouched on the device.
     if (check.refused()) it = files.erase(it, files.end());
   }
-  curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
   curl_easy_cleanup(curl);
   return result;
 }
@@ -538,14 +535,21 @@ bool Curl_Wrapper::DeleteFile(const std::string& baseUrl, const std::string& rem
   HostKeyCheck check(hostKeys_, baseUrl);
   CURL* curl = openHandle(user, password, false, check);
   if (!curl) return false;
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Curl_Wrapper::_CurlWriteCallback);
+  bool ok = removeOnServer(curl, baseUrl, remotePath, check);
+  curl_easy_cleanup(curl);
+  return ok;
+}
+
+bool Curl_Wrapper::removeOnServer(CURL* curl, const std::string& baseUrl,
+                                  const std::string& remotePath, HostKeyCheck& check) {
   CommandList pre({removeCommand(remotePath)});
   curl_easy_setopt(curl, CURLOPT_URL, baseUrl.c_str());
   curl_easy_setopt(curl, CURLOPT_QUOTE, pre.get());
   // The base URL lists the server's root after the command: nothing to keep.
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Curl_Wrapper::_CurlWriteCallback);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
   bool ok = perform(curl, check);
-  curl_easy_cleanup(curl);
+  curl_easy_setopt(curl, CURLOPT_QUOTE, nullptr);
   return ok;
 }
 

@@ -59,13 +59,14 @@ public:
   int Upload(const std::string& baseUrl, const std::string& user, const std::string& password,
              SftpUploadMap files);
   // One file to localPath, which it replaces only once the transfer completed (a failed
-  // one leaves the previous file, or none); the remote file is removed after a successful
-  // transfer when deleteAfter is set.
+  // one leaves the previous file, or none); with deleteAfter the remote file is removed
+  // once its copy is in place, and a removal that fails fails the download.
   int Download(const std::string& baseUrl, const std::string& user, const std::string& password,
                const std::string& remotePath, const std::string& localPath, bool deleteAfter);
   // Every entry into its local directory under its file name, each replacing the local
-  // file only once whole. 1 when all arrived (also for an empty map); a failed entry leaves
-  // the previous local file, or none, and is removed from `files`.
+  // file only once whole, and removed from the server (when its flag says so) only then.
+  // 1 when all arrived (also for an empty map); a failed entry, or one whose removal
+  // failed, is removed from `files`; a failed transfer leaves the previous local file, or none.
   int Download(const std::string& baseUrl, const std::string& user, const std::string& password,
                SftpDownloadMap& files);
   // A transfer of base + remotePath (remotePath begins "/") into localPath (replaced as by
@@ -105,6 +106,10 @@ private:
   CURL* openHandle(const std::string& user, const std::string& password, bool progress,
                    HostKeyCheck& check);
   bool perform(CURL* curl, HostKeyCheck& check);
+  // Runs "rm remotePath" on the handle's connection (a request of its own, listing the
+  // base URL after the command); the handle's quote list is cleared after it.
+  bool removeOnServer(CURL* curl, const std::string& baseUrl, const std::string& remotePath,
+                      HostKeyCheck& check);
 
   ServerHostKeys* const hostKeys_;
   std::mutex mutex_;

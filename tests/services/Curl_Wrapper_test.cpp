@@ -170,7 +170,8 @@ TEST_F(Curl_WrapperTest, DownloadMapDropsFailedEntriesAndKeepsTheirLocalFiles) {
 }
 
 // A download cut mid-way (the flash full) or whose file cannot be synced puts nothing in
-// place: the previous local file stays, or none, and no piece of the transfer is left. A
+// place: the previous local file stays, or none, no piece of the transfer is left, and the
+// server keeps its file for the next pass though it was to be removed after. A
 // piece that a power cut left (its process gone) goes with the next download of the file.
 TEST_F(Curl_WrapperTest, CutDownloadLeavesThePreviousFileOrNone) {
   const std::string remote = "~/ORV/12/firmware/module_HPF.v10.5.tar.gz";
@@ -211,10 +212,9 @@ TEST_F(Curl_WrapperTest, CutDownloadLeavesThePreviousFileOrNone) {
     if (c.before) {
       EXPECT_EQ("previous\n", sandbox_.read(local));
     }
-    if (c.fullFlash) {
-      EXPECT_TRUE(server_.exists("ORV/12/firmware/module_HPF.v10.5.tar.gz"))
-          << "a transfer cut short deletes nothing on the server";
-    }
+    // The server's file goes only once the device holds it: a cut transfer or a copy the
+    // flash refused deletes nothing there.
+    EXPECT_TRUE(server_.exists("ORV/12/firmware/module_HPF.v10.5.tar.gz"));
   }
 
   pid_t gone = ::fork();
@@ -227,6 +227,7 @@ TEST_F(Curl_WrapperTest, CutDownloadLeavesThePreviousFileOrNone) {
   EXPECT_EQ(archive, sandbox_.read(local));
   EXPECT_EQ("module_HPF.v10.5.tar.gz\n",
             sandbox_.run("ls '" + sandbox_.path("/home/ORV/firmware") + "'").out);
+  EXPECT_FALSE(server_.exists("ORV/12/firmware/module_HPF.v10.5.tar.gz"));
 }
 
 TEST_F(Curl_WrapperTest, QuoteCommandAndDeleteFile) {

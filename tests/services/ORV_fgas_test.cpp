@@ -342,6 +342,40 @@ TEST(Fgas, LeakAYearFromAGeneratedMeansFile) {
   }
 }
 
+// The leak a year follows a slow leak through what a real file holds: a mass that swings
+// by 4 kg over each day, hours without a weighing (written with the invalid mass, as the
+// processing thread writes an hour without a sample), hours missing and a line cut short.
+TEST(Fgas, LeakAYearFollowsTheLeakThroughSwingsGapsAndDamage) {
+  const double kLossKgPerMonth = 3.0;
+  const double trueKgPerYear = kLossKgPerMonth * 365.0 / 30.0;
+  const std::string whole = meansFile(90 * 24, [&](double daysBefore) {
+    return 140.0 + kLossKgPerMonth / 30.0 * daysBefore + noise(daysBefore) +
+           4.0 * std::sin(2.0 * M_PI * daysBefore);
+  });
+  std::istringstream in(whole);
+  std::string file;
+  int n = 0;
+  for (std::string line; std::getline(in, line); ++n) {
+    if (n % 131 == 7) continue;  // an hour missing
+    if (n % 97 == 5) {           // an hour without one valid weighing
+      const size_t records = line.find(";720;");
+      line = line.substr(0, records) + ";0;999.00;" +
+             line.substr(line.find(';', records + 5) + 1);
+    }
+    if (n == 1000) line = line.substr(0, line.size() / 2);  // cut by a power cut
+    file += line + "\n";
+  }
+  Plant plant(std::string("CONFIG_FLUID=R404A\nCONFIG_CHARGE_FLUIDE=150\n") + kCommissioned);
+  plant.box.write("/home/ORV/moy.msr", file);
+  setenv("TZ", "UTC", 1);
+  tzset();
+  const fgas::Leak leak = fgas::readLeak(kFiguresNow, masscurve::Plant());
+  ASSERT_TRUE(leak.known);
+  EXPECT_NEAR(leak.kgPerYear, trueKgPerYear, leak.ci95KgPerYear + 0.05 * trueKgPerYear);
+  EXPECT_LT(leak.ci95KgPerYear, 0.2 * trueKgPerYear);
+  EXPECT_NEAR(std::atof(plant.fgas()["leak_kg_year"].c_str()), leak.kgPerYear, 0.006);
+}
+
 // Unknown where it is: a charge not entered, a refrigerant without a GWP of the table, no
 // means file; no check for a refrigerant without a gas of the annexes.
 TEST(Fgas, CommandLineSaysUnknownWhereItIs) {

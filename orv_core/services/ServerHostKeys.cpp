@@ -163,7 +163,9 @@ const ServerHostKey* findPin(const std::vector<ServerHostKey>& pins, const std::
 
 }  // namespace
 
-std::string ServerHostKey::text() const { return type + " " + fingerprint; }
+std::string ServerHostKey::text() const {
+  return fingerprint.empty() ? type : type + " " + fingerprint;
+}
 
 ServerHostKey ServerHostKey::offered(const std::string& address, const char* blob,
                                      size_t length, const char* otherwiseType) {

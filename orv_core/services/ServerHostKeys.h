@@ -42,7 +42,8 @@
 struct ServerHostKey {
   std::string address;      // as configured: "10.8.0.1", "srv.example.net"
   std::string type;         // "ssh-ed25519", "ecdsa-sha2-nistp256", "ssh-rsa", ...
-  std::string fingerprint;  // "SHA256:" + the unpadded base64 of the key's SHA-256
+  std::string fingerprint;  // "SHA256:" + the unpadded base64 of the key's SHA-256; empty
+                            // for a server whose key was not shown, only its types
 
   // "ssh-ed25519 SHA256:...", as ssh-keygen -l shows the key.
   std::string text() const;

@@ -43,6 +43,7 @@
 #include "file_size_limit.h"
 #include "fsync_hook.h"
 #include "lock_holder.h"
+#include "read_only_bind.h"
 #include "sftp_test_server.h"
 #include "support/orvqt_workdir.h"
 #include "support/screen_shot.h"
@@ -164,9 +165,9 @@ struct NetworkDevice : CoreDevice {
     QTest::keyClicks(edit, typed);
   }
   bool showsPicture(const char* file) {
-    const QPixmap* shown = w<QLabel>("label_net_state")->pixmap();
-    return shown && shown->toImage() == QImage(QStringLiteral("gui_images/") + file)
-                                             .convertToFormat(shown->toImage().format());
+    const QPixmap shown = w<QLabel>("label_net_state")->pixmap(Qt::ReturnByValue);
+    return !shown.isNull() && shown.toImage() == QImage(QStringLiteral("gui_images/") + file)
+                                                     .convertToFormat(shown.toImage().format());
   }
   // Nothing of a save reached the settings, the boot script or the interfaces.
   void expectNothingWritten(const std::string& conf, const std::string& rcs) {
@@ -1195,31 +1196,66 @@ TEST_F(Network1Test, ServerAddressDialogSaysThePinsFileCannotBeReadAndAForgetMen
   EXPECT_TRUE(dev.journalHas("200;HOSTKEY 127.0.0.1;;FORGET ORV;"));
 }
 
-// A forget that the pins file cannot take (a folder in its place, its copy serving) is not
-// done: the panel says so, the key stays shown and in force, and nothing is journalled as
-// forgotten.
-TEST_F(Network1Test, ForgetThePinsFileCannotTakeIsSaidAndTheKeyStays) {
-  NetworkDevice dev;
+// A forget that the pins file cannot take (the file on a read-only mount) is not done: the
+// panel says so, the key stays shown and in force, and nothing is journalled as forgotten.
+// A folder in the file's place (its copy serving) refuses nothing: the forget replaces it
+// with a sound file.
+TEST_F(Network1Test, ForgetIsSaidWhetherThePinsFileTookIt) {
   const std::string pins = std::string("127.0.0.1 ssh-ed25519 ") + kPinnedKey + "\n";
-  dev.box.mkdirs(std::string(kPins) + "/x");
-  dev.box.write(std::string(kPins) + ".copy", pins);
-  dev.open(true);
-  ASSERT_TRUE(offGuiWorkEnded());
-  ModalAnswers boxes;
-  boxes.then("&Yes");
-  const ForgetTaps seen = tapForgetInAddressDialog(dev, 1, "changeSrvIpDialog-forget-not-written");
+  const std::string copy = std::string(kPins) + ".copy";
+  const std::string key = std::string("Clé du serveur : ssh-ed25519\n") + kPinnedKey;
+  const struct {
+    const char* screen;
+    bool folder;  // else the file on a read-only mount
+    std::string shown;
+    bool forgotten;
+  } cases[] = {
+      {"forget-folder-mended", true, key + "\nFichier des clés endommagé : sa copie est utilisée",
+       true},
+      {"forget-not-written", false, key, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    NetworkDevice dev;
+    std::unique_ptr<ReadOnlyBind> readOnly;
+    if (c.folder) {
+      dev.box.mkdirs(std::string(kPins) + "/x");
+    } else {
+      dev.box.write(kPins, pins);
+      readOnly.reset(new ReadOnlyBind(dev.box.path(kPins)));
+      ASSERT_TRUE(readOnly->applies()) << "no read-only bind here";
+    }
+    dev.box.write(copy, pins);
+    dev.open(true);
+    ASSERT_TRUE(offGuiWorkEnded());
+    ModalAnswers boxes;
+    boxes.then("&Yes");
+    const ForgetTaps seen =
+        tapForgetInAddressDialog(dev, 1, std::string("changeSrvIpDialog-") + c.screen);
 
-  ASSERT_EQ(seen.rows.size(), 2u);
-  const std::string shown = std::string("Clé du serveur : ssh-ed25519\n") + kPinnedKey +
-                            "\nFichier des clés endommagé : sa copie est utilisée";
-  EXPECT_EQ(seen.rows[0], shown);
-  EXPECT_EQ(seen.rows[1], shown) << "the key stays";
-  EXPECT_FALSE(seen.forgetOff);
-  EXPECT_EQ(dev.status(), "ERREUR: la clé du serveur 127.0.0.1 n'a pas pu être oubliée.");
-  EXPECT_EQ(dev.box.read(std::string(kPins) + ".copy"), pins);
-  EXPECT_TRUE(dev.upd->hostKeys().pinOf("127.0.0.1", nullptr));
-  EXPECT_FALSE(dev.journalHas("200;HOSTKEY 127.0.0.1 ssh-ed25519 " + std::string(kPinnedKey) +
-                              ";;FORGET ORV;"));
+    ASSERT_EQ(seen.rows.size(), 2u);
+    EXPECT_EQ(seen.rows[0], c.shown);
+    const bool journalled = dev.journalHas("200;HOSTKEY 127.0.0.1 ssh-ed25519 " +
+                                           std::string(kPinnedKey) + ";;FORGET ORV;");
+    if (c.forgotten) {
+      EXPECT_EQ(seen.rows[1], "Clé du serveur : aucune retenue");
+      EXPECT_TRUE(seen.forgetOff);
+      EXPECT_EQ(dev.status(),
+                "Clé du serveur 127.0.0.1 oubliée : la prochaine connexion retiendra la sienne.");
+      EXPECT_EQ(dev.box.read(kPins), "");
+      EXPECT_EQ(dev.box.read(copy), "");
+      EXPECT_EQ(dev.upd->hostKeys().fileState(), ServerHostKeys::FileState::Intact);
+      EXPECT_TRUE(journalled);
+    } else {
+      EXPECT_EQ(seen.rows[1], c.shown) << "the key stays";
+      EXPECT_FALSE(seen.forgetOff);
+      EXPECT_EQ(dev.status(), "ERREUR: la clé du serveur 127.0.0.1 n'a pas pu être oubliée.");
+      EXPECT_EQ(dev.box.read(kPins), pins);
+      EXPECT_EQ(dev.box.read(copy), pins);
+      EXPECT_TRUE(dev.upd->hostKeys().pinOf("127.0.0.1", nullptr));
+      EXPECT_FALSE(journalled);
+    }
+  }
 }
 
 // A server whose host key is not the one pinned for its address fails the connection test

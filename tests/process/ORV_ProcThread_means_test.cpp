@@ -553,7 +553,8 @@ TEST_F(MeansTest, DayFileIsCopiedToFlashWhole) {
     copied = true;
   });
   const bool gaveUp = eventually([&] { return copied.load(); }, 10000);
-  if (!gaveUp) ::close(::open(fifo.c_str(), O_WRONLY));  // lets a reader held there go
+  // Lets a reader held there go; without one, nothing waits for it.
+  if (!gaveUp) ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
   hourly.join();
   EXPECT_TRUE(gaveUp) << "the hourly copy waited on a FIFO";
   EXPECT_EQ(box.read("/home/ORV/" + name), day);

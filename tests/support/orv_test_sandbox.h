@@ -2,6 +2,7 @@
 // object lives, with small helpers to lay files and to run orvcore-cli inside it.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,16 +57,37 @@ public:
     std::error_code ignored;
     std::filesystem::remove_all(path(devicePath), ignored);
   }
+  // Both open without blocking: a FIFO that a test (or a fault of the code) left at a path
+  // is never waited on. A FIFO without a reader is not written.
   void write(const std::string& devicePath, const std::string& content) const {
-    std::string p = path(devicePath);
     mkdirs(devicePath.substr(0, devicePath.find_last_of('/')));
-    std::ofstream(p, std::ios::binary) << content;
+    const int fd = ::open(path(devicePath).c_str(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return;
+    for (size_t done = 0; done < content.size();) {
+      const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    ::close(fd);
   }
+  // The file's content; what is no regular file there (a folder, a FIFO) reads as
+  // kNotAFile, so that a test expecting a file sees that there is none.
+  static constexpr const char* kNotAFile = "(not a regular file)";
   std::string read(const std::string& devicePath) const {
-    std::ifstream in(path(devicePath), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    const int fd = ::open(path(devicePath).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return "";
+    struct stat st;
+    std::string text;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      text = kNotAFile;
+    } else {
+      char buffer[65536];
+      ssize_t n;
+      while ((n = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return text;
   }
   bool exists(const std::string& devicePath) const {
     struct stat st;

@@ -1282,6 +1282,66 @@ TEST_F(Network1Test, ConnectionTestRefusesAServerWithAnotherKey) {
             "127.0.0.1 ssh-ed25519 " + server_.hostKeyFingerprint() + "\n");
 }
 
+// The page's last connection test ended again in each of these languages, each left as a
+// picture with no text cut; the page's fields keep what they show.
+void shotTheEndInLanguages(NetworkDevice& dev, bool reached, const std::string& state) {
+  for (const char* code : {"fr", "de", "ru"}) {
+    SCOPED_TRACE(code);
+    PanelLanguage language(code);
+    ASSERT_TRUE(language.loaded);
+    QCoreApplication::processEvents();  // the page's own texts in that language
+    EXPECT_EQ(dev.text("lineEditIP"), "192.168.1.48");
+    dev.page->onEndTestConnection(reached);
+    dev.page->layout()->invalidate();
+    dev.page->layout()->activate();
+    EXPECT_EQ(cutLabels(dev.page.get()), "");
+    dev.shot(state + "-" + code);
+  }
+}
+
+// A pins file that can no longer be read, with no copy to say what it held (a folder in its
+// place): the server is refused before the password, and the test names the pins file, not
+// a changed key. A forget replaces the folder with a sound file, and the next test pins the
+// server met and reaches it.
+TEST_F(Network1Test, ConnectionTestNamesAnUnreadablePinsFile) {
+  NetworkDevice dev;
+  dev.box.mkdirs(std::string(kPins) + "/x");
+  dev.open(true);
+  dev.exchange("testButton");
+  EXPECT_EQ(dev.status(), std::string(kTestFailed) +
+                              "\nServeur refusé : le fichier des clés ne peut pas être lu.");
+  EXPECT_EQ(dev.mes(ORV_core::kMesServerReachable), 0);
+  EXPECT_TRUE(dev.journalHas("201;HOSTKEY 127.0.0.1 unknown;ssh-ed25519 " +
+                             server_.hostKeyFingerprint() + ";REFUSED;"));
+  shotTheEndInLanguages(dev, false, "test-pins-unreadable");
+
+  ASSERT_EQ(dev.upd->hostKeys().forget("127.0.0.1", "CLI"), ServerHostKeys::Forget::Forgotten);
+  dev.exchange("testButton");
+  EXPECT_EQ(dev.status(), kTestOk);
+  EXPECT_EQ(dev.box.read(kPins), "127.0.0.1 ssh-ed25519 " + server_.hostKeyFingerprint() + "\n");
+}
+
+// A device without a server ID that the test cannot give one (no ID file on the server, or
+// one that cannot be read): the server answered, and the test says so and that the ID could
+// not be read, not that all is well; the ID stays 0 and no exchange time is set.
+TEST_F(Network1Test, ConnectionTestWithoutAnIdSaysTheIdCouldNotBeRead) {
+  for (const char* onServer : {"", "garbage\n"}) {
+    SCOPED_TRACE(onServer);
+    server_.clearFiles();
+    if (*onServer) server_.write("ORV/compteur/numerodossier.txt", onServer);
+    NetworkDevice dev(Keys{{"CONFIG_SRV_ID", "0"}});
+    dev.open(true);
+    dev.exchange("testButton");
+    EXPECT_EQ(dev.status(), "Le serveur a répondu, mais l'ID serveur n'a pas pu être lu.");
+    EXPECT_EQ(dev.text("lineEditID"), "0");
+    EXPECT_TRUE(dev.configHas("CONFIG_SRV_ID=0"));
+    EXPECT_EQ(dev.mes(ORV_core::kMesServerReachable), 1);
+    EXPECT_TRUE(dev.showsPicture("ethernet_on.png"));
+    EXPECT_EQ(dev.alarms->count(), 0);
+    if (*onServer) shotTheEndInLanguages(dev, true, "test-without-id");
+  }
+}
+
 // The visible controls of a page that lie off the 640x480 panel, and its buttons and keys
 // pressed under a finger's height or over one another: a page laid out taller than the
 // panel pushes its lower rows off it, squeezes them or lays them over each other.
@@ -1348,8 +1408,12 @@ TEST_F(Network1Test, EveryStatusIsWholeInEveryLanguage) {
                         QStringLiteral("255.255.255.255"))
           << translated("AUCUN Reseau INTERNET, Echec de la connexion avec le serveur") +
                  QLatin1Char('\n') +
-                 translated("Serveur refusé : sa clé n'est pas celle retenue pour cette adresse.");
+                 translated("Serveur refusé : sa clé n'est pas celle retenue pour cette adresse.")
+          << translated("AUCUN Reseau INTERNET, Echec de la connexion avec le serveur") +
+                 QLatin1Char('\n') +
+                 translated("Serveur refusé : le fichier des clés ne peut pas être lu.");
     for (const char* end : {"Reseau INTERNET OK, Connexion avec le serveur reussie.",
+                            "Le serveur a répondu, mais l'ID serveur n'a pas pu être lu.",
                             "AUCUN Reseau INTERNET, Echec de la connexion avec le serveur"}) {
       texts << translated(end);
       for (const char* failure : backupFailures)

@@ -110,8 +110,21 @@ struct struct_compteur_moyenne {
   // was valid: a saturation held from an earlier record, or never computed, enters neither.
   int32_t n_tsat_hp;
   int32_t n_tsat_bp;
+  // The records whose value was known for each mean of fields 42 to 45 and 51 to 56, which
+  // count only some of them (values above 0, a running plant): an hour of known values
+  // none of which counted is 0, a stopped plant's; one without a known value, the marker.
+  int32_t n_cop_known;
+  int32_t n_cop3_known;
+  int32_t n_cop4_known;
+  int32_t n_cold_known;
+  int32_t n_flow_known;
+  int32_t n_tdis_known;
+  int32_t n_qo_known;
+  int32_t n_cop_a_known;
+  int32_t n_cop_b_known;
+  int32_t n_cop_c_known;
 };
-static_assert(sizeof(struct_compteur_moyenne) == 45 * 4, "45 four-byte fields");
+static_assert(sizeof(struct_compteur_moyenne) == 55 * 4, "55 four-byte fields");
 
 class ORV_ProcThread : public Thread {
 public:

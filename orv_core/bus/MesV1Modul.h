@@ -97,7 +97,7 @@ public:
   static constexpr int kTolerated = 64;
   // Invalid weight readings in a row tolerated before the weight's fault rises, as the V2
   // card's.
-  static constexpr int kInvalidReadingsTolerated = 65;
+  static constexpr int kInvalidReadingsTolerated = kCardInvalidReadingsTolerated;
 
 private:
   void checkValue(int i, bool inRange, float value);

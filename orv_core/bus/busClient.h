@@ -329,6 +329,9 @@ long long moduleClockNow();
 // (a watchdog's length: orv::waitLengthSeconds).
 bool renewedWithin(uint32_t when, int seconds);
 
+// Invalid readings in a row of one sensor that a measurement card's client tolerates before
+// the sensor's fault flag rises, for both card generations.
+constexpr int kCardInvalidReadingsTolerated = 65;
 // One reading of a sensor counted against `tolerated` invalid readings in a row: a valid
 // reading clears the fault flag and the count; the invalid one past the tolerance raises
 // the flag and stops the count (-1), the fault standing until the next valid reading.

@@ -465,19 +465,9 @@ void MesV2Modul::checkReadings(bool renewed) {
   }
   if (!lock_CMconfig()) return;
   for (int i = CM_WEIGHT; i <= CM_TEMP3; ++i) {
-    float marker = i == CM_WEIGHT ? kWeightInvalid : kValueInvalid;
-    int32_t& counter = proc_.errorCounter[i];
-    if (renewed && values.value[i] != marker) {
-      proc_.sensorError[i] = 0;
-      counter = 0;
-    } else if (counter == -1) {
-      // fault latched: stays so until a valid reading
-    } else if (counter < kInvalidReadingsTolerated) {
-      ++counter;
-    } else {
-      proc_.sensorError[i] = 1;
-      counter = -1;
-    }
+    const float marker = i == CM_WEIGHT ? kWeightInvalid : kValueInvalid;
+    countSensorReading(renewed && values.value[i] != marker, kInvalidReadingsTolerated,
+                       &proc_.errorCounter[i], &proc_.sensorError[i]);
   }
   unlock_CMconfig();
 }

@@ -183,7 +183,7 @@ public:
   // Seconds without a valid reply after which the card is declared lost.
   static constexpr int kWatchdogSeconds = 180;
   // Invalid readings in a row tolerated before a sensor fault latches.
-  static constexpr int kInvalidReadingsTolerated = 65;
+  static constexpr int kInvalidReadingsTolerated = kCardInvalidReadingsTolerated;
 
 private:
   // Callers hold the configuration lock.

@@ -17,7 +17,7 @@
 #include "orv_classPtr.h"
 
 // The pass bridges a mass unknown for as many passes as the card tolerates invalid readings.
-static_assert(ORV_ProcModules::kCardReadingsTolerated == MesV2Modul::kInvalidReadingsTolerated,
+static_assert(ORV_ProcModules::kCardReadingsTolerated == kCardInvalidReadingsTolerated,
               "one tolerance for the card and the pass");
 static_assert(sizeof(ener_toORV_data_t) == enermes::kCount * sizeof(float),
               "the cumuls read the ENERGIE reply as 32 floats");

@@ -775,8 +775,9 @@ enum class Unknown { CardMarker, NotRenewed, NoLiquid, BeyondGauge, SilentCard, 
 // The measuring card of either generation as its client and the module centre make the
 // record, pass after pass: its invalid markers counted against its tolerance (the fault
 // flag rising past it, falling at the next valid reading), values kept while it is silent
-// (V2: up to its watchdog, then lost; V1: up to its tolerance of rounds without a reply,
-// then lost with its flags set), and whether a reply renewed its values in the round.
+// (V2: up to its watchdog, then lost; V1: its weight counted invalid, up to its tolerance
+// of rounds without a reply, then lost with its flags set), and whether a reply renewed its
+// values in the round.
 class CardModel {
 public:
   struct Pass {
@@ -825,7 +826,12 @@ private:
     silentMs_ += periodMs_;
     ++silentRounds_;
     if (v1_) {
-      if (silentRounds_ <= MesV1Modul::kTolerated) return {x, false, true};  // kept
+      if (silentRounds_ <= MesV1Modul::kTolerated) {
+        modules_exchange_t kept = x;
+        kept.sensorFault[modval::Poids] = ++inARow_[modval::Poids] > MesV1Modul::kInvalidReadingsTolerated;
+        kept.sensorFault[modval::TempSOR] = inARow_[modval::TempSOR] > MesV1Modul::kTolerated;
+        return {kept, false, true};
+      }
       modules_exchange_t lost = markers(x, 2);
       lost.sensorFault[modval::Poids] = lost.sensorFault[modval::TempSOR] = 1;
       return {lost, false, true};
@@ -833,10 +839,13 @@ private:
     if (silentMs_ <= MesV2Modul::kWatchdogSeconds * 1000LL) return {x, false, true};  // kept
     return counted(markers(x, 2), false, true);
   }
-  // The card's count of its weight's and liquid temperature's invalid readings.
+  // The card's count of its weight's and liquid temperature's invalid readings (the V1
+  // card's temperatures by its own tolerance of out-of-range readings).
   Pass counted(modules_exchange_t x, bool renewed, bool liquid) {
-    const int tolerated = v1_ ? MesV1Modul::kTolerated : MesV2Modul::kInvalidReadingsTolerated;
     for (int k : {modval::Poids, modval::TempSOR}) {
+      const int tolerated = !v1_ ? MesV2Modul::kInvalidReadingsTolerated
+                            : k == modval::TempSOR ? MesV1Modul::kTolerated
+                                                   : MesV1Modul::kInvalidReadingsTolerated;
       const bool invalid = x.value[k] == 999.0f || x.value[k] == -999.0f;
       inARow_[k] = invalid ? inARow_[k] + 1 : 0;
       x.sensorFault[k] = inARow_[k] > tolerated ? 1 : 0;

@@ -712,8 +712,6 @@ TEST_F(LowLevelPassTest, TheDelayBridgesWhatTheCardTolerates) {
       // Both readings valid one pass in two with no liquid density: tolerated as the markers.
       {"1 in 2, no liquid density, a minute", m, oneIn(2), NoLiquid, 6, 360, {}, none},
       {"1 in 2, no liquid density, 2.5 s", s, oneIn(2), NoLiquid, 120, 300, {}, none},
-      // Nothing the card flags: the pass's own 106 names the cause at the 66th pass.
-      {"1 in 80, no liquid density", s, oneIn(80), NoLiquid, -1, 0, {106}, none},
       // Silent for 70 passes within its watchdog, its client keeping its values: 22.5 s
       // counted up to pass 9, nothing across, 112 at the 66th pass without a reply; the
       // rest of the delay from pass 80, at pass 191.

@@ -338,6 +338,7 @@ int MesV2Modul::handleReply(const unsigned char* reply, int length, uint32_t car
     std::memcpy(&data_, payload, sizeof data_);
     markUnsoundInvalid(&data_);
     dataTime_ = static_cast<uint32_t>(moduleClockNow());
+    ++dataReplies_;
     unlock_CMdatas();
     freshData_ = true;
   }
@@ -606,6 +607,10 @@ uint8_t MesV2Modul::CM_sensorError(int i) const {
 
 bool MesV2Modul::CMdataRenewed() {
   return readUnderLock(dataLock_, false, [&] { return renewedWithin(dataTime_, kWatchdogSeconds); });
+}
+
+int64_t MesV2Modul::CMdataReplies() {
+  return readUnderLock(dataLock_, int64_t{-1}, [&] { return dataReplies_; });
 }
 
 float MesV2Modul::CM_getMesureValue(int i) {

@@ -39,6 +39,7 @@ const AckBits kSensorAcks[] = {
 const int kCardLostBits = 0x1F;
 const int kCodeAcknowledge = 7;
 const int kCodeLowLevel = 103;
+const int kCodeCardLost = 112;
 
 // Whether the plant-running flag stands on a measurement, as the pass decides it: without
 // ENERGIE module 0 the plant's input; with it, a compressor total measured or a compressor
@@ -183,7 +184,7 @@ void ORV_ProcThread::raiseMassUnknownAlarm() {
   char text[32];
   if ((x.stateMesV2 == 1) == (x.stateMesV1 == 1) || noyau_.lowLevelMassRenewed == 0) {
     // No card, or a card whose values no reply renewed: it is silent, not lost yet.
-    code = 112;
+    code = kCodeCardLost;
     why = "SANS REPONSE";
     value = "-4";
   } else if (!weightReadingValid()) {
@@ -205,7 +206,7 @@ void ORV_ProcThread::raiseMassUnknownAlarm() {
   }
   noyau_.lowLevelUnknownAlarm = code;
   // Stored as the sensor or card alarm of its code, so that the acknowledgement journals it.
-  const int bit = code == 112 ? kCardLostBits : (code == 109 ? 0x10 : 0x04);
+  const int bit = code == kCodeCardLost ? kCardLostBits : (code == 109 ? 0x10 : 0x04);
   const int bits = cfgInt(prockey::FLAG_ALARM_CAPTEUR) | bit;
   setMesInt(procmes::SensorFaultFlags, bits);
   setCfgInt(prockey::FLAG_ALARM_CAPTEUR, bits);
@@ -220,12 +221,15 @@ void ORV_ProcThread::gestion_Alarmes_Moduls() {
                              modsDatas_.stateEner[2], modsDatas_.stateMesV1};
   for (int type = 0; type < 6; ++type) {
     const bool card = type == 0 || type == 5;
-    const int code = card ? 112 : (type == 1 ? 115 : 122 + type);
+    const int code = card ? kCodeCardLost : (type == 1 ? 115 : 122 + type);
     uint8_t& latch = noyau_.moduleLostLatch[type];
     // A module awaited since the start reads as lost but was never found: no loss to raise.
     const bool awaited = modules_ && modules_->moduleAwaited(type);
     if (states[type] == 2 && latch == 0 && !awaited) {
       latch = 1;
+      // The pass already raised 112 for this silence (a mass unknown past the tolerance):
+      // the loss is the same alarm, not a second one.
+      if (card && noyau_.lowLevelUnknownAlarm == kCodeCardLost) continue;
       if (card) {
         int bits = cfgInt(prockey::FLAG_ALARM_CAPTEUR) | kCardLostBits;
         setMesInt(procmes::SensorFaultFlags, bits);
@@ -251,6 +255,8 @@ void ORV_ProcThread::gestion_Alarmes_Capteurs() {
     const uint8_t fault = modsDatas_.sensorFault[s.value];
     if (latch == 0 && fault == 1) {
       latch = 1;
+      // Raised already by the pass for the mass it left unknown: one alarm, not two.
+      if (noyau_.lowLevelUnknownAlarm == s.code) continue;
       setMesInt(procmes::SensorAlarmBits, s.bit);
       // Earlier stored faults stay until the acknowledgement journals them.
       int bits = cfgInt(prockey::FLAG_ALARM_CAPTEUR) | s.bit;

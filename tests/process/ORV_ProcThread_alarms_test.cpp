@@ -517,6 +517,64 @@ TEST_F(AlarmTest, AMassUnknownPastTheToleranceRaisesAnAlarmThatNamesWhy) {
   EXPECT_TRUE(core.alarms().empty());
 }
 
+// The pass names the unknown before the card does (the card's own count lags behind when
+// exchanges fail, its watchdog outlasts 66 short passes): the card's flag or loss that
+// follows is that alarm, not a second one; its return is still said.
+TEST_F(AlarmTest, TheCardsOwnAlarmAfterThePassesIsNotASecondOne) {
+  struct Case {
+    const char* name;
+    int code;
+    std::function<void(modules_exchange_t&)> unknown;  // how the pass finds the mass unknown
+    std::function<void(modules_exchange_t&)> cardSays;  // what the card reports afterwards
+  };
+  const Case cases[] = {
+      {"weight marker, then the gauge's flag", 109,
+       [](modules_exchange_t& x) { x.value[modval::Poids] = -999.0f; },
+       [](modules_exchange_t& x) { x.sensorFault[modval::Poids] = 1; }},
+      {"values not renewed, then the card lost", 112, [](modules_exchange_t&) {},
+       [](modules_exchange_t& x) { x.stateMesV2 = 2; }},
+  };
+  setCfg(prockey::ALARME_NIVEAU_MINI_G, 50000);
+  setCfg(prockey::ALARME_TEMPORISATION, 90);
+  const time_t t0 = ProcFixture::localTime("2024-03-05 10:00:00");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    makeThread();
+    monotonicFollowsTheClock();
+    core.clearRecords();
+    setCfg(prockey::FLAG_ALARM_CAPTEUR, 0);
+    setMes(procmes::LowLevelDetected, 0);
+    setMes(procmes::LowLevelAlarm, 0);
+    thread->modsDatas_ = ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25, 20, 20);
+    int second = 0;
+    lowLevelPassAt(t0, second, 49.9f);
+    c.unknown(thread->modsDatas_);
+    const bool renewed = c.code != 112;
+    for (int p = 0; p <= ORV_ProcModules::kCardReadingsTolerated + 1; ++p) {
+      orv::setWallClock(t0 + ++second);
+      setMesFloat(procmes::RefrigerantMass, 999.0f);
+      thread->noyau_.lowLevelMassRenewed = renewed ? 1 : 0;
+      thread->gestion_Alarme_NivBas();
+      thread->gestion_Alarmes_Moduls();
+      thread->gestion_Alarmes_Capteurs();
+    }
+    ASSERT_EQ(alarmsWithCode(c.code).size(), 1u);
+    c.cardSays(thread->modsDatas_);
+    for (int p = 0; p < 3; ++p) {
+      thread->gestion_Alarme_NivBas();
+      thread->gestion_Alarmes_Moduls();
+      thread->gestion_Alarmes_Capteurs();
+    }
+    EXPECT_EQ(alarmsWithCode(c.code).size(), 1u);
+  }
+  // The lost card back: its return goes out as for any loss.
+  thread->modsDatas_.stateMesV2 = 1;
+  thread->gestion_Alarmes_Moduls();
+  const auto back = alarmsWithCode(112);
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[1].text1 + ";" + back[1].text2, "Reconnecte via WATCHDOG;OK");
+}
+
 namespace {
 
 // Whole passes of an R134a plant whose V2 card weighs 1080 g, 172.96 kg in the default

@@ -164,9 +164,9 @@ struct NetworkDevice : CoreDevice {
     QTest::keyClicks(edit, typed);
   }
   bool showsPicture(const char* file) {
-    const QPixmap* shown = w<QLabel>("label_net_state")->pixmap();
-    return shown && shown->toImage() == QImage(QStringLiteral("gui_images/") + file)
-                                             .convertToFormat(shown->toImage().format());
+    const QImage shown = w<QLabel>("label_net_state")->pixmap(Qt::ReturnByValue).toImage();
+    return !shown.isNull() &&
+           shown == QImage(QStringLiteral("gui_images/") + file).convertToFormat(shown.format());
   }
   // Nothing of a save reached the settings, the boot script or the interfaces.
   void expectNothingWritten(const std::string& conf, const std::string& rcs) {

@@ -576,17 +576,19 @@ TEST(cConfWizard, MergeWaitsForTheStoreKeyLock) {
   WizardDevice device(kNewPlant);
   Wizard wizard;
   walkAndChoose(wizard);
-  std::atomic<bool> holding{false};
+  std::atomic<bool> holding{false}, tried{false};
   std::string seenWhileHeld;
   std::thread holder([&] {
     orvDatas* datas = device.core->datas();
-    ASSERT_TRUE(datas->lock_ORVconfig());
-    holding = true;
+    holding = datas->lock_ORVconfig() == 1;
+    tried = true;
+    if (!holding) return;
     std::this_thread::sleep_for(std::chrono::seconds(3));
     datas->ORV_FileConfig_ptr()->getVar("CONFIG_TANK_TYPE", seenWhileHeld, "General");
     datas->unlock_ORVconfig();
   });
-  while (!holding) std::this_thread::yield();
+  while (!tried) std::this_thread::yield();  // taken, or given up after the lock's wait
+  EXPECT_TRUE(holding);
   ModalBoxes boxes;
   wizard.finish();
   holder.join();

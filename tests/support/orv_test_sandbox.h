@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "bounded_io.h"
 #include "orvPlatform.h"
 
 // Paths of the source tree, the build tree and orvcore-cli.
@@ -61,12 +62,8 @@ public:
     mkdirs(devicePath.substr(0, devicePath.find_last_of('/')));
     std::ofstream(p, std::ios::binary) << content;
   }
-  std::string read(const std::string& devicePath) const {
-    std::ifstream in(path(devicePath), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
+  // The file's content; "" when missing, kNotARegularFile for a FIFO (never waited on).
+  std::string read(const std::string& devicePath) const { return readRegularFile(path(devicePath)); }
   bool exists(const std::string& devicePath) const {
     struct stat st;
     return ::stat(path(devicePath).c_str(), &st) == 0;
@@ -93,17 +90,11 @@ public:
   CliResult cli(const std::string& args, const std::string& env = "") const {
     return run(env + " '" + testCli() + "' " + args + " 2>&1");
   }
-  // Runs a shell command line (ORV_ROOT names this sandbox); returns its stdout and exit code.
+  // Runs a shell command line (ORV_ROOT names this sandbox); returns its stdout and exit code,
+  // -1 for one killed at its bound.
   CliResult run(const std::string& cmd) const {
-    CliResult r{-1, ""};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    BoundedCommand r = runBounded(cmd);
+    return {r.status, std::move(r.out)};
   }
 
 private:

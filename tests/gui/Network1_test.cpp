@@ -892,6 +892,9 @@ TEST_F(Network1Test, WifiSettingsGoToTheDriverFile) {
     dev.open(true);
     dev.w<QComboBox>("comboBox_IFaceType")->setCurrentIndex(1);
     EXPECT_TRUE(dev.showsPicture("wifi_off.png"));
+    // The link quality read every 2 s would put its own error on the status line over the
+    // save's outcome on a slow save: stopped, as in the failed-save cases.
+    dev.page->onStart_WifiQualityMeasure(false);
     dev.exchange("pB_save");
     EXPECT_EQ(dev.status(), "Veuillez brancher le DONGLE USB WIFI, merci.");
     EXPECT_TRUE(dev.configHas("CONFIG_IFACE=ra0"));

@@ -17,6 +17,8 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <mutex>
 
 #include "orvLineFile.h"
@@ -67,25 +69,77 @@ int createTemporary(const std::string& target, std::string* temp) {
   return -1;
 }
 
-// Removes the temporaries of `target` ("<name>.tmp<pid>_<n>") that a process killed during
-// a write left behind. Those of a live process are its writes in progress and stay.
+// When the process `pid` started (wall clock, seconds), from its entry in /proc; -1 when
+// that cannot be read.
+long long processStartTime(unsigned long pid) {
+  static const long long bootTime = [] {
+    std::ifstream stat("/proc/stat");
+    for (std::string word; stat >> word;)
+      if (word == "btime") {
+        long long seconds = -1;
+        stat >> seconds;
+        return seconds;
+      }
+    return -1LL;
+  }();
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t close = text.rfind(')');
+  const long ticks = ::sysconf(_SC_CLK_TCK);
+  if (bootTime < 0 || close == std::string::npos || ticks <= 0) return -1;
+  // Fields after the name: state is field 3, the start time (clock ticks since boot) 22.
+  std::istringstream fields(text.substr(close + 1));
+  std::string field;
+  for (int n = 3; n <= 22 && fields >> field; ++n)
+    if (n == 22) return bootTime + std::strtoll(field.c_str(), nullptr, 10) / ticks;
+  return -1;
+}
+
+// A temporary "<target>.tmp<pid>_<n>" no process writes any more: its process is gone, or
+// the pid now names a process started after the temporary's last write (the writer died
+// with the power and the pid was given again after the restart).
+bool temporaryIsDead(const std::string& path, unsigned long pid) {
+  if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) return true;
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return false;
+  const long long started = processStartTime(pid);
+  // The boot time is known to the second: a margin keeps the writer's own temporary.
+  return started > static_cast<long long>(st.st_mtime) + 2;
+}
+
+// Removes the temporaries of `target` ("<name>.tmp<pid>_<n>"), or of every file of the
+// folder for an empty `target`, that a process killed during a write left behind. Those of
+// a live process are its writes in progress and stay.
 void removeDeadTemporaries(const std::string& folder, const std::string& target) {
-  const std::string prefix = target.substr(target.find_last_of('/') + 1) + ".tmp";
+  const std::string name = target.substr(target.find_last_of('/') + 1);
+  const std::string prefix = name.empty() ? "" : name + ".tmp";
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
   while (struct dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string file = entry->d_name;
+    size_t from = prefix.size();
+    if (prefix.empty()) {
+      const size_t at = file.rfind(".tmp");
+      if (at == std::string::npos || at == 0) continue;
+      from = at + 4;
+    } else if (file.compare(0, prefix.size(), prefix) != 0) {
+      continue;
+    }
     unsigned long pid = 0, counter = 0;
     int used = 0;
-    if (std::sscanf(name.c_str() + prefix.size(), "%lu_%lu%n", &pid, &counter, &used) != 2 ||
-        prefix.size() + static_cast<size_t>(used) != name.size() ||
-        name.find_first_not_of("0123456789_", prefix.size()) != std::string::npos || pid == 0)
+    if (std::sscanf(file.c_str() + from, "%lu_%lu%n", &pid, &counter, &used) != 2 ||
+        from + static_cast<size_t>(used) != file.size() ||
+        file.find_first_not_of("0123456789_", from) != std::string::npos || pid == 0)
       continue;
-    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-    ::unlink((folder + "/" + name).c_str());
+    const std::string path = folder + "/" + file;
+    if (temporaryIsDead(path, pid)) ::unlink(path.c_str());
   }
   ::closedir(dir);
+}
+
+std::string folderOf(const std::string& target) {
+  const size_t slash = target.find_last_of('/');
+  return slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
 }
 
 // A temporary for the replacement of `target`, with the permission bits the new file
@@ -113,9 +167,7 @@ int putReplacementInPlace(const std::string& temp, const std::string& target, bo
     return 0;
   }
   if (inPlace) *inPlace = true;
-  const size_t slash = target.find_last_of('/');
-  const std::string folder =
-      slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+  const std::string folder = folderOf(target);
   removeDeadTemporaries(folder, target);
   return syncHostPath(folder) ? 1 : 0;
 }
@@ -292,6 +344,9 @@ int orvFileReplace(const char* devicePath, const std::string& text, int mode, bo
 orvFileReplacement::orvFileReplacement(const std::string& devicePath, int mode) {
   if (devicePath.empty()) return;
   target_ = hostPath(devicePath.c_str());
+  // One left by a cut download of this file goes first: on a flash with room for one copy
+  // it would refuse every later one.
+  removeDeadTemporaries(folderOf(target_), target_);
   int fd = openReplacement(target_, mode, &temp_);
   if (fd < 0) return;
   stream_ = ::fdopen(fd, "wb");
@@ -306,11 +361,16 @@ int orvFileReplacement::commit() {
   stream_ = nullptr;
   bool ok = std::fflush(stream) == 0 && !std::ferror(stream);
   const long size = std::ftell(stream);
-  ok = ok && size >= 0 && orv::diskSpaceTakes(static_cast<uint64_t>(size)) &&
-       ::fsync(::fileno(stream)) == 0;
+  if (ok && size >= 0 && !orv::diskSpaceTakes(static_cast<uint64_t>(size))) {
+    ok = false;
+    errno = ENOSPC;
+  }
+  ok = ok && size >= 0 && ::fsync(::fileno(stream)) == 0;
+  const int failure = errno;
   ok = std::fclose(stream) == 0 && ok;
   if (!ok) {
     ::unlink(temp_.c_str());
+    errno = failure;
     return 0;
   }
   return putReplacementInPlace(temp_, target_, nullptr);
@@ -321,6 +381,10 @@ void orvFileReplacement::abandon() {
   std::fclose(stream_);
   stream_ = nullptr;
   ::unlink(temp_.c_str());
+}
+
+void orvRemoveDeadTemporaries(const char* folder) {
+  if (folder && *folder) removeDeadTemporaries(hostPath(folder), "");
 }
 
 int orvFileSync(const char* devicePath) {

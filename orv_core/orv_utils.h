@@ -54,7 +54,9 @@ int orvFileReplace(const char* devicePath, const std::string& text, int mode = -
 // A file written in pieces (a download) that takes the place of `devicePath` only once it
 // is whole, as orvFileReplace writes: into a temporary of a unique name beside it (created
 // exclusively, close-on-exec), synced, renamed over the file, the folder synced. Not
-// committed, the temporary is removed and the old file, or none, stays.
+// committed, the temporary is removed and the old file, or none, stays. Temporaries of the
+// file that cut writes left are removed before its own is made. A commit refused for want
+// of room says ENOSPC in errno.
 class orvFileReplacement {
 public:
   // `mode` as for orvFileReplace.
@@ -75,6 +77,9 @@ private:
   std::string temp_;
   FILE* stream_ = nullptr;
 };
+// Removes the temporaries of every file of `folder` that writes cut short left behind (a
+// process killed, a power cut); those of writes in progress stay. The start-up runs it.
+void orvRemoveDeadTemporaries(const char* folder);
 // Flushes a file's data, or a folder's entries, to the storage: 1, or 0 on failure.
 int orvFileSync(const char* devicePath);
 // Appends `text` to the file (created when missing) in one write, so that another writer

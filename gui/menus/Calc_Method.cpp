@@ -25,10 +25,11 @@ Calc_Method::~Calc_Method() { shown = false; }
 
 void Calc_Method::UpdateCalcValues(struct_mesure& record) {
   const modules_exchange_t& m = record.modules;
-  const float* cycle = record.valCalcul.val;          // indexes 567..577
-  const float* liquid = record.fluid[0].val;          // 578..592
-  const float* highPressure = record.fluid[1].val;    // 593..607
-  const float* suction = record.fluid[2].val;         // 608..622
+  // The record is packed: its values are read in place, never through an unaligned pointer.
+  auto cycle = [&record](int i) { return record.valCalcul.val[i]; };         // 567..577
+  auto liquid = [&record](int i) { return record.fluid[0].val[i]; };         // 578..592
+  auto highPressure = [&record](int i) { return record.fluid[1].val[i]; };   // 593..607
+  auto suction = [&record](int i) { return record.fluid[2].val[i]; };        // 608..622
   const known::Record values(record);
 
   // A module reading, or a value computed from `inputs`, with one decimal while it is
@@ -44,29 +45,29 @@ void Calc_Method::UpdateCalcValues(struct_mesure& record) {
   float lowPressure = m.value[modval::BP];
   if (m.stateEner[0] == 0) lowPressure -= kAtmosphereBar;
   known::show(ui->val_BPpression, values.reading(modval::BP), oneDecimal(lowPressure));
-  showComputed(ui->val_BPtemp, suction[0], known::kDewPoint);             // 608
+  showComputed(ui->val_BPtemp, suction(0), known::kDewPoint);             // 608
   showReading(ui->val_TempGazAspire, modval::TempASP);
   showReading(ui->val_TempLiquideMes, modval::TempSOR);
-  showComputed(ui->val_BPentropy, suction[12], known::kSuctionGas);       // 620
-  showComputed(ui->val_BPenthalpy, suction[13], known::kSuctionGas);      // 621
-  showComputed(ui->val_RendementIsebtrop, cycle[10], known::kCycle);      // 577
-  showComputed(ui->val_PuissanceComps, cycle[2], known::kCycle, kW);      // 569
-  showComputed(ui->val_COPtheo_Comps, cycle[3], known::kCycle);           // 570
-  showComputed(ui->val_COPtheo_CompsVentil, cycle[4], known::kCycle);     // 571
-  showComputed(ui->val_COPtheo_CompsVentilPomp, cycle[5], known::kCycle); // 572
+  showComputed(ui->val_BPentropy, suction(12), known::kSuctionGas);       // 620
+  showComputed(ui->val_BPenthalpy, suction(13), known::kSuctionGas);      // 621
+  showComputed(ui->val_RendementIsebtrop, cycle(10), known::kCycle);      // 577
+  showComputed(ui->val_PuissanceComps, cycle(2), known::kCycle, kW);      // 569
+  showComputed(ui->val_COPtheo_Comps, cycle(3), known::kCycle);           // 570
+  showComputed(ui->val_COPtheo_CompsVentil, cycle(4), known::kCycle);     // 571
+  showComputed(ui->val_COPtheo_CompsVentilPomp, cycle(5), known::kCycle); // 572
 
   showReading(ui->val_HPpression, modval::HP);
-  known::show(ui->val_HPtemp, values.dischargeState() && values.value(highPressure[0], 0),
-              oneDecimal(highPressure[0]));                               // 593
-  showComputed(ui->val_HPliq_enthalpy, liquid[13], known::kLiquid);       // 591
+  known::show(ui->val_HPtemp, values.dischargeState() && values.value(highPressure(0), 0),
+              oneDecimal(highPressure(0)));                               // 593
+  showComputed(ui->val_HPliq_enthalpy, liquid(13), known::kLiquid);       // 591
   showReading(ui->val_TempRefoulementMesure, modval::TempREF);
   showComputed(ui->val_TempRefoulementIsentrop, record.isentropicDischargeTemp, known::kCycle);  // 562
-  showComputed(ui->val_TempRefoulement, cycle[6], known::kCycle);         // 573
-  showComputed(ui->val_EnthalpiRefoul, cycle[0], known::kCycle);          // 567
-  showComputed(ui->val_TauxCompression, cycle[9], known::kCycle);         // 576
-  showComputed(ui->val_EnthalpiReelRefoul, cycle[1], known::kCycle);      // 568
-  showComputed(ui->val_DebitMassqique, cycle[7], known::kCycle);          // 574
-  showComputed(ui->val_PuissanceFrigo, cycle[8], known::kCycle, kW);      // 575
+  showComputed(ui->val_TempRefoulement, cycle(6), known::kCycle);         // 573
+  showComputed(ui->val_EnthalpiRefoul, cycle(0), known::kCycle);          // 567
+  showComputed(ui->val_TauxCompression, cycle(9), known::kCycle);         // 576
+  showComputed(ui->val_EnthalpiReelRefoul, cycle(1), known::kCycle);      // 568
+  showComputed(ui->val_DebitMassqique, cycle(7), known::kCycle);          // 574
+  showComputed(ui->val_PuissanceFrigo, cycle(8), known::kCycle, kW);      // 575
 }
 
 void Calc_Method::showEvent(QShowEvent* e) {

@@ -260,13 +260,11 @@ void enerInfo_Display::update_ENERdatas_Display() {
 
 void enerInfo_Display::onAddCompressurInfo(float _active, float _apparente, float _reactive) {
   if (compressorRow >= kCompressorRows) return;
-  // The fifth row has always shown two decimals.
-  const int decimals = compressorRow == 4 ? 2 : 1;
-  writeRow(compressorLabels[compressorRow], _active, _apparente, _reactive, decimals);
+  writeRow(compressorLabels[compressorRow], _active, _apparente, _reactive);
   float factor = _apparente > 0.0f ? _active / _apparente : 0.0f;
   // A power the module could not measure gives no power factor either.
   if (!measured(_active) || !measured(_apparente)) factor = enermes::kInvalid;
-  showReading(powerFactorLabels[compressorRow], factor, decimals);
+  showReading(powerFactorLabels[compressorRow], factor);
   ++compressorRow;
 }
 
@@ -324,10 +322,10 @@ void enerInfo_Display::onAddPompesCumulInfo(float _activeCumul, float _apparente
   writeRow(pumpsCumulLabels, _activeCumul, _apparenteCumul, _reactiveCumul);
 }
 
-void enerInfo_Display::writeRow(const RowLabels& row, float a, float b, float c, int decimals) {
-  showReading(row.col[0], a, decimals);
-  showReading(row.col[1], b, decimals);
-  showReading(row.col[2], c, decimals);
+void enerInfo_Display::writeRow(const RowLabels& row, float a, float b, float c) {
+  showReading(row.col[0], a);
+  showReading(row.col[1], b);
+  showReading(row.col[2], c);
 }
 
 void enerInfo_Display::showPowerFactorsAndCops(bool visible) {

@@ -76,7 +76,7 @@ private:
   struct RowLabels {
     QLabel* col[3];
   };
-  void writeRow(const RowLabels& row, float a, float b, float c, int decimals = 1);
+  void writeRow(const RowLabels& row, float a, float b, float c);
   void blankCompressorRow(int row);
   // The next compressor row for an input without a current transformer: no reading.
   void showCompressorRowWithoutReading();

@@ -13,6 +13,8 @@ constexpr int kSpeed = 2400;  // the card's only speed
 constexpr int kReplyLength = 33;
 const unsigned char kRequest[5] = {0x01, 0x02, 0x39, 0x0D, 0x00};
 constexpr float kInvalid = 999.0f;
+// The weight the card sends when its gauge gives no reading.
+constexpr float kWeightInvalid = -999.0f;
 
 // The card sends temperatures as (T + 40) x 117.
 float temperatureOf(long raw) { return static_cast<float>(raw / 117.0 - 40.0); }
@@ -141,12 +143,19 @@ void MesV1Modul::checkValue(int i, bool inRange, float value) {
   }
 }
 
+void MesV1Modul::countWeightReading(bool valid) {
+  countSensorReading(valid, kInvalidReadingsTolerated, &proc_.rangeCounter[CMV1_WEIGHT],
+                     &proc_.sensorError[CMV1_WEIGHT]);
+}
+
 int MesV1Modul::CM1_sendTo() {
   int result =
       acquisition_carteV1(kSpeed, fields_[0], fields_[1], fields_[2], fields_[3], fields_[4]);
   if (result != 1) {
     if (lock_CMv1datas()) {
       if (proc_.noReplyCount > static_cast<uint32_t>(kTolerated)) proc_.connectState = 2;
+      // The weight this cycle asked for did not come: no reading, as the card's marker.
+      countWeightReading(false);
       unlock_CMv1datas();
     }
     return result;
@@ -166,7 +175,9 @@ int MesV1Modul::CM1_sendTo() {
     proc_.connectState = 1;
     proc_.noReplyCount = 0;
   }
-  data_.value[CMV1_WEIGHT] = static_cast<float>(fieldValue(fields_[0]));
+  const float weight = static_cast<float>(fieldValue(fields_[0]));
+  data_.value[CMV1_WEIGHT] = weight;
+  countWeightReading(weight != kWeightInvalid);
   for (int k = 0; k < 3; ++k) checkValue(CMV1_OUTLET + k, temperatureInRange(temps[k]), temps[k]);
   checkValue(CMV1_PRESSURE, currentInRange, static_cast<float>(bar));
   unlock_CMv1datas();

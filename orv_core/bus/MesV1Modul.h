@@ -4,8 +4,10 @@
 //
 // Exchange results: 1 done, -1 bad header, -2 echo of the request, -3 wrong length,
 // -4 no reply. A temperature or the pressure is declared faulty at its 65th out-of-range
-// reading in a row and holds 999.0 until the next in-range reading; the card is declared
-// lost at the 65th exchange in a row without any reply.
+// reading in a row and holds 999.0 until the next in-range reading. The weight's fault
+// flag rises at its 66th invalid reading in a row (the marker -999, or a cycle that brought
+// no values), as the V2 card's does, and clears with one valid reading. The card is
+// declared lost at the 65th exchange in a row without any reply.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +16,9 @@
 #include "modules_config.h"
 #include "orvCfgKeys.h"
 
-// Weight g, receiver outlet, outside and receiver inlet temperatures degC, high pressure
-// bar gauge. A value whose fault is latched holds 999.0.
+// Weight g (-999 invalid), receiver outlet, outside and receiver inlet temperatures degC,
+// high pressure bar gauge. A temperature or the pressure whose fault is latched holds
+// 999.0; the weight holds what the card last sent.
 struct __attribute__((packed)) cmV1_datas_t {
   float value[5];
 };
@@ -33,7 +36,7 @@ struct cmV1_proc_values_t {
   uint8_t connectState;       // 0 absent, 1 connected, 2 lost
   uint32_t noReplyCount;      // consecutive exchanges without any reply
   uint8_t sensorError[5];     // same order as the values
-  int32_t rangeCounter[5];    // out-of-range readings in a row; -1 = fault latched
+  int32_t rangeCounter[5];    // invalid readings in a row; -1 = fault latched
   int32_t pressureCalibMode;  // 0 or 1
   int32_t pressureCalibCounter;
   uint8_t pressureCalibByte;
@@ -56,7 +59,8 @@ public:
   // zero-terminated, into the five buffers (6 characters each).
   int acquisition_carteV1(int speed, char* weight, char* outlet, char* outside, char* inlet,
                           char* current);
-  // The exchange of one bus cycle with conversion, range checks and loss.
+  // The exchange of one bus cycle with conversion, range checks and loss. The values are
+  // asked at every cycle: one that brings none counts as an invalid weight reading.
   int CM1_sendTo();
   // Up to three exchanges: 1 when the card answered (then connected, configuration loaded
   // from the file), else 0.
@@ -91,9 +95,14 @@ public:
 
   // Exchanges in a row without reply, and out-of-range readings in a row, tolerated.
   static constexpr int kTolerated = 64;
+  // Invalid weight readings in a row tolerated before the weight's fault rises, as the V2
+  // card's.
+  static constexpr int kInvalidReadingsTolerated = kCardInvalidReadingsTolerated;
 
 private:
   void checkValue(int i, bool inRange, float value);
+  // Callers hold the data lock.
+  void countWeightReading(bool valid);
 
   CComRS485* link_;
   ModuleLock configLock_;  // never held across a write of config.conf

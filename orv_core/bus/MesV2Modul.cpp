@@ -338,6 +338,7 @@ int MesV2Modul::handleReply(const unsigned char* reply, int length, uint32_t car
     std::memcpy(&data_, payload, sizeof data_);
     markUnsoundInvalid(&data_);
     dataTime_ = static_cast<uint32_t>(moduleClockNow());
+    ++dataReplies_;
     unlock_CMdatas();
     freshData_ = true;
   }
@@ -464,19 +465,9 @@ void MesV2Modul::checkReadings(bool renewed) {
   }
   if (!lock_CMconfig()) return;
   for (int i = CM_WEIGHT; i <= CM_TEMP3; ++i) {
-    float marker = i == CM_WEIGHT ? kWeightInvalid : kValueInvalid;
-    int32_t& counter = proc_.errorCounter[i];
-    if (renewed && values.value[i] != marker) {
-      proc_.sensorError[i] = 0;
-      counter = 0;
-    } else if (counter == -1) {
-      // fault latched: stays so until a valid reading
-    } else if (counter < kInvalidReadingsTolerated) {
-      ++counter;
-    } else {
-      proc_.sensorError[i] = 1;
-      counter = -1;
-    }
+    const float marker = i == CM_WEIGHT ? kWeightInvalid : kValueInvalid;
+    countSensorReading(renewed && values.value[i] != marker, kInvalidReadingsTolerated,
+                       &proc_.errorCounter[i], &proc_.sensorError[i]);
   }
   unlock_CMconfig();
 }
@@ -616,6 +607,10 @@ uint8_t MesV2Modul::CM_sensorError(int i) const {
 
 bool MesV2Modul::CMdataRenewed() {
   return readUnderLock(dataLock_, false, [&] { return renewedWithin(dataTime_, kWatchdogSeconds); });
+}
+
+int64_t MesV2Modul::CMdataReplies() {
+  return readUnderLock(dataLock_, int64_t{-1}, [&] { return dataReplies_; });
 }
 
 float MesV2Modul::CM_getMesureValue(int i) {

@@ -155,6 +155,9 @@ public:
   // Whether a values reply renewed the values within the watchdog time (false on a lock
   // timeout): older values are no reading of the card's sensors.
   bool CMdataRenewed();
+  // Values replies stored since the client was made (-1 on a lock timeout): a count that
+  // moved across a cycle says that a reply renewed the values in it.
+  int64_t CMdataReplies();
   // Value i of cm_datas_t (0..5; the battery for any i above 5); 0.0 on a lock timeout.
   float CM_getMesureValue(int i);
   // The exchange of one bus cycle, with the reading check, reconnection and watchdog. A
@@ -180,7 +183,7 @@ public:
   // Seconds without a valid reply after which the card is declared lost.
   static constexpr int kWatchdogSeconds = 180;
   // Invalid readings in a row tolerated before a sensor fault latches.
-  static constexpr int kInvalidReadingsTolerated = 65;
+  static constexpr int kInvalidReadingsTolerated = kCardInvalidReadingsTolerated;
 
 private:
   // Callers hold the configuration lock.
@@ -225,4 +228,5 @@ private:
   bool lastRequestSent_ = false;  // the last exchange's request left (the link started it)
   bool freshData_;     // a code-13 reply was stored by the last exchange
   uint32_t dataTime_;  // under the data lock: when a code-13 reply was stored, 0 never
+  int64_t dataReplies_ = 0;  // under the data lock: code-13 replies stored
 };

@@ -16,6 +16,9 @@
 #include "orvPlatform.h"
 #include "orv_classPtr.h"
 
+// The pass bridges a mass unknown for as many passes as the card tolerates invalid readings.
+static_assert(ORV_ProcModules::kCardReadingsTolerated == kCardInvalidReadingsTolerated,
+              "one tolerance for the card and the pass");
 static_assert(sizeof(ener_toORV_data_t) == enermes::kCount * sizeof(float),
               "the cumuls read the ENERGIE reply as 32 floats");
 
@@ -380,8 +383,16 @@ void ModulsCenter::setLeaveCheck(std::function<bool()> leave) {
 int ModulsCenter::sendTo_AllModuls() {
   if (!link_) return 0;
   bool cardAnswered = false;
-  if (cardType_ == 1 && mesV1_) cardAnswered = mesV1_->CM1_sendTo() == 1;
-  else if (cardType_ == 2 && mesV2_) cardAnswered = mesV2_->CM_sendToORV() == 0;
+  cardRenewed_ = false;
+  if (cardType_ == 1 && mesV1_) {
+    // Each reply of the V1 card carries its values.
+    cardAnswered = mesV1_->CM1_sendTo() == 1;
+    cardRenewed_ = cardAnswered;
+  } else if (cardType_ == 2 && mesV2_) {
+    const int64_t before = mesV2_->CMdataReplies();
+    cardAnswered = mesV2_->CM_sendToORV() == 0;
+    cardRenewed_ = before >= 0 && mesV2_->CMdataReplies() > before;
+  }
   int enerAnswered = 0;
   if (ener_) {
     // A round asked to leave the bus ends with the card: the ENERGIE modules wait for the

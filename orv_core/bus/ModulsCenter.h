@@ -101,6 +101,7 @@ public:
   int sendTo_HpfModul(orv_toHP_datas_t& in, hp_toORV_data_t& out);
   int sendTo_HpfModul(const ProcToHpfValues& in) override;
   void get_Moduls_StructDatas(modules_exchange_t& out) override;
+  bool cardValuesRenewed() override { return cardRenewed_; }
   void get_CumulPuiss_StructDatas(struct_cumul_puissanse& out) override;
   bool compressorMeasuredRunning() override;
   // Queues the energy counter reset of the connected ENERGIE modules and clears the
@@ -201,6 +202,7 @@ private:
   modules_exchange_t moduls_;
   struct_cumul_puissanse cumuls_;
   bool compressorRunning_ = false;  // the last cumuls measured a compressor above 0 kW
+  bool cardRenewed_ = false;  // a card's reply renewed its values in the last round
   std::atomic<int> cardType_;  // 0 none, 1 V1 card, 2 V2 card; read by the screens
   // By module type 0..4: found at detection or awaited (fixed by detection), still awaited
   // and the time of the last look (processing thread), the next type to look for.

@@ -214,6 +214,20 @@ bool renewedWithin(uint32_t when, int seconds) {
   return when != 0 && moduleClockNow() - static_cast<long long>(when) <= orv::waitLengthSeconds(seconds);
 }
 
+void countSensorReading(bool valid, int tolerated, int32_t* counter, uint8_t* fault) {
+  if (valid) {
+    *fault = 0;
+    *counter = 0;
+  } else if (*counter == -1) {
+    // fault standing: stays so until a valid reading
+  } else if (*counter < tolerated) {
+    ++*counter;
+  } else {
+    *fault = 1;
+    *counter = -1;
+  }
+}
+
 void moduleTrace(const char* format, ...) {
   va_list args;
   va_start(args, format);

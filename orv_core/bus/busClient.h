@@ -329,6 +329,14 @@ long long moduleClockNow();
 // (a watchdog's length: orv::waitLengthSeconds).
 bool renewedWithin(uint32_t when, int seconds);
 
+// Invalid readings in a row of one sensor that a measurement card's client tolerates before
+// the sensor's fault flag rises, for both card generations.
+constexpr int kCardInvalidReadingsTolerated = 65;
+// One reading of a sensor counted against `tolerated` invalid readings in a row: a valid
+// reading clears the fault flag and the count; the invalid one past the tolerance raises
+// the flag and stops the count (-1), the fault standing until the next valid reading.
+void countSensorReading(bool valid, int tolerated, int32_t* counter, uint8_t* fault);
+
 // Console trace of the clients: one line, flushed (the processing thread and the screens
 // print between each other).
 void moduleTrace(const char* format, ...) __attribute__((format(printf, 1, 2)));

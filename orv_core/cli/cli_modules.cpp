@@ -126,17 +126,20 @@ std::string joined(const void* values, int n) {
   return s;
 }
 
+// The five fault flags of a measurement card, comma-separated (weight first).
+std::string cardFlags(const std::function<uint8_t(int)>& flag) {
+  std::string s;
+  for (int i = 0; i < 5; ++i) s += (i ? "," : "") + std::to_string(flag(i));
+  return s;
+}
+
 // ---- V2 measurement card ----------------------------------------------------------------
 
 int runV2(const CliArgs& args) {
   cliStore();
   CComRS485 link;
   MesV2Modul card(&link);
-  auto flags = [&card]() {
-    std::string s;
-    for (int i = 0; i < 5; ++i) s += (i ? "," : "") + std::to_string(card.CM_sensorError(i));
-    return s;
-  };
+  auto flags = [&card]() { return cardFlags([&card](int i) { return card.CM_sensorError(i); }); };
   Operations ops;
   ops["init"] = [&](Words&) {
     cliPrint("found", static_cast<long long>(card.CMinit_Comm(true)));
@@ -180,18 +183,24 @@ int runV1(const CliArgs& args) {
   cliStore();
   CComRS485 link;
   MesV1Modul card(&link);
+  auto flags = [&card]() { return cardFlags([&card](int i) { return card.CMv1sensorError(i); }); };
   Operations ops;
   ops["init"] = [&](Words&) {
     cliPrint("found", static_cast<long long>(card.CMV1_initComm()));
     cliPrint("state", static_cast<long long>(card.isCMv1connected()));
   };
+  // poll N [--flags]: N bus cycles; the fault flags of weight, outlet, outside, inlet and
+  // pressure after each with --flags.
   ops["poll"] = [&](Words& w) {
     long n = w.integer();
+    bool withFlags = w.peek("--flags");
+    if (withFlags) w.next();
     for (long k = 1; k <= n; ++k) {
       int rc = card.CM1_sendTo();
       cliPrint("poll", static_cast<long long>(k));
       cliPrint("rc", static_cast<long long>(rc));
       cliPrint("state", static_cast<long long>(card.isCMv1connected()));
+      if (withFlags) cliPrint("flags", flags());
     }
     static const char* const names[5] = {"weight", "outlet", "outside", "inlet", "pressure"};
     for (int i = 0; i < 5; ++i) {
@@ -332,7 +341,7 @@ CliGroup v2Group("v2",
                  "v2 [init] [poll N [--flags]] [send CODE] [queue CODE] [get ID] [set ID VALUE] "
                  "[clock +S] ...",
                  &runV2);
-CliGroup v1Group("v1", "v1 [init] [poll N] [silent-count K] [clock +S] ...", &runV1);
+CliGroup v1Group("v1", "v1 [init] [poll N [--flags]] [silent-count K] [clock +S] ...", &runV1);
 CliGroup hpfGroup("hpf",
                   "hpf [init] [cycle [--running R] [--comp KW,..] [--text T] [--tcond T] [--hp P]] "
                   "[data INDEX] [send CODE] [queue CODE] [get ID] [set ID VALUE] [clock +S] ...",

@@ -1,10 +1,12 @@
 // "srv": the downloads that the network settings page starts from the supervision server
 // (CONFIG_STFP_IP, the device's account), one per call.
 //
-//   srv get-id          fetches "numerodossier.txt" from "~/ORV/compteur/" (removed from the
-//                       server) unless the device has one that reads; prints the ID, the
-//                       daily exchange hour and minute, then the three on one line
-//                       ("1234 3 45"); a damaged file "cannot be read"
+//   srv get-id          fetches "numerodossier.txt" from "~/ORV/compteur/" unless the device
+//                       has one that reads, and removes it from the server once it reads;
+//                       prints the ID, the daily exchange hour and minute, then the three on
+//                       one line ("1234 3 45"), with server_copy=kept when the removal
+//                       failed. A failed fetch says why (no file on the server, no room, the
+//                       server's key refused, a transfer error, the file refused and why)
 //   srv get-backup ID   replaces "config.conf" and "moy.msr" with those of server folder ID,
 //                       both or neither; prints backup=true|false
 //   srv hostkey         the servers' host keys the device trusts: pins_file=intact|copy|
@@ -66,13 +68,15 @@ int runForgetHostKey(const std::string& address) {
 }
 
 int runGetId(ORV_UpdThread& exchange) {
-  int got = exchange.getFromServer_orvID();
-  cliPrint("downloaded", static_cast<long long>(got));
+  const ORV_UpdThread::ServerIdOutcome got = exchange.fetchServerId();
+  const bool fetched = got.result == ORV_UpdThread::ServerIdFetch::Fetched;
+  cliPrint("downloaded", fetched ? 1LL : 0LL);
   int id = 0, hour = 0, minute = 0;
-  if (!got && !orvFileExist(ORV_fileManip::kServerIdFilePath))
-    return cliFail("srv", "no server ID file on the device nor on the server");
-  if (!got || !ORV_fileManip::Extract_SvrIDFile(id, hour, minute))
+  if (got.result != ORV_UpdThread::ServerIdFetch::Held && !fetched)
+    return cliFail("srv", ORV_UpdThread::serverIdFetchText(got));
+  if (!ORV_fileManip::Extract_SvrIDFile(id, hour, minute))
     return cliFail("srv", "the server ID file cannot be read");
+  if (got.serverCopyKept) cliPrint("server_copy", "kept");
   cliPrint("id", static_cast<long long>(id));
   cliPrint("hour", static_cast<long long>(hour));
   cliPrint("minute", static_cast<long long>(minute));

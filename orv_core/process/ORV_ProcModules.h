@@ -30,6 +30,12 @@ public:
   // (and an HPF exchange) starts no further exchange and no retry of the one under way.
   virtual void setLeaveCheck(std::function<bool()> leave) { (void)leave; }
   virtual void get_Moduls_StructDatas(modules_exchange_t& out) = 0;
+  // Whether a reply of the measuring card renewed its values in the last bus round: values
+  // the card's client keeps while the card is silent are in the record, but read nothing new.
+  virtual bool cardValuesRenewed() = 0;
+  // Invalid readings in a row that a measuring card tolerates: its sensor's fault flag rises
+  // at the next one.
+  static constexpr int kCardReadingsTolerated = 65;
   virtual void get_CumulPuiss_StructDatas(struct_cumul_puissanse& out) = 0;
   // Whether the last power cumuls measured a compressor or the rack feed above 0 kW, also
   // while the compressor total is unknown (another compressor's power is not measured).

@@ -45,6 +45,11 @@ void ORV_ProcScriptedModules::setRoundResult(int result) {
   roundResult_ = result;
 }
 
+void ORV_ProcScriptedModules::setCardRenewed(bool renewed) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  cardRenewed_ = renewed;
+}
+
 void ORV_ProcScriptedModules::setHpfState(uint8_t state) {
   std::lock_guard<std::mutex> lock(mutex_);
   hpfState_ = state;
@@ -105,6 +110,11 @@ int ORV_ProcScriptedModules::sendTo_AllModuls() {
 void ORV_ProcScriptedModules::get_Moduls_StructDatas(modules_exchange_t& out) {
   std::lock_guard<std::mutex> lock(mutex_);
   out = exchange_;
+}
+
+bool ORV_ProcScriptedModules::cardValuesRenewed() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return cardRenewed_ && (exchange_.stateMesV1 == 1 || exchange_.stateMesV2 == 1);
 }
 
 void ORV_ProcScriptedModules::get_CumulPuiss_StructDatas(struct_cumul_puissanse& out) {

@@ -22,6 +22,9 @@ public:
   modules_exchange_t exchange();
   void setCumuls(const struct_cumul_puissanse& cumuls);
   void setRoundResult(int result);
+  // Whether the rounds renew the connected card's values (true until set): false scripts a
+  // silent card whose client still keeps its values in the record.
+  void setCardRenewed(bool renewed);
   void setHpfState(uint8_t state);
   // Whether the HPF module's data count as renewed while it is connected (true until set).
   void setHpfDataRenewed(bool renewed);
@@ -39,6 +42,8 @@ public:
   // the thread handed one): a round hook sees there whether its pass is asked to leave.
   bool leaveAsked();
   void get_Moduls_StructDatas(modules_exchange_t& out) override;
+  // As scripted, while the record has a card connected.
+  bool cardValuesRenewed() override;
   void get_CumulPuiss_StructDatas(struct_cumul_puissanse& out) override;
   // A scripted plant's compressors run when one of its six slots reads above 0 kW (the
   // marker aside).
@@ -73,6 +78,7 @@ private:
   int roundResult_;
   uint8_t hpfState_;
   bool hpfDataRenewed_ = true;
+  bool cardRenewed_ = true;
   std::map<int, char> enerConfig_[3];
   bool awaited_[5] = {false, false, false, false, false};
   std::function<void()> roundHook_;

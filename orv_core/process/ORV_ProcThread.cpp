@@ -399,6 +399,9 @@ int ORV_ProcThread::run() {
 // One pass
 
 void ORV_ProcThread::update_Process() {
+  // The holds at the start of the pass: one asked during its bus round or its waits makes
+  // it a held pass for the low-level delay.
+  noyau_.lowLevelHoldsAtStart = holdsTaken();
   busRound();
 
   if (refrigerantStepDue()) {
@@ -438,13 +441,17 @@ void ORV_ProcThread::update_Process() {
 }
 
 void ORV_ProcThread::busRound() {
+  noyau_.lowLevelMassRenewed = 0;
   if (!modules_) return;
   int answered = 0;
   {
     // A pause asked while the bus is another's turn leaves this round without exchanges,
     // as one asked during the round leaves its remaining modules.
     const LinkTurn turn([this] { return leaveBusAsked(); });
-    if (turn.owned()) answered = modules_->sendTo_AllModuls();
+    if (turn.owned()) {
+      answered = modules_->sendTo_AllModuls();
+      noyau_.lowLevelMassRenewed = modules_->cardValuesRenewed() ? 1 : 0;
+    }
   }
   modules_->get_Moduls_StructDatas(modsDatas_);
   markNonNumbersInvalid(modsDatas_);
@@ -631,6 +638,7 @@ void ORV_ProcThread::ResetProcess() {
   driveRelay("PORTE10", 0);
   std::memset(noyau_.moduleLostLatch, 0, sizeof noyau_.moduleLostLatch);
   std::memset(noyau_.sensorFaultLatch, 0, sizeof noyau_.sensorFaultLatch);
+  noyau_.lowLevelUnknownAlarm = 0;
   setCfgInt(prockey::FLAG_ALARM, 1);
   if (core_) core_->dispatchAlarm(7, true, "1", "1");
   std::fflush(stdout);

@@ -48,13 +48,21 @@ struct struct_proc_noyau {
   // The low-level delay, on the monotonic clock: the time of the episode in which the mass
   // was known below the threshold (ms), the time of the last pass that found it so, the
   // pause holds taken up to it, and whether the time from it still counts (0: nothing to
-  // count from). It counts up to the next pass that finds the mass known below when every
-  // pass in between kept the weighing within the card's tolerance (lowLevelGapBridged) and
-  // no hold was taken in between.
+  // count from). It counts up to the next pass that finds the mass known below when the
+  // passes in between, with the mass unknown whatever the cause, were no more than the
+  // card's tolerance, and no hold was taken from the start of the one to the other.
   int64_t lowLevelKnownMs;
   int64_t lowLevelBelowAtMs;
   uint32_t lowLevelHoldsSeen;
   uint32_t lowLevelGapCounts;
+  // Of the pass under way: the holds taken at its start, and whether a reply of the card
+  // renewed its values in its bus round (else the mass is no reading of this pass).
+  uint32_t lowLevelHoldsAtStart;
+  uint32_t lowLevelMassRenewed;
+  // Passes in a row with the mass unknown, and the code of the alarm that this pass raised
+  // for a mass unknown past the tolerance (0 none); it stands until the mass is known.
+  uint32_t lowLevelUnknownPasses;
+  int32_t lowLevelUnknownAlarm;
   float points_A3j[4];          // y of the 3-day regression: reference and 3 daily means
 };
 
@@ -110,8 +118,21 @@ struct struct_compteur_moyenne {
   // was valid: a saturation held from an earlier record, or never computed, enters neither.
   int32_t n_tsat_hp;
   int32_t n_tsat_bp;
+  // The records whose value was known for each mean of fields 42 to 45 and 51 to 56, which
+  // count only some of them (values above 0, a running plant): an hour of known values
+  // none of which counted is 0, a stopped plant's; one without a known value, the marker.
+  int32_t n_cop_known;
+  int32_t n_cop3_known;
+  int32_t n_cop4_known;
+  int32_t n_cold_known;
+  int32_t n_flow_known;
+  int32_t n_tdis_known;
+  int32_t n_qo_known;
+  int32_t n_cop_a_known;
+  int32_t n_cop_b_known;
+  int32_t n_cop_c_known;
 };
-static_assert(sizeof(struct_compteur_moyenne) == 45 * 4, "45 four-byte fields");
+static_assert(sizeof(struct_compteur_moyenne) == 55 * 4, "55 four-byte fields");
 
 class ORV_ProcThread : public Thread {
 public:
@@ -326,15 +347,14 @@ protected:
 
   // ---- The steps of a pass ----
   void busRound();
-  // A pass whose mass is unknown, or not known to be below the threshold that applies: the
-  // low-level episode stays as it is and its delay pauses. The time across it counts when
-  // the next pass that finds the mass known below comes while `bridged` held at every pass
-  // in between; one pass without it, and the time from the last known pass counts nothing.
-  void holdLowLevelDelay(bool bridged);
-  // Whether this pass's mass is unknown only because the card gives invalid readings of
-  // the weight or the liquid temperature that it still tolerates (their fault flags clear:
-  // fewer than MesV2Modul::kInvalidReadingsTolerated + 1 in a row, as the card counts them).
-  bool lowLevelGapBridged() const;
+  // A pass whose mass is unknown, whatever the cause: the low-level episode stays as it is
+  // and its delay pauses. Past the card's tolerance of such passes in a row the time from
+  // the last pass that found the mass known below counts nothing, and an alarm that says
+  // why the mass is unknown stands (raiseMassUnknownAlarm).
+  void lowLevelMassUnknown();
+  // While a low-level episode waits for its delay: the card's alarm where it judges the
+  // sensor (its fault flags) or is lost; otherwise this pass's own, once, naming the cause.
+  void raiseMassUnknownAlarm();
   void decidePlantRunning();
   // A V1 or V2 card is connected (state 1) on the module centre.
   bool measurementCardConnected() const;

@@ -39,6 +39,7 @@ const AckBits kSensorAcks[] = {
 const int kCardLostBits = 0x1F;
 const int kCodeAcknowledge = 7;
 const int kCodeLowLevel = 103;
+const int kCodeCardLost = 112;
 
 // Whether the plant-running flag stands on a measurement, as the pass decides it: without
 // ENERGIE module 0 the plant's input; with it, a compressor total measured or a compressor
@@ -73,14 +74,18 @@ LowLevelLimits lowLevelLimits(bool pumpDown, bool runningKnown, bool running, Lo
 }  // namespace
 
 void ORV_ProcThread::gestion_Alarme_NivBas() {
-  // An unknown mass (no card, a weight or a liquid temperature that is no reading) neither
-  // ends nor starts the low-level alarm: the episode, its relays and its delay stay as they
-  // are until a reading comes.
+  // The mass is known only when this pass's bus round had the card's reply renew its
+  // values and they gave a mass: values the client keeps while the card is silent, a weight
+  // or a liquid temperature that is no reading, or no liquid density leave it unknown, and
+  // an unknown mass neither ends nor starts the low-level alarm: the episode, its relays and
+  // its delay stay as they are until a reading comes.
   const float mass = mesFloat(procmes::RefrigerantMass);
-  if (!std::isfinite(mass) || mass == procmes::kInvalid) {
-    holdLowLevelDelay(lowLevelGapBridged());
+  if (noyau_.lowLevelMassRenewed == 0 || !std::isfinite(mass) || mass == procmes::kInvalid) {
+    lowLevelMassUnknown();
     return;
   }
+  noyau_.lowLevelUnknownPasses = 0;
+  noyau_.lowLevelUnknownAlarm = 0;
   const LowLevelLimits limits = lowLevelLimits(
       cfgInt(prockey::ALARME_PUMPDOWN) == 1,
       plantRunningMeasured(modsDatas_, cumulPuissance_, modules_),
@@ -91,23 +96,26 @@ void ORV_ProcThread::gestion_Alarme_NivBas() {
   const bool notBelow = static_cast<double>(mass) >= limits.clearG / 1000.0;
   if (!below && !notBelow) {
     // Below one of the thresholds that may apply and not the other: the weighing is valid,
-    // but whether the mass is low is not known, and that time never counts.
-    holdLowLevelDelay(false);
+    // but whether the mass is low is not known, and the time up to it never counts.
+    noyau_.lowLevelGapCounts = 0;
     return;
   }
 
   if (below) {
     // The delay counts the time between two passes that both found the mass known below,
-    // bridged by the passes between them only while the card still tolerated their invalid
-    // readings (holdLowLevelDelay), on the monotonic clock (a clock set by the technician or
-    // the network moves nothing), and none in which the passes were held: a held pass
-    // knows no mass.
+    // across passes with the mass unknown only within the card's tolerance
+    // (lowLevelMassUnknown), on the monotonic clock (a clock set by the technician or the
+    // network moves nothing), and none in which a hold was taken: a held pass knows no mass.
+    // The holds are those taken from the start of the earlier pass to the end of this one's
+    // step, wherever a hold landed in a pass.
     const int64_t now = monotonicNowMs();
     const uint32_t holds = holdsTaken();
-    const bool counts = noyau_.lowLevelGapCounts != 0 && noyau_.lowLevelHoldsSeen == holds &&
+    const bool heldDuringPass = holds != noyau_.lowLevelHoldsAtStart;
+    const bool counts = noyau_.lowLevelGapCounts != 0 && !heldDuringPass &&
+                        noyau_.lowLevelHoldsSeen == noyau_.lowLevelHoldsAtStart &&
                         now >= noyau_.lowLevelBelowAtMs;
     const int64_t since = now - noyau_.lowLevelBelowAtMs;
-    noyau_.lowLevelGapCounts = 1;
+    noyau_.lowLevelGapCounts = heldDuringPass ? 0 : 1;
     noyau_.lowLevelBelowAtMs = now;
     noyau_.lowLevelHoldsSeen = holds;
     if (mesInt(procmes::LowLevelDetected) < 1) {
@@ -146,30 +154,64 @@ void ORV_ProcThread::gestion_Alarme_NivBas() {
   }
 }
 
-void ORV_ProcThread::holdLowLevelDelay(bool bridged) {
-  // The episode and the time it counted stay; past one pass that the card's tolerance does
-  // not bridge, the time from the last pass that found the mass known below is not known
-  // time.
-  if (!bridged) noyau_.lowLevelGapCounts = 0;
+// The card flags a sensor at its 66th invalid reading in a row, one a pass: the pass bridges
+// as many passes with the mass unknown, whatever the cause, and past them an alarm names
+// the cause. So from a weighing below either every gap is bridged and 103 comes after the
+// delay, or a gap outlasts the tolerance and an alarm comes at its 66th pass: one of them
+// stands within the delay plus 66 passes, at any pass period.
+void ORV_ProcThread::lowLevelMassUnknown() {
+  if (noyau_.lowLevelUnknownPasses < UINT32_MAX) ++noyau_.lowLevelUnknownPasses;
+  if (noyau_.lowLevelUnknownPasses <= static_cast<uint32_t>(ORV_ProcModules::kCardReadingsTolerated))
+    return;
+  noyau_.lowLevelGapCounts = 0;
+  raiseMassUnknownAlarm();
 }
 
-// The bridge is the card's own tolerance, judged by the card (its fault flag rises at the
-// 66th invalid reading in a row, one per pass): from a weighing below, either every gap is
-// bridged and 103 comes after the delay, or a gap outlasts the tolerance and the sensor's
-// alarm (109, or 106 for the liquid temperature) comes at its 66th pass. So one of them
-// stands within the delay plus 66 passes, at any pass period: never silence.
-bool ORV_ProcThread::lowLevelGapBridged() const {
-  // The mass is weighed with one card, connected: a lost card's alarm (112) stands instead,
-  // and the time across its loss counts nothing.
-  if (modsDatas_.stateMesV1 + modsDatas_.stateMesV2 != 1) return false;
-  if (modsDatas_.sensorFault[modval::Poids] != 0 || modsDatas_.sensorFault[modval::TempSOR] != 0)
-    return false;
-  // A reading the card counts as invalid: its own markers (-999 for the weight, 999), and
-  // the marker of values no reply renewed, which it counts as well. A mass unknown with both
-  // readings valid (a weight beyond the gauge, no density) is nothing the card tolerates.
-  const float weight = modsDatas_.value[modval::Poids];
-  return weight == -999.0f || weight == procmes::kInvalid ||
-         modsDatas_.value[modval::TempSOR] == procmes::kInvalid;
+void ORV_ProcThread::raiseMassUnknownAlarm() {
+  if (noyau_.lowLevelUnknownAlarm != 0 || mesInt(procmes::LowLevelDetected) < 1 ||
+      mesInt(procmes::LowLevelAlarm) != 0)
+    return;
+  const modules_exchange_t& x = modsDatas_;
+  // A lost card raises 112 and a card that flags its weight or liquid temperature 109 or
+  // 106 in the module and sensor steps of this pass or the next ones.
+  const bool v2Lost = x.stateMesV2 == 2 && !(modules_ && modules_->moduleAwaited(0));
+  if (v2Lost || x.stateMesV1 == 2) return;
+  if (x.sensorFault[modval::Poids] != 0 || x.sensorFault[modval::TempSOR] != 0) return;
+
+  int code = 106;
+  std::string why;
+  std::string value = "0";
+  char text[32];
+  if ((x.stateMesV2 == 1) == (x.stateMesV1 == 1) || noyau_.lowLevelMassRenewed == 0) {
+    // No card, or a card whose values no reply renewed: it is silent, not lost yet.
+    code = kCodeCardLost;
+    why = "SANS REPONSE";
+    value = "-4";
+  } else if (!weightReadingValid()) {
+    code = 109;
+    const float weight = x.value[modval::Poids];
+    const bool marker = weight == -999.0f || weight == procmes::kInvalid;
+    why = marker ? "POIDS INVALIDE" : "HORS JAUGE";
+    if (!marker && std::isfinite(weight)) {
+      std::snprintf(text, sizeof text, "%.0f", static_cast<double>(weight));
+      value = text;
+    }
+  } else if (!readingValid(modval::TempSOR)) {
+    why = "TEMPERATURE INVALIDE";
+  } else {
+    // Both readings valid: the refrigerant in service has no liquid at that temperature.
+    why = "PAS DE LIQUIDE " + cfgString(prockey::CONFIG_FLUID);
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(x.value[modval::TempSOR]));
+    value = text;
+  }
+  noyau_.lowLevelUnknownAlarm = code;
+  // Stored as the sensor or card alarm of its code, so that the acknowledgement journals it.
+  const int bit = code == kCodeCardLost ? kCardLostBits : (code == 109 ? 0x10 : 0x04);
+  const int bits = cfgInt(prockey::FLAG_ALARM_CAPTEUR) | bit;
+  setMesInt(procmes::SensorFaultFlags, bits);
+  setCfgInt(prockey::FLAG_ALARM_CAPTEUR, bits);
+  if (core_) core_->dispatchAlarm(code, true, why, value);
+  std::printf("Send_Alarmes : Masse inconnue: %d %s %s\n", code, why.c_str(), value.c_str());
 }
 
 void ORV_ProcThread::gestion_Alarmes_Moduls() {
@@ -179,12 +221,15 @@ void ORV_ProcThread::gestion_Alarmes_Moduls() {
                              modsDatas_.stateEner[2], modsDatas_.stateMesV1};
   for (int type = 0; type < 6; ++type) {
     const bool card = type == 0 || type == 5;
-    const int code = card ? 112 : (type == 1 ? 115 : 122 + type);
+    const int code = card ? kCodeCardLost : (type == 1 ? 115 : 122 + type);
     uint8_t& latch = noyau_.moduleLostLatch[type];
     // A module awaited since the start reads as lost but was never found: no loss to raise.
     const bool awaited = modules_ && modules_->moduleAwaited(type);
     if (states[type] == 2 && latch == 0 && !awaited) {
       latch = 1;
+      // The pass already raised 112 for this silence (a mass unknown past the tolerance):
+      // the loss is the same alarm, not a second one.
+      if (card && noyau_.lowLevelUnknownAlarm == kCodeCardLost) continue;
       if (card) {
         int bits = cfgInt(prockey::FLAG_ALARM_CAPTEUR) | kCardLostBits;
         setMesInt(procmes::SensorFaultFlags, bits);
@@ -210,6 +255,8 @@ void ORV_ProcThread::gestion_Alarmes_Capteurs() {
     const uint8_t fault = modsDatas_.sensorFault[s.value];
     if (latch == 0 && fault == 1) {
       latch = 1;
+      // Raised already by the pass for the mass it left unknown: one alarm, not two.
+      if (noyau_.lowLevelUnknownAlarm == s.code) continue;
       setMesInt(procmes::SensorAlarmBits, s.bit);
       // Earlier stored faults stay until the acknowledgement journals them.
       int bits = cfgInt(prockey::FLAG_ALARM_CAPTEUR) | s.bit;
@@ -243,6 +290,7 @@ void ORV_ProcThread::ResetAlarmes(int who) {
     setCfgInt(prockey::FLAG_ALARM, 0);
     std::memset(noyau_.moduleLostLatch, 0, sizeof noyau_.moduleLostLatch);
     std::memset(noyau_.sensorFaultLatch, 0, sizeof noyau_.sensorFaultLatch);
+    noyau_.lowLevelUnknownAlarm = 0;
     // The analyses start again from the cleared state, not from the acknowledged one.
     noyau_.flag_alarme = 0;
   }

@@ -17,8 +17,26 @@ namespace {
 // that never answered would read as a reading of 0).
 double meanOf(double sum, int count) { return count > 0 ? sum / count : procmes::kInvalid; }
 
+// Mean of a sum that counts only some of the hour's known values (those above 0, those of
+// a running plant): 0 when values were known and none counted, as for a stopped plant, and
+// the marker only when none was known.
+double countedMeanOf(double sum, int count, int known) {
+  return count > 0 ? sum / count : known > 0 ? 0.0 : procmes::kInvalid;
+}
+
 // A value that enters a mean: above 0 (0 is no value) and not the invalid marker.
 bool valueOf(float value) { return value > 0.0f && value != procmes::kInvalid; }
+
+// One record's value for a mean of countedMeanOf: a value other than the marker is known;
+// it enters the sum (divided by `scale`) when it `counts`.
+void takeSample(int32_t& known, int32_t& count, float& sum, float value, bool counts,
+                float scale = 1.0f) {
+  if (value == procmes::kInvalid) return;
+  ++known;
+  if (!counts) return;
+  ++count;
+  sum += value / scale;
+}
 
 // The invalid marker of an integer field.
 const int kInvalidInt = 999;
@@ -44,30 +62,24 @@ void ORV_ProcThread::accumulate_moyenne() {
                              readingValid(modval::TempASP) &&
                              (powerKnown || modsDatas_.stateEner[0] == 0);
   const bool capacityMeasured = cycleMeasured && readingValid(modval::TempSOR);
+  // Compressors that ENERGIE module 0 measures stopped leave the plant no capacity, flow or
+  // ratio, whatever the cycle's other readings: the record's 0 is a known value.
+  const bool stopped = modsDatas_.stateEner[0] != 0 && powerKnown &&
+                       !(cumulPuissance_.puissTotalComp > 0.0f);
+  const bool cycleKnown = cycleMeasured || stopped;
+  const bool capacityKnown = capacityMeasured || stopped;
   // The invalid marker (a value that could not be measured or computed) is no value: it
-  // leaves the sum and the count of its mean, as 0 (no value) does.
-  if (capacityMeasured && valueOf(capacity)) {
-    m.n_cold++;
-    m.s_cold += capacity;
+  // leaves the sum and the counts of its mean; a known 0 (no value) leaves the sum and its
+  // count only.
+  if (capacityKnown) {
+    const bool counts = capacityMeasured && valueOf(capacity);
+    takeSample(m.n_cold_known, m.n_cold, m.s_cold, capacity, counts);
     const float flow = mesFloat(procmes::MassFlow);
-    if (flow != procmes::kInvalid) m.s_flow += flow;
-  }
-  if (capacityMeasured && cumulPuissance_.puissTotalComp >= 1.0f) {
-    const float cop1 = mesFloat(procmes::Ratio1);
-    const float cop3 = mesFloat(procmes::Ratio3);
-    const float cop4 = mesFloat(procmes::Ratio4);
-    if (cop1 != procmes::kInvalid) {
-      m.n_cop++;
-      m.s_cop1 += cop1;
-    }
-    if (cop3 != procmes::kInvalid) {
-      m.n_cop3++;
-      m.s_cop3 += cop3;
-    }
-    if (cop4 != procmes::kInvalid) {
-      m.n_cop4++;
-      m.s_cop4 += cop4;
-    }
+    if (counts && flow != procmes::kInvalid) m.s_flow += flow;
+    const bool ratiosCount = capacityMeasured && cumulPuissance_.puissTotalComp >= 1.0f;
+    takeSample(m.n_cop_known, m.n_cop, m.s_cop1, mesFloat(procmes::Ratio1), ratiosCount);
+    takeSample(m.n_cop3_known, m.n_cop3, m.s_cop3, mesFloat(procmes::Ratio3), ratiosCount);
+    takeSample(m.n_cop4_known, m.n_cop4, m.s_cop4, mesFloat(procmes::Ratio4), ratiosCount);
   }
   // A mass of 999.0 marks an invalid weight: it must not enter the mean mass that learning
   // and the leak analyses read, nor may a value no receiver can hold.
@@ -119,32 +131,19 @@ void ORV_ProcThread::accumulate_moyenne() {
     m.n_no_subcool_run = 0;
   }
 
-  if (running && cycleMeasured) {
-    if (valueOf(v(7))) {
-      m.n_flow++;
-      m.s_flow_kg += v(7) / 1000.0f;
-    }
-    // 999.0 is also the discharge temperature that could not be computed.
-    if (valueOf(v(6))) {
-      m.n_tdis++;
-      m.s_tdis += v(6);
-    }
-    if (capacityMeasured && valueOf(v(8))) {
-      m.n_qo++;
-      m.s_qo += v(8) / 1000.0f;
-    }
-    if (capacityMeasured && valueOf(v(3))) {
-      m.n_cop_a++;
-      m.s_cop_a += v(3);
-    }
-    if (capacityMeasured && valueOf(v(4))) {
-      m.n_cop_b++;
-      m.s_cop_b += v(4);
-    }
-    if (capacityMeasured && valueOf(v(5))) {
-      m.n_cop_c++;
-      m.s_cop_c += v(5);
-    }
+  // The cycle's means count the values above 0 of a running plant; 999.0 is also the
+  // discharge temperature that could not be computed.
+  if (cycleKnown) {
+    const bool counts = running && cycleMeasured;
+    takeSample(m.n_flow_known, m.n_flow, m.s_flow_kg, v(7), counts && v(7) > 0.0f, 1000.0f);
+    takeSample(m.n_tdis_known, m.n_tdis, m.s_tdis, v(6), counts && v(6) > 0.0f);
+  }
+  if (capacityKnown) {
+    const bool counts = running && capacityMeasured;
+    takeSample(m.n_qo_known, m.n_qo, m.s_qo, v(8), counts && v(8) > 0.0f, 1000.0f);
+    takeSample(m.n_cop_a_known, m.n_cop_a, m.s_cop_a, v(3), counts && v(3) > 0.0f);
+    takeSample(m.n_cop_b_known, m.n_cop_b, m.s_cop_b, v(4), counts && v(4) > 0.0f);
+    takeSample(m.n_cop_c_known, m.n_cop_c, m.s_cop_c, v(5), counts && v(5) > 0.0f);
   }
   if (readingValid(modval::TempREF)) {
     m.s_tref += x(modval::TempREF);
@@ -210,21 +209,21 @@ int ORV_ProcThread::WriteMoyenne(tm* t) {
   }
   for (int k = 0; k < 6; ++k) line.add("%.2f", cumulPuissance_.energieComp[k]);
   for (int k = 0; k < 8; ++k) line.add("%.2f", cumulPuissance_.energieGroupe[k]);
-  line.add("%f", meanOf(m.s_cop1, m.n_cop));
-  line.add("%f", meanOf(m.s_cop3, m.n_cop3));
-  line.add("%f", meanOf(m.s_cop4, m.n_cop4));
-  line.add("%.2f", meanOf(m.s_cold, m.n_cold));
+  line.add("%f", countedMeanOf(m.s_cop1, m.n_cop, m.n_cop_known));
+  line.add("%f", countedMeanOf(m.s_cop3, m.n_cop3, m.n_cop3_known));
+  line.add("%f", countedMeanOf(m.s_cop4, m.n_cop4, m.n_cop4_known));
+  line.add("%.2f", countedMeanOf(m.s_cold, m.n_cold, m.n_cold_known));
   line.add("%d", 0);
   line.add("%.2f", meanOf(m.s_tsat_bp, m.n_tsat_bp));
   line.add("%.2f", meanOf(m.s_tasp, m.n_tasp));
   line.add("%2d.%02d.%02d", VERSION_MAJOR, VERSION_MINOR, VERSION_RELEASE);
   line.add("%.2f", meanOf(m.s_pdis, m.n_pdis));
-  line.add("%.2f", meanOf(m.s_flow_kg, m.n_flow));
-  line.add("%.2f", meanOf(m.s_tdis, m.n_tdis));
-  line.add("%.2f", meanOf(m.s_qo, m.n_qo));
-  line.add("%f", meanOf(m.s_cop_a, m.n_cop_a));
-  line.add("%f", meanOf(m.s_cop_b, m.n_cop_b));
-  line.add("%f", meanOf(m.s_cop_c, m.n_cop_c));
+  line.add("%.2f", countedMeanOf(m.s_flow_kg, m.n_flow, m.n_flow_known));
+  line.add("%.2f", countedMeanOf(m.s_tdis, m.n_tdis, m.n_tdis_known));
+  line.add("%.2f", countedMeanOf(m.s_qo, m.n_qo, m.n_qo_known));
+  line.add("%f", countedMeanOf(m.s_cop_a, m.n_cop_a, m.n_cop_a_known));
+  line.add("%f", countedMeanOf(m.s_cop_b, m.n_cop_b, m.n_cop_b_known));
+  line.add("%f", countedMeanOf(m.s_cop_c, m.n_cop_c, m.n_cop_c_known));
   line.add("%.2f", meanOf(m.s_tref, m.n_tref));
   line.addText(cfgString(prockey::CONFIG_FLUID));
   line.add("%d", cfgInt(prockey::CONFIG_CHARGE_FLUIDE));

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "ServerHostKeys.h"
@@ -40,8 +41,10 @@ FILE* openLocal(const std::string& path, const char* mode) {
 // is on the storage: a cut transfer leaves the previous file, or none, and no piece of it.
 bool putDownloadInPlace(orvFileReplacement& received, const std::string& local) {
   if (received.commit() == 1) return true;
+  const int failure = errno;  // the caller tells a full flash by it
   std::printf("[Curl_Wrapper] ERREUR ecriture %s: fichier precedent conserve\n", local.c_str());
   std::fflush(stdout);
+  errno = failure;
   return false;
 }
 
@@ -341,8 +344,9 @@ CURL* Curl_Wrapper::openHandle(const std::string& user, const std::string& passw
   return curl;
 }
 
-bool Curl_Wrapper::perform(CURL* curl, HostKeyCheck& check) {
+bool Curl_Wrapper::perform(CURL* curl, HostKeyCheck& check, CURLcode* result) {
   CURLcode res = curl_easy_perform(curl);
+  if (result) *result = res;
   if (res == CURLE_OK) return check.completed();
   std::printf("curl: error: %s\n", curl_easy_strerror(res));
   std::fflush(stdout);
@@ -406,7 +410,10 @@ int Curl_Wrapper::Upload(const std::string& baseUrl, const std::string& user,
 
 int Curl_Wrapper::Download(const std::string& baseUrl, const std::string& user,
                            const std::string& password, const std::string& remotePath,
-                           const std::string& localPath, bool deleteAfter) {
+                           const std::string& localPath, bool deleteAfter, Failure* failure) {
+  Failure ignored;
+  Failure& why = failure ? *failure : ignored;
+  why = Failure::Transfer;
   std::lock_guard<std::mutex> lock(mutex_);
   if (baseUrl.empty() || remotePath.empty() || localPath.empty()) return 0;
   HostKeyCheck check(hostKeys_, baseUrl);
@@ -414,6 +421,7 @@ int Curl_Wrapper::Download(const std::string& baseUrl, const std::string& user,
   if (!curl) return 0;
   orvFileReplacement out(localPath);
   if (!out.stream()) {
+    why = errno == ENOSPC ? Failure::NoRoom : Failure::LocalFile;
     curl_easy_cleanup(curl);
     return 0;
   }
@@ -423,8 +431,21 @@ int Curl_Wrapper::Download(const std::string& baseUrl, const std::string& user,
   curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
   // The server's file goes only once the device holds it whole: removed within the
   // transfer, it would be lost to a copy that the flash then refuses.
-  bool ok = perform(curl, check) && putDownloadInPlace(out, localPath) &&
-            (!deleteAfter || removeOnServer(curl, baseUrl, remotePath, check));
+  CURLcode result = CURLE_OK;
+  bool ok = perform(curl, check, &result);
+  if (!ok) {
+    // A local file that takes no more bytes is a full flash.
+    why = check.refused() ? Failure::KeyRefused
+          : result == CURLE_REMOTE_FILE_NOT_FOUND ? Failure::NotOnServer
+          : result == CURLE_WRITE_ERROR ? Failure::NoRoom
+                                        : Failure::Transfer;
+  } else if (!putDownloadInPlace(out, localPath)) {
+    why = errno == ENOSPC ? Failure::NoRoom : Failure::LocalFile;
+    ok = false;
+  } else if (deleteAfter && !removeOnServer(curl, baseUrl, remotePath, check)) {
+    ok = false;
+  }
+  if (ok) why = Failure::None;
   curl_easy_cleanup(curl);
   return ok ? 1 : 0;
 }

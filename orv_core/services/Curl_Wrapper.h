@@ -58,11 +58,15 @@ public:
   // least one file went up. A local file is deleted only after its own successful upload.
   int Upload(const std::string& baseUrl, const std::string& user, const std::string& password,
              SftpUploadMap files);
+  // Why a one-file download failed.
+  enum class Failure { None, NotOnServer, NoRoom, KeyRefused, Transfer, LocalFile };
   // One file to localPath, which it replaces only once the transfer completed (a failed
   // one leaves the previous file, or none); with deleteAfter the remote file is removed
-  // once its copy is in place, and a removal that fails fails the download.
+  // once its copy is in place, and a removal that fails fails the download. `failure`,
+  // when given, receives why it failed.
   int Download(const std::string& baseUrl, const std::string& user, const std::string& password,
-               const std::string& remotePath, const std::string& localPath, bool deleteAfter);
+               const std::string& remotePath, const std::string& localPath, bool deleteAfter,
+               Failure* failure = nullptr);
   // Every entry into its local directory under its file name, each replacing the local
   // file only once whole, and removed from the server (when its flag says so) only then.
   // 1 when all arrived (also for an empty map); a failed entry, or one whose removal
@@ -105,7 +109,7 @@ private:
 
   CURL* openHandle(const std::string& user, const std::string& password, bool progress,
                    HostKeyCheck& check);
-  bool perform(CURL* curl, HostKeyCheck& check);
+  bool perform(CURL* curl, HostKeyCheck& check, CURLcode* result = nullptr);
   // Runs "rm remotePath" on the handle's connection (a request of its own, listing the
   // base URL after the command); the handle's quote list is cleared after it.
   bool removeOnServer(CURL* curl, const std::string& baseUrl, const std::string& remotePath,

@@ -522,17 +522,27 @@ int ORV_UpdThread::curlListDir(const std::string& remoteDir, std::vector<std::st
 }
 
 int ORV_UpdThread::curlDownload(const std::string& remotePath, const std::string& localPath,
-                                bool deleteAfter) {
+                                bool deleteAfter, Curl_Wrapper::Failure* failure) {
+  if (failure) *failure = Curl_Wrapper::Failure::Transfer;
   return toServer([&](const std::string& base) {
-    return sftp_.Download(base, kAccount, kPassword, remotePath, localPath, deleteAfter);
+    return sftp_.Download(base, kAccount, kPassword, remotePath, localPath, deleteAfter, failure);
   });
 }
 
-int ORV_UpdThread::curlDownloadList(SftpDownloadMap& files) {
+int ORV_UpdThread::curlDownloadList(SftpDownloadMap& files, SftpDownloadMap* arrived) {
+  if (arrived) arrived->clear();
   return toServer([&](const std::string& base) {
     SftpDownloadMap copy = files;
-    return sftp_.Download(base, kAccount, kPassword, copy);
+    const int result = sftp_.Download(base, kAccount, kPassword, copy);
+    if (arrived) *arrived = copy;
+    return result;
   });
+}
+
+bool ORV_UpdThread::curlDeleteFile(const std::string& remotePath) {
+  return toServer([&](const std::string& base) {
+    return sftp_.DeleteFile(base, remotePath, kAccount, kPassword) ? 1 : 0;
+  }) == 1;
 }
 
 int ORV_UpdThread::cQuoteCommand(const std::string& remotePath, const std::string& localPath,

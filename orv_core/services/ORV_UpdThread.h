@@ -122,8 +122,10 @@ public:
   // Fills `map` from the server's listing; the map's size.
   int OnListFilesFromServer(int type, SftpDownloadMap& map);
   // Lists and downloads: 2 nothing listed, 3 a download failed, else the number of
-  // entries of `map` whose tag is 0 (0 for a map built by the listing alone).
-  int OnReceiveFilesFromServer(int type, SftpDownloadMap& map);
+  // entries of `map` whose tag is 0 (0 for a map built by the listing alone). No file
+  // leaves the server here: a check removes an entry's file (removeTakenFromServer) once
+  // it used it. `arrived`, when given, receives the entries that were downloaded.
+  int OnReceiveFilesFromServer(int type, SftpDownloadMap& map, SftpDownloadMap* arrived = nullptr);
   // Fetches and carries out the remote actions files, then sends the download marker.
   // 1 when every file held at least one line between its frame lines, else 0.
   int CheckActions();
@@ -131,12 +133,40 @@ public:
   // hand-off's result, 0 when none happened.
   int CheckProgramNetUpgrade();
   // Fetches newer firmware for the connected modules and unpacks it into
-  // "/home/ORV/firmware/"; the number of archives unpacked.
+  // "/home/ORV/firmware/"; the number of archives unpacked. An archive that did not arrive
+  // or unpack stays on the server and leaves the others to go on.
   int CheckFirmwareNetUpgrade();
-  // 1 when "/home/ORV/numerodossier.txt" reads (ORV_fileManip::Extract_SvrIDFile): it was
-  // there, or was fetched (and removed from the server), else 0. A damaged file is fetched
-  // again.
+
+  // What came of fetching the server ID file.
+  enum class ServerIdFetch {
+    Held,            // the device's copy reads: nothing fetched
+    Fetched,         // fetched, read and in place
+    NoServer,        // no server address configured
+    NotOnServer,     // the server has no such file
+    NoRoom,          // the device's flash has no room for it
+    KeyRefused,      // the server's host key is refused
+    TransferFailed,  // the listing or the transfer failed
+    NotWritten,      // the device's copy could not be written
+    Refused,         // it arrived and does not read: `detail` says why
+  };
+  struct ServerIdOutcome {
+    ServerIdFetch result = ServerIdFetch::NotOnServer;
+    std::string detail;            // why the file was refused
+    bool serverCopyKept = false;   // fetched, but its removal from the server failed
+  };
+  // Fetches "numerodossier.txt" from "~/ORV/compteur/" unless the device's copy reads
+  // (ORV_fileManip::readServerIdFile). The server's file is removed only once its copy is
+  // in place and reads; a refused one is journalled and stays there for the next try.
+  ServerIdOutcome fetchServerId();
+  // The outcome of this object's last fetchServerId (the network page says it).
+  ServerIdOutcome lastServerIdFetch();
+  // How the outcome is said: "" for Held and Fetched.
+  static std::string serverIdFetchText(const ServerIdOutcome& outcome);
+  // 1 when the device's copy reads, was there or was fetched by fetchServerId, else 0.
   int getFromServer_orvID();
+  // Removes what cut downloads (a power cut) left in the download folders: temporaries of
+  // no running write, and the backup's files set aside. The core's start-up runs it.
+  static void removeCutDownloads();
   // Replaces the live "config.conf" and "moy.msr" with those of server folder `id`, both
   // or neither: true when both were fetched and put in place.
   bool getBackupConf_FromServer(int id);
@@ -147,7 +177,13 @@ public:
   // Reads the file, applies its settings, hands its commands and action codes to the
   // core, and deletes it. The number of lines between the frame lines; 0 for a missing or
   // unreadable file or one of fewer than 3 lines.
-  int decodeActionFile(std::string path);
+  // `takeFromServer`, when given, removes the server's file: it runs once the file was
+  // read, before anything is applied, and when it fails nothing is (the file stays on the
+  // server for the next pass). A file of fewer than 3 lines is removed all the same.
+  int decodeActionFile(std::string path, const std::function<bool()>& takeFromServer = nullptr);
+  // Removes from the server a file the device used; false, with a console trace and a
+  // journal line, when it stays there.
+  bool removeTakenFromServer(const std::string& remotePath);
 
   // The modules whose versions the firmware listing reads; null (the default) is the
   // module centre of the object registry.
@@ -157,8 +193,10 @@ public:
   int curlListDir(const std::string& remoteDir, std::vector<std::string>& out,
                   const std::string& pattern);
   int curlDownload(const std::string& remotePath, const std::string& localPath,
-                   bool deleteAfter);
-  int curlDownloadList(SftpDownloadMap& files);  // on a copy: `files` keeps failed entries
+                   bool deleteAfter, Curl_Wrapper::Failure* failure = nullptr);
+  // On a copy: `files` keeps failed entries; `arrived` (when given) receives the others.
+  int curlDownloadList(SftpDownloadMap& files, SftpDownloadMap* arrived = nullptr);
+  bool curlDeleteFile(const std::string& remotePath);
   int cQuoteCommand(const std::string& remotePath, const std::string& localPath,
                     std::vector<std::string>& preCommands, std::vector<std::string>& postCommands);
   int curlUpload(SftpUploadMap& files);  // on a copy
@@ -254,6 +292,12 @@ private:
   };
   FirmwareHandOver handOver_;
   FirmwareModules* firmwareModules_ = nullptr;
+  std::mutex idFetchMutex_;
+  ServerIdOutcome lastIdFetch_;  // under idFetchMutex_
+
+  ServerIdOutcome fetchServerIdFile();
+  // Says (console, journal) that a server file the device refused stays on the server.
+  static void keptOnServer(const std::string& remotePath, const std::string& why);
 
   // Whether a listed name of a download type is taken, and its tag.
   bool acceptListedName(int type, const std::string& name, int* tag);

@@ -15,6 +15,7 @@
 #include "ORV_UpdThread.h"
 #include "ORV_core.h"
 #include "ORV_fileManip.h"
+#include "orvJournal.h"
 #include "orvPlatform.h"
 #include "orvVersion.h"
 #include "orv_configFile.h"
@@ -28,6 +29,9 @@ const char kDataDir[] = "/home/ORV/";
 const char kFirmwareDir[] = "/home/ORV/firmware/";
 const char kActionsFile[] = "actions.xml";
 const char kArchiveSuffix[] = ".tar.gz";
+// The backup's download beside each live file, and the live file's copy set aside.
+const char kBackupDownloadSuffix[] = ".download";
+const char kBackupKeptSuffix[] = ".before-backup";
 
 // Download table, by download type: listing pattern, folder listed first (under the
 // device's server folder when `inDeviceFolder`, else under "~/ORV/"), fallback folder
@@ -236,11 +240,21 @@ int ORV_UpdThread::OnListFilesFromServer(int type, SftpDownloadMap& map) {
   return static_cast<int>(map.size());
 }
 
-int ORV_UpdThread::OnReceiveFilesFromServer(int type, SftpDownloadMap& map) {
+int ORV_UpdThread::OnReceiveFilesFromServer(int type, SftpDownloadMap& map,
+                                            SftpDownloadMap* arrived) {
+  if (arrived) arrived->clear();
   if (OnListFilesFromServer(type, map) == 0) return 2;
-  for (const auto& entry : map)
+  // The server's files stay there through the download: each goes once the device used it.
+  SftpDownloadMap kept = map;
+  for (auto& entry : kept) {
+    entry.second.first = false;
     if (!orvDirExist(entry.first.second.c_str())) orvDirCreate(entry.first.second.c_str());
-  if (!curlDownloadList(map)) return 3;
+  }
+  SftpDownloadMap got;
+  const int downloaded = curlDownloadList(kept, &got);
+  if (arrived)
+    for (const auto& entry : got) (*arrived)[entry.first] = map[entry.first];
+  if (!downloaded) return 3;
   int untagged = 0;
   for (const auto& entry : map) untagged += entry.second.second == 0 ? 1 : 0;
   return untagged;
@@ -254,10 +268,15 @@ int ORV_UpdThread::CheckActions() {
   int result = 0;
   if (OnReceiveFilesFromServer(0, map) == 0) {
     result = 1;
-    for (const auto& entry : map)
-      if (contains(entry.first.first, kActionsFile) && entry.second.second > 0 &&
-          decodeActionFile(entry.first.second + kActionsFile) < 1)
+    for (const auto& entry : map) {
+      if (!contains(entry.first.first, kActionsFile) || entry.second.second <= 0) continue;
+      const std::string& remote = entry.first.first;
+      const bool removeIt = entry.second.first;
+      if (decodeActionFile(entry.first.second + kActionsFile, [this, &remote, removeIt] {
+            return !removeIt || removeTakenFromServer(remote);
+          }) < 1)
         result = 0;
+    }
     if (result == 1) systemCommand("cp /home/ORV/config.conf /usr/share/");
   }
   OnSendFilesToServer(3);  // the download marker, whatever was found
@@ -274,45 +293,157 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
     const std::string& local = entry.first.second;
     if (!contains(entry.first.first, kArchiveSuffix) || entry.second.second <= 0 || !core) continue;
     result = core->UpdateSystemFS(local + get_FileNameFromPath(entry.first.first));
-    if (result < 0)
+    if (result < 0) {
       std::printf("ORV_UpdThread:: *** ERROR in Uncompressing SYSTEM UPDATE file %s\n", local.c_str());
-    else
-      std::printf("ORV_UpdThread:: *** SYSTEM UPDATE file %s AUTO-START after REBOOT...\n",
-                  local.c_str());
+      keptOnServer(entry.first.first, "update refused");
+      continue;
+    }
+    std::printf("ORV_UpdThread:: *** SYSTEM UPDATE file %s AUTO-START after REBOOT...\n",
+                local.c_str());
+    // The archive and its checksum file leave the server once the update holds them.
+    if (!entry.second.first) continue;
+    std::string sum = entry.first.first;
+    string_replaceChar(sum, kArchiveSuffix, ".sha256");
+    removeTakenFromServer(entry.first.first);
+    if (map.count({sum, local})) removeTakenFromServer(sum);
   }
   return result;
 }
 
 int ORV_UpdThread::CheckFirmwareNetUpgrade() {
   ORV_core::DBG_PrintCons("ORV_UpdThread::** CheckFirmwareNetUpgrade");
-  SftpDownloadMap map;
-  if (OnReceiveFilesFromServer(2, map) != 0) return 0;
+  SftpDownloadMap map, arrived;
+  // An archive that did not arrive stays on the server; the others go on.
+  const int received = OnReceiveFilesFromServer(2, map, &arrived);
+  if (received != 0 && received != 3) return 0;
   ORV_fileManip* files = core_ ? core_->ORV_fileManip_Ptr() : nullptr;
   if (!files) return 0;
+  for (const auto& entry : map)
+    if (!arrived.count(entry.first) && entry.second.second > 0)
+      keptOnServer(entry.first.first, "download failed");
   int unpacked = 0;
-  for (const auto& entry : map) {
-    if (!contains(entry.first.first, kArchiveSuffix) || entry.second.second <= 0) continue;
+  bool kindUnpacked[3] = {false, false, false};  // MESURE, HPF, ENERGIE
+  for (const auto& entry : arrived) {
+    const int tag = entry.second.second;
+    if (!contains(entry.first.first, kArchiveSuffix) || tag <= 0) continue;
     std::string name = get_FileNameFromPath(entry.first.first);
     if (files->uncomp_targz(entry.first.second + name, kFirmwareDir) == 0) {
       ++unpacked;
+      kindUnpacked[tag >= 3 ? 2 : tag - 1] = true;
+      if (entry.second.first) removeTakenFromServer(entry.first.first);
       continue;
     }
+    keptOnServer(entry.first.first, "archive not unpacked");
     string_replaceChar(name, kArchiveSuffix, ".hex");
     orvFileDelete((kFirmwareDir + name).c_str());
   }
+  // Only the modules whose firmware is unpacked are flashed.
+  if (!kindUnpacked[0]) handOver_.mesUpdate = false;
+  if (!kindUnpacked[1]) handOver_.hpfUpdate = false;
+  if (!kindUnpacked[2]) handOver_.energyUpdate = false;
   return unpacked;
 }
 
-// The file counts only when it reads: one cut by a power cut during an older download is
-// fetched again. A fetch that lost the race to another program's (which took the file off
-// the server) still finds the file that one put in place.
+bool ORV_UpdThread::removeTakenFromServer(const std::string& remotePath) {
+  if (curlDeleteFile(remotePath)) return true;
+  // Gone all the same (another fetch took it): nothing is kept.
+  const size_t slash = remotePath.find_last_of('/');
+  std::vector<std::string> names;
+  if (curlListDir(remotePath.substr(0, slash + 1), names, remotePath.substr(slash + 1)) == 1) {
+    bool there = false;
+    for (const std::string& name : names) there = there || name == remotePath;
+    if (!there) return true;
+  }
+  ORV_core::DBG_PrintCons("ORV_UpdThread:: --- fichier serveur utilise mais non retire: %s",
+                          remotePath.c_str());
+  writeJournal(kJournalLogError, ("SERVEUR " + remotePath).c_str(), "not removed", "KEPT");
+  return false;
+}
+
+void ORV_UpdThread::keptOnServer(const std::string& remotePath, const std::string& why) {
+  ORV_core::DBG_PrintCons("ORV_UpdThread:: --- fichier serveur refuse (%s): %s, garde sur le serveur",
+                          why.c_str(), remotePath.c_str());
+  writeJournal(kJournalLogError, ("SERVEUR " + remotePath).c_str(), why.c_str(), "REFUSED");
+}
+
+ORV_UpdThread::ServerIdOutcome ORV_UpdThread::fetchServerId() {
+  const ServerIdOutcome outcome = fetchServerIdFile();
+  std::lock_guard<std::mutex> lock(idFetchMutex_);
+  lastIdFetch_ = outcome;
+  return outcome;
+}
+
+ORV_UpdThread::ServerIdOutcome ORV_UpdThread::lastServerIdFetch() {
+  std::lock_guard<std::mutex> lock(idFetchMutex_);
+  return lastIdFetch_;
+}
+
+std::string ORV_UpdThread::serverIdFetchText(const ServerIdOutcome& outcome) {
+  switch (outcome.result) {
+    case ServerIdFetch::Held:
+    case ServerIdFetch::Fetched: return "";
+    case ServerIdFetch::NoServer: return "no server address configured";
+    case ServerIdFetch::NotOnServer: return "no server ID file on the server";
+    case ServerIdFetch::NoRoom: return "no room on the device for the server ID file";
+    case ServerIdFetch::KeyRefused: return "the server's host key is refused";
+    case ServerIdFetch::TransferFailed: return "the transfer from the server failed";
+    case ServerIdFetch::NotWritten: return "the server ID file cannot be written on the device";
+    case ServerIdFetch::Refused:
+      return "the server ID file is refused (" + outcome.detail + "): it stays on the server";
+  }
+  return "";
+}
+
+// The server's file goes only once the device's copy is in place and reads: one that does
+// not read stays there, for its operator to mend and the next try to fetch. A fetch that
+// lost the race to another program's (which took the file off the server) still finds the
+// file that one put in place.
+ORV_UpdThread::ServerIdOutcome ORV_UpdThread::fetchServerIdFile() {
+  using Fetch = ServerIdFetch;
+  const std::string local = ORV_fileManip::kServerIdFilePath;
+  ORV_fileManip::ServerId id;
+  ServerIdOutcome outcome;
+  auto with = [&outcome](Fetch result) {
+    outcome.result = result;
+    return outcome;
+  };
+  if (ORV_fileManip::readServerIdFile(local, &id).empty()) return with(Fetch::Held);
+  std::string address;
+  loadServerTarget(&address);
+  if (baseUrl().empty() || address.empty()) return with(Fetch::NoServer);
+  const DownloadType& t = ORV_FILES_SRVUPD[7];
+  std::vector<std::string> names;
+  if (!curlListDir(kServerRoot + t.first, names, t.pattern))
+    return with(hostKeys_.refusing(address) ? Fetch::KeyRefused : Fetch::TransferFailed);
+  std::string remote;
+  for (const std::string& name : names) {
+    int tag = 0;
+    if (acceptListedName(7, name, &tag)) remote = name;
+  }
+  Curl_Wrapper::Failure failure = Curl_Wrapper::Failure::NotOnServer;
+  if (remote.empty() || !curlDownload(remote, local, false, &failure)) {
+    if (ORV_fileManip::readServerIdFile(local, &id).empty()) return with(Fetch::Held);
+    switch (failure) {
+      case Curl_Wrapper::Failure::NotOnServer: return with(Fetch::NotOnServer);
+      case Curl_Wrapper::Failure::NoRoom: return with(Fetch::NoRoom);
+      case Curl_Wrapper::Failure::KeyRefused: return with(Fetch::KeyRefused);
+      case Curl_Wrapper::Failure::LocalFile: return with(Fetch::NotWritten);
+      default: return with(Fetch::TransferFailed);
+    }
+  }
+  outcome.detail = ORV_fileManip::readServerIdFile(local, &id);
+  if (!outcome.detail.empty()) {
+    orvFileDelete(local.c_str());
+    keptOnServer(remote, outcome.detail);
+    return with(Fetch::Refused);
+  }
+  outcome.serverCopyKept = !removeTakenFromServer(remote);
+  return with(Fetch::Fetched);
+}
+
 int ORV_UpdThread::getFromServer_orvID() {
-  int id = 0, hour = 0, minute = 0;
-  if (ORV_fileManip::Extract_SvrIDFile(id, hour, minute)) return 1;
-  loadServerTarget();
-  SftpDownloadMap map;
-  OnReceiveFilesFromServer(7, map);
-  return ORV_fileManip::Extract_SvrIDFile(id, hour, minute);
+  const ServerIdFetch result = fetchServerId().result;
+  return result == ServerIdFetch::Held || result == ServerIdFetch::Fetched ? 1 : 0;
 }
 
 namespace {
@@ -325,7 +456,7 @@ bool replaceBothOrNeither(const std::string (&downloaded)[2], const std::string 
   bool kept[2] = {false, false};
   bool ok = true;
   for (int i = 0; i < 2 && ok; ++i) {
-    keptCopy[i] = live[i] + ".before-backup";
+    keptCopy[i] = live[i] + kBackupKeptSuffix;
     struct stat st;
     kept[i] = ::stat(orv::devicePath(live[i]).c_str(), &st) == 0 && S_ISREG(st.st_mode);
     if (kept[i]) ok = orvFileCopyReplace(live[i].c_str(), keptCopy[i].c_str()) == 1;
@@ -362,6 +493,14 @@ bool holdsGeneralSettings(const std::string& path) {
 
 }  // namespace
 
+void ORV_UpdThread::removeCutDownloads() {
+  for (const char* folder : {kDataDir, "/tmp/", "/home/ORV/programme/", kFirmwareDir})
+    orvRemoveDeadTemporaries(folder);
+  for (const char* name : {"config.conf", "moy.msr"})
+    for (const char* suffix : {kBackupDownloadSuffix, kBackupKeptSuffix})
+      orvFileDelete((std::string(kDataDir) + name + suffix).c_str());
+}
+
 // Both files arrive under temporary names beside the live ones and replace them only
 // once both are complete and the configuration holds settings: a failed transfer or an
 // empty configuration leaves the live files as they were.
@@ -373,7 +512,7 @@ bool ORV_UpdThread::getBackupConf_FromServer(int id) {
   bool complete = true;
   for (int i = 0; i < 2; ++i) {
     live[i] = std::string(kDataDir) + names[i];
-    temporary[i] = live[i] + ".download";
+    temporary[i] = live[i] + kBackupDownloadSuffix;
     complete = complete && curlDownload(folder + names[i], temporary[i], false) == 1 &&
                orvFileSync(temporary[i].c_str()) == 1;
   }

@@ -394,6 +394,7 @@ int ORV_core::initORV_core() {
   datas_->setCFG_struct(CFG_DM9000_VER, read_DM9000_version().c_str());
 
   start_ORV_fileManip();
+  ORV_UpdThread::removeCutDownloads();
   fileManip_->setMeasureMsrFileName();
   fileManip_->write_logfile(E_EVT_ORV_START, nullptr, nullptr,
                             orv::versionText(orv::kVersionJournalFormat).c_str());

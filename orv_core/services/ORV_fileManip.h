@@ -125,10 +125,18 @@ public:
   // Download marker "/home/ORV/zORV-<id>": ID, date, time and the check period in whole
   // minutes, CRLF lines. 1 written, 0 otherwise.
   int CreateSendDownloadOK_File(int id, int periodSeconds);
-  // Server ID file: its first three lines are the ID, the daily exchange hour (0..23) and
-  // minute (0..59), each decimal digits alone on a whole line ("\n" or "\r\n"); further
-  // lines are ignored. 1 and the outputs set when the file reads so; 0 and the outputs
-  // untouched for a missing or damaged file (a cut line, a sign, a blank, a value out of range).
+  // Server ID file: its first three lines are the ID (above 0), the daily exchange hour
+  // (0..23) and minute (0..59); in each, leading blanks, an optional sign, then the digits
+  // up to the first other character. "\n" or "\r\n" end a line, and so does the file's end;
+  // further lines are ignored. Every reader of the file reads it here: "" and `out` set, or
+  // why the file is refused (kServerIdMissing when there is none).
+  struct ServerId {
+    int id = 0, hour = 0, minute = 0;
+  };
+  static constexpr const char* kServerIdMissing = "no file";
+  static std::string readServerIdFile(const std::string& path, ServerId* out);
+  // The device's server ID file (kServerIdFilePath) as readServerIdFile reads it: 1 and the
+  // outputs set, or 0 and the outputs untouched.
   static int Extract_SvrIDFile(int& id, int& hour, int& minute);
 
   // --- One-shot update scripts run by the boot script at the next boot ---

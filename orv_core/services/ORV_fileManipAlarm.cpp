@@ -37,21 +37,19 @@ std::string format(const char* fmt, Args... args) {
   return out;
 }
 
-// The next line of the server ID file, as the server writes it: decimal digits alone, ended
-// by "\n" (or "\r\n"), at most `most`. Anything else, a line cut short among them, is no
-// number: the file is damaged.
-bool idFileNumber(const std::string& text, size_t* pos, long most, int* value) {
-  const size_t end = text.find('\n', *pos);
-  if (end == std::string::npos) return false;
-  std::string line = text.substr(*pos, end - *pos);
-  *pos = end + 1;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (line.empty() || line.size() > 10 || line.find_first_not_of("0123456789") != std::string::npos)
-    return false;
-  const long long number = std::atoll(line.c_str());
-  if (number > most) return false;
-  *value = static_cast<int>(number);
-  return true;
+// One line of the server ID file: leading blanks, an optional sign, then the digits up to
+// the first other character. False when no digit follows or the number leaves an int.
+bool idFileNumber(const std::string& line, long long* value) {
+  size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos) return false;
+  const bool negative = line[at] == '-';
+  if (line[at] == '-' || line[at] == '+') ++at;
+  const size_t digits = line.find_first_not_of("0123456789", at);
+  const size_t count = (digits == std::string::npos ? line.size() : digits) - at;
+  if (count == 0 || count > 10) return false;
+  const long long number = std::atoll(line.substr(at, count).c_str());
+  *value = negative ? -number : number;
+  return *value >= INT_MIN && *value <= INT_MAX;
 }
 
 }  // namespace
@@ -99,18 +97,45 @@ int ORV_fileManip::CreateSendDownloadOK_File(int id, int periodSeconds) {
   return writeToFile(path.c_str(), text, false, false);
 }
 
-int ORV_fileManip::Extract_SvrIDFile(int& id, int& hour, int& minute) {
+std::string ORV_fileManip::readServerIdFile(const std::string& path, ServerId* out) {
   // Three short lines are all that is read; further lines are the server's and ignored.
   std::string text;
-  bool whole = false;
-  if (!readBoundedText(kServerIdFilePath, 256, &text, &whole)) return 0;
-  size_t pos = 0;
-  int read[3];
-  if (!idFileNumber(text, &pos, INT_MAX, &read[0]) || !idFileNumber(text, &pos, 23, &read[1]) ||
-      !idFileNumber(text, &pos, 59, &read[2]))
-    return 0;
-  id = read[0];
-  hour = read[1];
-  minute = read[2];
+  bool whole = false, present = false;
+  if (!readBoundedText(path, 256, &text, &whole, &present)) return "unreadable";
+  if (!present) return kServerIdMissing;
+  std::vector<std::string> lines;
+  for (size_t from = 0; from < text.size() && lines.size() < 3;) {
+    size_t end = text.find('\n', from);
+    // A last line ended by the file's end is a line; one cut by the reading bound is not.
+    if (end == std::string::npos && !whole) break;
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(from, end - from));
+    if (!lines.back().empty() && lines.back().back() == '\r') lines.back().pop_back();
+    from = end + 1;
+  }
+  if (lines.size() < 3) return "fewer than three lines";
+  static const char* const kNames[3] = {"ID", "hour", "minute"};
+  static const long long kLowest[3] = {1, 0, 0};
+  static const long long kHighest[3] = {INT_MAX, 23, 59};
+  long long value[3];
+  for (int n = 0; n < 3; ++n) {
+    if (!idFileNumber(lines[n], &value[n]))
+      return std::string("line ") + std::to_string(n + 1) + " holds no " + kNames[n];
+    if (value[n] < kLowest[n] || value[n] > kHighest[n])
+      return std::string(kNames[n]) + " " + std::to_string(value[n]) +
+             (n == 0 ? " not above 0" : " outside 0-" + std::to_string(kHighest[n]));
+  }
+  out->id = static_cast<int>(value[0]);
+  out->hour = static_cast<int>(value[1]);
+  out->minute = static_cast<int>(value[2]);
+  return "";
+}
+
+int ORV_fileManip::Extract_SvrIDFile(int& id, int& hour, int& minute) {
+  ServerId read;
+  if (!readServerIdFile(kServerIdFilePath, &read).empty()) return 0;
+  id = read.id;
+  hour = read.hour;
+  minute = read.minute;
   return 1;
 }

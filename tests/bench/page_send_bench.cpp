@@ -297,7 +297,8 @@ Sample tareYes(Plant& plant) {
     yes.start(20);
     auto* tare = wizard->findChild<QPushButton*>(QStringLiteral("TareButton"));
     QTest::mouseClick(tare, Qt::LeftButton);
-    QTest::qWaitFor([tare] { return tare->isEnabled(); }, 60000);
+    if (!QTest::qWaitFor([tare] { return tare->isEnabled(); }, 60000))
+      std::fprintf(stderr, "the tare never gave its result\n");
   });
   core.closeORV_core();
   Singleton<orv_classPtr>::ptr()->datas = plant.store.get();
@@ -351,7 +352,8 @@ Sample relearnAcknowledgement(Plant& plant) {
     EventLoopGaps gaps;
     clock.start();
     page.findChild<QPushButton*>(QStringLiteral("suiteButton"))->click();
-    QTest::qWaitFor([&asked] { return asked == 2; }, 60000);
+    if (!QTest::qWaitFor([&asked] { return asked == 2; }, 60000))
+      std::fprintf(stderr, "the relearning page never asked its next question\n");
     offGuiWorkEnded(60000);
     QTest::qWait(300);
     sample = {double(gaps.longestMs()), double(clock.elapsed()), gaps.longestCpuMs()};

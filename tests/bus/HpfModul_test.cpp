@@ -69,8 +69,9 @@ TEST(HpfModul, EachCommandGoesOutAsItsFrameAndSetsTheNextCommand) {
       EXPECT_EQ(sent.back().size(), c.payloadSize) << c.command;
     }
     // in the log before the next row counts its own requests
-    if (c.then)
+    if (c.then) {
       EXPECT_EQ(bench.awaitRequests(5, c.then, thenBefore + 1).size(), thenBefore + 1) << c.command;
+    }
   }
   EXPECT_EQ(hpf.isHPFconnected(), 1);
   // The module's configuration was taken over ('i', configured byte 1) and the module's

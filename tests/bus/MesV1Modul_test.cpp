@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "lock_holder.h"
 #include "support/module_bench.h"
@@ -131,6 +132,79 @@ TEST(MesV1Modul, OutOfRangeFaultLatchesAtThe65thReadingInARow) {
   card.CM1_sendTo();
   EXPECT_EQ(card.CMv1sensorError(CMV1_OUTLET), 0);
   EXPECT_FLOAT_EQ(card.CMv1_getMesureValue(CMV1_OUTLET), 20.0f);
+}
+
+// The weight's fault flag rises at the 66th invalid reading in a row, stays while they go
+// on, and clears with one valid reading, which restarts the count. The card's marker and a
+// cycle that brings no values (silent, short, echoed or wrongly headed) are each one invalid
+// reading, alone or mixed; the other values' flags do not follow the weight's.
+TEST(MesV1Modul, WeightFaultRisesAtThe66thInvalidReadingInARow) {
+  const std::string valid = answer("01000 07020 07020 07020 12000");
+  const std::string marker = answer("-0999 07020 07020 07020 12000");
+  const std::string echo = std::string(reinterpret_cast<const char*>(kRequest), 5) +
+                           std::string(26, '0') + "\r\n";
+  struct Case {
+    const char* what;
+    std::vector<std::string> invalid;  // replies taken in turn
+  } cases[] = {
+      {"the marker", {marker}},
+      {"the marker after a blank", {answer(" -999 07020 07020 07020 12000")}},
+      {"no reply", {""}},
+      {"a short reply", {valid.substr(0, 32)}},
+      {"a wrong header", {"\x03\x02" + valid.substr(2)}},
+      {"the request read back", {echo}},
+      {"markers and silence in turn", {marker, ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestSandbox box;
+    ScriptedV1Line line;
+    MesV1Modul card(&line);
+    size_t turn = 0;
+    auto invalidReadings = [&](int n) {
+      for (int i = 0; i < n; ++i) {
+        line.reply = c.invalid[turn++ % c.invalid.size()];
+        card.CM1_sendTo();
+      }
+    };
+    line.reply = valid;
+    ASSERT_EQ(card.CM1_sendTo(), 1);
+    for (int run = 1; run <= 2; ++run) {
+      SCOPED_TRACE("run " + std::to_string(run));
+      invalidReadings(MesV1Modul::kInvalidReadingsTolerated);
+      EXPECT_EQ(card.CMv1sensorError(CMV1_WEIGHT), 0);
+      invalidReadings(1);
+      EXPECT_EQ(card.CMv1sensorError(CMV1_WEIGHT), 1);
+      EXPECT_EQ(card.getDATA_struct(6).charValue, 1);
+      invalidReadings(10);
+      EXPECT_EQ(card.CMv1sensorError(CMV1_WEIGHT), 1) << "stays";
+      for (int i = CMV1_OUTLET; i <= CMV1_PRESSURE; ++i) EXPECT_EQ(card.CMv1sensorError(i), 0) << i;
+      line.reply = valid;
+      ASSERT_EQ(card.CM1_sendTo(), 1);
+      EXPECT_EQ(card.CMv1sensorError(CMV1_WEIGHT), 0);
+      EXPECT_FLOAT_EQ(card.CMv1_getMesureValue(CMV1_WEIGHT), 1000.0f);
+    }
+  }
+}
+
+// The marker comes over the wire from the simulated card and is the weight read, as it is:
+// the 66th in a row raises the weight's fault flag, the next valid weight clears it.
+TEST(MesV1Modul, WeightMarkerFromTheCardRaisesTheFaultAtThe66th) {
+  std::string markers;
+  for (int i = 0; i <= MesV1Modul::kInvalidReadingsTolerated; ++i) markers += "-999,";
+  ModuleBench bench("module 0 mesv1\nset 0 seq weight " + markers + "1080\n");
+  ASSERT_TRUE(bench.sim->ready());
+  MesV1Modul card(&bench.link);
+  for (int i = 1; i <= MesV1Modul::kInvalidReadingsTolerated; ++i)
+    ASSERT_EQ(card.CM1_sendTo(), 1) << i;
+  EXPECT_STREQ(card.replyField(0), "-0999");
+  EXPECT_FLOAT_EQ(card.CMv1_getMesureValue(CMV1_WEIGHT), -999.0f);
+  EXPECT_EQ(card.CMv1sensorError(CMV1_WEIGHT), 0);
+  ASSERT_EQ(card.CM1_sendTo(), 1);
+  EXPECT_EQ(card.CMv1sensorError(CMV1_WEIGHT), 1);
+  ASSERT_EQ(card.CM1_sendTo(), 1);
+  EXPECT_FLOAT_EQ(card.CMv1_getMesureValue(CMV1_WEIGHT), 1080.0f);
+  EXPECT_EQ(card.CMv1sensorError(CMV1_WEIGHT), 0);
 }
 
 // Lost at the 65th exchange in a row without any reply; back at the next good reply.

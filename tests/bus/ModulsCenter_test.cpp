@@ -342,6 +342,43 @@ TEST(ModulsCenter, dataNotRenewedWithinTheWatchdogTimeIsTheMarker) {
   }
 }
 
+// Each round says whether a reply of the card renewed its values: a V2 card whose values
+// replies are lost, or a silent V1 card, leaves its last values in the record (within its
+// watchdog or its tolerance of rounds without a reply), but they are no new reading.
+TEST(ModulsCenter, theRoundSaysWhetherTheCardsReplyRenewedItsValues) {
+  struct Case {
+    const char* what;
+    std::string plant;
+    const char* silence;
+    const char* back;
+    int state;  // index of the card's connect state in states()
+  };
+  const Case cases[] = {
+      {"V2 card", "module 1 mesv2 weight=1080\n" + garbledModules({0, 5, 6, 7, 8}),
+       "fault 1 crc all 0D", "fault 1 none", 0},
+      {"V1 card", "module 0 mesv1\n" + garbledModules({5, 6, 7, 8}), "fault 0 silent",
+       "fault 0 none", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CentreBench bench(c.plant);
+    ASSERT_TRUE(bench.sim->ready());
+    ASSERT_EQ(bench.detect(), 1);
+    EXPECT_FALSE(bench.centre->cardValuesRenewed());
+    EXPECT_EQ(bench.centre->sendTo_AllModuls(), 1);
+    EXPECT_TRUE(bench.centre->cardValuesRenewed());
+    ASSERT_EQ(bench.sim->command(c.silence).rfind("ok", 0), 0u);
+    bench.centre->sendTo_AllModuls();
+    EXPECT_FALSE(bench.centre->cardValuesRenewed());
+    modules_exchange_t r = bench.record();
+    EXPECT_EQ(states(r)[c.state], 1);
+    EXPECT_FLOAT_EQ(r.value[modval::Poids], 1080.0f);
+    ASSERT_EQ(bench.sim->command(c.back).rfind("ok", 0), 0u);
+    bench.centre->sendTo_AllModuls();
+    EXPECT_TRUE(bench.centre->cardValuesRenewed());
+  }
+}
+
 TEST(ModulsCenter, powerCumulsVoltageWatchEnergyResetAndSettingsFromTheServer) {
   // Module 0: a compressor (4 kW, 5 kVA), condenser fans at 50 %, a compressor without
   // apparent power. Module 1 feeds nothing the cumuls count: its blocks hold an assignment

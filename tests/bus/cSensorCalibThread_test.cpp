@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bounded_io.h"
 #include "linkTurn.h"
 #include "support/module_bench.h"
 
@@ -46,7 +47,7 @@ CalibResult calibrate(int module, int kind) {
   QTimer::singleShot(15000, &loop, &QEventLoop::quit);
   worker->start();
   loop.exec();
-  worker->wait();
+  if (!worker->wait(timeBound(60000))) endFailed("the calibration thread did not end");
   return result;
 }
 

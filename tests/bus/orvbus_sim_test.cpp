@@ -231,8 +231,7 @@ TEST(OrvbusSim, EndsWithTheProgramThatStartedIt) {
     seen.append(buf, n);
   }
   close(out[0]);
-  int status = 0;
-  waitpid(program, &status, 0);
+  endChild(program, 0);  // it kills itself once it has printed
   EXPECT_EQ(seen.substr(0, 6), "ready\n") << seen;
   EXPECT_TRUE(closed) << "the simulator still holds the program's output";
   EXPECT_TRUE(eventually([&] { return !box.exists("/dev/ttyS1"); })) << "device link left";

@@ -48,9 +48,10 @@ TEST(CHexManager, FilesAndTheirFlashRange) {
     const char* what;
     std::string content;
     int ok;
-    unsigned start, length;
-    unsigned short crc;
-    int records;
+    // Only an accepted file has a range, a CRC and records.
+    unsigned start = 0, length = 0;
+    unsigned short crc = 0;
+    int records = 0;
   } cases[] = {
       {"worked example", kExample, 1, 0x9D000000, 22, 0x25BB, 4},
       {"CRLF copy gives the same records", crlf(kExample), 1, 0x9D000000, 22, 0x25BB, 4},

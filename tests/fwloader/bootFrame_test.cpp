@@ -37,7 +37,9 @@ TEST(BootFrame, EncodeEscapesEveryBodyByte) {
   };
   for (const Case& c : cases) {
     Bytes frame = bootframe::encode(hexBytes(c.body));
-    if (c.frame) EXPECT_EQ(frame, hexBytes(c.frame)) << c.what;
+    if (c.frame) {
+      EXPECT_EQ(frame, hexBytes(c.frame)) << c.what;
+    }
     EXPECT_LE(frame.size(), bootframe::maxEncodedSize(hexBytes(c.body).size())) << c.what;
     bootframe::Receiver rx;
     ASSERT_TRUE(rx.feed(frame.data(), frame.size())) << c.what;

@@ -169,8 +169,9 @@ TEST(Capteurhp, RangeWrittenBackAsShown) {
               std::string("De ") + c.shownMin + " A " + c.shownMax + " Bar");
     if (c.shownMin == std::string("-0.8")) saveScreen(&slot, "Capteurhp-stored-range");
     if (c.setMax >= 0) maxi->setValue(c.setMax);
-    if (c.setMax >= 0)
+    if (c.setMax >= 0) {
       EXPECT_EQ(page->findChild<QLabel*>("labelreglage")->text().toStdString(), c.rangeText);
+    }
     QSignalSpy timeouts(page, SIGNAL(OnReloadConfTimerSignal(int)));
     leave(*page);
     EXPECT_TRUE(timeouts.isEmpty());

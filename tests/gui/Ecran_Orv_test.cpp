@@ -352,9 +352,11 @@ TEST_F(MainScreen, NoPlateBeforeTheFirstRecord) {
   Ecran_Orv screen;
   screen.show();
   expectPlatesFollowTheirValues(screen);
-  for (QWidget* w : screen.findChildren<QWidget*>())
-    if (w->objectName().endsWith(QLatin1String("_plate")))
+  for (QWidget* w : screen.findChildren<QWidget*>()) {
+    if (w->objectName().endsWith(QLatin1String("_plate"))) {
       EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    }
+  }
   saveScreen(screen, "before-first-record");
   struct_mesure m = record({});
   screen.UpdateNoyauValues(m);

@@ -168,7 +168,9 @@ TEST(FuseauHorraire, LeavingThroughTheMainWindowSetsWhatWasChanged) {
       // A new date restarts through the core: outputs flushed, PORTE7 cycled, reboot.
       const size_t restart = calls.find("gpio PORTE7 OUTPUT 0\ngpio PORTE7 OUTPUT 1\nreboot\n");
       EXPECT_EQ(restart != std::string::npos, c.reboot) << calls;
-      if (c.reboot) EXPECT_GT(restart, settime);
+      if (c.reboot) {
+        EXPECT_GT(restart, settime);
+      }
       EXPECT_EQ(commands.find("/sbin/reboot") != std::string::npos, c.reboot) << commands;
       EXPECT_EQ(commands.find("\nreboot"), std::string::npos);
       EXPECT_NE(commands.rfind("reboot", 0), 0u);

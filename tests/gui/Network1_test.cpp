@@ -165,9 +165,9 @@ struct NetworkDevice : CoreDevice {
     QTest::keyClicks(edit, typed);
   }
   bool showsPicture(const char* file) {
-    const QPixmap shown = w<QLabel>("label_net_state")->pixmap(Qt::ReturnByValue);
-    return !shown.isNull() && shown.toImage() == QImage(QStringLiteral("gui_images/") + file)
-                                                     .convertToFormat(shown.toImage().format());
+    const QImage shown = w<QLabel>("label_net_state")->pixmap(Qt::ReturnByValue).toImage();
+    return !shown.isNull() &&
+           shown == QImage(QStringLiteral("gui_images/") + file).convertToFormat(shown.format());
   }
   // Nothing of a save reached the settings, the boot script or the interfaces.
   void expectNothingWritten(const std::string& conf, const std::string& rcs) {
@@ -648,8 +648,13 @@ TEST_F(Network1Test, FailedSaveKeepsNoFieldOfTheSet) {
     const char* what;
     std::function<void(NetworkDevice&)> edit;
   } cases[] = {
+      // Without a dongle, the link quality read every 2 s puts its error on the status line,
+      // in step with the held lock's 2 s: stopped, so that the line shows the save's outcome.
       {"interface",
-       [](NetworkDevice& dev) { dev.w<QComboBox>("comboBox_IFaceType")->setCurrentIndex(1); }},
+       [](NetworkDevice& dev) {
+         dev.w<QComboBox>("comboBox_IFaceType")->setCurrentIndex(1);
+         dev.page->onStart_WifiQualityMeasure(false);
+       }},
       {"DHCP", [](NetworkDevice& dev) { dev.w<QComboBox>("comboBox_DHCP")->setCurrentIndex(1); }},
       {"address", [](NetworkDevice& dev) { dev.retype("btnIP", "lineEditIP", "192.168.1.60"); }},
       {"mask", [](NetworkDevice& dev) { dev.retype("btnMask", "lineEditMask", "255.255.0.0"); }},
@@ -888,6 +893,9 @@ TEST_F(Network1Test, WifiSettingsGoToTheDriverFile) {
     dev.open(true);
     dev.w<QComboBox>("comboBox_IFaceType")->setCurrentIndex(1);
     EXPECT_TRUE(dev.showsPicture("wifi_off.png"));
+    // The link quality read every 2 s would put its own error on the status line over the
+    // save's outcome on a slow save: stopped, as in the failed-save cases.
+    dev.page->onStart_WifiQualityMeasure(false);
     dev.exchange("pB_save");
     EXPECT_EQ(dev.status(), "Veuillez brancher le DONGLE USB WIFI, merci.");
     EXPECT_TRUE(dev.configHas("CONFIG_IFACE=ra0"));

@@ -359,10 +359,11 @@ TEST(cConfWizard, FinishOfTheFirstCommissioningMergesStampsAndCopies) {
   EXPECT_GE(done.size.height(), 480);
   EXPECT_GE(sizeAfterRelayout.width(), 640);
   EXPECT_GE(sizeAfterRelayout.height(), 480);
-  if (QScreen* screen = QGuiApplication::primaryScreen())
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
     EXPECT_TRUE(screen->geometry().contains(boxPlace))
         << "box at " << boxPlace.x() << ", " << boxPlace.y() << " on a screen of "
         << screen->geometry().width() << " x " << screen->geometry().height();
+  }
   EXPECT_EQ(done.buttons, 1);
   EXPECT_FALSE(done.hasParent);
   EXPECT_EQ(done.text,
@@ -469,9 +470,9 @@ TEST(cConfWizard, FinishWritesAndLoadsTheRefrigerantOffTheScreensThread) {
 
 // A refrigerant the core refuses, the flash having room for the settings' file but not for
 // it with the longer name, or the library not knowing it: the other settings are stored and
-// the closing box, in the panel's language and within the panel, says first that the
-// refrigerant was not stored and names the one still in service. One that goes in closes
-// with "Fin de configuration".
+// the closing box, in the panel's language and within the panel, says on its first line that
+// the refrigerant was not stored and on its second that the one in service before the finish
+// stays in service. One that goes in closes with "Fin de configuration".
 TEST(cConfWizard, ARefusedRefrigerantIsToldByTheClosingBoxWithTheOneInService) {
   testApplication();
   enum Outcome { kStored, kFlashFull, kUnknownToLibrary };
@@ -479,10 +480,12 @@ TEST(cConfWizard, ARefusedRefrigerantIsToldByTheClosingBoxWithTheOneInService) {
     Outcome outcome;
     const char* item;  // chosen on the refrigerant page
     const char* language;
+    const char* inService;  // the plant's refrigerant when the wizard opens
   };
-  std::vector<Case> cases = {{kStored, "R407C (Klea66)", "fr"},
-                             {kUnknownToLibrary, "NOPE", "fr"}};
-  for (const char* code : kPanelLanguages) cases.push_back({kFlashFull, "R1234YF ()", code});
+  std::vector<Case> cases = {{kStored, "R407C (Klea66)", "fr", "R404A"},
+                             {kUnknownToLibrary, "NOPE", "fr", "R134A"}};
+  for (const char* code : kPanelLanguages)
+    cases.push_back({kFlashFull, "R1234YF ()", code, "R404A"});
   const std::string advice =
       "- Si vous avez vidé la colonne, vous pouvez rouvrir les vannes.\n- Si vous avez "
       "étalonné les sondes PT100, vous pouvez retirer les résistances et remettre les "
@@ -492,8 +495,11 @@ TEST(cConfWizard, ARefusedRefrigerantIsToldByTheClosingBoxWithTheOneInService) {
     SCOPED_TRACE(name + " " + c.language);
     PanelLanguage language(c.language);
     ASSERT_TRUE(language.loaded);
-    WizardDevice device(kNewPlant);
+    std::string plant = kNewPlant;
+    plant.replace(plant.find("R404A"), 5, c.inService);
+    WizardDevice device(plant);
     device.core->start_FLuidsNorvale();
+    ASSERT_EQ(device.core->fluidInUseName(), c.inService);
     Wizard wizard;
     FLuidsNorvale fluids;
     std::vector<std::string> names;
@@ -542,18 +548,26 @@ TEST(cConfWizard, ARefusedRefrigerantIsToldByTheClosingBoxWithTheOneInService) {
     }
     EXPECT_EQ(box.icon, QMessageBox::Warning);
     EXPECT_NE(box.title, "Fin de configuration");
-    // Both names in the lines above the advice, the refused one first.
+    // Above the advice, the refused refrigerant alone on the first line, the one in service
+    // alone on the second.
     const std::string told = box.text.substr(0, box.text.find("\n\n"));
-    EXPECT_NE(told.find(name), std::string::npos) << box.text;
-    EXPECT_GT(told.find("R404A"), told.find(name)) << box.text;
-    const std::string french = "Le fluide frigorifique " + name + " n'a pas été enregistré.";
-    EXPECT_EQ(std::string(c.language) == "fr", box.text.rfind(french, 0) == 0) << box.text;
+    const size_t lineEnd = told.find('\n');
+    ASSERT_NE(lineEnd, std::string::npos) << box.text;
+    const std::string refusedLine = told.substr(0, lineEnd);
+    const std::string inServiceLine = told.substr(lineEnd + 1);
+    EXPECT_NE(refusedLine.find(name), std::string::npos) << box.text;
+    EXPECT_EQ(refusedLine.find(c.inService), std::string::npos) << box.text;
+    EXPECT_NE(inServiceLine.find(c.inService), std::string::npos) << box.text;
+    EXPECT_EQ(inServiceLine.find(name), std::string::npos) << box.text;
     if (std::string(c.language) == "fr") {
-      EXPECT_EQ(box.text.substr(box.text.size() - advice.size()), advice);
+      EXPECT_EQ(box.text, "Le fluide frigorifique " + name +
+                              " n'a pas été enregistré.\nLe fluide " + c.inService +
+                              " reste en service. Les autres réglages sont enregistrés.\n\n" +
+                              advice);
     }
-    EXPECT_EQ(device.stored("CONFIG_FLUID"), "R404A");
-    EXPECT_TRUE(device.configHas("CONFIG_FLUID=R404A"));
-    EXPECT_EQ(device.core->fluidInUseName(), "R404A");
+    EXPECT_EQ(device.stored("CONFIG_FLUID"), c.inService);
+    EXPECT_TRUE(device.configHas(std::string("CONFIG_FLUID=") + c.inService));
+    EXPECT_EQ(device.core->fluidInUseName(), c.inService);
   }
 }
 
@@ -562,17 +576,19 @@ TEST(cConfWizard, MergeWaitsForTheStoreKeyLock) {
   WizardDevice device(kNewPlant);
   Wizard wizard;
   walkAndChoose(wizard);
-  std::atomic<bool> holding{false};
+  std::atomic<bool> holding{false}, tried{false};
   std::string seenWhileHeld;
   std::thread holder([&] {
     orvDatas* datas = device.core->datas();
-    ASSERT_TRUE(datas->lock_ORVconfig());
-    holding = true;
+    holding = datas->lock_ORVconfig() == 1;
+    tried = true;
+    if (!holding) return;
     std::this_thread::sleep_for(std::chrono::seconds(3));
     datas->ORV_FileConfig_ptr()->getVar("CONFIG_TANK_TYPE", seenWhileHeld, "General");
     datas->unlock_ORVconfig();
   });
-  while (!holding) std::this_thread::yield();
+  while (!tried) std::this_thread::yield();  // taken, or given up after the lock's wait
+  EXPECT_TRUE(holding);
   ModalBoxes boxes;
   wizard.finish();
   holder.join();

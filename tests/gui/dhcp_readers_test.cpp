@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Network1.h"
+#include "bounded_io.h"
 #include "cAutoTestThread.h"
 #include "core_device.h"
 #include "support/orvqt_window.h"
@@ -42,7 +43,7 @@ std::string selfTestLine(int dhcp) {
       &worker, &cAutoTestThread::sig_ThreadUpdText, &worker,
       [&all](const QString& text, bool) { all += text.toStdString(); }, Qt::DirectConnection);
   worker.start();
-  worker.wait();
+  if (!worker.wait(timeBound(240000))) endFailed("the self-test thread did not end");
   const size_t at = all.find(" ++ DHCP: ");
   return at == std::string::npos ? "<no DHCP line>" : all.substr(at, all.find('\n', at) - at);
 }

@@ -141,8 +141,8 @@ TEST_F(EnergyView, CompressorRowsAndTheirSums) {
   EXPECT_EQ(energyLabel(*page, "label_COPventCond"), "2.0");
   saveSettledScreen(*page, "enerInfo_Display-compressors");
 
-  // Seven individual compressors: six rows, the fifth with two decimals; the seventh
-  // counts in the sums only. An absent module contributes nothing.
+  // Seven individual compressors: six rows, all with one decimal; the seventh counts in the
+  // sums only. An absent module contributes nothing.
   std::memset(&config, 0, sizeof config);
   fitTransformers();
   for (int i = 0; i < 3; ++i)
@@ -153,10 +153,13 @@ TEST_F(EnergyView, CompressorRowsAndTheirSums) {
   data.module[2].block[0] = power(100.0f, 100.0f);
   page->Update_AllENER_Config(config);
   page->Update_AllENER_Datas(data, 0.0f);
-  EXPECT_EQ(energyLabel(*page, "label_ACT_comp4"), "1.3");
-  EXPECT_EQ(energyLabel(*page, "label_ACT_comp5"), "1.25");
-  EXPECT_EQ(energyLabel(*page, "label_COSphi_comp5"), "0.50");
-  EXPECT_EQ(energyLabel(*page, "label_ACT_comp6"), "1.3");
+  for (const char* row : {"comp1", "comp2", "comp3", "comp4", "comp5", "comp6"}) {
+    const std::string name = row;
+    EXPECT_EQ(energyLabel(*page, "label_ACT_" + name), "1.3") << row;
+    EXPECT_EQ(energyLabel(*page, "label_APP_" + name), "2.5") << row;
+    EXPECT_EQ(energyLabel(*page, "label_REA_" + name), "0.0") << row;
+    EXPECT_EQ(energyLabel(*page, "label_COSphi_" + name), "0.5") << row;
+  }
   EXPECT_EQ(energyLabel(*page, "label_ACT_compCumul"), "7.5");  // 6 x 1.25 (module 2 absent)
 }
 

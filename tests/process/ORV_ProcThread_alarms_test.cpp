@@ -12,6 +12,7 @@
 
 #include "FLuidsNorvale.h"
 #include "FirmwareStandInCore.h"
+#include "MesV1Modul.h"
 #include "MesV2Modul.h"
 #include "ModulsCenter.h"
 #include "gpio.h"
@@ -34,11 +35,26 @@ protected:
   void monotonicFollowsTheClock() {
     thread->setMonotonicClock([] { return static_cast<int64_t>(orv::wallClockNow()) * 1000; });
   }
-  // One low-level evaluation of a pass that ran `seconds` after `start`.
+  // One low-level evaluation of a pass that ran `seconds` after `start`, the card's values
+  // renewed by its bus round.
   void lowLevelPassAt(time_t start, int seconds, float massKg) {
     orv::setWallClock(start + seconds);
     setMesFloat(procmes::RefrigerantMass, massKg);
+    thread->noyau_.lowLevelMassRenewed = 1;
     thread->gestion_Alarme_NivBas();
+  }
+  // The day delay 20 minutes, the pump-down threshold 50 kg for 30 minutes.
+  void pumpDownLimits() {
+    setCfg(prockey::ALARME_TEMPORISATION, 20);
+    setCfg(prockey::ALARME_NIVEAU_MINI_G_NUIT, 50000);
+    setCfg(prockey::ALARME_TEMPORISATION_NUIT, 30);
+  }
+  // The plant's running flag (index 523), measured or, with ENERGIE module 0 lost and its
+  // compressors not measured, the last one measured.
+  void plantRunning(int running, bool measured) {
+    setMes(procmes::PlantRunning, running);
+    thread->modsDatas_.stateEner[0] = measured ? 0 : 2;
+    thread->cumulPuissance_.puissTotalComp = measured ? 0.0f : procmes::kInvalid;
   }
   std::vector<ORV_ProcStandInCore::AlarmRecord> alarmsWithCode(int code) {
     std::vector<ORV_ProcStandInCore::AlarmRecord> out;
@@ -82,9 +98,7 @@ TEST_F(AlarmTest, LowLevelRaisedOnceAfterItsDelay) {
 }
 
 TEST_F(AlarmTest, PumpDownThresholdOnlyWithThePlantStopped) {
-  setCfg(prockey::ALARME_TEMPORISATION, 20);
-  setCfg(prockey::ALARME_NIVEAU_MINI_G_NUIT, 50000);
-  setCfg(prockey::ALARME_TEMPORISATION_NUIT, 30);
+  pumpDownLimits();
   const time_t t0 = ProcFixture::localTime("2024-03-05 02:00:00");
   struct Case {
     const char* what;
@@ -109,9 +123,7 @@ TEST_F(AlarmTest, PumpDownThresholdOnlyWithThePlantStopped) {
     setMes(procmes::LowLevelAlarm, 0);
     setCfg(prockey::ALARME_NIVEAU_MINI_G, c.dayG);
     setCfg(prockey::ALARME_PUMPDOWN, c.pumpDown);
-    setMes(procmes::PlantRunning, c.running);
-    thread->modsDatas_.stateEner[0] = c.runningKnown ? 0 : 2;
-    thread->cumulPuissance_.puissTotalComp = c.runningKnown ? 0.0f : procmes::kInvalid;
+    plantRunning(c.running, c.runningKnown);
     lowLevelPassAt(t0, 0, 40.0f);
     lowLevelPassAt(t0, 20 * 60, 40.0f);
     EXPECT_TRUE(alarmsWithCode(103).empty());
@@ -161,8 +173,8 @@ TEST_F(AlarmTest, LowLevelEndsByItselfAtTheThreshold) {
 
 // A pass a minute; the mass unknown (999) for a stretch. The episode, its relays and its
 // delay stay as they stood: a standing alarm stands, a delay under way resumes where it
-// stood (the unknown minutes, and the one up to the first known pass, do not count), and
-// no episode starts.
+// stood (past the card's tolerance of 65 passes, the unknown minutes and the one up to the
+// first known pass do not count), and no episode starts.
 TEST_F(AlarmTest, AnUnknownMassNeitherEndsNorStartsTheLowLevelAlarm) {
   setCfg(prockey::ALARME_NIVEAU_MINI_G, 50000);
   setCfg(prockey::ALARME_TEMPORISATION, 20);
@@ -176,9 +188,9 @@ TEST_F(AlarmTest, AnUnknownMassNeitherEndsNorStartsTheLowLevelAlarm) {
   };
   const Case cases[] = {
       {"a standing alarm", 49.9f, 25, 50, {20}},
-      // 8 minutes below; the minute that ends at the first known pass does not count: 9
-      // minutes at minute 42, the 20th at minute 53.
-      {"a delay under way", 49.9f, 8, 40, {53}},
+      // 8 minutes below, 66 passes unknown; the minute that ends at the first known pass
+      // does not count: 9 minutes at minute 76, the 20th at minute 87.
+      {"a delay under way", 49.9f, 8, 74, {87}},
       {"no episode", 60.0f, 5, 40, {}},
   };
   for (const Case& c : cases) {
@@ -401,6 +413,168 @@ TEST_F(AlarmTest, AcknowledgementJournalsAndClearsEverything) {
   }
 }
 
+// Pump-down on, the pump-down threshold 50 kg for 30 minutes, the day's 45 kg for 20; the
+// mass 40 kg a pass a minute, below both, but for one pass at minute 10. With the running
+// state not measured, a pass below one threshold only keeps the episode but does not say
+// the mass is low: neither the minute up to it nor the one after counts. A pass at both
+// thresholds ends the episode; with the running state measured, the threshold that applies
+// alone decides.
+TEST_F(AlarmTest, APassBelowOnlyOneOfTwoThresholdsThatMayApplyCountsNothing) {
+  pumpDownLimits();
+  setCfg(prockey::ALARME_PUMPDOWN, 1);
+  setCfg(prockey::ALARME_NIVEAU_MINI_G, 45000);
+  const time_t t0 = ProcFixture::localTime("2024-03-05 02:00:00");
+  struct Case {
+    const char* what;
+    bool runningKnown;
+    int running;
+    float atMinute10;  // kg
+    int detectedAt10;  // index 513 after minute 10
+    int alarmMinute;
+  };
+  const Case cases[] = {
+      {"running not known, below the pump-down threshold only", false, 0, 47.0f, 1, 32},
+      {"running not known, at both thresholds", false, 0, 50.0f, 0, 41},
+      {"plant measured stopped: below the pump-down threshold", true, 0, 47.0f, 1, 30},
+      {"plant measured running: above the day threshold", true, 1, 47.0f, 0, 31},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    makeThread();
+    monotonicFollowsTheClock();
+    core.clearRecords();
+    setMes(procmes::LowLevelDetected, 0);
+    setMes(procmes::LowLevelAlarm, 0);
+    plantRunning(c.running, c.runningKnown);
+    int alarmMinute = -1;
+    for (int minute = 0; minute <= 45; ++minute) {
+      lowLevelPassAt(t0, minute * 60, minute == 10 ? c.atMinute10 : 40.0f);
+      if (minute == 10) {
+        EXPECT_EQ(mesInt(procmes::LowLevelDetected), c.detectedAt10);
+      }
+      if (alarmMinute < 0 && !alarmsWithCode(103).empty()) alarmMinute = minute;
+    }
+    EXPECT_EQ(alarmMinute, c.alarmMinute);
+    EXPECT_EQ(alarmsWithCode(103).size(), 1u);
+  }
+}
+
+// An R134a plant's mass below for a pass, then unknown with both readings valid (no liquid
+// at the liquid temperature): the 66th pass without a mass raises 106 once, naming the
+// cause, with its stored bit and its relays; the acknowledgement journals it. A pass that
+// knows the mass clears it silently, and a new stretch past the tolerance raises it again.
+// A standing 103 already says that the mass is low: nothing more.
+TEST_F(AlarmTest, AMassUnknownPastTheToleranceRaisesAnAlarmThatNamesWhy) {
+  setCfgText(prockey::CONFIG_FLUID, "R134a");
+  setCfg(prockey::ALARME_NIVEAU_MINI_G, 50000);
+  setCfg(prockey::ALARME_TEMPORISATION, 90);
+  setCfg(prockey::FLAG_ALARM_CAPTEUR, 0);
+  const time_t t0 = ProcFixture::localTime("2024-03-05 10:00:00");
+  const int tolerated = ORV_ProcModules::kCardReadingsTolerated;
+  int second = 0;
+  auto unknownStretch = [&](int passes) {
+    for (int p = 0; p < passes; ++p) lowLevelPassAt(t0, ++second, 999.0f);
+  };
+  lowLevelPassAt(t0, second, 49.9f);
+  unknownStretch(tolerated);
+  EXPECT_TRUE(core.alarms().empty());
+  unknownStretch(1);
+  auto raised = core.alarms();
+  ASSERT_EQ(raised.size(), 1u);
+  EXPECT_EQ(std::to_string(raised[0].code) + (raised[0].send ? " sent;" : ";") + raised[0].text1 +
+                ";" + raised[0].text2,
+            "106 sent;PAS DE LIQUIDE R134a;25.0");
+  EXPECT_EQ(cfgInt(prockey::FLAG_ALARM_CAPTEUR), 0x04);
+  EXPECT_EQ(mesInt(procmes::SensorFaultFlags), 0x04);
+  EXPECT_EQ(relay("PORTE8"), 1);
+  EXPECT_EQ(relay("PORTE10"), 1);
+  unknownStretch(20);
+  EXPECT_EQ(core.alarms().size(), 1u);
+
+  core.clearRecords();
+  thread->ResetAlarmes(1);
+  EXPECT_EQ(journal(), Lines({"1;106;;ORV;"}));
+  EXPECT_EQ(cfgInt(prockey::FLAG_ALARM_CAPTEUR), 0);
+  unknownStretch(20);  // the acknowledged alarm is not raised again
+  EXPECT_EQ(alarmsWithCode(106).size(), 0u);
+
+  // Known below again: a new episode, and the weight beyond the gauge this time.
+  lowLevelPassAt(t0, ++second, 49.9f);
+  EXPECT_EQ(thread->noyau_.lowLevelUnknownAlarm, 0);
+  thread->modsDatas_.value[modval::Poids] = 2.0e6f;
+  unknownStretch(tolerated + 5);
+  raised = alarmsWithCode(109);
+  ASSERT_EQ(raised.size(), 1u);
+  EXPECT_EQ(raised[0].text1 + ";" + raised[0].text2, "HORS JAUGE;2000000");
+  EXPECT_EQ(cfgInt(prockey::FLAG_ALARM_CAPTEUR), 0x10);
+
+  // 103 standing: the stretch past the tolerance raises nothing of its own.
+  core.clearRecords();
+  thread->modsDatas_.value[modval::Poids] = 1080.0f;
+  lowLevelPassAt(t0, ++second, 49.9f);
+  setMes(procmes::LowLevelAlarm, 1);
+  unknownStretch(tolerated + 5);
+  EXPECT_TRUE(core.alarms().empty());
+}
+
+// The pass names the unknown before the card does (the card's own count lags behind when
+// exchanges fail, its watchdog outlasts 66 short passes): the card's flag or loss that
+// follows is that alarm, not a second one; its return is still said.
+TEST_F(AlarmTest, TheCardsOwnAlarmAfterThePassesIsNotASecondOne) {
+  struct Case {
+    const char* name;
+    int code;
+    std::function<void(modules_exchange_t&)> unknown;  // how the pass finds the mass unknown
+    std::function<void(modules_exchange_t&)> cardSays;  // what the card reports afterwards
+  };
+  const Case cases[] = {
+      {"weight marker, then the gauge's flag", 109,
+       [](modules_exchange_t& x) { x.value[modval::Poids] = -999.0f; },
+       [](modules_exchange_t& x) { x.sensorFault[modval::Poids] = 1; }},
+      {"values not renewed, then the card lost", 112, [](modules_exchange_t&) {},
+       [](modules_exchange_t& x) { x.stateMesV2 = 2; }},
+  };
+  setCfg(prockey::ALARME_NIVEAU_MINI_G, 50000);
+  setCfg(prockey::ALARME_TEMPORISATION, 90);
+  const time_t t0 = ProcFixture::localTime("2024-03-05 10:00:00");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    makeThread();
+    monotonicFollowsTheClock();
+    core.clearRecords();
+    setCfg(prockey::FLAG_ALARM_CAPTEUR, 0);
+    setMes(procmes::LowLevelDetected, 0);
+    setMes(procmes::LowLevelAlarm, 0);
+    thread->modsDatas_ = ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25, 20, 20);
+    int second = 0;
+    lowLevelPassAt(t0, second, 49.9f);
+    c.unknown(thread->modsDatas_);
+    const bool renewed = c.code != 112;
+    for (int p = 0; p <= ORV_ProcModules::kCardReadingsTolerated + 1; ++p) {
+      orv::setWallClock(t0 + ++second);
+      setMesFloat(procmes::RefrigerantMass, 999.0f);
+      thread->noyau_.lowLevelMassRenewed = renewed ? 1 : 0;
+      thread->gestion_Alarme_NivBas();
+      thread->gestion_Alarmes_Moduls();
+      thread->gestion_Alarmes_Capteurs();
+    }
+    ASSERT_EQ(alarmsWithCode(c.code).size(), 1u);
+    c.cardSays(thread->modsDatas_);
+    for (int p = 0; p < 3; ++p) {
+      thread->gestion_Alarme_NivBas();
+      thread->gestion_Alarmes_Moduls();
+      thread->gestion_Alarmes_Capteurs();
+    }
+    EXPECT_EQ(alarmsWithCode(c.code).size(), 1u);
+  }
+  // The lost card back: its return goes out as for any loss.
+  thread->modsDatas_.stateMesV2 = 1;
+  thread->gestion_Alarmes_Moduls();
+  const auto back = alarmsWithCode(112);
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[1].text1 + ";" + back[1].text2, "Reconnecte via WATCHDOG;OK");
+}
+
 namespace {
 
 // Whole passes of an R134a plant whose V2 card weighs 1080 g, 172.96 kg in the default
@@ -434,6 +608,12 @@ protected:
   }
   static modules_exchange_t card() {
     return ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25.0f, 20.0f, 20.0f);
+  }
+  // R134a has no liquid at 150 degC: both readings valid, no density, the mass unknown.
+  static modules_exchange_t noLiquid() {
+    modules_exchange_t x = card();
+    x.value[modval::TempSOR] = 150.0f;
+    return x;
   }
   static modules_exchange_t invalidWeight() {
     modules_exchange_t x = card();
@@ -498,10 +678,11 @@ TEST_F(LowLevelPassTest, TheLowLevelAlarmSurvivesAMassNoReadingGave) {
   const Case cases[] = {
       // Raised at minute 5, 5 minutes after the first pass below.
       {"values not renewed, the card answering", notRenewed(1), notRenewed(1), 8},
+      {"no liquid density at 150 degC", noLiquid(), noLiquid(), 8},
       {"the card lost, then identified again", notRenewed(2), notRenewed(1), 8},
       {"the card's invalid weight", invalidWeight(), invalidWeight(), 8},
-      // 3 minutes counted at minute 3, none up to minute 14 (back with its weight at once):
-      // the 5th at minute 16.
+      // 3 minutes counted at minute 3; the 10 passes without a mass are within the card's
+      // tolerance: at minute 14, back with its weight at once, 14 minutes and 103.
       {"the card lost during the delay", notRenewed(2), notRenewed(2), 3},
   };
   for (const Case& c : cases) {
@@ -524,7 +705,9 @@ TEST_F(LowLevelPassTest, TheLowLevelAlarmSurvivesAMassNoReadingGave) {
     }
     for (int minute = c.knownUntil + 11; minute <= 30; ++minute) {
       passAt(minute, card());
-      if (minute == 15) EXPECT_EQ(lowLevelAlarms(), standing ? 1u : 0u);
+      if (minute == 14) {
+        EXPECT_EQ(lowLevelAlarms(), 1u);
+      }
     }
     EXPECT_EQ(lowLevelAlarms(), 1u);
     for (const std::string& line : core.journal())
@@ -540,7 +723,7 @@ TEST_F(LowLevelPassTest, TheLowLevelAlarmSurvivesAMassNoReadingGave) {
 // counted, ever. A lost card, or a page holding the pass, adds nothing across. The figure of
 // the time below (index 515) is the time counted: a pass without a weight pauses it.
 TEST_F(LowLevelPassTest, TheDelayBridgesWhatTheCardTolerates) {
-  enum Unknown { Marker, LiquidMarker, NotRenewed, Lost };
+  enum Unknown { Marker, LiquidMarker, NoLiquid, Kept, NotRenewed, Lost };
   using Passes = std::function<bool(int pass)>;
   struct Case {
     std::string what;
@@ -580,10 +763,18 @@ TEST_F(LowLevelPassTest, TheDelayBridgesWhatTheCardTolerates) {
       // The mass stands on the liquid temperature too (its density), tolerated alike.
       {"1 in 4, the liquid temperature's marker", m, oneIn(4), LiquidMarker, 8, 480, {}, none},
       {"1 in 80, the liquid temperature's marker", s, oneIn(80), LiquidMarker, -1, 0, {106}, none},
-      // Known below at minutes 0 and 1, lost from minute 2 to 6: 1 minute counted, then
-      // from minute 7 on the 4 more.
-      {"the card silent past its watchdog", m, [](int p) { return p < 2 || p > 6; }, Lost, 11,
-       300, {112}, none},
+      // Known below at minutes 0 and 1, lost from minute 2 to 6, within the tolerance: the
+      // 7 minutes count at minute 7.
+      {"the card silent past its watchdog", m, [](int p) { return p < 2 || p > 6; }, Lost, 7,
+       420, {112}, none},
+      // Both readings valid one pass in two with no liquid density: tolerated as the markers.
+      {"1 in 2, no liquid density, a minute", m, oneIn(2), NoLiquid, 6, 360, {}, none},
+      {"1 in 2, no liquid density, 2.5 s", s, oneIn(2), NoLiquid, 120, 300, {}, none},
+      // Silent for 70 passes within its watchdog, its client keeping its values: 22.5 s
+      // counted up to pass 9, nothing across, 112 at the 66th pass without a reply; the
+      // rest of the delay from pass 80, at pass 191.
+      {"the card silent 70 passes, its values kept", s,
+       [](int p) { return p < 10 || p >= 80; }, Kept, 191, 300, {112}, none},
       // Weighings below at 0, 4, 8, 12; a page holds minutes 5 and 6: 4 minutes, none
       // from 4 to 8, 4 more at 12.
       {"1 in 4, a page holding the pass", m, oneIn(4), Marker, 12, 480, {},
@@ -606,7 +797,9 @@ TEST_F(LowLevelPassTest, TheDelayBridgesWhatTheCardTolerates) {
       modules_exchange_t x = card();
       if (!valid && c.unknown == Marker) x = invalidWeight();
       if (!valid && c.unknown == LiquidMarker) x.value[modval::TempSOR] = 999.0f;
+      if (!valid && c.unknown == NoLiquid) x = noLiquid();
       if (!valid && c.unknown >= NotRenewed) x = notRenewed(c.unknown == Lost ? 2 : 1);
+      modules.setCardRenewed(valid || c.unknown != Kept);
       monotonicMs = pass * c.periodMs;
       passOnStillClock(readings.next(x));
       const int figure = mesInt(procmes::LowLevelDuration);
@@ -627,83 +820,326 @@ TEST_F(LowLevelPassTest, TheDelayBridgesWhatTheCardTolerates) {
     EXPECT_EQ(others, c.others);
   }
   thread->change_sleepThreadState(PauseHold::Page, false);
+  modules.setCardRenewed(true);
 }
 
-// Whatever the pattern of valid and invalid weighings, with every valid one below the
-// threshold, 103 or the weight's alarm 109 stands within the delay plus the card's tolerance
-// of every weighing below: never silence. The tolerance is 66 passes (the 66th invalid
-// reading in a row raises 109). Patterns at the tolerance's edge, bursts and seeded random
-// ones, at a pass every 2.5 s and a pass a minute.
-TEST_F(LowLevelPassTest, AWeighingBelowIsNeverFollowedBySilence) {
-  const int tolerance = MesV2Modul::kInvalidReadingsTolerated + 1;
-  // Runs of invalid weighings between single valid ones, their lengths drawn from [lo, hi].
-  auto runs = [](uint32_t seed, int lo, int hi) {
-    auto valid = std::make_shared<std::vector<bool>>();
-    std::mt19937 draw(seed);
-    while (valid->size() < 2000) {
-      valid->push_back(true);
-      const int run = lo + static_cast<int>(draw() % static_cast<uint32_t>(hi - lo + 1));
-      valid->insert(valid->end(), run, false);
+namespace {
+
+// What leaves a pass without a mass.
+enum class Unknown { CardMarker, NotRenewed, NoLiquid, BeyondGauge, SilentCard, Mixed };
+
+// The measuring card of either generation as its client and the module centre make the
+// record, pass after pass: its invalid markers counted against its tolerance (the fault
+// flag rising past it, falling at the next valid reading), values kept while it is silent
+// (V2: up to its watchdog, then lost; V1: its weight counted invalid, up to its tolerance
+// of rounds without a reply, then lost with its flags set), and whether a reply renewed its
+// values in the round.
+class CardModel {
+public:
+  struct Pass {
+    modules_exchange_t x;
+    bool renewed;
+    bool liquid;  // the refrigerant has a liquid density at the liquid temperature
+  };
+  CardModel(bool v1, int64_t periodMs) : v1_(v1), periodMs_(periodMs) {}
+
+  Pass known() {
+    silentMs_ = 0;
+    silentRounds_ = 0;
+    return counted(card(), true, true);
+  }
+  Pass unknown(Unknown cause) {
+    if (cause != Unknown::SilentCard && !(v1_ && cause == Unknown::NotRenewed)) {
+      silentMs_ = 0;
+      silentRounds_ = 0;
     }
-    return std::function<bool(int)>([valid](int p) { return (*valid)[p]; });
-  };
-  auto chance = [](uint32_t seed, int oneIn) {
-    auto valid = std::make_shared<std::vector<bool>>();
-    std::mt19937 draw(seed);
-    for (int p = 0; p < 2000; ++p) valid->push_back(draw() % static_cast<uint32_t>(oneIn) == 0);
-    return std::function<bool(int)>([valid](int p) { return (*valid)[p]; });
-  };
-  auto oneIn = [](int n) { return std::function<bool(int)>([n](int p) { return p % n == 0; }); };
-  struct Pattern {
-    const char* what;
-    std::function<bool(int pass)> valid;
-  };
-  const Pattern patterns[] = {
-      {"1 in 66: the most the card tolerates", oneIn(66)},
-      {"1 in 67: one past it", oneIn(67)},
-      {"1 in 200", oneIn(200)},
-      {"runs of 0 to 100 invalid", runs(7, 0, 100)},
-      {"runs of 60 to 72 invalid, around the tolerance", runs(11, 60, 72)},
-      {"runs of 0 to 70 invalid", runs(23, 0, 70)},
-      {"each pass valid by a chance of 1 in 8", chance(5, 8)},
-      {"each pass valid by a chance of 1 in 40", chance(9, 40)},
-  };
-  const int64_t delayMs = 5 * 60000;
-  for (int64_t periodMs : {int64_t{2500}, int64_t{60000}}) {
-    const int64_t window = delayMs + tolerance * periodMs;
-    const int passes = static_cast<int>(3 * window / periodMs);
-    for (const Pattern& p : patterns) {
-      SCOPED_TRACE(std::string(p.what) + ", a pass every " + std::to_string(periodMs) + " ms");
-      freshThreadWithoutAnEpisode();
-      int64_t monotonicMs = 0;
-      thread->setMonotonicClock([&monotonicMs] { return monotonicMs; });
-      CardReadings readings;
-      std::vector<bool> standing;
-      for (int pass = 0; pass < passes; ++pass) {
-        monotonicMs = pass * periodMs;
-        passOnStillClock(readings.next(p.valid(pass) ? card() : invalidWeight()));
-        standing.push_back(mesInt(procmes::LowLevelAlarm) == 1 ||
-                           thread->noyau_.sensorFaultLatch[modval::Poids] == 1);
-      }
-      int silent = 0;
-      for (int v = 0; v < passes && (passes - v) * periodMs > window; ++v) {
-        if (!p.valid(v)) continue;
-        bool comes = false;
-        for (int q = v; q < passes && (q - v) * periodMs <= window && !comes; ++q) comes = standing[q];
-        silent += !comes;
-      }
-      EXPECT_EQ(silent, 0) << "weighings below followed by silence";
-      // Whatever stood was raised and went out.
-      EXPECT_GE(lowLevelAlarms() + alarmsWithCode(109).size(), 1u);
+    modules_exchange_t x = card();
+    switch (cause) {
+      case Unknown::CardMarker: x.value[modval::Poids] = -999.0f; return counted(x, true, true);
+      case Unknown::NoLiquid: x.value[modval::TempSOR] = 150.0f; return counted(x, true, false);
+      case Unknown::BeyondGauge: x.value[modval::Poids] = 2.0e6f; return counted(x, true, true);
+      case Unknown::NotRenewed:
+        // The V2 card answers its other exchanges but not its values: the markers, counted.
+        if (!v1_) return counted(markers(x, 1), false, true);
+        return silent(x);
+      default: return silent(x);
     }
   }
+
+private:
+  modules_exchange_t card() const {
+    modules_exchange_t x = ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25.0f, 20.0f, 20.0f);
+    if (v1_) std::swap(x.stateMesV1, x.stateMesV2);
+    return x;
+  }
+  modules_exchange_t markers(modules_exchange_t x, uint8_t state) const {
+    for (int k : {modval::Poids, modval::HP, modval::TempSOR, modval::TempENT, modval::TempEXT})
+      x.value[k] = 999.0f;
+    (v1_ ? x.stateMesV1 : x.stateMesV2) = state;
+    return x;
+  }
+  Pass silent(const modules_exchange_t& x) {
+    silentMs_ += periodMs_;
+    ++silentRounds_;
+    if (v1_) {
+      if (silentRounds_ <= MesV1Modul::kTolerated) {
+        modules_exchange_t kept = x;
+        kept.sensorFault[modval::Poids] = ++inARow_[modval::Poids] > MesV1Modul::kInvalidReadingsTolerated;
+        kept.sensorFault[modval::TempSOR] = inARow_[modval::TempSOR] > MesV1Modul::kTolerated;
+        return {kept, false, true};
+      }
+      modules_exchange_t lost = markers(x, 2);
+      lost.sensorFault[modval::Poids] = lost.sensorFault[modval::TempSOR] = 1;
+      return {lost, false, true};
+    }
+    if (silentMs_ <= MesV2Modul::kWatchdogSeconds * 1000LL) return {x, false, true};  // kept
+    return counted(markers(x, 2), false, true);
+  }
+  // The card's count of its weight's and liquid temperature's invalid readings (the V1
+  // card's temperatures by its own tolerance of out-of-range readings).
+  Pass counted(modules_exchange_t x, bool renewed, bool liquid) {
+    for (int k : {modval::Poids, modval::TempSOR}) {
+      const int tolerated = !v1_ ? MesV2Modul::kInvalidReadingsTolerated
+                            : k == modval::TempSOR ? MesV1Modul::kTolerated
+                                                   : MesV1Modul::kInvalidReadingsTolerated;
+      const bool invalid = x.value[k] == 999.0f || x.value[k] == -999.0f;
+      inARow_[k] = invalid ? inARow_[k] + 1 : 0;
+      x.sensorFault[k] = inARow_[k] > tolerated ? 1 : 0;
+    }
+    return {x, renewed, liquid};
+  }
+
+  bool v1_;
+  int64_t periodMs_;
+  int64_t silentMs_ = 0;
+  int silentRounds_ = 0;
+  int inARow_[modval::TempSOR + 1] = {};
+};
+
+// The low-level steps of passes of an R134a plant (172.96 kg known, a 5-minute delay) on a
+// still clock: the mass from the record, the low-level, module and sensor alarms. The
+// refrigerant step's states are set, not computed, so that thousands of passes take
+// milliseconds under every build.
+class LowLevelPropertyTest : public AlarmTest {
+protected:
+  LowLevelPropertyTest() {
+    setCfg(prockey::ALARME_NIVEAU_MINI_G, 200000);
+    setCfg(prockey::ALARME_TEMPORISATION, 5);
+    setCfgText(prockey::CONFIG_FLUID, "R134a");
+  }
+  // One pass: `holdMidPass` has a page take and give back its hold after the pass started.
+  void pass(const CardModel::Pass& p, bool holdMidPass) {
+    thread->noyau_.lowLevelHoldsAtStart = thread->holdsTaken();
+    thread->modsDatas_ = p.x;
+    thread->noyau_.lowLevelMassRenewed = p.renewed ? 1 : 0;
+    thread->fluidDatas_[0].val[8] = p.liquid ? kR134aLiquidAt25 : procmes::kInvalid;
+    if (holdMidPass) {
+      thread->change_sleepThreadState(PauseHold::Page, true);
+      thread->change_sleepThreadState(PauseHold::Page, false);
+    }
+    thread->conversion_WeightToLevel();
+    thread->gestion_Alarme_NivBas();
+    thread->gestion_Alarmes_Moduls();
+    thread->gestion_Alarmes_Capteurs();
+  }
+  // An alarm raised for a mass unknown past the tolerance, or the card's own for it.
+  bool unknownNamed() {
+    const auto& n = thread->noyau_;
+    return n.lowLevelUnknownAlarm != 0 || n.sensorFaultLatch[modval::Poids] != 0 ||
+           n.sensorFaultLatch[modval::TempSOR] != 0 || n.moduleLostLatch[0] != 0 ||
+           n.moduleLostLatch[5] != 0;
+  }
+  static constexpr float kR134aLiquidAt25 = 1.2066f;  // kg/L
+};
+
+// The texts by which the pass names why the mass is unknown.
+bool passNamesTheUnknown(const ORV_ProcStandInCore::AlarmRecord& a) {
+  for (const char* why : {"SANS REPONSE", "POIDS INVALIDE", "HORS JAUGE", "TEMPERATURE INVALIDE",
+                          "PAS DE LIQUIDE"})
+    if (a.text1.rfind(why, 0) == 0) return true;
+  return false;
 }
 
-// The delay counts only the time in which the mass was known below the threshold, on the
-// monotonic clock: not the minutes the pass was held (a page, the wizard, a firmware job),
-// whether the mass was unknown or known below before, nor a clock set meanwhile. A 20-minute
-// delay, the mass below from minute 0: 3 minutes counted at minute 3, then from minute 29 on
-// the 17 more minutes.
+}  // namespace
+
+// For any pattern of passes that know the mass below and passes without it, whatever the
+// cause (the card's markers, values no reply renewed, no liquid density, a weight beyond the
+// gauge, the kept values of a silent card, a mix), both card generations, a pass every 2.5 s
+// and every minute: the time between two passes that know the mass below counts when at most
+// the card's tolerance of passes without it lie between and no hold was asked from the start
+// of the one to the other; 103 comes at the first pass at which that time reaches the delay.
+// Without holds, 103 or an alarm naming the unknown stands within the delay plus 66 passes
+// of every pass below: never silence. An alarm of the pass comes once per stretch without a
+// mass, at its 66th pass, and names that pass's cause. With the mass known above, no 103.
+TEST_F(LowLevelPropertyTest, AMassBelowIsNeverFollowedBySilenceWhateverLeavesItUnknown) {
+  const int tolerated = ORV_ProcModules::kCardReadingsTolerated;
+  const int64_t delayMs = 5 * 60000;
+  struct Causes {
+    const char* what;
+    Unknown cause;
+  };
+  const Causes causes[] = {
+      {"the card's weight marker", Unknown::CardMarker},
+      {"values no reply renewed", Unknown::NotRenewed},
+      {"no liquid density", Unknown::NoLiquid},
+      {"a weight beyond the gauge", Unknown::BeyondGauge},
+      {"a silent card's kept values", Unknown::SilentCard},
+      {"a mix of them", Unknown::Mixed},
+  };
+  const Unknown mixable[] = {Unknown::CardMarker, Unknown::NotRenewed, Unknown::NoLiquid,
+                             Unknown::BeyondGauge, Unknown::SilentCard};
+  // Holds asked during passes; the mass known above the threshold.
+  enum Variant { Plain, HoldsMidPass, KnownAbove };
+  uint32_t seed = 1;
+  for (Variant variant : {Plain, HoldsMidPass, KnownAbove}) {
+    for (bool v1 : {false, true}) {
+      for (int64_t periodMs : {int64_t{2500}, int64_t{60000}}) {
+        for (const Causes& c : causes) {
+          if (variant != Plain && c.cause != Unknown::Mixed) continue;
+          SCOPED_TRACE(std::string(c.what) + (v1 ? ", V1 card" : ", V2 card") + ", a pass every " +
+                       std::to_string(periodMs) + " ms" +
+                       (variant == HoldsMidPass ? ", holds" : variant == KnownAbove ? ", above" : ""));
+          makeThread();
+          core.clearRecords();
+          setMes(procmes::LowLevelDetected, 0);
+          setMes(procmes::LowLevelAlarm, 0);
+          setCfg(prockey::ALARME_NIVEAU_MINI_G, variant == KnownAbove ? 150000 : 200000);
+          int64_t monotonicMs = 0;
+          thread->setMonotonicClock([&monotonicMs] { return monotonicMs; });
+          std::mt19937 draw(seed++);
+          CardModel card(v1, periodMs);
+          const int passes = periodMs < 60000 ? 600 : 300;
+          const int64_t window = delayMs + (tolerated + 1) * periodMs;
+
+          // The expected course, from the rule.
+          int64_t countedMs = 0, lastBelowMs = -1;
+          bool cut = false;
+          int unknownRun = 0;
+          int expected103 = -1, raised103 = -1;
+          std::vector<int> belowPasses;
+          std::vector<bool> standing;
+          std::vector<int> runOfRaise;  // unknown run of each alarm the pass raised
+          bool known = true;
+          int left = 1;  // passes left in the current stretch
+          for (int p = 0; p < passes; ++p) {
+            if (--left <= 0) {
+              known = !known;
+              const int edges[] = {63, 64, 65, 66, 67, 80};
+              left = known ? 1 + static_cast<int>(draw() % 3)
+                           : draw() % 10 < 7 ? 1 + static_cast<int>(draw() % 6) : edges[draw() % 6];
+            }
+            const bool hold = variant == HoldsMidPass && draw() % 25 == 0;
+            Unknown cause = c.cause == Unknown::Mixed ? mixable[draw() % 5] : c.cause;
+            monotonicMs = p * periodMs;
+            const size_t before = core.alarms().size();
+            pass(known ? card.known() : card.unknown(cause), hold);
+            cut = cut || hold;
+            if (known) {
+              unknownRun = 0;
+              if (lastBelowMs >= 0 && !cut) countedMs += monotonicMs - lastBelowMs;
+              if (expected103 < 0 && lastBelowMs >= 0 && countedMs >= delayMs) expected103 = p;
+              lastBelowMs = monotonicMs;
+              cut = hold;
+              belowPasses.push_back(p);
+            } else if (++unknownRun > tolerated) {
+              cut = true;
+            }
+            const auto alarms = core.alarms();
+            for (size_t i = before; i < alarms.size(); ++i) {
+              const auto& a = alarms[i];
+              if (a.code == 103 && raised103 < 0) raised103 = p;
+              if (!passNamesTheUnknown(a)) continue;
+              EXPECT_FALSE(known) << "pass " << p;
+              EXPECT_GT(unknownRun, tolerated) << "pass " << p;
+              if (!runOfRaise.empty()) {
+                EXPECT_NE(runOfRaise.back(), p - unknownRun) << "pass " << p;
+              }
+              runOfRaise.push_back(p - unknownRun);
+              const int code = cause == Unknown::BeyondGauge ? 109
+                               : cause == Unknown::NoLiquid ? 106 : cause == Unknown::CardMarker ? 109 : 112;
+              EXPECT_EQ(a.code, code) << "pass " << p << " " << a.text1;
+              if (cause == Unknown::NoLiquid) {
+                EXPECT_EQ(a.text1, "PAS DE LIQUIDE R134a");
+                EXPECT_EQ(a.text2, "150.0");
+              }
+              if (cause == Unknown::BeyondGauge) {
+                EXPECT_EQ(a.text1 + ";" + a.text2, "HORS JAUGE;2000000");
+              }
+            }
+            standing.push_back(mesInt(procmes::LowLevelAlarm) == 1 || unknownNamed());
+          }
+          if (variant == KnownAbove) {
+            EXPECT_EQ(raised103, -1);
+            EXPECT_EQ(mesInt(procmes::LowLevelDetected), 0);
+            EXPECT_EQ(thread->noyau_.lowLevelUnknownAlarm, 0);
+            continue;
+          }
+          EXPECT_EQ(raised103, expected103);
+          EXPECT_EQ(mesInt(procmes::LowLevelDuration), static_cast<int>(countedMs / 1000));
+          if (variant == HoldsMidPass) continue;
+          int silent = 0;
+          for (int v : belowPasses) {
+            if ((passes - v) * periodMs <= window) break;
+            bool comes = false;
+            for (int q = v; q < passes && (q - v) * periodMs <= window && !comes; ++q) comes = standing[q];
+            silent += !comes;
+          }
+          EXPECT_EQ(silent, 0) << "passes below followed by silence";
+        }
+      }
+    }
+  }
+  thread->change_sleepThreadState(PauseHold::Page, false);
+}
+
+// A page's hold asked while a pass is under way, in its bus round or in the refrigerant
+// step's wait, and held for 30 minutes: the pass knows the mass below, but the time from
+// the pass before it and up to the pass after the hold counts nothing. A pass a minute, a
+// 20-minute delay: 1 minute counted at minute 1, then from minute 32 on the 19 more.
+TEST_F(LowLevelPassTest, AHoldAskedDuringAPassCountsNothing) {
+  setCfg(prockey::ALARME_TEMPORISATION, 20);
+  const time_t start = ProcFixture::localTime("2024-03-05 09:00:30");
+  for (bool inTheRound : {true, false}) {
+    SCOPED_TRACE(inTheRound ? "in the bus round" : "in the refrigerant step's wait");
+    freshThreadWithoutAnEpisode();
+    int64_t monotonicMs = 0;
+    thread->setMonotonicClock([&monotonicMs] { return monotonicMs; });
+    bool askHold = false;
+    auto ask = [&] {
+      if (!askHold) return;
+      askHold = false;
+      thread->change_sleepThreadState(PauseHold::Page, true);
+    };
+    modules.setRoundHook(inTheRound ? std::function<void()>(ask) : std::function<void()>());
+    thread->setSleepFunction([&, inTheRound](unsigned) {
+      if (!inTheRound) ask();
+    });
+    int alarmMinute = -1;
+    for (int minute : {0, 1, 2, 32}) {
+      monotonicMs = minute * 60000LL;
+      orv::setWallClock(start + minute * 60);
+      modules.setExchange(card());
+      askHold = minute == 2;
+      thread->update_Process();
+      thread->change_sleepThreadState(PauseHold::Page, false);
+    }
+    EXPECT_EQ(mesInt(procmes::LowLevelDuration), 60);
+    for (int minute = 33; minute <= 52 && alarmMinute < 0; ++minute) {
+      monotonicMs = minute * 60000LL;
+      orv::setWallClock(start + minute * 60);
+      thread->update_Process();
+      if (lowLevelAlarms() > 0) alarmMinute = minute;
+    }
+    EXPECT_EQ(alarmMinute, 51);
+  }
+  modules.setRoundHook(nullptr);
+}
+
+// The delay counts the time in which the mass was known below the threshold, on the
+// monotonic clock, and the passes without a mass within the card's tolerance: not the
+// minutes the pass was held (a page, the wizard, a firmware job), whether the mass was
+// unknown or known below before, nor a clock set meanwhile. A 20-minute delay, the mass
+// below from minute 0: 3 minutes counted at minute 3, then from minute 29 on the 17 more.
 TEST_F(LowLevelPassTest, TheDelayCountsOnlyTimeTheMassWasKnownBelow) {
   setCfg(prockey::ALARME_TEMPORISATION, 20);
   // An hour without hourly work: none of its minutes reaches xx:59:30.
@@ -723,7 +1159,8 @@ TEST_F(LowLevelPassTest, TheDelayCountsOnlyTimeTheMassWasKnownBelow) {
   const Case cases[] = {
       {"held by a page while the mass is unknown", {4, 5}, {6, 28}, 0, 46},
       {"held by a page with the mass known below", none, {4, 28}, 0, 46},
-      {"the mass unknown without a hold", {4, 28}, none, 0, 46},
+      // 25 passes without a mass are within the card's tolerance: they count.
+      {"the mass unknown without a hold", {4, 28}, none, 0, 29},
       {"the clock set two hours on", none, none, 7200, 20},
   };
   for (const Case& c : cases) {

@@ -557,6 +557,67 @@ TEST_F(InvalidInputTest, FieldsNeedingAnInvalidInputAreTheMarker) {
   }
 }
 
+// The means of fields 42 to 45 and 51 to 56 count the values above 0 of a running plant.
+// ENERGIE module 0 answering with the compressors off all hour, they are 0 in their format
+// (a server summing the capacity reads no capacity); the module lost or awaited all hour,
+// they are the marker; an hour partly running gives the means of its running records, and
+// one partly stopped, partly lost, the stopped plant's 0.
+TEST_F(InvalidInputTest, AStoppedHourIsZeroWhereALostModulesHourIsTheMarker) {
+  const float m = procmes::kInvalid;
+  const Plant sound = [](modules_exchange_t&, struct_cumul_puissanse&) {};
+  const Plant stopped = [](modules_exchange_t&, struct_cumul_puissanse& c) {
+    c.puissComp[0] = c.puissTotalComp = c.intensiteComp[0] = c.cosPhiComp[0] = 0.0f;
+  };
+  // Stopped compressors give no capacity whatever the suction temperature.
+  const Plant stoppedSuctionInvalid = [m, stopped](modules_exchange_t& x,
+                                                   struct_cumul_puissanse& c) {
+    stopped(x, c);
+    x.value[modval::TempASP] = m;
+  };
+  const Plant lost = [m](modules_exchange_t& x, struct_cumul_puissanse& c) {
+    x.stateEner[0] = 2;
+    x.value[modval::BP] = x.value[modval::TempASP] = m;
+    c.puissComp[0] = c.puissTotalComp = c.intensiteComp[0] = c.cosPhiComp[0] = m;
+    c.puissVentilCond = c.energieComp[0] = m;
+  };
+  const std::vector<int> twoDecimals = {45, 51, 52, 53};
+  const std::vector<int> sixDecimals = {42, 43, 44, 54, 55, 56};
+  struct Case {
+    const char* what;
+    std::vector<Plant> stretches;
+    const char* twoDecimals;  // nullptr: as the running plant's hour
+    const char* sixDecimals;
+  };
+  const Case cases[] = {
+      {"stopped all hour", {stopped, stopped, stopped}, "0.00", "0.000000"},
+      {"lost all hour", {lost, lost, lost}, "999.00", "999.000000"},
+      {"stopped, then lost", {stopped, lost, lost}, "0.00", "0.000000"},
+      {"stopped, the suction temperature invalid",
+       {stoppedSuctionInvalid, stoppedSuctionInvalid, stoppedSuctionInvalid}, "0.00", "0.000000"},
+      {"running between stops", {stopped, sound, stopped}, nullptr, nullptr},
+  };
+  const Hour running = hour({sound, sound, sound});
+  ASSERT_EQ(running.means.size(), 62u);
+  for (int k : twoDecimals) EXPECT_GT(std::strtod(running.means[k - 1].c_str(), nullptr), 0.0);
+  for (int k : sixDecimals) EXPECT_GT(std::strtod(running.means[k - 1].c_str(), nullptr), 0.0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Hour h = hour(c.stretches);
+    ASSERT_EQ(h.means.size(), 62u);
+    for (const auto& group : {std::make_pair(twoDecimals, c.twoDecimals),
+                              std::make_pair(sixDecimals, c.sixDecimals)}) {
+      for (int k : group.first) {
+        const std::string& field = h.means[k - 1];
+        if (group.second)
+          EXPECT_EQ(field, group.second) << "means field " << k;
+        else
+          EXPECT_TRUE(sameValue(field, running.means[k - 1]))
+              << "means field " << k << " " << field << ", running " << running.means[k - 1];
+      }
+    }
+  }
+}
+
 namespace {
 
 // The ENERGIE modules of a plant on the bus (orvbus-sim, read through a real module centre)

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ORV_MeansFile.h"
+#include "bounded_io.h"
 #include "eventually.h"
 #include "file_size_limit.h"
 #include "support/moy_msr_generator.h"
@@ -553,8 +554,15 @@ TEST_F(MeansTest, DayFileIsCopiedToFlashWhole) {
     copied = true;
   });
   const bool gaveUp = eventually([&] { return copied.load(); }, 10000);
-  // Lets a reader held there go; without one, nothing waits for it.
-  if (!gaveUp) ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+  // Lets a reader held at the FIFO's open go; a writer's open without blocking succeeds only
+  // while a reader is there, so the test never waits for one itself.
+  if (!gaveUp)
+    eventually([&] {
+      const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (writer >= 0) ::close(writer);
+      return copied.load();
+    });
+  if (!copied) endFailed("the hourly copy never ended");
   hourly.join();
   EXPECT_TRUE(gaveUp) << "the hourly copy waited on a FIFO";
   EXPECT_EQ(box.read("/home/ORV/" + name), day);

@@ -593,7 +593,9 @@ TEST(ORV_UpdThreadActions, ARefrigerantChangeMeetingALongPassIsKeptForIt) {
     device.layFile(inner);
     EXPECT_EQ(static_cast<int>(c.changes.size()), device.upd->decodeActionFile(kActionsPath));
     EXPECT_EQ(device.fluid(), "R404A") << "loaded under the pass";
-    if (c.flashTakesIt) EXPECT_TRUE(device.box.exists(kKept));
+    if (c.flashTakesIt) {
+      EXPECT_TRUE(device.box.exists(kKept));
+    }
 
     round.release();
     EXPECT_TRUE(device.passesRun()) << device.proc->heldByNames();

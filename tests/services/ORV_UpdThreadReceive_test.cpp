@@ -2,6 +2,7 @@
 // network namespace: the remote actions file, program archives, module firmware, hostile
 // names, the server ID file and the configuration backup.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "firmwareLauncher.h"
@@ -84,6 +86,24 @@ bool waitUntil(const std::function<bool()>& done, int seconds = 30) {
 }
 
 class ReceivePass : public SftpServerTest {};
+
+// A server folder in which the account can neither add nor remove a file, for the life of
+// the object.
+class ReadOnlyServerFolder {
+public:
+  explicit ReadOnlyServerFolder(std::string path) : path_(std::move(path)) {
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) == 0) mode_ = st.st_mode & 07777;
+    ::chmod(path_.c_str(), 0555);
+  }
+  ~ReadOnlyServerFolder() { ::chmod(path_.c_str(), mode_); }
+  ReadOnlyServerFolder(const ReadOnlyServerFolder&) = delete;
+  ReadOnlyServerFolder& operator=(const ReadOnlyServerFolder&) = delete;
+
+private:
+  std::string path_;
+  mode_t mode_ = 0755;
+};
 
 // The loop's check every 300 s comes once in this test: everything happens within it.
 TEST_F(ReceivePass, ActionsFileCarriedOutWithinOneCheckOfTheLoop) {
@@ -327,28 +347,182 @@ TEST_F(ReceivePass, ServerIdFileFetchedOnceByItsExactName) {
   EXPECT_EQ("", box.run("find '" + box.root() + "' -name PWN").out);
 }
 
-// An ID file that does not read (cut by a power cut during an older download) is no ID: the
-// tool fetches the server's in its place, and refuses one that arrives damaged.
-TEST_F(ReceivePass, DamagedServerIdFileIsFetchedAgainOrRefused) {
-  TestSandbox box;
-  box.write("/home/ORV/numerodossier.txt", "1234\n3\n4");
-  TestSandbox::CliResult r = box.cli("srv get-id");
-  EXPECT_EQ(1, r.status);
-  EXPECT_TRUE(ReceiveDevice::has(r.out, "the server ID file cannot be read")) << r.out;
+// The server's ID file leaves it only once the device's copy reads: a refused file is said,
+// journalled and stays there, and the next try fetches the corrected one. A device copy
+// that does not read is no ID: the server's is fetched in its place.
+TEST_F(ReceivePass, RefusedServerIdFileStaysOnTheServerUntilACorrectedOneIsFetched) {
+  struct Case {
+    const char* local;   // the device's copy before, nullptr for none
+    const char* server;
+    const char* refusal; // nullptr: read
+    const char* read;
+  } cases[] = {
+      {nullptr, "4321\n3\n45", nullptr, "4321 3 45"},  // no line feed after the minute
+      {nullptr, " 1234\n3\n45\n", nullptr, "1234 3 45"},
+      {"1234\n3\n", "5678\n4\n0\r\n", nullptr, "5678 4 0"},
+      {nullptr, "0\n3\n45\n", "ID 0 not above 0", nullptr},
+      {nullptr, "1234\n24\n45\n", "hour 24 outside 0-23", nullptr},
+      {nullptr, "1234\n3\n", "fewer than three lines", nullptr},
+      {nullptr, "", "fewer than three lines", nullptr},
+      {nullptr, "<html>\nnot found\n</html>\n", "line 1 holds no ID", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.server);
+    TestSandbox box;
+    if (c.local) box.write("/home/ORV/numerodossier.txt", c.local);
+    server_.write("ORV/compteur/numerodossier.txt", c.server);
+    TestSandbox::CliResult r = box.cli("srv get-id");
+    if (c.read) {
+      EXPECT_EQ(0, r.status) << r.out;
+      EXPECT_TRUE(ReceiveDevice::has(r.out, std::string("downloaded=1\n")));
+      EXPECT_TRUE(ReceiveDevice::has(r.out, std::string("\n") + c.read + "\n")) << r.out;
+      EXPECT_EQ(c.server, box.read("/home/ORV/numerodossier.txt"));
+      EXPECT_FALSE(server_.exists("ORV/compteur/numerodossier.txt"));
+      continue;
+    }
+    EXPECT_EQ(1, r.status);
+    EXPECT_TRUE(ReceiveDevice::has(r.out, std::string("the server ID file is refused (") +
+                                              c.refusal + "): it stays on the server"))
+        << r.out;
+    EXPECT_FALSE(ReceiveDevice::has(r.out, "\nid=")) << r.out;
+    EXPECT_TRUE(ReceiveDevice::has(box.read("/home/ORV/journal.log"),
+                                   std::string(";201;SERVEUR ~/ORV/compteur/numerodossier.txt;") +
+                                       c.refusal + ";REFUSED;"))
+        << box.read("/home/ORV/journal.log");
+    EXPECT_EQ(c.server, server_.read("ORV/compteur/numerodossier.txt"));
+    EXPECT_FALSE(box.exists("/home/ORV/numerodossier.txt"));
 
-  server_.write("ORV/compteur/numerodossier.txt", "5678\n4\n0\n");
+    server_.write("ORV/compteur/numerodossier.txt", "5678\n4\n0\n");
+    r = box.cli("srv get-id");
+    EXPECT_EQ(0, r.status) << r.out;
+    EXPECT_TRUE(ReceiveDevice::has(r.out, "\n5678 4 0\n")) << r.out;
+    EXPECT_FALSE(server_.exists("ORV/compteur/numerodossier.txt"));
+  }
+}
+
+// A failed fetch says why, and leaves the server's file where it was.
+TEST_F(ReceivePass, FailedServerIdFetchSaysWhy) {
+  const std::string pinned = "127.0.0.1 ssh-ed25519 SHA256:xQ000SIySmzDOrNOlmBu3CheiC9sagqEgrqggve7SGc\n";
+  struct Case {
+    const char* what;
+    bool onServer;
+    std::function<void(TestSandbox&)> setUp;
+    const char* said;
+  } cases[] = {
+      {"no file on the server", false, [](TestSandbox&) {}, "no server ID file on the server"},
+      // with the temporary of a download cut by a power cut: removed before this one
+      {"a full flash", true,
+       [](TestSandbox& box) {
+         box.write("/home/ORV/numerodossier.txt.tmp99999999_0", "1234\n");
+         box.write("/platform_stub/diskspace", "4 104857599\n");
+       },
+       "no room on the device for the server ID file"},
+      {"another server's key pinned", true,
+       [&pinned](TestSandbox& box) { box.write("/home/ORV/server_hostkeys.txt", pinned); },
+       "the server's host key is refused"},
+      {"no server at the address", true,
+       [](TestSandbox& box) { box.write("/home/ORV/config.conf", "[General]\nCONFIG_STFP_IP=127.0.0.9\n"); },
+       "the transfer from the server failed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestSandbox box;
+    c.setUp(box);
+    server_.clearFiles();
+    if (c.onServer) server_.write("ORV/compteur/numerodossier.txt", "1234\n3\n45\n");
+    TestSandbox::CliResult r = box.cli("srv get-id");
+    EXPECT_EQ(1, r.status) << r.out;
+    EXPECT_TRUE(ReceiveDevice::has(r.out, std::string("orvcore-cli srv: ") + c.said + "\n")) << r.out;
+    EXPECT_EQ(c.onServer, server_.exists("ORV/compteur/numerodossier.txt"));
+    EXPECT_FALSE(box.exists("/home/ORV/numerodossier.txt"));
+    EXPECT_EQ("", box.run("ls '" + box.path("/home/ORV") + "' | grep numerodossier.txt.").out)
+        << "no temporary left";
+  }
+}
+
+// The server's folder refuses the removal: the device keeps its copy and the ID and says
+// that the server kept the file; nothing is lost, and the ID is not fetched again.
+TEST_F(ReceivePass, ServerIdFileTheServerDoesNotLetGoIsHeldAndSaid) {
+  TestSandbox box;
+  server_.write("ORV/compteur/numerodossier.txt", "1234\n3\n45\n");
+  ReadOnlyServerFolder readOnly(server_.path("ORV/compteur"));
+
+  TestSandbox::CliResult r = box.cli("srv get-id");
+  EXPECT_EQ(0, r.status) << r.out;
+  EXPECT_TRUE(ReceiveDevice::has(r.out, "server_copy=kept\n")) << r.out;
+  EXPECT_TRUE(ReceiveDevice::has(r.out, "\n1234 3 45\n")) << r.out;
+  EXPECT_TRUE(server_.exists("ORV/compteur/numerodossier.txt"));
+  EXPECT_EQ("1234\n3\n45\n", box.read("/home/ORV/numerodossier.txt"));
+  EXPECT_TRUE(ReceiveDevice::has(box.read("/home/ORV/journal.log"),
+                                 ";201;SERVEUR ~/ORV/compteur/numerodossier.txt;not removed;KEPT;"))
+      << box.read("/home/ORV/journal.log");
+
   r = box.cli("srv get-id");
   EXPECT_EQ(0, r.status) << r.out;
-  EXPECT_TRUE(ReceiveDevice::has(r.out, "\n5678 4 0\n")) << r.out;
-  EXPECT_EQ("5678\n4\n0\n", box.read("/home/ORV/numerodossier.txt"));
-  EXPECT_FALSE(server_.exists("ORV/compteur/numerodossier.txt"));
+  EXPECT_TRUE(ReceiveDevice::has(r.out, "downloaded=0\n")) << r.out;
+  EXPECT_TRUE(ReceiveDevice::has(r.out, "\n1234 3 45\n")) << r.out;
+}
 
-  ASSERT_EQ(0, box.run("rm '" + box.path("/home/ORV/numerodossier.txt") + "'").status);
-  server_.write("ORV/compteur/numerodossier.txt", "5678\n25\n0\n");
-  r = box.cli("srv get-id");
-  EXPECT_EQ(1, r.status);
-  EXPECT_TRUE(ReceiveDevice::has(r.out, "the server ID file cannot be read")) << r.out;
-  EXPECT_FALSE(ReceiveDevice::has(r.out, "\nid=")) << r.out;
+// An actions file whose removal the server refuses is carried out by the pass that removes
+// it, and only by that one.
+TEST_F(ReceivePass, ActionsFileTheServerDoesNotLetGoIsCarriedOutOnceItIsRemoved) {
+  ReceiveDevice device;
+  server_.write("ORV/12/SversD/actions.xml",
+                "<actions>\n  <action type=\"1\" key=\"ALARME_TEMPORISATION\" value=\"45\" journal=\"1\"/>\n"
+                "</actions>\n");
+  {
+    ReadOnlyServerFolder readOnly(server_.path("ORV/12/SversD"));
+    EXPECT_EQ(0, device.upd->CheckActions());
+    EXPECT_TRUE(server_.exists("ORV/12/SversD/actions.xml"));
+    EXPECT_FALSE(device.configHas("ALARME_TEMPORISATION=45"));
+    EXPECT_FALSE(device.journalHas("5000;ALARME_TEMPORISATION;45;NET;"));
+    EXPECT_TRUE(device.journalHas("201;SERVEUR ~/ORV/12/SversD/actions.xml;not removed;KEPT;"));
+    EXPECT_FALSE(device.box.exists("/tmp/actions.xml"));
+  }
+  EXPECT_EQ(1, device.upd->CheckActions());
+  EXPECT_FALSE(server_.exists("ORV/12/SversD/actions.xml"));
+  EXPECT_TRUE(device.configHas("ALARME_TEMPORISATION=45"));
+  EXPECT_TRUE(device.journalHas("5000;ALARME_TEMPORISATION;45;NET;"));
+}
+
+// One archive of the list fails: the others are unpacked and flashed, and each leaves the
+// server once unpacked; the failed one stays there, journalled, for the next pass.
+TEST_F(ReceivePass, FirmwareListWithOneFailingEntryUnpacksTheOthers) {
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;  // the ENERGIE archive
+    const char* journalled;
+  } cases[] = {
+      {"does not unpack",
+       [] { server_.write("ORV/12/firmware/module_ENERGIE.v4.0.tar.gz", "not gzip"); },
+       "archive not unpacked"},
+      {"cannot be read on the server",
+       [] { ::chmod(server_.path("ORV/12/firmware/module_ENERGIE.v4.0.tar.gz").c_str(), 0); },
+       "download failed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.clearFiles();
+    ReceiveDevice device;
+    device.modules.set(1, 1, 10.2f).set(2, 1, 3.0f);
+    server_.write("ORV/12/firmware/module_HPF.v10.5.tar.gz",
+                  device.archiveOf("module_HPF.v10.50.hex", ":00000001FF\n"));
+    server_.write("ORV/12/firmware/module_ENERGIE.v4.0.tar.gz",
+                  device.archiveOf("module_ENERGIE.v4.00.hex", ":00000001FE\n"));
+    c.spoil();
+
+    EXPECT_EQ(1, device.upd->receive_SFTP_files());
+
+    EXPECT_EQ((std::vector<std::string>{"module_ENERGIE.v4.0.tar.gz"}), server_.list("ORV/12/firmware"));
+    EXPECT_EQ((std::vector<std::string>{"module_HPF.v10.50.hex"}), device.localFiles("/home/ORV/firmware"));
+    const std::string script = device.script();
+    EXPECT_TRUE(device.has(script, "  fwloader 5 /home/ORV/firmware/module_HPF.v10.50.hex\n")) << script;
+    EXPECT_FALSE(device.has(script, "ENERGIE")) << script;
+    EXPECT_TRUE(device.journalHas(std::string("201;SERVEUR ~/ORV/12/firmware/module_ENERGIE.v4.0.tar.gz;") +
+                                  c.journalled + ";REFUSED;"))
+        << device.box.read("/home/ORV/journal.log");
+    EXPECT_TRUE(device.has(device.box.platformCalls(), "reboot\n"));
+  }
 }
 
 // Two tools fetching the ID at once each read the file whole or none: the one whose fetch
@@ -372,7 +546,7 @@ TEST_F(ReceivePass, TwoToolsFetchingTheIdAtOnceNeverReadAPieceOfIt) {
         ++read;
         EXPECT_TRUE(ReceiveDevice::has(one.out, "\n1234 3 45\n")) << one.out;
       } else {
-        EXPECT_TRUE(ReceiveDevice::has(one.out, "no server ID file")) << one.out;
+        EXPECT_TRUE(ReceiveDevice::has(one.out, "no server ID file on the server")) << one.out;
       }
     }
     EXPECT_GE(read, 1);

@@ -84,33 +84,41 @@ TEST_F(ServerFiles, MarkersReportAMissingDataDirectory) {
   EXPECT_EQ(files.CreateSendDownloadOK_File(42, 3600), 0);
 }
 
-// The file reads only in the form the server writes it: three whole lines of digits; any
-// other is damaged and leaves the outputs untouched.
-TEST_F(ServerFiles, ServerIdFileReadsOnlyAsThreeWholeLinesOfDigits) {
+// Each of the first three lines: leading blanks, an optional sign, the digits up to the
+// first other character; the file's end ends a last line. Then the ID above 0, the hour
+// 0..23, the minute 0..59. A refused file leaves the outputs untouched and says why.
+TEST_F(ServerFiles, ServerIdFileReadsThreeNumberedLinesInTheirRanges) {
   struct Case {
     const char* content;  // nullptr: no file
-    int result, id, hour, minute;
+    const char* refusal;  // "" read
+    int id, hour, minute;
   } cases[] = {
-      {"1234\n3\n45\n", 1, 1234, 3, 45},
-      {"1234\r\n3\r\n45\r\n", 1, 1234, 3, 45},         // written on the server's side
-      {"2147483647\n23\n59\nextra\n", 1, 2147483647, 23, 59},  // further lines ignored
-      {"  77 site\n-1\nx\nextra\n", 0, -5, -5, -5},   // blanks, text, a sign
-      {"1234\n+3\n45\n", 0, -5, -5, -5},
-      {"1234\n3\n4", 0, -5, -5, -5},                  // last line cut short
-      {"1234\n\n45\n", 0, -5, -5, -5},                 // an empty line
-      {"99999999999\n3\n45\n", 0, -5, -5, -5},        // beyond an ID
-      {"1234\n24\n45\n", 0, -5, -5, -5},              // no such hour
-      {"1234\n3\n60\n", 0, -5, -5, -5},               // no such minute
-      {"1234\n3\n", 0, -5, -5, -5},
-      {"", 0, -5, -5, -5},
-      {nullptr, 0, -5, -5, -5},
+      {"1234\n3\n45\n", "", 1234, 3, 45},
+      {"1234\r\n3\r\n45\r\n", "", 1234, 3, 45},          // written on the server's side
+      {"4321\n3\n45", "", 4321, 3, 45},                    // no line feed after the minute
+      {" 1234\n3\n45\n", "", 1234, 3, 45},                 // a leading blank
+      {"\t+77 site\n+3\n-0 h\n", "", 77, 3, 0},
+      {"2147483647\n23\n59\nextra\n", "", 2147483647, 23, 59},  // further lines ignored
+      {"1234\n3\n", "fewer than three lines", -5, -5, -5},
+      {"1234\n3", "fewer than three lines", -5, -5, -5},
+      {"", "fewer than three lines", -5, -5, -5},
+      {"numero\ndossier\n!\n", "line 1 holds no ID", -5, -5, -5},
+      {"1234\n\n45\n", "line 2 holds no hour", -5, -5, -5},
+      {"99999999999\n3\n45\n", "line 1 holds no ID", -5, -5, -5},  // beyond an ID
+      {"0\n3\n45\n", "ID 0 not above 0", -5, -5, -5},
+      {"-12\n3\n45\n", "ID -12 not above 0", -5, -5, -5},
+      {"1234\n24\n45\n", "hour 24 outside 0-23", -5, -5, -5},
+      {"1234\n3\n60\n", "minute 60 outside 0-59", -5, -5, -5},
+      {nullptr, ORV_fileManip::kServerIdMissing, -5, -5, -5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.content ? c.content : "(no file)");
     std::remove(box.path(ORV_fileManip::kServerIdFilePath).c_str());
     if (c.content) box.write(ORV_fileManip::kServerIdFilePath, c.content);
+    ORV_fileManip::ServerId read;
+    EXPECT_EQ(c.refusal, ORV_fileManip::readServerIdFile(ORV_fileManip::kServerIdFilePath, &read));
     int id = -5, hour = -5, minute = -5;
-    EXPECT_EQ(files.Extract_SvrIDFile(id, hour, minute), c.result);
+    EXPECT_EQ(files.Extract_SvrIDFile(id, hour, minute), *c.refusal ? 0 : 1);
     EXPECT_EQ(id, c.id);
     EXPECT_EQ(hour, c.hour);
     EXPECT_EQ(minute, c.minute);

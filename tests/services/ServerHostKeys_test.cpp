@@ -36,6 +36,12 @@ ServerHostKey key(const std::string& address, const std::string& fingerprint,
 
 std::string line(const ServerHostKey& k) { return k.address + " " + k.text() + "\n"; }
 
+// Whether a regular file is at `path`: a folder left there reads as empty.
+bool regularFile(const TestSandbox& box, const char* path) {
+  struct stat st;
+  return ::lstat(box.path(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // An offered key's fingerprint is OpenSSH's (ssh-keygen -l of the same public keys), its
 // type the name the key blob begins with.
 TEST(ServerHostKey, FingerprintAndTypeAsOpenSshShowThem) {
@@ -499,6 +505,7 @@ TEST(ServerHostKeys, PinsFileDecidesItsCopyBacksItUp) {
         EXPECT_TRUE(device.contactAt("10.8.0.1").firstContactAllowed);
         EXPECT_EQ(box.read(kPath), "");
         EXPECT_EQ(box.read(kCopy), "");
+        EXPECT_TRUE(regularFile(box, kPath) && regularFile(box, kCopy));
         EXPECT_EQ(journal.lines().back(), std::string("200;HOSTKEY 10.8.0.1") +
                                               (pinned ? " " + key("", kFingerprintA).text() : "") +
                                               ";;FORGET CLI");
@@ -579,6 +586,7 @@ TEST(ServerHostKeysTool, ForgetSaysWhetherThePinsFileTookIt) {
     if (c.status == 0) {
       EXPECT_EQ(box.read(kPath), "");
       EXPECT_EQ(box.read(kCopy), "");
+      EXPECT_TRUE(regularFile(box, kPath) && regularFile(box, kCopy));
     }
   }
 }

@@ -101,7 +101,24 @@ set_key "$A" 51 -25
 set_key "$A" 11 -4
 set_key "$A" 97 300
 kill "${sims[0]}" && wait "${sims[0]}" 2>/dev/null
+# Temporaries of downloads cut by a power cut: of a process gone, and of one whose pid was
+# given again since (its process started after the temporary's last write); the backup's
+# download set aside. A download in progress (its process started before) keeps its own.
+mkdir -p "$A/home/ORV/firmware" "$A/tmp"
+printf '1234\n3\n' > "$A/home/ORV/numerodossier.txt.tmp99999999_0"
+printf 'cut' > "$A/home/ORV/firmware/module_HPF.v10.5.tar.gz.tmp1_3"
+touch -d '2001-01-01 00:00' "$A/home/ORV/firmware/module_HPF.v10.5.tar.gz.tmp1_3"
+printf '[General]\n' > "$A/home/ORV/config.conf.download"
+sleep 600 & writer=$!
+sims+=("$writer")
+printf '<actions>\n' > "$A/tmp/actions.xml.tmp${writer}_0"
 start "$A"
+kill "$writer"; wait "$writer" 2>/dev/null
+for cut in home/ORV/numerodossier.txt.tmp99999999_0 home/ORV/firmware/module_HPF.v10.5.tar.gz.tmp1_3 \
+  home/ORV/config.conf.download; do
+  [ ! -e "$A/$cut" ] || fail "$cut outlived the start-up"
+done
+[ -e "$A/tmp/actions.xml.tmp${writer}_0" ] || fail "the start-up removed a download in progress"
 ! grep -q "rcS need Update" "$A/start.out" || fail "second start rewrote rcS"
 cmp -s "$rcs" "$A/rcS.first" || fail "rcS changed on the second start"
 [ "$(key "$A" CONFIG_VERSION_MINOR)" = 4 ] || fail "CONFIG_VERSION_MINOR $(key "$A" CONFIG_VERSION_MINOR)"

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "bounded_io.h"
 #include "orvPlatform.h"
 
 // Paths of the source tree, the build tree and orvcore-cli.
@@ -57,8 +58,8 @@ public:
     std::error_code ignored;
     std::filesystem::remove_all(path(devicePath), ignored);
   }
-  // Both open without blocking: a FIFO that a test (or a fault of the code) left at a path
-  // is never waited on. A FIFO without a reader is not written.
+  // Opened without blocking: a FIFO that a test (or a fault of the code) left at the path
+  // is never waited on, and one without a reader is not written.
   void write(const std::string& devicePath, const std::string& content) const {
     mkdirs(devicePath.substr(0, devicePath.find_last_of('/')));
     const int fd = ::open(path(devicePath).c_str(),
@@ -71,24 +72,8 @@ public:
     }
     ::close(fd);
   }
-  // The file's content; what is no regular file there (a folder, a FIFO) reads as
-  // kNotAFile, so that a test expecting a file sees that there is none.
-  static constexpr const char* kNotAFile = "(not a regular file)";
-  std::string read(const std::string& devicePath) const {
-    const int fd = ::open(path(devicePath).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return "";
-    struct stat st;
-    std::string text;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-      text = kNotAFile;
-    } else {
-      char buffer[65536];
-      ssize_t n;
-      while ((n = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return text;
-  }
+  // The file's content; "" when missing, kNotARegularFile for a FIFO (never waited on).
+  std::string read(const std::string& devicePath) const { return readRegularFile(path(devicePath)); }
   bool exists(const std::string& devicePath) const {
     struct stat st;
     return ::stat(path(devicePath).c_str(), &st) == 0;
@@ -115,17 +100,11 @@ public:
   CliResult cli(const std::string& args, const std::string& env = "") const {
     return run(env + " '" + testCli() + "' " + args + " 2>&1");
   }
-  // Runs a shell command line (ORV_ROOT names this sandbox); returns its stdout and exit code.
+  // Runs a shell command line (ORV_ROOT names this sandbox); returns its stdout and exit code,
+  // -1 for one killed at its bound.
   CliResult run(const std::string& cmd) const {
-    CliResult r{-1, ""};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    BoundedCommand r = runBounded(cmd);
+    return {r.status, std::move(r.out)};
   }
 
 private:

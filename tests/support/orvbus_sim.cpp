@@ -10,6 +10,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "bounded_io.h"
 #include "time_bounds.h"
 
 namespace {
@@ -55,9 +56,7 @@ BusSimulator::BusSimulator(const TestSandbox& box, const std::string& scenario,
 
 BusSimulator::~BusSimulator() {
   if (pid_ <= 0) return;
-  kill(pid_, SIGTERM);
-  int status;
-  waitpid(pid_, &status, 0);
+  endChild(pid_);
 }
 
 std::string BusSimulator::command(const std::string& line) const {

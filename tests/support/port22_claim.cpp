@@ -13,13 +13,9 @@ namespace {
 
 // Runs the set-up script; its output (stderr joined) and exit status.
 int runScript(const std::string& args, std::string* output) {
-  FILE* p = popen(("sh '" + sftpServerScript() + "' " + args + " 2>&1").c_str(), "r");
-  if (!p) return -1;
-  char buf[512];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) output->append(buf, n);
-  int st = pclose(p);
-  return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  BoundedCommand r = runBounded("sh '" + sftpServerScript() + "' " + args + " 2>&1");
+  output->append(r.out);
+  return r.status;
 }
 
 std::string trimmed(std::string s) {

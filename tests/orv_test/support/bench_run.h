@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bounded_io.h"
 #include "cAutoTestThread.h"
 #include "support/bench_sandbox.h"
 #include "time_bounds.h"
@@ -36,7 +37,7 @@ struct BenchRun {
                         timeBound(60000)))
       whileRunning(*this);
     if (!QTest::qWaitFor([&] { return errors >= 0; }, timeBound(120000))) ADD_FAILURE() << "the run did not end";
-    worker.wait();
+    if (!worker.wait(timeBound(60000))) endFailed("the self-test thread did not end");
   }
   void run(const std::string& server, int gpioWatchMs = 200) {
     run(server, gpioWatchMs, [](BenchRun&) {});

@@ -32,6 +32,7 @@ public:
   using ORV_ProcThread::valCalcul_;
   using ORV_ProcThread::alarm100_hours;
   using ORV_ProcThread::alarmStateMutex;
+  using ORV_ProcThread::holdsTaken;
   using ORV_ProcThread::condensingStateComputed_;
   using ORV_ProcThread::dewStateComputed_;
   using ORV_ProcThread::dischargeStateComputed_;

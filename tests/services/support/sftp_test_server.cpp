@@ -143,8 +143,7 @@ bool SftpTestServer::portListening() const {
 // is free once nothing answers on it any more.
 bool SftpTestServer::stopDaemon() {
   if (daemon_ <= 0) return !portAnswers();
-  kill(daemon_, SIGTERM);
-  waitpid(daemon_, nullptr, 0);
+  endChild(daemon_);
   daemon_ = -1;
   for (const auto until = giveUpAt(); std::chrono::steady_clock::now() < until;) {
     if (!portAnswers()) return true;
@@ -168,13 +167,7 @@ std::string hostKeyFile(const std::string& dir, const std::string& type) {
 
 // What a shell command printed, its last line end dropped.
 std::string commandOutput(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[512];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
+  std::string out = runBounded(command).out;
   if (!out.empty() && out.back() == '\n') out.pop_back();
   return out;
 }
@@ -267,10 +260,7 @@ void SftpTestServer::write(const std::string& relative, const std::string& conte
 }
 
 std::string SftpTestServer::read(const std::string& relative) const {
-  std::ifstream in(path(relative), std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  return readRegularFile(path(relative));
 }
 
 bool SftpTestServer::exists(const std::string& relative) const {
@@ -282,14 +272,7 @@ namespace {
 
 // Lines printed by a shell command, without "." entries, sorted.
 std::vector<std::string> sortedLines(const std::string& command) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  if (p) {
-    char buf[512];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
+  const std::string out = runBounded(command).out;
   std::vector<std::string> lines;
   std::istringstream in(out);
   std::string line;

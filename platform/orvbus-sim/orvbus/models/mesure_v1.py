@@ -4,7 +4,8 @@ the unframed request 01 02 39 0D 00 (at 2400 Bd on the real card) with 33 ASCII 
     01 02 WWWWW s OOOOO s XXXXX s IIIII s CCCCC CR LF
 
 weight in grams, outlet, outside and inlet temperatures as (T + 40) x 117, and the
-pressure sensor's loop current in microamperes, each as 5 zero-padded digits.
+pressure sensor's loop current in microamperes, each as 5 zero-padded digits. A weight
+of -999 is the card's invalid weight marker (no reading from its gauge), sent as -0999.
 Framed requests, whatever their address, go unanswered.
 """
 
@@ -20,7 +21,8 @@ def raw_temperature(celsius):
 
 @register
 class MeasurementCardV1(Model):
-    """set ADDR weight G          weight in grams (a weight of 90000 or more starts with 9)
+    """set ADDR weight G          weight in grams (a weight of 90000 or more starts with 9;
+                                -999, sent as -0999, is the invalid weight marker)
     set ADDR outlet|outside|inlet C   temperatures, degC
     set ADDR raw-outlet|raw-outside|raw-inlet N   a temperature field as the card's number
     set ADDR current UA         pressure loop current, microamperes

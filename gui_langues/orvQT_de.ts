@@ -2083,6 +2083,14 @@ Konfigurationsdateien (2) werden übernommen, ACHTUNG ORV startet neu ....</tran
         <translation>Server abgelehnt: sein Schlüssel ist nicht der für diese Adresse gespeicherte.</translation>
     </message>
     <message>
+        <source>Le serveur a répondu, mais l&apos;ID serveur n&apos;a pas pu être lu.</source>
+        <translation>Der Server hat geantwortet, aber die Server-ID konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Serveur refusé : le fichier des clés ne peut pas être lu.</source>
+        <translation>Server abgelehnt: die Schlüsseldatei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
         <source>Oublier la clé du serveur ?</source>
         <translation>Serverschlüssel vergessen?</translation>
     </message>

@@ -2083,6 +2083,14 @@ Installing the configuration files (2), CAUTION the ORV restarts ....</translati
         <translation>Server refused: its key is not the one kept for this address.</translation>
     </message>
     <message>
+        <source>Le serveur a répondu, mais l&apos;ID serveur n&apos;a pas pu être lu.</source>
+        <translation>The server answered, but the server ID could not be read.</translation>
+    </message>
+    <message>
+        <source>Serveur refusé : le fichier des clés ne peut pas être lu.</source>
+        <translation>Server refused: the key file cannot be read.</translation>
+    </message>
+    <message>
         <source>Oublier la clé du serveur ?</source>
         <translation>Forget the server&apos;s key?</translation>
     </message>

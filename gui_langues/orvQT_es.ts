@@ -2083,6 +2083,14 @@ Instalando los archivos (2) de configuración, ATENCIÓN el ORV se reinicia ....
         <translation>Servidor rechazado: su clave no es la guardada para esta dirección.</translation>
     </message>
     <message>
+        <source>Le serveur a répondu, mais l&apos;ID serveur n&apos;a pas pu être lu.</source>
+        <translation>El servidor ha respondido, pero no se ha podido leer el ID del servidor.</translation>
+    </message>
+    <message>
+        <source>Serveur refusé : le fichier des clés ne peut pas être lu.</source>
+        <translation>Servidor rechazado: no se puede leer el archivo de claves.</translation>
+    </message>
+    <message>
         <source>Oublier la clé du serveur ?</source>
         <translation>¿Olvidar la clave del servidor?</translation>
     </message>

@@ -2083,6 +2083,14 @@ Mise en Place des fichiers(2) de CONFIG en cours, ATTENTION Redemarrage ORV ....
         <translation>Serveur refusé : sa clé n&apos;est pas celle retenue pour cette adresse.</translation>
     </message>
     <message>
+        <source>Le serveur a répondu, mais l&apos;ID serveur n&apos;a pas pu être lu.</source>
+        <translation>Le serveur a répondu, mais l&apos;ID serveur n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Serveur refusé : le fichier des clés ne peut pas être lu.</source>
+        <translation>Serveur refusé : le fichier des clés ne peut pas être lu.</translation>
+    </message>
+    <message>
         <source>Oublier la clé du serveur ?</source>
         <translation>Oublier la clé du serveur ?</translation>
     </message>

@@ -2083,6 +2083,14 @@ Konfigurációs fájlok (2) telepítése, FIGYELEM az ORV újraindul ....</trans
         <translation>Szerver elutasítva: a kulcsa nem az ehhez a címhez tárolt kulcs.</translation>
     </message>
     <message>
+        <source>Le serveur a répondu, mais l&apos;ID serveur n&apos;a pas pu être lu.</source>
+        <translation>A szerver válaszolt, de a szerverazonosítót nem sikerült beolvasni.</translation>
+    </message>
+    <message>
+        <source>Serveur refusé : le fichier des clés ne peut pas être lu.</source>
+        <translation>Szerver elutasítva: a kulcsfájl nem olvasható.</translation>
+    </message>
+    <message>
         <source>Oublier la clé du serveur ?</source>
         <translation>Elfelejti a szerver kulcsát?</translation>
     </message>

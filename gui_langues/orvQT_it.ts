@@ -2083,6 +2083,14 @@ Installazione dei file (2) di configurazione, ATTENZIONE riavvio ORV ....</trans
         <translation>Server rifiutato: la sua chiave non è quella memorizzata per questo indirizzo.</translation>
     </message>
     <message>
+        <source>Le serveur a répondu, mais l&apos;ID serveur n&apos;a pas pu être lu.</source>
+        <translation>Il server ha risposto, ma non è stato possibile leggere l&apos;ID server.</translation>
+    </message>
+    <message>
+        <source>Serveur refusé : le fichier des clés ne peut pas être lu.</source>
+        <translation>Server rifiutato: il file delle chiavi non può essere letto.</translation>
+    </message>
+    <message>
         <source>Oublier la clé du serveur ?</source>
         <translation>Dimenticare la chiave del server?</translation>
     </message>

@@ -2083,6 +2083,14 @@ Configuratiebestanden (2) worden geplaatst, LET OP ORV herstart ....</translatio
         <translation>Server geweigerd: zijn sleutel is niet de sleutel die voor dit adres is opgeslagen.</translation>
     </message>
     <message>
+        <source>Le serveur a répondu, mais l&apos;ID serveur n&apos;a pas pu être lu.</source>
+        <translation>De server heeft geantwoord, maar de server-ID kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Serveur refusé : le fichier des clés ne peut pas être lu.</source>
+        <translation>Server geweigerd: het sleutelbestand kan niet worden gelezen.</translation>
+    </message>
+    <message>
         <source>Oublier la clé du serveur ?</source>
         <translation>Serversleutel vergeten?</translation>
     </message>

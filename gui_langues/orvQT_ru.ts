@@ -2083,6 +2083,14 @@ Mise en Place des fichiers(2) de CONFIG en cours, ATTENTION Redemarrage ORV ....
         <translation>Сервер отклонён: его ключ не совпадает с сохранённым для этого адреса.</translation>
     </message>
     <message>
+        <source>Le serveur a répondu, mais l&apos;ID serveur n&apos;a pas pu être lu.</source>
+        <translation>Сервер ответил, но ID сервера прочитать не удалось.</translation>
+    </message>
+    <message>
+        <source>Serveur refusé : le fichier des clés ne peut pas être lu.</source>
+        <translation>Сервер отклонён: файл ключей не читается.</translation>
+    </message>
+    <message>
         <source>Oublier la clé du serveur ?</source>
         <translation>Забыть ключ сервера?</translation>
     </message>

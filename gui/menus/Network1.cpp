@@ -79,6 +79,9 @@ ServerHostKeys* hostKeys() {
 struct ServerAnswer {
   bool reached = false;
   bool keyRefused = false;
+  // Refused because the pins file cannot be read: the address has no key and no server may
+  // be met there for the first time.
+  bool pinsUnreadable = false;
 };
 ServerAnswer askServer(ORV_UpdThread* upd, const std::string& server, bool contact) {
   ServerAnswer answer;
@@ -86,6 +89,10 @@ ServerAnswer askServer(ORV_UpdThread* upd, const std::string& server, bool conta
   if (answer.reached && upd) {
     answer.reached = upd->serverKeyAccepted(server, contact);
     answer.keyRefused = !answer.reached;
+    if (answer.keyRefused) {
+      const ServerHostKeys::Contact at = upd->hostKeys().contactAt(server);
+      answer.pinsUnreadable = !at.pinned && !at.firstContactAllowed;
+    }
   }
   return answer;
 }
@@ -119,7 +126,9 @@ Network1::Network1(QWidget* parent)
       keyboard(nullptr),
       srvIpDialog(nullptr),
       testReachedServer(false),
-      testRefusedKey(false) {
+      testRefusedKey(false),
+      testPinsUnreadable(false),
+      testWithoutId(false) {
   ui->setupUi(this);
 
   ui->label_net_state->setScaledContents(true);
@@ -436,9 +445,13 @@ void Network1::on_escButton_clicked() {
 void Network1::changeEvent(QEvent* e) {
   if (e->type() == QEvent::LanguageChange) {
     // The form's texts come back translated; what the page put into its fields stays.
-    const QString id = ui->lineEditID->text(), status = ui->labelStatus->text();
+    QLineEdit* const fields[] = {ui->lineEditID, ui->lineEditIP,   ui->lineEditMask,
+                                 ui->lineEditGw, ui->lE_wifi_ssid, ui->lE_wifi_cryptKey};
+    QStringList shown;
+    for (QLineEdit* field : fields) shown << field->text();
+    const QString status = ui->labelStatus->text();
     ui->retranslateUi(this);
-    ui->lineEditID->setText(id);
+    for (int i = 0; i < shown.size(); ++i) fields[i]->setText(shown[i]);
     ui->labelStatus->setText(status);
     if (keyboard && keyboard->isVisible()) ui->keyboardButton->setText(tr("Clavier\nOFF"));
   }
@@ -689,6 +702,8 @@ void Network1::startConnectionTest(std::function<void()> then) {
   ui->testButton->setEnabled(false);
   testReachedServer = false;
   testRefusedKey = false;
+  testPinsUnreadable = false;
+  testWithoutId = false;
   backupFailure.clear();
   ORV_sysNet* net = sysNet();
   orvDatas* d = datas();
@@ -724,6 +739,7 @@ void Network1::startConnectionTest(std::function<void()> then) {
         internetState = ok ? 1 : 0;
         testReachedServer = ok;
         testRefusedKey = answer.keyRefused;
+        testPinsUnreadable = answer.pinsUnreadable;
         dispNetworkState(iFaceName == "ra0", internetState);
         if (!ok) return endConnectionTest(false, then);
         onTestConnectionCheckID([this, then] { endConnectionTest(true, then); });
@@ -764,6 +780,7 @@ void Network1::onTestConnectionCheckID(std::function<void()> then) {
       bool fetched = false;
       int id = 0, hour = 0, minute = 0;
       int stored = 0;
+      int inForce = 0;  // the store's ID once the fetch is over
     };
     // The identity is stored from the same thread, as one set.
     runOffGuiThread(
@@ -777,6 +794,7 @@ void Network1::onTestConnectionCheckID(std::function<void()> then) {
             got.stored = settingsSave::store(d, {{CFG_SRV_ID, std::to_string(got.id)},
                                                  {CFG_SRV_HOUR, std::to_string(got.hour)},
                                                  {CFG_SRV_MIN, std::to_string(got.minute)}});
+          if (d) got.inForce = d->getCFG_struct(CFG_SRV_ID).intValue;
           return got;
         },
         [this, upd, then](const Identity& got) {
@@ -791,6 +809,9 @@ void Network1::onTestConnectionCheckID(std::function<void()> then) {
             ui->lineEditID->setText(QStringLiteral("%1").arg(srvID));
             emit OnNetworkConfigAlarm(QTime(srvHour, srvMin, 0));
           }
+          // Still no ID (none on the server, a file refused, or not stored): the server
+          // answered, but the device cannot exchange with it yet.
+          testWithoutId = got.inForce == 0;
           then();
         });
     return;
@@ -843,11 +864,14 @@ int Network1::traceRouteTo(const std::string& server) {
 void Network1::onEndTestConnection(bool ok) {
   QString text;
   if (ok) {
-    text = tr("Reseau INTERNET OK, Connexion avec le serveur reussie.");
+    text = testWithoutId ? tr("Le serveur a répondu, mais l'ID serveur n'a pas pu être lu.")
+                         : tr("Reseau INTERNET OK, Connexion avec le serveur reussie.");
     networkStatus = true;
   } else {
     text = tr("AUCUN Reseau INTERNET, Echec de la connexion avec le serveur");
-    if (testRefusedKey)
+    if (testPinsUnreadable)
+      text += QLatin1Char('\n') + tr("Serveur refusé : le fichier des clés ne peut pas être lu.");
+    else if (testRefusedKey)
       text += QLatin1Char('\n') +
               tr("Serveur refusé : sa clé n'est pas celle retenue pour cette adresse.");
   }
@@ -941,10 +965,14 @@ void Network1::readHostKey() {
         return view;
       },
       [dialog](const HostKeyView& view) {
+        // A server refused for its key types alone shows those.
         if (dialog)
           dialog->showHostKey(QString::fromStdString(view.pinned.type),
                               QString::fromStdString(view.pinned.fingerprint),
-                              QString::fromStdString(view.refused.fingerprint), view.pinsFile);
+                              QString::fromStdString(view.refused.fingerprint.empty()
+                                                         ? view.refused.type
+                                                         : view.refused.fingerprint),
+                              view.pinsFile);
       });
 }
 

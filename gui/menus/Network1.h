@@ -156,4 +156,8 @@ class Network1 : public QWidget {
   bool testReachedServer;
   // The last test found a server whose host key is not the one pinned for its address.
   bool testRefusedKey;
+  // ... or refused it because the pins file cannot be read.
+  bool testPinsUnreadable;
+  // The last test reached the server, and the device has no server ID after it.
+  bool testWithoutId;
 };

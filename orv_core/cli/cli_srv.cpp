@@ -14,7 +14,8 @@
 //                       fingerprint= for each
 //   srv forget-hostkey ADDRESS
 //                       forgets the key of ADDRESS (journalled): the next server that serves
-//                       the device there gives its own; prints forgotten=1
+//                       the device there gives its own; prints forgotten=1, or names
+//                       the file that did not take it
 //
 // What these transfers journal (a key pinned or refused) goes to the device's journal.
 #include <cstdio>
@@ -53,7 +54,8 @@ int runHostKeys() {
 }
 
 int runForgetHostKey(const std::string& address) {
-  switch (ServerHostKeys().forget(address, "CLI")) {
+  std::string refusedBy;
+  switch (ServerHostKeys().forget(address, "CLI", &refusedBy)) {
     case ServerHostKeys::Forget::Forgotten:
       cliPrint("forgotten", 1LL);
       return 0;
@@ -62,7 +64,7 @@ int runForgetHostKey(const std::string& address) {
     case ServerHostKeys::Forget::NotWritten:
       break;
   }
-  return cliFail("srv", std::string(ServerHostKeys::kPath) + " not written: the key stays");
+  return cliFail("srv", refusedBy + " not written: the key stays");
 }
 
 int runGetId(ORV_UpdThread& exchange) {

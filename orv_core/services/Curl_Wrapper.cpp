@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "ServerHostKeys.h"
+#include "ServerKeyProbe.h"
 #include "orvLineFile.h"
 #include "orvPlatform.h"
 #include "orvSafeText.h"
@@ -104,7 +105,7 @@ QByteArray keyBlob(const curl_khkey* key) {
 class Curl_Wrapper::HostKeyCheck {
 public:
   HostKeyCheck(ServerHostKeys* keys, const std::string& baseUrl)
-      : keys_(keys), baseUrl_(baseUrl), address_(addressOfUrl(baseUrl)) {
+      : keys_(keys), address_(addressOfUrl(baseUrl)) {
     if (keys_) contact_ = keys_->contactAt(address_);
   }
   HostKeyCheck(const HostKeyCheck&) = delete;
@@ -164,44 +165,23 @@ public:
 
   // A transfer to a pinned address failed before the server's key was shown: the SSH layer,
   // asking for the pinned type only, found none (libssh2 ends the key exchange then). A
-  // second contact, asking for no type and rejecting whatever key comes, tells what the
-  // server offers; it never gets past the key, so no password is sent.
+  // second contact, a key exchange of its own dropped at the server's reply, tells what the
+  // server offers, whatever its type; it never gets past the key, so no password is sent.
   void failedBeforeKey(CURLcode result, long connectTimeoutSeconds, long stallSeconds) {
     if (!keys_ || shown_ || !contact_.pinned || !pinnedTypeAsked_ || probed_) return;
     if (result != CURLE_FAILED_INIT && result != CURLE_SSH) return;
     probed_ = true;
-    CURL* probe = curl_easy_init();
-    if (!probe) return;
-    ServerHostKey seen;
-    bool wasShown = false;
-    Probe data{&address_, &seen, &wasShown};
-    curl_easy_setopt(probe, CURLOPT_URL, baseUrl_.c_str());
-    curl_easy_setopt(probe, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(probe, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
-    curl_easy_setopt(probe, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(probe, CURLOPT_LOW_SPEED_TIME, stallSeconds);
-    curl_easy_setopt(probe, CURLOPT_SSH_KNOWNHOSTS, "/dev/null");  // no type asked first
-    curl_easy_setopt(probe, CURLOPT_SSH_KEYFUNCTION, &HostKeyCheck::probeCallback);
-    curl_easy_setopt(probe, CURLOPT_SSH_KEYDATA, &data);
-    curl_easy_setopt(probe, CURLOPT_WRITEFUNCTION, &Curl_Wrapper::_CurlWriteCallback);
-    curl_easy_setopt(probe, CURLOPT_WRITEDATA, nullptr);
-    curl_easy_perform(probe);
-    curl_easy_cleanup(probe);
-    if (!wasShown || seen.type == contact_.pin.type) return;
+    const ServerKeyOffer offer =
+        askServerHostKey(address_, (connectTimeoutSeconds + stallSeconds) * 1000);
+    if (offer.algorithms.empty() || offer.offersKeyType(contact_.pin.type)) return;
+    offered_ = offer.offered(address_);
     std::printf("[Curl_Wrapper] %s n'offre aucune cle %s: %s\n", address_.c_str(),
-                contact_.pin.type.c_str(), seen.text().c_str());
+                contact_.pin.type.c_str(), offered_.text().c_str());
     std::fflush(stdout);
-    offered_ = seen;
     noPinnedType_ = refused_ = true;
   }
 
 private:
-  struct Probe {
-    const std::string* address;
-    ServerHostKey* seen;
-    bool* shown;
-  };
-
   bool take(CURL*, const char* option, CURLcode result) {
     if (orv::curlOptionRefused(option)) result = CURLE_UNKNOWN_OPTION;
     if (result == CURLE_OK) return true;
@@ -213,18 +193,6 @@ private:
   static int callback(CURL*, const curl_khkey*, const curl_khkey* found, curl_khmatch,
                       void* self) {
     return static_cast<HostKeyCheck*>(self)->check(found) ? CURLKHSTAT_FINE : CURLKHSTAT_REJECT;
-  }
-
-  // The second contact's key callback: notes the key and rejects it, always.
-  static int probeCallback(CURL*, const curl_khkey*, const curl_khkey* found, curl_khmatch,
-                           void* data) {
-    Probe* probe = static_cast<Probe*>(data);
-    const QByteArray blob = keyBlob(found);
-    *probe->seen = ServerHostKey::offered(*probe->address, blob.constData(),
-                                          static_cast<size_t>(blob.size()),
-                                          keyTypeName(found ? found->keytype : CURLKHTYPE_UNKNOWN));
-    *probe->shown = true;
-    return CURLKHSTAT_REJECT;
   }
 
   bool check(const curl_khkey* found) {
@@ -269,7 +237,6 @@ private:
   }
 
   ServerHostKeys* const keys_;
-  const std::string baseUrl_;
   const std::string address_;
   ServerHostKeys::Contact contact_;
   ServerHostKey offered_;  // the refused key, or the first key seen without a pin

@@ -163,7 +163,9 @@ const ServerHostKey* findPin(const std::vector<ServerHostKey>& pins, const std::
 
 }  // namespace
 
-std::string ServerHostKey::text() const { return type + " " + fingerprint; }
+std::string ServerHostKey::text() const {
+  return fingerprint.empty() ? type : type + " " + fingerprint;
+}
 
 ServerHostKey ServerHostKey::offered(const std::string& address, const char* blob,
                                      size_t length, const char* otherwiseType) {
@@ -280,18 +282,19 @@ ServerHostKeys::Loaded ServerHostKeys::loadLocked(bool mayWrite) {
   return loaded;
 }
 
-bool ServerHostKeys::writeLocked(const std::vector<ServerHostKey>& pins, bool* copyWritten) {
+bool ServerHostKeys::writeLocked(const std::vector<ServerHostKey>& pins, bool replaceFile,
+                                 bool* copyWritten, std::string* refusedBy) {
   const std::string text = pinsText(pins);
   // The copy first: it is what tells, should the file be lost, which keys it held. A file
   // changed beyond a copy that stays behind would be read as damaged (a file emptied).
   *copyWritten = replaceOwnFile(copyPath_, text);
   copyWriteFailed_ = !*copyWritten;
-  if (!*copyWritten) {
-    std::printf("[ServerHostKeys] ERREUR ecriture %s\n", copyPath_.c_str());
-    return false;
-  }
-  if (orvFileReplace(path_.c_str(), text) == 1) return true;
-  std::printf("[ServerHostKeys] ERREUR ecriture %s\n", path_.c_str());
+  const std::string& refusing = !*copyWritten ? copyPath_ : path_;
+  if (*copyWritten && (replaceFile ? replaceOwnFile(path_, text)
+                                   : orvFileReplace(path_.c_str(), text) == 1))
+    return true;
+  std::printf("[ServerHostKeys] ERREUR ecriture %s\n", refusing.c_str());
+  if (refusedBy) *refusedBy = refusing;
   return false;
 }
 
@@ -357,7 +360,7 @@ bool ServerHostKeys::pinFirst(const ServerHostKey& key) {
   // Without the lock another program may be writing: nothing is written, as for a file
   // that cannot take it. The key counts as written only once the file took it.
   bool copyWritten = false;
-  if (files.held() && writeLocked(loaded.pins, &copyWritten)) {
+  if (files.held() && writeLocked(loaded.pins, false, &copyWritten, nullptr)) {
     inMemory_.clear();  // those kept in memory went with it
     return true;
   }
@@ -367,7 +370,8 @@ bool ServerHostKeys::pinFirst(const ServerHostKey& key) {
   return true;
 }
 
-ServerHostKeys::Forget ServerHostKeys::forget(const std::string& address, const char* origin) {
+ServerHostKeys::Forget ServerHostKeys::forget(const std::string& address, const char* origin,
+                                              std::string* notWrittenFile) {
   std::lock_guard<std::mutex> lock(mutex_);
   PinsFileLock files(lockPath_);
   const Loaded loaded = loadLocked(files.held());
@@ -380,13 +384,17 @@ ServerHostKeys::Forget ServerHostKeys::forget(const std::string& address, const 
     std::vector<ServerHostKey> kept;
     for (const ServerHostKey& p : loaded.pins)
       if (p.address != address) kept.push_back(p);
-    if (!files.held()) return Forget::NotWritten;
+    if (!files.held()) {
+      if (notWrittenFile) *notWrittenFile = lockPath_;
+      return Forget::NotWritten;
+    }
+    // What is no file at the file's path (a folder, a FIFO) goes, as at its copy's: the
+    // technician's forget is what mends it.
     bool copyWritten = false;
-    if (!writeLocked(kept, &copyWritten)) {
+    if (!writeLocked(kept, true, &copyWritten, notWrittenFile)) {
       // The copy took the change first: it goes back to the keys the file keeps.
       if (copyWritten) replaceOwnFile(copyPath_, pinsText(loaded.stored));
-      std::printf("[ServerHostKeys] cle de %s non oubliee: %s non ecrit\n", address.c_str(),
-                  path_.c_str());
+      std::printf("[ServerHostKeys] cle de %s non oubliee\n", address.c_str());
       return Forget::NotWritten;
     }
     inMemory_.clear();

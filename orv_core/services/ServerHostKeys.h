@@ -42,7 +42,8 @@
 struct ServerHostKey {
   std::string address;      // as configured: "10.8.0.1", "srv.example.net"
   std::string type;         // "ssh-ed25519", "ecdsa-sha2-nistp256", "ssh-rsa", ...
-  std::string fingerprint;  // "SHA256:" + the unpadded base64 of the key's SHA-256
+  std::string fingerprint;  // "SHA256:" + the unpadded base64 of the key's SHA-256; empty
+                            // for a server whose key was not shown, only its types
 
   // "ssh-ed25519 SHA256:...", as ssh-keygen -l shows the key.
   std::string text() const;
@@ -97,8 +98,12 @@ public:
   enum class Forget { Forgotten, NoPin, NotWritten };
   // Removes the key of `address` (journalled with `origin`: "ORV" the panel, "CLI" the
   // tool) and ends its refusal episode. With the file damaged, it also writes the keys still
-  // known back into a sound file, which ends a state of no first contact.
-  Forget forget(const std::string& address, const char* origin);
+  // known back into a sound file, which ends a state of no first contact; what is not a
+  // regular file at the file's path (a folder, a FIFO) is replaced. NotWritten names in
+  // `notWrittenFile` the file that did not take the change (the file, its copy, or the lock
+  // file that could not be taken).
+  Forget forget(const std::string& address, const char* origin,
+                std::string* notWrittenFile = nullptr);
 
   // A server at `pinned.address` offered `offered` instead: journalled when this starts an
   // episode (the first refusal, or another offered key), not at every try. Nothing when
@@ -155,9 +160,11 @@ private:
   // damaged (`mayWrite`: the lock file is held); then those kept in memory. Called with
   // the mutex held.
   Loaded loadLocked(bool mayWrite);
-  // Writes the copy, then (when the copy took them) the file; true only when the file
-  // took the keys.
-  bool writeLocked(const std::vector<ServerHostKey>& pins, bool* copyWritten);
+  // Writes the copy, then (when the copy took them) the file, what is no regular file at its
+  // path replaced when `replaceFile`; true only when the file took the keys. `refusedBy`
+  // receives the one that did not.
+  bool writeLocked(const std::vector<ServerHostKey>& pins, bool replaceFile, bool* copyWritten,
+                   std::string* refusedBy);
   void journalDamage(const std::string& file, const std::string& detail, const std::string& seen);
   void damageEnded();
   // Opens (or goes on with) the refusal episode of `pinned.address`, journalled with `said`

@@ -43,6 +43,7 @@
 #include "file_size_limit.h"
 #include "fsync_hook.h"
 #include "lock_holder.h"
+#include "read_only_bind.h"
 #include "sftp_test_server.h"
 #include "support/orvqt_workdir.h"
 #include "support/screen_shot.h"
@@ -1203,31 +1204,66 @@ TEST_F(Network1Test, ServerAddressDialogSaysThePinsFileCannotBeReadAndAForgetMen
   EXPECT_TRUE(dev.journalHas("200;HOSTKEY 127.0.0.1;;FORGET ORV;"));
 }
 
-// A forget that the pins file cannot take (a folder in its place, its copy serving) is not
-// done: the panel says so, the key stays shown and in force, and nothing is journalled as
-// forgotten.
-TEST_F(Network1Test, ForgetThePinsFileCannotTakeIsSaidAndTheKeyStays) {
-  NetworkDevice dev;
+// A forget that the pins file cannot take (the file on a read-only mount) is not done: the
+// panel says so, the key stays shown and in force, and nothing is journalled as forgotten.
+// A folder in the file's place (its copy serving) refuses nothing: the forget replaces it
+// with a sound file.
+TEST_F(Network1Test, ForgetIsSaidWhetherThePinsFileTookIt) {
   const std::string pins = std::string("127.0.0.1 ssh-ed25519 ") + kPinnedKey + "\n";
-  dev.box.mkdirs(std::string(kPins) + "/x");
-  dev.box.write(std::string(kPins) + ".copy", pins);
-  dev.open(true);
-  ASSERT_TRUE(offGuiWorkEnded());
-  ModalAnswers boxes;
-  boxes.then("&Yes");
-  const ForgetTaps seen = tapForgetInAddressDialog(dev, 1, "changeSrvIpDialog-forget-not-written");
+  const std::string copy = std::string(kPins) + ".copy";
+  const std::string key = std::string("Clé du serveur : ssh-ed25519\n") + kPinnedKey;
+  const struct {
+    const char* screen;
+    bool folder;  // else the file on a read-only mount
+    std::string shown;
+    bool forgotten;
+  } cases[] = {
+      {"forget-folder-mended", true, key + "\nFichier des clés endommagé : sa copie est utilisée",
+       true},
+      {"forget-not-written", false, key, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    NetworkDevice dev;
+    std::unique_ptr<ReadOnlyBind> readOnly;
+    if (c.folder) {
+      dev.box.mkdirs(std::string(kPins) + "/x");
+    } else {
+      dev.box.write(kPins, pins);
+      readOnly.reset(new ReadOnlyBind(dev.box.path(kPins)));
+      ASSERT_TRUE(readOnly->applies()) << "no read-only bind here";
+    }
+    dev.box.write(copy, pins);
+    dev.open(true);
+    ASSERT_TRUE(offGuiWorkEnded());
+    ModalAnswers boxes;
+    boxes.then("&Yes");
+    const ForgetTaps seen =
+        tapForgetInAddressDialog(dev, 1, std::string("changeSrvIpDialog-") + c.screen);
 
-  ASSERT_EQ(seen.rows.size(), 2u);
-  const std::string shown = std::string("Clé du serveur : ssh-ed25519\n") + kPinnedKey +
-                            "\nFichier des clés endommagé : sa copie est utilisée";
-  EXPECT_EQ(seen.rows[0], shown);
-  EXPECT_EQ(seen.rows[1], shown) << "the key stays";
-  EXPECT_FALSE(seen.forgetOff);
-  EXPECT_EQ(dev.status(), "ERREUR: la clé du serveur 127.0.0.1 n'a pas pu être oubliée.");
-  EXPECT_EQ(dev.box.read(std::string(kPins) + ".copy"), pins);
-  EXPECT_TRUE(dev.upd->hostKeys().pinOf("127.0.0.1", nullptr));
-  EXPECT_FALSE(dev.journalHas("200;HOSTKEY 127.0.0.1 ssh-ed25519 " + std::string(kPinnedKey) +
-                              ";;FORGET ORV;"));
+    ASSERT_EQ(seen.rows.size(), 2u);
+    EXPECT_EQ(seen.rows[0], c.shown);
+    const bool journalled = dev.journalHas("200;HOSTKEY 127.0.0.1 ssh-ed25519 " +
+                                           std::string(kPinnedKey) + ";;FORGET ORV;");
+    if (c.forgotten) {
+      EXPECT_EQ(seen.rows[1], "Clé du serveur : aucune retenue");
+      EXPECT_TRUE(seen.forgetOff);
+      EXPECT_EQ(dev.status(),
+                "Clé du serveur 127.0.0.1 oubliée : la prochaine connexion retiendra la sienne.");
+      EXPECT_EQ(dev.box.read(kPins), "");
+      EXPECT_EQ(dev.box.read(copy), "");
+      EXPECT_EQ(dev.upd->hostKeys().fileState(), ServerHostKeys::FileState::Intact);
+      EXPECT_TRUE(journalled);
+    } else {
+      EXPECT_EQ(seen.rows[1], c.shown) << "the key stays";
+      EXPECT_FALSE(seen.forgetOff);
+      EXPECT_EQ(dev.status(), "ERREUR: la clé du serveur 127.0.0.1 n'a pas pu être oubliée.");
+      EXPECT_EQ(dev.box.read(kPins), pins);
+      EXPECT_EQ(dev.box.read(copy), pins);
+      EXPECT_TRUE(dev.upd->hostKeys().pinOf("127.0.0.1", nullptr));
+      EXPECT_FALSE(journalled);
+    }
+  }
 }
 
 // A server whose host key is not the one pinned for its address fails the connection test
@@ -1252,6 +1288,66 @@ TEST_F(Network1Test, ConnectionTestRefusesAServerWithAnotherKey) {
   EXPECT_EQ(dev.status(), kTestOk);
   EXPECT_EQ(dev.box.read(kPins),
             "127.0.0.1 ssh-ed25519 " + server_.hostKeyFingerprint() + "\n");
+}
+
+// The page's last connection test ended again in each of these languages, each left as a
+// picture with no text cut; the page's fields keep what they show.
+void shotTheEndInLanguages(NetworkDevice& dev, bool reached, const std::string& state) {
+  for (const char* code : {"fr", "de", "ru"}) {
+    SCOPED_TRACE(code);
+    PanelLanguage language(code);
+    ASSERT_TRUE(language.loaded);
+    QCoreApplication::processEvents();  // the page's own texts in that language
+    EXPECT_EQ(dev.text("lineEditIP"), "192.168.1.48");
+    dev.page->onEndTestConnection(reached);
+    dev.page->layout()->invalidate();
+    dev.page->layout()->activate();
+    EXPECT_EQ(cutLabels(dev.page.get()), "");
+    dev.shot(state + "-" + code);
+  }
+}
+
+// A pins file that can no longer be read, with no copy to say what it held (a folder in its
+// place): the server is refused before the password, and the test names the pins file, not
+// a changed key. A forget replaces the folder with a sound file, and the next test pins the
+// server met and reaches it.
+TEST_F(Network1Test, ConnectionTestNamesAnUnreadablePinsFile) {
+  NetworkDevice dev;
+  dev.box.mkdirs(std::string(kPins) + "/x");
+  dev.open(true);
+  dev.exchange("testButton");
+  EXPECT_EQ(dev.status(), std::string(kTestFailed) +
+                              "\nServeur refusé : le fichier des clés ne peut pas être lu.");
+  EXPECT_EQ(dev.mes(ORV_core::kMesServerReachable), 0);
+  EXPECT_TRUE(dev.journalHas("201;HOSTKEY 127.0.0.1 unknown;ssh-ed25519 " +
+                             server_.hostKeyFingerprint() + ";REFUSED;"));
+  shotTheEndInLanguages(dev, false, "test-pins-unreadable");
+
+  ASSERT_EQ(dev.upd->hostKeys().forget("127.0.0.1", "CLI"), ServerHostKeys::Forget::Forgotten);
+  dev.exchange("testButton");
+  EXPECT_EQ(dev.status(), kTestOk);
+  EXPECT_EQ(dev.box.read(kPins), "127.0.0.1 ssh-ed25519 " + server_.hostKeyFingerprint() + "\n");
+}
+
+// A device without a server ID that the test cannot give one (no ID file on the server, or
+// one that cannot be read): the server answered, and the test says so and that the ID could
+// not be read, not that all is well; the ID stays 0 and no exchange time is set.
+TEST_F(Network1Test, ConnectionTestWithoutAnIdSaysTheIdCouldNotBeRead) {
+  for (const char* onServer : {"", "garbage\n"}) {
+    SCOPED_TRACE(onServer);
+    server_.clearFiles();
+    if (*onServer) server_.write("ORV/compteur/numerodossier.txt", onServer);
+    NetworkDevice dev(Keys{{"CONFIG_SRV_ID", "0"}});
+    dev.open(true);
+    dev.exchange("testButton");
+    EXPECT_EQ(dev.status(), "Le serveur a répondu, mais l'ID serveur n'a pas pu être lu.");
+    EXPECT_EQ(dev.text("lineEditID"), "0");
+    EXPECT_TRUE(dev.configHas("CONFIG_SRV_ID=0"));
+    EXPECT_EQ(dev.mes(ORV_core::kMesServerReachable), 1);
+    EXPECT_TRUE(dev.showsPicture("ethernet_on.png"));
+    EXPECT_EQ(dev.alarms->count(), 0);
+    if (*onServer) shotTheEndInLanguages(dev, true, "test-without-id");
+  }
 }
 
 // The visible controls of a page that lie off the 640x480 panel, and its buttons and keys
@@ -1320,8 +1416,12 @@ TEST_F(Network1Test, EveryStatusIsWholeInEveryLanguage) {
                         QStringLiteral("255.255.255.255"))
           << translated("AUCUN Reseau INTERNET, Echec de la connexion avec le serveur") +
                  QLatin1Char('\n') +
-                 translated("Serveur refusé : sa clé n'est pas celle retenue pour cette adresse.");
+                 translated("Serveur refusé : sa clé n'est pas celle retenue pour cette adresse.")
+          << translated("AUCUN Reseau INTERNET, Echec de la connexion avec le serveur") +
+                 QLatin1Char('\n') +
+                 translated("Serveur refusé : le fichier des clés ne peut pas être lu.");
     for (const char* end : {"Reseau INTERNET OK, Connexion avec le serveur reussie.",
+                            "Le serveur a répondu, mais l'ID serveur n'a pas pu être lu.",
                             "AUCUN Reseau INTERNET, Echec de la connexion avec le serveur"}) {
       texts << translated(end);
       for (const char* failure : backupFailures)

@@ -539,33 +539,41 @@ TEST_F(Curl_WrapperTest, KnownHostsFileThatCannotBeWrittenRefusesNoPinnedServer)
 
 // A server at a pinned address that offers no key of the pinned type fails the key
 // exchange before any key is shown: it is still refused as a server with another key,
-// said once with what it offers, and never asked for the password.
+// said once with what it offers (an ECDSA key, or an RSA one, which the SSH layer cannot
+// even ask for), and never asked for the password.
 TEST(Curl_WrapperOtherKeyType, ServerWithoutThePinnedKeyTypeIsRefusedAndSaid) {
-  SftpTestServer ecdsaOnly;
-  startServerOfTheTest(ecdsaOnly, "127.0.0.21", "ecdsa");
-  if (!ecdsaOnly.running()) return;
-  TestSandbox sandbox;
-  const std::string pin = "127.0.0.21 ssh-ed25519 SHA256:xQ000SIySmzDOrNOlmBu3CheiC9sagqEgrqggve7SGc\n";
-  sandbox.write(kPins, pin);
-  JournalRecorder journal;
-  ServerHostKeys keys;
-  Curl_Wrapper curl(&keys);
-  const size_t logFrom = ecdsaOnly.sshdLog().size();
-  std::vector<std::string> out;
-  for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(0, curl.ListDir(ecdsaOnly.baseUrl(), kUser, kPassword, "~/ORV/12/", out, ""));
-    EXPECT_FALSE(curl.TestConnection(ecdsaOnly.baseUrl(), kUser, kPassword));
+  const struct {
+    const char* keys;
+    const char* type;
+  } servers[] = {{"ecdsa", "ecdsa-sha2-nistp256"}, {"rsa", "ssh-rsa"}};
+  for (const auto& s : servers) {
+    SCOPED_TRACE(s.keys);
+    SftpTestServer other;
+    startServerOfTheTest(other, "127.0.0.21", s.keys);
+    if (!other.running()) return;
+    TestSandbox sandbox;
+    const std::string pin = "127.0.0.21 ssh-ed25519 SHA256:xQ000SIySmzDOrNOlmBu3CheiC9sagqEgrqggve7SGc\n";
+    sandbox.write(kPins, pin);
+    JournalRecorder journal;
+    ServerHostKeys keys;
+    Curl_Wrapper curl(&keys);
+    const size_t logFrom = other.sshdLog().size();
+    std::vector<std::string> out;
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(0, curl.ListDir(other.baseUrl(), kUser, kPassword, "~/ORV/12/", out, ""));
+      EXPECT_FALSE(curl.TestConnection(other.baseUrl(), kUser, kPassword));
+    }
+    const std::string log = other.sshdLog().substr(logFrom);
+    for (const char* authentication : {"Voredane", "password", "Accepted", "Failed"})
+      EXPECT_FALSE(has(log, authentication)) << authentication << " in\n" << log;
+    ServerHostKey offered;
+    ASSERT_TRUE(keys.refusing("127.0.0.21", &offered));
+    const std::string key = std::string(s.type) + " " + other.hostKeyFingerprint(s.keys);
+    EXPECT_EQ(offered.text(), key);
+    EXPECT_EQ(journal.lines(),
+              std::vector<std::string>{"201;HOSTKEY 127.0.0.21 " + pin.substr(11, pin.size() - 12) +
+                                       ";no ssh-ed25519 key, offers " + key + ";REFUSED"});
   }
-  const std::string log = ecdsaOnly.sshdLog().substr(logFrom);
-  for (const char* authentication : {"Voredane", "password", "Accepted", "Failed"})
-    EXPECT_FALSE(has(log, authentication)) << authentication << " in\n" << log;
-  ServerHostKey offered;
-  ASSERT_TRUE(keys.refusing("127.0.0.21", &offered));
-  const std::string ecdsa = "ecdsa-sha2-nistp256 " + ecdsaOnly.hostKeyFingerprint("ecdsa");
-  EXPECT_EQ(offered.text(), ecdsa);
-  EXPECT_EQ(journal.lines(),
-            std::vector<std::string>{"201;HOSTKEY 127.0.0.21 " + pin.substr(11, pin.size() - 12) +
-                                     ";no ssh-ed25519 key, offers " + ecdsa + ";REFUSED"});
 }
 
 // A libcurl that refuses a host key option (one whose SSH layer has no known-hosts

@@ -36,6 +36,12 @@ ServerHostKey key(const std::string& address, const std::string& fingerprint,
 
 std::string line(const ServerHostKey& k) { return k.address + " " + k.text() + "\n"; }
 
+// Whether a regular file is at `path`: a folder left there reads as empty.
+bool regularFile(const TestSandbox& box, const char* path) {
+  struct stat st;
+  return ::lstat(box.path(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // An offered key's fingerprint is OpenSSH's (ssh-keygen -l of the same public keys), its
 // type the name the key blob begins with.
 TEST(ServerHostKey, FingerprintAndTypeAsOpenSshShowThem) {
@@ -447,8 +453,12 @@ TEST(ServerHostKeys, PinsFileDecidesItsCopyBacksItUp) {
       std::unique_ptr<ReadOnlyBind> fileBind, copyBind;
       lay(box, kPath, file, keys, &fileBind);
       lay(box, kCopy, copy, keys, &copyBind);
-      if (fileBind) ASSERT_TRUE(fileBind->applies()) << "no read-only bind here";
-      if (copyBind) ASSERT_TRUE(copyBind->applies()) << "no read-only bind here";
+      if (fileBind) {
+        ASSERT_TRUE(fileBind->applies()) << "no read-only bind here";
+      }
+      if (copyBind) {
+        ASSERT_TRUE(copyBind->applies()) << "no read-only bind here";
+      }
       JournalRecorder journal;
       ServerHostKeys device;
 
@@ -465,20 +475,26 @@ TEST(ServerHostKeys, PinsFileDecidesItsCopyBacksItUp) {
                                 : ServerHostKeys::FileState::Unknown;
       EXPECT_EQ(device.fileState(), state);
       // The file with keys rewrites a copy that differs, whatever was at its path.
-      if (holdsKeys(file) && copy != Found::ReadOnly) EXPECT_EQ(box.read(kCopy), keys);
+      if (holdsKeys(file) && copy != Found::ReadOnly) {
+        EXPECT_EQ(box.read(kCopy), keys);
+      }
       // A copy with keys is written back over a file that lost them, where it can be.
-      if (!holdsKeys(file) && holdsKeys(copy) && file != Found::Folder) EXPECT_EQ(box.read(kPath), keys);
+      if (!holdsKeys(file) && holdsKeys(copy) && file != Found::Folder) {
+        EXPECT_EQ(box.read(kPath), keys);
+      }
       for (const std::string& l : journal.lines())
         EXPECT_EQ(l.find(";0 keys of the copy"), std::string::npos) << l;
 
-      // The copy takes a change first, then the file; what is no file at the copy's path
-      // is replaced.
-      const bool writable = file != Found::Folder && file != Found::ReadOnly && copy != Found::ReadOnly;
-      const ServerHostKeys::Forget forgot = device.forget("10.8.0.1", "CLI");
+      // The copy takes a change first, then the file; what is no file at either path is
+      // replaced. A refusal names the file that refused.
+      const bool writable = file != Found::ReadOnly && copy != Found::ReadOnly;
+      std::string refusedBy;
+      const ServerHostKeys::Forget forgot = device.forget("10.8.0.1", "CLI", &refusedBy);
       if (firstContact) {
         EXPECT_EQ(forgot, ServerHostKeys::Forget::NoPin);
       } else if (!writable) {
         EXPECT_EQ(forgot, ServerHostKeys::Forget::NotWritten);
+        EXPECT_EQ(refusedBy, copy == Found::ReadOnly ? kCopy : kPath);
         EXPECT_EQ(device.contactAt("10.8.0.1").pinned, pinned) << "the key stays";
         EXPECT_EQ(device.fileState(), state);
         for (const std::string& l : journal.lines()) EXPECT_EQ(l.find("FORGET"), std::string::npos) << l;
@@ -489,6 +505,7 @@ TEST(ServerHostKeys, PinsFileDecidesItsCopyBacksItUp) {
         EXPECT_TRUE(device.contactAt("10.8.0.1").firstContactAllowed);
         EXPECT_EQ(box.read(kPath), "");
         EXPECT_EQ(box.read(kCopy), "");
+        EXPECT_TRUE(regularFile(box, kPath) && regularFile(box, kCopy));
         EXPECT_EQ(journal.lines().back(), std::string("200;HOSTKEY 10.8.0.1") +
                                               (pinned ? " " + key("", kFingerprintA).text() : "") +
                                               ";;FORGET CLI");
@@ -525,32 +542,51 @@ TEST(ServerHostKeys, KeyTheFileCannotTakeIsNotWritten) {
                 "201;HOSTKEY 10.8.0.2;ssh-ed25519 " + kFingerprintB + ";NOT WRITTEN"}));
 }
 
-// The tool's forget says whether the pins file took it: a folder at the file's path (its
-// copy serving) keeps the key and exits 1; a folder at the copy's path is replaced, and
-// the forget of the last key leaves a device that meets its next server.
+// The tool's forget says whether the pins file took it: what is no file at the file's path
+// or at its copy's (a folder) is replaced, and the forget of the last key leaves a device
+// that meets its next server; a file that refuses the change (on a read-only mount) is
+// named, and the key stays.
 TEST(ServerHostKeysTool, ForgetSaysWhetherThePinsFileTookIt) {
   const std::string held = line(key("127.0.0.1", kFingerprintA));
   const struct {
     const char* name;
-    const char* folderAt;
-    const char* keysAt;
+    const char* folderAt;  // the other path holds the keys
+    const char* readOnly;  // both paths hold the keys, this one on a read-only mount
     int status;
-    const char* out;
+    std::string out;
     const char* after;
   } cases[] = {
-      {"folder at the file", kPath, kCopy, 1, "not written: the key stays",
-       "pins_file=copy\npins=1\n"},
-      {"folder at the copy", kCopy, kPath, 0, "forgotten=1\n", "pins_file=intact\npins=0\n"},
+      {"folder at the file", kPath, nullptr, 0, "forgotten=1\n", "pins_file=intact\npins=0\n"},
+      {"folder at the copy", kCopy, nullptr, 0, "forgotten=1\n", "pins_file=intact\npins=0\n"},
+      {"read-only copy", nullptr, kCopy, 1, std::string(kCopy) + " not written: the key stays",
+       "pins_file=intact\npins=1\n"},
+      {"read-only file", nullptr, kPath, 1, std::string(kPath) + " not written: the key stays",
+       "pins_file=intact\npins=1\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TestSandbox box;
-    box.mkdirs(std::string(c.folderAt) + "/x");
-    box.write(c.keysAt, held);
+    std::unique_ptr<ReadOnlyBind> bind;
+    for (const char* path : {kPath, kCopy}) {
+      if (c.folderAt && std::string(c.folderAt) == path) {
+        box.mkdirs(std::string(path) + "/x");
+        continue;
+      }
+      box.write(path, held);
+      if (c.readOnly && std::string(c.readOnly) == path) bind.reset(new ReadOnlyBind(box.path(path)));
+    }
+    if (bind) {
+      ASSERT_TRUE(bind->applies()) << "no read-only bind here";
+    }
     const TestSandbox::CliResult r = box.cli("srv forget-hostkey 127.0.0.1");
     EXPECT_EQ(r.status, c.status) << r.out;
     EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out;
     const std::string state = box.cli("srv hostkey").out;
     EXPECT_NE(state.find(c.after), std::string::npos) << state;
+    if (c.status == 0) {
+      EXPECT_EQ(box.read(kPath), "");
+      EXPECT_EQ(box.read(kCopy), "");
+      EXPECT_TRUE(regularFile(box, kPath) && regularFile(box, kCopy));
+    }
   }
 }

@@ -2,6 +2,7 @@
 // object lives, with small helpers to lay files and to run orvcore-cli inside it.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,10 +58,19 @@ public:
     std::error_code ignored;
     std::filesystem::remove_all(path(devicePath), ignored);
   }
+  // Opened without blocking: a FIFO that a test (or a fault of the code) left at the path
+  // is never waited on, and one without a reader is not written.
   void write(const std::string& devicePath, const std::string& content) const {
-    std::string p = path(devicePath);
     mkdirs(devicePath.substr(0, devicePath.find_last_of('/')));
-    std::ofstream(p, std::ios::binary) << content;
+    const int fd = ::open(path(devicePath).c_str(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return;
+    for (size_t done = 0; done < content.size();) {
+      const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    ::close(fd);
   }
   // The file's content; "" when missing, kNotARegularFile for a FIFO (never waited on).
   std::string read(const std::string& devicePath) const { return readRegularFile(path(devicePath)); }

@@ -293,9 +293,11 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
     const std::string& local = entry.first.second;
     if (!contains(entry.first.first, kArchiveSuffix) || entry.second.second <= 0 || !core) continue;
     result = core->UpdateSystemFS(local + get_FileNameFromPath(entry.first.first));
-    if (result < 0) {
+    // 0: no script names the archive (its checksum missing, the script not written), so
+    // the server keeps it as for a refusal.
+    if (result < 1) {
       std::printf("ORV_UpdThread:: *** ERROR in Uncompressing SYSTEM UPDATE file %s\n", local.c_str());
-      keptOnServer(entry.first.first, "update refused");
+      keptOnServer(entry.first.first, "update not handed over");
       continue;
     }
     std::printf("ORV_UpdThread:: *** SYSTEM UPDATE file %s AUTO-START after REBOOT...\n",

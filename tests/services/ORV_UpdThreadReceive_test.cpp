@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <sstream>
@@ -175,6 +176,38 @@ TEST_F(ReceivePass, NewerProgramHandedToTheUpdateScriptThenTheBoardRestarts) {
   const std::string calls = device.box.platformCalls();
   EXPECT_TRUE(device.has(calls, "gpio PORTE7 OUTPUT 0\n"));
   EXPECT_EQ("reboot", calls.substr(calls.rfind('\n', calls.size() - 2) + 1, 6)) << calls;
+}
+
+// A newer archive that the update script does not take (its checksum missing, or a script
+// that cannot be written) stays on the server, journalled, and the board does not restart.
+TEST_F(ReceivePass, ProgramNotHandedOverStaysOnTheServer) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> onServer;
+    std::function<void(ReceiveDevice&)> setUp;
+  } cases[] = {
+      {"no checksum", {"ORV_100500.tar.gz"}, [](ReceiveDevice&) {}},
+      {"script not written",
+       {"ORV_100500.tar.gz", "ORV_100500.sha256"},
+       [](ReceiveDevice& device) { device.box.mkdirs("/home/ORV/orvSysUpdate.sh/in-the-way"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.clearFiles();
+    ReceiveDevice device;
+    c.setUp(device);
+    for (const char* name : c.onServer) server_.write(std::string("ORV/12/programme/") + name, name);
+
+    EXPECT_EQ(0, device.upd->CheckProgramNetUpgrade());
+
+    std::vector<std::string> kept(c.onServer.begin(), c.onServer.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, server_.list("ORV/12/programme"));
+    EXPECT_TRUE(device.journalHas(
+        "201;SERVEUR ~/ORV/12/programme/ORV_100500.tar.gz;update not handed over;REFUSED;"))
+        << device.box.read("/home/ORV/journal.log");
+    EXPECT_FALSE(device.has(device.box.platformCalls(), "reboot"));
+  }
 }
 
 TEST_F(ReceivePass, CommonProgramFolderServesWhenTheDevicesIsEmptyAndKeepsItsFiles) {

@@ -134,7 +134,8 @@ public:
   int CheckProgramNetUpgrade();
   // Fetches newer firmware for the connected modules and unpacks it into
   // "/home/ORV/firmware/"; the number of archives unpacked. An archive that did not arrive
-  // or unpack stays on the server and leaves the others to go on.
+  // or unpack stays on the server and leaves the others to go on; each kind is flashed at
+  // its newest version unpacked.
   int CheckFirmwareNetUpgrade();
 
   // What came of fetching the server ID file.
@@ -289,8 +290,13 @@ private:
     bool hpfUpdate = false;
     int energyCount = 0;
     float hpfVersion = 0.0f;
+    // Unpacked archives of the device's own folder: they leave the server once the flash
+    // script names their version.
+    std::vector<std::string> unpacked;
   };
   FirmwareHandOver handOver_;
+  // Whether the flash script `h` writes flashes the firmware archive `name`.
+  static bool flashedBy(const FirmwareHandOver& h, const std::string& name);
   FirmwareModules* firmwareModules_ = nullptr;
   std::mutex idFetchMutex_;
   ServerIdOutcome lastIdFetch_;  // under idFetchMutex_

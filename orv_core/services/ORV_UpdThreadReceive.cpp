@@ -146,11 +146,21 @@ int ORV_UpdThread::receive_SFTP_files() {
   if (result >= 1) {
     if (core) core->OnORV_RestartAction(result);
   } else if (CheckFirmwareNetUpgrade() > 0) {
-    const FirmwareHandOver& h = handOver_;
+    const FirmwareHandOver h = handOver_;
+    handOver_ = FirmwareHandOver();
+    // An archive leaves the server once the written script flashes its version.
+    auto scriptWritten = [this, &h](bool written) {
+      for (const std::string& remote : h.unpacked) {
+        if (!written)
+          keptOnServer(remote, "flash script not written");
+        else if (flashedBy(h, get_FileNameFromPath(remote)))
+          removeTakenFromServer(remote);
+      }
+    };
     if (core)
       core->OnStartFirmwareUpdateViaScript(h.energyCount, h.energyVersion, h.energyUpdate,
-                                           h.hpfVersion, h.hpfUpdate, h.mesVersion, h.mesUpdate);
-    handOver_ = FirmwareHandOver();
+                                           h.hpfVersion, h.hpfUpdate, h.mesVersion, h.mesUpdate,
+                                           scriptWritten);
   }
   receiveAllowed_ = true;
   return 1;
@@ -324,26 +334,43 @@ int ORV_UpdThread::CheckFirmwareNetUpgrade() {
     if (!arrived.count(entry.first) && entry.second.second > 0)
       keptOnServer(entry.first.first, "download failed");
   int unpacked = 0;
-  bool kindUnpacked[3] = {false, false, false};  // MESURE, HPF, ENERGIE
+  float newest[3] = {0.0f, 0.0f, 0.0f};  // MESURE, HPF, ENERGIE: 0 for none unpacked
   for (const auto& entry : arrived) {
     const int tag = entry.second.second;
     if (!contains(entry.first.first, kArchiveSuffix) || tag <= 0) continue;
     std::string name = get_FileNameFromPath(entry.first.first);
     if (files->uncomp_targz(entry.first.second + name, kFirmwareDir) == 0) {
       ++unpacked;
-      kindUnpacked[tag >= 3 ? 2 : tag - 1] = true;
-      if (entry.second.first) removeTakenFromServer(entry.first.first);
+      int kind = 0;
+      float version = 0.0f;
+      if (firmwareArchiveVersion(name, &kind, &version) && version > newest[kind])
+        newest[kind] = version;
+      if (entry.second.first) handOver_.unpacked.push_back(entry.first.first);
       continue;
     }
     keptOnServer(entry.first.first, "archive not unpacked");
     string_replaceChar(name, kArchiveSuffix, ".hex");
     orvFileDelete((kFirmwareDir + name).c_str());
   }
-  // Only the modules whose firmware is unpacked are flashed.
-  if (!kindUnpacked[0]) handOver_.mesUpdate = false;
-  if (!kindUnpacked[1]) handOver_.hpfUpdate = false;
-  if (!kindUnpacked[2]) handOver_.energyUpdate = false;
+  // Only the modules whose firmware is unpacked are flashed, with the newest unpacked.
+  handOver_.mesUpdate = handOver_.mesUpdate && newest[0] > 0.0f;
+  handOver_.mesVersion = newest[0];
+  handOver_.hpfUpdate = handOver_.hpfUpdate && newest[1] > 0.0f;
+  handOver_.hpfVersion = newest[1];
+  handOver_.energyUpdate = handOver_.energyUpdate && newest[2] > 0.0f;
+  handOver_.energyVersion = newest[2];
   return unpacked;
+}
+
+bool ORV_UpdThread::flashedBy(const FirmwareHandOver& h, const std::string& name) {
+  int kind = 0;
+  float version = 0.0f;
+  if (!firmwareArchiveVersion(name, &kind, &version)) return false;
+  switch (kind) {
+    case 0: return h.mesUpdate && h.mesVersion == version;
+    case 1: return h.hpfUpdate && h.hpfVersion == version;
+    default: return h.energyUpdate && h.energyVersion == version;
+  }
 }
 
 bool ORV_UpdThread::removeTakenFromServer(const std::string& remotePath) {

@@ -558,6 +558,49 @@ TEST_F(ReceivePass, FirmwareListWithOneFailingEntryUnpacksTheOthers) {
   }
 }
 
+// A firmware archive leaves the server once the written flash script flashes its version:
+// the newest of a kind that unpacked is flashed, and one that no script names (an older
+// one beside it, or every one when the script cannot be written) stays for the next pass.
+TEST_F(ReceivePass, FirmwareLeavesTheServerOnlyOnceTheFlashScriptNamesIt) {
+  struct Case {
+    const char* what;
+    bool newerUnpacks;  // v10.6 beside v10.5
+    bool scriptWritten;
+    std::vector<std::string> kept;
+    const char* flashed;  // nullptr: nothing
+    const char* journalled;
+  } cases[] = {
+      {"the newer does not unpack", false, true, {"module_HPF.v10.6.tar.gz"}, "module_HPF.v10.50.hex",
+       "201;SERVEUR ~/ORV/12/firmware/module_HPF.v10.6.tar.gz;archive not unpacked;REFUSED;"},
+      {"both unpack", true, true, {"module_HPF.v10.5.tar.gz"}, "module_HPF.v10.60.hex", nullptr},
+      {"script not written", true, false, {"module_HPF.v10.5.tar.gz", "module_HPF.v10.6.tar.gz"},
+       nullptr, "201;SERVEUR ~/ORV/12/firmware/module_HPF.v10.6.tar.gz;flash script not written;REFUSED;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.clearFiles();
+    ReceiveDevice device;
+    device.modules.set(1, 1, 10.2f);
+    server_.write("ORV/12/firmware/module_HPF.v10.5.tar.gz",
+                  device.archiveOf("module_HPF.v10.50.hex", ":00000001FF\n"));
+    server_.write("ORV/12/firmware/module_HPF.v10.6.tar.gz",
+                  c.newerUnpacks ? device.archiveOf("module_HPF.v10.60.hex", ":00000001FF\n") : "not gzip");
+    if (!c.scriptWritten) device.box.mkdirs("/home/ORV/orvSysUpdate.sh/in-the-way");
+
+    EXPECT_EQ(1, device.upd->receive_SFTP_files());
+
+    EXPECT_EQ(c.kept, server_.list("ORV/12/firmware"));
+    if (c.flashed) {
+      EXPECT_TRUE(device.has(device.script(), std::string("  fwloader 5 /home/ORV/firmware/") +
+                                                  c.flashed + "\n"))
+          << device.script();
+    }
+    if (c.journalled) {
+      EXPECT_TRUE(device.journalHas(c.journalled)) << device.box.read("/home/ORV/journal.log");
+    }
+  }
+}
+
 // Two tools fetching the ID at once each read the file whole or none: the one whose fetch
 // lost the race reads the file the other put in place, or finds none, never a piece of it.
 TEST_F(ReceivePass, TwoToolsFetchingTheIdAtOnceNeverReadAPieceOfIt) {

@@ -299,6 +299,7 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
   if (OnReceiveFilesFromServer(1, map) != 0) return 0;
   ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
   int result = 0;
+  std::string named;  // the device folder's archive that the update script names now
   for (const auto& entry : map) {
     const std::string& local = entry.first.second;
     if (!contains(entry.first.first, kArchiveSuffix) || entry.second.second <= 0 || !core) continue;
@@ -312,12 +313,15 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
     }
     std::printf("ORV_UpdThread:: *** SYSTEM UPDATE file %s AUTO-START after REBOOT...\n",
                 local.c_str());
-    // The archive and its checksum file leave the server once the update holds them.
-    if (!entry.second.first) continue;
-    std::string sum = entry.first.first;
+    named = entry.second.first ? entry.first.first : std::string();
+  }
+  // Each hand-over rewrites the one update script: the archive and checksum it names last
+  // leave the server once the restart that runs it follows; one it replaced stays there.
+  if (result >= 1 && !named.empty()) {
+    std::string sum = named;
     string_replaceChar(sum, kArchiveSuffix, ".sha256");
-    removeTakenFromServer(entry.first.first);
-    if (map.count({sum, local})) removeTakenFromServer(sum);
+    removeTakenFromServer(named);
+    if (map.count({sum, ORV_FILES_SRVUPD[1].local})) removeTakenFromServer(sum);
   }
   return result;
 }

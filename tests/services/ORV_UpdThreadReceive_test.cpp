@@ -210,6 +210,21 @@ TEST_F(ReceivePass, ProgramNotHandedOverStaysOnTheServer) {
   }
 }
 
+// Two newer archives: each hand-over rewrites the one update script, so only the last one
+// it names leaves the server; the one it replaced stays there.
+TEST_F(ReceivePass, OnlyTheProgramTheUpdateScriptNamesLeavesTheServer) {
+  ReceiveDevice device;
+  for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256", "ORV_100600.tar.gz", "ORV_100600.sha256"})
+    server_.write(std::string("ORV/12/programme/") + name, name);
+
+  EXPECT_EQ(2, device.upd->CheckProgramNetUpgrade());
+
+  EXPECT_TRUE(device.has(device.script(), "\n/usr/bin/orv_update /home/ORV/programme/ORV_100600.tar.gz\n"))
+      << device.script();
+  EXPECT_EQ((std::vector<std::string>{"ORV_100500.sha256", "ORV_100500.tar.gz"}),
+            server_.list("ORV/12/programme"));
+}
+
 TEST_F(ReceivePass, CommonProgramFolderServesWhenTheDevicesIsEmptyAndKeepsItsFiles) {
   ReceiveDevice device;
   server_.write("ORV/Programme/v10/ORV_100600.tar.gz", "archive");

@@ -408,6 +408,8 @@ TEST_F(ReceivePass, RefusedServerIdFileStaysOnTheServerUntilACorrectedOneIsFetch
       {nullptr, "4321\n3\n45", nullptr, "4321 3 45"},  // no line feed after the minute
       {nullptr, " 1234\n3\n45\n", nullptr, "1234 3 45"},
       {"1234\n3\n", "5678\n4\n0\r\n", nullptr, "5678 4 0"},
+      {nullptr, "\xEF\xBB\xBF" "1234\r\n3\r\n45\r\n", nullptr, "1234 3 45"},  // a UTF-8 editor's mark
+      {nullptr, "000000000001234\n0000000000003\n\t45\n", nullptr, "1234 3 45"},
       {nullptr, "0\n3\n45\n", "ID 0 not above 0", nullptr},
       {nullptr, "1234\n24\n45\n", "hour 24 outside 0-23", nullptr},
       {nullptr, "1234\n3\n", "fewer than three lines", nullptr},

@@ -146,6 +146,7 @@ public:
     NotOnServer,     // the server has no such file
     NoRoom,          // the device's flash has no room for it
     KeyRefused,      // the server's host key is refused
+    PinsUnreadable,  // refused since the pins file cannot be read (no key, no first contact)
     TransferFailed,  // the listing or the transfer failed
     NotWritten,      // the device's copy could not be written
     Refused,         // it arrived and does not read: `detail` says why

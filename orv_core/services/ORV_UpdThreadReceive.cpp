@@ -419,6 +419,9 @@ std::string ORV_UpdThread::serverIdFetchText(const ServerIdOutcome& outcome) {
     case ServerIdFetch::NotOnServer: return "no server ID file on the server";
     case ServerIdFetch::NoRoom: return "no room on the device for the server ID file";
     case ServerIdFetch::KeyRefused: return "the server's host key is refused";
+    case ServerIdFetch::PinsUnreadable:
+      return std::string("the server's host key is refused: the pins file ") +
+             ServerHostKeys::kPath + " cannot be read";
     case ServerIdFetch::TransferFailed: return "the transfer from the server failed";
     case ServerIdFetch::NotWritten: return "the server ID file cannot be written on the device";
     case ServerIdFetch::Refused:
@@ -440,14 +443,19 @@ ORV_UpdThread::ServerIdOutcome ORV_UpdThread::fetchServerIdFile() {
     outcome.result = result;
     return outcome;
   };
-  if (ORV_fileManip::readServerIdFile(local, &id).empty()) return with(Fetch::Held);
+  // A refusal for want of a readable pins file names that file, not the server's key.
   std::string address;
+  auto keyRefused = [this, &address] {
+    const ServerHostKeys::Contact at = hostKeys_.contactAt(address);
+    return !at.pinned && !at.firstContactAllowed ? Fetch::PinsUnreadable : Fetch::KeyRefused;
+  };
+  if (ORV_fileManip::readServerIdFile(local, &id).empty()) return with(Fetch::Held);
   loadServerTarget(&address);
   if (baseUrl().empty() || address.empty()) return with(Fetch::NoServer);
   const DownloadType& t = ORV_FILES_SRVUPD[7];
   std::vector<std::string> names;
   if (!curlListDir(kServerRoot + t.first, names, t.pattern))
-    return with(hostKeys_.refusing(address) ? Fetch::KeyRefused : Fetch::TransferFailed);
+    return with(hostKeys_.refusing(address) ? keyRefused() : Fetch::TransferFailed);
   std::string remote;
   for (const std::string& name : names) {
     int tag = 0;
@@ -459,7 +467,7 @@ ORV_UpdThread::ServerIdOutcome ORV_UpdThread::fetchServerIdFile() {
     switch (failure) {
       case Curl_Wrapper::Failure::NotOnServer: return with(Fetch::NotOnServer);
       case Curl_Wrapper::Failure::NoRoom: return with(Fetch::NoRoom);
-      case Curl_Wrapper::Failure::KeyRefused: return with(Fetch::KeyRefused);
+      case Curl_Wrapper::Failure::KeyRefused: return with(keyRefused());
       case Curl_Wrapper::Failure::LocalFile: return with(Fetch::NotWritten);
       default: return with(Fetch::TransferFailed);
     }

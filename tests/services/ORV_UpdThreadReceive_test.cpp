@@ -470,6 +470,10 @@ TEST_F(ReceivePass, FailedServerIdFetchSaysWhy) {
       {"another server's key pinned", true,
        [&pinned](TestSandbox& box) { box.write("/home/ORV/server_hostkeys.txt", pinned); },
        "the server's host key is refused"},
+      // a folder in the pins file's place and no copy: no key, and no first contact
+      {"the pins file cannot be read", true,
+       [](TestSandbox& box) { box.mkdirs("/home/ORV/server_hostkeys.txt/x"); },
+       "the server's host key is refused: the pins file /home/ORV/server_hostkeys.txt cannot be read"},
       {"no server at the address", true,
        [](TestSandbox& box) { box.write("/home/ORV/config.conf", "[General]\nCONFIG_STFP_IP=127.0.0.9\n"); },
        "the transfer from the server failed"},

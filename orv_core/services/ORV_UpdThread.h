@@ -28,6 +28,7 @@
 #include <functional>
 #include <list>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -304,7 +305,17 @@ private:
 
   ServerIdOutcome fetchServerIdFile();
   // Says (console, journal) that a server file the device refused stays on the server.
-  static void keptOnServer(const std::string& remotePath, const std::string& why);
+  void keptOnServer(const std::string& remotePath, const std::string& why);
+  // A server file kept for the same reason is journalled once per episode, which ends once
+  // the device takes it off the server or a listing of its folder no longer has it: true
+  // the first time.
+  bool keptEpisodeStarts(const std::string& remotePath, const std::string& why);
+  // Ends the episodes of the files of `folder` matching `pattern` but `listed`, or of the
+  // one file `folder` names when `pattern` is empty.
+  void keptEpisodesEnd(const std::string& folder, const std::string& pattern,
+                       const std::vector<std::string>& listed);
+  std::mutex keptSaidMutex_;
+  std::set<std::pair<std::string, std::string>> keptSaid_;  // path, why; under keptSaidMutex_
 
   // Whether a listed name of a download type is taken, and its tag.
   bool acceptListedName(int type, const std::string& name, int* tag);

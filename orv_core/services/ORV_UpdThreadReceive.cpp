@@ -5,9 +5,11 @@
 // Every listed name comes from the server: only names of the exact form of their download
 // type are taken, so that no server text can become a path outside its folder or a word
 // of a command. Other names are refused with a console trace and stay on the server.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <sys/stat.h>
 
 #include "ModulsCenter.h"
@@ -236,12 +238,13 @@ int ORV_UpdThread::OnListFilesFromServer(int type, SftpDownloadMap& map) {
   const std::string first = (t.inDeviceFolder ? deviceDir() + "/" : kServerRoot) + t.first;
   std::vector<std::string> names;
   bool removeFromServer = t.removeFromServer;
-  if (!curlListDir(first, names, t.pattern) || names.empty()) {
+  const bool listed = curlListDir(first, names, t.pattern);
+  if (listed) keptEpisodesEnd(first, t.pattern, names);
+  if (!listed || names.empty()) {
     names.clear();
-    if (t.fallback) {
-      curlListDir(kServerRoot + t.fallback, names, t.pattern);
-      removeFromServer = false;  // the common folder serves every device
-    }
+    if (t.fallback && curlListDir(kServerRoot + t.fallback, names, t.pattern))
+      keptEpisodesEnd(kServerRoot + t.fallback, t.pattern, names);
+    if (t.fallback) removeFromServer = false;  // the common folder serves every device
   }
   for (const std::string& name : names) {
     int tag = 0;
@@ -378,7 +381,10 @@ bool ORV_UpdThread::flashedBy(const FirmwareHandOver& h, const std::string& name
 }
 
 bool ORV_UpdThread::removeTakenFromServer(const std::string& remotePath) {
-  if (curlDeleteFile(remotePath)) return true;
+  if (curlDeleteFile(remotePath)) {
+    keptEpisodesEnd(remotePath, "", {});
+    return true;
+  }
   // Gone all the same (another fetch took it): nothing is kept.
   const size_t slash = remotePath.find_last_of('/');
   std::vector<std::string> names;
@@ -389,14 +395,36 @@ bool ORV_UpdThread::removeTakenFromServer(const std::string& remotePath) {
   }
   ORV_core::DBG_PrintCons("ORV_UpdThread:: --- fichier serveur utilise mais non retire: %s",
                           remotePath.c_str());
-  writeJournal(kJournalLogError, ("SERVEUR " + remotePath).c_str(), "not removed", "KEPT");
+  if (keptEpisodeStarts(remotePath, "not removed"))
+    writeJournal(kJournalLogError, ("SERVEUR " + remotePath).c_str(), "not removed", "KEPT");
   return false;
 }
 
 void ORV_UpdThread::keptOnServer(const std::string& remotePath, const std::string& why) {
   ORV_core::DBG_PrintCons("ORV_UpdThread:: --- fichier serveur refuse (%s): %s, garde sur le serveur",
                           why.c_str(), remotePath.c_str());
-  writeJournal(kJournalLogError, ("SERVEUR " + remotePath).c_str(), why.c_str(), "REFUSED");
+  if (keptEpisodeStarts(remotePath, why))
+    writeJournal(kJournalLogError, ("SERVEUR " + remotePath).c_str(), why.c_str(), "REFUSED");
+}
+
+bool ORV_UpdThread::keptEpisodeStarts(const std::string& remotePath, const std::string& why) {
+  std::lock_guard<std::mutex> lock(keptSaidMutex_);
+  return keptSaid_.insert({remotePath, why}).second;
+}
+
+void ORV_UpdThread::keptEpisodesEnd(const std::string& folder, const std::string& pattern,
+                                    const std::vector<std::string>& listed) {
+  std::lock_guard<std::mutex> lock(keptSaidMutex_);
+  for (auto it = keptSaid_.begin(); it != keptSaid_.end();) {
+    const std::string& path = it->first;
+    const bool inFolder = pattern.empty()
+                              ? path == folder
+                              : path.compare(0, folder.size(), folder) == 0 &&
+                                    path.find('/', folder.size()) == std::string::npos &&
+                                    Curl_Wrapper::nameMatchesPattern(path.substr(folder.size()), pattern);
+    const bool stillThere = std::find(listed.begin(), listed.end(), path) != listed.end();
+    it = inFolder && !stillThere ? keptSaid_.erase(it) : std::next(it);
+  }
 }
 
 ORV_UpdThread::ServerIdOutcome ORV_UpdThread::fetchServerId() {
@@ -456,6 +484,7 @@ ORV_UpdThread::ServerIdOutcome ORV_UpdThread::fetchServerIdFile() {
   std::vector<std::string> names;
   if (!curlListDir(kServerRoot + t.first, names, t.pattern))
     return with(hostKeys_.refusing(address) ? keyRefused() : Fetch::TransferFailed);
+  keptEpisodesEnd(kServerRoot + t.first, t.pattern, names);
   std::string remote;
   for (const std::string& name : names) {
     int tag = 0;

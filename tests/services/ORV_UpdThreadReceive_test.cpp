@@ -622,6 +622,34 @@ TEST_F(ReceivePass, FirmwareLeavesTheServerOnlyOnceTheFlashScriptNamesIt) {
   }
 }
 
+// A server file kept for the same reason at every check of the loop is journalled once,
+// not at each check: a firmware archive that does not unpack, an actions file whose removal
+// the server refuses. Once the server no longer lists it, the next one is said again.
+TEST_F(ReceivePass, FileKeptOnTheServerIsJournalledOncePerEpisode) {
+  ReceiveDevice device;
+  device.modules.set(1, 1, 10.2f);
+  const std::string firmware = "ORV/12/firmware/module_HPF.v10.5.tar.gz";
+  server_.write(firmware, "not gzip");
+  server_.write("ORV/12/SversD/actions.xml", "<actions>\n  <action type=\"2\" journal=\"1\"/>\n</actions>\n");
+  auto count = [&device](const std::string& line) {
+    const std::vector<std::string> journal = device.journal();
+    return std::count(journal.begin(), journal.end(), line);
+  };
+  const std::string unpacked = "201;SERVEUR ~/" + firmware + ";archive not unpacked;REFUSED;";
+  const std::string kept = "201;SERVEUR ~/ORV/12/SversD/actions.xml;not removed;KEPT;";
+  {
+    ReadOnlyServerFolder readOnly(server_.path("ORV/12/SversD"));
+    for (int check = 0; check < 3; ++check) EXPECT_EQ(1, device.upd->receive_SFTP_files());
+    EXPECT_EQ(1, count(unpacked)) << device.box.read("/home/ORV/journal.log");
+    EXPECT_EQ(1, count(kept)) << device.box.read("/home/ORV/journal.log");
+  }
+  ASSERT_EQ(0, ::unlink(server_.path(firmware).c_str()));
+  EXPECT_EQ(1, device.upd->receive_SFTP_files());
+  server_.write(firmware, "not gzip either");
+  EXPECT_EQ(1, device.upd->receive_SFTP_files());
+  EXPECT_EQ(2, count(unpacked)) << device.box.read("/home/ORV/journal.log");
+}
+
 // Two tools fetching the ID at once each read the file whole or none: the one whose fetch
 // lost the race reads the file the other put in place, or finds none, never a piece of it.
 TEST_F(ReceivePass, TwoToolsFetchingTheIdAtOnceNeverReadAPieceOfIt) {

@@ -147,6 +147,7 @@ public:
     NotOnServer,     // the server has no such file
     NoRoom,          // the device's flash has no room for it
     KeyRefused,      // the server's host key is refused
+    NoAnswer,        // nothing answers at the server's address: `detail` names it
     PinsUnreadable,  // refused since the pins file cannot be read (no key, no first contact)
     TransferFailed,  // the listing or the transfer failed
     NotWritten,      // the device's copy could not be written
@@ -194,7 +195,7 @@ public:
 
   // The SFTP client with the thread's base URL and the account; 0 while no address is set.
   int curlListDir(const std::string& remoteDir, std::vector<std::string>& out,
-                  const std::string& pattern);
+                  const std::string& pattern, Curl_Wrapper::Failure* failure = nullptr);
   int curlDownload(const std::string& remotePath, const std::string& localPath,
                    bool deleteAfter, Curl_Wrapper::Failure* failure = nullptr);
   // On a copy: `files` keeps failed entries; `arrived` (when given) receives the others.

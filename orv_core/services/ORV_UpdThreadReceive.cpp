@@ -447,6 +447,7 @@ std::string ORV_UpdThread::serverIdFetchText(const ServerIdOutcome& outcome) {
     case ServerIdFetch::NotOnServer: return "no server ID file on the server";
     case ServerIdFetch::NoRoom: return "no room on the device for the server ID file";
     case ServerIdFetch::KeyRefused: return "the server's host key is refused";
+    case ServerIdFetch::NoAnswer: return "no server answers at " + outcome.detail;
     case ServerIdFetch::PinsUnreadable:
       return std::string("the server's host key is refused: the pins file ") +
              ServerHostKeys::kPath + " cannot be read";
@@ -482,24 +483,32 @@ ORV_UpdThread::ServerIdOutcome ORV_UpdThread::fetchServerIdFile() {
   if (baseUrl().empty() || address.empty()) return with(Fetch::NoServer);
   const DownloadType& t = ORV_FILES_SRVUPD[7];
   std::vector<std::string> names;
-  if (!curlListDir(kServerRoot + t.first, names, t.pattern))
-    return with(hostKeys_.refusing(address) ? keyRefused() : Fetch::TransferFailed);
+  Curl_Wrapper::Failure failure = Curl_Wrapper::Failure::Transfer;
+  auto failed = [&] {
+    if (failure == Curl_Wrapper::Failure::NoAnswer) outcome.detail = address;
+    switch (failure) {
+      case Curl_Wrapper::Failure::NotOnServer: return with(Fetch::NotOnServer);
+      case Curl_Wrapper::Failure::NoRoom: return with(Fetch::NoRoom);
+      case Curl_Wrapper::Failure::KeyRefused: return with(keyRefused());
+      case Curl_Wrapper::Failure::NoAnswer: return with(Fetch::NoAnswer);
+      case Curl_Wrapper::Failure::LocalFile: return with(Fetch::NotWritten);
+      default: return with(Fetch::TransferFailed);
+    }
+  };
+  if (!curlListDir(kServerRoot + t.first, names, t.pattern, &failure)) {
+    if (hostKeys_.refusing(address)) failure = Curl_Wrapper::Failure::KeyRefused;
+    return failed();
+  }
   keptEpisodesEnd(kServerRoot + t.first, t.pattern, names);
   std::string remote;
   for (const std::string& name : names) {
     int tag = 0;
     if (acceptListedName(7, name, &tag)) remote = name;
   }
-  Curl_Wrapper::Failure failure = Curl_Wrapper::Failure::NotOnServer;
+  failure = Curl_Wrapper::Failure::NotOnServer;
   if (remote.empty() || !curlDownload(remote, local, false, &failure)) {
     if (ORV_fileManip::readServerIdFile(local, &id).empty()) return with(Fetch::Held);
-    switch (failure) {
-      case Curl_Wrapper::Failure::NotOnServer: return with(Fetch::NotOnServer);
-      case Curl_Wrapper::Failure::NoRoom: return with(Fetch::NoRoom);
-      case Curl_Wrapper::Failure::KeyRefused: return with(keyRefused());
-      case Curl_Wrapper::Failure::LocalFile: return with(Fetch::NotWritten);
-      default: return with(Fetch::TransferFailed);
-    }
+    return failed();
   }
   outcome.detail = ORV_fileManip::readServerIdFile(local, &id);
   if (!outcome.detail.empty()) {

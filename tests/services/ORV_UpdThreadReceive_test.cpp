@@ -476,14 +476,17 @@ TEST_F(ReceivePass, FailedServerIdFetchSaysWhy) {
        "the server's host key is refused: the pins file /home/ORV/server_hostkeys.txt cannot be read"},
       {"no server at the address", true,
        [](TestSandbox& box) { box.write("/home/ORV/config.conf", "[General]\nCONFIG_STFP_IP=127.0.0.9\n"); },
+       "no server answers at 127.0.0.9"},
+      {"a file the account cannot read", true,
+       [](TestSandbox&) { ::chmod(server_.path("ORV/compteur/numerodossier.txt").c_str(), 0); },
        "the transfer from the server failed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TestSandbox box;
-    c.setUp(box);
     server_.clearFiles();
     if (c.onServer) server_.write("ORV/compteur/numerodossier.txt", "1234\n3\n45\n");
+    c.setUp(box);
     TestSandbox::CliResult r = box.cli("srv get-id");
     EXPECT_EQ(1, r.status) << r.out;
     EXPECT_TRUE(ReceiveDevice::has(r.out, std::string("orvcore-cli srv: ") + c.said + "\n")) << r.out;

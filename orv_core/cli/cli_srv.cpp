@@ -6,7 +6,8 @@
 //                       prints the ID, the daily exchange hour and minute, then the three on
 //                       one line ("1234 3 45"), with server_copy=kept when the removal
 //                       failed. A failed fetch says why (no file on the server, no room, the
-//                       server's key refused, a transfer error, the file refused and why)
+//                       server's key refused, no server answering, a transfer error, the
+//                       file refused and why)
 //   srv get-backup ID   replaces "config.conf" and "moy.msr" with those of server folder ID,
 //                       both or neither; prints backup=true|false
 //   srv hostkey         the servers' host keys the device trusts: pins_file=intact|copy|

@@ -344,6 +344,17 @@ CURL* Curl_Wrapper::openHandle(const std::string& user, const std::string& passw
   return curl;
 }
 
+Curl_Wrapper::Failure Curl_Wrapper::failureOf(bool keyRefused, CURLcode result) {
+  if (keyRefused) return Failure::KeyRefused;
+  switch (result) {
+    case CURLE_REMOTE_FILE_NOT_FOUND: return Failure::NotOnServer;
+    case CURLE_WRITE_ERROR: return Failure::NoRoom;  // a local file that takes no more bytes
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT: return Failure::NoAnswer;
+    default: return Failure::Transfer;
+  }
+}
+
 bool Curl_Wrapper::perform(CURL* curl, HostKeyCheck& check, CURLcode* result) {
   CURLcode res = curl_easy_perform(curl);
   if (result) *result = res;
@@ -356,7 +367,11 @@ bool Curl_Wrapper::perform(CURL* curl, HostKeyCheck& check, CURLcode* result) {
 
 int Curl_Wrapper::ListDir(const std::string& baseUrl, const std::string& user,
                           const std::string& password, const std::string& remoteDir,
-                          std::vector<std::string>& out, const std::string& pattern) {
+                          std::vector<std::string>& out, const std::string& pattern,
+                          Failure* failure) {
+  Failure ignored;
+  Failure& why = failure ? *failure : ignored;
+  why = Failure::Transfer;
   std::lock_guard<std::mutex> lock(mutex_);
   if (baseUrl.empty()) return 0;
   HostKeyCheck check(hostKeys_, baseUrl);
@@ -367,9 +382,14 @@ int Curl_Wrapper::ListDir(const std::string& baseUrl, const std::string& user,
   curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 1L);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Curl_Wrapper::_CurlSftpListCallback);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &listing);
-  bool ok = perform(curl, check);
+  CURLcode result = CURLE_OK;
+  bool ok = perform(curl, check, &result);
   curl_easy_cleanup(curl);
-  if (!ok) return 0;
+  if (!ok) {
+    why = failureOf(check.refused(), result);
+    return 0;
+  }
+  why = Failure::None;
   for (const std::string& name : strsplit(listing, '\n')) {
     if (name.empty() || name[0] == '.') continue;
     if (nameMatchesPattern(name, pattern)) out.push_back(remoteDir + name);
@@ -434,11 +454,7 @@ int Curl_Wrapper::Download(const std::string& baseUrl, const std::string& user,
   CURLcode result = CURLE_OK;
   bool ok = perform(curl, check, &result);
   if (!ok) {
-    // A local file that takes no more bytes is a full flash.
-    why = check.refused() ? Failure::KeyRefused
-          : result == CURLE_REMOTE_FILE_NOT_FOUND ? Failure::NotOnServer
-          : result == CURLE_WRITE_ERROR ? Failure::NoRoom
-                                        : Failure::Transfer;
+    why = failureOf(check.refused(), result);
   } else if (!putDownloadInPlace(out, localPath)) {
     why = errno == ENOSPC ? Failure::NoRoom : Failure::LocalFile;
     ok = false;

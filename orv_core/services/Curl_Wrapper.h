@@ -49,17 +49,18 @@ public:
   // below 1 byte/s before it is abandoned. Defaults: 30 s and 60 s.
   void setTransferLimits(long connectTimeoutSeconds, long stallSeconds);
 
+  // Why a listing or a one-file download failed (NoAnswer: nothing answered at the address).
+  enum class Failure { None, NotOnServer, NoRoom, KeyRefused, NoAnswer, Transfer, LocalFile };
   // Appends remoteDir + name for every listed name that matches `pattern` (see
   // nameMatchesPattern); 1 when the listing succeeded, also for an empty directory.
+  // `failure`, when given, receives why it failed.
   int ListDir(const std::string& baseUrl, const std::string& user, const std::string& password,
               const std::string& remoteDir, std::vector<std::string>& out,
-              const std::string& pattern);
+              const std::string& pattern, Failure* failure = nullptr);
   // Uploads each existing file to base/remoteDir/<file name>, in map order; 1 when at
   // least one file went up. A local file is deleted only after its own successful upload.
   int Upload(const std::string& baseUrl, const std::string& user, const std::string& password,
              SftpUploadMap files);
-  // Why a one-file download failed.
-  enum class Failure { None, NotOnServer, NoRoom, KeyRefused, Transfer, LocalFile };
   // One file to localPath, which it replaces only once the transfer completed (a failed
   // one leaves the previous file, or none); with deleteAfter the remote file is removed
   // once its copy is in place, and a removal that fails fails the download. `failure`,
@@ -110,6 +111,8 @@ private:
   CURL* openHandle(const std::string& user, const std::string& password, bool progress,
                    HostKeyCheck& check);
   bool perform(CURL* curl, HostKeyCheck& check, CURLcode* result = nullptr);
+  // Why an operation that ended with `result` failed.
+  static Failure failureOf(bool keyRefused, CURLcode result);
   // Runs "rm remotePath" on the handle's connection (a request of its own, listing the
   // base URL after the command); the handle's quote list is cleared after it.
   bool removeOnServer(CURL* curl, const std::string& baseUrl, const std::string& remotePath,

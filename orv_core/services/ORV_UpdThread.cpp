@@ -515,9 +515,10 @@ int ORV_UpdThread::toServer(Transfer transfer) {
 }
 
 int ORV_UpdThread::curlListDir(const std::string& remoteDir, std::vector<std::string>& out,
-                               const std::string& pattern) {
+                               const std::string& pattern, Curl_Wrapper::Failure* failure) {
+  if (failure) *failure = Curl_Wrapper::Failure::Transfer;
   return toServer([&](const std::string& base) {
-    return sftp_.ListDir(base, kAccount, kPassword, remoteDir, out, pattern);
+    return sftp_.ListDir(base, kAccount, kPassword, remoteDir, out, pattern, failure);
   });
 }
 

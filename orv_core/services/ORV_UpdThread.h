@@ -28,6 +28,7 @@
 #include <functional>
 #include <list>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -134,7 +135,8 @@ public:
   int CheckProgramNetUpgrade();
   // Fetches newer firmware for the connected modules and unpacks it into
   // "/home/ORV/firmware/"; the number of archives unpacked. An archive that did not arrive
-  // or unpack stays on the server and leaves the others to go on.
+  // or unpack stays on the server and leaves the others to go on; each kind is flashed at
+  // its newest version unpacked.
   int CheckFirmwareNetUpgrade();
 
   // What came of fetching the server ID file.
@@ -145,6 +147,8 @@ public:
     NotOnServer,     // the server has no such file
     NoRoom,          // the device's flash has no room for it
     KeyRefused,      // the server's host key is refused
+    NoAnswer,        // nothing answers at the server's address: `detail` names it
+    PinsUnreadable,  // refused since the pins file cannot be read (no key, no first contact)
     TransferFailed,  // the listing or the transfer failed
     NotWritten,      // the device's copy could not be written
     Refused,         // it arrived and does not read: `detail` says why
@@ -191,7 +195,7 @@ public:
 
   // The SFTP client with the thread's base URL and the account; 0 while no address is set.
   int curlListDir(const std::string& remoteDir, std::vector<std::string>& out,
-                  const std::string& pattern);
+                  const std::string& pattern, Curl_Wrapper::Failure* failure = nullptr);
   int curlDownload(const std::string& remotePath, const std::string& localPath,
                    bool deleteAfter, Curl_Wrapper::Failure* failure = nullptr);
   // On a copy: `files` keeps failed entries; `arrived` (when given) receives the others.
@@ -289,15 +293,30 @@ private:
     bool hpfUpdate = false;
     int energyCount = 0;
     float hpfVersion = 0.0f;
+    // Unpacked archives of the device's own folder: they leave the server once the flash
+    // script names their version.
+    std::vector<std::string> unpacked;
   };
   FirmwareHandOver handOver_;
+  // Whether the flash script `h` writes flashes the firmware archive `name`.
+  static bool flashedBy(const FirmwareHandOver& h, const std::string& name);
   FirmwareModules* firmwareModules_ = nullptr;
   std::mutex idFetchMutex_;
   ServerIdOutcome lastIdFetch_;  // under idFetchMutex_
 
   ServerIdOutcome fetchServerIdFile();
   // Says (console, journal) that a server file the device refused stays on the server.
-  static void keptOnServer(const std::string& remotePath, const std::string& why);
+  void keptOnServer(const std::string& remotePath, const std::string& why);
+  // A server file kept for the same reason is journalled once per episode, which ends once
+  // the device takes it off the server or a listing of its folder no longer has it: true
+  // the first time.
+  bool keptEpisodeStarts(const std::string& remotePath, const std::string& why);
+  // Ends the episodes of the files of `folder` matching `pattern` but `listed`, or of the
+  // one file `folder` names when `pattern` is empty.
+  void keptEpisodesEnd(const std::string& folder, const std::string& pattern,
+                       const std::vector<std::string>& listed);
+  std::mutex keptSaidMutex_;
+  std::set<std::pair<std::string, std::string>> keptSaid_;  // path, why; under keptSaidMutex_
 
   // Whether a listed name of a download type is taken, and its tag.
   bool acceptListedName(int type, const std::string& name, int* tag);

@@ -5,9 +5,11 @@
 // Every listed name comes from the server: only names of the exact form of their download
 // type are taken, so that no server text can become a path outside its folder or a word
 // of a command. Other names are refused with a console trace and stay on the server.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <sys/stat.h>
 
 #include "ModulsCenter.h"
@@ -146,11 +148,21 @@ int ORV_UpdThread::receive_SFTP_files() {
   if (result >= 1) {
     if (core) core->OnORV_RestartAction(result);
   } else if (CheckFirmwareNetUpgrade() > 0) {
-    const FirmwareHandOver& h = handOver_;
+    const FirmwareHandOver h = handOver_;
+    handOver_ = FirmwareHandOver();
+    // An archive leaves the server once the written script flashes its version.
+    auto scriptWritten = [this, &h](bool written) {
+      for (const std::string& remote : h.unpacked) {
+        if (!written)
+          keptOnServer(remote, "flash script not written");
+        else if (flashedBy(h, get_FileNameFromPath(remote)))
+          removeTakenFromServer(remote);
+      }
+    };
     if (core)
       core->OnStartFirmwareUpdateViaScript(h.energyCount, h.energyVersion, h.energyUpdate,
-                                           h.hpfVersion, h.hpfUpdate, h.mesVersion, h.mesUpdate);
-    handOver_ = FirmwareHandOver();
+                                           h.hpfVersion, h.hpfUpdate, h.mesVersion, h.mesUpdate,
+                                           scriptWritten);
   }
   receiveAllowed_ = true;
   return 1;
@@ -226,12 +238,13 @@ int ORV_UpdThread::OnListFilesFromServer(int type, SftpDownloadMap& map) {
   const std::string first = (t.inDeviceFolder ? deviceDir() + "/" : kServerRoot) + t.first;
   std::vector<std::string> names;
   bool removeFromServer = t.removeFromServer;
-  if (!curlListDir(first, names, t.pattern) || names.empty()) {
+  const bool listed = curlListDir(first, names, t.pattern);
+  if (listed) keptEpisodesEnd(first, t.pattern, names);
+  if (!listed || names.empty()) {
     names.clear();
-    if (t.fallback) {
-      curlListDir(kServerRoot + t.fallback, names, t.pattern);
-      removeFromServer = false;  // the common folder serves every device
-    }
+    if (t.fallback && curlListDir(kServerRoot + t.fallback, names, t.pattern))
+      keptEpisodesEnd(kServerRoot + t.fallback, t.pattern, names);
+    if (t.fallback) removeFromServer = false;  // the common folder serves every device
   }
   for (const std::string& name : names) {
     int tag = 0;
@@ -289,23 +302,29 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
   if (OnReceiveFilesFromServer(1, map) != 0) return 0;
   ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
   int result = 0;
+  std::string named;  // the device folder's archive that the update script names now
   for (const auto& entry : map) {
     const std::string& local = entry.first.second;
     if (!contains(entry.first.first, kArchiveSuffix) || entry.second.second <= 0 || !core) continue;
     result = core->UpdateSystemFS(local + get_FileNameFromPath(entry.first.first));
-    if (result < 0) {
+    // 0: no script names the archive (its checksum missing, the script not written), so
+    // the server keeps it as for a refusal.
+    if (result < 1) {
       std::printf("ORV_UpdThread:: *** ERROR in Uncompressing SYSTEM UPDATE file %s\n", local.c_str());
-      keptOnServer(entry.first.first, "update refused");
+      keptOnServer(entry.first.first, "update not handed over");
       continue;
     }
     std::printf("ORV_UpdThread:: *** SYSTEM UPDATE file %s AUTO-START after REBOOT...\n",
                 local.c_str());
-    // The archive and its checksum file leave the server once the update holds them.
-    if (!entry.second.first) continue;
-    std::string sum = entry.first.first;
+    named = entry.second.first ? entry.first.first : std::string();
+  }
+  // Each hand-over rewrites the one update script: the archive and checksum it names last
+  // leave the server once the restart that runs it follows; one it replaced stays there.
+  if (result >= 1 && !named.empty()) {
+    std::string sum = named;
     string_replaceChar(sum, kArchiveSuffix, ".sha256");
-    removeTakenFromServer(entry.first.first);
-    if (map.count({sum, local})) removeTakenFromServer(sum);
+    removeTakenFromServer(named);
+    if (map.count({sum, ORV_FILES_SRVUPD[1].local})) removeTakenFromServer(sum);
   }
   return result;
 }
@@ -322,30 +341,50 @@ int ORV_UpdThread::CheckFirmwareNetUpgrade() {
     if (!arrived.count(entry.first) && entry.second.second > 0)
       keptOnServer(entry.first.first, "download failed");
   int unpacked = 0;
-  bool kindUnpacked[3] = {false, false, false};  // MESURE, HPF, ENERGIE
+  float newest[3] = {0.0f, 0.0f, 0.0f};  // MESURE, HPF, ENERGIE: 0 for none unpacked
   for (const auto& entry : arrived) {
     const int tag = entry.second.second;
     if (!contains(entry.first.first, kArchiveSuffix) || tag <= 0) continue;
     std::string name = get_FileNameFromPath(entry.first.first);
     if (files->uncomp_targz(entry.first.second + name, kFirmwareDir) == 0) {
       ++unpacked;
-      kindUnpacked[tag >= 3 ? 2 : tag - 1] = true;
-      if (entry.second.first) removeTakenFromServer(entry.first.first);
+      int kind = 0;
+      float version = 0.0f;
+      if (firmwareArchiveVersion(name, &kind, &version) && version > newest[kind])
+        newest[kind] = version;
+      if (entry.second.first) handOver_.unpacked.push_back(entry.first.first);
       continue;
     }
     keptOnServer(entry.first.first, "archive not unpacked");
     string_replaceChar(name, kArchiveSuffix, ".hex");
     orvFileDelete((kFirmwareDir + name).c_str());
   }
-  // Only the modules whose firmware is unpacked are flashed.
-  if (!kindUnpacked[0]) handOver_.mesUpdate = false;
-  if (!kindUnpacked[1]) handOver_.hpfUpdate = false;
-  if (!kindUnpacked[2]) handOver_.energyUpdate = false;
+  // Only the modules whose firmware is unpacked are flashed, with the newest unpacked.
+  handOver_.mesUpdate = handOver_.mesUpdate && newest[0] > 0.0f;
+  handOver_.mesVersion = newest[0];
+  handOver_.hpfUpdate = handOver_.hpfUpdate && newest[1] > 0.0f;
+  handOver_.hpfVersion = newest[1];
+  handOver_.energyUpdate = handOver_.energyUpdate && newest[2] > 0.0f;
+  handOver_.energyVersion = newest[2];
   return unpacked;
 }
 
+bool ORV_UpdThread::flashedBy(const FirmwareHandOver& h, const std::string& name) {
+  int kind = 0;
+  float version = 0.0f;
+  if (!firmwareArchiveVersion(name, &kind, &version)) return false;
+  switch (kind) {
+    case 0: return h.mesUpdate && h.mesVersion == version;
+    case 1: return h.hpfUpdate && h.hpfVersion == version;
+    default: return h.energyUpdate && h.energyVersion == version;
+  }
+}
+
 bool ORV_UpdThread::removeTakenFromServer(const std::string& remotePath) {
-  if (curlDeleteFile(remotePath)) return true;
+  if (curlDeleteFile(remotePath)) {
+    keptEpisodesEnd(remotePath, "", {});
+    return true;
+  }
   // Gone all the same (another fetch took it): nothing is kept.
   const size_t slash = remotePath.find_last_of('/');
   std::vector<std::string> names;
@@ -356,14 +395,36 @@ bool ORV_UpdThread::removeTakenFromServer(const std::string& remotePath) {
   }
   ORV_core::DBG_PrintCons("ORV_UpdThread:: --- fichier serveur utilise mais non retire: %s",
                           remotePath.c_str());
-  writeJournal(kJournalLogError, ("SERVEUR " + remotePath).c_str(), "not removed", "KEPT");
+  if (keptEpisodeStarts(remotePath, "not removed"))
+    writeJournal(kJournalLogError, ("SERVEUR " + remotePath).c_str(), "not removed", "KEPT");
   return false;
 }
 
 void ORV_UpdThread::keptOnServer(const std::string& remotePath, const std::string& why) {
   ORV_core::DBG_PrintCons("ORV_UpdThread:: --- fichier serveur refuse (%s): %s, garde sur le serveur",
                           why.c_str(), remotePath.c_str());
-  writeJournal(kJournalLogError, ("SERVEUR " + remotePath).c_str(), why.c_str(), "REFUSED");
+  if (keptEpisodeStarts(remotePath, why))
+    writeJournal(kJournalLogError, ("SERVEUR " + remotePath).c_str(), why.c_str(), "REFUSED");
+}
+
+bool ORV_UpdThread::keptEpisodeStarts(const std::string& remotePath, const std::string& why) {
+  std::lock_guard<std::mutex> lock(keptSaidMutex_);
+  return keptSaid_.insert({remotePath, why}).second;
+}
+
+void ORV_UpdThread::keptEpisodesEnd(const std::string& folder, const std::string& pattern,
+                                    const std::vector<std::string>& listed) {
+  std::lock_guard<std::mutex> lock(keptSaidMutex_);
+  for (auto it = keptSaid_.begin(); it != keptSaid_.end();) {
+    const std::string& path = it->first;
+    const bool inFolder = pattern.empty()
+                              ? path == folder
+                              : path.compare(0, folder.size(), folder) == 0 &&
+                                    path.find('/', folder.size()) == std::string::npos &&
+                                    Curl_Wrapper::nameMatchesPattern(path.substr(folder.size()), pattern);
+    const bool stillThere = std::find(listed.begin(), listed.end(), path) != listed.end();
+    it = inFolder && !stillThere ? keptSaid_.erase(it) : std::next(it);
+  }
 }
 
 ORV_UpdThread::ServerIdOutcome ORV_UpdThread::fetchServerId() {
@@ -386,6 +447,10 @@ std::string ORV_UpdThread::serverIdFetchText(const ServerIdOutcome& outcome) {
     case ServerIdFetch::NotOnServer: return "no server ID file on the server";
     case ServerIdFetch::NoRoom: return "no room on the device for the server ID file";
     case ServerIdFetch::KeyRefused: return "the server's host key is refused";
+    case ServerIdFetch::NoAnswer: return "no server answers at " + outcome.detail;
+    case ServerIdFetch::PinsUnreadable:
+      return std::string("the server's host key is refused: the pins file ") +
+             ServerHostKeys::kPath + " cannot be read";
     case ServerIdFetch::TransferFailed: return "the transfer from the server failed";
     case ServerIdFetch::NotWritten: return "the server ID file cannot be written on the device";
     case ServerIdFetch::Refused:
@@ -407,29 +472,43 @@ ORV_UpdThread::ServerIdOutcome ORV_UpdThread::fetchServerIdFile() {
     outcome.result = result;
     return outcome;
   };
-  if (ORV_fileManip::readServerIdFile(local, &id).empty()) return with(Fetch::Held);
+  // A refusal for want of a readable pins file names that file, not the server's key.
   std::string address;
+  auto keyRefused = [this, &address] {
+    const ServerHostKeys::Contact at = hostKeys_.contactAt(address);
+    return !at.pinned && !at.firstContactAllowed ? Fetch::PinsUnreadable : Fetch::KeyRefused;
+  };
+  if (ORV_fileManip::readServerIdFile(local, &id).empty()) return with(Fetch::Held);
   loadServerTarget(&address);
   if (baseUrl().empty() || address.empty()) return with(Fetch::NoServer);
   const DownloadType& t = ORV_FILES_SRVUPD[7];
   std::vector<std::string> names;
-  if (!curlListDir(kServerRoot + t.first, names, t.pattern))
-    return with(hostKeys_.refusing(address) ? Fetch::KeyRefused : Fetch::TransferFailed);
+  Curl_Wrapper::Failure failure = Curl_Wrapper::Failure::Transfer;
+  auto failed = [&] {
+    if (failure == Curl_Wrapper::Failure::NoAnswer) outcome.detail = address;
+    switch (failure) {
+      case Curl_Wrapper::Failure::NotOnServer: return with(Fetch::NotOnServer);
+      case Curl_Wrapper::Failure::NoRoom: return with(Fetch::NoRoom);
+      case Curl_Wrapper::Failure::KeyRefused: return with(keyRefused());
+      case Curl_Wrapper::Failure::NoAnswer: return with(Fetch::NoAnswer);
+      case Curl_Wrapper::Failure::LocalFile: return with(Fetch::NotWritten);
+      default: return with(Fetch::TransferFailed);
+    }
+  };
+  if (!curlListDir(kServerRoot + t.first, names, t.pattern, &failure)) {
+    if (hostKeys_.refusing(address)) failure = Curl_Wrapper::Failure::KeyRefused;
+    return failed();
+  }
+  keptEpisodesEnd(kServerRoot + t.first, t.pattern, names);
   std::string remote;
   for (const std::string& name : names) {
     int tag = 0;
     if (acceptListedName(7, name, &tag)) remote = name;
   }
-  Curl_Wrapper::Failure failure = Curl_Wrapper::Failure::NotOnServer;
+  failure = Curl_Wrapper::Failure::NotOnServer;
   if (remote.empty() || !curlDownload(remote, local, false, &failure)) {
     if (ORV_fileManip::readServerIdFile(local, &id).empty()) return with(Fetch::Held);
-    switch (failure) {
-      case Curl_Wrapper::Failure::NotOnServer: return with(Fetch::NotOnServer);
-      case Curl_Wrapper::Failure::NoRoom: return with(Fetch::NoRoom);
-      case Curl_Wrapper::Failure::KeyRefused: return with(Fetch::KeyRefused);
-      case Curl_Wrapper::Failure::LocalFile: return with(Fetch::NotWritten);
-      default: return with(Fetch::TransferFailed);
-    }
+    return failed();
   }
   outcome.detail = ORV_fileManip::readServerIdFile(local, &id);
   if (!outcome.detail.empty()) {

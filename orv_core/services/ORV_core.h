@@ -17,6 +17,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <string>
@@ -153,10 +154,12 @@ public:
   // The job's report: `types` handled in order, `failedAddress` the bus address whose
   // flashing failed (any other value: none failed).
   void OnExitFirmwareUpdate(std::vector<int>& types, int failedAddress) override;
-  // Writes the one-shot module flash script for the next boot, then reboots.
+  // Writes the one-shot module flash script for the next boot, tells `scriptWritten`
+  // whether it was written, then reboots.
   void OnStartFirmwareUpdateViaScript(int energyCount, float energyVersion, bool energyUpdate,
                                       float hpfVersion, bool hpfUpdate, float mesVersion,
-                                      bool mesUpdate);
+                                      bool mesUpdate,
+                                      const std::function<void(bool)>& scriptWritten = nullptr);
   // Program update hand-off: the update script's result (2: a restart follows).
   int UpdateSystemFS(const std::string& archive);
   // Re-reads the configuration file after a backup download and rewrites the boot script;

@@ -225,10 +225,12 @@ void ORV_core::OnExitFirmwareUpdate(std::vector<int>& types, int failedAddress) 
 
 void ORV_core::OnStartFirmwareUpdateViaScript(int energyCount, float energyVersion,
                                               bool energyUpdate, float hpfVersion, bool hpfUpdate,
-                                              float mesVersion, bool mesUpdate) {
-  if (fileManip_)
-    fileManip_->updateFirmware(energyCount, energyVersion, energyUpdate, hpfVersion, hpfUpdate,
-                               mesVersion, mesUpdate);
+                                              float mesVersion, bool mesUpdate,
+                                              const std::function<void(bool)>& scriptWritten) {
+  const bool written =
+      fileManip_ && fileManip_->updateFirmware(energyCount, energyVersion, energyUpdate, hpfVersion,
+                                               hpfUpdate, mesVersion, mesUpdate) == 1;
+  if (scriptWritten) scriptWritten(written);
   ::sync();
   systemCommand("/sbin/reboot");
 }

@@ -45,8 +45,14 @@ bool idFileNumber(const std::string& line, long long* value) {
   const bool negative = line[at] == '-';
   if (line[at] == '-' || line[at] == '+') ++at;
   const size_t digits = line.find_first_not_of("0123456789", at);
-  const size_t count = (digits == std::string::npos ? line.size() : digits) - at;
-  if (count == 0 || count > 10) return false;
+  size_t count = (digits == std::string::npos ? line.size() : digits) - at;
+  if (count == 0) return false;
+  // Leading zeros change nothing; only the digits after them count against an int's size.
+  while (count > 1 && line[at] == '0') {
+    ++at;
+    --count;
+  }
+  if (count > 10) return false;
   const long long number = std::atoll(line.substr(at, count).c_str());
   *value = negative ? -number : number;
   return *value >= INT_MIN && *value <= INT_MAX;
@@ -104,7 +110,9 @@ std::string ORV_fileManip::readServerIdFile(const std::string& path, ServerId* o
   if (!readBoundedText(path, 256, &text, &whole, &present)) return "unreadable";
   if (!present) return kServerIdMissing;
   std::vector<std::string> lines;
-  for (size_t from = 0; from < text.size() && lines.size() < 3;) {
+  // The mark a UTF-8 editor may put at the start of a text file is not a character of it.
+  const size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  for (size_t from = start; from < text.size() && lines.size() < 3;) {
     size_t end = text.find('\n', from);
     // A last line ended by the file's end is a line; one cut by the reading bound is not.
     if (end == std::string::npos && !whole) break;

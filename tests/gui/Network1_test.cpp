@@ -1293,7 +1293,7 @@ TEST_F(Network1Test, ConnectionTestRefusesAServerWithAnotherKey) {
 // The page's last connection test ended again in each of these languages, each left as a
 // picture with no text cut; the page's fields keep what they show.
 void shotTheEndInLanguages(NetworkDevice& dev, bool reached, const std::string& state) {
-  for (const char* code : {"fr", "de", "ru"}) {
+  for (const char* code : {"fr", "de", "ru", "hu"}) {
     SCOPED_TRACE(code);
     PanelLanguage language(code);
     ASSERT_TRUE(language.loaded);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <sstream>
@@ -175,6 +176,53 @@ TEST_F(ReceivePass, NewerProgramHandedToTheUpdateScriptThenTheBoardRestarts) {
   const std::string calls = device.box.platformCalls();
   EXPECT_TRUE(device.has(calls, "gpio PORTE7 OUTPUT 0\n"));
   EXPECT_EQ("reboot", calls.substr(calls.rfind('\n', calls.size() - 2) + 1, 6)) << calls;
+}
+
+// A newer archive that the update script does not take (its checksum missing, or a script
+// that cannot be written) stays on the server, journalled, and the board does not restart.
+TEST_F(ReceivePass, ProgramNotHandedOverStaysOnTheServer) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> onServer;
+    std::function<void(ReceiveDevice&)> setUp;
+  } cases[] = {
+      {"no checksum", {"ORV_100500.tar.gz"}, [](ReceiveDevice&) {}},
+      {"script not written",
+       {"ORV_100500.tar.gz", "ORV_100500.sha256"},
+       [](ReceiveDevice& device) { device.box.mkdirs("/home/ORV/orvSysUpdate.sh/in-the-way"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.clearFiles();
+    ReceiveDevice device;
+    c.setUp(device);
+    for (const char* name : c.onServer) server_.write(std::string("ORV/12/programme/") + name, name);
+
+    EXPECT_EQ(0, device.upd->CheckProgramNetUpgrade());
+
+    std::vector<std::string> kept(c.onServer.begin(), c.onServer.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, server_.list("ORV/12/programme"));
+    EXPECT_TRUE(device.journalHas(
+        "201;SERVEUR ~/ORV/12/programme/ORV_100500.tar.gz;update not handed over;REFUSED;"))
+        << device.box.read("/home/ORV/journal.log");
+    EXPECT_FALSE(device.has(device.box.platformCalls(), "reboot"));
+  }
+}
+
+// Two newer archives: each hand-over rewrites the one update script, so only the last one
+// it names leaves the server; the one it replaced stays there.
+TEST_F(ReceivePass, OnlyTheProgramTheUpdateScriptNamesLeavesTheServer) {
+  ReceiveDevice device;
+  for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256", "ORV_100600.tar.gz", "ORV_100600.sha256"})
+    server_.write(std::string("ORV/12/programme/") + name, name);
+
+  EXPECT_EQ(2, device.upd->CheckProgramNetUpgrade());
+
+  EXPECT_TRUE(device.has(device.script(), "\n/usr/bin/orv_update /home/ORV/programme/ORV_100600.tar.gz\n"))
+      << device.script();
+  EXPECT_EQ((std::vector<std::string>{"ORV_100500.sha256", "ORV_100500.tar.gz"}),
+            server_.list("ORV/12/programme"));
 }
 
 TEST_F(ReceivePass, CommonProgramFolderServesWhenTheDevicesIsEmptyAndKeepsItsFiles) {
@@ -360,6 +408,8 @@ TEST_F(ReceivePass, RefusedServerIdFileStaysOnTheServerUntilACorrectedOneIsFetch
       {nullptr, "4321\n3\n45", nullptr, "4321 3 45"},  // no line feed after the minute
       {nullptr, " 1234\n3\n45\n", nullptr, "1234 3 45"},
       {"1234\n3\n", "5678\n4\n0\r\n", nullptr, "5678 4 0"},
+      {nullptr, "\xEF\xBB\xBF" "1234\r\n3\r\n45\r\n", nullptr, "1234 3 45"},  // a UTF-8 editor's mark
+      {nullptr, "000000000001234\n0000000000003\n\t45\n", nullptr, "1234 3 45"},
       {nullptr, "0\n3\n45\n", "ID 0 not above 0", nullptr},
       {nullptr, "1234\n24\n45\n", "hour 24 outside 0-23", nullptr},
       {nullptr, "1234\n3\n", "fewer than three lines", nullptr},
@@ -420,16 +470,23 @@ TEST_F(ReceivePass, FailedServerIdFetchSaysWhy) {
       {"another server's key pinned", true,
        [&pinned](TestSandbox& box) { box.write("/home/ORV/server_hostkeys.txt", pinned); },
        "the server's host key is refused"},
+      // a folder in the pins file's place and no copy: no key, and no first contact
+      {"the pins file cannot be read", true,
+       [](TestSandbox& box) { box.mkdirs("/home/ORV/server_hostkeys.txt/x"); },
+       "the server's host key is refused: the pins file /home/ORV/server_hostkeys.txt cannot be read"},
       {"no server at the address", true,
        [](TestSandbox& box) { box.write("/home/ORV/config.conf", "[General]\nCONFIG_STFP_IP=127.0.0.9\n"); },
+       "no server answers at 127.0.0.9"},
+      {"a file the account cannot read", true,
+       [](TestSandbox&) { ::chmod(server_.path("ORV/compteur/numerodossier.txt").c_str(), 0); },
        "the transfer from the server failed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TestSandbox box;
-    c.setUp(box);
     server_.clearFiles();
     if (c.onServer) server_.write("ORV/compteur/numerodossier.txt", "1234\n3\n45\n");
+    c.setUp(box);
     TestSandbox::CliResult r = box.cli("srv get-id");
     EXPECT_EQ(1, r.status) << r.out;
     EXPECT_TRUE(ReceiveDevice::has(r.out, std::string("orvcore-cli srv: ") + c.said + "\n")) << r.out;
@@ -523,6 +580,77 @@ TEST_F(ReceivePass, FirmwareListWithOneFailingEntryUnpacksTheOthers) {
         << device.box.read("/home/ORV/journal.log");
     EXPECT_TRUE(device.has(device.box.platformCalls(), "reboot\n"));
   }
+}
+
+// A firmware archive leaves the server once the written flash script flashes its version:
+// the newest of a kind that unpacked is flashed, and one that no script names (an older
+// one beside it, or every one when the script cannot be written) stays for the next pass.
+TEST_F(ReceivePass, FirmwareLeavesTheServerOnlyOnceTheFlashScriptNamesIt) {
+  struct Case {
+    const char* what;
+    bool newerUnpacks;  // v10.6 beside v10.5
+    bool scriptWritten;
+    std::vector<std::string> kept;
+    const char* flashed;  // nullptr: nothing
+    const char* journalled;
+  } cases[] = {
+      {"the newer does not unpack", false, true, {"module_HPF.v10.6.tar.gz"}, "module_HPF.v10.50.hex",
+       "201;SERVEUR ~/ORV/12/firmware/module_HPF.v10.6.tar.gz;archive not unpacked;REFUSED;"},
+      {"both unpack", true, true, {"module_HPF.v10.5.tar.gz"}, "module_HPF.v10.60.hex", nullptr},
+      {"script not written", true, false, {"module_HPF.v10.5.tar.gz", "module_HPF.v10.6.tar.gz"},
+       nullptr, "201;SERVEUR ~/ORV/12/firmware/module_HPF.v10.6.tar.gz;flash script not written;REFUSED;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.clearFiles();
+    ReceiveDevice device;
+    device.modules.set(1, 1, 10.2f);
+    server_.write("ORV/12/firmware/module_HPF.v10.5.tar.gz",
+                  device.archiveOf("module_HPF.v10.50.hex", ":00000001FF\n"));
+    server_.write("ORV/12/firmware/module_HPF.v10.6.tar.gz",
+                  c.newerUnpacks ? device.archiveOf("module_HPF.v10.60.hex", ":00000001FF\n") : "not gzip");
+    if (!c.scriptWritten) device.box.mkdirs("/home/ORV/orvSysUpdate.sh/in-the-way");
+
+    EXPECT_EQ(1, device.upd->receive_SFTP_files());
+
+    EXPECT_EQ(c.kept, server_.list("ORV/12/firmware"));
+    if (c.flashed) {
+      EXPECT_TRUE(device.has(device.script(), std::string("  fwloader 5 /home/ORV/firmware/") +
+                                                  c.flashed + "\n"))
+          << device.script();
+    }
+    if (c.journalled) {
+      EXPECT_TRUE(device.journalHas(c.journalled)) << device.box.read("/home/ORV/journal.log");
+    }
+  }
+}
+
+// A server file kept for the same reason at every check of the loop is journalled once,
+// not at each check: a firmware archive that does not unpack, an actions file whose removal
+// the server refuses. Once the server no longer lists it, the next one is said again.
+TEST_F(ReceivePass, FileKeptOnTheServerIsJournalledOncePerEpisode) {
+  ReceiveDevice device;
+  device.modules.set(1, 1, 10.2f);
+  const std::string firmware = "ORV/12/firmware/module_HPF.v10.5.tar.gz";
+  server_.write(firmware, "not gzip");
+  server_.write("ORV/12/SversD/actions.xml", "<actions>\n  <action type=\"2\" journal=\"1\"/>\n</actions>\n");
+  auto count = [&device](const std::string& line) {
+    const std::vector<std::string> journal = device.journal();
+    return std::count(journal.begin(), journal.end(), line);
+  };
+  const std::string unpacked = "201;SERVEUR ~/" + firmware + ";archive not unpacked;REFUSED;";
+  const std::string kept = "201;SERVEUR ~/ORV/12/SversD/actions.xml;not removed;KEPT;";
+  {
+    ReadOnlyServerFolder readOnly(server_.path("ORV/12/SversD"));
+    for (int check = 0; check < 3; ++check) EXPECT_EQ(1, device.upd->receive_SFTP_files());
+    EXPECT_EQ(1, count(unpacked)) << device.box.read("/home/ORV/journal.log");
+    EXPECT_EQ(1, count(kept)) << device.box.read("/home/ORV/journal.log");
+  }
+  ASSERT_EQ(0, ::unlink(server_.path(firmware).c_str()));
+  EXPECT_EQ(1, device.upd->receive_SFTP_files());
+  server_.write(firmware, "not gzip either");
+  EXPECT_EQ(1, device.upd->receive_SFTP_files());
+  EXPECT_EQ(2, count(unpacked)) << device.box.read("/home/ORV/journal.log");
 }
 
 // Two tools fetching the ID at once each read the file whole or none: the one whose fetch

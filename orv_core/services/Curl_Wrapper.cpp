@@ -118,6 +118,8 @@ public:
       keys_->pinnedTypeNotAsked(contact_.pin, offered_);
     else if (noPinnedType_)
       keys_->refusedForType(contact_.pin, offered_);
+    else if (noTypeTaken_)
+      keys_->refusedFirstContactForType(offered_);
     else if (refused_ && contact_.pinned)
       keys_->refused(contact_.pin, offered_);
     else if (refused_ && seen_ && !contact_.firstContactAllowed)
@@ -167,12 +169,24 @@ public:
   // asking for the pinned type only, found none (libssh2 ends the key exchange then). A
   // second contact, a key exchange of its own dropped at the server's reply, tells what the
   // server offers, whatever its type; it never gets past the key, so no password is sent.
+  // At an address without a pin, the same second contact tells a server whose keys are all
+  // of types the SSH layer cannot take: refused and said, where it failed in silence.
   void failedBeforeKey(CURLcode result, long connectTimeoutSeconds, long stallSeconds) {
-    if (!keys_ || shown_ || !contact_.pinned || !pinnedTypeAsked_ || probed_) return;
+    if (!keys_ || shown_ || probed_) return;
+    if (contact_.pinned && !pinnedTypeAsked_) return;
     if (result != CURLE_FAILED_INIT && result != CURLE_SSH) return;
     probed_ = true;
     const ServerKeyOffer offer =
         askServerHostKey(address_, (connectTimeoutSeconds + stallSeconds) * 1000);
+    if (!contact_.pinned) {
+      if (offer.algorithms.empty() || sshLayerTakes(offer)) return;
+      offered_ = offer.offered(address_);
+      std::printf("[Curl_Wrapper] %s n'offre aucune cle utilisable: %s\n", address_.c_str(),
+                  offered_.text().c_str());
+      std::fflush(stdout);
+      noTypeTaken_ = refused_ = true;
+      return;
+    }
     if (offer.algorithms.empty() || offer.offersKeyType(contact_.pin.type)) return;
     offered_ = offer.offered(address_);
     std::printf("[Curl_Wrapper] %s n'offre aucune cle %s: %s\n", address_.c_str(),
@@ -182,6 +196,18 @@ public:
   }
 
 private:
+  // Whether the server lists a host key algorithm that libssh2 negotiates: it signs RSA
+  // keys with SHA-1 only ("ssh-rsa"), which current OpenSSH servers no longer offer.
+  static bool sshLayerTakes(const ServerKeyOffer& offer) {
+    static const char* const kTaken[] = {"ssh-ed25519", "ecdsa-sha2-nistp256",
+                                         "ecdsa-sha2-nistp384", "ecdsa-sha2-nistp521",
+                                         "ssh-rsa", "ssh-dss"};
+    for (const std::string& a : offer.algorithms)
+      for (const char* taken : kTaken)
+        if (a == taken) return true;
+    return false;
+  }
+
   bool take(CURL*, const char* option, CURLcode result) {
     if (orv::curlOptionRefused(option)) result = CURLE_UNKNOWN_OPTION;
     if (result == CURLE_OK) return true;
@@ -249,6 +275,7 @@ private:
   bool pinnedTypeAsked_ = false;  // the known-hosts file had the pin's type for the SSH layer
   bool typeNotAsked_ = false;     // another type shown, the pinned one never asked for
   bool noPinnedType_ = false;     // the server offers no key of the pinned type
+  bool noTypeTaken_ = false;      // no pin, and no key of a type the SSH layer takes
   bool probed_ = false;
 };
 

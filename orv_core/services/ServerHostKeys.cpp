@@ -445,6 +445,17 @@ void ServerHostKeys::refusedFirstContact(const ServerHostKey& offered) {
           "REFUSED");
 }
 
+void ServerHostKeys::refusedFirstContactForType(const ServerHostKey& offered) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto open = refusing_.find(offered.address);
+  if (open != refusing_.end() && open->second.sameKey(offered)) return;
+  refusing_[offered.address] = offered;
+  std::printf("[ServerHostKeys] %s n'offre aucune cle utilisable: %s, refuse\n",
+              offered.address.c_str(), offered.text().c_str());
+  journal(kJournalLogError, "HOSTKEY " + offered.address + " unknown",
+          "no key the device can take, offers " + offered.text(), "REFUSED");
+}
+
 void ServerHostKeys::pinnedTypeNotAsked(const ServerHostKey& pinned, const ServerHostKey& offered) {
   std::lock_guard<std::mutex> lock(mutex_);
   // Nothing could be checked: the server counts as unreachable until a check can run.

@@ -115,6 +115,11 @@ public:
   // before any key is shown): refused as another key is, journalled once per episode with
   // what it offered.
   void refusedForType(const ServerHostKey& pinned, const ServerHostKey& offered);
+  // A server at an address without a key whose handshake fails before any key is shown,
+  // since it offers no key of a type the SSH layer can take (an RSA key signed with SHA-2
+  // only): nothing can be pinned, so it is refused, journalled once per episode with what
+  // it offered.
+  void refusedFirstContactForType(const ServerHostKey& offered);
   // A key of another type than the pin, shown only because the SSH layer could not be told
   // to ask for the pinned type first (the known-hosts file not written): not checked, so
   // nothing is sent, and journalled as that (once per episode), not as an impostor.

@@ -576,6 +576,36 @@ TEST(Curl_WrapperOtherKeyType, ServerWithoutThePinnedKeyTypeIsRefusedAndSaid) {
   }
 }
 
+// At first contact, a server whose keys are all of types the SSH layer cannot take (an RSA
+// key that current OpenSSH signs with SHA-2 only) fails the key exchange before any key is
+// shown: refused and said once with what it offers, nothing pinned, no password sent.
+TEST(Curl_WrapperOtherKeyType, FirstContactWithNoKeyTheDeviceCanTakeIsRefusedAndSaid) {
+  SftpTestServer other;
+  startServerOfTheTest(other, "127.0.0.21", "rsa");
+  if (!other.running()) return;
+  TestSandbox sandbox;
+  JournalRecorder journal;
+  ServerHostKeys keys;
+  Curl_Wrapper curl(&keys);
+  const size_t logFrom = other.sshdLog().size();
+  std::vector<std::string> out;
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(0, curl.ListDir(other.baseUrl(), kUser, kPassword, "~/ORV/12/", out, ""));
+    EXPECT_FALSE(curl.TestConnection(other.baseUrl(), kUser, kPassword));
+  }
+  const std::string log = other.sshdLog().substr(logFrom);
+  for (const char* authentication : {"Voredane", "password", "Accepted", "Failed"})
+    EXPECT_FALSE(has(log, authentication)) << authentication << " in\n" << log;
+  ServerHostKey offered;
+  ASSERT_TRUE(keys.refusing("127.0.0.21", &offered));
+  const std::string key = "ssh-rsa " + other.hostKeyFingerprint("rsa");
+  EXPECT_EQ(offered.text(), key);
+  EXPECT_TRUE(keys.pins().empty());
+  EXPECT_EQ(journal.lines(),
+            std::vector<std::string>{"201;HOSTKEY 127.0.0.21 unknown;no key the device can take, "
+                                     "offers " + key + ";REFUSED"});
+}
+
 // A libcurl that refuses a host key option (one whose SSH layer has no known-hosts
 // mechanism) checks nothing: no transfer is made, not even a connection, and the journal
 // says why once. Once the option is taken again, all goes on.

@@ -6,12 +6,15 @@
 //   proc run [--passes N] [--dump] [--fast] [--clock-step S] [--scripted [READINGS]]
 //       N passes (until interrupted without --passes), each printed as key=value lines;
 //       --fast skips the 1-second sleeps of the pass, --clock-step moves the program's
-//       clock and the thread's monotonic clock (its delays) S seconds on after each pass,
+//       clock and the thread's monotonic clock (its delays) S seconds on after each pass
+//       (decimals allowed: 2.5; the program's clock in whole seconds as they add up),
 //       --dump prints the measurement record at the end.
 //       READINGS of the scripted V2 card: --weight G --hp BAR --tsor C --tent C --text C,
 //       --fault NAME (weight, hp, tsor, tent or text: marker and fault flag), --lost.
 //   proc ack WHO      acknowledgement (1 local, 2 remote)
 //   proc relearn      relearn reset
+#include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -75,7 +78,7 @@ struct RunOptions {
   long passes = -1;  // until interrupted
   bool dump = false;
   bool fast = false;
-  long clockStep = 0;
+  int64_t clockStepMs = 0;
   bool scripted = false;
   modules_exchange_t card = ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25.0f, 20.0f, 20.0f);
 };
@@ -95,6 +98,18 @@ bool readingIndex(const std::string& name, int* k) {
   return false;
 }
 
+// Seconds, decimals allowed ("2.5"), in whole ms; anything else is refused rather than
+// read as a shorter step.
+bool stepMs(const std::string& text, int64_t* ms) {
+  char* end = nullptr;
+  errno = 0;
+  const double seconds = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || errno != 0 || !(seconds >= 0.0) || seconds > 1.0e9)
+    return false;
+  *ms = static_cast<int64_t>(std::llround(seconds * 1000.0));
+  return true;
+}
+
 bool parseRun(const CliArgs& args, RunOptions* o) {
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -112,7 +127,7 @@ bool parseRun(const CliArgs& args, RunOptions* o) {
     } else if (a == "--passes" && hasValue) {
       o->passes = std::atol(args[++i].c_str());
     } else if (a == "--clock-step" && hasValue) {
-      o->clockStep = std::atol(args[++i].c_str());
+      if (!stepMs(args[++i], &o->clockStepMs)) return false;
     } else if (a == "--fault" && hasValue && readingIndex(args[i + 1], &k)) {
       o->scripted = true;
       o->card.value[k] = k == modval::Poids ? -999.0f : 999.0f;
@@ -182,6 +197,7 @@ int runPasses(const CliArgs& args) {
   ORV_ProcThread thread(&core, modules.get());
   if (o.fast) thread.setSleepFunction([](unsigned) {});
   int64_t steppedMs = 0;
+  int64_t wallCarryMs = 0;  // the part of a step the program's whole-second clock has not taken
   thread.setMonotonicClock([&steppedMs] { return orv::monotonicMs() + steppedMs; });
   Singleton<orv_classPtr>::ptr()->procThread = &thread;
   thread.initORV_process();
@@ -191,8 +207,10 @@ int runPasses(const CliArgs& args) {
   for (long pass = 1; (o.passes < 0 || pass <= o.passes) && !interrupted; ++pass) {
     thread.update_Process();
     printPass(pass, thread, *datas);
-    if (o.clockStep) orv::setWallClock(orv::wallClockNow() + o.clockStep);
-    steppedMs += static_cast<int64_t>(o.clockStep) * 1000;
+    wallCarryMs += o.clockStepMs;
+    if (wallCarryMs >= 1000) orv::setWallClock(orv::wallClockNow() + wallCarryMs / 1000);
+    wallCarryMs %= 1000;
+    steppedMs += o.clockStepMs;
   }
   if (o.dump) dumpRecord(*datas);
   Singleton<orv_classPtr>::ptr()->procThread = nullptr;

@@ -75,6 +75,19 @@ if in_group basics; then
   check test "$(porte_data)" = 0x00000500
   end_sandbox
 
+  new_sandbox "a clock step with decimals: a pass every 2.5 s times the delay"
+  "$cli" cfg set 34 200000 > /dev/null
+  "$cli" cfg set 35 1 > /dev/null
+  # The 25th pass comes 60 s of steps after the first, which starts the episode.
+  out=$("$cli" proc run --passes 25 --scripted --fast --clock-step 2.5 2>&1)
+  check test $? -eq 0
+  check test "$(journal_tail)" = "103;200000;172000;;"
+  for step in 2,5 x -1 ''; do
+    "$cli" proc run --passes 1 --scripted --fast --clock-step "$step" > /dev/null 2>&1
+    check test $? -ne 0
+  done
+  end_sandbox
+
   new_sandbox "sensor fault, then the acknowledgement"
   out=$("$cli" proc run --passes 1 --scripted --fast --fault tsor 2>&1)
   check test "$(journal_tail)" = "106;0;0;;"

@@ -351,10 +351,14 @@ protected:
   // and its delay pauses. Past the card's tolerance of such passes in a row the time from
   // the last pass that found the mass known below counts nothing, and an alarm that says
   // why the mass is unknown stands (raiseMassUnknownAlarm).
-  void lowLevelMassUnknown();
+  // `massKnown`: the mass is known, but not whether it is low (between the two thresholds
+  // that may apply).
+  void lowLevelMassUnknown(bool massKnown = false);
   // While a low-level episode waits for its delay: the card's alarm where it judges the
   // sensor (its fault flags) or is lost; otherwise this pass's own, once, naming the cause.
-  void raiseMassUnknownAlarm();
+  void raiseMassUnknownAlarm(bool massKnown);
+  // The configured receivers and column give a volume: a weight makes a mass.
+  bool receiversHoldAMass();
   void decidePlantRunning();
   // A V1 or V2 card is connected (state 1) on the module centre.
   bool measurementCardConnected() const;

@@ -1,5 +1,6 @@
 // Sensor, module and low-level alarms of the pass, and the acknowledgement.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -40,6 +41,7 @@ const int kCardLostBits = 0x1F;
 const int kCodeAcknowledge = 7;
 const int kCodeLowLevel = 103;
 const int kCodeCardLost = 112;
+const int kCodeRunningUnknown = 124;  // ENERGIE module 0, which measures the plant's running
 
 // Whether the plant-running flag stands on a measurement, as the pass decides it: without
 // ENERGIE module 0 the plant's input; with it, a compressor total measured or a compressor
@@ -84,8 +86,6 @@ void ORV_ProcThread::gestion_Alarme_NivBas() {
     lowLevelMassUnknown();
     return;
   }
-  noyau_.lowLevelUnknownPasses = 0;
-  noyau_.lowLevelUnknownAlarm = 0;
   const LowLevelLimits limits = lowLevelLimits(
       cfgInt(prockey::ALARME_PUMPDOWN) == 1,
       plantRunningMeasured(modsDatas_, cumulPuissance_, modules_),
@@ -96,10 +96,14 @@ void ORV_ProcThread::gestion_Alarme_NivBas() {
   const bool notBelow = static_cast<double>(mass) >= limits.clearG / 1000.0;
   if (!below && !notBelow) {
     // Below one of the thresholds that may apply and not the other: the weighing is valid,
-    // but whether the mass is low is not known, and the time up to it never counts.
+    // but whether the mass is low is not known, and the time up to it never counts. Such
+    // passes count with those of an unknown mass: past the tolerance an alarm says why.
     noyau_.lowLevelGapCounts = 0;
+    lowLevelMassUnknown(true);
     return;
   }
+  noyau_.lowLevelUnknownPasses = 0;
+  noyau_.lowLevelUnknownAlarm = 0;
 
   if (below) {
     // The delay counts the time between two passes that both found the mass known below,
@@ -159,19 +163,30 @@ void ORV_ProcThread::gestion_Alarme_NivBas() {
 // the cause. So from a weighing below either every gap is bridged and 103 comes after the
 // delay, or a gap outlasts the tolerance and an alarm comes at its 66th pass: one of them
 // stands within the delay plus 66 passes, at any pass period.
-void ORV_ProcThread::lowLevelMassUnknown() {
+void ORV_ProcThread::lowLevelMassUnknown(bool massKnown) {
   if (noyau_.lowLevelUnknownPasses < UINT32_MAX) ++noyau_.lowLevelUnknownPasses;
   if (noyau_.lowLevelUnknownPasses <= static_cast<uint32_t>(ORV_ProcModules::kCardReadingsTolerated))
     return;
   noyau_.lowLevelGapCounts = 0;
-  raiseMassUnknownAlarm();
+  raiseMassUnknownAlarm(massKnown);
 }
 
-void ORV_ProcThread::raiseMassUnknownAlarm() {
+void ORV_ProcThread::raiseMassUnknownAlarm(bool massKnown) {
   if (noyau_.lowLevelUnknownAlarm != 0 || mesInt(procmes::LowLevelDetected) < 1 ||
       mesInt(procmes::LowLevelAlarm) != 0)
     return;
   const modules_exchange_t& x = modsDatas_;
+  if (massKnown) {
+    // The mass lies between the day and pump-down thresholds and the plant's running is not
+    // measured: ENERGIE module 0's loss (124) says it, raised here for a module awaited
+    // since the start, which raises no loss of its own.
+    const bool lost = x.stateEner[0] == 2 && !(modules_ && modules_->moduleAwaited(2));
+    if (lost) return;
+    noyau_.lowLevelUnknownAlarm = kCodeRunningUnknown;
+    if (core_) core_->dispatchAlarm(kCodeRunningUnknown, true, "MARCHE INCONNUE", "-4");
+    std::printf("Send_Alarmes : Marche inconnue: %d\n", kCodeRunningUnknown);
+    return;
+  }
   // A lost card raises 112 and a card that flags its weight or liquid temperature 109 or
   // 106 in the module and sensor steps of this pass or the next ones.
   const bool v2Lost = x.stateMesV2 == 2 && !(modules_ && modules_->moduleAwaited(0));
@@ -198,6 +213,12 @@ void ORV_ProcThread::raiseMassUnknownAlarm() {
     }
   } else if (!readingValid(modval::TempSOR)) {
     why = "TEMPERATURE INVALIDE";
+  } else if (!receiversHoldAMass()) {
+    // The configured receivers or column give no volume: the gauge's weight makes no mass.
+    code = 109;
+    why = "RESERVOIR NON CONFIGURE";
+    const char type = cfgChar(prockey::CONFIG_TANK_TYPE);
+    value = std::isgraph(static_cast<unsigned char>(type)) ? std::string(1, type) : "?";
   } else {
     // Both readings valid: the refrigerant in service has no liquid at that temperature.
     why = "PAS DE LIQUIDE " + cfgString(prockey::CONFIG_FLUID);
@@ -227,9 +248,9 @@ void ORV_ProcThread::gestion_Alarmes_Moduls() {
     const bool awaited = modules_ && modules_->moduleAwaited(type);
     if (states[type] == 2 && latch == 0 && !awaited) {
       latch = 1;
-      // The pass already raised 112 for this silence (a mass unknown past the tolerance):
-      // the loss is the same alarm, not a second one.
-      if (card && noyau_.lowLevelUnknownAlarm == kCodeCardLost) continue;
+      // The pass already raised this code for the unknown it left (112 for a silent card,
+      // 124 for the plant's running): the loss is the same alarm, not a second one.
+      if (noyau_.lowLevelUnknownAlarm == code) continue;
       if (card) {
         int bits = cfgInt(prockey::FLAG_ALARM_CAPTEUR) | kCardLostBits;
         setMesInt(procmes::SensorFaultFlags, bits);

@@ -77,7 +77,7 @@ int ORV_ProcThread::conversion_WeightToLevel() {
   // and a density to divide by, computed in this pass.
   const float rho = fluidDatas_[0].val[8];  // kg/L
   if (v1 + v2 != 1 || !readingValid(modval::TempSOR) || !weightValid || !(rho > 0.0f) ||
-      rho == kInvalidFloat) {
+      rho == kInvalidFloat || !receiversHoldAMass()) {
     setMesInt(procmes::LiquidLevel, kInvalidInt);
     setMesFloat(procmes::RefrigerantMass, kInvalidFloat);
     return 1;
@@ -130,6 +130,12 @@ int ORV_ProcThread::conversion_WeightToLevel() {
   mass *= static_cast<float>(cfgInt(prockey::CONFIG_TANK_NUMBER));
   setMesFloat(procmes::RefrigerantMass, mass);
   return 1;
+}
+
+bool ORV_ProcThread::receiversHoldAMass() {
+  // A receiver type, count or size, or a column bore, that gives no volume (a setting the
+  // server sent unchecked) would make every weight a mass of 0 kg: an empty receiver.
+  return receiversFullMassKg() > 0.0 && static_cast<int>(cfgFloat(prockey::CONFIG_DIAM_TUBE)) / 2 > 0;
 }
 
 double ORV_ProcThread::receiversFullMassKg() {

@@ -132,6 +132,42 @@ TEST_F(AlarmTest, PumpDownThresholdOnlyWithThePlantStopped) {
   }
 }
 
+// Pump-down on and the plant's running not measured: a mass between the day and pump-down
+// thresholds is not known to be low, and such passes count with those of an unknown mass.
+// Past the tolerance, ENERGIE module 0's loss says why: raised by the pass for a module
+// awaited since the start (which raises no loss of its own), once; a lost module's own 124
+// stands already and the pass adds none.
+TEST_F(AlarmTest, AMassBetweenTheThresholdsPastTheToleranceSaysTheRunningIsNotKnown) {
+  pumpDownLimits();
+  setCfg(prockey::ALARME_PUMPDOWN, 1);
+  setCfg(prockey::ALARME_NIVEAU_MINI_G, 45000);
+  const time_t t0 = ProcFixture::localTime("2024-03-05 02:00:00");
+  const int tolerated = ORV_ProcModules::kCardReadingsTolerated;
+  for (bool awaited : {true, false}) {
+    SCOPED_TRACE(awaited ? "module 0 awaited" : "module 0 lost");
+    makeThread();
+    monotonicFollowsTheClock();
+    core.clearRecords();
+    setMes(procmes::LowLevelDetected, 0);
+    setMes(procmes::LowLevelAlarm, 0);
+    thread->modsDatas_ = ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25, 20, 20);
+    plantRunning(0, false);
+    modules.setModuleAwaited(2, awaited);
+    int second = 0;
+    lowLevelPassAt(t0, second, 40.0f);  // below both: the episode starts
+    for (int p = 0; p < tolerated; ++p) lowLevelPassAt(t0, second += 60, 47.0f);
+    EXPECT_TRUE(core.alarms().empty());
+    for (int p = 0; p < 20; ++p) lowLevelPassAt(t0, second += 60, 47.0f);
+    const auto raised = alarmsWithCode(124);
+    ASSERT_EQ(raised.size(), awaited ? 1u : 0u);
+    if (awaited) {
+      EXPECT_EQ(raised[0].text1 + ";" + raised[0].text2, "MARCHE INCONNUE;-4");
+    }
+    EXPECT_TRUE(alarmsWithCode(103).empty()) << "nothing counted across";
+    EXPECT_EQ(mesInt(procmes::LowLevelDuration), 0);
+  }
+}
+
 TEST_F(AlarmTest, LowLevelEndsByItselfAtTheThreshold) {
   setCfg(prockey::ALARME_NIVEAU_MINI_G, 50000);
   setCfg(prockey::ALARME_TEMPORISATION, 1);
@@ -1096,6 +1132,45 @@ TEST_F(LowLevelPropertyTest, AMassBelowIsNeverFollowedBySilenceWhateverLeavesItU
 // step's wait, and held for 30 minutes: the pass knows the mass below, but the time from
 // the pass before it and up to the pass after the hold counts nothing. A pass a minute, a
 // 20-minute delay: 1 minute counted at minute 1, then from minute 32 on the 19 more.
+// A receiver type, count or size, or a column bore that gives no volume (a setting the
+// server sent unchecked) makes no mass of the weight, not 0 kg; past the tolerance the
+// gauge's alarm says why.
+TEST_F(LowLevelPassTest, ReceiversThatHoldNothingMakeNoMass) {
+  const float diameter = store->getCFG_struct(prockey::CONFIG_DIAMETRE).floatValue;
+  const float bore = store->getCFG_struct(prockey::CONFIG_DIAM_TUBE).floatValue;
+  struct Setting {
+    const char* what;
+    std::function<void()> set;
+    const char* value;  // the alarm's second text: the receiver type
+  };
+  const Setting settings[] = {
+      {"an unknown receiver type", [this] { setCfgText(prockey::CONFIG_TANK_TYPE, "X"); }, "X"},
+      {"no receiver", [this] { setCfg(prockey::CONFIG_TANK_NUMBER, 0); }, "V"},
+      {"a diameter of 0", [this] { setCfgFloat(prockey::CONFIG_DIAMETRE, 0.0f); }, "V"},
+      {"a column bore of 0", [this] { setCfgFloat(prockey::CONFIG_DIAM_TUBE, 0.0f); }, "V"},
+  };
+  for (const Setting& s : settings) {
+    SCOPED_TRACE(s.what);
+    freshThreadWithoutAnEpisode();
+    setCfgText(prockey::CONFIG_TANK_TYPE, "V");
+    setCfg(prockey::CONFIG_TANK_NUMBER, 1);
+    setCfgFloat(prockey::CONFIG_DIAMETRE, diameter);
+    setCfgFloat(prockey::CONFIG_DIAM_TUBE, bore);
+    passAt(0, card());
+    ASSERT_EQ(mesInt(procmes::LowLevelDetected), 1);
+    s.set();
+    for (int p = 1; p <= ORV_ProcModules::kCardReadingsTolerated + 1; ++p) {
+      passAt(p, card());
+      ASSERT_EQ(mesFloat(procmes::RefrigerantMass), 999.0f) << "pass " << p;
+    }
+    EXPECT_EQ(lowLevelAlarms(), 0u);
+    const auto raised = alarmsWithCode(109);
+    ASSERT_EQ(raised.size(), 1u);
+    EXPECT_EQ(raised[0].text1 + ";" + raised[0].text2,
+              std::string("RESERVOIR NON CONFIGURE;") + s.value);
+  }
+}
+
 TEST_F(LowLevelPassTest, AHoldAskedDuringAPassCountsNothing) {
   setCfg(prockey::ALARME_TEMPORISATION, 20);
   const time_t start = ProcFixture::localTime("2024-03-05 09:00:30");

@@ -70,7 +70,8 @@ TEST_F(MassTest, LevelAndMassByReceiverGeometry) {
        segmentArea(25, 25) * 137 / 1000},
       {"inclined but filled to the diameter: the whole cylinder", 'H', 500, 1500, 100, 1, 0,
        1080, 1.0f, 1000, 500, kPi * 25 * 25 * 137 / 1000},
-      {"unknown receiver type: no mass", 'S', 500, 1500, 0, 1, 0, 1080, 1.0f, 1000, 881, 0.0},
+      // A weight makes no mass in receivers that hold nothing: unknown, not 0 kg.
+      {"unknown receiver type: no mass", 'S', 500, 1500, 0, 1, 0, 1080, 1.0f, 1000, 999, 999.0},
   };
   for (const GeometryCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -554,7 +554,13 @@ void ORV_ProcThread::hourlySchedule() {
 }
 
 void ORV_ProcThread::hourlyWork() {
-  bool nightly = passLocalTime.tm_hour > 22 && passLocalTime.tm_min > 58;
+  // The hour this work closes is its deadline's (xx:59:30), not the pass's: a pass that
+  // comes late (a long pass, a hold) past the hour still writes the hour's line under its
+  // own hour and does the night's work, rather than labelling it an hour on.
+  const time_t due = noyau_.hourlyDeadline - kHour;
+  struct tm closes;
+  localtime_r(&due, &closes);
+  bool nightly = closes.tm_hour > 22 && closes.tm_min > 58;
 
   if (core_) {
     core_->startMsgBOX_signal(2);
@@ -583,7 +589,7 @@ void ORV_ProcThread::hourlyWork() {
     core_->setMsgBOX_ProgressValue_signal(90);
     core_->setMsgBOXtxt_signal(3);
   }
-  const bool lineWritten = WriteMoyenne(&passLocalTime) == 0;
+  const bool lineWritten = WriteMoyenne(&closes) == 0;
   if (core_) {
     core_->setMsgBOX_ProgressValue_signal(100);
     core_->stopMsgBOX_signal();

@@ -296,6 +296,32 @@ TEST_F(ProcThreadTest, HourlyWorkAtHalfPastFiftyNine) {
   }
 }
 
+// A pass that comes late past the hour (a long pass, a hold across xx:59:30) writes the
+// line of the hour its deadline closes, under that hour, not an hour on: the next hour's
+// line would replace it and the hour's records be lost.
+TEST_F(ProcThreadTest, ALateHourlyPassWritesTheHourItCloses) {
+  struct Case {
+    const char* before;  // a pass before the deadline
+    const char* late;    // the next pass, past the hour
+    const char* stamp;   // date and hour fields of the line written
+  };
+  const Case cases[] = {
+      {"2024-03-05 10:15:00", "2024-03-05 11:00:20", "05/03/2024;11;"},
+      {"2024-03-05 10:15:00", "2024-03-05 11:40:00", "05/03/2024;11;"},
+      {"2024-03-05 23:15:00", "2024-03-06 00:00:20", "05/03/2024;00;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.late);
+    box.run("rm -f '" + box.path("/home/ORV/moy.msr") + "'");
+    makeThread();
+    setClock(c.before);
+    thread->update_Process();
+    setClock(c.late);
+    thread->update_Process();
+    EXPECT_EQ(box.read("/home/ORV/moy.msr").substr(0, 14), c.stamp);
+  }
+}
+
 TEST_F(ProcThreadTest, DeadlineFollowsPausesAndClockSteps) {
   setClock("2024-03-05 10:15:00");
   thread->update_Process();

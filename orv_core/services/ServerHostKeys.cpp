@@ -435,25 +435,22 @@ void ServerHostKeys::openRefusal(const ServerHostKey& pinned, const ServerHostKe
 }
 
 void ServerHostKeys::refusedFirstContact(const ServerHostKey& offered) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  auto open = refusing_.find(offered.address);
-  if (open != refusing_.end() && open->second.sameKey(offered)) return;
-  refusing_[offered.address] = offered;
-  std::printf("[ServerHostKeys] %s sans cle connue, fichier des cles illisible: refuse\n",
-              offered.address.c_str());
-  journal(kJournalLogError, "HOSTKEY " + offered.address + " unknown", offered.text(),
-          "REFUSED");
+  refuseWithoutPin(offered, "sans cle connue, fichier des cles illisible", offered.text());
 }
 
 void ServerHostKeys::refusedFirstContactForType(const ServerHostKey& offered) {
+  refuseWithoutPin(offered, "n'offre aucune cle utilisable",
+                   "no key the device can take, offers " + offered.text());
+}
+
+void ServerHostKeys::refuseWithoutPin(const ServerHostKey& offered, const char* console,
+                                      const std::string& said) {
   std::lock_guard<std::mutex> lock(mutex_);
   auto open = refusing_.find(offered.address);
   if (open != refusing_.end() && open->second.sameKey(offered)) return;
   refusing_[offered.address] = offered;
-  std::printf("[ServerHostKeys] %s n'offre aucune cle utilisable: %s, refuse\n",
-              offered.address.c_str(), offered.text().c_str());
-  journal(kJournalLogError, "HOSTKEY " + offered.address + " unknown",
-          "no key the device can take, offers " + offered.text(), "REFUSED");
+  std::printf("[ServerHostKeys] %s %s: refuse\n", offered.address.c_str(), console);
+  journal(kJournalLogError, "HOSTKEY " + offered.address + " unknown", said, "REFUSED");
 }
 
 void ServerHostKeys::pinnedTypeNotAsked(const ServerHostKey& pinned, const ServerHostKey& offered) {

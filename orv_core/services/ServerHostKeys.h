@@ -172,6 +172,9 @@ private:
                    std::string* refusedBy);
   void journalDamage(const std::string& file, const std::string& detail, const std::string& seen);
   void damageEnded();
+  // Opens (or goes on with) the refusal episode of an address without a pin, journalled
+  // with `said` when it starts one.
+  void refuseWithoutPin(const ServerHostKey& offered, const char* console, const std::string& said);
   // Opens (or goes on with) the refusal episode of `pinned.address`, journalled with `said`
   // when it starts one.
   void openRefusal(const ServerHostKey& pinned, const ServerHostKey& offered, const std::string& said);

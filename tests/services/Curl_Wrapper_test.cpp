@@ -537,23 +537,31 @@ TEST_F(Curl_WrapperTest, KnownHostsFileThatCannotBeWrittenRefusesNoPinnedServer)
   EXPECT_TRUE(keys_.checking());
 }
 
-// A server at a pinned address that offers no key of the pinned type fails the key
-// exchange before any key is shown: it is still refused as a server with another key,
-// said once with what it offers (an ECDSA key, or an RSA one, which the SSH layer cannot
-// even ask for), and never asked for the password.
-TEST(Curl_WrapperOtherKeyType, ServerWithoutThePinnedKeyTypeIsRefusedAndSaid) {
+// A server that offers no key of a type the contact can ask for fails the key exchange
+// before any key is shown: at a pinned address it is still refused as a server with another
+// key (an ECDSA key, or an RSA one, which the SSH layer cannot even ask for), and at first
+// contact a server whose keys are all of types the SSH layer cannot take (an RSA key that
+// current OpenSSH signs with SHA-2 only) is refused too, nothing pinned. Either is said once
+// with what it offers, and never asked for the password.
+TEST(Curl_WrapperOtherKeyType, ServerWithoutAKeyTypeTheContactAsksForIsRefusedAndSaid) {
+  const std::string pin = "127.0.0.21 ssh-ed25519 SHA256:xQ000SIySmzDOrNOlmBu3CheiC9sagqEgrqggve7SGc";
   const struct {
     const char* keys;
     const char* type;
-  } servers[] = {{"ecdsa", "ecdsa-sha2-nistp256"}, {"rsa", "ssh-rsa"}};
+    bool pinned;
+    const char* said;  // the journal line's second and third fields, before the offered key
+  } servers[] = {
+      {"ecdsa", "ecdsa-sha2-nistp256", true, "no ssh-ed25519 key, offers "},
+      {"rsa", "ssh-rsa", true, "no ssh-ed25519 key, offers "},
+      {"rsa", "ssh-rsa", false, "no key the device can take, offers "},
+  };
   for (const auto& s : servers) {
-    SCOPED_TRACE(s.keys);
+    SCOPED_TRACE(std::string(s.keys) + (s.pinned ? ", pinned" : ", first contact"));
     SftpTestServer other;
     startServerOfTheTest(other, "127.0.0.21", s.keys);
     if (!other.running()) return;
     TestSandbox sandbox;
-    const std::string pin = "127.0.0.21 ssh-ed25519 SHA256:xQ000SIySmzDOrNOlmBu3CheiC9sagqEgrqggve7SGc\n";
-    sandbox.write(kPins, pin);
+    if (s.pinned) sandbox.write(kPins, pin + "\n");
     JournalRecorder journal;
     ServerHostKeys keys;
     Curl_Wrapper curl(&keys);
@@ -570,40 +578,11 @@ TEST(Curl_WrapperOtherKeyType, ServerWithoutThePinnedKeyTypeIsRefusedAndSaid) {
     ASSERT_TRUE(keys.refusing("127.0.0.21", &offered));
     const std::string key = std::string(s.type) + " " + other.hostKeyFingerprint(s.keys);
     EXPECT_EQ(offered.text(), key);
-    EXPECT_EQ(journal.lines(),
-              std::vector<std::string>{"201;HOSTKEY 127.0.0.21 " + pin.substr(11, pin.size() - 12) +
-                                       ";no ssh-ed25519 key, offers " + key + ";REFUSED"});
+    EXPECT_EQ(keys.pins().size(), s.pinned ? 1u : 0u);
+    const std::string who = s.pinned ? pin.substr(11) : std::string("unknown");
+    EXPECT_EQ(journal.lines(), std::vector<std::string>{"201;HOSTKEY 127.0.0.21 " + who + ";" +
+                                                        s.said + key + ";REFUSED"});
   }
-}
-
-// At first contact, a server whose keys are all of types the SSH layer cannot take (an RSA
-// key that current OpenSSH signs with SHA-2 only) fails the key exchange before any key is
-// shown: refused and said once with what it offers, nothing pinned, no password sent.
-TEST(Curl_WrapperOtherKeyType, FirstContactWithNoKeyTheDeviceCanTakeIsRefusedAndSaid) {
-  SftpTestServer other;
-  startServerOfTheTest(other, "127.0.0.21", "rsa");
-  if (!other.running()) return;
-  TestSandbox sandbox;
-  JournalRecorder journal;
-  ServerHostKeys keys;
-  Curl_Wrapper curl(&keys);
-  const size_t logFrom = other.sshdLog().size();
-  std::vector<std::string> out;
-  for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(0, curl.ListDir(other.baseUrl(), kUser, kPassword, "~/ORV/12/", out, ""));
-    EXPECT_FALSE(curl.TestConnection(other.baseUrl(), kUser, kPassword));
-  }
-  const std::string log = other.sshdLog().substr(logFrom);
-  for (const char* authentication : {"Voredane", "password", "Accepted", "Failed"})
-    EXPECT_FALSE(has(log, authentication)) << authentication << " in\n" << log;
-  ServerHostKey offered;
-  ASSERT_TRUE(keys.refusing("127.0.0.21", &offered));
-  const std::string key = "ssh-rsa " + other.hostKeyFingerprint("rsa");
-  EXPECT_EQ(offered.text(), key);
-  EXPECT_TRUE(keys.pins().empty());
-  EXPECT_EQ(journal.lines(),
-            std::vector<std::string>{"201;HOSTKEY 127.0.0.21 unknown;no key the device can take, "
-                                     "offers " + key + ";REFUSED"});
 }
 
 // A libcurl that refuses a host key option (one whose SSH layer has no known-hosts

@@ -41,12 +41,14 @@ std::string format(const char* fmt, Args... args) {
 // the first other character. False when no digit follows or the number leaves an int.
 bool idFileNumber(const std::string& line, long long* value) {
   size_t at = line.find_first_not_of(" \t");
-  if (at == std::string::npos) return false;
+  // A line without digits reads 0, as the device always read it: the ranges judge it.
+  *value = 0;
+  if (at == std::string::npos) return true;
   const bool negative = line[at] == '-';
   if (line[at] == '-' || line[at] == '+') ++at;
   const size_t digits = line.find_first_not_of("0123456789", at);
   size_t count = (digits == std::string::npos ? line.size() : digits) - at;
-  if (count == 0) return false;
+  if (count == 0) return true;
   // Leading zeros change nothing; only the digits after them count against an int's size.
   while (count > 1 && line[at] == '0') {
     ++at;

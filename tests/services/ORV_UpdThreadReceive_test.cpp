@@ -414,7 +414,7 @@ TEST_F(ReceivePass, RefusedServerIdFileStaysOnTheServerUntilACorrectedOneIsFetch
       {nullptr, "1234\n24\n45\n", "hour 24 outside 0-23", nullptr},
       {nullptr, "1234\n3\n", "fewer than three lines", nullptr},
       {nullptr, "", "fewer than three lines", nullptr},
-      {nullptr, "<html>\nnot found\n</html>\n", "line 1 holds no ID", nullptr},
+      {nullptr, "<html>\nnot found\n</html>\n", "ID 0 not above 0", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.server);

@@ -85,7 +85,7 @@ TEST_F(ServerFiles, MarkersReportAMissingDataDirectory) {
 }
 
 // Each of the first three lines: leading blanks, an optional sign, the digits up to the
-// first other character; the file's end ends a last line. Then the ID above 0, the hour
+// first other character (none: 0); the file's end ends a last line. Then the ID above 0, the hour
 // 0..23, the minute 0..59. A refused file leaves the outputs untouched and says why.
 TEST_F(ServerFiles, ServerIdFileReadsThreeNumberedLinesInTheirRanges) {
   struct Case {
@@ -102,8 +102,9 @@ TEST_F(ServerFiles, ServerIdFileReadsThreeNumberedLinesInTheirRanges) {
       {"1234\n3\n", "fewer than three lines", -5, -5, -5},
       {"1234\n3", "fewer than three lines", -5, -5, -5},
       {"", "fewer than three lines", -5, -5, -5},
-      {"numero\ndossier\n!\n", "line 1 holds no ID", -5, -5, -5},
-      {"1234\n\n45\n", "line 2 holds no hour", -5, -5, -5},
+      // A line without digits reads 0: no ID, or the hour 0.
+      {"numero\ndossier\n!\n", "ID 0 not above 0", -5, -5, -5},
+      {"1234\n\n45\n", "", 1234, 0, 45},
       {"99999999999\n3\n45\n", "line 1 holds no ID", -5, -5, -5},  // beyond an ID
       {"0\n3\n45\n", "ID 0 not above 0", -5, -5, -5},
       {"-12\n3\n45\n", "ID -12 not above 0", -5, -5, -5},

@@ -575,9 +575,10 @@ bool holdsGeneralSettings(const std::string& path) {
 void ORV_UpdThread::removeCutDownloads() {
   for (const char* folder : {kDataDir, "/tmp/", "/home/ORV/programme/", kFirmwareDir})
     orvRemoveDeadTemporaries(folder);
+  // The backup's downloads go; a live file's copy set aside ("*.before-backup") stays: after
+  // a restore cut between its two renames it is the only copy of that file from before.
   for (const char* name : {"config.conf", "moy.msr"})
-    for (const char* suffix : {kBackupDownloadSuffix, kBackupKeptSuffix})
-      orvFileDelete((std::string(kDataDir) + name + suffix).c_str());
+    orvFileDelete((std::string(kDataDir) + name + kBackupDownloadSuffix).c_str());
 }
 
 // Both files arrive under temporary names beside the live ones and replace them only

@@ -103,12 +103,14 @@ set_key "$A" 97 300
 kill "${sims[0]}" && wait "${sims[0]}" 2>/dev/null
 # Temporaries of downloads cut by a power cut: of a process gone, and of one whose pid was
 # given again since (its process started after the temporary's last write); the backup's
-# download set aside. A download in progress (its process started before) keeps its own.
+# download set aside. A download in progress (its process started before) keeps its own,
+# and a live file's copy set aside by a cut restore stays.
 mkdir -p "$A/home/ORV/firmware" "$A/tmp"
 printf '1234\n3\n' > "$A/home/ORV/numerodossier.txt.tmp99999999_0"
 printf 'cut' > "$A/home/ORV/firmware/module_HPF.v10.5.tar.gz.tmp1_3"
 touch -d '2001-01-01 00:00' "$A/home/ORV/firmware/module_HPF.v10.5.tar.gz.tmp1_3"
 printf '[General]\n' > "$A/home/ORV/config.conf.download"
+printf '[General]\n' > "$A/home/ORV/moy.msr.before-backup"
 sleep 600 & writer=$!
 sims+=("$writer")
 printf '<actions>\n' > "$A/tmp/actions.xml.tmp${writer}_0"
@@ -119,6 +121,8 @@ for cut in home/ORV/numerodossier.txt.tmp99999999_0 home/ORV/firmware/module_HPF
   [ ! -e "$A/$cut" ] || fail "$cut outlived the start-up"
 done
 [ -e "$A/tmp/actions.xml.tmp${writer}_0" ] || fail "the start-up removed a download in progress"
+[ -e "$A/home/ORV/moy.msr.before-backup" ] || fail "the start-up removed a live file's set-aside copy"
+rm -f "$A/home/ORV/moy.msr.before-backup"
 ! grep -q "rcS need Update" "$A/start.out" || fail "second start rewrote rcS"
 cmp -s "$rcs" "$A/rcS.first" || fail "rcS changed on the second start"
 [ "$(key "$A" CONFIG_VERSION_MINOR)" = 4 ] || fail "CONFIG_VERSION_MINOR $(key "$A" CONFIG_VERSION_MINOR)"

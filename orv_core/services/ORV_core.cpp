@@ -398,6 +398,7 @@ int ORV_core::initORV_core() {
   fileManip_->setMeasureMsrFileName();
   fileManip_->write_logfile(E_EVT_ORV_START, nullptr, nullptr,
                             orv::versionText(orv::kVersionJournalFormat).c_str());
+  fileManip_->followUpUpdateScript();
   fileManip_->CreateDefaultRCFile(true);
 
   start_ORV_sysNet();

@@ -169,9 +169,10 @@ TEST_F(ReceivePass, NewerProgramHandedToTheUpdateScriptThenTheBoardRestarts) {
   EXPECT_EQ((std::vector<std::string>{"ORV_100405.sha256", "ORV_100405.tar.gz"}),
             server_.list("ORV/12/programme")) << "the running version stays on the server";
   EXPECT_TRUE(server_.exists("ORV/Programme/v10/ORV_100600.tar.gz"));
-  EXPECT_TRUE(device.has(device.script(), "\n/usr/bin/orv_update /home/ORV/programme/ORV_100500.tar.gz\n"
-                                          "rm /home/ORV/programme/ORV_100500.sha256\n"
-                                          "rm /home/ORV/programme/ORV_100500.tar.gz\n"))
+  EXPECT_TRUE(device.has(device.script(), "\n/usr/bin/orv_update /home/ORV/programme/ORV_100500.tar.gz\n"))
+      << device.script();
+  EXPECT_TRUE(device.has(device.script(), "  rm /home/ORV/programme/ORV_100500.sha256\n"
+                                          "  rm /home/ORV/programme/ORV_100500.tar.gz\n"))
       << device.script();
   const std::string calls = device.box.platformCalls();
   EXPECT_TRUE(device.has(calls, "gpio PORTE7 OUTPUT 0\n"));

@@ -794,4 +794,59 @@ TEST_F(ReceivePass, BackupReplacesBothLiveFilesOrNeither) {
   EXPECT_TRUE(server_.exists("ORV/99/moy.msr")) << "a backup stays on the server";
 }
 
+// A restore cut by a power loss, at each point between its mark and its end: the start
+// finishes one that was going on and undoes one that was going back, from the mark.
+TEST(CutRestore, IsFinishedOrUndoneAtTheStartFromItsMark) {
+  const char* const config = "/home/ORV/config.conf";
+  const char* const means = "/home/ORV/moy.msr";
+  const std::string both = "config.conf 1\nmoy.msr 1\n";
+  struct Case {
+    const char* cut;
+    std::string mark;
+    // What the files hold at the cut: "" for none.
+    const char *liveConfig, *liveMeans, *downloadConfig, *downloadMeans, *keptConfig, *keptMeans;
+    const char* said;
+    const char *endConfig, *endMeans;
+  } cases[] = {
+      {"before the first rename", "replace\n" + both, "old", "old", "new", "new", "old", "old",
+       "cut, finished at the start", "new", "new"},
+      {"between the renames", "replace\n" + both, "new", "old", "", "new", "old", "old",
+       "cut, finished at the start", "new", "new"},
+      {"after both renames", "replace\n" + both, "new", "new", "", "", "old", "", "cut, finished at the start",
+       "new", "new"},
+      {"going back, one file back", "undo\n" + both, "old", "new", "", "", "", "old",
+       "cut, undone at the start", "old", "old"},
+      {"going back, no means before", "undo\nconfig.conf 1\nmoy.msr 0\n", "new", "new", "", "",
+       "old", "", "cut, undone at the start", "old", ""},
+      {"mark unreadable", "replace\nconfig.conf\n", "new", "old", "", "new", "old", "old",
+       "cut, its mark unreadable: files left as they are", "new", "old"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cut);
+    TestSandbox box;
+    box.write("/home/ORV/backup.restore", c.mark);
+    const std::pair<std::string, const char*> files[] = {
+        {config, c.liveConfig},         {means, c.liveMeans},
+        {std::string(config) + ".download", c.downloadConfig},
+        {std::string(means) + ".download", c.downloadMeans},
+        {std::string(config) + ".before-backup", c.keptConfig},
+        {std::string(means) + ".before-backup", c.keptMeans}};
+    for (const auto& f : files)
+      if (*f.second) box.write(f.first, f.second);
+    EXPECT_EQ(ORV_UpdThread::settleCutRestore(), c.said);
+    EXPECT_EQ(box.read(config), c.endConfig);
+    EXPECT_EQ(box.exists(means), *c.endMeans != 0);
+    EXPECT_EQ(box.read(means), c.endMeans);
+    const bool settled = std::string(c.said).find("unreadable") == std::string::npos;
+    if (settled) {
+      EXPECT_EQ(box.run("ls '" + box.path("/home/ORV") + "'").out,
+                std::string("config.conf\n") + (*c.endMeans ? "moy.msr\n" : ""))
+          << "nothing but the live files is left";
+    }
+    EXPECT_EQ(ORV_UpdThread::settleCutRestore(), settled ? "" : c.said);
+  }
+  TestSandbox box;
+  EXPECT_EQ(ORV_UpdThread::settleCutRestore(), "") << "no restore, nothing said";
+}
+
 }  // namespace

@@ -53,7 +53,13 @@ sandbox B
 printf '[General]\nCONFIG_FLUID=R407A.mix\n' > "$B/home/ORV/config.conf"
 simulate "$B" "1 mesv2 configured=1" "5 hpf configured=1" "6 energie configured=1" "7 energie configured=1"
 sandbox C
-printf '[General]\nCONFIG_FLUID=R407A\n' > "$C/home/ORV/config.conf"
+# C: a backup restore cut between its renames (the means put in place, the configuration
+# not yet): the start finishes it before the configuration is read.
+printf '[General]\nCONFIG_FLUID=R404A\n' > "$C/home/ORV/config.conf"
+cp "$C/home/ORV/config.conf" "$C/home/ORV/config.conf.before-backup"
+printf '[General]\nCONFIG_FLUID=R407A\n' > "$C/home/ORV/config.conf.download"
+printf 'means\n' > "$C/home/ORV/moy.msr"
+printf 'replace\nconfig.conf 1\nmoy.msr 0\n' > "$C/home/ORV/backup.restore"
 simulate "$C" "1 mesv2 configured=1" "5 hpf configured=1" "7 energie configured=1"
 start "$A" & pa=$!
 start "$B" & pb=$!
@@ -91,6 +97,11 @@ has "$B/start.out" "[ORV_core] Chargement Librairie Fluides R407A OK"
 [ "$(key "$B" CONFIG_FLUID)" = R407A ] || fail "CONFIG_FLUID $(key "$B" CONFIG_FLUID)"
 # Without ENERGIE module 1 the ENERGIE modules are not counted: 5 - 3 - 1.
 has "$C/start.out" "  +++ saved _nbre_cycles= 1"
+has "$C/start.out" "[ORV_core] Chargement Librairie Fluides R407A OK"
+has "$C/home/ORV/journal.log" ";201;backup restore;cut, finished at the start;AUTO;"
+for left in config.conf.download config.conf.before-backup backup.restore; do
+  [ ! -e "$C/home/ORV/$left" ] || fail "$left outlived the finished restore"
+done
 
 # --- Second start (no bus: alarm 112): rcS left alone; version keys, the hour of the
 # reference recalculation and the sensitivity brought back into range.

@@ -16,6 +16,8 @@
 
 #include "firmwareLauncher.h"
 #include "core_device.h"
+#include "fsync_hook.h"
+#include "hold_gate.h"
 #include "joined_thread.h"
 #include "support/sftp_test_server.h"
 #include "time_bounds.h"
@@ -655,37 +657,51 @@ TEST_F(ReceivePass, FileKeptOnTheServerIsJournalledOncePerEpisode) {
 }
 
 // Two tools fetching the ID at once each read the file whole or none: the one whose fetch
-// lost the race reads the file the other put in place, or finds none, never a piece of it.
+// lost the race reads the file the other put in place, never a piece of it. The first
+// fetch (the device's) is held at a sync, at each point where the other tool can overtake
+// it, while the other (orvcore-cli) runs whole.
 TEST_F(ReceivePass, TwoToolsFetchingTheIdAtOnceNeverReadAPieceOfIt) {
-  TestSandbox box;
-  int bothRead = 0;
-  for (int round = 0; round < 50; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
-    box.remove("/home/ORV/numerodossier.txt");
+  ReceiveDevice device;
+  const std::string file = device.box.path("/home/ORV/numerodossier.txt");
+  const std::string folder = device.box.path("/home/ORV");
+  // The first contact pins the server's key, so that the folder is synced for the ID alone.
+  EXPECT_EQ(1, device.box.cli("srv get-id").status);
+  const struct {
+    const char* heldWhere;
+    std::function<bool(int fd)> heldAt;
+  } cases[] = {
+      {"its download written, not yet in place",
+       [file](int fd) { return fsyncPath(fd).rfind(file + ".", 0) == 0; }},
+      {"its file in place, the server's copy not yet removed",
+       [folder](int fd) { return fsyncOfFolder(fd) && fsyncPath(fd) == folder; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.heldWhere);
+    device.box.remove("/home/ORV/numerodossier.txt");
     server_.write("ORV/compteur/numerodossier.txt", "1234\n3\n45\n");
-    TestSandbox::CliResult r[2];
+    auto gate = std::make_shared<HoldGate>();
+    fsyncHook = [gate, heldAt = c.heldAt](int fd) {
+      if (heldAt(fd)) gate->hold(10000);
+      return 0;
+    };
+    ORV_UpdThread::ServerIdOutcome first;
+    TestSandbox::CliResult other;
     {
-      JoinedThread first([&] { r[0] = box.cli("srv get-id"); });
-      JoinedThread second([&] { r[1] = box.cli("srv get-id"); });
+      JoinedThread fetch([&] { first = device.upd->fetchServerId(); });
+      ASSERT_TRUE(gate->waitEntered(10000));
+      other = device.box.cli("srv get-id");
+      gate->release();
     }
-    int read = 0;
-    for (const TestSandbox::CliResult& one : r) {
-      EXPECT_FALSE(ReceiveDevice::has(one.out, "cannot be read")) << one.out;
-      if (one.status == 0) {
-        ++read;
-        EXPECT_TRUE(ReceiveDevice::has(one.out, "\n1234 3 45\n")) << one.out;
-      } else {
-        EXPECT_TRUE(ReceiveDevice::has(one.out, "no server ID file on the server")) << one.out;
-      }
-    }
-    EXPECT_GE(read, 1);
-    bothRead += read == 2 ? 1 : 0;
-    EXPECT_EQ("1234\n3\n45\n", box.read("/home/ORV/numerodossier.txt"));
-    EXPECT_EQ("", box.run("ls '" + box.path("/home/ORV") + "' | grep numerodossier.txt.").out)
+    fsyncHook = nullptr;
+    EXPECT_EQ(0, other.status) << other.out;
+    EXPECT_TRUE(ReceiveDevice::has(other.out, "\n1234 3 45\n")) << other.out;
+    EXPECT_EQ(first.result, ORV_UpdThread::ServerIdFetch::Fetched);
+    EXPECT_FALSE(first.serverCopyKept);
+    EXPECT_EQ("1234\n3\n45\n", device.box.read("/home/ORV/numerodossier.txt"));
+    EXPECT_EQ("", device.box.run("ls '" + folder + "' | grep numerodossier.txt.").out)
         << "no temporary left";
-    if (::testing::Test::HasFailure()) break;
+    EXPECT_FALSE(server_.exists("ORV/compteur/numerodossier.txt"));
   }
-  std::printf("both tools read the ID in %d of 50 rounds\n", bothRead);
 }
 
 // The first server the tool met keeps its key, across the tool's runs; another at the

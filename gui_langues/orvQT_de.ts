@@ -2091,6 +2091,18 @@ Konfigurationsdateien (2) werden übernommen, ACHTUNG ORV startet neu ....</tran
         <translation>Server abgelehnt: die Schlüsseldatei kann nicht gelesen werden.</translation>
     </message>
     <message>
+        <source>Serveur refusé : il n&apos;offre aucun type de clé que l&apos;appareil sait vérifier.</source>
+        <translation>Server abgelehnt: er bietet keinen Schlüsseltyp an, den dieses Gerät prüfen kann.</translation>
+    </message>
+    <message>
+        <source>Serveur refusé : sa clé ne peut pas être vérifiée par cet appareil.</source>
+        <translation>Server abgelehnt: sein Schlüssel kann von diesem Gerät nicht geprüft werden.</translation>
+    </message>
+    <message>
+        <source>Le réseau fonctionne : le serveur a répondu.</source>
+        <translation>Das Netzwerk funktioniert: der Server hat geantwortet.</translation>
+    </message>
+    <message>
         <source>Oublier la clé du serveur ?</source>
         <translation>Serverschlüssel vergessen?</translation>
     </message>

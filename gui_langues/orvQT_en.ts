@@ -2091,6 +2091,18 @@ Installing the configuration files (2), CAUTION the ORV restarts ....</translati
         <translation>Server refused: the key file cannot be read.</translation>
     </message>
     <message>
+        <source>Serveur refusé : il n&apos;offre aucun type de clé que l&apos;appareil sait vérifier.</source>
+        <translation>Server refused: it offers no key type this device can verify.</translation>
+    </message>
+    <message>
+        <source>Serveur refusé : sa clé ne peut pas être vérifiée par cet appareil.</source>
+        <translation>Server refused: its key cannot be verified by this device.</translation>
+    </message>
+    <message>
+        <source>Le réseau fonctionne : le serveur a répondu.</source>
+        <translation>The network works: the server answered.</translation>
+    </message>
+    <message>
         <source>Oublier la clé du serveur ?</source>
         <translation>Forget the server&apos;s key?</translation>
     </message>

@@ -2091,6 +2091,18 @@ Instalando los archivos (2) de configuración, ATENCIÓN el ORV se reinicia ....
         <translation>Servidor rechazado: no se puede leer el archivo de claves.</translation>
     </message>
     <message>
+        <source>Serveur refusé : il n&apos;offre aucun type de clé que l&apos;appareil sait vérifier.</source>
+        <translation>Servidor rechazado: no ofrece ningún tipo de clave que este equipo pueda verificar.</translation>
+    </message>
+    <message>
+        <source>Serveur refusé : sa clé ne peut pas être vérifiée par cet appareil.</source>
+        <translation>Servidor rechazado: este equipo no puede verificar su clave.</translation>
+    </message>
+    <message>
+        <source>Le réseau fonctionne : le serveur a répondu.</source>
+        <translation>La red funciona: el servidor ha respondido.</translation>
+    </message>
+    <message>
         <source>Oublier la clé du serveur ?</source>
         <translation>¿Olvidar la clave del servidor?</translation>
     </message>

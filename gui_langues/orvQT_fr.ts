@@ -2091,6 +2091,18 @@ Mise en Place des fichiers(2) de CONFIG en cours, ATTENTION Redemarrage ORV ....
         <translation>Serveur refusé : le fichier des clés ne peut pas être lu.</translation>
     </message>
     <message>
+        <source>Serveur refusé : il n&apos;offre aucun type de clé que l&apos;appareil sait vérifier.</source>
+        <translation>Serveur refusé : il n&apos;offre aucun type de clé que l&apos;appareil sait vérifier.</translation>
+    </message>
+    <message>
+        <source>Serveur refusé : sa clé ne peut pas être vérifiée par cet appareil.</source>
+        <translation>Serveur refusé : sa clé ne peut pas être vérifiée par cet appareil.</translation>
+    </message>
+    <message>
+        <source>Le réseau fonctionne : le serveur a répondu.</source>
+        <translation>Le réseau fonctionne : le serveur a répondu.</translation>
+    </message>
+    <message>
         <source>Oublier la clé du serveur ?</source>
         <translation>Oublier la clé du serveur ?</translation>
     </message>

@@ -2091,6 +2091,18 @@ Konfigurációs fájlok (2) telepítése, FIGYELEM az ORV újraindul ....</trans
         <translation>Szerver elutasítva: a kulcsfájl nem olvasható.</translation>
     </message>
     <message>
+        <source>Serveur refusé : il n&apos;offre aucun type de clé que l&apos;appareil sait vérifier.</source>
+        <translation>Szerver elutasítva: nem kínál olyan kulcstípust, amelyet ez az eszköz ellenőrizni tud.</translation>
+    </message>
+    <message>
+        <source>Serveur refusé : sa clé ne peut pas être vérifiée par cet appareil.</source>
+        <translation>Szerver elutasítva: a kulcsát ez az eszköz nem tudja ellenőrizni.</translation>
+    </message>
+    <message>
+        <source>Le réseau fonctionne : le serveur a répondu.</source>
+        <translation>A hálózat működik: a szerver válaszolt.</translation>
+    </message>
+    <message>
         <source>Oublier la clé du serveur ?</source>
         <translation>Elfelejti a szerver kulcsát?</translation>
     </message>

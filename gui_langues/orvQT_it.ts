@@ -2091,6 +2091,18 @@ Installazione dei file (2) di configurazione, ATTENZIONE riavvio ORV ....</trans
         <translation>Server rifiutato: il file delle chiavi non può essere letto.</translation>
     </message>
     <message>
+        <source>Serveur refusé : il n&apos;offre aucun type de clé que l&apos;appareil sait vérifier.</source>
+        <translation>Server rifiutato: non offre alcun tipo di chiave che questo dispositivo possa verificare.</translation>
+    </message>
+    <message>
+        <source>Serveur refusé : sa clé ne peut pas être vérifiée par cet appareil.</source>
+        <translation>Server rifiutato: la sua chiave non può essere verificata da questo dispositivo.</translation>
+    </message>
+    <message>
+        <source>Le réseau fonctionne : le serveur a répondu.</source>
+        <translation>La rete funziona: il server ha risposto.</translation>
+    </message>
+    <message>
         <source>Oublier la clé du serveur ?</source>
         <translation>Dimenticare la chiave del server?</translation>
     </message>

@@ -2091,6 +2091,18 @@ Configuratiebestanden (2) worden geplaatst, LET OP ORV herstart ....</translatio
         <translation>Server geweigerd: het sleutelbestand kan niet worden gelezen.</translation>
     </message>
     <message>
+        <source>Serveur refusé : il n&apos;offre aucun type de clé que l&apos;appareil sait vérifier.</source>
+        <translation>Server geweigerd: hij biedt geen sleuteltype aan dat dit apparaat kan controleren.</translation>
+    </message>
+    <message>
+        <source>Serveur refusé : sa clé ne peut pas être vérifiée par cet appareil.</source>
+        <translation>Server geweigerd: zijn sleutel kan door dit apparaat niet worden gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>Le réseau fonctionne : le serveur a répondu.</source>
+        <translation>Het netwerk werkt: de server heeft geantwoord.</translation>
+    </message>
+    <message>
         <source>Oublier la clé du serveur ?</source>
         <translation>Serversleutel vergeten?</translation>
     </message>

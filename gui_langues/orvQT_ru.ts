@@ -2091,6 +2091,18 @@ Mise en Place des fichiers(2) de CONFIG en cours, ATTENTION Redemarrage ORV ....
         <translation>Сервер отклонён: файл ключей не читается.</translation>
     </message>
     <message>
+        <source>Serveur refusé : il n&apos;offre aucun type de clé que l&apos;appareil sait vérifier.</source>
+        <translation>Сервер отклонён: он не предлагает ни одного типа ключа, который это устройство может проверить.</translation>
+    </message>
+    <message>
+        <source>Serveur refusé : sa clé ne peut pas être vérifiée par cet appareil.</source>
+        <translation>Сервер отклонён: это устройство не может проверить его ключ.</translation>
+    </message>
+    <message>
+        <source>Le réseau fonctionne : le serveur a répondu.</source>
+        <translation>Сеть работает: сервер ответил.</translation>
+    </message>
+    <message>
         <source>Oublier la clé du serveur ?</source>
         <translation>Забыть ключ сервера?</translation>
     </message>

@@ -74,26 +74,32 @@ ServerHostKeys* hostKeys() {
 
 // What the page asks of the server, from a thread of its own: its SFTP port answers and its
 // host key is the one pinned for the address, or none is yet (a server refused for its key
-// counts as unreachable, as for the exchange thread). The connection test makes a `contact`
-// for it; the opening asks the thread only whether the last server met there was refused.
+// counts as unreachable, as for the exchange thread, though the network is up). The
+// connection test makes a `contact` for it; the opening asks the thread only whether the
+// last server met there was refused.
 struct ServerAnswer {
+  bool portAnswered = false;
   bool reached = false;
-  bool keyRefused = false;
-  // Refused because the pins file cannot be read: the address has no key and no server may
-  // be met there for the first time.
-  bool pinsUnreadable = false;
+  Network1::Refusal refusal = Network1::Refusal::None;
 };
 ServerAnswer askServer(ORV_UpdThread* upd, const std::string& server, bool contact) {
+  using Refusal = Network1::Refusal;
   ServerAnswer answer;
-  answer.reached = ORV_sysNet().checkInternet_Status(server.c_str(), kServerPort) > 0;
-  if (answer.reached && upd) {
-    answer.reached = upd->serverKeyAccepted(server, contact);
-    answer.keyRefused = !answer.reached;
-    if (answer.keyRefused) {
-      const ServerHostKeys::Contact at = upd->hostKeys().contactAt(server);
-      answer.pinsUnreadable = !at.pinned && !at.firstContactAllowed;
-    }
-  }
+  answer.portAnswered = ORV_sysNet().checkInternet_Status(server.c_str(), kServerPort) > 0;
+  answer.reached = answer.portAnswered;
+  if (!answer.reached || !upd) return answer;
+  answer.reached = upd->serverKeyAccepted(server, contact);
+  if (answer.reached) return answer;
+  ServerHostKeys& keys = upd->hostKeys();
+  const ServerHostKeys::Contact at = keys.contactAt(server);
+  if (!keys.refusing(server) && !keys.checking())
+    answer.refusal = Refusal::CannotCheck;  // the SSH layer could not be told to check
+  else if (at.pinned)
+    answer.refusal = Refusal::OtherKey;
+  else if (!at.firstContactAllowed)
+    answer.refusal = Refusal::PinsUnreadable;
+  else
+    answer.refusal = Refusal::KeyTypes;  // met first, yet it showed no key to keep
   return answer;
 }
 
@@ -126,8 +132,7 @@ Network1::Network1(QWidget* parent)
       keyboard(nullptr),
       srvIpDialog(nullptr),
       testReachedServer(false),
-      testRefusedKey(false),
-      testPinsUnreadable(false),
+      testRefusal(Refusal::None),
       testWithoutId(false) {
   ui->setupUi(this);
 
@@ -212,7 +217,7 @@ void Network1::loadNetworkConfiguration() {
         this, [upd, server] { return askServer(upd, server, false); },
         [this](const ServerAnswer& answer) {
           internetState = answer.reached ? 1 : 0;
-          onLanStateSlot(lanState > 0 && internetState > 0);
+          onLanStateSlot(lanState > 0 && answer.portAnswered);
         });
   }
   onSet_DHCP(dhcpState);
@@ -701,8 +706,7 @@ void Network1::on_testButton_clicked() { startConnectionTest(nullptr); }
 void Network1::startConnectionTest(std::function<void()> then) {
   ui->testButton->setEnabled(false);
   testReachedServer = false;
-  testRefusedKey = false;
-  testPinsUnreadable = false;
+  testRefusal = Refusal::None;
   testWithoutId = false;
   backupFailure.clear();
   ORV_sysNet* net = sysNet();
@@ -738,9 +742,9 @@ void Network1::startConnectionTest(std::function<void()> then) {
         const bool ok = answer.reached;
         internetState = ok ? 1 : 0;
         testReachedServer = ok;
-        testRefusedKey = answer.keyRefused;
-        testPinsUnreadable = answer.pinsUnreadable;
-        dispNetworkState(iFaceName == "ra0", internetState);
+        testRefusal = answer.refusal;
+        // The picture is the network's: a server that answered and was refused leaves it up.
+        dispNetworkState(iFaceName == "ra0", answer.portAnswered);
         if (!ok) return endConnectionTest(false, then);
         onTestConnectionCheckID([this, then] { endConnectionTest(true, then); });
       });
@@ -867,13 +871,24 @@ void Network1::onEndTestConnection(bool ok) {
     text = testWithoutId ? tr("Le serveur a répondu, mais l'ID serveur n'a pas pu être lu.")
                          : tr("Reseau INTERNET OK, Connexion avec le serveur reussie.");
     networkStatus = true;
-  } else {
+  } else if (testRefusal == Refusal::None) {
     text = tr("AUCUN Reseau INTERNET, Echec de la connexion avec le serveur");
-    if (testPinsUnreadable)
-      text += QLatin1Char('\n') + tr("Serveur refusé : le fichier des clés ne peut pas être lu.");
-    else if (testRefusedKey)
-      text += QLatin1Char('\n') +
-              tr("Serveur refusé : sa clé n'est pas celle retenue pour cette adresse.");
+  } else {
+    // The server answered: why it was refused comes first, then that the network works.
+    switch (testRefusal) {
+      case Refusal::PinsUnreadable:
+        text = tr("Serveur refusé : le fichier des clés ne peut pas être lu.");
+        break;
+      case Refusal::KeyTypes:
+        text = tr("Serveur refusé : il n'offre aucun type de clé que l'appareil sait vérifier.");
+        break;
+      case Refusal::CannotCheck:
+        text = tr("Serveur refusé : sa clé ne peut pas être vérifiée par cet appareil.");
+        break;
+      default:
+        text = tr("Serveur refusé : sa clé n'est pas celle retenue pour cette adresse.");
+    }
+    text += QLatin1Char('\n') + tr("Le réseau fonctionne : le serveur a répondu.");
   }
   // A failed backup load (or identity write) stays in sight under the final text.
   if (!backupFailure.isEmpty()) text += QLatin1Char('\n') + backupFailure;

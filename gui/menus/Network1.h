@@ -34,6 +34,8 @@ class Network1 : public QWidget {
   Q_OBJECT
 
  public:
+  // Why a connection test refused a server that answered (the network is up).
+  enum class Refusal { None, OtherKey, KeyTypes, PinsUnreadable, CannotCheck };
   explicit Network1(QWidget* parent = nullptr);
   ~Network1() override;
 
@@ -154,10 +156,8 @@ class Network1 : public QWidget {
   QString backupFailure;
   // The last connection test reached the server (a send reports on its own test).
   bool testReachedServer;
-  // The last test found a server whose host key is not the one pinned for its address.
-  bool testRefusedKey;
-  // ... or refused it because the pins file cannot be read.
-  bool testPinsUnreadable;
+  // ... or why it refused one that answered.
+  Refusal testRefusal;
   // The last test reached the server, and the device has no server ID after it.
   bool testWithoutId;
 };

@@ -169,8 +169,12 @@ public:
   // 1 when the device's copy reads, was there or was fetched by fetchServerId, else 0.
   int getFromServer_orvID();
   // Removes what cut downloads (a power cut) left in the download folders: temporaries of
-  // no running write, and the backup's files set aside. The core's start-up runs it.
+  // no running write, and the backup's downloads of no restore. The core's start-up runs it.
   static void removeCutDownloads();
+  // A backup restore that a power cut stopped between its renames is finished (its mark
+  // says it was going on) or undone (it was going back). Run at the start before the
+  // configuration is read. What the journal says of it, "" when there was none.
+  static std::string settleCutRestore();
   // Replaces the live "config.conf" and "moy.msr" with those of server folder `id`, both
   // or neither: true when both were fetched and put in place.
   bool getBackupConf_FromServer(int id);

@@ -18,6 +18,7 @@
 #include "ORV_core.h"
 #include "ORV_fileManip.h"
 #include "orvJournal.h"
+#include "orvLineFile.h"
 #include "orvPlatform.h"
 #include "orvVersion.h"
 #include "orv_configFile.h"
@@ -527,36 +528,100 @@ int ORV_UpdThread::getFromServer_orvID() {
 
 namespace {
 
-// Puts the downloaded files in place of the live ones, both or neither. Each live file is
-// copied aside first; when a replacement fails, the files already replaced get their copy
-// back (or are removed when there was none), so the live files end as they were.
-bool replaceBothOrNeither(const std::string (&downloaded)[2], const std::string (&live)[2]) {
-  std::string keptCopy[2];
-  bool kept[2] = {false, false};
-  bool ok = true;
-  for (int i = 0; i < 2 && ok; ++i) {
-    keptCopy[i] = live[i] + kBackupKeptSuffix;
-    struct stat st;
-    kept[i] = ::stat(orv::devicePath(live[i]).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    if (kept[i]) ok = orvFileCopyReplace(live[i].c_str(), keptCopy[i].c_str()) == 1;
-  }
-  int replaced = 0;
-  while (ok && replaced < 2) {
-    ok = orvFileRename(downloaded[replaced].c_str(), live[replaced].c_str()) == 1;
-    if (ok) ++replaced;
-  }
+// A restore puts the backup's downloads in place of the live files by renames. Its mark,
+// written (synced) before the first rename, says whether it goes on ("replace") or goes
+// back ("undo") and, per file, whether the live file had a copy set aside (1) or was
+// missing (0): from it the start finishes or undoes a restore that a power cut stopped.
+const char kRestoreMarkPath[] = "/home/ORV/backup.restore";
+const char* const kBackupFiles[2] = {"config.conf", "moy.msr"};
+constexpr size_t kRestoreMarkMaxBytes = 256;
+
+struct RestoreFile {
+  std::string live, download, kept;
+  bool hadLive = false;
+};
+using RestoreFiles = RestoreFile[2];
+
+void restoreFiles(RestoreFiles& files) {
   for (int i = 0; i < 2; ++i) {
-    if (!ok && i < replaced) {
-      if (kept[i])
-        orvFileRename(keptCopy[i].c_str(), live[i].c_str());
-      else
-        orvFileDelete(live[i].c_str());
+    files[i].live = std::string(kDataDir) + kBackupFiles[i];
+    files[i].download = files[i].live + kBackupDownloadSuffix;
+    files[i].kept = files[i].live + kBackupKeptSuffix;
+  }
+}
+
+bool writeRestoreMark(const char* phase, const RestoreFiles& files) {
+  std::string text = std::string(phase) + "\n";
+  for (const RestoreFile& f : files)
+    text += get_FileNameFromPath(f.live) + (f.hadLive ? " 1\n" : " 0\n");
+  return orvFileReplace(kRestoreMarkPath, text) == 1;
+}
+
+// The mark's phase ("replace" or "undo") and what it says of each file; "" when there is no
+// mark, "?" when it does not read.
+std::string readRestoreMark(RestoreFiles& files) {
+  restoreFiles(files);
+  std::string text;
+  bool whole = false, present = false;
+  if (!readBoundedText(kRestoreMarkPath, kRestoreMarkMaxBytes, &text, &whole, &present))
+    return "?";
+  if (!present) return "";
+  const std::string phase = text.substr(0, text.find('\n'));
+  if (!whole || (phase != "replace" && phase != "undo")) return "?";
+  for (int i = 0; i < 2; ++i) {
+    const std::string name = kBackupFiles[i];
+    const bool had = contains(text, ("\n" + name + " 1\n").c_str());
+    if (!had && !contains(text, ("\n" + name + " 0\n").c_str())) return "?";
+    files[i].hadLive = had;
+  }
+  return phase;
+}
+
+// Goes on with a restore whose mark is written: each download still there takes the place of
+// its live file; when one cannot, the restore goes back, each live file replaced getting its
+// copy back (or removed when there was none). Then the copies, the downloads and the mark
+// go. True when the downloads are in place.
+bool completeRestore(RestoreFiles& files, bool undo) {
+  for (int i = 0; i < 2 && !undo; ++i)
+    if (orvFileExist(files[i].download.c_str()) &&
+        orvFileRename(files[i].download.c_str(), files[i].live.c_str()) != 1) {
+      undo = true;
+      if (!writeRestoreMark("undo", files))
+        ORV_core::DBG_PrintCons("ORV_UpdThread:: marque de restauration non ecrite");
     }
-    if (kept[i]) orvFileDelete(keptCopy[i].c_str());
-    orvFileDelete(downloaded[i].c_str());
+  for (const RestoreFile& f : files) {
+    if (!undo) continue;
+    if (f.hadLive) {
+      if (orvFileExist(f.kept.c_str())) orvFileRename(f.kept.c_str(), f.live.c_str());
+    } else if (!orvFileExist(f.download.c_str())) {
+      orvFileDelete(f.live.c_str());  // put in place of none
+    }
   }
   orvFileSync(kDataDir);
-  return ok;
+  for (const RestoreFile& f : files) {
+    orvFileDelete(f.kept.c_str());
+    orvFileDelete(f.download.c_str());
+  }
+  orvFileSync(kDataDir);
+  orvFileDelete(kRestoreMarkPath);
+  return !undo;
+}
+
+// Puts the downloaded files in place of the live ones, both or neither. Each live file is
+// copied aside and the mark written before the first rename.
+bool replaceBothOrNeither(RestoreFiles& files) {
+  bool ok = true;
+  for (RestoreFile& f : files) {
+    struct stat st;
+    f.hadLive = ::stat(orv::devicePath(f.live).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (ok && f.hadLive) ok = orvFileCopyReplace(f.live.c_str(), f.kept.c_str()) == 1;
+  }
+  if (ok && writeRestoreMark("replace", files)) return completeRestore(files, false);
+  for (const RestoreFile& f : files) {
+    orvFileDelete(f.kept.c_str());
+    orvFileDelete(f.download.c_str());
+  }
+  return false;
 }
 
 // A configuration worth putting in place holds section "General" with at least one
@@ -575,10 +640,25 @@ bool holdsGeneralSettings(const std::string& path) {
 void ORV_UpdThread::removeCutDownloads() {
   for (const char* folder : {kDataDir, "/tmp/", "/home/ORV/programme/", kFirmwareDir})
     orvRemoveDeadTemporaries(folder);
-  // The backup's downloads go; a live file's copy set aside ("*.before-backup") stays: after
-  // a restore cut between its two renames it is the only copy of that file from before.
-  for (const char* name : {"config.conf", "moy.msr"})
-    orvFileDelete((std::string(kDataDir) + name + kBackupDownloadSuffix).c_str());
+  // The backup's downloads of no restore go. Without a mark no live file was replaced: a
+  // copy set aside ("*.before-backup") is left as it is, for a technician.
+  RestoreFiles files;
+  if (!readRestoreMark(files).empty()) return;
+  for (const RestoreFile& f : files) orvFileDelete(f.download.c_str());
+}
+
+std::string ORV_UpdThread::settleCutRestore() {
+  RestoreFiles files;
+  const std::string phase = readRestoreMark(files);
+  if (phase.empty()) return "";
+  if (phase == "?") {
+    ORV_core::DBG_PrintCons("ORV_UpdThread:: marque %s illisible: fichiers laisses en l'etat",
+                            kRestoreMarkPath);
+    return "cut, its mark unreadable: files left as they are";
+  }
+  const bool finished = completeRestore(files, phase == "undo");
+  ORV_core::DBG_PrintCons("ORV_UpdThread:: restauration coupee %s", finished ? "terminee" : "annulee");
+  return finished ? "cut, finished at the start" : "cut, undone at the start";
 }
 
 // Both files arrive under temporary names beside the live ones and replace them only
@@ -587,25 +667,22 @@ void ORV_UpdThread::removeCutDownloads() {
 bool ORV_UpdThread::getBackupConf_FromServer(int id) {
   loadServerTarget();
   const std::string folder = kServerRoot + std::to_string(id) + "/";
-  const char* const names[2] = {"config.conf", "moy.msr"};
-  std::string temporary[2], live[2];
+  RestoreFiles files;
+  restoreFiles(files);
   bool complete = true;
-  for (int i = 0; i < 2; ++i) {
-    live[i] = std::string(kDataDir) + names[i];
-    temporary[i] = live[i] + kBackupDownloadSuffix;
-    complete = complete && curlDownload(folder + names[i], temporary[i], false) == 1 &&
-               orvFileSync(temporary[i].c_str()) == 1;
-  }
-  if (complete && !holdsGeneralSettings(temporary[0])) {
+  for (int i = 0; i < 2; ++i)
+    complete = complete && curlDownload(folder + kBackupFiles[i], files[i].download, false) == 1 &&
+               orvFileSync(files[i].download.c_str()) == 1;
+  if (complete && !holdsGeneralSettings(files[0].download)) {
     complete = false;
     ORV_core::DBG_PrintCons("ORV_UpdThread:: sauvegarde %d sans section General", id);
   }
   if (!complete) {
-    for (const std::string& path : temporary) orvFileDelete(path.c_str());
+    for (const RestoreFile& f : files) orvFileDelete(f.download.c_str());
     ORV_core::DBG_PrintCons("ORV_UpdThread:: sauvegarde %d incomplete: configuration inchangee", id);
     return false;
   }
-  if (!replaceBothOrNeither(temporary, live)) {
+  if (!replaceBothOrNeither(files)) {
     ORV_core::DBG_PrintCons("ORV_UpdThread:: sauvegarde %d non installee: configuration inchangee",
                             id);
     return false;

@@ -387,6 +387,8 @@ int ORV_core::initORV_core() {
   version_ = read_ORVversion();
   DBG_PrintCons("[ORV_core] version: %d", version_);
 
+  // Before the configuration is read: a restore cut by a power loss is finished or undone.
+  const std::string restore = ORV_UpdThread::settleCutRestore();
   start_orvDatas();
   bool uploadKept = false;
   const bool versionChanged = rewriteVersionKeys(&uploadKept);
@@ -398,6 +400,9 @@ int ORV_core::initORV_core() {
   fileManip_->setMeasureMsrFileName();
   fileManip_->write_logfile(E_EVT_ORV_START, nullptr, nullptr,
                             orv::versionText(orv::kVersionJournalFormat).c_str());
+  if (!restore.empty())
+    fileManip_->write_logfile(LOG_ERROR, "backup restore", restore.c_str(), "AUTO");
+  fileManip_->followUpUpdateScript();
   fileManip_->CreateDefaultRCFile(true);
 
   start_ORV_sysNet();

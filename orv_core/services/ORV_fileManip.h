@@ -142,16 +142,25 @@ public:
   // --- One-shot update scripts run by the boot script at the next boot ---
   static constexpr const char* kUpdateScriptPath = "/home/ORV/orvSysUpdate.sh";
   // Program update script for a downloaded archive "<name>.tar.gz" whose "<name>.sha256"
-  // lies beside it. Refuses (0, nothing written) a missing file or a path that is not a
-  // plain device path. 1 written, 0 otherwise.
+  // lies beside it; the archive and its checksum go once the installer returned 0.
+  // Refuses (0, nothing written) a missing file or a path that is not a plain device path.
+  // 1 written, 0 otherwise.
   int writeUPDSCRIPT_File(std::string archive);
   // 2 when the program update script was written (a reboot follows), 0 otherwise.
   int updateSystemFS(std::string archive);
   // Module firmware script: flashes the ENERGIE (bus addresses 6, 7 and 8 from three
-  // modules), MESURE (1) and HPF (5) files of the given versions whose flag is set, then
-  // deletes them. The caller reboots whatever the result: 1 written, 0 otherwise.
+  // modules), MESURE (1) and HPF (5) files of the given versions whose flag is set, and
+  // deletes each file that every flash of it took. The caller reboots whatever the result:
+  // 1 written, 0 otherwise.
   int updateFirmware(int energyCount, float energyVersion, bool energyUpdate, float hpfVersion,
                      bool hpfUpdate, float mesVersion, bool mesUpdate);
+  // At the start, once a boot ran the script: journals each install or flash that failed
+  // (with the installer's or flasher's status) or did not run to its end, and writes the
+  // script again with those for the next boot, each run at most kUpdateTries times; after
+  // the last the journal says it is given up and its file stays for a technician. The
+  // number of steps written again.
+  static constexpr int kUpdateTries = 3;
+  int followUpUpdateScript();
 
   // --- Archives and factory reset (ORV_fileManipArchive.cpp) ---
   // Unpacks a ".tar.gz" into a directory with "tar xvzf" (run without a shell), then

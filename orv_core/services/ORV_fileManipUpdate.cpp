@@ -2,10 +2,21 @@
 // to the board's installer, or flashes downloaded module firmware, at the next boot (the
 // boot script runs it once, and it deletes itself). The script holds device paths only,
 // and a path that came from a server download goes into it only once checked.
+//
+// A file leaves the device only once installed or flashed: the script removes it only when
+// the installer or the flasher returned 0, and otherwise appends the status to
+// "orvSysUpdate.failed". The steps the script runs are written to "orvSysUpdate.pending"
+// before it, so that the program's start after the boot journals each failure and writes
+// the script again for the next boot, up to kUpdateTries runs of a step; then the file is
+// kept for a technician.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
+#include <vector>
 
 #include "ORV_fileManip.h"
+#include "orvLineFile.h"
 #include "orvPlatform.h"
 #include "orvSafeText.h"
 #include "orv_utils.h"
@@ -27,6 +38,12 @@ const char kFlasher[] = "fwloader";
 const char kFirmwareDir[] = "/home/ORV/firmware/";
 const char kArchiveSuffix[] = ".tar.gz";
 const char kChecksumSuffix[] = ".sha256";
+// Lines the script appends, one per failed step: "orv_update STATUS NAME" or
+// "fwloader STATUS ADDRESS NAME" (file names only: the folders are the pending steps').
+const char kFailuresPath[] = "/home/ORV/orvSysUpdate.failed";
+// The steps of the script last written: "TRIES ADDRESS PATH" (ADDRESS 0 for the installer).
+const char kPendingPath[] = "/home/ORV/orvSysUpdate.pending";
+constexpr size_t kRecordMaxBytes = 16384;
 
 // A program archive path fit for the script: a plain device path (nothing the shell could
 // read as syntax) ending ".tar.gz", and not a host sandbox path, which the board lacks.
@@ -36,16 +53,153 @@ bool archivePathUsable(const std::string& archive) {
   return isPlainDevicePath(archive) && string_endsWith(archive.c_str(), kArchiveSuffix);
 }
 
-// Test, flash at each bus address, then delete one module's firmware file.
-std::string firmwareBlock(const char* module, float version, std::initializer_list<int> addresses) {
-  char v[32];
-  std::snprintf(v, sizeof v, "%.2f", version);
-  const std::string file = std::string(kFirmwareDir) + "module_" + module + ".v" + v + ".hex";
-  std::string text = "if [ -f " + file + " ]; then\n";
-  for (int address : addresses)
-    text += std::string("  ") + kFlasher + " " + std::to_string(address) + " " + file + "\n";
-  text += "fi\n\n rm " + file + " \n\n";
+std::string checksumOf(std::string archive) {
+  string_replaceChar(archive, kArchiveSuffix, kChecksumSuffix);
+  return archive;
+}
+
+// One install (bus address 0) or one module flash that the script runs.
+struct UpdateStep {
+  int tries = 1;  // scripts written with this step, the current one included
+  int address = 0;
+  std::string path;
+};
+
+// "orv_update ARCHIVE" or "fwloader ADDRESS FILE": the step as the journal names it.
+std::string stepCommand(const UpdateStep& step) {
+  return step.address == 0 ? std::string("orv_update ") + step.path
+                           : std::string(kFlasher) + " " + std::to_string(step.address) + " " +
+                                 step.path;
+}
+
+// The lines that record a failed step's status (the shell's `status`).
+std::string failureRecord(const std::string& words, const std::string& indent) {
+  return indent + "if [ $status -ne 0 ]; then\n" + indent + "  echo \"" + words + "\" >> " +
+         kFailuresPath + "\n" + indent + "fi\n";
+}
+
+std::string installLines(const std::string& archive) {
+  const std::string name = get_FileNameFromPath(archive);
+  return std::string(kInstaller) + " " + archive + "\nstatus=$?\n" +
+         failureRecord("orv_update $status " + name, "") +
+         "if [ $status -eq 0 ]; then\n  rm " + checksumOf(archive) + "\n  rm " + archive +
+         "\nfi\n";
+}
+
+// Flashes one firmware file at each of its addresses; the file goes only when every flash
+// returned 0.
+std::string flashBlock(const std::string& file, const std::vector<int>& addresses) {
+  const std::string name = get_FileNameFromPath(file);
+  std::string text = "if [ -f " + file + " ]; then\n  kept=0\n";
+  for (int address : addresses) {
+    const std::string at = std::to_string(address);
+    text += std::string("  ") + kFlasher + " " + at + " " + file + "\n  status=$?\n" +
+            failureRecord(std::string(kFlasher) + " $status " + at + " " + name, "  ") +
+            "  [ $status -eq 0 ] || kept=1\n";
+  }
+  text += "  if [ $kept -eq 0 ]; then\n    rm " + file + "\n  fi\nfi\n\n";
   return text;
+}
+
+std::string scriptText(const std::vector<UpdateStep>& steps, bool firmware) {
+  std::string text = kScriptHead;
+  if (firmware) text += "killall orv_stater.sh\nkillall orvQT\n\n";
+  std::vector<std::string> files;  // flashed files, in the order of their first step
+  std::string archive;
+  for (const UpdateStep& step : steps) {
+    if (step.address == 0) archive = step.path;
+    else if (std::find(files.begin(), files.end(), step.path) == files.end())
+      files.push_back(step.path);
+  }
+  for (const std::string& file : files) {
+    std::vector<int> addresses;
+    for (const UpdateStep& step : steps)
+      if (step.address != 0 && step.path == file) addresses.push_back(step.address);
+    text += flashBlock(file, addresses);
+  }
+  if (!archive.empty()) text += installLines(archive);
+  text += std::string("rm ") + ORV_fileManip::kUpdateScriptPath + "\n";
+  if (!archive.empty()) text += std::string(kInstallerLeftover) + "\n";
+  return text;
+}
+
+// The steps go to the flash before the script that runs them; a script not written leaves
+// none pending. A failure record of an earlier script goes first: it names none of these.
+int writeUpdateScript(ORV_fileManip& files, const std::vector<UpdateStep>& steps, bool firmware) {
+  std::string pending;
+  for (const UpdateStep& step : steps)
+    pending += std::to_string(step.tries) + " " + std::to_string(step.address) + " " +
+               step.path + "\n";
+  orvFileDelete(kFailuresPath);
+  if (pending.empty() ? orvFileDelete(kPendingPath) == 0 && orvFileExist(kPendingPath)
+                      : orvFileReplace(kPendingPath, pending) != 1) {
+    std::printf(" ** Erreur ecriture %s: script de mise a jour non ecrit\n", kPendingPath);
+    return 0;
+  }
+  if (files.writeToFile(ORV_fileManip::kUpdateScriptPath, scriptText(steps, firmware), false,
+                        true))
+    return 1;
+  orvFileDelete(kPendingPath);
+  return 0;
+}
+
+// A whole decimal number of at most 4 digits, the whole of `word`.
+bool readNumber(const std::string& word, int* value) {
+  if (word.empty() || word.size() > 4) return false;
+  for (char c : word)
+    if (c < '0' || c > '9') return false;
+  *value = std::atoi(word.c_str());
+  return true;
+}
+
+// The lines of a small record of ours split at blanks; lines of another form are the
+// caller's to refuse.
+std::vector<std::vector<std::string>> recordLines(const char* path) {
+  std::vector<std::vector<std::string>> lines;
+  std::string text;
+  bool whole = false;
+  if (!readBoundedText(path, kRecordMaxBytes, &text, &whole)) return lines;
+  for (const std::string& line : string_split_stringDelim(text, "\n"))
+    if (!line.empty()) lines.push_back(string_split_stringDelim(line, " "));
+  return lines;
+}
+
+std::vector<UpdateStep> pendingSteps() {
+  std::vector<UpdateStep> steps;
+  for (const auto& words : recordLines(kPendingPath)) {
+    UpdateStep step;
+    if (words.size() == 3 && readNumber(words[0], &step.tries) &&
+        readNumber(words[1], &step.address) && isPlainDevicePath(words[2])) {
+      step.path = words[2];
+      steps.push_back(step);
+    } else {
+      std::printf(" ** Erreur %s: ligne refusee\n", kPendingPath);
+    }
+  }
+  return steps;
+}
+
+// A failed step as the script recorded it.
+struct FailedStep {
+  int status = 0;
+  int address = 0;
+  std::string name;
+};
+
+std::vector<FailedStep> failedSteps() {
+  std::vector<FailedStep> failed;
+  for (const auto& words : recordLines(kFailuresPath)) {
+    FailedStep f;
+    const bool install = words.size() == 3 && words[0] == "orv_update";
+    const bool flash = words.size() == 4 && words[0] == kFlasher && readNumber(words[2], &f.address);
+    if ((install || flash) && readNumber(words[1], &f.status)) {
+      f.name = words.back();
+      failed.push_back(f);
+    } else {
+      std::printf(" ** Erreur %s: ligne refusee\n", kFailuresPath);
+    }
+  }
+  return failed;
 }
 
 }  // namespace
@@ -55,18 +209,10 @@ int ORV_fileManip::writeUPDSCRIPT_File(std::string archive) {
     std::printf(" ** Erreur orvSysUpdate.sh: archive refusee, script non ecrit\n");
     return 0;
   }
-  std::string checksum = archive;
-  string_replaceChar(checksum, kArchiveSuffix, kChecksumSuffix);
-  if (!orvFileExist(archive.c_str()) || !orvFileExist(checksum.c_str())) return 0;
-
-  std::string text = kScriptHead;
-  text += std::string(kInstaller) + " " + archive + "\n";
-  text += "rm " + checksum + "\n";
-  text += "rm " + archive + "\n";
-  text += std::string("rm ") + kUpdateScriptPath + "\n";
-  text += kInstallerLeftover;
-  text += "\n";
-  return writeToFile(kUpdateScriptPath, text, false, true);
+  if (!orvFileExist(archive.c_str()) || !orvFileExist(checksumOf(archive).c_str())) return 0;
+  UpdateStep install;
+  install.path = archive;
+  return writeUpdateScript(*this, {install}, false);
 }
 
 int ORV_fileManip::updateSystemFS(std::string archive) {
@@ -76,15 +222,60 @@ int ORV_fileManip::updateSystemFS(std::string archive) {
 int ORV_fileManip::updateFirmware(int energyCount, float energyVersion, bool energyUpdate,
                                   float hpfVersion, bool hpfUpdate, float mesVersion,
                                   bool mesUpdate) {
-  std::string text = kScriptHead;
-  text += "killall orv_stater.sh\nkillall orvQT\n\n";
-  if (energyUpdate)
-    text += energyCount >= 3 ? firmwareBlock("ENERGIE", energyVersion, {6, 7, 8})
-                             : firmwareBlock("ENERGIE", energyVersion, {6, 7});
-  if (mesUpdate) text += firmwareBlock("MESURE", mesVersion, {1});
-  if (hpfUpdate) text += firmwareBlock("HPF", hpfVersion, {5});
-  text += std::string("rm ") + kUpdateScriptPath + "\n";
-  if (writeToFile(kUpdateScriptPath, text, false, true)) return 1;
+  std::vector<UpdateStep> steps;
+  auto flash = [&steps](const char* module, float version, std::initializer_list<int> addresses) {
+    char v[32];
+    std::snprintf(v, sizeof v, "%.2f", version);
+    for (int address : addresses) {
+      UpdateStep step;
+      step.address = address;
+      step.path = std::string(kFirmwareDir) + "module_" + module + ".v" + v + ".hex";
+      steps.push_back(step);
+    }
+  };
+  if (energyUpdate) {
+    if (energyCount >= 3) flash("ENERGIE", energyVersion, {6, 7, 8});
+    else flash("ENERGIE", energyVersion, {6, 7});
+  }
+  if (mesUpdate) flash("MESURE", mesVersion, {1});
+  if (hpfUpdate) flash("HPF", hpfVersion, {5});
+  if (writeUpdateScript(*this, steps, true)) return 1;
   std::printf(" ** Erreur ecriture %s: pas de mise a jour des modules\n", kUpdateScriptPath);
   return 0;
+}
+
+int ORV_fileManip::followUpUpdateScript() {
+  if (orvFileExist(kUpdateScriptPath)) return 0;  // no boot has run it yet
+  const std::vector<FailedStep> failed = failedSteps();
+  std::vector<UpdateStep> again;
+  bool firmware = false;
+  for (UpdateStep step : pendingSteps()) {
+    // Installed or flashed: the script removed the file.
+    if (!orvFileExist(step.path.c_str())) continue;
+    const std::string name = get_FileNameFromPath(step.path);
+    const FailedStep* mine = nullptr;
+    bool fileFailed = false;  // a flash of the same file failed: it stays for that one
+    for (const FailedStep& f : failed) {
+      if (f.name != name) continue;
+      fileFailed = true;
+      if (f.address == step.address) mine = &f;
+    }
+    if (!mine && fileFailed) continue;
+    const bool givenUp = step.tries >= kUpdateTries;
+    std::string why = mine ? "status " + std::to_string(mine->status) : "not run to its end";
+    why += ", try " + std::to_string(step.tries) + "/" + std::to_string(kUpdateTries);
+    if (givenUp) why += ", kept for a technician";
+    std::printf(" ** Erreur mise a jour: %s: %s\n", stepCommand(step).c_str(), why.c_str());
+    write_logfile(LOG_ERROR, stepCommand(step).c_str(), why.c_str(), givenUp ? "GIVEN UP" : "FAILED");
+    if (givenUp) continue;
+    ++step.tries;
+    firmware = firmware || step.address != 0;
+    again.push_back(step);
+  }
+  orvFileDelete(kFailuresPath);
+  if (again.empty()) {
+    orvFileDelete(kPendingPath);
+    return 0;
+  }
+  return writeUpdateScript(*this, again, firmware) ? static_cast<int>(again.size()) : 0;
 }

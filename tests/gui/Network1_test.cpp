@@ -61,6 +61,8 @@ size_t at(const std::string& text, const std::string& part) { return text.find(p
 
 const char kTestOk[] = "Reseau INTERNET OK, Connexion avec le serveur reussie.";
 const char kTestFailed[] = "AUCUN Reseau INTERNET, Echec de la connexion avec le serveur";
+// The line under the reason of a refusal: the server answered.
+const char kNetworkWorks[] = "\nLe réseau fonctionne : le serveur a répondu.";
 const char kSaveRefused[] = "ERREUR Reconfiguration Reseau, veuillez corriger et reessayer.";
 const char kSaved[] = "Enregistrement CONFIG Reseau reussie.";
 const char kSavedUnconfirmed[] = "CONFIG Reseau appliquee, ecriture en flash non confirmee.";
@@ -1274,10 +1276,10 @@ TEST_F(Network1Test, ConnectionTestRefusesAServerWithAnotherKey) {
   dev.box.write(kPins, std::string("127.0.0.1 ssh-ed25519 ") + kPinnedKey + "\n");
   dev.open(true);
   dev.exchange("testButton");
-  EXPECT_EQ(dev.status(), std::string(kTestFailed) +
-                              "\nServeur refusé : sa clé n'est pas celle retenue pour cette adresse.");
+  EXPECT_EQ(dev.status(), "Serveur refusé : sa clé n'est pas celle retenue pour cette adresse." +
+                              std::string(kNetworkWorks));
   EXPECT_EQ(dev.mes(ORV_core::kMesServerReachable), 0);
-  EXPECT_TRUE(dev.showsPicture("ethernet_off.png"));
+  EXPECT_TRUE(dev.showsPicture("ethernet_on.png")) << "the network is up";
   EXPECT_TRUE(dev.journalHas(std::string("201;HOSTKEY 127.0.0.1 ssh-ed25519 ") + kPinnedKey +
                              ";ssh-ed25519 " + server_.hostKeyFingerprint() + ";REFUSED;"));
   dev.shot("test-hostkey-refused");
@@ -1307,6 +1309,43 @@ void shotTheEndInLanguages(NetworkDevice& dev, bool reached, const std::string& 
   }
 }
 
+// A server that answered and was refused for its key types at first contact (RSA keys
+// only, which the SSH layer cannot take), or by a libcurl that cannot check keys: the test
+// says the refusal and its reason first and that the network works, the network picture
+// stays up, and the server counts as unreachable.
+TEST_F(Network1Test, ConnectionTestOfARefusedServerSaysWhyFirstNotNoNetwork) {
+  const struct {
+    const char* refusal;
+    const char* address;
+    const char* keys;
+    const char* curlOptionRefused;
+  } cases[] = {
+      {"Serveur refusé : il n'offre aucun type de clé que l'appareil sait vérifier.",
+       "127.0.0.21", "rsa", nullptr},
+      {"Serveur refusé : sa clé ne peut pas être vérifiée par cet appareil.", "127.0.0.1",
+       nullptr, "CURLOPT_SSH_KNOWNHOSTS"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    SftpTestServer other;
+    if (c.keys) {
+      startServerOfTheTest(other, c.address, c.keys);
+      if (!other.running()) return;
+    }
+    NetworkDevice dev(Keys{{"CONFIG_STFP_IP", c.address}});
+    if (c.curlOptionRefused)
+      dev.box.write(std::string("/platform_stub/curl_") + c.curlOptionRefused + ".status", "1\n");
+    dev.open(true);
+    dev.exchange("testButton");
+    EXPECT_EQ(dev.status(), c.refusal + std::string(kNetworkWorks));
+    EXPECT_EQ(dev.mes(ORV_core::kMesServerReachable), 0);
+    EXPECT_TRUE(dev.showsPicture("ethernet_on.png"));
+    EXPECT_EQ(dev.box.read(kPins), "") << "nothing pinned";
+    shotTheEndInLanguages(dev, false, c.keys ? "test-key-types" : "test-key-not-checked");
+  }
+}
+
+
 // A pins file that can no longer be read, with no copy to say what it held (a folder in its
 // place): the server is refused before the password, and the test names the pins file, not
 // a changed key. A forget replaces the folder with a sound file, and the next test pins the
@@ -1316,9 +1355,10 @@ TEST_F(Network1Test, ConnectionTestNamesAnUnreadablePinsFile) {
   dev.box.mkdirs(std::string(kPins) + "/x");
   dev.open(true);
   dev.exchange("testButton");
-  EXPECT_EQ(dev.status(), std::string(kTestFailed) +
-                              "\nServeur refusé : le fichier des clés ne peut pas être lu.");
+  EXPECT_EQ(dev.status(),
+            "Serveur refusé : le fichier des clés ne peut pas être lu." + std::string(kNetworkWorks));
   EXPECT_EQ(dev.mes(ORV_core::kMesServerReachable), 0);
+  EXPECT_TRUE(dev.showsPicture("ethernet_on.png")) << "the network is up";
   EXPECT_TRUE(dev.journalHas("201;HOSTKEY 127.0.0.1 unknown;ssh-ed25519 " +
                              server_.hostKeyFingerprint() + ";REFUSED;"));
   shotTheEndInLanguages(dev, false, "test-pins-unreadable");
@@ -1413,13 +1453,14 @@ TEST_F(Network1Test, EveryStatusIsWholeInEveryLanguage) {
           << translated("Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.",
                         QStringLiteral("255.255.255.255"))
           << translated("ERREUR: la clé du serveur %1 n'a pas pu être oubliée.",
-                        QStringLiteral("255.255.255.255"))
-          << translated("AUCUN Reseau INTERNET, Echec de la connexion avec le serveur") +
-                 QLatin1Char('\n') +
-                 translated("Serveur refusé : sa clé n'est pas celle retenue pour cette adresse.")
-          << translated("AUCUN Reseau INTERNET, Echec de la connexion avec le serveur") +
-                 QLatin1Char('\n') +
-                 translated("Serveur refusé : le fichier des clés ne peut pas être lu.");
+                        QStringLiteral("255.255.255.255"));
+    for (const char* refusal :
+         {"Serveur refusé : sa clé n'est pas celle retenue pour cette adresse.",
+          "Serveur refusé : le fichier des clés ne peut pas être lu.",
+          "Serveur refusé : il n'offre aucun type de clé que l'appareil sait vérifier.",
+          "Serveur refusé : sa clé ne peut pas être vérifiée par cet appareil."})
+      texts << translated(refusal) + QLatin1Char('\n') +
+                   translated("Le réseau fonctionne : le serveur a répondu.");
     for (const char* end : {"Reseau INTERNET OK, Connexion avec le serveur reussie.",
                             "Le serveur a répondu, mais l'ID serveur n'a pas pu être lu.",
                             "AUCUN Reseau INTERNET, Echec de la connexion avec le serveur"}) {

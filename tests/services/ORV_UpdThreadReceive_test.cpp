@@ -16,6 +16,8 @@
 
 #include "firmwareLauncher.h"
 #include "core_device.h"
+#include "fsync_hook.h"
+#include "hold_gate.h"
 #include "joined_thread.h"
 #include "support/sftp_test_server.h"
 #include "time_bounds.h"
@@ -169,9 +171,10 @@ TEST_F(ReceivePass, NewerProgramHandedToTheUpdateScriptThenTheBoardRestarts) {
   EXPECT_EQ((std::vector<std::string>{"ORV_100405.sha256", "ORV_100405.tar.gz"}),
             server_.list("ORV/12/programme")) << "the running version stays on the server";
   EXPECT_TRUE(server_.exists("ORV/Programme/v10/ORV_100600.tar.gz"));
-  EXPECT_TRUE(device.has(device.script(), "\n/usr/bin/orv_update /home/ORV/programme/ORV_100500.tar.gz\n"
-                                          "rm /home/ORV/programme/ORV_100500.sha256\n"
-                                          "rm /home/ORV/programme/ORV_100500.tar.gz\n"))
+  EXPECT_TRUE(device.has(device.script(), "\n/usr/bin/orv_update /home/ORV/programme/ORV_100500.tar.gz\n"))
+      << device.script();
+  EXPECT_TRUE(device.has(device.script(), "  rm /home/ORV/programme/ORV_100500.sha256\n"
+                                          "  rm /home/ORV/programme/ORV_100500.tar.gz\n"))
       << device.script();
   const std::string calls = device.box.platformCalls();
   EXPECT_TRUE(device.has(calls, "gpio PORTE7 OUTPUT 0\n"));
@@ -654,37 +657,51 @@ TEST_F(ReceivePass, FileKeptOnTheServerIsJournalledOncePerEpisode) {
 }
 
 // Two tools fetching the ID at once each read the file whole or none: the one whose fetch
-// lost the race reads the file the other put in place, or finds none, never a piece of it.
+// lost the race reads the file the other put in place, never a piece of it. The first
+// fetch (the device's) is held at a sync, at each point where the other tool can overtake
+// it, while the other (orvcore-cli) runs whole.
 TEST_F(ReceivePass, TwoToolsFetchingTheIdAtOnceNeverReadAPieceOfIt) {
-  TestSandbox box;
-  int bothRead = 0;
-  for (int round = 0; round < 50; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
-    box.remove("/home/ORV/numerodossier.txt");
+  ReceiveDevice device;
+  const std::string file = device.box.path("/home/ORV/numerodossier.txt");
+  const std::string folder = device.box.path("/home/ORV");
+  // The first contact pins the server's key, so that the folder is synced for the ID alone.
+  EXPECT_EQ(1, device.box.cli("srv get-id").status);
+  const struct {
+    const char* heldWhere;
+    std::function<bool(int fd)> heldAt;
+  } cases[] = {
+      {"its download written, not yet in place",
+       [file](int fd) { return fsyncPath(fd).rfind(file + ".", 0) == 0; }},
+      {"its file in place, the server's copy not yet removed",
+       [folder](int fd) { return fsyncOfFolder(fd) && fsyncPath(fd) == folder; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.heldWhere);
+    device.box.remove("/home/ORV/numerodossier.txt");
     server_.write("ORV/compteur/numerodossier.txt", "1234\n3\n45\n");
-    TestSandbox::CliResult r[2];
+    auto gate = std::make_shared<HoldGate>();
+    fsyncHook = [gate, heldAt = c.heldAt](int fd) {
+      if (heldAt(fd)) gate->hold(10000);
+      return 0;
+    };
+    ORV_UpdThread::ServerIdOutcome first;
+    TestSandbox::CliResult other;
     {
-      JoinedThread first([&] { r[0] = box.cli("srv get-id"); });
-      JoinedThread second([&] { r[1] = box.cli("srv get-id"); });
+      JoinedThread fetch([&] { first = device.upd->fetchServerId(); });
+      ASSERT_TRUE(gate->waitEntered(10000));
+      other = device.box.cli("srv get-id");
+      gate->release();
     }
-    int read = 0;
-    for (const TestSandbox::CliResult& one : r) {
-      EXPECT_FALSE(ReceiveDevice::has(one.out, "cannot be read")) << one.out;
-      if (one.status == 0) {
-        ++read;
-        EXPECT_TRUE(ReceiveDevice::has(one.out, "\n1234 3 45\n")) << one.out;
-      } else {
-        EXPECT_TRUE(ReceiveDevice::has(one.out, "no server ID file on the server")) << one.out;
-      }
-    }
-    EXPECT_GE(read, 1);
-    bothRead += read == 2 ? 1 : 0;
-    EXPECT_EQ("1234\n3\n45\n", box.read("/home/ORV/numerodossier.txt"));
-    EXPECT_EQ("", box.run("ls '" + box.path("/home/ORV") + "' | grep numerodossier.txt.").out)
+    fsyncHook = nullptr;
+    EXPECT_EQ(0, other.status) << other.out;
+    EXPECT_TRUE(ReceiveDevice::has(other.out, "\n1234 3 45\n")) << other.out;
+    EXPECT_EQ(first.result, ORV_UpdThread::ServerIdFetch::Fetched);
+    EXPECT_FALSE(first.serverCopyKept);
+    EXPECT_EQ("1234\n3\n45\n", device.box.read("/home/ORV/numerodossier.txt"));
+    EXPECT_EQ("", device.box.run("ls '" + folder + "' | grep numerodossier.txt.").out)
         << "no temporary left";
-    if (::testing::Test::HasFailure()) break;
+    EXPECT_FALSE(server_.exists("ORV/compteur/numerodossier.txt"));
   }
-  std::printf("both tools read the ID in %d of 50 rounds\n", bothRead);
 }
 
 // The first server the tool met keeps its key, across the tool's runs; another at the
@@ -791,6 +808,61 @@ TEST_F(ReceivePass, BackupReplacesBothLiveFilesOrNeither) {
   EXPECT_EQ("[General]\nCONFIG_SRV_ID=99\n", box.read("/home/ORV/config.conf"));
   EXPECT_EQ("server means\n", box.read("/home/ORV/moy.msr"));
   EXPECT_TRUE(server_.exists("ORV/99/moy.msr")) << "a backup stays on the server";
+}
+
+// A restore cut by a power loss, at each point between its mark and its end: the start
+// finishes one that was going on and undoes one that was going back, from the mark.
+TEST(CutRestore, IsFinishedOrUndoneAtTheStartFromItsMark) {
+  const char* const config = "/home/ORV/config.conf";
+  const char* const means = "/home/ORV/moy.msr";
+  const std::string both = "config.conf 1\nmoy.msr 1\n";
+  struct Case {
+    const char* cut;
+    std::string mark;
+    // What the files hold at the cut: "" for none.
+    const char *liveConfig, *liveMeans, *downloadConfig, *downloadMeans, *keptConfig, *keptMeans;
+    const char* said;
+    const char *endConfig, *endMeans;
+  } cases[] = {
+      {"before the first rename", "replace\n" + both, "old", "old", "new", "new", "old", "old",
+       "cut, finished at the start", "new", "new"},
+      {"between the renames", "replace\n" + both, "new", "old", "", "new", "old", "old",
+       "cut, finished at the start", "new", "new"},
+      {"after both renames", "replace\n" + both, "new", "new", "", "", "old", "", "cut, finished at the start",
+       "new", "new"},
+      {"going back, one file back", "undo\n" + both, "old", "new", "", "", "", "old",
+       "cut, undone at the start", "old", "old"},
+      {"going back, no means before", "undo\nconfig.conf 1\nmoy.msr 0\n", "new", "new", "", "",
+       "old", "", "cut, undone at the start", "old", ""},
+      {"mark unreadable", "replace\nconfig.conf\n", "new", "old", "", "new", "old", "old",
+       "cut, its mark unreadable: files left as they are", "new", "old"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cut);
+    TestSandbox box;
+    box.write("/home/ORV/backup.restore", c.mark);
+    const std::pair<std::string, const char*> files[] = {
+        {config, c.liveConfig},         {means, c.liveMeans},
+        {std::string(config) + ".download", c.downloadConfig},
+        {std::string(means) + ".download", c.downloadMeans},
+        {std::string(config) + ".before-backup", c.keptConfig},
+        {std::string(means) + ".before-backup", c.keptMeans}};
+    for (const auto& f : files)
+      if (*f.second) box.write(f.first, f.second);
+    EXPECT_EQ(ORV_UpdThread::settleCutRestore(), c.said);
+    EXPECT_EQ(box.read(config), c.endConfig);
+    EXPECT_EQ(box.exists(means), *c.endMeans != 0);
+    EXPECT_EQ(box.read(means), c.endMeans);
+    const bool settled = std::string(c.said).find("unreadable") == std::string::npos;
+    if (settled) {
+      EXPECT_EQ(box.run("ls '" + box.path("/home/ORV") + "'").out,
+                std::string("config.conf\n") + (*c.endMeans ? "moy.msr\n" : ""))
+          << "nothing but the live files is left";
+    }
+    EXPECT_EQ(ORV_UpdThread::settleCutRestore(), settled ? "" : c.said);
+  }
+  TestSandbox box;
+  EXPECT_EQ(ORV_UpdThread::settleCutRestore(), "") << "no restore, nothing said";
 }
 
 }  // namespace

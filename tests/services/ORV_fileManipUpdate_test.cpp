@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <sstream>
+#include <vector>
+
 #include "ORV_fileManip.h"
+#include "orvPlatform.h"
 #include "orv_test_sandbox.h"
 
 namespace {
@@ -25,6 +29,21 @@ protected:
     EXPECT_EQ(script().find(box.root()), std::string::npos);
   }
   void download(const std::string& devicePath) const { box.write(devicePath, "data"); }
+  // A boot: the boot script runs the update script with the stubs (`path` first on PATH
+  // when given) and removes it; then the program starts. What the start wrote again.
+  int boot(const std::string& path = "") {
+    orv::runCommand((path.empty() ? "" : "PATH=" + path + ":$PATH\n") + script());
+    box.remove(ORV_fileManip::kUpdateScriptPath);
+    return files.followUpUpdateScript();
+  }
+  // The journal's lines without their date and time: "201;what;why;origin;".
+  std::vector<std::string> journal() const {
+    std::vector<std::string> lines;
+    std::istringstream in(box.read(ORV_fileManip::kJournalPath));
+    for (std::string line; std::getline(in, line);)
+      lines.push_back(line.substr(line.find(';', line.find(';') + 1) + 1));
+    return lines;
+  }
 
   TestSandbox box;
   ORV_fileManip files;
@@ -38,8 +57,14 @@ TEST_F(UpdateScripts, ProgramScriptForAnArchiveWithItsChecksum) {
   EXPECT_EQ(files.updateSystemFS("/home/ORV/programme/x.tar.gz"), 2);
   EXPECT_EQ(script(), std::string(kHead) +
                           "/usr/bin/orv_update /home/ORV/programme/x.tar.gz\n"
-                          "rm /home/ORV/programme/x.sha256\n"
-                          "rm /home/ORV/programme/x.tar.gz\n"
+                          "status=$?\n"
+                          "if [ $status -ne 0 ]; then\n"
+                          "  echo \"orv_update $status x.tar.gz\" >> /home/ORV/orvSysUpdate.failed\n"
+                          "fi\n"
+                          "if [ $status -eq 0 ]; then\n"
+                          "  rm /home/ORV/programme/x.sha256\n"
+                          "  rm /home/ORV/programme/x.tar.gz\n"
+                          "fi\n"
                           "rm /home/ORV/orvSysUpdate.sh\n"
                           "if [ -f /home/ORV/sysUpdate.sh ]; then\n"
                           "  chmod 777 /home/ORV/sysUpdate.sh\n"
@@ -99,30 +124,26 @@ TEST_F(UpdateScripts, ArchiveNamesThatAreNotPlainPathsWriteNothing) {
 
 TEST_F(UpdateScripts, FirmwareScriptBlocksInOrderWithTheirAddresses) {
   EXPECT_EQ(files.updateFirmware(3, 10.01f, true, 2.0f, true, 3.5f, true), 1);
-  EXPECT_EQ(script(), std::string(kHead) +
-                          "killall orv_stater.sh\n"
-                          "killall orvQT\n"
-                          "\n"
-                          "if [ -f /home/ORV/firmware/module_ENERGIE.v10.01.hex ]; then\n"
-                          "  fwloader 6 /home/ORV/firmware/module_ENERGIE.v10.01.hex\n"
-                          "  fwloader 7 /home/ORV/firmware/module_ENERGIE.v10.01.hex\n"
-                          "  fwloader 8 /home/ORV/firmware/module_ENERGIE.v10.01.hex\n"
-                          "fi\n"
-                          "\n"
-                          " rm /home/ORV/firmware/module_ENERGIE.v10.01.hex \n"
-                          "\n"
-                          "if [ -f /home/ORV/firmware/module_MESURE.v3.50.hex ]; then\n"
-                          "  fwloader 1 /home/ORV/firmware/module_MESURE.v3.50.hex\n"
-                          "fi\n"
-                          "\n"
-                          " rm /home/ORV/firmware/module_MESURE.v3.50.hex \n"
-                          "\n"
-                          "if [ -f /home/ORV/firmware/module_HPF.v2.00.hex ]; then\n"
-                          "  fwloader 5 /home/ORV/firmware/module_HPF.v2.00.hex\n"
-                          "fi\n"
-                          "\n"
-                          " rm /home/ORV/firmware/module_HPF.v2.00.hex \n"
-                          "\n"
+  auto flash = [](const char* address, const char* name) {
+    return std::string("  fwloader ") + address + " /home/ORV/firmware/" + name + "\n" +
+           "  status=$?\n"
+           "  if [ $status -ne 0 ]; then\n"
+           "    echo \"fwloader $status " + address + " " + name +
+           "\" >> /home/ORV/orvSysUpdate.failed\n"
+           "  fi\n"
+           "  [ $status -eq 0 ] || kept=1\n";
+  };
+  auto block = [](const char* name, const std::string& flashes) {
+    const std::string file = std::string("/home/ORV/firmware/") + name;
+    return "if [ -f " + file + " ]; then\n  kept=0\n" + flashes +
+           "  if [ $kept -eq 0 ]; then\n    rm " + file + "\n  fi\nfi\n\n";
+  };
+  const char energie[] = "module_ENERGIE.v10.01.hex";
+  EXPECT_EQ(script(), std::string(kHead) + "killall orv_stater.sh\nkillall orvQT\n\n" +
+                          block(energie, flash("6", energie) + flash("7", energie) +
+                                             flash("8", energie)) +
+                          block("module_MESURE.v3.50.hex", flash("1", "module_MESURE.v3.50.hex")) +
+                          block("module_HPF.v2.00.hex", flash("5", "module_HPF.v2.00.hex")) +
                           "rm /home/ORV/orvSysUpdate.sh\n");
   expectRunnableDeviceScript();
 }
@@ -162,4 +183,86 @@ TEST_F(UpdateScripts, FirmwareScriptFlashesOnlyTheFlaggedModules) {
 TEST_F(UpdateScripts, FirmwareScriptNotWrittenIsReported) {
   box.remove("/home/ORV");
   EXPECT_EQ(files.updateFirmware(3, 10.01f, true, 2.0f, true, 3.5f, true), 0);
+}
+
+// An installer or a flasher that fails leaves its file on the device and a journal line with
+// its status; the start after the boot writes the script again, and the third failure is
+// the last: the file stays for a technician and no script is written.
+TEST_F(UpdateScripts, AFailedStepKeepsItsFileAndIsTriedAgainAtTheNextBootsUpToThree) {
+  struct Case {
+    const char* program;
+    const char* step;  // as the journal names it
+    std::vector<std::string> kept;
+    void (*handOver)(ORV_fileManip&);
+  } cases[] = {
+      {"orv_update", "orv_update /home/ORV/programme/x.tar.gz",
+       {"/home/ORV/programme/x.tar.gz", "/home/ORV/programme/x.sha256"},
+       [](ORV_fileManip& f) { EXPECT_EQ(f.updateSystemFS("/home/ORV/programme/x.tar.gz"), 2); }},
+      {"fwloader", "fwloader 1 /home/ORV/firmware/module_MESURE.v3.50.hex",
+       {"/home/ORV/firmware/module_MESURE.v3.50.hex"},
+       [](ORV_fileManip& f) { EXPECT_EQ(f.updateFirmware(0, 0, false, 0, false, 3.5f, true), 1); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    box.remove("/home/ORV");
+    for (const std::string& file : c.kept) download(file);
+    c.handOver(files);
+    box.scriptStub(c.program, 1);
+    std::vector<std::string> said;
+    for (int run = 1; run <= ORV_fileManip::kUpdateTries; ++run) {
+      const bool last = run == ORV_fileManip::kUpdateTries;
+      EXPECT_EQ(boot(), last ? 0 : 1) << "run " << run;
+      said.push_back("201;" + std::string(c.step) + ";status 1, try " + std::to_string(run) + "/3" +
+                     (last ? ", kept for a technician;GIVEN UP;" : ";FAILED;"));
+      EXPECT_EQ(journal(), said);
+      for (const std::string& file : c.kept) EXPECT_TRUE(box.exists(file)) << file;
+      EXPECT_EQ(scriptExists(), !last);
+      if (!last) expectRunnableDeviceScript();
+    }
+    // Given up: a later start has nothing to run again nor to say.
+    EXPECT_EQ(files.followUpUpdateScript(), 0);
+    EXPECT_EQ(journal(), said);
+
+    // Once the step succeeds, its files go and nothing is left to run.
+    box.remove(ORV_fileManip::kJournalPath);
+    c.handOver(files);
+    EXPECT_EQ(boot(), 1);
+    box.scriptStub(c.program, 0);
+    EXPECT_EQ(boot(), 0);
+    EXPECT_EQ(journal().size(), 1u);
+    for (const std::string& file : c.kept) EXPECT_FALSE(box.exists(file)) << file;
+    EXPECT_FALSE(scriptExists());
+    EXPECT_EQ(files.followUpUpdateScript(), 0);
+    EXPECT_EQ(journal().size(), 1u);
+  }
+}
+
+// A file flashed into several modules stays while one flash of it failed, and only that
+// one is run again; a script that a power cut stopped before a step is run again too.
+TEST_F(UpdateScripts, OnlyTheStepsThatFailedOrDidNotRunAreRunAgain) {
+  const std::string hex = "/home/ORV/firmware/module_ENERGIE.v10.01.hex";
+  download(hex);
+  EXPECT_EQ(files.updateFirmware(3, 10.01f, true, 0, false, 0, false), 1);
+  // A flasher that fails for the module at address 7 only.
+  box.write("/fakebin/fwloader", "#!/bin/sh\necho \"fwloader $*\" >> \"$ORV_ROOT/flashed\"\n"
+                                 "[ \"$1\" != 7 ] || exit 4\n");
+  ::chmod(box.path("/fakebin/fwloader").c_str(), 0755);
+  EXPECT_EQ(boot("/fakebin"), 1);
+  EXPECT_EQ(journal(), std::vector<std::string>{"201;fwloader 7 " + hex + ";status 4, try 1/3;FAILED;"});
+  EXPECT_TRUE(box.exists(hex));
+  EXPECT_EQ(script().find("fwloader 6"), std::string::npos);
+  EXPECT_EQ(script().find("fwloader 8"), std::string::npos);
+  EXPECT_NE(script().find("  fwloader 7 " + hex + "\n"), std::string::npos);
+
+  // Cut before it ran (the boot removed the script, the file is there, nothing recorded).
+  box.remove(ORV_fileManip::kUpdateScriptPath);
+  EXPECT_EQ(files.followUpUpdateScript(), 1);
+  EXPECT_EQ(journal().back(), "201;fwloader 7 " + hex + ";not run to its end, try 2/3;FAILED;");
+
+  box.write("/fakebin/fwloader", "#!/bin/sh\necho \"fwloader $*\" >> \"$ORV_ROOT/flashed\"\n");
+  box.write("/flashed", "");
+  EXPECT_EQ(boot("/fakebin"), 0);
+  EXPECT_EQ(box.read("/flashed"), "fwloader 7 " + box.path(hex) + "\n");
+  EXPECT_FALSE(box.exists(hex));
+  EXPECT_EQ(journal().size(), 2u);
 }

@@ -51,9 +51,22 @@ sandbox A
 simulate "$A" "1 mesv2 configured=1"
 sandbox B
 printf '[General]\nCONFIG_FLUID=R407A.mix\n' > "$B/home/ORV/config.conf"
+# B: the boot ran an update script whose installer returned 1: the start journals it and
+# writes the script again for the next boot.
+mkdir -p "$B/home/ORV/programme"
+printf 'archive' > "$B/home/ORV/programme/ORV_100500.tar.gz"
+printf 'sum' > "$B/home/ORV/programme/ORV_100500.sha256"
+printf '1 0 /home/ORV/programme/ORV_100500.tar.gz\n' > "$B/home/ORV/orvSysUpdate.pending"
+printf 'orv_update 1 ORV_100500.tar.gz\n' > "$B/home/ORV/orvSysUpdate.failed"
 simulate "$B" "1 mesv2 configured=1" "5 hpf configured=1" "6 energie configured=1" "7 energie configured=1"
 sandbox C
-printf '[General]\nCONFIG_FLUID=R407A\n' > "$C/home/ORV/config.conf"
+# C: a backup restore cut between its renames (the means put in place, the configuration
+# not yet): the start finishes it before the configuration is read.
+printf '[General]\nCONFIG_FLUID=R404A\n' > "$C/home/ORV/config.conf"
+cp "$C/home/ORV/config.conf" "$C/home/ORV/config.conf.before-backup"
+printf '[General]\nCONFIG_FLUID=R407A\n' > "$C/home/ORV/config.conf.download"
+printf 'means\n' > "$C/home/ORV/moy.msr"
+printf 'replace\nconfig.conf 1\nmoy.msr 0\n' > "$C/home/ORV/backup.restore"
 simulate "$C" "1 mesv2 configured=1" "5 hpf configured=1" "7 energie configured=1"
 start "$A" & pa=$!
 start "$B" & pb=$!
@@ -89,8 +102,17 @@ has "$B/start.out" "  +++ saved _nbre_cycles= 0"
 has "$B/start.out" "[ORV_core] Chargement Librairie Fluides R407A OK"
 [ "$(key "$B" CONFIG_CYCLE_NBRE)" = 0 ] || fail "CONFIG_CYCLE_NBRE $(key "$B" CONFIG_CYCLE_NBRE)"
 [ "$(key "$B" CONFIG_FLUID)" = R407A ] || fail "CONFIG_FLUID $(key "$B" CONFIG_FLUID)"
+has "$B/home/ORV/journal.log" ";201;orv_update /home/ORV/programme/ORV_100500.tar.gz;status 1, try 1/3;FAILED;"
+has "$B/home/ORV/orvSysUpdate.sh" "/usr/bin/orv_update /home/ORV/programme/ORV_100500.tar.gz"
+has "$B/home/ORV/orvSysUpdate.pending" "2 0 /home/ORV/programme/ORV_100500.tar.gz"
+[ ! -e "$B/home/ORV/orvSysUpdate.failed" ] || fail "the failure record outlived the start"
 # Without ENERGIE module 1 the ENERGIE modules are not counted: 5 - 3 - 1.
 has "$C/start.out" "  +++ saved _nbre_cycles= 1"
+has "$C/start.out" "[ORV_core] Chargement Librairie Fluides R407A OK"
+has "$C/home/ORV/journal.log" ";201;backup restore;cut, finished at the start;AUTO;"
+for left in config.conf.download config.conf.before-backup backup.restore; do
+  [ ! -e "$C/home/ORV/$left" ] || fail "$left outlived the finished restore"
+done
 
 # --- Second start (no bus: alarm 112): rcS left alone; version keys, the hour of the
 # reference recalculation and the sensitivity brought back into range.

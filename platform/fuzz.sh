@@ -52,7 +52,9 @@ if [ -z "$targets" ]; then
 fi
 
 . "$here/platform/sanitizers.sh"
-export ASAN_OPTIONS="$ASAN_OPTIONS:detect_odr_violation=0"
+# A smaller quarantine of freed memory than ASan's 256 MB: recycling it all at once stalls a
+# run for seconds on a loaded machine, which the 1 s bound would take for a slow input.
+export ASAN_OPTIONS="$ASAN_OPTIONS:detect_odr_violation=0:quarantine_size_mb=16"
 # The targets' sandboxes, like the tests', live on a file system in memory over /tmp in a
 # mount namespace of the run's own (the many syncs of the files cost nothing there), with no
 # network but the loopback; where no namespace can be made the run uses /tmp as it is.

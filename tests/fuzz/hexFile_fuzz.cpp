@@ -6,7 +6,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TestSandbox& box = fuzz::sandbox();
   box.write("/tmp/firmware.hex", fuzz::text(data, size));
-  CHexManager hex;
+  // One reader for the run, as the flasher keeps one: each load starts anew, and its 5 MB
+  // flash image keeps its memory instead of being mapped afresh for every input.
+  static CHexManager hex;
   if (!hex.LoadHexFile(box.path("/tmp/firmware.hex").c_str())) {
     fuzz::require(!hex.LoadError().empty(), "a refused file says why");
     return 0;

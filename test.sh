@@ -9,8 +9,11 @@
 # build-sanitize/ and runs the same tests there; ORV_SANITIZE=thread ./test.sh builds with
 # ThreadSanitizer into build-tsan/ and runs the tests of the areas without screens. Either
 # fails when any program a test started left a sanitizer report (README, "Sanitizer build").
+#
+# ORV_FUZZ=1 ./test.sh [TARGET...] [SECONDS] runs the fuzz targets instead (platform/fuzz.sh).
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
+[ -z "$ORV_FUZZ" ] || exec sh "$here/platform/fuzz.sh" "$@"
 sh "$here/platform/install-deps.sh"
 sh "$here/platform/build.sh"
 if [ -n "$ORV_SANITIZE" ]; then

@@ -204,10 +204,12 @@ int orv_configFile::readText(const std::string& text, const std::string& fileNam
       // The writer puts a tab and a blank before a comment: the blank is no value.
       if (!tokens.empty() && tokens.back().text == " " && !tokens.back().quoted) tokens.pop_back();
     }
-    std::string joined;
-    for (const Token& t : tokens) joined += t.text;
-    if (joined.size() > 2 && joined.front() == '[' && joined.back() == ']') {
-      currentSection = joined.substr(1, joined.size() - 2);
+    // A header is one token, as the writer writes it: "[a=b]" or a keyword "[" with a value
+    // ending in "]" is a setting, which would otherwise become a section when written back.
+    if (tokens.size() == 1 && tokens.front().text.size() > 2 && tokens.front().text.front() == '[' &&
+        tokens.front().text.back() == ']') {
+      const std::string& header = tokens.front().text;
+      currentSection = header.substr(1, header.size() - 2);
       addSection(currentSection, comment);
       tokens.clear();
       continue;
@@ -237,7 +239,11 @@ std::string orv_configFile::fileText() {
   for (ConfigSection& s : sections_) {
     if (!s.name.empty()) {
       if (keepEmptyLines_) out += '\n';
-      out += "[" + s.name + "]";
+      // A name read from a quoted stretch or an escape may hold a line end, a quote or a
+      // "#": escaped as the reader takes them, so that it stays one header line.
+      out += '[';
+      escape_line(out, s.name, "\"\\=#");
+      out += ']';
       out += s.comment.empty() ? std::string("\n") : "\t " + s.comment + "\n";
     }
     for (ConfigEntry& e : s.entries) {

@@ -1,10 +1,18 @@
 #!/bin/sh
 # Configures and builds the host tree into build/ (or $ORV_BUILD_DIR). With ORV_SANITIZE
 # set (e.g. address,undefined) it builds with those sanitizers into build-sanitize/, with
-# ORV_SANITIZE=thread into build-tsan/.
+# ORV_SANITIZE=thread into build-tsan/. With ORV_FUZZ set it builds the fuzz targets alone,
+# with clang and libFuzzer, into build-fuzz/ (see platform/fuzz.sh).
 set -e
 here=$(cd "$(dirname "$0")/.." && pwd)
-if [ -n "$ORV_SANITIZE" ]; then
+options="-DORV_SANITIZE=$ORV_SANITIZE"
+target=""
+if [ -n "$ORV_FUZZ" ]; then
+  build=${ORV_BUILD_DIR:-$here/build-fuzz}
+  options="-DORV_FUZZ=ON"
+  target="--target orv_fuzz_targets"
+  export CC=clang CXX=clang++
+elif [ -n "$ORV_SANITIZE" ]; then
   . "$here/platform/sanitizers.sh"
   build=${ORV_BUILD_DIR:-$sanitize_build}
 else
@@ -24,5 +32,5 @@ generator=""
 if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
   generator="-GNinja"
 fi
-cmake -S "$here" -B "$build" $generator -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DORV_SANITIZE=$ORV_SANITIZE" $launcher >/dev/null
-cmake --build "$build" -j "$jobs"
+cmake -S "$here" -B "$build" $generator -DCMAKE_BUILD_TYPE=RelWithDebInfo "$options" $launcher >/dev/null
+cmake --build "$build" -j "$jobs" $target

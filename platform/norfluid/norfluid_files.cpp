@@ -78,14 +78,31 @@ bool isBlendFile(const std::multimap<std::string, std::string>& kv) {
   return kv.count("components") > 0;
 }
 
+namespace {
+
+// Aliases followed from one fluid file at most: a ring of aliases ("A" to "B" to "A", or
+// "./A" in A, which names the same file by another path) ends there.
+constexpr int kMostAliases = 8;
+
+std::string loadFluidFileFollowing(const std::string& path, Component& c, int aliases);
+
+}  // namespace
+
 std::string loadFluidFile(const std::string& path, Component& c) {
+  return loadFluidFileFollowing(path, c, 0);
+}
+
+namespace {
+
+std::string loadFluidFileFollowing(const std::string& path, Component& c, int aliases) {
   std::multimap<std::string, std::string> kv;
   if (!readKeyValues(path, kv)) return "fluid file not found: " + path;
   std::string alias = first(kv, "alias");
   if (!alias.empty()) {
     std::string target = directoryOf(path) + "/" + upperText(alias) + suffixOf(path);
     if (target == path) return "fluid file is an alias of itself: " + path;
-    return loadFluidFile(target, c);
+    if (aliases >= kMostAliases) return "fluid file aliases go round: " + path;
+    return loadFluidFileFollowing(target, c, aliases + 1);
   }
   c.file = upperText(stemOf(path));
   c.name = first(kv, "name");
@@ -115,6 +132,8 @@ std::string loadFluidFile(const std::string& path, Component& c) {
   if (c.M <= 0 || c.Tc <= 0 || c.pc <= 0) return "fluid file without its critical constants: " + path;
   return "";
 }
+
+}  // namespace
 
 std::string loadBlendFile(const std::multimap<std::string, std::string>& kv, BlendFile& b) {
   b.name = first(kv, "name");

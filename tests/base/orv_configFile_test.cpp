@@ -63,11 +63,22 @@ TEST(ConfigFileGrammar, ReadsEachLineKind) {
       {"empty quoted value", "A=\"\"\n", "[] A=;"},
       {"a quoted value may begin with #", "K=\"#x\"\n", "[] K=#x;"},
       {"header only", "[Module_HPF]\n", "[Module_HPF]"},
+      // A header is one token: a name with a line end, a quote or a "#" (from an escape) is
+      // written escaped, and a line split at "=" is a setting even when bracketed.
+      {"an escaped line end in a header", "[A\\nB]\nK=v\n", "[A\\nB] K=v;"},
+      {"a quote and a hash in a header", "[a\\\"b\\#c]\nK=v\n", "[a\"b#c] K=v;"},
+      {"a bracketed line cut at =", "[a=b]\nK=v\n", "[] [a=b]; K=v;"},
+      {"a keyword [ and a value ending in ]", "[=\"x]\"\n", "[] [=x];"},
   };
   for (const auto& c : cases) {
     Loaded r = load(box, c.text);
     EXPECT_EQ(r.dump, c.dump) << c.what;
     EXPECT_EQ(r.printed, "") << c.what;
+    // and the text written reads back as the same content
+    orv_configFile cfg("/home/ORV/t.conf");
+    ASSERT_EQ(cfg.writeFile("/home/ORV/rt.conf"), 1) << c.what;
+    orv_configFile back("/home/ORV/rt.conf");
+    EXPECT_EQ(dump(back), c.dump) << c.what;
   }
 }
 

@@ -493,8 +493,8 @@ TEST(ORV_UpdThreadActions, ARefrigerantChangeTheFileCannotKeepIsNotLoaded) {
     Lines journal;
     std::vector<int> uploads;
   } cases[] = {
-      {kReadOnlyFolder, kServer,
-       {"201;CONFIG_FLUID;R134a refuse (config.conf non enregistre);NET;"}, {5}},
+      // An actions file the flash cannot keep is not taken: nothing of it is applied.
+      {kReadOnlyFolder, kServer, {}, {}},
       {kFullFlash, kServer, {"201;CONFIG_FLUID;R134a refuse (config.conf non enregistre);NET;"}, {5}},
       {kReadOnlyFolder, kWizard,
        {"201;CONFIG_FLUID;R134a refuse (config.conf non enregistre);ORV;"}, {}},
@@ -527,7 +527,7 @@ TEST(ORV_UpdThreadActions, ARefrigerantChangeTheFileCannotKeepIsNotLoaded) {
       testing::internal::CaptureStdout();
       switch (c.way) {
         case kServer:
-          EXPECT_EQ(1, device.upd->decodeActionFile(kActionsPath));
+          EXPECT_EQ(c.fault == kFullFlash ? 1 : 0, device.upd->decodeActionFile(kActionsPath));
           break;
         case kWizard:
           EXPECT_EQ(device.core->change_FLuid("R134a"), ORV_core::FluidChange::Refused);

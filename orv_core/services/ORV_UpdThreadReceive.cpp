@@ -285,7 +285,10 @@ int ORV_UpdThread::CheckActions() {
   if (hasKept && kept.taken && !waiting) result = 1;
   SftpDownloadMap map;
   const int received = waiting ? 2 : OnReceiveFilesFromServer(0, map);
-  if (!waiting && hasKept && !kept.taken) waiting = !settleKeptBeforeRemoval(kept, received);
+  if (!waiting && hasKept && !kept.taken) {
+    waiting = !settleKeptBeforeRemoval(kept, received);
+    if (!waiting && kept.taken) result = 1;  // carried out now
+  }
   if (received == 0 && !waiting) {
     result = 1;
     for (const auto& entry : map) {

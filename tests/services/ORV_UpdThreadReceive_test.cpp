@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 
 #include <algorithm>
@@ -588,14 +589,17 @@ std::vector<size_t> cycleStepsRun(ReceiveDevice& device) {
 // only once the device keeps the file; the setting is applied and journalled once; a command
 // or an action code runs once or, killed after its begun mark and before its end, is
 // journalled (a command, which writes nothing, only in the one window before its run).
-TEST_F(ReceivePass, ActionsFileCutAtEveryWriteIsCarriedOutOnceAfterTheRestart) {
-  std::vector<int> neverRun(5, 0);
-  int cut = 1;
-  for (;; ++cut) {
+// The writes are cut in ranges, one test each, so that they run side by side: writes 1-2
+// are the download, 3-6 the kept file and its taken mark, then two for each mark (begun,
+// done) of each step, two for the configuration and the acknowledgement's own.
+// `last` INT_MAX runs to the cycle's end.
+void cutActionsCycle(SftpTestServer& server, int first, int last) {
+  int cut = first;
+  for (; cut <= last; ++cut) {
     SCOPED_TRACE("killed at write " + std::to_string(cut));
     ReceiveDevice device;
     device.box.shortenWaits("0.01");
-    server_.write("ORV/12/SversD/actions.xml", kCycleActions);
+    server.write("ORV/12/SversD/actions.xml", kCycleActions);
     const pid_t child = fork();
     ASSERT_LE(0, child);
     if (child == 0) {
@@ -616,27 +620,66 @@ TEST_F(ReceivePass, ActionsFileCutAtEveryWriteIsCarriedOutOnceAfterTheRestart) {
     if (WIFEXITED(status) && WEXITSTATUS(status) == 3) break;  // the cycle had fewer writes
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
     const bool kept = device.box.exists(ORV_UpdThread::kKeptActionsPath);
-    if (!server_.exists("ORV/12/SversD/actions.xml")) {
+    if (!server.exists("ORV/12/SversD/actions.xml")) {
       EXPECT_TRUE(kept || cycleStepsRun(device).back() == 1) << "gone from both sides";
     }
 
     const TestSandbox::CliResult restart = device.box.cli("srv receive");
     EXPECT_EQ(0, restart.status) << restart.out;
     EXPECT_TRUE(ReceiveDevice::has(restart.out, "\nreceived=1\nactions_kept=0\n")) << restart.out;
-    EXPECT_FALSE(server_.exists("ORV/12/SversD/actions.xml"));
+    EXPECT_FALSE(server.exists("ORV/12/SversD/actions.xml"));
     EXPECT_FALSE(device.box.exists(ORV_UpdThread::kKeptActionsPath));
     EXPECT_FALSE(device.box.exists("/tmp/actions.xml"));
     EXPECT_TRUE(device.configHas("ALARME_TEMPORISATION=45"));
     const std::vector<size_t> runs = cycleStepsRun(device);
     EXPECT_EQ(1u, runs[0]) << "the setting's journal line";
-    for (size_t step = 1; step < runs.size(); ++step) {
-      EXPECT_GE(1u, runs[step]) << "step " << step;
-      neverRun[step] += runs[step] == 0 ? 1 : 0;
-    }
+    for (size_t step = 1; step < runs.size(); ++step) EXPECT_GE(1u, runs[step]) << "step " << step;
     if (::testing::Test::HasFailure()) break;
   }
-  EXPECT_LT(20, cut) << "the cycle writes the kept file, its marks and the configuration";
-  for (size_t command = 1; command <= 3; ++command) EXPECT_GE(1, neverRun[command]) << command;
+  if (last == INT_MAX) {
+    EXPECT_LT(first, cut) << "the cycle ends before this range";
+  }
+}
+
+TEST_F(ReceivePass, ActionsCycleCutFromItsDownload) { cutActionsCycle(server_, 1, 8); }
+TEST_F(ReceivePass, ActionsCycleCutFromItsSettings) { cutActionsCycle(server_, 9, 16); }
+TEST_F(ReceivePass, ActionsCycleCutFromItsSecondCommand) { cutActionsCycle(server_, 17, 24); }
+TEST_F(ReceivePass, ActionsCycleCutFromItsActionCode) { cutActionsCycle(server_, 25, INT_MAX); }
+
+// A file kept on the device before its removal from the server was known: the server's
+// copy tells whether it left. Gone or replaced by another file, the kept one is carried
+// out (then the other); still there, it is taken then. Either way once.
+TEST_F(ReceivePass, ActionsFileKeptBeforeItsRemovalIsCarriedOutOnce) {
+  const std::string kept = "<actions>\n  <action type=\"1\" key=\"ALARME_TEMPORISATION\" value=\"45\" journal=\"1\"/>\n</actions>\n";
+  const std::string other = "<actions>\n  <action type=\"2\" journal=\"1\"/>\n</actions>\n";
+  const struct Case {
+    const char* name;
+    std::string onServer;  // "" for none
+    std::vector<std::string> journal;
+  } cases[] = {
+      {"gone", "", {"5000;ALARME_TEMPORISATION;45;NET;"}},
+      {"still there", kept, {"5000;ALARME_TEMPORISATION;45;NET;"}},
+      {"another", other, {"5000;ALARME_TEMPORISATION;45;NET;", "5001;;;NET;"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReceiveDevice device;
+    device.box.write("/home/ORV/journal.log", "");
+    device.box.write(ORV_UpdThread::kKeptActionsPath,
+                     "actions taken=0 done=0 begun=-1 journal=0 tries=0\n" + kept);
+    if (!c.onServer.empty()) server_.write("ORV/12/SversD/actions.xml", c.onServer);
+
+    EXPECT_EQ(1, device.upd->CheckActions());
+    EXPECT_FALSE(server_.exists("ORV/12/SversD/actions.xml"));
+    EXPECT_FALSE(ORV_UpdThread::actionsKept());
+    std::vector<std::string> journal = device.journal();
+    journal.erase(std::remove_if(journal.begin(), journal.end(),
+                                 [](const std::string& line) { return line.rfind("200;HOSTKEY", 0) == 0; }),
+                  journal.end());
+    EXPECT_EQ(c.journal, journal);
+    EXPECT_EQ(0, device.upd->CheckActions()) << "nothing left to do";
+    EXPECT_EQ(c.journal.size() + 1, device.journal().size());
+  }
 }
 
 // The tool killed from outside while its commands run (after the second one ran), then

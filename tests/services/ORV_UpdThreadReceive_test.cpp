@@ -650,7 +650,9 @@ TEST_F(ReceivePass, ActionsCycleCutFromItsActionCode) { cutActionsCycle(server_,
 // copy tells whether it left. Gone or replaced by another file, the kept one is carried
 // out (then the other); still there, it is taken then. Either way once.
 TEST_F(ReceivePass, ActionsFileKeptBeforeItsRemovalIsCarriedOutOnce) {
-  const std::string kept = "<actions>\n  <action type=\"1\" key=\"ALARME_TEMPORISATION\" value=\"45\" journal=\"1\"/>\n</actions>\n";
+  const std::string kept =
+      "<actions>\n  <action type=\"1\" key=\"ALARME_TEMPORISATION\" value=\"45\" journal=\"1\"/>\n"
+      "</actions>\n";
   const std::string other = "<actions>\n  <action type=\"2\" journal=\"1\"/>\n</actions>\n";
   const struct Case {
     const char* name;

@@ -13,8 +13,7 @@
 //     pause upd|proc              pauses a worker, as a screen does
 //     storage                     storage figures and start_StorageFreeSpace
 //
-// The link state (measurement 565) comes from the Ethernet carrier file, so that upload
-// requests are queued only with a carrier, as after the start-up.
+// The core is the program's as it starts (cli_device.h).
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +26,7 @@
 #include "ORV_noticeRecorder.h"
 #include "ORV_sysNet.h"
 #include "cli.h"
+#include "cli_device.h"
 #include "orvDatas.h"
 
 namespace {
@@ -113,25 +113,34 @@ size_t runStep(ORV_core& core, const CliArgs& args, size_t i) {
   return 0;
 }
 
-int runCore(const CliArgs& args) {
-  if (args.empty()) return cliUsage("core");
-  static int argc = 1;
-  static char name[] = "orvcore-cli";
-  static char* argv[] = {name, nullptr};
-  QCoreApplication app(argc, argv);
-  ORV_noticeRecorder window;
+char cliName[] = "orvcore-cli";
 
-  ORV_core core;
+}  // namespace
+
+int CliDevice::argc_ = 1;
+char* CliDevice::argv_[] = {cliName, nullptr};
+
+CliDevice::CliDevice(bool serverReachable)
+    : app_(argc_, argv_), proc(&core, nullptr), upd(&core) {
   core.start_orvDatas();
   core.start_ORV_fileManip();
   core.start_ORV_sysNet();
-  int link = core.ORV_sysNet_Ptr()->isETH0_Cable_Plugged();
+  int link = core.ORV_sysNet_Ptr()->isETH0_Cable_Plugged(), reachable = 1;
   core.datas()->setMES_struct(ORV_core::kMesNetworkLink, &link);
-  ORV_ProcThread proc(&core, nullptr);
+  if (serverReachable) core.datas()->setMES_struct(ORV_core::kMesServerReachable, &reachable);
   proc.initORV_process();
-  ORV_UpdThread upd(&core);
   upd.init();
   core.adoptWorkerThreads(&proc, &upd);
+}
+
+namespace {
+
+int runCore(const CliArgs& args) {
+  if (args.empty()) return cliUsage("core");
+  CliDevice device;
+  ORV_core& core = device.core;
+  ORV_ProcThread& proc = device.proc;
+  ORV_UpdThread& upd = device.upd;
 
   int rc = 0;
   for (size_t i = 0; i < args.size();) {
@@ -148,7 +157,6 @@ int runCore(const CliArgs& args) {
   printBool("upd_paused", upd.get_sleepThreadState());
   cliPrint("alarm_type", static_cast<long long>(core.getAlarmType()));
   printBool("statistique", core.getStatistiqueAlarm());
-  core.adoptWorkerThreads(nullptr, nullptr);
   return rc;
 }
 

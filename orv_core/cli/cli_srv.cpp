@@ -10,6 +10,12 @@
 //                       file refused and why)
 //   srv get-backup ID   replaces "config.conf" and "moy.msr" with those of server folder ID,
 //                       both or neither; prints backup=true|false
+//   srv receive         one receive pass, as the network page's "Reception Fichiers" runs
+//                       it (the remote actions file, kept until its last action ran,
+//                       program archives, module firmware) on a core whose workers are not
+//                       started; prints received=1 (0 and exit 1 when no pass ran: no
+//                       server ID) and actions_kept=0|1 (an actions file is kept with
+//                       actions still to carry out)
 //   srv hostkey         the servers' host keys the device trusts: pins_file=intact|copy|
 //                       unknown (the file's state), pins=N, then address=, key_type=,
 //                       fingerprint= for each
@@ -27,6 +33,7 @@
 #include "ORV_fileManip.h"
 #include "ServerHostKeys.h"
 #include "cli.h"
+#include "cli_device.h"
 #include "orvJournal.h"
 #include "orv_utils.h"
 
@@ -85,7 +92,16 @@ int runGetId(ORV_UpdThread& exchange) {
   return 0;
 }
 
+int runReceive() {
+  CliDevice device(true);
+  const int received = device.upd.receive_SFTP_files();
+  cliPrint("received", static_cast<long long>(received));
+  cliPrint("actions_kept", ORV_UpdThread::actionsKept() ? 1LL : 0LL);
+  return received ? 0 : cliFail("srv", "no receive pass: the device has no server ID");
+}
+
 int runSrv(const CliArgs& args) {
+  if (args.size() == 1 && args[0] == "receive") return runReceive();
   setJournalWriter(&journalToFile);
   if (args.size() == 1 && args[0] == "hostkey") return runHostKeys();
   if (args.size() == 2 && args[0] == "forget-hostkey") return runForgetHostKey(args[1]);
@@ -106,7 +122,7 @@ int runSrv(const CliArgs& args) {
 }
 
 CliGroup group("srv",
-               "srv get-id | srv get-backup ID | srv hostkey | srv forget-hostkey ADDRESS",
+               "srv get-id | srv get-backup ID | srv receive | srv hostkey | srv forget-hostkey ADDRESS",
                &runSrv);
 
 }  // namespace

@@ -182,13 +182,23 @@ public:
   int CheckTestCOMM();
 
   // --- Remote actions file (ORV_UpdThreadActions.cpp) ---
-  // Reads the file, applies its settings, hands its commands and action codes to the
-  // core, and deletes it. The number of lines between the frame lines; 0 for a missing or
-  // unreadable file or one of fewer than 3 lines.
-  // `takeFromServer`, when given, removes the server's file: it runs once the file was
-  // read, before anything is applied, and when it fails nothing is (the file stays on the
-  // server for the next pass). A file of fewer than 3 lines is removed all the same.
+  // Reads the file, keeps it on the flash (kKeptActionsPath), applies its settings, hands
+  // its commands and action codes to the core one by one, each marked done in the kept
+  // file before the next starts, and deletes it. The number of lines between the frame
+  // lines; 0 for a missing or unreadable file, one of fewer than 3 lines, or one not taken
+  // (not kept, not removed from the server, or another kept file not finished).
+  // `takeFromServer`, when given, removes the server's file: it runs once the file is kept,
+  // before anything is applied, and when it fails nothing is (the file stays on the server
+  // for the next pass). A file of fewer than 3 lines is removed all the same.
   int decodeActionFile(std::string path, const std::function<bool()>& takeFromServer = nullptr);
+  // The actions file kept from its download until its last step is done: the settings
+  // together, then each command, then each action code, in file order.
+  static constexpr const char* kKeptActionsPath = "/home/ORV/actions.kept";
+  // Receive passes in which a kept command may find the bus held by the measuring pass
+  // before it is given up (journalled).
+  static constexpr int kCommandTries = 5;
+  // Whether an actions file is kept with steps not yet done.
+  static bool actionsKept();
   // Removes from the server a file the device used; false, with a console trace and a
   // journal line, when it stays there.
   bool removeTakenFromServer(const std::string& remotePath);
@@ -309,6 +319,26 @@ private:
   ServerIdOutcome lastIdFetch_;  // under idFetchMutex_
 
   ServerIdOutcome fetchServerIdFile();
+
+  // The kept actions file: the server's file as its lines, and how far it got.
+  struct KeptActions {
+    bool taken = false;       // the server's copy is known gone
+    int done = 0;             // steps done, in order
+    int begun = -1;           // the step under way when the program stopped; -1 for none
+    long long journalAt = 0;  // the journal's size when the settings step began
+    int tries = 0;            // passes that found the bus held for the next command
+    std::vector<std::string> lines;
+  };
+  // False when there is none; one that does not read is journalled and removed.
+  static bool readKeptActions(KeptActions* kept);
+  // Replaces the kept file whole: true once it is on the flash.
+  static bool writeKeptActions(const KeptActions& kept);
+  // Carries out the steps not done yet; true when all are and the kept file is gone.
+  bool carryOutKeptActions(KeptActions& kept);
+  // A file kept before its removal from the server was known: true once settled (the
+  // server's copy gone, the kept file carried out; or the server's copy is the same file,
+  // for `received`, the download's result, to take anew).
+  bool settleKeptBeforeRemoval(KeptActions& kept, int received);
   // Says (console, journal) that a server file the device refused stays on the server.
   void keptOnServer(const std::string& remotePath, const std::string& why);
   // A server file kept for the same reason is journalled once per episode, which ends once

@@ -276,25 +276,60 @@ int ORV_UpdThread::OnReceiveFilesFromServer(int type, SftpDownloadMap& map,
 
 // --- The checks of the pass ---
 
+// A kept actions file goes on first; the server's next file waits until it is done.
 int ORV_UpdThread::CheckActions() {
   std::printf("ORV_UpdThread::** CheckActions\n");
-  SftpDownloadMap map;
   int result = 0;
-  if (OnReceiveFilesFromServer(0, map) == 0) {
+  KeptActions kept;
+  const bool hasKept = readKeptActions(&kept);
+  bool waiting = hasKept && kept.taken && !carryOutKeptActions(kept);
+  if (hasKept && kept.taken && !waiting) result = 1;
+  SftpDownloadMap map;
+  const int received = waiting ? 2 : OnReceiveFilesFromServer(0, map);
+  if (!waiting && hasKept && !kept.taken) {
+    waiting = !settleKeptBeforeRemoval(kept, received);
+    if (!waiting && kept.taken) result = 1;  // carried out now
+  }
+  if (received == 0 && !waiting) {
     result = 1;
     for (const auto& entry : map) {
       if (!contains(entry.first.first, kActionsFile) || entry.second.second <= 0) continue;
       const std::string& remote = entry.first.first;
       const bool removeIt = entry.second.first;
-      if (decodeActionFile(entry.first.second + kActionsFile, [this, &remote, removeIt] {
+      bool asked = false;  // the file was kept (or too short to be) and its removal asked
+      if (decodeActionFile(entry.first.second + kActionsFile, [this, &remote, removeIt, &asked] {
+            asked = true;
             return !removeIt || removeTakenFromServer(remote);
           }) < 1)
         result = 0;
+      if (!asked) keptOnServer(remote, "not kept on the device");
     }
-    if (result == 1) systemCommand("cp /home/ORV/config.conf /usr/share/");
+  } else if (received == 0) {
+    orvFileDelete((std::string(ORV_FILES_SRVUPD[0].local) + kActionsFile).c_str());
   }
+  if (result == 1) systemCommand("cp /home/ORV/config.conf /usr/share/");
   OnSendFilesToServer(3);  // the download marker, whatever was found
   return result;
+}
+
+// The server's copy tells: gone (a listing without it) or another file, the kept one left
+// the server before the program stopped; the same file, it is still to take.
+bool ORV_UpdThread::settleKeptBeforeRemoval(KeptActions& kept, int received) {
+  const DownloadType& t = ORV_FILES_SRVUPD[0];
+  const std::string downloaded = std::string(t.local) + kActionsFile;
+  if (received == 0 && orvFileExist(downloaded.c_str())) {
+    ORV_fileManip reader;
+    std::vector<std::string> lines;
+    if (reader.readFile_All(downloaded.c_str(), &lines) && lines == kept.lines) return true;
+  } else {
+    const std::string folder = deviceDir() + "/" + t.first;
+    std::vector<std::string> names;
+    if (received != 2 || !curlListDir(folder, names, t.pattern) ||
+        std::find(names.begin(), names.end(), folder + kActionsFile) != names.end())
+      return false;
+  }
+  kept.taken = true;
+  return writeKeptActions(kept) && carryOutKeptActions(kept);
 }
 
 int ORV_UpdThread::CheckProgramNetUpgrade() {

@@ -168,13 +168,17 @@ public:
   int reloadBackupCONFIG(bool reboot);
 
   // --- Remote action codes and commands from the server (ORV_coreActions.cpp) ---
+  // Marks the progress of a list on the flash: called with `done` false before entry
+  // `index` runs and true once it ran (a restarting code, which ends the program, is only
+  // marked done, before it runs). False stops the list there, before anything else runs.
+  using StepMark = std::function<bool(size_t index, bool done)>;
   // Runs each (code, journal flag) in order, journals the flagged actions that took place
   // with the origin "NET", and queues upload request 5 after codes 2, 3 or 8. 0 for an
   // empty list, else 1.
-  int dispatchNetACTIONS_List(std::list<std::pair<int, bool>>& actions);
+  int dispatchNetACTIONS_List(std::list<std::pair<int, bool>>& actions, const StepMark& mark = nullptr);
   // Runs the server's shell commands one second apart with the workers held paused. 0 for
   // an empty list or when the pass did not leave the bus (nothing run), else 1.
-  int dispatchNetCMDS_List(std::vector<std::string>& commands);
+  int dispatchNetCMDS_List(std::vector<std::string>& commands, const StepMark& mark = nullptr);
 
   // Drives one output; the host build also records the write in the platform call log
   // ("gpio PORTE8 OUTPUT 1"), so that the order of the output changes shows. The GPIO

@@ -43,12 +43,16 @@ void sleepMs(int ms) {
 
 }  // namespace
 
-int ORV_core::dispatchNetACTIONS_List(std::list<std::pair<int, bool>>& actions) {
+int ORV_core::dispatchNetACTIONS_List(std::list<std::pair<int, bool>>& actions, const StepMark& mark) {
   if (actions.empty()) return 0;
   bool resultsToSend = false;
+  size_t index = 0;
   for (const auto& action : actions) {
     const int code = action.first;
     int event = kNoEvent;
+    // A reboot is what a cut would bring: marked done before, it never runs twice.
+    const bool restarts = code == 7 || code == 15;
+    if (mark && !mark(index, restarts)) break;
     switch (code) {
       case 2:
         if (ORV_ProcThread* proc = proc_) {
@@ -124,18 +128,22 @@ int ORV_core::dispatchNetACTIONS_List(std::list<std::pair<int, bool>>& actions) 
     if (action.second && event != kNoEvent && fileManip_)
       fileManip_->write_logfile(event, nullptr, nullptr, "NET");
     resultsToSend = resultsToSend || code == 2 || code == 3 || code == 8;
+    if (mark && !restarts && !mark(index, true)) break;
+    ++index;
   }
   ORV_UpdThread* upd = upd_;
   if (resultsToSend && upd) upd->add_toSendFilesToServerList(5);
   return 1;
 }
 
-int ORV_core::dispatchNetCMDS_List(std::vector<std::string>& commands) {
+int ORV_core::dispatchNetCMDS_List(std::vector<std::string>& commands, const StepMark& mark) {
   if (commands.empty()) return 0;
   // The commands may reach the modules: none runs while the pass holds the bus.
   if (!pauseWorkers(PauseHold::RemoteCommands)) return 0;
-  for (const std::string& command : commands) {
-    orv::runServerCommand(command);
+  for (size_t index = 0; index < commands.size(); ++index) {
+    if (mark && !mark(index, false)) break;
+    orv::runServerCommand(commands[index]);
+    if (mark && !mark(index, true)) break;
     sleepMs(kCommandSpacingMs);
   }
   resumeWorkers(PauseHold::RemoteCommands);

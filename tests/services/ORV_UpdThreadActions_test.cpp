@@ -493,8 +493,8 @@ TEST(ORV_UpdThreadActions, ARefrigerantChangeTheFileCannotKeepIsNotLoaded) {
     Lines journal;
     std::vector<int> uploads;
   } cases[] = {
-      {kReadOnlyFolder, kServer,
-       {"201;CONFIG_FLUID;R134a refuse (config.conf non enregistre);NET;"}, {5}},
+      // An actions file the flash cannot keep is not taken: nothing of it is applied.
+      {kReadOnlyFolder, kServer, {}, {}},
       {kFullFlash, kServer, {"201;CONFIG_FLUID;R134a refuse (config.conf non enregistre);NET;"}, {5}},
       {kReadOnlyFolder, kWizard,
        {"201;CONFIG_FLUID;R134a refuse (config.conf non enregistre);ORV;"}, {}},
@@ -527,7 +527,7 @@ TEST(ORV_UpdThreadActions, ARefrigerantChangeTheFileCannotKeepIsNotLoaded) {
       testing::internal::CaptureStdout();
       switch (c.way) {
         case kServer:
-          EXPECT_EQ(1, device.upd->decodeActionFile(kActionsPath));
+          EXPECT_EQ(c.fault == kFullFlash ? 1 : 0, device.upd->decodeActionFile(kActionsPath));
           break;
         case kWizard:
           EXPECT_EQ(device.core->change_FLuid("R134a"), ORV_core::FluidChange::Refused);
@@ -667,6 +667,44 @@ TEST(ORV_UpdThreadActions, ARefrigerantChangeWaitsForThePassInProgress) {
   EXPECT_EQ(device.fluid(), "R134a");
   EXPECT_EQ(device.fluidChangesJournalled(), 1);
   EXPECT_TRUE(device.passesRun()) << device.proc->heldByNames();
+}
+
+// A kept command that finds the bus held by a pass stays kept for the next receive pass,
+// and is given up, journalled, at its last try; the steps after it wait, then go on, and
+// nothing done before is done again.
+TEST(ORV_UpdThreadActions, AKeptCommandWaitsForTheBusAndIsGivenUpAtItsLastTry) {
+  MeasuringDevice device;
+  device.proc->setPassWaitBound(std::chrono::milliseconds(50));
+  HeldRound round(device.modules);
+  ASSERT_EQ(device.proc->start(), 0);
+  ASSERT_TRUE(round.waitEntered());
+  device.layFile({setting("ALARME_TEMPORISATION", "45", 1), "  <action type=\"14\" cmd=\"echo one\"/>",
+                  "  <action type=\"14\" cmd=\"echo two\"/>", action(2, 1)});
+  auto runs = [&](const std::string& command) {
+    const std::string calls = device.box.platformCalls();
+    return calls.find("server-command " + command + "\n") != std::string::npos;
+  };
+  const Lines settingOnly{"5000;ALARME_TEMPORISATION;45;NET;"};
+
+  EXPECT_EQ(4, device.upd->decodeActionFile(kActionsPath));
+  for (int pass = 2; pass < ORV_UpdThread::kCommandTries; ++pass) device.upd->CheckActions();
+  EXPECT_TRUE(ORV_UpdThread::actionsKept());
+  EXPECT_FALSE(runs("echo one"));
+  EXPECT_EQ(settingOnly, device.journal());
+
+  device.upd->CheckActions();  // its last try
+  EXPECT_FALSE(runs("echo one"));
+  const Lines givenUp{"5000;ALARME_TEMPORISATION;45;NET;", "201;ACTIONS ligne 3;bus busy;GIVEN UP;"};
+  EXPECT_EQ(givenUp, device.journal());
+  EXPECT_TRUE(ORV_UpdThread::actionsKept()) << "the next command waits in turn";
+
+  round.release();
+  device.proc->setPassWaitBound(ORV_ProcThread::kPassWait);
+  device.upd->CheckActions();
+  EXPECT_FALSE(ORV_UpdThread::actionsKept());
+  EXPECT_FALSE(runs("echo one"));
+  EXPECT_TRUE(runs("echo two"));
+  EXPECT_EQ((Lines{givenUp[0], givenUp[1], "5001;;;NET;"}), device.journal());
 }
 
 // Forty alternating refrigerants in one file while the passes run: each is loaded between

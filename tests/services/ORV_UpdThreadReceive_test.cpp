@@ -3,7 +3,11 @@
 // names, the server ID file and the configuration backup.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <climits>
+#include <csignal>
 
 #include <algorithm>
 #include <chrono>
@@ -543,6 +547,172 @@ TEST_F(ReceivePass, ActionsFileTheServerDoesNotLetGoIsCarriedOutOnceItIsRemoved)
   EXPECT_FALSE(server_.exists("ORV/12/SversD/actions.xml"));
   EXPECT_TRUE(device.configHas("ALARME_TEMPORISATION=45"));
   EXPECT_TRUE(device.journalHas("5000;ALARME_TEMPORISATION;45;NET;"));
+}
+
+// An actions file's cycle: a journalled setting, three commands, a journalled action code.
+const char kCycleActions[] =
+    "<actions>\n"
+    "  <action type=\"1\" key=\"ALARME_TEMPORISATION\" value=\"45\" journal=\"1\"/>\n"
+    "  <action type=\"14\" cmd=\"echo one\"/>\n"
+    "  <action type=\"14\" cmd=\"echo two\"/>\n"
+    "  <action type=\"14\" cmd=\"echo three\"/>\n"
+    "  <action type=\"2\" journal=\"1\"/>\n"
+    "</actions>\n";
+
+size_t occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// How often each step of kCycleActions took place on `device`, by its trace: the setting's
+// journal line, each command's run in the call log, the acknowledgement's journal line.
+// A step not run must be journalled as cut while it ran.
+std::vector<size_t> cycleStepsRun(ReceiveDevice& device) {
+  const std::string calls = device.box.platformCalls();
+  const std::string journal = device.box.read("/home/ORV/journal.log");
+  std::vector<size_t> runs{occurrences(journal, ";5000;ALARME_TEMPORISATION;45;NET;\n"),
+                           occurrences(calls, "server-command echo one\n"),
+                           occurrences(calls, "server-command echo two\n"),
+                           occurrences(calls, "server-command echo three\n"),
+                           occurrences(journal, ";5001;;;NET;\n")};
+  for (size_t step = 1; step < runs.size(); ++step) {
+    if (runs[step] != 0) continue;
+    EXPECT_EQ(1u, occurrences(journal, ";201;ACTIONS ligne " + std::to_string(step + 2) +
+                                           ";cut while running;NOT REPEATED;\n"))
+        << "step " << step << " neither run nor said:\n" << journal;
+  }
+  return runs;
+}
+
+// The program killed at each of its writes to the flash from the actions file's download on
+// (the sync of each file it writes: before a replaced file is renamed and after), then
+// started again: the tool's receive pass carries out what is left. The server's copy goes
+// only once the device keeps the file; the setting is applied and journalled once; a command
+// or an action code runs once or, killed after its begun mark and before its end, is
+// journalled (a command, which writes nothing, only in the one window before its run).
+// The writes are cut in ranges, one test each, so that they run side by side: writes 1-2
+// are the download, 3-6 the kept file and its taken mark, then two for each mark (begun,
+// done) of each step, two for the configuration and the acknowledgement's own.
+// `last` INT_MAX runs to the cycle's end.
+void cutActionsCycle(SftpTestServer& server, int first, int last) {
+  int cut = first;
+  for (; cut <= last; ++cut) {
+    SCOPED_TRACE("killed at write " + std::to_string(cut));
+    ReceiveDevice device;
+    device.box.shortenWaits("0.01");
+    server.write("ORV/12/SversD/actions.xml", kCycleActions);
+    const pid_t child = fork();
+    ASSERT_LE(0, child);
+    if (child == 0) {
+      int writes = 0;
+      const std::string folders[] = {device.box.path("/home/ORV"), device.box.path("/tmp")};
+      fsyncHook = [&](int fd) {
+        const std::string path = fsyncPath(fd);
+        writes += writes > 0 || path.find("actions") != std::string::npos ? 1 : 0;
+        if (writes == cut && (path.rfind(folders[0], 0) == 0 || path.rfind(folders[1], 0) == 0))
+          ::raise(SIGKILL);
+        return 0;
+      };
+      device.upd->CheckActions();
+      ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(child, waitpid(child, &status, 0));
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) break;  // the cycle had fewer writes
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    const bool kept = device.box.exists(ORV_UpdThread::kKeptActionsPath);
+    if (!server.exists("ORV/12/SversD/actions.xml")) {
+      EXPECT_TRUE(kept || cycleStepsRun(device).back() == 1) << "gone from both sides";
+    }
+
+    const TestSandbox::CliResult restart = device.box.cli("srv receive");
+    EXPECT_EQ(0, restart.status) << restart.out;
+    EXPECT_TRUE(ReceiveDevice::has(restart.out, "\nreceived=1\nactions_kept=0\n")) << restart.out;
+    EXPECT_FALSE(server.exists("ORV/12/SversD/actions.xml"));
+    EXPECT_FALSE(device.box.exists(ORV_UpdThread::kKeptActionsPath));
+    EXPECT_FALSE(device.box.exists("/tmp/actions.xml"));
+    EXPECT_TRUE(device.configHas("ALARME_TEMPORISATION=45"));
+    const std::vector<size_t> runs = cycleStepsRun(device);
+    EXPECT_EQ(1u, runs[0]) << "the setting's journal line";
+    for (size_t step = 1; step < runs.size(); ++step) EXPECT_GE(1u, runs[step]) << "step " << step;
+    if (::testing::Test::HasFailure()) break;
+  }
+  if (last == INT_MAX) {
+    EXPECT_LT(first, cut) << "the cycle ends before this range";
+  }
+}
+
+TEST_F(ReceivePass, ActionsCycleCutFromItsDownload) { cutActionsCycle(server_, 1, 8); }
+TEST_F(ReceivePass, ActionsCycleCutFromItsSettings) { cutActionsCycle(server_, 9, 16); }
+TEST_F(ReceivePass, ActionsCycleCutFromItsSecondCommand) { cutActionsCycle(server_, 17, 24); }
+TEST_F(ReceivePass, ActionsCycleCutFromItsActionCode) { cutActionsCycle(server_, 25, INT_MAX); }
+
+// A file kept on the device before its removal from the server was known: the server's
+// copy tells whether it left. Gone or replaced by another file, the kept one is carried
+// out (then the other); still there, it is taken then. Either way once.
+TEST_F(ReceivePass, ActionsFileKeptBeforeItsRemovalIsCarriedOutOnce) {
+  const std::string kept =
+      "<actions>\n  <action type=\"1\" key=\"ALARME_TEMPORISATION\" value=\"45\" journal=\"1\"/>\n"
+      "</actions>\n";
+  const std::string other = "<actions>\n  <action type=\"2\" journal=\"1\"/>\n</actions>\n";
+  const struct Case {
+    const char* name;
+    std::string onServer;  // "" for none
+    std::vector<std::string> journal;
+  } cases[] = {
+      {"gone", "", {"5000;ALARME_TEMPORISATION;45;NET;"}},
+      {"still there", kept, {"5000;ALARME_TEMPORISATION;45;NET;"}},
+      {"another", other, {"5000;ALARME_TEMPORISATION;45;NET;", "5001;;;NET;"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReceiveDevice device;
+    device.box.write("/home/ORV/journal.log", "");
+    device.box.write(ORV_UpdThread::kKeptActionsPath,
+                     "actions taken=0 done=0 begun=-1 journal=0 tries=0\n" + kept);
+    if (!c.onServer.empty()) server_.write("ORV/12/SversD/actions.xml", c.onServer);
+
+    EXPECT_EQ(1, device.upd->CheckActions());
+    EXPECT_FALSE(server_.exists("ORV/12/SversD/actions.xml"));
+    EXPECT_FALSE(ORV_UpdThread::actionsKept());
+    std::vector<std::string> journal = device.journal();
+    journal.erase(std::remove_if(journal.begin(), journal.end(),
+                                 [](const std::string& line) { return line.rfind("200;HOSTKEY", 0) == 0; }),
+                  journal.end());
+    EXPECT_EQ(c.journal, journal);
+    EXPECT_EQ(0, device.upd->CheckActions()) << "nothing left to do";
+    EXPECT_EQ(c.journal.size() + 1, device.journal().size());
+  }
+}
+
+// The tool killed from outside while its commands run (after the second one ran), then
+// run again: every step took place once and the kept file is gone.
+TEST_F(ReceivePass, ToolKilledAmidItsCommandsCarriesOnAtItsNextPass) {
+  ReceiveDevice device;
+  server_.write("ORV/12/SversD/actions.xml", kCycleActions);
+  const pid_t tool = fork();
+  ASSERT_LE(0, tool);
+  if (tool == 0) {
+    ::execl(testCli().c_str(), testCli().c_str(), "srv", "receive", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  const bool reached = waitUntil([&] {
+    return ReceiveDevice::has(device.box.platformCalls(), "server-command echo two\n");
+  });
+  ::kill(tool, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(tool, waitpid(tool, &status, 0));
+  ASSERT_TRUE(reached) << device.box.read("/home/ORV/journal.log");
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the tool ended before the kill: " << status;
+  EXPECT_FALSE(server_.exists("ORV/12/SversD/actions.xml"));
+  EXPECT_TRUE(device.box.exists(ORV_UpdThread::kKeptActionsPath));
+
+  const TestSandbox::CliResult restart = device.box.cli("srv receive");
+  EXPECT_EQ(0, restart.status) << restart.out;
+  EXPECT_TRUE(ReceiveDevice::has(restart.out, "\nactions_kept=0\n")) << restart.out;
+  EXPECT_FALSE(device.box.exists(ORV_UpdThread::kKeptActionsPath));
+  EXPECT_EQ((std::vector<size_t>{1, 1, 1, 1, 1}), cycleStepsRun(device));
 }
 
 // One archive of the list fails: the others are unpacked and flashed, and each leaves the

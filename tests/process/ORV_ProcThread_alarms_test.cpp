@@ -1263,7 +1263,7 @@ TEST_F(LowLevelPassTest, NoPatternOfWholePassesLeavesTheWatchSilent) {
         if (x.sensorFault[modval::TempSOR] == 1 && last.sensorFault[modval::TempSOR] != 1)
           rises.push_back({pass, 106});
         last = x;
-        const bool ack = draw() % 50 == 0;
+        const bool ack = draw() % 300 == 0;
         if (ack) thread->ResetAlarmes(1);
         acknowledged.push_back(ack);
         below.push_back(isBelow);

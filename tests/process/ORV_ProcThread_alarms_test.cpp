@@ -1194,7 +1194,8 @@ TEST_F(LowLevelPropertyTest, AMassBelowIsNeverFollowedBySilenceWhateverLeavesItU
 // card generation, a pass a minute on a still program clock: runs of passes without a mass
 // of every length from 1 to 200, each of a cause drawn from all of them, between passes
 // known below, from the first pass of a fresh start, card flags rising and falling with the
-// card's own counts, and acknowledgements at any pass. With pump-down on and the plant's
+// card's own counts (also after the pass named another cause), and acknowledgements at any
+// pass. With pump-down on and the plant's
 // running never measured (ENERGIE module 0 awaited), the mass known below both thresholds
 // alternates with passes between them. For every pattern: a 103 or an alarm naming the
 // unknown stands within the delay plus the tolerance of every pass below, and from the
@@ -1277,12 +1278,16 @@ TEST_F(LowLevelPassTest, NoPatternOfWholePassesLeavesTheWatchSilent) {
       const float knownG = variant == KnownAbove ? aboveG : belowBothG;
       for (size_t r = 0; r < runs.size(); ++r) {
         const int first = pass;
+        // Two stretches of one cause each, so that the card's own count of one cause may
+        // pass its tolerance after the pass named the other.
+        const int split = static_cast<int>(draw() % (runs[r] + 1));
+        const Unknown stretch[2] = {causes[draw() % 5], causes[draw() % 5]};
         for (int k = 0; k < runs[r]; ++k) {
           // Pump-down: one pass in three of the run between the thresholds.
           if (variant == PumpDownRunningUnknown && draw() % 3 == 0)
             step(card.known(betweenG), false);
           else
-            step(card.unknown(causes[draw() % 5]), false);
+            step(card.unknown(stretch[k < split ? 0 : 1]), false);
         }
         unknownRuns.push_back({first, runs[r]});
         const int known = 1 + static_cast<int>(draw() % 3);

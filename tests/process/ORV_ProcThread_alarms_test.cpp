@@ -1403,6 +1403,45 @@ TEST_F(LowLevelPassTest, AMassNeverKnownRaisesAnAlarmThatSaysWhy) {
   }
 }
 
+// Pump-down on, the plant's running never measured (ENERGIE module 0 awaited), delays of
+// 30 minutes, a pass a minute: the mass below both thresholds, then 1, 2 or 5 passes
+// between them, over and over for 300 passes. The passes between are passes of an unknown
+// mass within the tolerance: the time across them counts, and 103 comes at the first pass
+// below at or after 30 minutes.
+TEST_F(LowLevelPassTest, AMassAlternatingBelowAndBetweenTheThresholdsRaises103) {
+  setCfg(prockey::ALARME_PUMPDOWN, 1);
+  setCfg(prockey::ALARME_NIVEAU_MINI_G, 150000);
+  setCfg(prockey::ALARME_NIVEAU_MINI_G_NUIT, 200000);  // 172.96 kg between
+  setCfg(prockey::ALARME_TEMPORISATION, 30);
+  setCfg(prockey::ALARME_TEMPORISATION_NUIT, 30);
+  struct_cumul_puissanse unknownPower{};
+  unknownPower.puissTotalComp = procmes::kInvalid;
+  modules.setCumuls(unknownPower);
+  modules.setModuleAwaited(2, true);
+  modules_exchange_t below = card(), between = card();
+  below.value[modval::Poids] = 500.0f;
+  below.stateEner[0] = between.stateEner[0] = 2;
+  for (int passesBetween : {1, 2, 5}) {
+    SCOPED_TRACE(std::to_string(passesBetween) + " passes between");
+    freshThreadWithoutAnEpisode();
+    int64_t monotonicMs = 0;
+    thread->setMonotonicClock([&monotonicMs] { return monotonicMs; });
+    const int cycle = passesBetween + 1;
+    const int expected = (30 + cycle - 1) / cycle * cycle;  // the first pass below from 30 on
+    int alarmPass = -1;
+    for (int pass = 0; pass < 300; ++pass) {
+      monotonicMs = pass * 60000LL;
+      passOnStillClock(pass % cycle == 0 ? below : between);
+      if (alarmPass < 0 && lowLevelAlarms() > 0) alarmPass = pass;
+    }
+    EXPECT_EQ(alarmPass, expected);
+    EXPECT_EQ(lowLevelAlarms(), 1u);
+    EXPECT_TRUE(alarmsWithCode(124).empty());
+  }
+  modules.setModuleAwaited(2, false);
+  modules.setCumuls(compressorsRunning());
+}
+
 TEST_F(LowLevelPassTest, AHoldAskedDuringAPassCountsNothing) {
   setCfg(prockey::ALARME_TEMPORISATION, 20);
   const time_t start = ProcFixture::localTime("2024-03-05 09:00:30");

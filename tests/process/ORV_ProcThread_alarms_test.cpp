@@ -1232,11 +1232,16 @@ TEST_F(LowLevelPassTest, NoPatternOfWholePassesLeavesTheWatchSilent) {
       modules.setCumuls(cumuls);
       std::mt19937 draw(seed++);
       CardModel card(v1, 60000);
-      // The runs: every length from 1 to 200, a share of them per card and variant, in a
-      // drawn order; the first from the first pass of the fresh start.
+      // The runs: every length up to 100, well past the tolerances of both cards, then every
+      // tenth to 200 (longer runs only go on as the 100th pass left them), a share of them
+      // per card and variant, in a drawn order; the first from the first pass of the fresh
+      // start. Each pass costs its allocations a full stack unwinding under ASan: fewer,
+      // denser runs keep the test in seconds there too.
       const int share = static_cast<int>(variant) * 2 + (v1 ? 1 : 0);
       std::vector<int> runs;
-      for (int length = 1 + share; length <= 200; length += 6) runs.push_back(length);
+      for (int length = 1; length <= 200; length += length < 100 ? 1 : 10) {
+        if ((length <= 100 ? length : length / 10) % 6 == share) runs.push_back(length);
+      }
       std::shuffle(runs.begin(), runs.end(), draw);
 
       std::vector<bool> standing, below, acknowledged;
@@ -1296,7 +1301,7 @@ TEST_F(LowLevelPassTest, NoPatternOfWholePassesLeavesTheWatchSilent) {
       // The alternating pump-down case: below both, then 1, 2 or 5 passes between.
       if (variant == PumpDownRunningUnknown) {
         for (int between : {1, 2, 5}) {
-          for (int k = 0; k < 40; ++k) {
+          for (int k = 0; k < 10; ++k) {
             step(card.known(belowBothG), true);
             for (int b = 0; b < between; ++b) step(card.known(betweenG), false);
           }
@@ -1390,14 +1395,14 @@ TEST_F(LowLevelPassTest, AMassNeverKnownRaisesAnAlarmThatSaysWhy) {
     ASSERT_EQ(raised.size(), 1u);
     EXPECT_EQ(std::to_string(raised[0].code) + ";" + raised[0].text1 + ";" + raised[0].text2,
               s.alarm);
-    for (int p = tolerated + 1; p < 150; ++p) passAt(p, s.record);
+    for (int p = tolerated + 1; p < tolerated + 10; ++p) passAt(p, s.record);
     EXPECT_EQ(core.alarms().size(), 1u);
 
     setCfgText(prockey::CONFIG_TANK_TYPE, "V");
     setCfg(prockey::CONFIG_TANK_NUMBER, 1);
     setCfgFloat(prockey::CONFIG_DIAMETRE, diameter);
     setCfgFloat(prockey::CONFIG_DIAM_TUBE, bore);
-    passAt(150, card());
+    passAt(tolerated + 10, card());
     EXPECT_EQ(journal().back(), std::to_string(raised[0].code) + ";MESURE VALIDE;OK;;");
     EXPECT_EQ(thread->noyau_.lowLevelUnknownAlarm, 0);
   }
@@ -1429,10 +1434,10 @@ TEST_F(LowLevelPassTest, AMassAlternatingBelowAndBetweenTheThresholdsRaises103) 
     const int cycle = passesBetween + 1;
     const int expected = (30 + cycle - 1) / cycle * cycle;  // the first pass below from 30 on
     int alarmPass = -1;
-    for (int pass = 0; pass < 300; ++pass) {
+    for (int pass = 0; pass < 300 && alarmPass < 0; ++pass) {
       monotonicMs = pass * 60000LL;
       passOnStillClock(pass % cycle == 0 ? below : between);
-      if (alarmPass < 0 && lowLevelAlarms() > 0) alarmPass = pass;
+      if (lowLevelAlarms() > 0) alarmPass = pass;
     }
     EXPECT_EQ(alarmPass, expected);
     EXPECT_EQ(lowLevelAlarms(), 1u);

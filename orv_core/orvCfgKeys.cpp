@@ -261,28 +261,52 @@ std::string canonicalFluidName(std::string name) {
 
 bool isCO2Fluid(const std::string& name) { return canonicalFluidName(name) == "CO2"; }
 
+namespace {
+// The ranges of the wizard's spin boxes and scroll bars for the settings that describe the
+// plant; its pages take theirs from here, so that a server's value is judged as theirs.
+const struct {
+  int id;
+  int lowest, highest;
+} kWizardRanges[] = {
+    {CFG_DIAMETRE, 100, 2000},  // mm
+    {CFG_HEIGHT, 150, 5000},    // mm (column height or receiver length)
+    {CFG_TANK_NUMBER, 1, 4},
+    {CFG_INCLINAISON_RESERVOIR, 0, 300},  // mm
+    {48, 0, 9999},    // CONFIG_CONDENSEUR_PUISSANCE, kW
+    {50, 10, 2000},   // CONFIG_CHARGE_FLUIDE, kg
+    {51, -50, 10},    // CONFIG_CONSIGNE_BP, degC
+    {93, 0, 50},      // CONFIG_CONSIGNE_HP, degC
+    {94, 10, 1200},   // CONFIG_VOLUME_CONDENSEUR, dm3
+    {95, 10, 1200},   // CONFIG_VOLUME_RESERVOIR, dm3
+};
+}  // namespace
+
+bool cfgWizardRange(int id, int* lowest, int* highest) {
+  for (const auto& r : kWizardRanges) {
+    if (r.id != id) continue;
+    *lowest = r.lowest;
+    *highest = r.highest;
+    return true;
+  }
+  return false;
+}
+
 bool cfgValueInWizardRange(int id, double value) {
-  // The ranges of the wizard's spin boxes and scroll bars for these settings.
-  static const struct {
-    int id;
-    double lowest, highest;
-  } kRanges[] = {
-      {20, 100, 2000},  // CONFIG_DIAMETRE, mm
-      {22, 150, 5000},  // CONFIG_HEIGHT, mm (column height or receiver length)
-      {24, 1, 4},       // CONFIG_TANK_NUMBER
-      {40, 0, 300},     // CONFIG_INCLINAISON_RESERVOIR, mm
-      {48, 0, 9999},    // CONFIG_CONDENSEUR_PUISSANCE, kW
-      {50, 10, 2000},   // CONFIG_CHARGE_FLUIDE, kg
-      {51, -50, 10},    // CONFIG_CONSIGNE_BP, degC
-      {93, 0, 50},      // CONFIG_CONSIGNE_HP, degC
-      {94, 10, 1200},   // CONFIG_VOLUME_CONDENSEUR, dm3
-      {95, 10, 1200},   // CONFIG_VOLUME_RESERVOIR, dm3
-  };
   // The default is what a plant never commissioned holds (no charge, no volumes yet).
   if (id >= 0 && id < ORV_CFG_KEY_COUNT && value == ORV_CFG_KEYS[id].number) return true;
-  for (const auto& r : kRanges)
-    if (r.id == id) return value >= r.lowest && value <= r.highest;
-  return true;
+  int lowest = 0, highest = 0;
+  if (!cfgWizardRange(id, &lowest, &highest)) return true;
+  return value >= lowest && value <= highest;
+}
+
+bool cfgTextWithinWizard(int id, const std::string& text) {
+  // The receiver types the wizard offers; any other gives the receivers no volume.
+  if (id == CFG_TANK_TYPE) return text == "V" || text == "H";
+  const double value = std::strtod(text.c_str(), nullptr);
+  // A column bore of less than 2 mm has no radius in the whole millimetres the level is
+  // computed with: every weight would be no mass.
+  if (id == CFG_DIAM_TUBE) return value >= 2.0;
+  return cfgValueInWizardRange(id, value);
 }
 
 bool cfgTextFitsType(CfgType type, const std::string& text) {

@@ -41,6 +41,15 @@ bool cfgTextFitsType(CfgType type, const std::string& text);
 // commissioned, is within.
 bool cfgValueInWizardRange(int id, double value);
 
+// The range the wizard keeps key `id` within (a receiver's size or count, ...): false when
+// it keeps none. The wizard's pages set their bars from it.
+bool cfgWizardRange(int id, int* lowest, int* highest);
+
+// True when `text`, a value of key `id`'s type, is one the wizard could store: within its
+// range or the key's default, one of its receiver types ("V", "H"), or a column bore that
+// gives the column a radius.
+bool cfgTextWithinWizard(int id, const std::string& text);
+
 // The one name of the refrigerant a CONFIG_FLUID value names, as the configuration stores
 // it, the property library loads it and the passes and screens tell it by: without a ".mix"
 // ending, "R507" as "R507A" and "R744" as "CO2" (the wizard's "CO2 (R744)" and the library's
@@ -58,6 +67,11 @@ enum CfgKeyId {
   CFG_FLAG_ALARM_CAPTEUR = 14,
   CFG_ANCIEN_PENTE = 15,
   CFG_MOYENNE_REFERENCE = 17,
+  CFG_DIAMETRE = 20,
+  CFG_DIAM_TUBE = 21,
+  CFG_HEIGHT = 22,
+  CFG_TANK_TYPE = 23,
+  CFG_TANK_NUMBER = 24,
   CFG_COLUMN_TYPE = 26,
   CFG_FLUID = 27,
   CFG_KERNEL_VER = 29,
@@ -65,6 +79,7 @@ enum CfgKeyId {
   CFG_SRV_HOUR = 32,
   CFG_SRV_MIN = 33,
   CFG_ALARME_TEMPORISATION = 35,
+  CFG_INCLINAISON_RESERVOIR = 40,
   CFG_SUBCRITIQUE = 45,
   CFG_TRANSCRITIQUE = 46,
   CFG_HPF_H = 57,

@@ -854,7 +854,7 @@ std::string orvDatas::netCFG_refusal(const std::string& keyword, const std::stri
     return fits ? "" : "valeur non numerique ou hors limites";
   }
   if (!cfgTextFitsType(cfgKeyType(id), value)) return "valeur d'un autre type que la cle";
-  if (!cfgValueInWizardRange(id, std::strtod(value.c_str(), nullptr)))
+  if (!cfgTextWithinWizard(id, value))
     return "valeur hors des limites de l'assistant";
   bool usable = true;
   switch (id) {

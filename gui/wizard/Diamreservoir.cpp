@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include "MyScrollStyle.h"
+#include "orvCfgKeys.h"
 #include "orv_configFile.h"
 #include "ui_Diamreservoir.h"
 #include "wizardCopy.h"
@@ -26,8 +27,9 @@ Diamreservoir::Diamreservoir(QWidget* parent, orv_configFile* config)
   auto* wide = new MyScrollStyle;
   wide->setParent(this);
   ui->horizontalScrollBar->setStyle(wide);
-  ui->horizontalScrollBar->setMinimum(100);
-  ui->horizontalScrollBar->setMaximum(2000);
+  int lowest = 0, highest = 0;
+  cfgWizardRange(CFG_DIAMETRE, &lowest, &highest);
+  ui->horizontalScrollBar->setRange(lowest, highest);
   showDiametre();
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "MyScrollStyle.h"
+#include "orvCfgKeys.h"
 #include "ui_Hreservoir.h"
 #include "wizardCopy.h"
 
@@ -37,7 +38,9 @@ Hreservoir::Hreservoir(QWidget* parent, orv_configFile* config)
   wide->setParent(this);
   ui->HauteurScrollBar->setStyle(wide);
   ui->InclinaisonScrollBar->setStyle(wide);
-  ui->HauteurScrollBar->setRange(150, 5000);
+  int lowest = 0, highest = 0;
+  cfgWizardRange(CFG_HEIGHT, &lowest, &highest);
+  ui->HauteurScrollBar->setRange(lowest, highest);
   showHauteur();
 }
 

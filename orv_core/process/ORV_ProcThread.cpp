@@ -463,7 +463,16 @@ void ORV_ProcThread::busRound() {
     return;
   }
   decidePlantRunning();
-  if (mesInt(procmes::PlantRunning) == 1) moyenne_.n_run_passes++;
+  if (mesInt(procmes::PlantRunning) == 1)
+    moyenne_.n_run_passes++;
+  else if (plantRunningMeasured())
+    moyenne_.n_stopped_passes++;
+}
+
+bool ORV_ProcThread::plantRunningMeasured() const {
+  if (!modules_ || modsDatas_.stateEner[0] == 0) return true;
+  return cumulPuissance_.puissTotalComp != procmes::kInvalid ||
+         modules_->compressorMeasuredRunning();
 }
 
 void ORV_ProcThread::decidePlantRunning() {

@@ -131,8 +131,11 @@ struct struct_compteur_moyenne {
   int32_t n_cop_a_known;
   int32_t n_cop_b_known;
   int32_t n_cop_c_known;
+  // Passes that measured the plant stopped: an hour with one has a known 0 in each of those
+  // means, whatever its other readings (a high pressure, no card at all).
+  int32_t n_stopped_passes;
 };
-static_assert(sizeof(struct_compteur_moyenne) == 55 * 4, "55 four-byte fields");
+static_assert(sizeof(struct_compteur_moyenne) == 56 * 4, "56 four-byte fields");
 
 class ORV_ProcThread : public Thread {
 public:
@@ -354,12 +357,19 @@ protected:
   // `massKnown`: the mass is known, but not whether it is low (between the two thresholds
   // that may apply).
   void lowLevelMassUnknown(bool massKnown = false);
-  // While a low-level episode waits for its delay: the card's alarm where it judges the
-  // sensor (its fault flags) or is lost; otherwise this pass's own, once, naming the cause.
+  // A pass that knows the mass and on which side of the threshold it lies: the count of
+  // unknown passes starts again, and the pass's alarm for the unknown, if one stands, ends.
+  void lowLevelMassKnown();
+  // Unless a 103 stands, episode or not: the card's alarm where it judges the sensor (its
+  // fault flags) or is lost; otherwise this pass's own, once, naming the cause.
   void raiseMassUnknownAlarm(bool massKnown);
   // The configured receivers and column give a volume: a weight makes a mass.
   bool receiversHoldAMass();
   void decidePlantRunning();
+  // Whether the plant-running flag stands on a measurement, as the pass decides it: without
+  // ENERGIE module 0 the plant's input; with it, a compressor total measured or a compressor
+  // measured running. Otherwise the flag keeps a value no measurement renewed.
+  bool plantRunningMeasured() const;
   // A V1 or V2 card is connected (state 1) on the module centre.
   bool measurementCardConnected() const;
   bool refrigerantStepDue();

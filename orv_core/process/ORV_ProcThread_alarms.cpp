@@ -43,13 +43,18 @@ const int kCodeLowLevel = 103;
 const int kCodeCardLost = 112;
 const int kCodeRunningUnknown = 124;  // ENERGIE module 0, which measures the plant's running
 
-// Whether the plant-running flag stands on a measurement, as the pass decides it: without
-// ENERGIE module 0 the plant's input; with it, a compressor total measured or a compressor
-// measured running. Otherwise the flag keeps a value no measurement renewed.
-bool plantRunningMeasured(const modules_exchange_t& x, const struct_cumul_puissanse& cumuls,
-                          ORV_ProcModules* modules) {
-  if (!modules || x.stateEner[0] == 0) return true;
-  return cumuls.puissTotalComp != procmes::kInvalid || modules->compressorMeasuredRunning();
+// The end of an alarm goes to the journal only: an alarm file would tell the server of a new
+// alarm of its code, and the relays stay for the acknowledgement.
+const char kEndText[] = "MESURE VALIDE";
+const char kEndValue[] = "OK";
+
+// The weight as an alarm's second text, in whole grams: "0" for the card's or the record's
+// marker.
+std::string weightText(float weight) {
+  if (weight == -999.0f || weight == procmes::kInvalid || !std::isfinite(weight)) return "0";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", static_cast<double>(weight));
+  return text;
 }
 
 struct LowLevelLimit {
@@ -88,7 +93,7 @@ void ORV_ProcThread::gestion_Alarme_NivBas() {
   }
   const LowLevelLimits limits = lowLevelLimits(
       cfgInt(prockey::ALARME_PUMPDOWN) == 1,
-      plantRunningMeasured(modsDatas_, cumulPuissance_, modules_),
+      plantRunningMeasured(),
       mesInt(procmes::PlantRunning) == 1,
       {cfgInt(prockey::ALARME_NIVEAU_MINI_G), cfgInt(prockey::ALARME_TEMPORISATION)},
       {cfgInt(prockey::ALARME_NIVEAU_MINI_G_NUIT), cfgInt(prockey::ALARME_TEMPORISATION_NUIT)});
@@ -96,14 +101,13 @@ void ORV_ProcThread::gestion_Alarme_NivBas() {
   const bool notBelow = static_cast<double>(mass) >= limits.clearG / 1000.0;
   if (!below && !notBelow) {
     // Below one of the thresholds that may apply and not the other: the weighing is valid,
-    // but whether the mass is low is not known, and the time up to it never counts. Such
-    // passes count with those of an unknown mass: past the tolerance an alarm says why.
-    noyau_.lowLevelGapCounts = 0;
+    // but whether the mass is low is not known. Such a pass is one of an unknown mass: it
+    // neither cuts the time between two passes below nor restarts the count of unknown
+    // passes, and past the tolerance an alarm says why.
     lowLevelMassUnknown(true);
     return;
   }
-  noyau_.lowLevelUnknownPasses = 0;
-  noyau_.lowLevelUnknownAlarm = 0;
+  lowLevelMassKnown();
 
   if (below) {
     // The delay counts the time between two passes that both found the mass known below,
@@ -171,10 +175,19 @@ void ORV_ProcThread::lowLevelMassUnknown(bool massKnown) {
   raiseMassUnknownAlarm(massKnown);
 }
 
+void ORV_ProcThread::lowLevelMassKnown() {
+  noyau_.lowLevelUnknownPasses = 0;
+  const int code = noyau_.lowLevelUnknownAlarm;
+  if (code == 0) return;
+  noyau_.lowLevelUnknownAlarm = 0;
+  if (core_) core_->write_logfile(code, kEndText, kEndValue, nullptr);
+  std::printf("Send_Alarmes : Masse connue: fin de %d\n", code);
+}
+
 void ORV_ProcThread::raiseMassUnknownAlarm(bool massKnown) {
-  if (noyau_.lowLevelUnknownAlarm != 0 || mesInt(procmes::LowLevelDetected) < 1 ||
-      mesInt(procmes::LowLevelAlarm) != 0)
-    return;
+  // Whether or not a low-level episode is open: a mass never known (receivers that hold
+  // nothing, no liquid from the start) must ring as surely as one known low.
+  if (noyau_.lowLevelUnknownAlarm != 0 || mesInt(procmes::LowLevelAlarm) != 0) return;
   const modules_exchange_t& x = modsDatas_;
   if (massKnown) {
     // The mass lies between the day and pump-down thresholds and the plant's running is not
@@ -204,13 +217,9 @@ void ORV_ProcThread::raiseMassUnknownAlarm(bool massKnown) {
     value = "-4";
   } else if (!weightReadingValid()) {
     code = 109;
-    const float weight = x.value[modval::Poids];
-    const bool marker = weight == -999.0f || weight == procmes::kInvalid;
-    why = marker ? "POIDS INVALIDE" : "HORS JAUGE";
-    if (!marker && std::isfinite(weight)) {
-      std::snprintf(text, sizeof text, "%.0f", static_cast<double>(weight));
-      value = text;
-    }
+    value = weightText(x.value[modval::Poids]);
+    // A weight beyond what a gauge weighs, or the marker of no weight at all.
+    why = value == "0" ? "POIDS INVALIDE" : "HORS JAUGE";
   } else if (!readingValid(modval::TempSOR)) {
     why = "TEMPERATURE INVALIDE";
   } else if (!receiversHoldAMass()) {
@@ -247,10 +256,9 @@ void ORV_ProcThread::gestion_Alarmes_Moduls() {
     // A module awaited since the start reads as lost but was never found: no loss to raise.
     const bool awaited = modules_ && modules_->moduleAwaited(type);
     if (states[type] == 2 && latch == 0 && !awaited) {
+      // Raised also after the pass's own alarm of its code (112 for a silent card, 124 for
+      // the plant's running), acknowledged or not: the loss is news of its own.
       latch = 1;
-      // The pass already raised this code for the unknown it left (112 for a silent card,
-      // 124 for the plant's running): the loss is the same alarm, not a second one.
-      if (noyau_.lowLevelUnknownAlarm == code) continue;
       if (card) {
         int bits = cfgInt(prockey::FLAG_ALARM_CAPTEUR) | kCardLostBits;
         setMesInt(procmes::SensorFaultFlags, bits);
@@ -275,19 +283,30 @@ void ORV_ProcThread::gestion_Alarmes_Capteurs() {
     uint8_t& latch = noyau_.sensorFaultLatch[s.value];
     const uint8_t fault = modsDatas_.sensorFault[s.value];
     if (latch == 0 && fault == 1) {
+      // Raised also after the pass's own alarm of its code, acknowledged or not: the card
+      // judging its sensor is news of its own.
       latch = 1;
-      // Raised already by the pass for the mass it left unknown: one alarm, not two.
-      if (noyau_.lowLevelUnknownAlarm == s.code) continue;
       setMesInt(procmes::SensorAlarmBits, s.bit);
       // Earlier stored faults stay until the acknowledgement journals them.
       int bits = cfgInt(prockey::FLAG_ALARM_CAPTEUR) | s.bit;
       setMesInt(procmes::SensorFaultFlags, bits);
       setCfgInt(prockey::FLAG_ALARM_CAPTEUR, bits);
-      if (core_) core_->dispatchAlarm(s.code, true, "0", "0");
+      // The weight and the liquid temperature, which the mass stands on, say what is wrong.
+      std::string why = "0", value = "0";
+      if (s.value == modval::Poids) {
+        why = "POIDS INVALIDE";
+        value = weightText(modsDatas_.value[modval::Poids]);
+      }
+      if (s.value == modval::TempSOR) why = "TEMPERATURE INVALIDE";
+      if (core_) core_->dispatchAlarm(s.code, true, why, value);
       std::printf("Send_Alarmes : Gestion Alarmes capteur: %d\n", s.code);
       return;
     }
-    if (latch == 1 && fault == 0) latch = 0;
+    if (latch == 1 && fault == 0) {
+      latch = 0;
+      if (core_) core_->write_logfile(s.code, kEndText, kEndValue, nullptr);
+      std::printf("Send_Alarmes : Fin alarme capteur: %d\n", s.code);
+    }
   }
 }
 

@@ -209,21 +209,24 @@ int ORV_ProcThread::WriteMoyenne(tm* t) {
   }
   for (int k = 0; k < 6; ++k) line.add("%.2f", cumulPuissance_.energieComp[k]);
   for (int k = 0; k < 8; ++k) line.add("%.2f", cumulPuissance_.energieGroupe[k]);
-  line.add("%f", countedMeanOf(m.s_cop1, m.n_cop, m.n_cop_known));
-  line.add("%f", countedMeanOf(m.s_cop3, m.n_cop3, m.n_cop3_known));
-  line.add("%f", countedMeanOf(m.s_cop4, m.n_cop4, m.n_cop4_known));
-  line.add("%.2f", countedMeanOf(m.s_cold, m.n_cold, m.n_cold_known));
+  // A pass that measured the plant stopped is a known 0 of each of these means, whatever
+  // the records' readings: a stopped plant has no capacity, flow or ratio.
+  const int stopped = m.n_stopped_passes;
+  line.add("%f", countedMeanOf(m.s_cop1, m.n_cop, m.n_cop_known + stopped));
+  line.add("%f", countedMeanOf(m.s_cop3, m.n_cop3, m.n_cop3_known + stopped));
+  line.add("%f", countedMeanOf(m.s_cop4, m.n_cop4, m.n_cop4_known + stopped));
+  line.add("%.2f", countedMeanOf(m.s_cold, m.n_cold, m.n_cold_known + stopped));
   line.add("%d", 0);
   line.add("%.2f", meanOf(m.s_tsat_bp, m.n_tsat_bp));
   line.add("%.2f", meanOf(m.s_tasp, m.n_tasp));
   line.add("%2d.%02d.%02d", VERSION_MAJOR, VERSION_MINOR, VERSION_RELEASE);
   line.add("%.2f", meanOf(m.s_pdis, m.n_pdis));
-  line.add("%.2f", countedMeanOf(m.s_flow_kg, m.n_flow, m.n_flow_known));
-  line.add("%.2f", countedMeanOf(m.s_tdis, m.n_tdis, m.n_tdis_known));
-  line.add("%.2f", countedMeanOf(m.s_qo, m.n_qo, m.n_qo_known));
-  line.add("%f", countedMeanOf(m.s_cop_a, m.n_cop_a, m.n_cop_a_known));
-  line.add("%f", countedMeanOf(m.s_cop_b, m.n_cop_b, m.n_cop_b_known));
-  line.add("%f", countedMeanOf(m.s_cop_c, m.n_cop_c, m.n_cop_c_known));
+  line.add("%.2f", countedMeanOf(m.s_flow_kg, m.n_flow, m.n_flow_known + stopped));
+  line.add("%.2f", countedMeanOf(m.s_tdis, m.n_tdis, m.n_tdis_known + stopped));
+  line.add("%.2f", countedMeanOf(m.s_qo, m.n_qo, m.n_qo_known + stopped));
+  line.add("%f", countedMeanOf(m.s_cop_a, m.n_cop_a, m.n_cop_a_known + stopped));
+  line.add("%f", countedMeanOf(m.s_cop_b, m.n_cop_b, m.n_cop_b_known + stopped));
+  line.add("%f", countedMeanOf(m.s_cop_c, m.n_cop_c, m.n_cop_c_known + stopped));
   line.add("%.2f", meanOf(m.s_tref, m.n_tref));
   line.addText(cfgString(prockey::CONFIG_FLUID));
   line.add("%d", cfgInt(prockey::CONFIG_CHARGE_FLUIDE));

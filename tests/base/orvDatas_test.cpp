@@ -1294,6 +1294,25 @@ TEST(ConfigStoreReceived, PlantNumbersWithinTheWizardRanges) {
   }
 }
 
+// The receiver types the wizard offers, and a column bore that gives the column a radius
+// in whole millimetres: any other leaves every weight without a mass.
+TEST(ConfigStoreReceived, ReceiverTypesAndBoresTheMassCanUse) {
+  struct Case {
+    const char* keyword;
+    const char* value;
+    bool taken;
+  } cases[] = {
+      {"CONFIG_TANK_TYPE", "V", true},  {"CONFIG_TANK_TYPE", "H", true},
+      {"CONFIG_TANK_TYPE", "X", false}, {"CONFIG_TANK_TYPE", "h", false},
+      {"CONFIG_DIAM_TUBE", "36", true}, {"CONFIG_DIAM_TUBE", "2", true},
+      {"CONFIG_DIAM_TUBE", "1.99", false}, {"CONFIG_DIAM_TUBE", "0", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.keyword) + "=" + c.value);
+    EXPECT_EQ(orvDatas::netCFG_refusal(c.keyword, c.value).empty(), c.taken);
+  }
+}
+
 // The network page offers no Wi-Fi on a "brindlow" board: the server cannot choose it.
 TEST(ConfigStoreReceived, WifiIsNoInterfaceOfABrindlowBoard) {
   TestSandbox box;

@@ -326,18 +326,24 @@ TEST_F(AlarmTest, AnAwaitedModuleRaisesNoLossOfItsOwn) {
   EXPECT_EQ(codes, std::vector<int>({126}));
 }
 
+// The weight and the liquid temperature, which the mass stands on, say what is wrong.
 TEST_F(AlarmTest, EachSensorFaultRaisesItsCodeAndBit) {
   struct Case {
     int value;
     int code;
     int bit;
     int relays;
+    const char* texts;
   };
   const Case cases[] = {
-      {modval::Poids, 109, 0x10, 1},  {modval::HP, 110, 0x08, 0},
-      {modval::BP, 111, 0x40, 0},     {modval::TempSOR, 106, 0x04, 1},
-      {modval::TempENT, 105, 0x02, 0}, {modval::TempEXT, 104, 0x01, 0},
-      {modval::TempASP, 107, 0x20, 0}, {modval::TempREF, 120, 0x48, 0},
+      {modval::Poids, 109, 0x10, 1, "POIDS INVALIDE;0"},
+      {modval::HP, 110, 0x08, 0, "0;0"},
+      {modval::BP, 111, 0x40, 0, "0;0"},
+      {modval::TempSOR, 106, 0x04, 1, "TEMPERATURE INVALIDE;0"},
+      {modval::TempENT, 105, 0x02, 0, "0;0"},
+      {modval::TempEXT, 104, 0x01, 0, "0;0"},
+      {modval::TempASP, 107, 0x20, 0, "0;0"},
+      {modval::TempREF, 120, 0x48, 0, "0;0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -354,8 +360,7 @@ TEST_F(AlarmTest, EachSensorFaultRaisesItsCodeAndBit) {
     ASSERT_EQ(a.size(), 1u);
     EXPECT_EQ(a[0].code, c.code);
     EXPECT_TRUE(a[0].send);
-    EXPECT_EQ(a[0].text1, "0");
-    EXPECT_EQ(a[0].text2, "0");
+    EXPECT_EQ(a[0].text1 + ";" + a[0].text2, c.texts);
     EXPECT_EQ(cfgInt(prockey::FLAG_ALARM_CAPTEUR), c.bit);
     EXPECT_EQ(mesInt(procmes::SensorFaultFlags), c.bit);
     EXPECT_EQ(relay("PORTE8"), c.relays);
@@ -377,13 +382,16 @@ TEST_F(AlarmTest, SensorFaultsOnePerPassStoredBitsAccumulate) {
   EXPECT_EQ(codes, std::vector<int>({109, 110, 107}));
   EXPECT_EQ(cfgInt(prockey::FLAG_ALARM_CAPTEUR), 0x3F);
 
-  // A fault that goes and comes back raises again; going away is silent.
+  // A fault that goes and comes back raises again; its end goes to the journal only (an
+  // alarm file would tell the server of a new alarm), the relays kept.
+  core.clearRecords();
   thread->modsDatas_.sensorFault[modval::HP] = 0;
   thread->gestion_Alarmes_Capteurs();
-  EXPECT_EQ(core.alarms().size(), 3u);
+  EXPECT_TRUE(core.alarms().empty());
+  EXPECT_EQ(journal(), Lines({"110;MESURE VALIDE;OK;;"}));
   thread->modsDatas_.sensorFault[modval::HP] = 1;
   thread->gestion_Alarmes_Capteurs();
-  EXPECT_EQ(core.alarms().size(), 4u);
+  EXPECT_EQ(core.alarms().size(), 1u);
   EXPECT_EQ(core.alarms().back().code, 110);
 }
 
@@ -451,11 +459,11 @@ TEST_F(AlarmTest, AcknowledgementJournalsAndClearsEverything) {
 
 // Pump-down on, the pump-down threshold 50 kg for 30 minutes, the day's 45 kg for 20; the
 // mass 40 kg a pass a minute, below both, but for one pass at minute 10. With the running
-// state not measured, a pass below one threshold only keeps the episode but does not say
-// the mass is low: neither the minute up to it nor the one after counts. A pass at both
-// thresholds ends the episode; with the running state measured, the threshold that applies
-// alone decides.
-TEST_F(AlarmTest, APassBelowOnlyOneOfTwoThresholdsThatMayApplyCountsNothing) {
+// state not measured, a pass below one threshold only is a pass of an unknown mass: it keeps
+// the episode, and the time across it counts as across any pass within the tolerance. A
+// pass at both thresholds ends the episode; with the running state measured, the threshold
+// that applies alone decides.
+TEST_F(AlarmTest, APassBelowOnlyOneOfTwoThresholdsThatMayApplyIsAnUnknownPass) {
   pumpDownLimits();
   setCfg(prockey::ALARME_PUMPDOWN, 1);
   setCfg(prockey::ALARME_NIVEAU_MINI_G, 45000);
@@ -469,7 +477,7 @@ TEST_F(AlarmTest, APassBelowOnlyOneOfTwoThresholdsThatMayApplyCountsNothing) {
     int alarmMinute;
   };
   const Case cases[] = {
-      {"running not known, below the pump-down threshold only", false, 0, 47.0f, 1, 32},
+      {"running not known, below the pump-down threshold only", false, 0, 47.0f, 1, 30},
       {"running not known, at both thresholds", false, 0, 50.0f, 0, 41},
       {"plant measured stopped: below the pump-down threshold", true, 0, 47.0f, 1, 30},
       {"plant measured running: above the day threshold", true, 1, 47.0f, 0, 31},
@@ -498,7 +506,7 @@ TEST_F(AlarmTest, APassBelowOnlyOneOfTwoThresholdsThatMayApplyCountsNothing) {
 // An R134a plant's mass below for a pass, then unknown with both readings valid (no liquid
 // at the liquid temperature): the 66th pass without a mass raises 106 once, naming the
 // cause, with its stored bit and its relays; the acknowledgement journals it. A pass that
-// knows the mass clears it silently, and a new stretch past the tolerance raises it again.
+// knows the mass ends it in the journal, and a new stretch past the tolerance raises it again.
 // A standing 103 already says that the mass is low: nothing more.
 TEST_F(AlarmTest, AMassUnknownPastTheToleranceRaisesAnAlarmThatNamesWhy) {
   setCfgText(prockey::CONFIG_FLUID, "R134a");
@@ -534,9 +542,10 @@ TEST_F(AlarmTest, AMassUnknownPastTheToleranceRaisesAnAlarmThatNamesWhy) {
   unknownStretch(20);  // the acknowledged alarm is not raised again
   EXPECT_EQ(alarmsWithCode(106).size(), 0u);
 
-  // Known below again: a new episode, and the weight beyond the gauge this time.
+  // Known below again: the alarm ends, a new episode, and the weight beyond the gauge.
   lowLevelPassAt(t0, ++second, 49.9f);
   EXPECT_EQ(thread->noyau_.lowLevelUnknownAlarm, 0);
+  EXPECT_EQ(journal().back(), "106;MESURE VALIDE;OK;;");
   thread->modsDatas_.value[modval::Poids] = 2.0e6f;
   unknownStretch(tolerated + 5);
   raised = alarmsWithCode(109);
@@ -554,70 +563,115 @@ TEST_F(AlarmTest, AMassUnknownPastTheToleranceRaisesAnAlarmThatNamesWhy) {
 }
 
 // The pass names the unknown before the card does (the card's own count lags behind when
-// exchanges fail, its watchdog outlasts 66 short passes): the card's flag or loss that
-// follows is that alarm, not a second one; its return is still said.
-TEST_F(AlarmTest, TheCardsOwnAlarmAfterThePassesIsNotASecondOne) {
+// exchanges fail, its watchdog outlasts 66 short passes, the receivers hold nothing). The
+// card's flag or loss that follows is news of its own, whether the pass's alarm was
+// acknowledged or not: raised with the card's texts, its bit stored, its relays on; its
+// end said when the reading returns.
+TEST_F(AlarmTest, TheCardsOwnAlarmAfterThePassesIsRaisedAcknowledgedOrNot) {
+  using Change = std::function<void(modules_exchange_t&)>;
   struct Case {
     const char* name;
     int code;
-    std::function<void(modules_exchange_t&)> unknown;  // how the pass finds the mass unknown
-    std::function<void(modules_exchange_t&)> cardSays;  // what the card reports afterwards
+    Change unknown;  // how the pass finds the mass unknown
+    Change cardSays;  // what the card reports afterwards
+    const char* passTexts;
+    const char* cardTexts;
+    Change back;       // the reading returns
+    const char* end;   // the journal line of the card's end, or its return alarm's texts
   };
   const Case cases[] = {
       {"weight marker, then the gauge's flag", 109,
        [](modules_exchange_t& x) { x.value[modval::Poids] = -999.0f; },
-       [](modules_exchange_t& x) { x.sensorFault[modval::Poids] = 1; }},
+       [](modules_exchange_t& x) { x.sensorFault[modval::Poids] = 1; }, "POIDS INVALIDE;0",
+       "POIDS INVALIDE;0", [](modules_exchange_t& x) { x.sensorFault[modval::Poids] = 0; },
+       "109;MESURE VALIDE;OK;;"},
+      {"receivers that hold nothing, then the gauge's flag", 109, [](modules_exchange_t&) {},
+       [](modules_exchange_t& x) {
+         x.value[modval::Poids] = -999.0f;
+         x.sensorFault[modval::Poids] = 1;
+       },
+       "RESERVOIR NON CONFIGURE;V", "POIDS INVALIDE;0",
+       [](modules_exchange_t& x) { x.sensorFault[modval::Poids] = 0; }, "109;MESURE VALIDE;OK;;"},
+      {"no liquid, then the liquid temperature's flag", 106,
+       [](modules_exchange_t& x) { x.value[modval::TempSOR] = 150.0f; },
+       [](modules_exchange_t& x) { x.sensorFault[modval::TempSOR] = 1; },
+       "PAS DE LIQUIDE R134a;150.0", "TEMPERATURE INVALIDE;0",
+       [](modules_exchange_t& x) { x.sensorFault[modval::TempSOR] = 0; }, "106;MESURE VALIDE;OK;;"},
       {"values not renewed, then the card lost", 112, [](modules_exchange_t&) {},
-       [](modules_exchange_t& x) { x.stateMesV2 = 2; }},
+       [](modules_exchange_t& x) { x.stateMesV2 = 2; }, "SANS REPONSE;-4", "0;-4",
+       [](modules_exchange_t& x) { x.stateMesV2 = 1; }, "Reconnecte via WATCHDOG;OK"},
   };
+  setCfgText(prockey::CONFIG_FLUID, "R134a");
   setCfg(prockey::ALARME_NIVEAU_MINI_G, 50000);
   setCfg(prockey::ALARME_TEMPORISATION, 90);
+  const float bore = store->getCFG_struct(prockey::CONFIG_DIAM_TUBE).floatValue;
   const time_t t0 = ProcFixture::localTime("2024-03-05 10:00:00");
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    makeThread();
-    monotonicFollowsTheClock();
-    core.clearRecords();
-    setCfg(prockey::FLAG_ALARM_CAPTEUR, 0);
-    setMes(procmes::LowLevelDetected, 0);
-    setMes(procmes::LowLevelAlarm, 0);
-    thread->modsDatas_ = ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25, 20, 20);
-    int second = 0;
-    lowLevelPassAt(t0, second, 49.9f);
-    c.unknown(thread->modsDatas_);
-    const bool renewed = c.code != 112;
-    for (int p = 0; p <= ORV_ProcModules::kCardReadingsTolerated + 1; ++p) {
-      orv::setWallClock(t0 + ++second);
-      setMesFloat(procmes::RefrigerantMass, 999.0f);
-      thread->noyau_.lowLevelMassRenewed = renewed ? 1 : 0;
-      thread->gestion_Alarme_NivBas();
-      thread->gestion_Alarmes_Moduls();
-      thread->gestion_Alarmes_Capteurs();
+    for (bool acknowledged : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (acknowledged ? ", acknowledged" : ""));
+      makeThread();
+      monotonicFollowsTheClock();
+      core.clearRecords();
+      setCfg(prockey::FLAG_ALARM_CAPTEUR, 0);
+      setCfgFloat(prockey::CONFIG_DIAM_TUBE, bore);
+      setMes(procmes::LowLevelDetected, 0);
+      setMes(procmes::LowLevelAlarm, 0);
+      thread->modsDatas_ = ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25, 20, 20);
+      int second = 0;
+      lowLevelPassAt(t0, second, 49.9f);
+      c.unknown(thread->modsDatas_);
+      if (std::string(c.name).rfind("receivers", 0) == 0) setCfgFloat(prockey::CONFIG_DIAM_TUBE, 0.0f);
+      auto steps = [&] {
+        orv::setWallClock(t0 + ++second);
+        setMesFloat(procmes::RefrigerantMass, 999.0f);
+        thread->noyau_.lowLevelMassRenewed = c.code != 112 ? 1 : 0;
+        thread->gestion_Alarme_NivBas();
+        thread->gestion_Alarmes_Moduls();
+        thread->gestion_Alarmes_Capteurs();
+      };
+      for (int p = 0; p <= ORV_ProcModules::kCardReadingsTolerated + 1; ++p) steps();
+      auto raised = alarmsWithCode(c.code);
+      ASSERT_EQ(raised.size(), 1u);
+      EXPECT_EQ(raised[0].text1 + ";" + raised[0].text2, c.passTexts);
+      if (acknowledged) {
+        thread->ResetAlarmes(1);
+        EXPECT_EQ(relay("PORTE8"), 0);
+      }
+      c.cardSays(thread->modsDatas_);
+      for (int p = 0; p < 3; ++p) steps();
+      raised = alarmsWithCode(c.code);
+      ASSERT_EQ(raised.size(), 2u);
+      EXPECT_TRUE(raised[1].send);
+      EXPECT_EQ(raised[1].text1 + ";" + raised[1].text2, c.cardTexts);
+      EXPECT_EQ(relay("PORTE8"), 1);
+      EXPECT_EQ(relay("PORTE10"), 1);
+      EXPECT_NE(cfgInt(prockey::FLAG_ALARM_CAPTEUR), 0);
+
+      core.clearRecords();
+      c.back(thread->modsDatas_);
+      steps();
+      if (c.code == 112) {
+        raised = alarmsWithCode(c.code);
+        ASSERT_EQ(raised.size(), 1u);
+        EXPECT_EQ(raised[0].text1 + ";" + raised[0].text2, c.end);
+      } else {
+        EXPECT_TRUE(core.alarms().empty());
+        EXPECT_EQ(journal(), Lines({c.end}));
+      }
     }
-    ASSERT_EQ(alarmsWithCode(c.code).size(), 1u);
-    c.cardSays(thread->modsDatas_);
-    for (int p = 0; p < 3; ++p) {
-      thread->gestion_Alarme_NivBas();
-      thread->gestion_Alarmes_Moduls();
-      thread->gestion_Alarmes_Capteurs();
-    }
-    EXPECT_EQ(alarmsWithCode(c.code).size(), 1u);
   }
-  // The lost card back: its return goes out as for any loss.
-  thread->modsDatas_.stateMesV2 = 1;
-  thread->gestion_Alarmes_Moduls();
-  const auto back = alarmsWithCode(112);
-  ASSERT_EQ(back.size(), 2u);
-  EXPECT_EQ(back[1].text1 + ";" + back[1].text2, "Reconnecte via WATCHDOG;OK");
 }
 
 namespace {
 
 // Whole passes of an R134a plant whose V2 card weighs 1080 g, 172.96 kg in the default
 // receiver, below a 200 kg threshold with a 5-minute delay; a pass a minute from 10:15.
+// ENERGIE module 0 measures its compressors running: the pass reads no input pin (each
+// access maps the GPIO register block), so that thousands of passes take seconds.
 class LowLevelPassTest : public AlarmTest {
 protected:
   LowLevelPassTest() {
+    modules.setCumuls(compressorsRunning());
     setCfg(prockey::FLAG_PREM_DEMARRAGE, static_cast<int>(orv::wallClockNow()) - 86400);
     setCfgText(prockey::CONFIG_FLUID, "R134a");
     facade.reset(new FLuidsNorvale());
@@ -630,8 +684,18 @@ protected:
 
   void passAt(int minute, const modules_exchange_t& x) {
     orv::setWallClock(t0 + minute * 60);
-    modules.setExchange(x);
+    modules.setExchange(withEnergyModule(x));
     thread->update_Process();
+  }
+  static struct_cumul_puissanse compressorsRunning() {
+    struct_cumul_puissanse cumuls{};
+    cumuls.puissComp[0] = cumuls.puissTotalComp = 12.0f;
+    return cumuls;
+  }
+  // The record with ENERGIE module 0 connected, unless the test set its state.
+  static modules_exchange_t withEnergyModule(modules_exchange_t x) {
+    if (x.stateEner[0] == 0) x.stateEner[0] = 1;
+    return x;
   }
   // The record the module centre makes of a card whose values no reply renewed: the
   // markers, their fault flags still within the card's tolerance.
@@ -660,7 +724,7 @@ protected:
   // the delay runs on the monotonic clock, and no hourly work comes in the hours of passes.
   void passOnStillClock(const modules_exchange_t& x) {
     orv::setWallClock(t0);
-    modules.setExchange(x);
+    modules.setExchange(withEnergyModule(x));
     thread->update_Process();
   }
   size_t lowLevelAlarms() { return alarmsWithCode(103).size(); }
@@ -879,10 +943,12 @@ public:
   };
   CardModel(bool v1, int64_t periodMs) : v1_(v1), periodMs_(periodMs) {}
 
-  Pass known() {
+  Pass known(float weightG = 1080.0f) {
     silentMs_ = 0;
     silentRounds_ = 0;
-    return counted(card(), true, true);
+    modules_exchange_t x = card();
+    x.value[modval::Poids] = weightG;
+    return counted(x, true, true);
   }
   Pass unknown(Unknown cause) {
     if (cause != Unknown::SilentCard && !(v1_ && cause == Unknown::NotRenewed)) {
@@ -988,14 +1054,6 @@ protected:
   static constexpr float kR134aLiquidAt25 = 1.2066f;  // kg/L
 };
 
-// The texts by which the pass names why the mass is unknown.
-bool passNamesTheUnknown(const ORV_ProcStandInCore::AlarmRecord& a) {
-  for (const char* why : {"SANS REPONSE", "POIDS INVALIDE", "HORS JAUGE", "TEMPERATURE INVALIDE",
-                          "PAS DE LIQUIDE"})
-    if (a.text1.rfind(why, 0) == 0) return true;
-  return false;
-}
-
 }  // namespace
 
 // For any pattern of passes that know the mass below and passes without it, whatever the
@@ -1068,7 +1126,10 @@ TEST_F(LowLevelPropertyTest, AMassBelowIsNeverFollowedBySilenceWhateverLeavesItU
             Unknown cause = c.cause == Unknown::Mixed ? mixable[draw() % 5] : c.cause;
             monotonicMs = p * periodMs;
             const size_t before = core.alarms().size();
+            const int32_t markBefore = thread->noyau_.lowLevelUnknownAlarm;
             pass(known ? card.known() : card.unknown(cause), hold);
+            // The pass's own alarm, told from the card's by the mark the pass keeps of it.
+            bool passRaised = markBefore == 0 && thread->noyau_.lowLevelUnknownAlarm != 0;
             cut = cut || hold;
             if (known) {
               unknownRun = 0;
@@ -1084,7 +1145,8 @@ TEST_F(LowLevelPropertyTest, AMassBelowIsNeverFollowedBySilenceWhateverLeavesItU
             for (size_t i = before; i < alarms.size(); ++i) {
               const auto& a = alarms[i];
               if (a.code == 103 && raised103 < 0) raised103 = p;
-              if (!passNamesTheUnknown(a)) continue;
+              if (!passRaised || a.code != thread->noyau_.lowLevelUnknownAlarm) continue;
+              passRaised = false;
               EXPECT_FALSE(known) << "pass " << p;
               EXPECT_GT(unknownRun, tolerated) << "pass " << p;
               if (!runOfRaise.empty()) {
@@ -1128,47 +1190,261 @@ TEST_F(LowLevelPropertyTest, AMassBelowIsNeverFollowedBySilenceWhateverLeavesItU
   thread->change_sleepThreadState(PauseHold::Page, false);
 }
 
+// Whole passes (the bus round, the refrigerant step, the mass, the alarm steps) of either
+// card generation, a pass a minute on a still program clock: runs of passes without a mass
+// of every length from 1 to 200, each of a cause drawn from all of them, between passes
+// known below, from the first pass of a fresh start, card flags rising and falling with the
+// card's own counts (also after the pass named another cause), and acknowledgements at any
+// pass. With pump-down on and the plant's
+// running never measured (ENERGIE module 0 awaited), the mass known below both thresholds
+// alternates with passes between them. For every pattern: a 103 or an alarm naming the
+// unknown stands within the delay plus the tolerance of every pass below, and from the
+// tolerance's end of every run without a mass, never silence; each card flag or loss that
+// rises is raised; with the mass known above, never a 103.
+TEST_F(LowLevelPassTest, NoPatternOfWholePassesLeavesTheWatchSilent) {
+  const int tolerated = ORV_ProcModules::kCardReadingsTolerated;
+  const int delayPasses = 5;  // a pass a minute, a 5-minute delay
+  // What leaves a pass without a mass: the causes of the card model, and a mass between
+  // the thresholds while the running is not measured (pump-down only).
+  const Unknown causes[] = {Unknown::CardMarker, Unknown::NotRenewed, Unknown::NoLiquid,
+                            Unknown::BeyondGauge, Unknown::SilentCard};
+  enum Variant { Plain, PumpDownRunningUnknown, KnownAbove };
+  const float belowBothG = 500.0f, betweenG = 1080.0f, aboveG = 1080.0f;
+  uint32_t seed = 7;
+  for (Variant variant : {Plain, PumpDownRunningUnknown, KnownAbove}) {
+    for (bool v1 : {false, true}) {
+      SCOPED_TRACE(std::string(v1 ? "V1" : "V2") +
+                   (variant == Plain ? "" : variant == KnownAbove ? ", above" : ", pump-down"));
+      freshThreadWithoutAnEpisode();
+      int64_t monotonicMs = 0;
+      thread->setMonotonicClock([&monotonicMs] { return monotonicMs; });
+      setCfg(prockey::ALARME_PUMPDOWN, variant == PumpDownRunningUnknown ? 1 : 0);
+      setCfg(prockey::ALARME_NIVEAU_MINI_G, variant == KnownAbove ? 150000 : 200000);
+      struct_cumul_puissanse cumuls = compressorsRunning();
+      if (variant == PumpDownRunningUnknown) {
+        // 172.96 kg between the day's 150 kg and the pump-down's 200 kg.
+        setCfg(prockey::ALARME_NIVEAU_MINI_G, 150000);
+        setCfg(prockey::ALARME_NIVEAU_MINI_G_NUIT, 200000);
+        setCfg(prockey::ALARME_TEMPORISATION_NUIT, delayPasses);
+        modules.setModuleAwaited(2, true);
+        cumuls.puissComp[0] = cumuls.puissTotalComp = procmes::kInvalid;
+      }
+      modules.setCumuls(cumuls);
+      std::mt19937 draw(seed++);
+      CardModel card(v1, 60000);
+      // The runs: every length up to 100, well past the tolerances of both cards, then every
+      // tenth to 200 (longer runs only go on as the 100th pass left them), a share of them
+      // per card and variant, in a drawn order; the first from the first pass of the fresh
+      // start. Each pass costs its allocations a full stack unwinding under ASan: fewer,
+      // denser runs keep the test in seconds there too.
+      const int share = static_cast<int>(variant) * 2 + (v1 ? 1 : 0);
+      std::vector<int> runs;
+      for (int length = 1; length <= 200; length += length < 100 ? 1 : 10) {
+        if ((length <= 100 ? length : length / 10) % 6 == share) runs.push_back(length);
+      }
+      std::shuffle(runs.begin(), runs.end(), draw);
+
+      std::vector<bool> standing, below, acknowledged;
+      std::vector<std::pair<int, int>> unknownRuns;  // first pass, length
+      std::vector<std::pair<int, int>> rises;        // pass, code of a card flag or loss
+      std::vector<std::pair<int, int>> dispatched;  // pass, code
+      modules_exchange_t last{};
+      int pass = 0;
+      auto step = [&](const CardModel::Pass& p, bool isBelow) {
+        monotonicMs = pass * 60000LL;
+        modules_exchange_t record = p.x;
+        if (variant == PumpDownRunningUnknown) record.stateEner[0] = 2;
+        modules.setCardRenewed(p.renewed);
+        const size_t seen = core.alarms().size();
+        passOnStillClock(record);
+        const auto now = core.alarms();
+        for (size_t i = seen; i < now.size(); ++i) dispatched.push_back({pass, now[i].code});
+        // The card's own judgements as its record carries them: a flag or a loss rising.
+        const auto& x = thread->modsDatas_;
+        const bool lost = (v1 ? x.stateMesV1 : x.stateMesV2) == 2;
+        const bool wasLost = (v1 ? last.stateMesV1 : last.stateMesV2) == 2;
+        if (lost && !wasLost) rises.push_back({pass, 112});
+        if (x.sensorFault[modval::Poids] == 1 && last.sensorFault[modval::Poids] != 1)
+          rises.push_back({pass, 109});
+        if (x.sensorFault[modval::TempSOR] == 1 && last.sensorFault[modval::TempSOR] != 1)
+          rises.push_back({pass, 106});
+        last = x;
+        const bool ack = draw() % 300 == 0;
+        if (ack) thread->ResetAlarmes(1);
+        acknowledged.push_back(ack);
+        below.push_back(isBelow);
+        standing.push_back(mesInt(procmes::LowLevelAlarm) == 1 ||
+                           thread->noyau_.lowLevelUnknownAlarm != 0 ||
+                           thread->noyau_.sensorFaultLatch[modval::Poids] != 0 ||
+                           thread->noyau_.sensorFaultLatch[modval::TempSOR] != 0 ||
+                           thread->noyau_.moduleLostLatch[0] != 0 || thread->noyau_.moduleLostLatch[5] != 0);
+        ++pass;
+      };
+      const float knownG = variant == KnownAbove ? aboveG : belowBothG;
+      for (size_t r = 0; r < runs.size(); ++r) {
+        const int first = pass;
+        // Two stretches of one cause each, so that the card's own count of one cause may
+        // pass its tolerance after the pass named the other.
+        const int split = static_cast<int>(draw() % (runs[r] + 1));
+        const Unknown stretch[2] = {causes[draw() % 5], causes[draw() % 5]};
+        for (int k = 0; k < runs[r]; ++k) {
+          // Pump-down: one pass in three of the run between the thresholds.
+          if (variant == PumpDownRunningUnknown && draw() % 3 == 0)
+            step(card.known(betweenG), false);
+          else
+            step(card.unknown(stretch[k < split ? 0 : 1]), false);
+        }
+        unknownRuns.push_back({first, runs[r]});
+        const int known = 1 + static_cast<int>(draw() % 3);
+        for (int k = 0; k < known; ++k) step(card.known(knownG), variant != KnownAbove);
+      }
+      // The alternating pump-down case: below both, then 1, 2 or 5 passes between.
+      if (variant == PumpDownRunningUnknown) {
+        for (int between : {1, 2, 5}) {
+          for (int k = 0; k < 10; ++k) {
+            step(card.known(belowBothG), true);
+            for (int b = 0; b < between; ++b) step(card.known(betweenG), false);
+          }
+        }
+      }
+
+      const auto alarms = core.alarms();
+      if (variant == KnownAbove) {
+        for (const auto& a : alarms) EXPECT_NE(a.code, 103);
+      }
+      // From every pass below, 103 or a named unknown within the delay plus the tolerance,
+      // unless an acknowledgement in that window cleared what stood.
+      const int window = delayPasses + tolerated + 1;
+      int silent = 0;
+      for (int v = 0; v + window < pass; ++v) {
+        if (!below[v]) continue;
+        bool comes = false, acked = false;
+        for (int q = v; q <= v + window && !comes; ++q) {
+          comes = standing[q];
+          acked = acked || acknowledged[q];
+        }
+        silent += !comes && !acked;
+      }
+      EXPECT_EQ(silent, 0) << "passes below followed by silence";
+      // Every run without a mass past the tolerance has its alarm by its end (the card's
+      // own ones come one a pass).
+      for (const auto& run : unknownRuns) {
+        if (run.second <= tolerated + 3) continue;
+        bool named = false;
+        for (int q = run.first + tolerated; q <= run.first + tolerated + 3; ++q) named = named || standing[q];
+        EXPECT_TRUE(named) << "run of " << run.second << " from pass " << run.first;
+      }
+      // Every card flag or loss rising is raised, within the passes the alarm steps take
+      // (one module and one sensor alarm a pass).
+      for (const auto& rise : rises) {
+        const bool raised = std::any_of(dispatched.begin(), dispatched.end(), [&](const std::pair<int, int>& d) {
+          return d.second == rise.second && d.first >= rise.first && d.first <= rise.first + 2;
+        });
+        EXPECT_TRUE(raised) << "card's " << rise.second << " at pass " << rise.first;
+      }
+    }
+  }
+  modules.setModuleAwaited(2, false);
+  modules.setCardRenewed(true);
+  modules.setCumuls(compressorsRunning());
+}
+
 // A page's hold asked while a pass is under way, in its bus round or in the refrigerant
 // step's wait, and held for 30 minutes: the pass knows the mass below, but the time from
 // the pass before it and up to the pass after the hold counts nothing. A pass a minute, a
 // 20-minute delay: 1 minute counted at minute 1, then from minute 32 on the 19 more.
-// A receiver type, count or size, or a column bore that gives no volume (a setting the
-// server sent unchecked) makes no mass of the weight, not 0 kg; past the tolerance the
-// gauge's alarm says why.
-TEST_F(LowLevelPassTest, ReceiversThatHoldNothingMakeNoMass) {
+// A mass never known, from the first pass of a fresh start, no episode open: a receiver
+// type, count or size, or a column bore that gives no volume makes no mass of the weight,
+// not 0 kg, and a refrigerant without liquid at the liquid temperature none either. Past
+// the tolerance an alarm says why, as surely as a 103 for a mass known low; it ends in the
+// journal at the first pass that knows the mass.
+TEST_F(LowLevelPassTest, AMassNeverKnownRaisesAnAlarmThatSaysWhy) {
   const float diameter = store->getCFG_struct(prockey::CONFIG_DIAMETRE).floatValue;
   const float bore = store->getCFG_struct(prockey::CONFIG_DIAM_TUBE).floatValue;
   struct Setting {
     const char* what;
     std::function<void()> set;
-    const char* value;  // the alarm's second text: the receiver type
+    modules_exchange_t record;
+    const char* alarm;  // code and texts
   };
   const Setting settings[] = {
-      {"an unknown receiver type", [this] { setCfgText(prockey::CONFIG_TANK_TYPE, "X"); }, "X"},
-      {"no receiver", [this] { setCfg(prockey::CONFIG_TANK_NUMBER, 0); }, "V"},
-      {"a diameter of 0", [this] { setCfgFloat(prockey::CONFIG_DIAMETRE, 0.0f); }, "V"},
-      {"a column bore of 0", [this] { setCfgFloat(prockey::CONFIG_DIAM_TUBE, 0.0f); }, "V"},
+      {"an unknown receiver type", [this] { setCfgText(prockey::CONFIG_TANK_TYPE, "X"); }, card(),
+       "109;RESERVOIR NON CONFIGURE;X"},
+      {"no receiver", [this] { setCfg(prockey::CONFIG_TANK_NUMBER, 0); }, card(),
+       "109;RESERVOIR NON CONFIGURE;V"},
+      {"a diameter of 0", [this] { setCfgFloat(prockey::CONFIG_DIAMETRE, 0.0f); }, card(),
+       "109;RESERVOIR NON CONFIGURE;V"},
+      {"a column bore of 0", [this] { setCfgFloat(prockey::CONFIG_DIAM_TUBE, 0.0f); }, card(),
+       "109;RESERVOIR NON CONFIGURE;V"},
+      {"no liquid at the liquid temperature", [] {}, noLiquid(), "106;PAS DE LIQUIDE R134a;150.0"},
   };
+  const int tolerated = ORV_ProcModules::kCardReadingsTolerated;
   for (const Setting& s : settings) {
     SCOPED_TRACE(s.what);
-    freshThreadWithoutAnEpisode();
     setCfgText(prockey::CONFIG_TANK_TYPE, "V");
     setCfg(prockey::CONFIG_TANK_NUMBER, 1);
     setCfgFloat(prockey::CONFIG_DIAMETRE, diameter);
     setCfgFloat(prockey::CONFIG_DIAM_TUBE, bore);
-    passAt(0, card());
-    ASSERT_EQ(mesInt(procmes::LowLevelDetected), 1);
     s.set();
-    for (int p = 1; p <= ORV_ProcModules::kCardReadingsTolerated + 1; ++p) {
-      passAt(p, card());
-      ASSERT_EQ(mesFloat(procmes::RefrigerantMass), 999.0f) << "pass " << p;
-    }
-    EXPECT_EQ(lowLevelAlarms(), 0u);
-    const auto raised = alarmsWithCode(109);
+    freshThreadWithoutAnEpisode();
+    for (int p = 0; p < tolerated; ++p) passAt(p, s.record);
+    EXPECT_EQ(mesFloat(procmes::RefrigerantMass), 999.0f);
+    EXPECT_TRUE(core.alarms().empty());
+    passAt(tolerated, s.record);
+    const auto raised = core.alarms();
     ASSERT_EQ(raised.size(), 1u);
-    EXPECT_EQ(raised[0].text1 + ";" + raised[0].text2,
-              std::string("RESERVOIR NON CONFIGURE;") + s.value);
+    EXPECT_EQ(std::to_string(raised[0].code) + ";" + raised[0].text1 + ";" + raised[0].text2,
+              s.alarm);
+    for (int p = tolerated + 1; p < tolerated + 10; ++p) passAt(p, s.record);
+    EXPECT_EQ(core.alarms().size(), 1u);
+
+    setCfgText(prockey::CONFIG_TANK_TYPE, "V");
+    setCfg(prockey::CONFIG_TANK_NUMBER, 1);
+    setCfgFloat(prockey::CONFIG_DIAMETRE, diameter);
+    setCfgFloat(prockey::CONFIG_DIAM_TUBE, bore);
+    passAt(tolerated + 10, card());
+    EXPECT_EQ(journal().back(), std::to_string(raised[0].code) + ";MESURE VALIDE;OK;;");
+    EXPECT_EQ(thread->noyau_.lowLevelUnknownAlarm, 0);
   }
+}
+
+// Pump-down on, the plant's running never measured (ENERGIE module 0 awaited), delays of
+// 30 minutes, a pass a minute: the mass below both thresholds, then 1, 2 or 5 passes
+// between them, over and over for 300 passes. The passes between are passes of an unknown
+// mass within the tolerance: the time across them counts, and 103 comes at the first pass
+// below at or after 30 minutes.
+TEST_F(LowLevelPassTest, AMassAlternatingBelowAndBetweenTheThresholdsRaises103) {
+  setCfg(prockey::ALARME_PUMPDOWN, 1);
+  setCfg(prockey::ALARME_NIVEAU_MINI_G, 150000);
+  setCfg(prockey::ALARME_NIVEAU_MINI_G_NUIT, 200000);  // 172.96 kg between
+  setCfg(prockey::ALARME_TEMPORISATION, 30);
+  setCfg(prockey::ALARME_TEMPORISATION_NUIT, 30);
+  struct_cumul_puissanse unknownPower{};
+  unknownPower.puissTotalComp = procmes::kInvalid;
+  modules.setCumuls(unknownPower);
+  modules.setModuleAwaited(2, true);
+  modules_exchange_t below = card(), between = card();
+  below.value[modval::Poids] = 500.0f;
+  below.stateEner[0] = between.stateEner[0] = 2;
+  for (int passesBetween : {1, 2, 5}) {
+    SCOPED_TRACE(std::to_string(passesBetween) + " passes between");
+    freshThreadWithoutAnEpisode();
+    int64_t monotonicMs = 0;
+    thread->setMonotonicClock([&monotonicMs] { return monotonicMs; });
+    const int cycle = passesBetween + 1;
+    const int expected = (30 + cycle - 1) / cycle * cycle;  // the first pass below from 30 on
+    int alarmPass = -1;
+    for (int pass = 0; pass < 300 && alarmPass < 0; ++pass) {
+      monotonicMs = pass * 60000LL;
+      passOnStillClock(pass % cycle == 0 ? below : between);
+      if (lowLevelAlarms() > 0) alarmPass = pass;
+    }
+    EXPECT_EQ(alarmPass, expected);
+    EXPECT_EQ(lowLevelAlarms(), 1u);
+    EXPECT_TRUE(alarmsWithCode(124).empty());
+  }
+  modules.setModuleAwaited(2, false);
+  modules.setCumuls(compressorsRunning());
 }
 
 TEST_F(LowLevelPassTest, AHoldAskedDuringAPassCountsNothing) {

@@ -559,9 +559,11 @@ TEST_F(InvalidInputTest, FieldsNeedingAnInvalidInputAreTheMarker) {
 
 // The means of fields 42 to 45 and 51 to 56 count the values above 0 of a running plant.
 // ENERGIE module 0 answering with the compressors off all hour, they are 0 in their format
-// (a server summing the capacity reads no capacity); the module lost or awaited all hour,
-// they are the marker; an hour partly running gives the means of its running records, and
-// one partly stopped, partly lost, the stopped plant's 0.
+// (a server summing the capacity reads no capacity), whatever the other readings (an
+// invalid high pressure, no card answering, so no record at all); the plant stopped by its
+// input without ENERGIE module 0 alike. The module lost or awaited all hour, they are the
+// marker; an hour partly running gives the means of its running records, and one partly
+// stopped, partly lost, the stopped plant's 0.
 TEST_F(InvalidInputTest, AStoppedHourIsZeroWhereALostModulesHourIsTheMarker) {
   const float m = procmes::kInvalid;
   const Plant sound = [](modules_exchange_t&, struct_cumul_puissanse&) {};
@@ -573,6 +575,21 @@ TEST_F(InvalidInputTest, AStoppedHourIsZeroWhereALostModulesHourIsTheMarker) {
                                                    struct_cumul_puissanse& c) {
     stopped(x, c);
     x.value[modval::TempASP] = m;
+  };
+  const Plant stoppedHpInvalid = [m, stopped](modules_exchange_t& x, struct_cumul_puissanse& c) {
+    stopped(x, c);
+    x.value[modval::HP] = m;
+  };
+  const Plant stoppedNoCard = [stopped](modules_exchange_t& x, struct_cumul_puissanse& c) {
+    stopped(x, c);
+    x.stateMesV2 = 2;
+  };
+  // No ENERGIE module 0: the input says stopped (PORTG8 high).
+  const Plant inputStoppedHpInvalid = [m](modules_exchange_t& x, struct_cumul_puissanse& c) {
+    x.stateEner[0] = 0;
+    x.value[modval::HP] = m;
+    c = struct_cumul_puissanse{};
+    c.puissTotalComp = m;
   };
   const Plant lost = [m](modules_exchange_t& x, struct_cumul_puissanse& c) {
     x.stateEner[0] = 2;
@@ -594,8 +611,15 @@ TEST_F(InvalidInputTest, AStoppedHourIsZeroWhereALostModulesHourIsTheMarker) {
       {"stopped, then lost", {stopped, lost, lost}, "0.00", "0.000000"},
       {"stopped, the suction temperature invalid",
        {stoppedSuctionInvalid, stoppedSuctionInvalid, stoppedSuctionInvalid}, "0.00", "0.000000"},
+      {"stopped, the high pressure invalid", {stoppedHpInvalid, stoppedHpInvalid, stoppedHpInvalid},
+       "0.00", "0.000000"},
+      {"stopped, no card answering", {stoppedNoCard, stoppedNoCard, stoppedNoCard}, "0.00",
+       "0.000000"},
+      {"stopped by the input, the high pressure invalid",
+       {inputStoppedHpInvalid, inputStoppedHpInvalid, inputStoppedHpInvalid}, "0.00", "0.000000"},
       {"running between stops", {stopped, sound, stopped}, nullptr, nullptr},
   };
+  setInput("PORTG8", 1);
   const Hour running = hour({sound, sound, sound});
   ASSERT_EQ(running.means.size(), 62u);
   for (int k : twoDecimals) EXPECT_GT(std::strtod(running.means[k - 1].c_str(), nullptr), 0.0);

@@ -90,9 +90,9 @@ if in_group basics; then
 
   new_sandbox "sensor fault, then the acknowledgement"
   out=$("$cli" proc run --passes 1 --scripted --fast --fault tsor 2>&1)
-  check test "$(journal_tail)" = "106;0;0;;"
+  check test "$(journal_tail)" = "106;TEMPERATURE INVALIDE;0;;"
   check grep -qxF "FLAG_ALARM_CAPTEUR=4" "$conf"
-  check grep -qxF "[ORV_core] alarm 106 send=1 text1=0 text2=0 upload=1" <<<"$out"
+  check grep -qxF "[ORV_core] alarm 106 send=1 text1=TEMPERATURE INVALIDE text2=0 upload=1" <<<"$out"
   out=$("$cli" proc ack 1 2>&1)
   check test "$(journal_tail | tail -n 1)" = "1;106;;ORV;"
   check grep -qxF "FLAG_ALARM_CAPTEUR=0" "$conf"
@@ -141,14 +141,15 @@ learned_plant_day() {
     --clock-step 300 2>&1)
   check test "$(grep -c "alarm 100" <<<"$out")" -eq 0
   check grep -qxF "FLAG_ALARM=0" "$conf"
-  check test "$(porte_data)" = 0x00000000
 }
 
 if in_group learned_day; then
   new_sandbox "a learned plant a whole day without a valid weight: no leak alarm"
-  # The card's invalid weight without its fault flag, so that no sensor alarm switches the
-  # leak relay.
+  # The card's invalid weight without its fault flag: no leak alarm, but past the card's
+  # tolerance the pass says that the mass is unknown, once, and its relays say it too.
   learned_plant_day 60 172.96 --weight -999
+  check test "$(grep -c "alarm 109 send=1 text1=POIDS INVALIDE text2=0" <<<"$out")" -eq 1
+  check test "$(porte_data)" = 0x00000500
   check test "$(grep -c "Pente à 3 jours = 0.00" <<<"$out")" -eq 24
   # Each hour's line: its records, and the invalid mass that weighs nothing.
   check test "$(tail -n 24 "$means" | cut -d';' -f4 | sort -u)" = 999.00
@@ -159,6 +160,7 @@ fi
 if in_group learned_zero; then
   new_sandbox "older means file: a day of hours at 0.00 kg is no leak"
   learned_plant_day 12 0.00
+  check test "$(porte_data)" = 0x00000000
   end_sandbox
 fi
 

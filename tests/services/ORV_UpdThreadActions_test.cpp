@@ -147,9 +147,20 @@ TEST(ORV_UpdThreadActions, SettingsJournalAndUploads) {
       {"server name starting with -", {setting("CONFIG_STFP_IP", "-oProxy", 1)}, 1, {}, {}, {}},
       {"number key given letters", {setting("CONFIG_DIAM_TUBE", "abc", 1)}, 1, {}, {}, {}},
       {"whole-number key given a fraction", {setting("CONFIG_HEIGHT", "12.5", 1)}, 1, {}, {}, {}},
-      // The receiver geometry enters the mass: only what the wizard allows is taken.
-      {"receiver diameter 0", {setting("CONFIG_DIAMETRE", "0", 1)}, 1, {}, {}, {}},
-      {"receiver diameter -5", {setting("CONFIG_DIAMETRE", "-5", 1)}, 1, {}, {}, {}},
+      // The receiver geometry enters the mass: only what the wizard allows is taken; what
+      // it would not store is journalled as refused, whatever the flag.
+      {"receiver diameter 0", {setting("CONFIG_DIAMETRE", "0", 0)}, 1, {},
+       {"201;CONFIG_DIAMETRE;0 refuse (valeur hors des limites de l'assistant);NET;"}, {}},
+      {"receiver diameter -5", {setting("CONFIG_DIAMETRE", "-5", 1)}, 1, {},
+       {"201;CONFIG_DIAMETRE;-5 refuse (valeur hors des limites de l'assistant);NET;"}, {}},
+      {"receiver type X", {setting("CONFIG_TANK_TYPE", "X", 1)}, 1, {},
+       {"201;CONFIG_TANK_TYPE;X refuse (valeur hors des limites de l'assistant);NET;"}, {}},
+      {"no receiver", {setting("CONFIG_TANK_NUMBER", "0", 1)}, 1, {},
+       {"201;CONFIG_TANK_NUMBER;0 refuse (valeur hors des limites de l'assistant);NET;"}, {}},
+      {"column bore 1.5", {setting("CONFIG_DIAM_TUBE", "1.5", 1)}, 1, {},
+       {"201;CONFIG_DIAM_TUBE;1.5 refuse (valeur hors des limites de l'assistant);NET;"}, {}},
+      {"horizontal receivers", {setting("CONFIG_TANK_TYPE", "H", 1)}, 1, {"CONFIG_TANK_TYPE=H"},
+       {"5000;CONFIG_TANK_TYPE;H;NET;"}, {5}},
       {"receiver diameter 1200", {setting("CONFIG_DIAMETRE", "1200", 1)}, 1,
        {"CONFIG_DIAMETRE=1200"}, {"5000;CONFIG_DIAMETRE;1200;NET;"}, {5}},
       {"one-letter key given a word", {setting("CONFIG_TANK_TYPE", "VH", 1)}, 1, {}, {}, {}},

@@ -405,13 +405,16 @@ void ORV_ProcThread::update_Process() {
   busRound();
 
   if (refrigerantStepDue()) {
-    if (fluid_Calc() != 0) {
+    const bool computed = fluid_Calc() != 0;
+    if (computed) {
       sleepSeconds(1);
     } else {
       std::printf("[ORV_ProcThread] --- Erreur Fluid Calcs Update\n");
       cycleValuesUnknown();
     }
     conversion_WeightToLevel();
+    // The line and the hour's sample record this pass, its mass included.
+    if (computed) recordStep();
     std::lock_guard<std::mutex> lock(alarmStateMutex);
     gestion_Alarme_NivBas();
   } else if (!measurementCardConnected()) {

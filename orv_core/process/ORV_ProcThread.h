@@ -368,6 +368,8 @@ protected:
   void hourlySchedule();
   void hourlyWork();
   void nightlyWork();
+  // One measurement line and one hourly sample every CONFIG_CYCLE_NBRE refrigerant steps.
+  void recordStep();
 
   // Time of the current pass and its broken-down local time.
   time_t passTime;

@@ -558,6 +558,15 @@ std::string _getSysDateTime_string() {
   return text;
 }
 
+std::string dayMeasureFileName(time_t when) {
+  struct tm tm {};
+  localtime_r(&when, &tm);
+  char name[64];
+  std::snprintf(name, sizeof name, "%s_%04i_%02i_%02i%s", "ORV", tm.tm_year + 1900,
+                tm.tm_mon + 1, tm.tm_mday, ".msr");
+  return name;
+}
+
 std::vector<std::string> string_split_multiCharDelim(const std::string& s, const std::string& delims) {
   std::vector<std::string> pieces;
   size_t pos = 0;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,8 @@ std::string getStdoutFromCommand(const char* cmd);
 unsigned _getTimeStampInSecs();
 double _get_time_ms();
 std::string _getSysDateTime_string();
+// Name of the day measurement file of the local day of `when`: "ORV_YYYY_MM_DD.msr".
+std::string dayMeasureFileName(time_t when);
 
 std::vector<std::string> string_split_multiCharDelim(const std::string& s, const std::string& delims);
 std::vector<std::string> string_split_stringDelim(const std::string& s, const std::string& delim);

@@ -95,14 +95,7 @@ int ORV_fileManip::readFile_All(const char* path, std::vector<std::string>* line
 // ---------------------------------------------------------------------------------------
 // Day measurement file
 
-std::string ORV_fileManip::measureMsrFileNameAt(time_t when) {
-  struct tm tm {};
-  localtime_r(&when, &tm);
-  char name[64];
-  std::snprintf(name, sizeof name, "%s_%04i_%02i_%02i%s", "ORV", tm.tm_year + 1900,
-                tm.tm_mon + 1, tm.tm_mday, ".msr");
-  return name;
-}
+std::string ORV_fileManip::measureMsrFileNameAt(time_t when) { return dayMeasureFileName(when); }
 
 void ORV_fileManip::setMeasureMsrFileName() {
   std::string name = measureMsrFileNameAt(orv::wallClockNow());
@@ -125,5 +118,11 @@ int ORV_fileManip::write_mesurement_file(const char* record) {
     dayFileName_ = name;
   }
   std::string line = localTimeText(now, "%Y-%m-%d %H:%M:%S;") + '\t' + (record ? record : "") + '\n';
-  return orvFileAppend((std::string(kRamDiskDir) + name).c_str(), line, true);
+  const std::string ram = std::string(kRamDiskDir) + name;
+  // The RAM file always continues the day's flash copy, which it replaces every hour: a
+  // day whose RAM file went to flash (the night's move, then a clock set back) takes its
+  // copy back first.
+  const std::string flash = std::string(kDataDir) + name;
+  if (!orvFileExist(ram.c_str()) && orvFileExist(flash.c_str())) orvFileCopy(flash.c_str(), ram.c_str());
+  return orvFileAppend(ram.c_str(), line, true);
 }

@@ -567,6 +567,18 @@ std::string dayMeasureFileName(time_t when) {
   return name;
 }
 
+int appendDayMeasureLine(time_t when, const std::string& record) {
+  const std::string name = dayMeasureFileName(when);
+  const std::string ram = "/ramdisk/" + name;
+  const std::string flash = "/home/ORV/" + name;
+  if (!orvFileExist(ram.c_str()) && orvFileExist(flash.c_str())) orvFileCopy(flash.c_str(), ram.c_str());
+  struct tm tm {};
+  localtime_r(&when, &tm);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S;", &tm);
+  return orvFileAppend(ram.c_str(), std::string(stamp) + '\t' + record + '\n', true);
+}
+
 std::vector<std::string> string_split_multiCharDelim(const std::string& s, const std::string& delims) {
   std::vector<std::string> pieces;
   size_t pos = 0;

@@ -117,12 +117,5 @@ int ORV_fileManip::write_mesurement_file(const char* record) {
     std::lock_guard<std::mutex> lock(dayFileNameMutex_);
     dayFileName_ = name;
   }
-  std::string line = localTimeText(now, "%Y-%m-%d %H:%M:%S;") + '\t' + (record ? record : "") + '\n';
-  const std::string ram = std::string(kRamDiskDir) + name;
-  // The RAM file always continues the day's flash copy, which it replaces every hour: a
-  // day whose RAM file went to flash (the night's move, then a clock set back) takes its
-  // copy back first.
-  const std::string flash = std::string(kDataDir) + name;
-  if (!orvFileExist(ram.c_str()) && orvFileExist(flash.c_str())) orvFileCopy(flash.c_str(), ram.c_str());
-  return orvFileAppend(ram.c_str(), line, true);
+  return appendDayMeasureLine(now, record ? record : "");
 }

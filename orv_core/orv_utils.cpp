@@ -558,6 +558,27 @@ std::string _getSysDateTime_string() {
   return text;
 }
 
+std::string dayMeasureFileName(time_t when) {
+  struct tm tm {};
+  localtime_r(&when, &tm);
+  char name[64];
+  std::snprintf(name, sizeof name, "%s_%04i_%02i_%02i%s", "ORV", tm.tm_year + 1900,
+                tm.tm_mon + 1, tm.tm_mday, ".msr");
+  return name;
+}
+
+int appendDayMeasureLine(time_t when, const std::string& record) {
+  const std::string name = dayMeasureFileName(when);
+  const std::string ram = "/ramdisk/" + name;
+  const std::string flash = "/home/ORV/" + name;
+  if (!orvFileExist(ram.c_str()) && orvFileExist(flash.c_str())) orvFileCopy(flash.c_str(), ram.c_str());
+  struct tm tm {};
+  localtime_r(&when, &tm);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S;", &tm);
+  return orvFileAppend(ram.c_str(), std::string(stamp) + '\t' + record + '\n', true);
+}
+
 std::vector<std::string> string_split_multiCharDelim(const std::string& s, const std::string& delims) {
   std::vector<std::string> pieces;
   size_t pos = 0;

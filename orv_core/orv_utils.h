@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,14 @@ std::string getStdoutFromCommand(const char* cmd);
 unsigned _getTimeStampInSecs();
 double _get_time_ms();
 std::string _getSysDateTime_string();
+// Name of the day measurement file of the local day of `when`: "ORV_YYYY_MM_DD.msr".
+std::string dayMeasureFileName(time_t when);
+// Appends the measurement line "YYYY-mm-dd HH:MM:SS;\t<record>\n" of the time `when` to the
+// RAM disk's file of that local day (orvFileAppend, on a line of its own). The RAM file
+// always continues the day's flash copy, which replaces it every hour: a day whose RAM file
+// went to flash (the night's move, then a clock set back into that day) takes its copy
+// back first. 1 written, 0 not.
+int appendDayMeasureLine(time_t when, const std::string& record);
 
 std::vector<std::string> string_split_multiCharDelim(const std::string& s, const std::string& delims);
 std::vector<std::string> string_split_stringDelim(const std::string& s, const std::string& delim);

@@ -325,4 +325,32 @@ bool appendLine(const std::string& line) {
   return parseLine(left, &ignored);
 }
 
+time_t lastLineDeadline() {
+  LineFile in(kPath);
+  std::string text;
+  std::string last;
+  while (in.next(&text))
+    if (!text.empty()) last.swap(text);
+  Fields fields;
+  if (!readLine(last, &fields) || !fields.stamped) return 0;
+  time_t latest = 0;
+  for (int isdst : {0, 1}) {
+    struct tm t {};
+    t.tm_year = fields.year - 1900;
+    t.tm_mon = fields.month - 1;
+    t.tm_mday = fields.day;
+    t.tm_hour = fields.hour == 0 ? 23 : fields.hour - 1;
+    t.tm_min = 59;
+    t.tm_sec = 30;
+    t.tm_isdst = isdst;
+    const struct tm asked = t;
+    const time_t when = mktime(&t);
+    // mktime moves a time that the offset asked does not give; only a time as written counts.
+    if (when != static_cast<time_t>(-1) && t.tm_isdst == isdst && t.tm_hour == asked.tm_hour &&
+        t.tm_mday == asked.tm_mday)
+      latest = std::max(latest, when);
+  }
+  return latest;
+}
+
 }  // namespace meansfile

@@ -123,6 +123,12 @@ double medianMassKg(const Line* lines, int from, int to);
 // stand on no record any more (n_enr 0). Returns how many were left out.
 int leaveOutAbove(Line* lines, int from, int to, double boundKg);
 
+// The deadline (xx:59:30, local time) of the hour that the file's last line closes: hour
+// "hh" of date d ends at d (hh-1):59:30, "00" at 23:59:30 of d. The later of the two
+// when the clock went back over it (the autumn's repeated hour); 0 when the last line is
+// no stamped means line or the file cannot be read.
+time_t lastLineDeadline();
+
 // Appends `line` and "\n" (orvFileAppend) and syncs the file to flash. When a power cut
 // left the file's last line unfinished, the new line starts on a line of its own. True
 // when the whole line is in the file, also when only its sync failed. A line is in the

@@ -122,9 +122,15 @@ std::string ORV_ProcStandInCore::getMeasureMsrFileName() {
 
 int ORV_ProcStandInCore::write_mesurement_file(const char* line) {
   std::lock_guard<std::mutex> lock(mutex_);
-  dayFileName_ = localStamp("ORV_%Y_%m_%d.msr");
+  const time_t now = orv::wallClockNow();
+  dayFileName_ = dayMeasureFileName(now);
   lines_.push_back(line ? line : "");
-  return 1;
+  return dayFiles_ ? appendDayMeasureLine(now, line ? line : "") : 1;
+}
+
+void ORV_ProcStandInCore::keepDayFiles(bool keep) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  dayFiles_ = keep;
 }
 
 std::vector<ORV_ProcStandInCore::AlarmRecord> ORV_ProcStandInCore::alarms() {

@@ -42,8 +42,10 @@ public:
   void write_logfile(int event, const char* a, const char* b, const char* c) override;
   // "ORV_YYYY_MM_DD.msr" of the program's clock.
   std::string getMeasureMsrFileName() override;
-  // Kept in memory; 1.
+  // Kept in memory; 1. With keepDayFiles(true) also appended to the RAM disk's day file as
+  // the file service appends it (appendDayMeasureLine), its result returned.
   int write_mesurement_file(const char* line) override;
+  void keepDayFiles(bool keep);
 
   // What was recorded, in order.
   std::vector<AlarmRecord> alarms();
@@ -74,10 +76,10 @@ private:
   std::vector<std::string> notices_;
   std::vector<std::string> journal_;
   std::vector<std::string> lines_;
-  // Like the file service: the day file's name is that of the last record written, so the
-  // nightly move still finds the day's file when it runs a little after midnight.
+  // Like the file service: the day file's name is that of the last record written.
   std::string dayFileName_;
   std::vector<int> restarts_;
+  bool dayFiles_ = false;
   int uploads_;
   int cleanups_;
   int dataReady_;

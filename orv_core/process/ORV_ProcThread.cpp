@@ -4,14 +4,17 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "FLuidsNorvale.h"
+#include "ORV_MeansFile.h"
 #include "gpio.h"
 #include "linkTurn.h"
 #include "orvDatas.h"
+#include "orvLineFile.h"
 #include "orvPlatform.h"
 #include "orv_classPtr.h"
 #include "orv_utils.h"
@@ -20,6 +23,44 @@ namespace {
 // The hourly work starts at xx:59:30.
 const int kHourlyOffset = 3570;
 const int kHour = 3600;
+// A clock set back further behind the last hour closed than two days was wrong before (a
+// date typed a year ahead): the hours it closed are not waited for.
+const time_t kClockBackBound = 2 * 86400;
+const char kRamDisk[] = "/ramdisk/";
+const std::string kDataDir = "/home/ORV/";
+// The last hour and night closed: "<hour deadline> <night deadline>\n", seconds since the
+// epoch, replaced whole after each.
+const char kClosedMarksPath[] = "/home/ORV/closed_deadlines.txt";
+
+// Whole decimal digits, as keepClosedMarks writes them; anything else is no mark.
+bool readDeadline(const std::string& text, time_t* value) {
+  if (text.empty() || text.size() > 12) return false;
+  long long v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  *value = static_cast<time_t>(v);
+  return true;
+}
+
+bool readClosedMarksText(const std::string& text, time_t* hour, time_t* night) {
+  const size_t space = text.find(' ');
+  if (space == std::string::npos || text.back() != '\n') return false;
+  return readDeadline(text.substr(0, space), hour) &&
+         readDeadline(text.substr(space + 1, text.size() - space - 2), night);
+}
+
+// 23:59:30 of the local day of `when`.
+time_t nightDeadlineOf(time_t when) {
+  struct tm t;
+  localtime_r(&when, &t);
+  t.tm_hour = 23;
+  t.tm_min = 59;
+  t.tm_sec = 30;
+  t.tm_isdst = -1;
+  return mktime(&t);
+}
 // The storage clean-up runs when the data directory has this much free space or less.
 const int kStorageFullMiB = 44;
 const unsigned kPausePollMs = 100;
@@ -405,13 +446,16 @@ void ORV_ProcThread::update_Process() {
   busRound();
 
   if (refrigerantStepDue()) {
-    if (fluid_Calc() != 0) {
+    const bool computed = fluid_Calc() != 0;
+    if (computed) {
       sleepSeconds(1);
     } else {
       std::printf("[ORV_ProcThread] --- Erreur Fluid Calcs Update\n");
       cycleValuesUnknown();
     }
     conversion_WeightToLevel();
+    // The line and the hour's sample record this pass, its mass included.
+    if (computed) recordStep();
     std::lock_guard<std::mutex> lock(alarmStateMutex);
     gestion_Alarme_NivBas();
   } else if (!measurementCardConnected()) {
@@ -548,28 +592,52 @@ void ORV_ProcThread::hpfExchange() {
 // Hourly and nightly work
 
 void ORV_ProcThread::hourlySchedule() {
-  time_t now = passTime;
-  time_t thisHour = now + kHourlyOffset - 60 * passLocalTime.tm_min - passLocalTime.tm_sec;
-  // A deadline more than an hour away on either side follows a pause or a clock step:
-  // take xx:59:30 of the current hour again rather than catching up hour by hour.
-  if (noyau_.hourlyDeadline == 0 || noyau_.hourlyDeadline - now > kHour ||
-      now - noyau_.hourlyDeadline > kHour) {
-    noyau_.hourlyDeadline = thisHour;
+  const time_t now = passTime;
+  const time_t thisHour = now + kHourlyOffset - 60 * passLocalTime.tm_min - passLocalTime.tm_sec;
+  // The first xx:59:30 after the pass: a pass closes one hour at most, so the hours that a
+  // hold or a clock set forward skipped get no line of their own.
+  const time_t nextHour = thisHour > now ? thisHour : thisHour + kHour;
+  time_t& deadline = noyau_.hourlyDeadline;
+  bool started = false;
+  if (deadline == 0) {
+    started = true;
+    readClosedMarks();
+    // After a start the hour after the last one closed, when it ended within the hour (a
+    // restart across xx:59:30); the hour that a restart at xx:59:45 finds closed waits for
+    // its successor.
+    const time_t following = closedHour_ + kHour;
+    deadline = closedHour_ > 0 && now - following <= kHour ? following : thisHour;
   }
-  if (now >= noyau_.hourlyDeadline) {
-    noyau_.hourlyDeadline += kHour;
-    hourlyWork();
+  if (deadline - now > kHour) {
+    // The clock set back: an hour already closed is not closed again, the records go into
+    // the first hour not closed yet. Further back than a clock's slip, the hours closed
+    // were a wrong clock's and are forgotten.
+    if (closedHour_ - now > kClockBackBound) closedHour_ = closedNight_ = 0;
+    deadline = std::max(thisHour, closedHour_ + kHour);
+  }
+  if (now >= deadline) {
+    // Closed whatever the pass's lateness: the accumulator holds that hour's records.
+    const time_t closes = deadline;
+    deadline = nextHour;
+    hourlyWork(closes);
+  } else if (started && nightDue(now)) {
+    // A night whose hour a cut left closed without the night's own work.
+    nightlyWork(nightDeadlineOf(closedHour_));
   }
 }
 
-void ORV_ProcThread::hourlyWork() {
+bool ORV_ProcThread::nightDue(time_t now) const {
+  if (closedHour_ <= 0) return false;
+  const time_t night = nightDeadlineOf(closedHour_);
+  return night <= now && night > closedNight_ && now - night <= kHour;
+}
+
+void ORV_ProcThread::hourlyWork(time_t closes) {
   // The hour this work closes is its deadline's (xx:59:30), not the pass's: a pass that
   // comes late (a long pass, a hold) past the hour still writes the hour's line under its
-  // own hour and does the night's work, rather than labelling it an hour on.
-  const time_t due = noyau_.hourlyDeadline - kHour;
-  struct tm closes;
-  localtime_r(&due, &closes);
-  bool nightly = closes.tm_hour > 22 && closes.tm_min > 58;
+  // own hour and copies that hour's day file, rather than labelling them an hour on.
+  struct tm closesTm;
+  localtime_r(&closes, &closesTm);
 
   if (core_) {
     core_->startMsgBOX_signal(2);
@@ -584,7 +652,7 @@ void ORV_ProcThread::hourlyWork() {
     }
     core_->setMsgBOXtxt_signal(1);
   }
-  file_saving_management();
+  file_saving_management(closes);
   if (core_) {
     core_->setMsgBOX_ProgressValue_signal(20);
     core_->setMsgBOXtxt_signal(2);
@@ -598,7 +666,11 @@ void ORV_ProcThread::hourlyWork() {
     core_->setMsgBOX_ProgressValue_signal(90);
     core_->setMsgBOXtxt_signal(3);
   }
-  const bool lineWritten = WriteMoyenne(&closes) == 0;
+  // The means line is the hour's own mark (a restart reads it back), the marks file follows
+  // it: a cut between them leaves the line, which still says the hour is closed.
+  const bool lineWritten = WriteMoyenne(&closesTm) == 0;
+  closedHour_ = closes;
+  keepClosedMarks();
   if (core_) {
     core_->setMsgBOX_ProgressValue_signal(100);
     core_->stopMsgBOX_signal();
@@ -608,31 +680,72 @@ void ORV_ProcThread::hourlyWork() {
   // records it sums for the same hours.
   if (modules_ && lineWritten) modules_->reset_CumulPuissance_Wh();
 
-  if (nightly) nightlyWork();
+  // The night of the hour's day once the pass is past it: at 23:59:30, or later when a
+  // hold or a clock set forward took the pass across it.
+  const time_t night = nightDeadlineOf(closes);
+  if (night <= passTime && night > closedNight_) nightlyWork(night);
 }
 
-void ORV_ProcThread::nightlyWork() {
-  std::string name = core_ ? core_->getMeasureMsrFileName() : std::string();
-  std::string source = std::string("/ramdisk/") + name;
-  std::string destination = std::string("/home/ORV/") + name;
+void ORV_ProcThread::nightlyWork(time_t night) {
   {
     std::lock_guard<std::mutex> lock(alarmStateMutex);
     alarm100_hours = 0;
   }
-  // The RAM copy goes only once flash holds the whole day; a power cut during the copy
-  // leaves the last hourly copy on flash.
-  if (!name.empty() && orvFileCopyReplace(source.c_str(), destination.c_str())) {
-    orvFileDelete(source.c_str());
-  } else {
-    std::printf("ORV_process::_24hour_flag: le fichier mesure %s n'existe pas !!!\n",
-                source.c_str());
+  // Every day file of the RAM disk goes whole to flash before the reboot clears the disk:
+  // the day that ended, any older one a clock change left, and the pass's own day (a line
+  // of a late pass past midnight), which stays on the RAM disk and goes on there. A file
+  // leaves the RAM disk only once flash holds it whole; a cut leaves the RAM file, which
+  // the night's work copies again.
+  const std::string ended = dayMeasureFileName(night);
+  const std::string today = dayMeasureFileName(passTime);
+  bool endedMoved = false;
+  for (const std::string& source : getDirFilesList(std::string(kRamDisk) + "ORV_*_*_*.msr")) {
+    const std::string name = get_FileNameFromPath(source);
+    if (!orvFileCopyReplace(source.c_str(), (kDataDir + name).c_str())) continue;
+    if (name == ended || name != today) orvFileDelete(source.c_str());
+    if (name == ended) endedMoved = true;
   }
+  if (!endedMoved) {
+    std::printf("ORV_process::_24hour_flag: le fichier mesure %s%s n'existe pas !!!\n",
+                kRamDisk, ended.c_str());
+  }
+  // The night's mark follows the files (copied again after a cut, whole each time) and
+  // precedes what would run twice: the module reboot, the voltage log's rotation, the
+  // reboot.
+  closedNight_ = night;
+  keepClosedMarks();
   if (modules_ && modsDatas_.stateEner[0] == 1) {
     modules_->ener_rebootMODULS(true);
     modules_->ener_manageDailyPowerLog();
   }
   std::fflush(stdout);
   if (core_) core_->OnORV_RestartAction(2);
+}
+
+void ORV_ProcThread::readClosedMarks() {
+  closedHour_ = closedNight_ = 0;
+  std::string text;
+  bool whole = false;
+  if (readBoundedText(kClosedMarksPath, 64, &text, &whole) && whole && !text.empty()) {
+    time_t hour = 0;
+    time_t night = 0;
+    if (readClosedMarksText(text, &hour, &night)) {
+      closedHour_ = hour;
+      closedNight_ = night;
+    } else {
+      std::printf("[ORV_ProcThread] %s illisible\n", kClosedMarksPath);
+    }
+  }
+  // The means line marks its hour itself: a cut after it and before the marks file.
+  closedHour_ = std::max(closedHour_, meansfile::lastLineDeadline());
+}
+
+void ORV_ProcThread::keepClosedMarks() {
+  const std::string text =
+      std::to_string(static_cast<long long>(closedHour_)) + " " +
+      std::to_string(static_cast<long long>(closedNight_)) + "\n";
+  if (!orvFileReplace(kClosedMarksPath, text))
+    std::printf("[ORV_ProcThread] %s non ecrit\n", kClosedMarksPath);
 }
 
 // ---------------------------------------------------------------------------------------

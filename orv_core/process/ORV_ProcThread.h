@@ -258,8 +258,9 @@ public:
   // Appends the hourly means line to "/home/ORV/moy.msr": 0 written, 1 not written (the
   // sums then carry over to the next line).
   int WriteMoyenne(tm* t);
-  // Copies the day file from the RAM disk to flash (start of the hourly work).
-  void file_saving_management();
+  // Copies the day file of the local day of `day` (0: the pass's day) from the RAM disk to
+  // flash (start of the hourly work, with the day of the hour it closes).
+  void file_saving_management(time_t day = 0);
   // Scan of the means file: 0, or -1 when it cannot be opened. Lines that are not means
   // lines (no separator, fewer than 15 fields) are skipped, as the analyses skip them.
   int get_taille_index(int* n, int* indice_un, int* indice_zero);
@@ -376,8 +377,22 @@ protected:
   void publishCopies();
   void hpfExchange();
   void hourlySchedule();
-  void hourlyWork();
-  void nightlyWork();
+  // The hour that ends at the deadline `closes` (xx:59:30), and the night of its day when
+  // the pass is past it.
+  void hourlyWork(time_t closes);
+  // The night that ends at `night` (23:59:30): every day file whole on flash, then the
+  // reboot.
+  void nightlyWork(time_t night);
+  // The night of the last hour closed when it is due and not closed yet.
+  bool nightDue(time_t now) const;
+  // The last hour and night closed, kept on flash so that a restart closes neither again.
+  void readClosedMarks();
+  void keepClosedMarks();
+  // Deadlines (xx:59:30) of the last hour and the last night closed; 0 for none.
+  time_t closedHour_ = 0;
+  time_t closedNight_ = 0;
+  // One measurement line and one hourly sample every CONFIG_CYCLE_NBRE refrigerant steps.
+  void recordStep();
 
   // Time of the current pass and its broken-down local time.
   time_t passTime;

@@ -1,5 +1,5 @@
 // Refrigerant states of a pass: suction, high-pressure saturation, discharge, receiver
-// outlet liquid, compression and capacity, ratios, condenser estimate and the record cadence.
+// outlet liquid, compression and capacity, ratios, condenser estimate; the record cadence.
 #include <cmath>
 #include <cstdio>
 
@@ -354,7 +354,10 @@ int ORV_ProcThread::fluid_Calc() {
     }
   }
 
-  // One measurement line every CONFIG_CYCLE_NBRE calls.
+  return 1;
+}
+
+void ORV_ProcThread::recordStep() {
   if (noyau_.recordCadence < cfgInt(prockey::CONFIG_CYCLE_NBRE)) {
     noyau_.recordCadence++;
   } else {
@@ -362,7 +365,6 @@ int ORV_ProcThread::fluid_Calc() {
     accumulate_moyenne();
     noyau_.recordCadence = 1;
   }
-  return 1;
 }
 
 void ORV_ProcThread::recalc_enthalpie_reelle_refoulement() {

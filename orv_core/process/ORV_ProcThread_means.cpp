@@ -245,15 +245,13 @@ int ORV_ProcThread::WriteMoyenne(tm* t) {
   return 0;
 }
 
-void ORV_ProcThread::file_saving_management() {
+void ORV_ProcThread::file_saving_management(time_t day) {
   {
     std::lock_guard<std::mutex> lock(alarmStateMutex);
     noyau_.result_A3j = 0;
     noyau_.result_ALP = 0;
   }
-  if (!core_) return;
-  const std::string name = core_->getMeasureMsrFileName();
-  if (name.empty()) return;
+  const std::string name = dayMeasureFileName(day != 0 ? day : passTime);
   // A failed copy is not reported: the next hour copies the whole day file again.
   orvFileCopyReplace(("/ramdisk/" + name).c_str(), ("/home/ORV/" + name).c_str());
 }

@@ -95,14 +95,7 @@ int ORV_fileManip::readFile_All(const char* path, std::vector<std::string>* line
 // ---------------------------------------------------------------------------------------
 // Day measurement file
 
-std::string ORV_fileManip::measureMsrFileNameAt(time_t when) {
-  struct tm tm {};
-  localtime_r(&when, &tm);
-  char name[64];
-  std::snprintf(name, sizeof name, "%s_%04i_%02i_%02i%s", "ORV", tm.tm_year + 1900,
-                tm.tm_mon + 1, tm.tm_mday, ".msr");
-  return name;
-}
+std::string ORV_fileManip::measureMsrFileNameAt(time_t when) { return dayMeasureFileName(when); }
 
 void ORV_fileManip::setMeasureMsrFileName() {
   std::string name = measureMsrFileNameAt(orv::wallClockNow());
@@ -124,6 +117,5 @@ int ORV_fileManip::write_mesurement_file(const char* record) {
     std::lock_guard<std::mutex> lock(dayFileNameMutex_);
     dayFileName_ = name;
   }
-  std::string line = localTimeText(now, "%Y-%m-%d %H:%M:%S;") + '\t' + (record ? record : "") + '\n';
-  return orvFileAppend((std::string(kRamDiskDir) + name).c_str(), line, true);
+  return appendDayMeasureLine(now, record ? record : "");
 }

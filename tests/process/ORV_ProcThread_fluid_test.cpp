@@ -354,10 +354,10 @@ TEST_F(FluidTest, MeasurementLineCadence) {
     SCOPED_TRACE(c.cycle);
     setCfg(prockey::CONFIG_CYCLE_NBRE, c.cycle);
     makeThread();
-    thread->modsDatas_ = ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25.0f, 20.0f, 20.0f);
+    modules.setExchange(ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25.0f, 20.0f, 20.0f));
     std::vector<int> counters;
     for (size_t i = 0; i < c.counters.size(); ++i) {
-      thread->fluid_Calc();
+      thread->update_Process();
       counters.push_back(thread->noyau_.recordCadence);
     }
     EXPECT_EQ(counters, c.counters);
@@ -393,8 +393,8 @@ TEST_F(FluidTest, PassGivesTheMassOfTheReceiver) {
 }
 
 // No pass has computed a mass after a start: the mass is unknown, not an empty receiver.
-// The first pass takes its record (into the hourly means that learning and the analyses
-// read) before it computes its mass, so that record enters no mean mass.
+// Each pass computes its mass before it takes its record (into the hourly means that
+// learning and the analyses read), so that even the first record carries its own mass.
 TEST_F(FluidTest, NoMassBeforeAPassComputedOne) {
   setCfg(prockey::CONFIG_CYCLE_NBRE, 0);
   setCfg(prockey::ALARME_NIVEAU_MINI_G, 100000);
@@ -405,9 +405,39 @@ TEST_F(FluidTest, NoMassBeforeAPassComputedOne) {
   for (int pass = 0; pass < 3; ++pass) thread->update_Process();
   const struct_compteur_moyenne& m = thread->compteurMoyenne();
   EXPECT_EQ(m.n_enr, 3);
-  ASSERT_EQ(m.n_mass, 2);
+  ASSERT_EQ(m.n_mass, 3);
   EXPECT_NEAR(m.s_mass / m.n_mass, 172.96, 0.05);
   EXPECT_EQ(m.n_low_level, 0);
+}
+
+// The liquid density missing one pass in two (R134a has no liquid at 150 degC): each line,
+// at any cadence, carries the mass its own pass computed or "-", and the hour's mean mass
+// counts the records whose pass knew it.
+TEST_F(FluidTest, EachLineRecordsTheMassOfItsOwnPass) {
+  for (int cadence : {0, 1, 2, 3}) {
+    SCOPED_TRACE(cadence);
+    setCfg(prockey::CONFIG_CYCLE_NBRE, cadence);
+    makeThread();
+    core.clearRecords();
+    int known = 0;
+    for (int pass = 0; pass < 12; ++pass) {
+      const float tsor = pass % 2 == 0 ? 25.0f : 150.0f;
+      modules.setExchange(ORV_ProcScriptedModules::v2Card(1080, 5.641f, tsor, 20.0f, 20.0f));
+      const int samples = thread->compteurMoyenne().n_enr;
+      const size_t lines = core.measurementLines().size();
+      thread->update_Process();
+      const float mass = mesFloat(procmes::RefrigerantMass);
+      EXPECT_EQ(mass == 999.0f, pass % 2 == 1);
+      if (thread->compteurMoyenne().n_enr == samples) continue;
+      if (mass != 999.0f) ++known;
+      if (core.measurementLines().size() == lines) continue;  // the first record of a start
+      char text[32];
+      std::snprintf(text, sizeof text, "%.2f", mass);
+      EXPECT_EQ(fieldsOf(core.measurementLines().back()).at(0), mass == 999.0f ? "-" : text);
+    }
+    EXPECT_GT(known, 0);
+    EXPECT_EQ(thread->compteurMoyenne().n_mass, known);
+  }
 }
 
 namespace {

@@ -39,6 +39,11 @@ protected:
   }
   bool hourlyWorkRan() { return !msgBox().empty(); }
   void forgetRecords() { core.clearRecords(); }
+  // No hour closed yet: neither a means line nor the marks of the hours closed.
+  void forgetClosedHours() {
+    box.run("rm -f '" + box.path("/home/ORV/moy.msr") + "' '" +
+            box.path("/home/ORV/closed_deadlines.txt") + "'");
+  }
 };
 
 using Texts = std::vector<std::string>;
@@ -278,6 +283,7 @@ TEST_F(ProcThreadTest, HourlyWorkAtHalfPastFiftyNine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.firstPass);
     forgetRecords();
+    forgetClosedHours();
     makeThread();
     setClock(c.firstPass);
     thread->update_Process();
@@ -312,7 +318,7 @@ TEST_F(ProcThreadTest, ALateHourlyPassWritesTheHourItCloses) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.late);
-    box.run("rm -f '" + box.path("/home/ORV/moy.msr") + "'");
+    forgetClosedHours();
     makeThread();
     setClock(c.before);
     thread->update_Process();
@@ -322,23 +328,97 @@ TEST_F(ProcThreadTest, ALateHourlyPassWritesTheHourItCloses) {
   }
 }
 
+// A pass closes one hour at most: the one it waited for, whatever its lateness (its records
+// are that hour's), the hours skipped get no line. A clock set back closes no hour twice.
 TEST_F(ProcThreadTest, DeadlineFollowsPausesAndClockSteps) {
+  auto stamps = [this] {
+    std::vector<std::string> out;
+    for (const std::string& line : linesOf(box.read("/home/ORV/moy.msr")))
+      out.push_back(line.substr(0, 13));
+    return out;
+  };
   setClock("2024-03-05 10:15:00");
   thread->update_Process();
-  // Three hours later (a long pause or a clock set forward): one hourly run at this
-  // hour's 59:30, not one per pass to catch up.
+  // Three hours later (a long pause or a clock set forward): the 10:59:30 hour closes once,
+  // then the next deadline is this hour's.
   setClock("2024-03-05 13:10:00");
   thread->update_Process();
   thread->update_Process();
-  EXPECT_FALSE(hourlyWorkRan());
+  EXPECT_EQ(stamps(), std::vector<std::string>({"05/03/2024;11"}));
   EXPECT_EQ(thread->noyau_.hourlyDeadline, localTime("2024-03-05 13:59:30"));
-  // Clock set back by five hours: the work does not wait five hours more.
+  // Clock set back by five hours: the hour after the last one closed comes next, and the
+  // 08:59:30 of the clock set back closes nothing.
   setClock("2024-03-05 08:20:00");
   thread->update_Process();
-  EXPECT_EQ(thread->noyau_.hourlyDeadline, localTime("2024-03-05 08:59:30"));
+  EXPECT_EQ(thread->noyau_.hourlyDeadline, localTime("2024-03-05 11:59:30"));
   setClock("2024-03-05 08:59:31");
   thread->update_Process();
-  EXPECT_TRUE(hourlyWorkRan());
+  setClock("2024-03-05 11:59:31");
+  thread->update_Process();
+  EXPECT_EQ(stamps(), std::vector<std::string>({"05/03/2024;11", "05/03/2024;12"}));
+  // Set back further than a clock's slip (a date typed a year ahead): the hours are the
+  // current clock's again.
+  setClock("2023-03-05 09:10:00");
+  thread->update_Process();
+  EXPECT_EQ(thread->noyau_.hourlyDeadline, localTime("2023-03-05 09:59:30"));
+}
+
+// A restart reads the hours and nights closed: it closes neither again, and closes the one a
+// stop across its deadline left open.
+TEST_F(ProcThreadTest, ARestartClosesEachHourOnce) {
+  struct Case {
+    const char* lastPass;  // the last pass before the restart, an hour after one that closed
+    const char* restart;   // the first pass after it
+    int lines;             // means lines written in all
+    int reboots;
+  };
+  const Case cases[] = {
+      {"2024-03-05 10:59:31", "2024-03-05 10:59:45", 2, 0},
+      {"2024-03-05 10:59:20", "2024-03-05 10:59:45", 2, 0},
+      {"2024-03-05 10:59:20", "2024-03-05 11:40:00", 2, 0},
+      {"2024-03-05 10:59:20", "2024-03-05 12:10:00", 1, 0},
+      {"2024-03-05 23:59:31", "2024-03-05 23:59:50", 2, 1},
+      {"2024-03-05 23:59:20", "2024-03-06 00:00:05", 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.restart);
+    forgetRecords();
+    forgetClosedHours();
+    makeThread();
+    setClock(c.lastPass);
+    orv::setWallClock(orv::wallClockNow() - 3600);
+    thread->update_Process();
+    setClock(c.lastPass);
+    thread->update_Process();
+    makeThread();
+    setClock(c.restart);
+    thread->update_Process();
+    thread->update_Process();
+    EXPECT_EQ(linesOf(box.read("/home/ORV/moy.msr")).size(), static_cast<size_t>(c.lines));
+    EXPECT_EQ(core.restarts().size(), static_cast<size_t>(c.reboots));
+  }
+}
+
+// A cut after the night's hour line and before its own mark: the restart does the night's
+// work, once.
+TEST_F(ProcThreadTest, ANightLeftOpenByACutIsClosedAtTheStart) {
+  setClock("2024-03-05 23:59:31");
+  thread->update_Process();
+  ASSERT_EQ(core.restarts().size(), 1u);
+  // The marks as the hour's line left them before the night's work.
+  box.write("/home/ORV/closed_deadlines.txt",
+            std::to_string(localTime("2024-03-05 23:59:30")) + " " +
+                std::to_string(localTime("2024-03-04 23:59:30")) + "\n");
+  const std::string name = dayMeasureFileName(localTime("2024-03-05 12:00:00"));
+  box.write("/ramdisk/" + name, "the day\n");
+  makeThread();
+  setClock("2024-03-05 23:59:45");
+  thread->update_Process();
+  thread->update_Process();
+  EXPECT_EQ(core.restarts().size(), 2u);
+  EXPECT_EQ(linesOf(box.read("/home/ORV/moy.msr")).size(), 1u);
+  EXPECT_EQ(box.read("/home/ORV/" + name), "the day\n");
+  EXPECT_FALSE(box.exists("/ramdisk/" + name));
 }
 
 TEST_F(ProcThreadTest, EnergyCountersResetEveryHour) {
@@ -396,28 +476,31 @@ TEST_F(ProcThreadTest, StorageCleanupAt44MiBFree) {
 
 TEST_F(ProcThreadTest, NightlyWorkMovesTheDayFileAndAsksForARestart) {
   struct Case {
-    const char* when;
+    const char* before;  // a pass before the deadline
+    const char* when;    // the pass that closes it
     bool nightly;
   };
-  const Case cases[] = {{"2024-03-05 23:59:30", true},
-                        {"2024-03-05 23:58:59", false},
-                        {"2024-03-06 00:00:10", false}};
+  const Case cases[] = {{"2024-03-05 23:59:00", "2024-03-05 23:59:30", true},
+                        {"2024-03-05 23:59:08", "2024-03-06 00:00:23", true},
+                        {"2024-03-05 22:59:00", "2024-03-05 22:59:31", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.when);
     forgetRecords();
-    setClock(c.when);
-    const std::string name = core.getMeasureMsrFileName();
+    forgetClosedHours();
+    const std::string name = dayMeasureFileName(localTime(c.before));
     box.write("/ramdisk/" + name, "the day\n");
     modules_exchange_t x = ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25, 20, 20);
     x.stateEner[0] = 1;
     modules.setExchange(x);
     makeThread();
+    setClock(c.before);
+    thread->update_Process();
     thread->alarm100_hours = 3;
-    thread->noyau_.hourlyDeadline = orv::wallClockNow();  // the hourly work is due now
+    setClock(c.when);
     auto before = modules.counts();
     thread->update_Process();
     ASSERT_TRUE(hourlyWorkRan());
-    // Every hourly run copies the day file to flash; the night moves it.
+    // Every hourly run copies the hour's day file to flash; the night moves it.
     EXPECT_EQ(box.exists("/ramdisk/" + name), !c.nightly);
     EXPECT_EQ(box.read("/home/ORV/" + name), "the day\n");
     EXPECT_EQ(core.restarts(), c.nightly ? std::vector<int>({2}) : std::vector<int>());
@@ -425,8 +508,8 @@ TEST_F(ProcThreadTest, NightlyWorkMovesTheDayFileAndAsksForARestart) {
     EXPECT_EQ(modules.counts().enerReboots - before.enerReboots, c.nightly ? 1 : 0);
     EXPECT_EQ(modules.counts().dailyPowerLogs - before.dailyPowerLogs, c.nightly ? 1 : 0);
     EXPECT_EQ(thread->alarm100_hours, c.nightly ? 0u : 3u);
-    box.run("rm -f '" + box.path("/home/ORV/" + name) + "' '" + box.path("/platform_calls.log") +
-            "'");
+    box.run("rm -f '" + box.path("/home/ORV/" + name) + "' '" + box.path("/ramdisk/" + name) +
+            "' '" + box.path("/platform_calls.log") + "'");
   }
 }
 

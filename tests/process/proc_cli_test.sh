@@ -1,8 +1,9 @@
 #!/bin/bash
 # The processing pass seen from outside through "orvcore-cli proc": mass and day file on a
 # scripted card and on the simulated bus, the low-level alarm, a sensor fault and its
-# acknowledgement, a lost card, a day of invalid weight on a learned plant, and the nightly
-# work. Each case in a fresh sandbox; the long ones are groups of their own.
+# acknowledgement, a lost card, a day of invalid weight on a learned plant, the nightly
+# work, a pass late past midnight and a restart after the hour's line. Each case in a fresh
+# sandbox; the long ones are groups of their own.
 # test groups: basics learned_day learned_zero card_return modules
 set -u
 . "${ORV_SOURCE_DIR:?}/tests/support/time_bounds.sh"
@@ -295,6 +296,29 @@ if in_group basics; then
   check test ! -e "$ORV_ROOT/ramdisk/ORV_2026_03_05.msr"
   check grep -qxF "restart 2" "$ORV_ROOT/platform_calls.log"
   check grep -qxF "[ORV_core] msgbox 2" <<<"$out"
+  end_sandbox
+
+  new_sandbox "a pass late past midnight: the old day whole on flash, the late line in the new day"
+  "$cli" cfg set 3 1 > /dev/null  # a line every pass
+  # Passes every 75 s: 23:59:08, then 00:00:23 closes the night.
+  out=$(ORV_CLOCK_START="2026-03-05 23:55:23" "$cli" proc run --passes 6 --scripted --fast \
+    --clock-step 75 2>&1)
+  check test ! -e "$ORV_ROOT/ramdisk/ORV_2026_03_05.msr"
+  check grep -q "^2026-03-05 23:59:" "$ORV_ROOT/home/ORV/ORV_2026_03_05.msr"
+  check grep -q "^2026-03-06 00:00:" "$ORV_ROOT/ramdisk/ORV_2026_03_06.msr"
+  check grep -q "^2026-03-06 00:00:" "$ORV_ROOT/home/ORV/ORV_2026_03_06.msr"
+  check test "$(grep -c "^restart 2$" "$ORV_ROOT/platform_calls.log")" -eq 1
+  check test "$(grep -c "^05/03/2026;00;" "$ORV_ROOT/home/ORV/moy.msr")" -eq 1
+  check test "$(wc -l < "$ORV_ROOT/home/ORV/moy.msr")" -eq 1
+  end_sandbox
+
+  new_sandbox "a restart at xx:59:45 after the hour's line"
+  ORV_CLOCK_START="2026-03-05 10:59:25" "$cli" proc run --passes 2 --scripted --fast \
+    --clock-step 6 > /dev/null 2>&1
+  check test "$(wc -l < "$ORV_ROOT/home/ORV/moy.msr")" -eq 1
+  ORV_CLOCK_START="2026-03-05 10:59:45" "$cli" proc run --passes 3 --scripted --fast \
+    --clock-step 1 > /dev/null 2>&1
+  check test "$(wc -l < "$ORV_ROOT/home/ORV/moy.msr")" -eq 1
   end_sandbox
 fi
 

@@ -217,6 +217,19 @@ TEST(DayFile, RecordLineAndMidnight) {
   EXPECT_EQ(files.write_mesurement_file("1;"), 0);
 }
 
+// A day whose RAM file went to flash (the night's move, then the clock set back into that
+// day) goes on from its flash copy, which the next hourly copy replaces with the RAM file.
+TEST(DayFile, ADayMovedToFlashGoesOnFromItsCopy) {
+  TestSandbox box;
+  startClockAt("2024-01-31 23:40:00");
+  ORV_fileManip files;
+  box.write("/home/ORV/ORV_2024_01_31.msr", "2024-01-31 23:59:20;\t1;\n");
+  ASSERT_EQ(files.write_mesurement_file("2;"), 1);
+  EXPECT_TRUE(std::regex_match(box.read("/ramdisk/ORV_2024_01_31.msr"),
+                               std::regex("2024-01-31 23:59:20;\t1;\n2024-01-31 23:40:0[01];\t2;\n")));
+  EXPECT_EQ(box.read("/home/ORV/ORV_2024_01_31.msr"), "2024-01-31 23:59:20;\t1;\n");
+}
+
 // The flash fills during an append: the file keeps the whole lines it had, the failure is
 // reported, and the next append, with room again, writes a whole line of its own. Before
 // that, a line cut after 20 or 40 bytes stayed and the next one was glued onto it.

@@ -29,6 +29,8 @@ constexpr int kEventNewDhcpAddress = 122;
 // Sleep between idle passes, and the wait before a failed upload is tried again, doubled
 // at each further failure.
 constexpr int kIdleNapMs = 250;
+// The rest after a turn that threw.
+constexpr int kFaultRestMs = 5000;
 constexpr int64_t kFirstRetryMs = 5000;
 constexpr int64_t kLongestRetryMs = 300000;
 
@@ -306,24 +308,34 @@ int ORV_UpdThread::run() {
   std::printf("[ORV_UpdThread] Launch Auto-Update...\n");
   set_ThreadRunning(1);
   while (!stopRequested_ && get_ThreadRunning()) {
-    keepQueue();
-    if (get_sleepThreadState()) {
-      nap(kIdleNapMs);
-      continue;
-    }
     bool sentOne = false;
-    if (linkState_ > 0 && orv::monotonicMs() >= retryAtMs_)
-      sentOne = check_sendFilesToServerList() >= 0 && orv::monotonicMs() >= retryAtMs_;
-    time_t now = orv::wallClockNow();
-    // The clock was set back (time setting): the check due in the old time is due now.
-    if (nextCheckTime_ > now + std::max(checkPeriod_.load(), kLongestFirstDelay))
-      nextCheckTime_ = now;
-    if (now >= nextCheckTime_) periodicCheck(now);
-    // Straight on to the next queued request after a success; otherwise rest.
-    if (!sentOne) nap(kIdleNapMs);
+    // The queued requests and the periodic check each keep their own episode of faults: a
+    // check that throws at every check is journalled once, whatever the requests do between.
+    bool sound = requestTurns_.run([this, &sentOne] { return requestTurn(&sentOne); });
+    if (sound && !get_sleepThreadState()) {
+      time_t now = orv::wallClockNow();
+      // The clock was set back (time setting): the check due in the old time is due now.
+      if (nextCheckTime_ > now + std::max(checkPeriod_.load(), kLongestFirstDelay))
+        nextCheckTime_ = now;
+      if (now >= nextCheckTime_) sound = checkTurns_.run([this, now] { periodicCheck(now); });
+    }
+    // A turn that threw rests longer: a fault at every turn must not storm the server.
+    // Otherwise straight on to the next queued request after a success, else rest.
+    if (!sound)
+      nap(static_cast<int>(orv::waitLengthMs(kFaultRestMs)));
+    else if (!sentOne)
+      nap(kIdleNapMs);
   }
   keepQueue();
   return 0;
+}
+
+bool ORV_UpdThread::requestTurn(bool* sentOne) {
+  keepQueue();
+  if (get_sleepThreadState() || linkState_ <= 0 || orv::monotonicMs() < retryAtMs_) return false;
+  const int code = check_sendFilesToServerList();
+  *sentOne = code >= 0 && orv::monotonicMs() >= retryAtMs_;
+  return code >= 0;
 }
 
 ServerCheckPlan ORV_UpdThread::planServerCheck(int hour, int minute, int srvHour, int srvMin,

@@ -250,21 +250,31 @@ int ORV_UpdThread::check_sendFilesToServerList() {
     code = queue_.back();
     queue_.pop_back();
   }
-  SendResult result = sendFileGroup(code);
-  if (result == SendResult::NoServer || result == SendResult::Failed) {
-    // Tried and failed: back on top, and the loop waits before it tries again. The link
-    // state only gates new requests and the attempts: a request already taken is kept
-    // through a cable pulled meanwhile (a connection test that wrote the link down).
-    {
-      std::lock_guard<std::mutex> lock(queueMutex_);
-      pushDistinct(queue_, code);
-    }
-    retryAtMs_ = orv::monotonicMs() + orv::waitLengthMs(retryDelayMs_);
-    retryDelayMs_ = std::min(retryDelayMs_.load() * 2, kLongestRetryMs);
-  } else if (result == SendResult::Sent) {
-    retryDelayMs_ = kFirstRetryMs;
+  SendResult result = SendResult::Failed;
+  try {
+    result = sendFileGroup(code);
+  } catch (...) {
+    // A request whose try threw is kept as one that failed; the loop journals the fault.
+    keepForRetry(code);
+    throw;
   }
+  if (result == SendResult::NoServer || result == SendResult::Failed)
+    keepForRetry(code);
+  else if (result == SendResult::Sent)
+    retryDelayMs_ = kFirstRetryMs;
   return code;
+}
+
+void ORV_UpdThread::keepForRetry(int code) {
+  // Tried and failed: back on top, and the loop waits before it tries again. The link state
+  // only gates new requests and the attempts: a request already taken is kept through a
+  // cable pulled meanwhile (a connection test that wrote the link down).
+  {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    pushDistinct(queue_, code);
+  }
+  retryAtMs_ = orv::monotonicMs() + orv::waitLengthMs(retryDelayMs_);
+  retryDelayMs_ = std::min(retryDelayMs_.load() * 2, kLongestRetryMs);
 }
 
 std::vector<int> ORV_UpdThread::queuedRequests() {

@@ -240,6 +240,8 @@ private:
   // The next queued request, when the link and the retry delay let it go: whether one was
   // tried, and in `sentOne` whether it went.
   bool requestTurn(bool* sentOne);
+  // Puts a request that was tried and failed back on top, for after the retry delay.
+  void keepForRetry(int code);
   void periodicCheck(time_t now);
   int probeLink();
   void checkDhcpLease();

@@ -775,3 +775,21 @@ TEST(ORV_UpdThreadLoop, AnExceptionEndsTheTurnNotTheThread) {
   EXPECT_EQ(faults, std::vector<std::string>{"201;ORV_UpdThread;network fault;EXCEPTION"});
 }
 
+// A request whose try throws is kept, as one that failed: it goes when the server can have it.
+TEST(ORV_UpdThreadLoop, ARequestWhoseTryThrowsIsKept) {
+  ExchangeBench bench("2024-03-01 10:00:00",
+                      [](ExchangeBench& b) { b.sandbox.shortenWaits("0.01"); });
+  JournalRecorder journal;
+  ASSERT_EQ(1, bench.thread->add_toSendFilesToServerList(4));
+  bench.core.netFaults = 1;  // the try asks whether the server answers
+  bench.thread->start();
+  ASSERT_TRUE(waitFor([&] { return bench.core.netFaults == 0; }));
+  ASSERT_TRUE(waitFor([&] {
+    for (const std::string& line : journal.lines())
+      if (line == "201;ORV_UpdThread;network fault;EXCEPTION") return true;
+    return false;
+  }));
+  // Each later try pops it while it runs: it is back once that try failed.
+  EXPECT_TRUE(waitFor([&] { return bench.thread->queuedRequests() == std::vector<int>{4}; }));
+}
+

@@ -28,11 +28,11 @@ public:
         failing_ = false;
       }
       return true;
-    } catch (abi::__forced_unwind&) {
-      throw;
     } catch (const std::exception& e) {
       caught(e.what());
     } catch (...) {
+      // A cancellation unwinds as an exception of no C++ type: it goes on, ending the thread.
+      if (!abi::__cxa_current_exception_type()) throw;
       caught("exception inconnue");
     }
     return false;

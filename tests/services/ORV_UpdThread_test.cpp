@@ -779,6 +779,7 @@ TEST(ORV_UpdThreadLoop, AnExceptionEndsTheTurnNotTheThread) {
 TEST(ORV_UpdThreadLoop, ARequestWhoseTryThrowsIsKept) {
   ExchangeBench bench("2024-03-01 10:00:00",
                       [](ExchangeBench& b) { b.sandbox.shortenWaits("0.01"); });
+  layDeviceFiles(bench.sandbox);  // something to send: no server here takes it
   JournalRecorder journal;
   ASSERT_EQ(1, bench.thread->add_toSendFilesToServerList(4));
   bench.core.netFaults = 1;  // the try asks whether the server answers

@@ -4,6 +4,8 @@
 // a line goes nowhere: the caller's console trace is what is left of it.
 #pragma once
 
+#include <string>
+
 // Journal event code of an error line (the journal's LOG_ERROR).
 constexpr int kJournalLogError = 201;
 // Journal event code of an information line (a hold of the pass, a module's settings).
@@ -16,3 +18,10 @@ using JournalWriter = void (*)(int event, const char* a, const char* b, const ch
 void setJournalWriter(JournalWriter writer);
 // The installed writer's line; nothing without one.
 void writeJournal(int event, const char* a, const char* b, const char* c);
+
+// A journal line without its line end: the time stamp ("%d/%m/%Y;%H:%M:%S"), the event code,
+// then the three texts, each ended by ";". Each text is made one bounded field of printable
+// text first (printableField: ";" as ",", control characters as blanks, 200 bytes at most),
+// so that no text, whoever wrote it, adds a line or a field to the journal.
+std::string journalLine(const std::string& stamp, int event, const char* a, const char* b,
+                        const char* c);

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -120,6 +121,67 @@ bool isPlainText(const std::string& text) {
     if (u < 0x20 || u == 0x7f || std::strchr(kShellMeta, c)) return false;
   }
   return true;
+}
+
+namespace {
+
+// The length of the UTF-8 character that starts at `at` (1 to 4), 0 when the bytes there
+// are not one: a lone continuation byte, an overlong or surrogate form, a cut character.
+size_t utf8CharLength(const std::string& text, size_t at) {
+  const unsigned char b = static_cast<unsigned char>(text[at]);
+  if (b < 0x80) return 1;
+  size_t n;
+  unsigned char low = 0x80, high = 0xBF;  // the bounds of the second byte
+  if (b >= 0xC2 && b <= 0xDF) {
+    n = 2;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    n = 3;
+    if (b == 0xE0) low = 0xA0;
+    if (b == 0xED) high = 0x9F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    n = 4;
+    if (b == 0xF0) low = 0x90;
+    if (b == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() - at < n) return 0;
+  for (size_t i = 1; i < n; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[at + i]);
+    if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF)) return 0;
+  }
+  return n;
+}
+
+}  // namespace
+
+std::string printableField(const std::string& text, size_t longest) {
+  static const char kCut[] = "...";
+  std::string field;
+  field.reserve(std::min(text.size(), longest));
+  size_t fits = 0;  // the length of `field` up to its last character that leaves room for kCut
+  for (size_t at = 0; at < text.size();) {
+    const size_t n = utf8CharLength(text, at);
+    const unsigned char b = static_cast<unsigned char>(text[at]);
+    std::string c;
+    if (n == 0) {
+      c = "?";
+    } else if (b < 0x20 || b == 0x7f || (b == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0)) {
+      c = " ";  // C0 controls, DEL and the C1 controls (U+0080 to U+009F)
+    } else if (b == ';') {
+      c = ",";
+    } else {
+      c = text.substr(at, n);
+    }
+    at += n ? n : 1;
+    if (field.size() + c.size() > longest) {
+      field.resize(fits);
+      return field + kCut;
+    }
+    field += c;
+    if (field.size() + sizeof kCut - 1 <= longest) fits = field.size();
+  }
+  return field;
 }
 
 bool isPlainDevicePath(const std::string& text) {

@@ -4,6 +4,7 @@
 // add a command or a line, nor leave a setting the device cannot work with.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -61,6 +62,15 @@ bool isServerAddress(const std::string& text);
 
 // Free text (Wi-Fi SSID and key) without control characters or shell metacharacters.
 bool isPlainText(const std::string& text);
+
+// The longest field of a journal line, in bytes, and of any other outside text that reaches
+// a record or a screen.
+constexpr size_t kLongestPrintableField = 200;
+// `text` as one field of one line of printable text: ";" becomes "," (the journal's and the
+// alarm file's field mark), every control character (CR, LF, tab, DEL, C1) a blank, a byte
+// that is no part of a UTF-8 character "?"; longer than `longest` bytes, it is cut on a whole
+// character and ends with "...". The one making of outside texts for the journal and screens.
+std::string printableField(const std::string& text, size_t longest = kLongestPrintableField);
 
 // An absolute path of letters, digits and "._+-" between single "/", without "." or ".."
 // parts ("/home/ORV/programme/orv_10.04.06.tar.gz"): safe as one word of a shell line.

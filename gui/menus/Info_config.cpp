@@ -7,6 +7,7 @@
 #include "ORV_core.h"
 #include "orvDatas.h"
 #include "orvPlatform.h"
+#include "orvSafeText.h"
 #include "orv_classPtr.h"
 #include "ui_Info_config.h"
 #include "wideScrollBars.h"
@@ -60,12 +61,15 @@ void Info_config::addConfigSections() {
 
   for (const orv_configFile::ConfigSection& section : sections) {
     addItem(QString());
-    addItem(tr("Config Section\t:\t") + QString::fromStdString(section.name));
+    // The file holds what a server's actions file wrote: each text shown as one bounded line.
+    addItem(tr("Config Section\t:\t") + QString::fromStdString(printableField(section.name)));
     for (const orv_configFile::ConfigEntry& entry : section.entries) {
       if (entry.keyword == "-") continue;  // a comment line of the file, no setting
-      const QString value = entry.keyword == kHiddenKey ? QStringLiteral("********")
-                                                        : QString::fromStdString(entry.value);
-      addItem(QStringLiteral(" %1 = %2").arg(QString::fromStdString(entry.keyword), value));
+      const QString value = entry.keyword == kHiddenKey
+                                ? QStringLiteral("********")
+                                : QString::fromStdString(printableField(entry.value));
+      addItem(QStringLiteral(" %1 = %2").arg(QString::fromStdString(printableField(entry.keyword)),
+                                             value));
     }
   }
 }

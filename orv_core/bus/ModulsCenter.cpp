@@ -1,7 +1,9 @@
 #include "ModulsCenter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "CComRS485.h"
 #include "EnerModul.h"
@@ -382,6 +384,20 @@ void ModulsCenter::setLeaveCheck(std::function<bool()> leave) {
 
 int ModulsCenter::sendTo_AllModuls() {
   if (!link_) return 0;
+  int answered = 0;
+  if (roundTurns_.run([&] { answered = busRound(); })) return answered;
+  // A round that threw read nothing: the card's values are not renewed and no power is
+  // known, as after a round that nobody answered.
+  cardRenewed_ = false;
+  float unknown[sizeof cumuls_ / sizeof(float)];
+  std::fill(std::begin(unknown), std::end(unknown), enermes::kInvalid);
+  std::memcpy(&cumuls_, unknown, sizeof cumuls_);
+  blocks_.clear();
+  compressorRunning_ = false;
+  return 0;
+}
+
+int ModulsCenter::busRound() {
   bool cardAnswered = false;
   cardRenewed_ = false;
   if (cardType_ == 1 && mesV1_) {

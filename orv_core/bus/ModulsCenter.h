@@ -33,6 +33,7 @@
 #include "modules_exchange.h"
 #include "orvCfgKeys.h"
 #include "process/ORV_ProcModules.h"
+#include "workerTurn.h"
 
 class CComRS485;
 class MesV1Modul;
@@ -187,6 +188,8 @@ private:
   void fillFromMesV2(modules_exchange_t* record, bool filled[12]);
   void fillFromEner(modules_exchange_t* record, bool filled[12]);
   void applyCalibration(modules_exchange_t* record, const bool filled[12]);
+  // The exchanges of one bus round, as sendTo_AllModuls() answers.
+  int busRound();
   // The power cumuls from the plant's modules, the fresh ones measured; the voltage watch
   // too when `watchVoltages` (a module answered the round).
   void updatePowerCumuls(bool watchVoltages);
@@ -214,4 +217,5 @@ private:
   EnerShareDivision shares_;  // fresh-reading bookkeeping of the shared ENERGIE blocks
   std::vector<EnerBlockReading> blocks_;  // the blocks the last cumuls took
   VoltageWatch voltageWatch_;
+  WorkerTurns roundTurns_{"ModulsCenter"};  // the bus rounds, in the processing thread
 };

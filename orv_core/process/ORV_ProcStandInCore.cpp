@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "gpio.h"
+#include "orvJournal.h"
 #include "orvPlatform.h"
 #include "orv_utils.h"
 
@@ -107,8 +108,7 @@ void ORV_ProcStandInCore::runStorageCleanup() {
 }
 
 void ORV_ProcStandInCore::write_logfile(int event, const char* a, const char* b, const char* c) {
-  std::string line = localStamp("%d/%m/%Y;%H:%M:%S") + ";" + std::to_string(event) + ";" +
-                     (a ? a : "") + ";" + (b ? b : "") + ";" + (c ? c : "") + ";";
+  const std::string line = journalLine(localStamp("%d/%m/%Y;%H:%M:%S"), event, a, b, c);
   std::lock_guard<std::mutex> lock(mutex_);
   journal_.push_back(line);
   note("journal " + line);

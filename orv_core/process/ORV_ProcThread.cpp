@@ -414,26 +414,39 @@ int ORV_ProcThread::run() {
   }
   if (modules_) modules_->setLeaveCheck([this] { return leaveBusAsked(); });
   while (get_ThreadRunning() != 0) {
-    if (core_) core_->betweenPasses();
-    // The holds are read and the pass marked under the same lock: once a pause is seen
-    // by another thread, either a pass is marked running or none will start.
-    bool pass;
-    {
-      std::lock_guard<std::mutex> lock(sleepMutex);
-      pass = !holds_.any();
-      inPass_ = pass;
-    }
-    watchHeldPass(!pass);
-    if (pass) {
-      update_Process();
-      std::lock_guard<std::mutex> lock(sleepMutex);
-      inPass_ = false;
-      passEnded_.notify_all();
-    } else {
-      usleep(pauseSleepMs_ * 1000);
-    }
+    if (passTurns_.run([this] { passTurn(); })) continue;
+    // A pass that threw has ended all the same, for whoever waits for it; the next one
+    // comes after a rest, so that a fault at every pass does not spin.
+    markPassEnded();
+    sleepSeconds(1);
   }
   return 0;
+}
+
+bool ORV_ProcThread::passTurn() {
+  if (core_) core_->betweenPasses();
+  // The holds are read and the pass marked under the same lock: once a pause is seen by
+  // another thread, either a pass is marked running or none will start.
+  bool pass;
+  {
+    std::lock_guard<std::mutex> lock(sleepMutex);
+    pass = !holds_.any();
+    inPass_ = pass;
+  }
+  watchHeldPass(!pass);
+  if (pass) {
+    update_Process();
+    markPassEnded();
+  } else {
+    usleep(pauseSleepMs_ * 1000);
+  }
+  return pass;
+}
+
+void ORV_ProcThread::markPassEnded() {
+  std::lock_guard<std::mutex> lock(sleepMutex);
+  inPass_ = false;
+  passEnded_.notify_all();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -30,6 +30,7 @@
 #include "Thread.h"
 #include "pauseHolds.h"
 #include "struct_mesure.h"
+#include "workerTurn.h"
 
 class orvDatas;
 class FLuidsNorvale;
@@ -205,6 +206,10 @@ public:
 
   // One pass.
   void update_Process();
+  // One turn of the loop: a pass (true), or a rest while it is held.
+  bool passTurn();
+  // Says the pass (ended or thrown) is no longer running, to whoever waits for its end.
+  void markPassEnded();
   // Relearn reset (caller's thread).
   void ResetProcess();
 
@@ -445,4 +450,5 @@ protected:
   ORV_ProcModules* modules_;
   std::function<void(unsigned)> sleeper_;
   unsigned pauseSleepMs_;
+  WorkerTurns passTurns_{"ORV_ProcThread"};
 };

@@ -29,6 +29,8 @@ constexpr int kEventNewDhcpAddress = 122;
 // Sleep between idle passes, and the wait before a failed upload is tried again, doubled
 // at each further failure.
 constexpr int kIdleNapMs = 250;
+// The rest after a turn that threw.
+constexpr int kFaultRestMs = 5000;
 constexpr int64_t kFirstRetryMs = 5000;
 constexpr int64_t kLongestRetryMs = 300000;
 
@@ -248,21 +250,31 @@ int ORV_UpdThread::check_sendFilesToServerList() {
     code = queue_.back();
     queue_.pop_back();
   }
-  SendResult result = sendFileGroup(code);
-  if (result == SendResult::NoServer || result == SendResult::Failed) {
-    // Tried and failed: back on top, and the loop waits before it tries again. The link
-    // state only gates new requests and the attempts: a request already taken is kept
-    // through a cable pulled meanwhile (a connection test that wrote the link down).
-    {
-      std::lock_guard<std::mutex> lock(queueMutex_);
-      pushDistinct(queue_, code);
-    }
-    retryAtMs_ = orv::monotonicMs() + orv::waitLengthMs(retryDelayMs_);
-    retryDelayMs_ = std::min(retryDelayMs_.load() * 2, kLongestRetryMs);
-  } else if (result == SendResult::Sent) {
-    retryDelayMs_ = kFirstRetryMs;
+  SendResult result = SendResult::Failed;
+  try {
+    result = sendFileGroup(code);
+  } catch (...) {
+    // A request whose try threw is kept as one that failed; the loop journals the fault.
+    keepForRetry(code);
+    throw;
   }
+  if (result == SendResult::NoServer || result == SendResult::Failed)
+    keepForRetry(code);
+  else if (result == SendResult::Sent)
+    retryDelayMs_ = kFirstRetryMs;
   return code;
+}
+
+void ORV_UpdThread::keepForRetry(int code) {
+  // Tried and failed: back on top, and the loop waits before it tries again. The link state
+  // only gates new requests and the attempts: a request already taken is kept through a
+  // cable pulled meanwhile (a connection test that wrote the link down).
+  {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    pushDistinct(queue_, code);
+  }
+  retryAtMs_ = orv::monotonicMs() + orv::waitLengthMs(retryDelayMs_);
+  retryDelayMs_ = std::min(retryDelayMs_.load() * 2, kLongestRetryMs);
 }
 
 std::vector<int> ORV_UpdThread::queuedRequests() {
@@ -306,24 +318,34 @@ int ORV_UpdThread::run() {
   std::printf("[ORV_UpdThread] Launch Auto-Update...\n");
   set_ThreadRunning(1);
   while (!stopRequested_ && get_ThreadRunning()) {
-    keepQueue();
-    if (get_sleepThreadState()) {
-      nap(kIdleNapMs);
-      continue;
-    }
     bool sentOne = false;
-    if (linkState_ > 0 && orv::monotonicMs() >= retryAtMs_)
-      sentOne = check_sendFilesToServerList() >= 0 && orv::monotonicMs() >= retryAtMs_;
-    time_t now = orv::wallClockNow();
-    // The clock was set back (time setting): the check due in the old time is due now.
-    if (nextCheckTime_ > now + std::max(checkPeriod_.load(), kLongestFirstDelay))
-      nextCheckTime_ = now;
-    if (now >= nextCheckTime_) periodicCheck(now);
-    // Straight on to the next queued request after a success; otherwise rest.
-    if (!sentOne) nap(kIdleNapMs);
+    // The queued requests and the periodic check each keep their own episode of faults: a
+    // check that throws at every check is journalled once, whatever the requests do between.
+    bool sound = requestTurns_.run([this, &sentOne] { return requestTurn(&sentOne); });
+    if (sound && !get_sleepThreadState()) {
+      time_t now = orv::wallClockNow();
+      // The clock was set back (time setting): the check due in the old time is due now.
+      if (nextCheckTime_ > now + std::max(checkPeriod_.load(), kLongestFirstDelay))
+        nextCheckTime_ = now;
+      if (now >= nextCheckTime_) sound = checkTurns_.run([this, now] { periodicCheck(now); });
+    }
+    // A turn that threw rests longer: a fault at every turn must not storm the server.
+    // Otherwise straight on to the next queued request after a success, else rest.
+    if (!sound)
+      nap(static_cast<int>(orv::waitLengthMs(kFaultRestMs)));
+    else if (!sentOne)
+      nap(kIdleNapMs);
   }
   keepQueue();
   return 0;
+}
+
+bool ORV_UpdThread::requestTurn(bool* sentOne) {
+  keepQueue();
+  if (get_sleepThreadState() || linkState_ <= 0 || orv::monotonicMs() < retryAtMs_) return false;
+  const int code = check_sendFilesToServerList();
+  *sentOne = code >= 0 && orv::monotonicMs() >= retryAtMs_;
+  return code >= 0;
 }
 
 ServerCheckPlan ORV_UpdThread::planServerCheck(int hour, int minute, int srvHour, int srvMin,

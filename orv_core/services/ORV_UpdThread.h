@@ -36,6 +36,7 @@
 #include "ServerHostKeys.h"
 #include "Thread.h"
 #include "pauseHolds.h"
+#include "workerTurn.h"
 
 class FirmwareModules;
 class ORV_UpdCore;
@@ -250,6 +251,11 @@ private:
   enum class SendResult { Sent, NothingToSend, UnknownCode, NoServer, Failed };
 
   SendResult sendFileGroup(int code);
+  // The next queued request, when the link and the retry delay let it go: whether one was
+  // tried, and in `sentOne` whether it went.
+  bool requestTurn(bool* sentOne);
+  // Puts a request that was tried and failed back on top, for after the retry delay.
+  void keepForRetry(int code);
   void periodicCheck(time_t now);
   int probeLink();
   void checkDhcpLease();
@@ -361,4 +367,6 @@ private:
   std::condition_variable wakeCv_;
   bool wakeRequested_;
   std::atomic<bool> stopRequested_;
+  WorkerTurns requestTurns_{"ORV_UpdThread"};
+  WorkerTurns checkTurns_{"ORV_UpdThread"};
 };

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "orvJournal.h"
 #include "orvPlatform.h"
 #include "orv_utils.h"
 
@@ -36,9 +37,8 @@ int ORV_fileManip::initORV_fileManip() {
 int ORV_fileManip::write_logfile(_EEventType event, const char* a, const char* b,
                                  const char* c) {
   std::lock_guard<std::mutex> lock(journalMutex_);
-  std::string line = localTimeText(orv::wallClockNow(), "%d/%m/%Y;%H:%M:%S");
-  line += ';' + std::to_string(event) + ';';
-  line += std::string(a ? a : "") + ';' + (b ? b : "") + ';' + (c ? c : "") + ";\n";
+  const std::string line =
+      journalLine(localTimeText(orv::wallClockNow(), "%d/%m/%Y;%H:%M:%S"), event, a, b, c) + '\n';
   if (orvFileAppend(kJournalPath, line, true)) return 1;
   std::printf("[ORV_fileManip] journal %s: %s\n", kJournalPath, std::strerror(errno));
   return 0;

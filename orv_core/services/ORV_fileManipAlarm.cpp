@@ -10,6 +10,7 @@
 #include "orvDatas.h"
 #include "orvLineFile.h"
 #include "orvPlatform.h"
+#include "orvSafeText.h"
 #include "orv_classPtr.h"
 #include "orv_utils.h"
 
@@ -75,7 +76,8 @@ int ORV_fileManip::Send_Alarmes(int code, const char* text1, const char* text2) 
   std::string text = format("%d\n", id) + "add_mac\n" +
                      format("%02i/%02i/%4i\n", tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900) +
                      format("%02i H %02i Min\n", tm.tm_hour, tm.tm_min) + format("%d\n", code) +
-                     (text1 ? text1 : "") + "\n" + (text2 ? text2 : "") + "\n";
+                     printableField(text1 ? text1 : "") + "\n" +
+                     printableField(text2 ? text2 : "") + "\n";
   std::string path = dataFile(kAlarmFilePrefix, id);
   if (!writeToFile(path.c_str(), text, false, false)) {
     // The journal line, the relays and the upload request of the alarm still happen.

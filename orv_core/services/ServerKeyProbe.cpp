@@ -1,115 +1,90 @@
 #include "ServerKeyProbe.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "ServerKeyReader.h"
+#include "orvSafeText.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// SSH message numbers of the key exchange.
-constexpr unsigned char kIgnore = 2;
-constexpr unsigned char kDebug = 4;
-constexpr unsigned char kKexInit = 20;
-constexpr unsigned char kKexDhInit = 30;   // also the ECDH and curve25519 init
-constexpr unsigned char kKexDhReply = 31;  // its reply: the host key comes first
+// Lookups of names left running past their probe's bound: a resolver that hangs must not
+// gather threads without end.
+constexpr int kMostLookups = 4;
+std::atomic<int> lookupsRunning{0};
 
-// Far more than any server's greeting or key exchange packet.
-constexpr size_t kLongestGreeting = 8192;
-constexpr size_t kLongestPacket = 35000;
-constexpr int kMostPackets = 8;
-
-// The key exchanges this side can open, in its order of preference, each with the public
-// value it sends: a valid one that nobody needs the private half of, since the exchange is
-// dropped once the server's reply is in.
-std::string curve25519Value() {
-  std::string u(32, '\0');
-  u[0] = 9;  // the curve's base point
-  return u;
-}
-std::string nistp256Value() {
-  // The uncompressed base point of P-256.
-  static const unsigned char g[65] = {
-      0x04, 0x6b, 0x17, 0xd1, 0xf2, 0xe1, 0x2c, 0x42, 0x47, 0xf8, 0xbc, 0xe6, 0xe5, 0x63,
-      0xa4, 0x40, 0xf2, 0x77, 0x03, 0x7d, 0x81, 0x2d, 0xeb, 0x33, 0xa0, 0xf4, 0xa1, 0x39,
-      0x45, 0xd8, 0x98, 0xc2, 0x96, 0x4f, 0xe3, 0x42, 0xe2, 0xfe, 0x1a, 0x7f, 0x9b, 0x8e,
-      0xe7, 0xeb, 0x4a, 0x7c, 0x0f, 0x9e, 0x16, 0x2b, 0xce, 0x33, 0x57, 0x6b, 0x31, 0x5e,
-      0xce, 0xcb, 0xb6, 0x40, 0x68, 0x37, 0xbf, 0x51, 0xf5};
-  return std::string(reinterpret_cast<const char*>(g), sizeof g);
-}
-std::string group14Value() {
-  // 2^2047 - 1 as an mpint: below the group's prime, many bits set, as servers require.
-  std::string e(256, '\xff');
-  e[0] = '\x7f';
-  return e;
-}
-struct Exchange {
-  const char* name;
-  std::string (*value)();
-};
-const Exchange kExchanges[] = {
-    {"curve25519-sha256", &curve25519Value},
-    {"curve25519-sha256@libssh.org", &curve25519Value},
-    {"ecdh-sha2-nistp256", &nistp256Value},
-    {"diffie-hellman-group14-sha256", &group14Value},
-    {"diffie-hellman-group14-sha1", &group14Value},
+// A name's IPv4 address, shared by the lookup's thread and the probe, which may leave first.
+struct Lookup {
+  std::mutex mutex;
+  std::condition_variable ended;
+  bool done = false;
+  bool found = false;
+  sockaddr_in address{};
 };
 
-void putUint32(std::string& out, uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xff);
-}
-void putString(std::string& out, const std::string& s) {
-  putUint32(out, static_cast<uint32_t>(s.size()));
-  out += s;
-}
-std::string joined(const std::vector<std::string>& names) {
-  std::string list;
-  for (const std::string& n : names) list += (list.empty() ? "" : ",") + n;
-  return list;
-}
-
-// Reads a packet's fields in turn; any read past its end fails it and every later read.
-class Reader {
-public:
-  explicit Reader(const std::string& data, size_t from = 0) : data_(data), at_(from) {}
-  bool uint32(uint32_t* v) {
-    if (!ok_ || data_.size() - at_ < 4) return ok_ = false;
-    *v = 0;
-    for (int i = 0; i < 4; ++i) *v = (*v << 8) | static_cast<unsigned char>(data_[at_++]);
+// The address of port 22 of `address` before `deadline`. A dotted address needs no lookup; a
+// name is looked up on a thread of its own, which the probe leaves to itself past the
+// deadline (getaddrinfo cannot be interrupted; the resolver's own time-outs end it later).
+bool addressOf(const std::string& address, Clock::time_point deadline, sockaddr_in* to) {
+  *to = sockaddr_in{};
+  to->sin_family = AF_INET;
+  to->sin_port = htons(22);
+  uint32_t dotted = 0;
+  if (parseDottedIPv4(address, &dotted)) {
+    to->sin_addr.s_addr = dotted;
     return true;
   }
-  bool string(std::string* s) {
-    uint32_t n = 0;
-    if (!uint32(&n) || data_.size() - at_ < n) return ok_ = false;
-    s->assign(data_, at_, n);
-    at_ += n;
-    return true;
+  if (!isServerAddress(address)) return false;
+  if (++lookupsRunning > kMostLookups) {
+    --lookupsRunning;
+    std::printf("[ServerKeyProbe] %s: trop de recherches de nom en cours\n", address.c_str());
+    return false;
   }
-  bool nameList(std::vector<std::string>* names) {
-    std::string list;
-    if (!string(&list)) return false;
-    names->clear();
-    for (size_t start = 0; !list.empty();) {
-      const size_t comma = list.find(',', start);
-      names->push_back(list.substr(start, comma - start));
-      if (comma == std::string::npos) break;
-      start = comma + 1;
-    }
-    return true;
+  auto lookup = std::make_shared<Lookup>();
+  try {
+    std::thread([lookup, address] {
+      struct addrinfo hints {};
+      hints.ai_family = AF_INET;
+      hints.ai_socktype = SOCK_STREAM;
+      struct addrinfo* found = nullptr;
+      const bool ok = ::getaddrinfo(address.c_str(), "22", &hints, &found) == 0 && found &&
+                      found->ai_addrlen >= sizeof(sockaddr_in);
+      std::lock_guard<std::mutex> lock(lookup->mutex);
+      if (ok) std::memcpy(&lookup->address, found->ai_addr, sizeof(sockaddr_in));
+      if (found) ::freeaddrinfo(found);
+      lookup->found = ok;
+      lookup->done = true;
+      --lookupsRunning;
+      lookup->ended.notify_all();
+    }).detach();
+  } catch (const std::system_error&) {
+    --lookupsRunning;
+    return false;
   }
-
-private:
-  const std::string& data_;
-  size_t at_;
-  bool ok_ = true;
-};
+  std::unique_lock<std::mutex> lock(lookup->mutex);
+  if (!lookup->ended.wait_until(lock, deadline, [&lookup] { return lookup->done; })) return false;
+  if (lookup->found) *to = lookup->address;
+  return lookup->found;
+}
 
 // One TCP connection to port 22, every wait on it bounded by the probe's deadline.
 class Connection {
@@ -122,16 +97,12 @@ public:
   Connection& operator=(const Connection&) = delete;
 
   bool open(const std::string& address) {
-    struct addrinfo hints {};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    struct addrinfo* found = nullptr;
-    if (::getaddrinfo(address.c_str(), "22", &hints, &found) != 0 || !found) return false;
-    fd_ = ::socket(found->ai_family, found->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK,
-                   found->ai_protocol);
-    const bool started = fd_ >= 0 && (::connect(fd_, found->ai_addr, found->ai_addrlen) == 0 ||
-                                      errno == EINPROGRESS);
-    ::freeaddrinfo(found);
+    sockaddr_in to{};
+    if (!addressOf(address, deadline_, &to)) return false;
+    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const bool started =
+        fd_ >= 0 && (::connect(fd_, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0 ||
+                     errno == EINPROGRESS);
     if (!started || !wait(POLLOUT)) return false;
     int error = 0;
     socklen_t length = sizeof error;
@@ -146,45 +117,15 @@ public:
     }
     return true;
   }
-  // The server's greeting: lines until its version line ("SSH-2.0-...").
-  bool greeting() {
-    while (received_ <= kLongestGreeting) {
-      const size_t end = in_.find('\n');
-      if (end == std::string::npos) {
-        if (!receive()) return false;
-        continue;
-      }
-      const std::string line = in_.substr(0, end);
-      in_.erase(0, end + 1);
-      if (line.compare(0, 4, "SSH-") == 0)
-        return line.compare(0, 8, "SSH-2.0-") == 0 || line.compare(0, 9, "SSH-1.99-") == 0;
+  // Up to `size` bytes of the server into `buffer`; 0 when it closed, failed or kept quiet
+  // until the deadline.
+  size_t receive(char* buffer, size_t size) {
+    for (;;) {
+      if (!wait(POLLIN)) return 0;
+      const ssize_t n = ::recv(fd_, buffer, size, 0);
+      if (n > 0) return static_cast<size_t>(n);
+      if (n == 0 || (errno != EAGAIN && errno != EINTR)) return 0;
     }
-    return false;
-  }
-  // The payload of the next packet (not yet encrypted: the exchange never gets that far).
-  bool packet(std::string* payload) {
-    while (in_.size() < 5)
-      if (!receive()) return false;
-    uint32_t length = 0;
-    Reader(in_).uint32(&length);
-    const size_t padding = static_cast<unsigned char>(in_[4]);
-    if (length < padding + 2 || length > kLongestPacket) return false;
-    while (in_.size() < 4 + size_t{length})
-      if (!receive()) return false;
-    payload->assign(in_, 5, length - padding - 1);
-    in_.erase(0, 4 + size_t{length});
-    return true;
-  }
-  static std::string packetOf(const std::string& payload) {
-    // Padding of at least 4 bytes to a whole number of 8-byte blocks.
-    size_t padding = 8 - (5 + payload.size()) % 8;
-    if (padding < 4) padding += 8;
-    std::string packet;
-    putUint32(packet, static_cast<uint32_t>(1 + payload.size() + padding));
-    packet += static_cast<char>(padding);
-    packet += payload;
-    packet.append(padding, '\0');
-    return packet;
   }
 
 private:
@@ -198,37 +139,16 @@ private:
       if (ready < 0 && errno != EINTR) return false;
     }
   }
-  bool receive() {
-    char buffer[4096];
-    for (;;) {
-      if (!wait(POLLIN)) return false;
-      const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
-      if (n == 0) return false;
-      if (n < 0) {
-        if (errno == EAGAIN || errno == EINTR) continue;
-        return false;
-      }
-      in_.append(buffer, static_cast<size_t>(n));
-      received_ += static_cast<size_t>(n);
-      return true;
-    }
-  }
 
   const Clock::time_point deadline_;
   int fd_ = -1;
-  std::string in_;
-  size_t received_ = 0;
 };
-
-bool isCertificate(const std::string& algorithm) {
-  return algorithm.find("-cert-") != std::string::npos;
-}
 
 }  // namespace
 
 bool ServerKeyOffer::offersKeyType(const std::string& keyType) const {
   for (const std::string& a : algorithms) {
-    if (isCertificate(a)) continue;
+    if (isCertificateAlgorithm(a)) continue;
     if (a == keyType) return true;
     // RSA keys are signed with SHA-1 ("ssh-rsa") or SHA-2 ("rsa-sha2-256", "rsa-sha2-512").
     if (keyType == "ssh-rsa" && a.compare(0, 9, "rsa-sha2-") == 0) return true;
@@ -238,58 +158,35 @@ bool ServerKeyOffer::offersKeyType(const std::string& keyType) const {
 
 ServerHostKey ServerKeyOffer::offered(const std::string& address) const {
   if (shown) return key;
-  return ServerHostKey{address, joined(algorithms), ""};
+  std::string list;
+  for (const std::string& a : algorithms) list += (list.empty() ? "" : ",") + a;
+  // A server's list goes into the journal and onto the server dialog: one bounded line.
+  return ServerHostKey{address, printableField(list), ""};
 }
 
 ServerKeyOffer askServerHostKey(const std::string& address, long timeoutMs) {
   ServerKeyOffer offer;
   Connection server(Clock::now() + std::chrono::milliseconds(timeoutMs));
-  std::string payload;
-  if (!server.open(address) || !server.send("SSH-2.0-ORV_keyprobe\r\n") || !server.greeting() ||
-      !server.packet(&payload) || payload.empty() ||
-      static_cast<unsigned char>(payload[0]) != kKexInit)
-    return offer;
-
-  // The server's lists: key exchanges, host keys, then ciphers, MACs and compression each
-  // way, and languages. Its own lists of the last eight are given back, so that they match.
-  Reader read(payload, 17);
-  std::vector<std::string> lists[10];
-  for (std::vector<std::string>& list : lists)
-    if (!read.nameList(&list)) return offer;
-  offer.algorithms = lists[1];
-
-  const Exchange* chosen = nullptr;
-  for (const Exchange& e : kExchanges)
-    for (const std::string& name : lists[0])
-      if (!chosen && name == e.name) chosen = &e;
-  std::vector<std::string> hostKeys;
-  for (const std::string& a : lists[1])
-    if (!isCertificate(a)) hostKeys.push_back(a);
-  if (!chosen || hostKeys.empty()) return offer;
-
-  std::string kexInit(1, static_cast<char>(kKexInit));
-  kexInit.append(16, '\0');  // the cookie: nothing is derived from this exchange
-  putString(kexInit, chosen->name);
-  putString(kexInit, joined(hostKeys));
-  for (int i = 2; i < 8; ++i) putString(kexInit, joined(lists[i]));
-  putString(kexInit, "");
-  putString(kexInit, "");
-  kexInit += '\0';  // no guessed packet follows
-  putUint32(kexInit, 0);
-  std::string init(1, static_cast<char>(kKexDhInit));
-  putString(init, chosen->value());
-  if (!server.send(Connection::packetOf(kexInit) + Connection::packetOf(init))) return offer;
-
-  // The reply, past any packet the server may send meanwhile; anything else (a
-  // disconnection among them) ends the probe.
-  for (int n = 0; n < kMostPackets && server.packet(&payload) && !payload.empty(); ++n) {
-    const unsigned char type = static_cast<unsigned char>(payload[0]);
-    if (type == kIgnore || type == kDebug) continue;
-    std::string blob;
-    if (type != kKexDhReply || !Reader(payload, 1).string(&blob)) break;
-    offer.key = ServerHostKey::offered(address, blob.data(), blob.size(), "unknown");
+  if (!server.open(address) || !server.send(ServerKeyReader::kGreeting)) return offer;
+  ServerKeyReader reader;
+  char buffer[4096];
+  for (ServerKeyReader::Next next = ServerKeyReader::Next::Receive;
+       next != ServerKeyReader::Next::Done;) {
+    if (next == ServerKeyReader::Next::Send) {
+      if (!server.send(reader.takeToSend())) break;
+      next = reader.take(nullptr, 0);
+      continue;
+    }
+    const size_t n = server.receive(buffer, sizeof buffer);
+    if (n == 0) break;
+    next = reader.take(buffer, n);
+  }
+  const ServerKeyReply& reply = reader.reply();
+  offer.algorithms = reply.algorithms;
+  if (reply.shown) {
+    offer.key = ServerHostKey::offered(address, reply.keyBlob.data(), reply.keyBlob.size(),
+                                       "unknown");
     offer.shown = true;
-    break;
   }
   return offer;
 }

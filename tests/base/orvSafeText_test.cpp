@@ -150,4 +150,36 @@ TEST(AddressCheck, OnlyAChangedStaticSetIsJudgedAsNewInput) {
   }
 }
 
+// Outside text as one field of one line: field marks and control characters replaced, bytes
+// that are no UTF-8 marked, a long text cut on a whole character with a visible mark.
+TEST(PrintableField, OneLineOneFieldWithinItsBound) {
+  struct Case {
+    const char* what;
+    std::string text;
+    size_t longest;
+    std::string field;
+  } cases[] = {
+      {"plain text", "Défaut sonde Température", 200, "Défaut sonde Température"},
+      {"field marks", "a;b;;c", 200, "a,b,,c"},
+      {"line ends, tab, DEL", "a\r\nb\tc\x7f", 200, "a  b c "},
+      {"a C1 control", "a\xc2\x85" "b", 200, "a b"},
+      {"bytes of no character", "a\xff\xc3(\xe2\x82", 200, "a?" "?(?" "?"},
+      {"an overlong and a surrogate form", "\xc0\xaf\xed\xa0\x80", 200, "?????"},
+      {"just the bound", std::string(200, 'x'), 200, std::string(200, 'x')},
+      {"one byte past it", std::string(201, 'x'), 200, std::string(197, 'x') + "..."},
+      {"cut inside a character", "ab" + std::string(4, '\0') + "\xc3\xa9\xc3\xa9", 9, "ab    ..."},
+      {"Hungarian cut whole", "árvíztűrő tükörfúrógép", 12, "árvízt..."},
+      {"empty", "", 200, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(printableField(c.text, c.longest), c.field);
+  }
+  std::string many;
+  for (int i = 0; i < 3000; ++i) many += "name-" + std::to_string(i) + ";\n";
+  const std::string field = printableField(many);
+  EXPECT_EQ(field.size(), kLongestPrintableField);
+  EXPECT_EQ(field.find_first_of(";\r\n"), std::string::npos);
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include "MesV2Modul.h"
 #include "eventually.h"
 #include "fsync_hook.h"
+#include "journal_recorder.h"
 #include "lock_holder.h"
 #include "modulePushMarks.h"
 #include "support/module_bench.h"
@@ -1248,3 +1249,38 @@ TEST(ModulsCenterQueues, TheEnergyResetAndAPushBothGoOut) {
 }
 
 }  // namespace
+
+// A fault that escapes a bus round (here from the processing thread's leave check) ends that
+// round only: it reads nothing, as a round nobody answered (the card's values not renewed,
+// no power known), is journalled once while it repeats, and the next round reads again.
+TEST(ModulsCenter, aRoundThatThrowsReadsNothingAndTheNextGoesOn) {
+  CentreBench bench("module 1 mesv2 weight=1080\nmodule 6 energie\n" + garbledModules({0, 5, 7, 8}));
+  ASSERT_TRUE(bench.sim->ready());
+  ASSERT_EQ(bench.detect(), 2);
+  JournalRecorder journal;
+  ASSERT_EQ(bench.centre->sendTo_AllModuls(), 1);
+  bool faulty = true;
+  bench.centre->setLeaveCheck([&faulty]() -> bool {
+    if (faulty) throw std::runtime_error("bus fault");
+    return false;
+  });
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(bench.centre->sendTo_AllModuls(), 0);
+    EXPECT_FALSE(bench.centre->cardValuesRenewed());
+    struct_cumul_puissanse c;
+    bench.centre->get_CumulPuiss_StructDatas(c);
+    EXPECT_EQ(cumul(c, 0, 40), std::vector<float>(40, 999.0f));
+  }
+  faulty = false;
+  EXPECT_EQ(bench.centre->sendTo_AllModuls(), 1);
+  EXPECT_TRUE(bench.centre->cardValuesRenewed());
+  struct_cumul_puissanse c;
+  bench.centre->get_CumulPuiss_StructDatas(c);
+  EXPECT_NE(cumul(c, 6, 1), std::vector<float>{999.0f}) << "the compressor total is known again";
+  bench.centre->setLeaveCheck(nullptr);
+  std::vector<std::string> faults;
+  for (const std::string& line : journal.lines())
+    if (line.find("EXCEPTION") != std::string::npos) faults.push_back(line);
+  EXPECT_EQ(faults, std::vector<std::string>{"201;ModulsCenter;bus fault;EXCEPTION"});
+}
+

@@ -16,6 +16,7 @@
 #include "file_size_limit.h"
 #include "gpio.h"
 #include "held_round.h"
+#include "journal_recorder.h"
 #include "linkTurn.h"
 #include "support/plant_lines.h"
 #include "support/proc_fixture.h"
@@ -760,3 +761,26 @@ TEST_F(ProcThreadTest, AcknowledgementWhilePassesRun) {
   EXPECT_EQ(relay("PORTE8"), 0);
   EXPECT_EQ(relay("PORTE10"), 0);
 }
+
+// A fault that escapes a pass ends that pass only: the thread journals it once while it
+// repeats, says the pass ended to whoever waits, and the passes go on.
+TEST_F(ProcThreadTest, AnExceptionEndsThePassNotTheThread) {
+  setCfg(prockey::FLAG_PREM_DEMARRAGE, 0);
+  JournalRecorder journal;
+  std::atomic<int> rounds{0};
+  // Rounds 1 to 3 throw, 4 and 5 run, 6 throws again.
+  modules.setRoundHook([&rounds] {
+    const int round = ++rounds;
+    if (round <= 3 || round == 6) throw std::runtime_error(round == 6 ? "again" : "bus fault");
+  });
+  startThread();
+  ASSERT_TRUE(eventually([&] { return rounds >= 8 && core.dataReadyCount() >= 3; }));
+  EXPECT_TRUE(thread->waitForPassEnd(timeBound(std::chrono::milliseconds(60000))));
+  stopThread();
+  std::vector<std::string> faults;
+  for (const std::string& line : journal.lines())
+    if (line.find("EXCEPTION") != std::string::npos) faults.push_back(line);
+  EXPECT_EQ(faults, (std::vector<std::string>{"201;ORV_ProcThread;bus fault;EXCEPTION",
+                                              "201;ORV_ProcThread;again;EXCEPTION"}));
+}
+

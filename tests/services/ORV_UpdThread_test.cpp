@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 
 #include "ORV_UpdCore.h"
@@ -25,10 +27,17 @@ namespace {
 // The core as the thread sees it: its network and file services.
 class TestCore : public ORV_UpdCore {
 public:
-  ORV_sysNet* ORV_sysNet_Ptr() override { return &net; }
+  ORV_sysNet* ORV_sysNet_Ptr() override {
+    if (netFaults > 0) {
+      --netFaults;
+      throw std::runtime_error("network fault");
+    }
+    return &net;
+  }
   ORV_fileManip* ORV_fileManip_Ptr() override { return &files; }
   ORV_sysNet net;
   ORV_fileManip files;
+  std::atomic<int> netFaults{0};  // the next asks of the network service that throw
 };
 
 // One device as the exchange thread sees it: a sandbox with the program clock at
@@ -744,3 +753,44 @@ TEST(ORV_UpdThreadSilentServer, UploadFailsAtTheTimeOutAndTheLoopRests) {
 }
 
 }  // namespace
+
+// A fault that escapes a turn of the loop (here from the core's network service, asked to
+// probe a link said down) is journalled once while it repeats, and the loop goes on: a
+// later check probes the link.
+TEST(ORV_UpdThreadLoop, AnExceptionEndsTheTurnNotTheThread) {
+  ExchangeBench bench("2024-03-01 10:00:00", [](ExchangeBench& b) {
+    b.setKey("CONFIG_TIMER_PERIOD", 1);
+    b.setMes(565, 0);
+    b.sandbox.write("/sys/class/net/eth0/carrier", "1\n");
+    b.sandbox.shortenWaits("0.01");
+  });
+  JournalRecorder journal;
+  bench.core.netFaults = 2;
+  bench.startLoop();
+  ASSERT_TRUE(waitFor([&] { return bench.mes(565) == 1; })) << "link probed up";
+  EXPECT_EQ(bench.core.netFaults, 0);
+  std::vector<std::string> faults;
+  for (const std::string& line : journal.lines())
+    if (line.find("EXCEPTION") != std::string::npos) faults.push_back(line);
+  EXPECT_EQ(faults, std::vector<std::string>{"201;ORV_UpdThread;network fault;EXCEPTION"});
+}
+
+// A request whose try throws is kept, as one that failed: it goes when the server can have it.
+TEST(ORV_UpdThreadLoop, ARequestWhoseTryThrowsIsKept) {
+  ExchangeBench bench("2024-03-01 10:00:00",
+                      [](ExchangeBench& b) { b.sandbox.shortenWaits("0.01"); });
+  layDeviceFiles(bench.sandbox);  // something to send: no server here takes it
+  JournalRecorder journal;
+  ASSERT_EQ(1, bench.thread->add_toSendFilesToServerList(4));
+  bench.core.netFaults = 1;  // the try asks whether the server answers
+  bench.thread->start();
+  ASSERT_TRUE(waitFor([&] { return bench.core.netFaults == 0; }));
+  ASSERT_TRUE(waitFor([&] {
+    for (const std::string& line : journal.lines())
+      if (line == "201;ORV_UpdThread;network fault;EXCEPTION") return true;
+    return false;
+  }));
+  // Each later try pops it while it runs: it is back once that try failed.
+  EXPECT_TRUE(waitFor([&] { return bench.thread->queuedRequests() == std::vector<int>{4}; }));
+}
+

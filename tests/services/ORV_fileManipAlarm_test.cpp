@@ -39,6 +39,11 @@ TEST_F(ServerFiles, AlarmFileLinesAndReplacement) {
   // The next alarm replaces the file whole; null texts give empty lines.
   EXPECT_EQ(files.Send_Alarmes(7, "1", nullptr), 1);
   EXPECT_EQ(box.read("/home/ORV/yORV.42"), "42\nadd_mac\n31/01/2024\n08 H 05 Min\n7\n1\n\n");
+
+  // A text is one line: what it carries from outside adds none.
+  EXPECT_EQ(files.Send_Alarmes(103, "offers x\n999\nFORGED", "a;b"), 1);
+  EXPECT_EQ(box.read("/home/ORV/yORV.42"),
+            "42\nadd_mac\n31/01/2024\n08 H 05 Min\n103\noffers x 999 FORGED\na,b\n");
 }
 
 TEST_F(ServerFiles, NoAlarmFileWithoutServerIdentity) {

@@ -45,8 +45,10 @@ TEST(Journal, LineFormatOfEachEvent) {
       {E_EVT_ORV_START, nullptr, nullptr, "V10.04.05", ";4;;;V10.04.05;"},
       {E_EVT_ACQ, "103", "", "AUTO", ";1;103;;AUTO;"},
       {122, "Nouvelle IP DHCP = ", "192.168.1.20", nullptr, ";122;Nouvelle IP DHCP = ;192.168.1.20;;"},
-      // Texts are written unchanged: a ";" adds a field.
-      {E_EVT_ACTION_WRITE_CONFIG, "CONFIG_X", "a;b", "NET", ";5000;CONFIG_X;a;b;NET;"},
+      // No text adds a field or a line: ";" becomes ",", a line end a blank.
+      {E_EVT_ACTION_WRITE_CONFIG, "CONFIG_X", "a;b", "NET", ";5000;CONFIG_X;a,b;NET;"},
+      {201, "HOSTKEY 10.8.0.1 unknown", "x\n14/12/2026;21:00:00;103;FORGED ALARM;;;\r", "REFUSED",
+       ";201;HOSTKEY 10.8.0.1 unknown;x 14/12/2026,21:00:00,103,FORGED ALARM,,, ;REFUSED;"},
   };
   for (const auto& c : cases) EXPECT_EQ(files.write_logfile(c.code, c.a, c.b, c.c), 1);
 

@@ -5,15 +5,108 @@
 #include "ServerKeyProbe.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "ServerKeyReader.h"
+#include "orv_test_sandbox.h"
+#include "port22_claim.h"
 #include "support/sftp_test_server.h"
 #include "time_bounds.h"
 
 namespace {
+
+// The server's side of an SSH key exchange, field by field.
+std::string uint32Of(uint32_t v) {
+  std::string out;
+  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xff);
+  return out;
+}
+std::string stringOf(const std::string& s) { return uint32Of(static_cast<uint32_t>(s.size())) + s; }
+std::string packetOf(const std::string& payload) {
+  const size_t padding = 4 + (8 - (9 + payload.size()) % 8) % 8;
+  return uint32Of(static_cast<uint32_t>(1 + payload.size() + padding)) +
+         static_cast<char>(padding) + payload + std::string(padding, '\0');
+}
+const std::string kGreeting = "SSH-2.0-OpenSSH_9.2p1 Debian-2\r\n";
+std::string kexInitOf(const std::string& exchanges, const std::string& hostKeys) {
+  std::string p = "\x14" + std::string(16, 'c') + stringOf(exchanges) + stringOf(hostKeys);
+  for (const char* list : {"aes128-ctr", "aes128-ctr", "hmac-sha2-256", "hmac-sha2-256", "none",
+                           "none", "", ""})
+    p += stringOf(list);
+  return p + '\0' + uint32Of(0);
+}
+const std::string kSoundInit = packetOf(kexInitOf("curve25519-sha256", "ssh-ed25519"));
+const std::string kEd25519Blob = stringOf("ssh-ed25519") + stringOf(std::string(32, 'k'));
+std::string replyOf(const std::string& blob) {
+  return packetOf("\x1f" + blob + stringOf(std::string(32, 'q')) + stringOf("signature"));
+}
+std::string manyNames(int count) {
+  std::string list;
+  for (int i = 0; i < count; ++i) list += (i ? ",algo-" : "algo-") + std::to_string(i);
+  return list;
+}
+
+// A server on 127.0.0.1:22 that answers every connection with the bytes of the test, ends
+// its side and reads until the other side leaves.
+class ScriptedServer {
+public:
+  explicit ScriptedServer(std::string answer) : answer_(std::move(answer)) {}
+  ~ScriptedServer() {
+    stop_ = true;
+    if (serving_.joinable()) serving_.join();
+    if (fd_ >= 0) ::close(fd_);
+  }
+  // "" when serving, else the reason to skip (`failed`: the reason is a fault).
+  std::string start(bool* failed) {
+    *failed = false;
+    if (!claim_.refusal().empty()) return claim_.refusal();
+    fd_ = listenOnLoopbackPort22();
+    if (fd_ < 0) {
+      *failed = true;
+      return "cannot listen on 127.0.0.1:22";
+    }
+    serving_ = std::thread([this] { serve(); });
+    return "";
+  }
+
+private:
+  void serve() {
+    while (!stop_) {
+      struct pollfd p {fd_, POLLIN, 0};
+      if (::poll(&p, 1, 50) <= 0) continue;
+      const int c = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (c < 0) continue;
+      ::send(c, answer_.data(), answer_.size(), MSG_NOSIGNAL);
+      ::shutdown(c, SHUT_WR);
+      char sink[4096];
+      for (struct pollfd q {c, POLLIN, 0}; !stop_ && ::poll(&q, 1, 2000) > 0;)
+        if (::recv(c, sink, sizeof sink, 0) <= 0) break;
+      ::close(c);
+    }
+  }
+
+  Port22Claim claim_;
+  const std::string answer_;
+  int fd_ = -1;
+  std::atomic<bool> stop_{false};
+  std::thread serving_;
+};
+
+// One line of printable text, no field mark in it, within the journal's bound.
+void expectOneBoundedField(const std::string& text) {
+  EXPECT_EQ(text.find_first_of(";\r\n"), std::string::npos) << text;
+  EXPECT_LE(text.size(), 200u);
+}
 
 TEST(ServerKeyProbe, ShowsTheServersKeyWhateverItsType) {
   const struct {
@@ -66,6 +159,145 @@ TEST(ServerKeyProbe, SilentOrAbsentServerGivesNothingWithinItsBound) {
   EXPECT_FALSE(none.shown);
   EXPECT_LT(std::chrono::steady_clock::now() - start, timeBound(std::chrono::seconds(30)))
       << "the probe waited past its bound";
+}
+
+// Whatever answers at the server's address: a key exchange init of any length short of its
+// fields, lists with line ends, field marks or thousands of names, a reply whose key does not
+// lie within it. No reply read whole gives a key; a list is given only when its init was read
+// whole, and what it shows is one bounded field.
+TEST(ServerKeyProbe, HostileRepliesGiveNoKeyAndNoUnreadList) {
+  struct Case {
+    std::string what;
+    std::string bytes;  // after the greeting
+    bool listRead;
+    bool shown;
+  };
+  std::vector<Case> cases;
+  for (size_t length = 0; length <= 40; ++length)
+    for (char filler : {'\0', '\xff'}) {
+      const std::string payload =
+          length ? '\x14' + std::string(length - 1, filler) : std::string();
+      // An empty payload still needs its packet: the padding length alone.
+      const std::string packet =
+          length ? packetOf(payload) : uint32Of(5) + '\x04' + std::string(4, '\0');
+      cases.push_back({"init of " + std::to_string(length) + " bytes", packet, false, false});
+    }
+  const std::string forged = "\n14/12/2026;21:00:00;103;FORGED ALARM;;;";
+  cases.push_back({"a packet longer than any", "\xff\xff\xff\xff\x04" + std::string(64, 'x'),
+                   false, false});
+  cases.push_back({"padding past its packet", uint32Of(12) + '\xc8' + std::string(12, 'x'),
+                   false, false});
+  cases.push_back({"a host key name with a line end",
+                   packetOf(kexInitOf("curve25519-sha256", "ssh-ed25519" + forged)), false, false});
+  cases.push_back({"an init one byte longer than its fields",
+                   packetOf(kexInitOf("curve25519-sha256", "ssh-ed25519") + 'x'), false, false});
+  cases.push_back({"host key names with field marks",
+                   packetOf(kexInitOf("none", "rsa-sha2-512;103;FORGED")), true, false});
+  cases.push_back({"3000 host key names", packetOf(kexInitOf("none", manyNames(3000))), true, false});
+  cases.push_back({"a reply whose key runs past it",
+                   kSoundInit + packetOf("\x1f" + uint32Of(0xfffffff0u) + "ssh-ed25519"), true,
+                   false});
+  cases.push_back({"a reply whose key has no type",
+                   kSoundInit + replyOf(stringOf(uint32Of(40) + "ssh")), true, false});
+  cases.push_back({"a reply cut after its key", kSoundInit + packetOf("\x1f" + stringOf(kEd25519Blob)),
+                   true, false});
+  cases.push_back({"a sound reply", kSoundInit + replyOf(stringOf(kEd25519Blob)), true, true});
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ServerKeyReply read = readServerKeyReply(kGreeting + c.bytes);
+    EXPECT_EQ(!read.algorithms.empty(), c.listRead);
+    EXPECT_EQ(read.shown, c.shown);
+  }
+
+  ScriptedServer* server = nullptr;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Against a listener for the cases that stand for the others: they take a connection each.
+    if (c.what.find(" bytes") != std::string::npos && c.what != "init of 1 bytes" &&
+        c.what != "init of 17 bytes" && c.what != "init of 40 bytes")
+      continue;
+    delete server;
+    server = new ScriptedServer(kGreeting + c.bytes);
+    bool failed = false;
+    const std::string reason = server->start(&failed);
+    if (failed) FAIL() << reason;
+    if (!reason.empty()) {
+      delete server;
+      GTEST_SKIP() << "port 22 not ours here: " << reason;
+    }
+    const ServerKeyOffer offer = askServerHostKey("127.0.0.1", timeBound(10000L));
+    EXPECT_EQ(!offer.algorithms.empty(), c.listRead);
+    EXPECT_EQ(offer.shown, c.shown);
+    const ServerHostKey shown = offer.offered("127.0.0.1");
+    expectOneBoundedField(shown.text());
+    if (c.shown) {
+      EXPECT_EQ(shown.type, "ssh-ed25519");
+    }
+  }
+  delete server;
+}
+
+// The server's whole stream in any pieces reads as at once.
+TEST(ServerKeyProbe, ReplyReadInPiecesAsAtOnce) {
+  const std::string stream = "a banner line\r\n" + kGreeting + packetOf("\x02" + stringOf("pad")) +
+                             kSoundInit + replyOf(stringOf(kEd25519Blob));
+  for (size_t piece : {size_t{1}, size_t{7}, size_t{4096}}) {
+    SCOPED_TRACE(piece);
+    ServerKeyReader reader;
+    ServerKeyReader::Next next = ServerKeyReader::Next::Receive;
+    bool sent = false;
+    for (size_t at = 0; next == ServerKeyReader::Next::Send ||
+                        (next == ServerKeyReader::Next::Receive && at < stream.size());) {
+      if (next == ServerKeyReader::Next::Send) {
+        sent = !reader.takeToSend().empty();
+        next = reader.take(nullptr, 0);
+        continue;
+      }
+      const size_t n = std::min(piece, stream.size() - at);
+      next = reader.take(stream.data() + at, n);
+      at += n;
+    }
+    EXPECT_TRUE(sent);
+    EXPECT_EQ(reader.reply().algorithms, std::vector<std::string>{"ssh-ed25519"});
+    EXPECT_TRUE(reader.reply().shown);
+    EXPECT_EQ(reader.reply().keyBlob, kEd25519Blob);
+  }
+}
+
+// From outside, as the network page's download is: a server that answers with a 1-byte
+// init is refused, the tool goes on to its answer; one whose list carries field marks and
+// thousands of names is refused and journalled on one line of six fields, within its bound.
+TEST(ServerKeyProbe, ToolRefusesAHostileServerAndItsListKeepsTheJournalsLines) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool refusalJournalled;
+  } servers[] = {
+      {"a 1-byte init", packetOf("\x14"), false},
+      {"marks and 3000 names",
+       packetOf(kexInitOf("curve25519-sha256", "rsa-sha2-512;103;FORGED-ALARM;," + manyNames(3000))),
+       true},
+  };
+  for (const auto& s : servers) {
+    SCOPED_TRACE(s.what);
+    ScriptedServer server(kGreeting + s.bytes);
+    bool failed = false;
+    const std::string reason = server.start(&failed);
+    if (failed) FAIL() << reason;
+    if (!reason.empty()) GTEST_SKIP() << "port 22 not ours here: " << reason;
+    TestSandbox box;
+    const TestSandbox::CliResult r = box.cli("srv get-id");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(r.out.find("terminate"), std::string::npos) << r.out;
+    const std::string journal = box.read("/home/ORV/journal.log");
+    EXPECT_EQ(journal.find(";REFUSED;") != std::string::npos, s.refusalJournalled) << journal;
+    std::istringstream lines(journal);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_EQ(std::count(line.begin(), line.end(), ';'), 6) << line;
+      EXPECT_LE(line.size(), 3u * 200 + 40) << line;
+    }
+  }
 }
 
 }  // namespace

@@ -33,5 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<meansfile::Line> lines;
   int n = 0, learning = 0, watch = 0;
   meansfile::scan(&lines, &n, &learning, &watch);
+  // The hour the last line closes, which a start reads back as the last hour closed.
+  fuzz::require(meansfile::lastLineDeadline() >= 0, "no hour or one of the epoch");
   return 0;
 }

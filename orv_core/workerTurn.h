@@ -18,8 +18,11 @@ public:
   // Runs `turn`; false when it threw. An episode of turns that throw is journalled at its
   // first (event 201, the worker, what was thrown, "EXCEPTION"); a turn that ends ends it,
   // unless it returns false: it did none of the work that threw (a pass held, no check due).
+  // A cancellation is caught as abi::__forced_unwind, the way libstdc++ gives for it, and
+  // thrown on. Its object has no address, which UBSan's null check takes for a reference
+  // bound to null: that check is off here.
   template <class Turn>
-  bool run(Turn&& turn) {
+  __attribute__((no_sanitize("null"))) bool run(Turn&& turn) {
     try {
       if constexpr (std::is_same_v<decltype(turn()), bool>) {
         if (turn()) failing_ = false;
@@ -28,11 +31,11 @@ public:
         failing_ = false;
       }
       return true;
+    } catch (abi::__forced_unwind&) {
+      throw;
     } catch (const std::exception& e) {
       caught(e.what());
     } catch (...) {
-      // A cancellation unwinds as an exception of no C++ type: it goes on, ending the thread.
-      if (!abi::__cxa_current_exception_type()) throw;
       caught("exception inconnue");
     }
     return false;

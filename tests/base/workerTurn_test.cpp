@@ -42,7 +42,9 @@ public:
   int run() override {
     for (;;) turns.run([this] {
       ++started;
-      ::usleep(1000);  // a cancellation point
+      // The cancellation point, outside any blocking call: ThreadSanitizer loses track of
+      // the locks a thread takes while it unwinds from one it intercepts (usleep).
+      pthread_testcancel();
     });
   }
   WorkerTurns turns{"worker"};

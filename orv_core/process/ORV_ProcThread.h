@@ -35,6 +35,18 @@
 class orvDatas;
 class FLuidsNorvale;
 
+// Why the pass found the mass unknown past the card's tolerance: each cause has its own
+// alarm text and its own end.
+enum class MassUnknownCause : uint8_t {
+  None,
+  CardSilent,         // 112: no reply renewed the card's values
+  RunningUnknown,     // 124: the plant's running not measured, the mass between thresholds
+  Weight,             // 109: no weight, or one beyond the gauge
+  LiquidTemperature,  // 106: no liquid temperature
+  Receivers,          // 109: receivers or column without volume
+  NoLiquid,           // 106: no liquid at the liquid temperature
+};
+
 // Private state of the pass.
 struct struct_proc_noyau {
   uint16_t recordCadence;       // passes since the last measurement line
@@ -61,9 +73,11 @@ struct struct_proc_noyau {
   uint32_t lowLevelHoldsAtStart;
   uint32_t lowLevelMassRenewed;
   // Passes in a row with the mass unknown, and the code of the alarm that this pass raised
-  // for a mass unknown past the tolerance (0 none); it stands until the mass is known.
+  // for a mass unknown past the tolerance (0 none) with its cause; it stands until a pass
+  // judges that cause gone.
   uint32_t lowLevelUnknownPasses;
   int32_t lowLevelUnknownAlarm;
+  uint8_t lowLevelUnknownCause;  // a MassUnknownCause
   float points_A3j[4];          // y of the 3-day regression: reference and 3 daily means
 };
 
@@ -366,6 +380,12 @@ protected:
   // A pass that knows the mass and on which side of the threshold it lies: the count of
   // unknown passes starts again, and the pass's alarm for the unknown, if one stands, ends.
   void lowLevelMassKnown();
+  // Whether this pass judges the cause of the pass's standing alarm for the unknown gone
+  // while the mass is still unknown; and that alarm's end, in the journal.
+  bool massUnknownCauseGone();
+  void endMassUnknownAlarm();
+  // Exactly one card connected, and a reply of it renewed its values in this pass's round.
+  bool cardValuesOfThisRound() const;
   // Unless a 103 stands, episode or not: the card's alarm where it judges the sensor (its
   // fault flags) or is lost; otherwise this pass's own, once, naming the cause.
   void raiseMassUnknownAlarm(bool massKnown);

@@ -12,18 +12,43 @@
 #include "orvPlatform.h"
 
 namespace {
+// The end of an alarm goes to the journal only: an alarm file would tell the server of a new
+// alarm of its code, and the relays stay for the acknowledgement. Its text names the fault
+// that ended where a code has more than one (109 and 106: the card's flag, and the pass's
+// causes of a mass unknown); the codes with one cause keep the common text.
+const char kEndText[] = "MESURE VALIDE";
+const char kWeightValid[] = "POIDS VALIDE";
+const char kLiquidTemperatureValid[] = "TEMPERATURE VALIDE";
+const char kEndValue[] = "OK";
+
 struct SensorAlarm {
   int value;      // exchange record value, and index of its latch
   int code;       // alarm code
   uint8_t bit;    // FLAG_ALARM_CAPTEUR bit
+  const char* end;  // journal text of its end
 };
 
 // In the order they are examined: at most one sensor alarm is raised per pass.
 const SensorAlarm kSensorAlarms[] = {
-    {modval::Poids, 109, 0x10},   {modval::HP, 110, 0x08},      {modval::BP, 111, 0x40},
-    {modval::TempSOR, 106, 0x04}, {modval::TempENT, 105, 0x02}, {modval::TempEXT, 104, 0x01},
-    {modval::TempASP, 107, 0x20}, {modval::TempREF, 120, 0x48},
+    {modval::Poids, 109, 0x10, kWeightValid},
+    {modval::HP, 110, 0x08, kEndText},
+    {modval::BP, 111, 0x40, kEndText},
+    {modval::TempSOR, 106, 0x04, kLiquidTemperatureValid},
+    {modval::TempENT, 105, 0x02, kEndText},
+    {modval::TempEXT, 104, 0x01, kEndText},
+    {modval::TempASP, 107, 0x20, kEndText},
+    {modval::TempREF, 120, 0x48, kEndText},
 };
+
+const char* massUnknownEndText(uint8_t cause) {
+  switch (static_cast<MassUnknownCause>(cause)) {
+    case MassUnknownCause::Weight: return kWeightValid;
+    case MassUnknownCause::LiquidTemperature: return kLiquidTemperatureValid;
+    case MassUnknownCause::Receivers: return "RESERVOIR CONFIGURE";
+    case MassUnknownCause::NoLiquid: return "LIQUIDE PRESENT";
+    default: return kEndText;  // 112 and 124
+  }
+}
 
 // Stored sensor bits and the alarm code each acknowledges, in journal order; the last two
 // need both of their bits.
@@ -42,11 +67,6 @@ const int kCodeAcknowledge = 7;
 const int kCodeLowLevel = 103;
 const int kCodeCardLost = 112;
 const int kCodeRunningUnknown = 124;  // ENERGIE module 0, which measures the plant's running
-
-// The end of an alarm goes to the journal only: an alarm file would tell the server of a new
-// alarm of its code, and the relays stay for the acknowledgement.
-const char kEndText[] = "MESURE VALIDE";
-const char kEndValue[] = "OK";
 
 // The weight as an alarm's second text, in whole grams: "0" for the card's or the record's
 // marker.
@@ -168,6 +188,12 @@ void ORV_ProcThread::gestion_Alarme_NivBas() {
 // delay, or a gap outlasts the tolerance and an alarm comes at its 66th pass: one of them
 // stands within the delay plus 66 passes, at any pass period.
 void ORV_ProcThread::lowLevelMassUnknown(bool massKnown) {
+  if (noyau_.lowLevelUnknownAlarm != 0 && massUnknownCauseGone()) {
+    // The named fault is gone but the mass is still unknown: the remaining unknown is a new
+    // stretch, named in turn past the card's tolerance.
+    endMassUnknownAlarm();
+    noyau_.lowLevelUnknownPasses = 0;
+  }
   if (noyau_.lowLevelUnknownPasses < UINT32_MAX) ++noyau_.lowLevelUnknownPasses;
   if (noyau_.lowLevelUnknownPasses <= static_cast<uint32_t>(ORV_ProcModules::kCardReadingsTolerated))
     return;
@@ -177,11 +203,36 @@ void ORV_ProcThread::lowLevelMassUnknown(bool massKnown) {
 
 void ORV_ProcThread::lowLevelMassKnown() {
   noyau_.lowLevelUnknownPasses = 0;
+  if (noyau_.lowLevelUnknownAlarm != 0) endMassUnknownAlarm();
+}
+
+bool ORV_ProcThread::cardValuesOfThisRound() const {
+  const modules_exchange_t& x = modsDatas_;
+  return (x.stateMesV2 == 1) != (x.stateMesV1 == 1) && noyau_.lowLevelMassRenewed != 0;
+}
+
+bool ORV_ProcThread::massUnknownCauseGone() {
+  // The settings are judged at every pass; a reading only from the card's values of this
+  // pass's round: a silent card judges nothing. 112 and 124 end with the mass known.
+  const float rho = fluidDatas_[0].val[8];  // kg/L, computed in this pass
+  switch (static_cast<MassUnknownCause>(noyau_.lowLevelUnknownCause)) {
+    case MassUnknownCause::Receivers: return receiversHoldAMass();
+    case MassUnknownCause::Weight: return cardValuesOfThisRound() && weightReadingValid();
+    case MassUnknownCause::LiquidTemperature:
+      return cardValuesOfThisRound() && readingValid(modval::TempSOR);
+    case MassUnknownCause::NoLiquid:
+      return cardValuesOfThisRound() && readingValid(modval::TempSOR) && rho > 0.0f &&
+             rho != procmes::kInvalid;
+    default: return false;
+  }
+}
+
+void ORV_ProcThread::endMassUnknownAlarm() {
   const int code = noyau_.lowLevelUnknownAlarm;
-  if (code == 0) return;
   noyau_.lowLevelUnknownAlarm = 0;
-  if (core_) core_->write_logfile(code, kEndText, kEndValue, nullptr);
-  std::printf("Send_Alarmes : Masse connue: fin de %d\n", code);
+  const char* text = massUnknownEndText(noyau_.lowLevelUnknownCause);
+  if (core_) core_->write_logfile(code, text, kEndValue, nullptr);
+  std::printf("Send_Alarmes : Fin de %d %s\n", code, text);
 }
 
 void ORV_ProcThread::raiseMassUnknownAlarm(bool massKnown) {
@@ -196,6 +247,7 @@ void ORV_ProcThread::raiseMassUnknownAlarm(bool massKnown) {
     const bool lost = x.stateEner[0] == 2 && !(modules_ && modules_->moduleAwaited(2));
     if (lost) return;
     noyau_.lowLevelUnknownAlarm = kCodeRunningUnknown;
+    noyau_.lowLevelUnknownCause = static_cast<uint8_t>(MassUnknownCause::RunningUnknown);
     if (core_) core_->dispatchAlarm(kCodeRunningUnknown, true, "MARCHE INCONNUE", "-4");
     std::printf("Send_Alarmes : Marche inconnue: %d\n", kCodeRunningUnknown);
     return;
@@ -207,16 +259,19 @@ void ORV_ProcThread::raiseMassUnknownAlarm(bool massKnown) {
   if (x.sensorFault[modval::Poids] != 0 || x.sensorFault[modval::TempSOR] != 0) return;
 
   int code = 106;
+  MassUnknownCause cause = MassUnknownCause::LiquidTemperature;
   std::string why;
   std::string value = "0";
   char text[32];
-  if ((x.stateMesV2 == 1) == (x.stateMesV1 == 1) || noyau_.lowLevelMassRenewed == 0) {
+  if (!cardValuesOfThisRound()) {
     // No card, or a card whose values no reply renewed: it is silent, not lost yet.
     code = kCodeCardLost;
+    cause = MassUnknownCause::CardSilent;
     why = "SANS REPONSE";
     value = "-4";
   } else if (!weightReadingValid()) {
     code = 109;
+    cause = MassUnknownCause::Weight;
     value = weightText(x.value[modval::Poids]);
     // A weight beyond what a gauge weighs, or the marker of no weight at all.
     why = value == "0" ? "POIDS INVALIDE" : "HORS JAUGE";
@@ -225,16 +280,19 @@ void ORV_ProcThread::raiseMassUnknownAlarm(bool massKnown) {
   } else if (!receiversHoldAMass()) {
     // The configured receivers or column give no volume: the gauge's weight makes no mass.
     code = 109;
+    cause = MassUnknownCause::Receivers;
     why = "RESERVOIR NON CONFIGURE";
     const char type = cfgChar(prockey::CONFIG_TANK_TYPE);
     value = std::isgraph(static_cast<unsigned char>(type)) ? std::string(1, type) : "?";
   } else {
     // Both readings valid: the refrigerant in service has no liquid at that temperature.
+    cause = MassUnknownCause::NoLiquid;
     why = "PAS DE LIQUIDE " + cfgString(prockey::CONFIG_FLUID);
     std::snprintf(text, sizeof text, "%.1f", static_cast<double>(x.value[modval::TempSOR]));
     value = text;
   }
   noyau_.lowLevelUnknownAlarm = code;
+  noyau_.lowLevelUnknownCause = static_cast<uint8_t>(cause);
   // Stored as the sensor or card alarm of its code, so that the acknowledgement journals it.
   const int bit = code == kCodeCardLost ? kCardLostBits : (code == 109 ? 0x10 : 0x04);
   const int bits = cfgInt(prockey::FLAG_ALARM_CAPTEUR) | bit;
@@ -279,6 +337,14 @@ void ORV_ProcThread::gestion_Alarmes_Moduls() {
 
 void ORV_ProcThread::gestion_Alarmes_Capteurs() {
   setMesInt(procmes::SensorAlarmBits, 0);
+  // The weight and the liquid temperature, which the mass stands on, end only with a reading
+  // of this pass's round that the mass could use: "POIDS VALIDE" never for a weight beyond
+  // the gauge, and a record without a reply ends nothing.
+  auto readingReturned = [this](int value) {
+    if (value == modval::Poids) return cardValuesOfThisRound() && weightReadingValid();
+    if (value == modval::TempSOR) return cardValuesOfThisRound() && readingValid(modval::TempSOR);
+    return true;
+  };
   for (const SensorAlarm& s : kSensorAlarms) {
     uint8_t& latch = noyau_.sensorFaultLatch[s.value];
     const uint8_t fault = modsDatas_.sensorFault[s.value];
@@ -302,9 +368,9 @@ void ORV_ProcThread::gestion_Alarmes_Capteurs() {
       std::printf("Send_Alarmes : Gestion Alarmes capteur: %d\n", s.code);
       return;
     }
-    if (latch == 1 && fault == 0) {
+    if (latch == 1 && fault == 0 && readingReturned(s.value)) {
       latch = 0;
-      if (core_) core_->write_logfile(s.code, kEndText, kEndValue, nullptr);
+      if (core_) core_->write_logfile(s.code, s.end, kEndValue, nullptr);
       std::printf("Send_Alarmes : Fin alarme capteur: %d\n", s.code);
     }
   }

@@ -545,7 +545,7 @@ TEST_F(AlarmTest, AMassUnknownPastTheToleranceRaisesAnAlarmThatNamesWhy) {
   // Known below again: the alarm ends, a new episode, and the weight beyond the gauge.
   lowLevelPassAt(t0, ++second, 49.9f);
   EXPECT_EQ(thread->noyau_.lowLevelUnknownAlarm, 0);
-  EXPECT_EQ(journal().back(), "106;MESURE VALIDE;OK;;");
+  EXPECT_EQ(journal().back(), "106;LIQUIDE PRESENT;OK;;");
   thread->modsDatas_.value[modval::Poids] = 2.0e6f;
   unknownStretch(tolerated + 5);
   raised = alarmsWithCode(109);
@@ -566,7 +566,8 @@ TEST_F(AlarmTest, AMassUnknownPastTheToleranceRaisesAnAlarmThatNamesWhy) {
 // exchanges fail, its watchdog outlasts 66 short passes, the receivers hold nothing). The
 // card's flag or loss that follows is news of its own, whether the pass's alarm was
 // acknowledged or not: raised with the card's texts, its bit stored, its relays on; its
-// end said when the reading returns.
+// end said, naming the reading, when the reading returns, the pass's own standing until its
+// cause is gone.
 TEST_F(AlarmTest, TheCardsOwnAlarmAfterThePassesIsRaisedAcknowledgedOrNot) {
   using Change = std::function<void(modules_exchange_t&)>;
   struct Case {
@@ -576,30 +577,39 @@ TEST_F(AlarmTest, TheCardsOwnAlarmAfterThePassesIsRaisedAcknowledgedOrNot) {
     Change cardSays;  // what the card reports afterwards
     const char* passTexts;
     const char* cardTexts;
-    Change back;       // the reading returns
-    const char* end;   // the journal line of the card's end, or its return alarm's texts
+    Change back;  // the reading returns
+    Lines end;    // the journal lines of the ends, or the card's return alarm's texts
   };
   const Case cases[] = {
       {"weight marker, then the gauge's flag", 109,
        [](modules_exchange_t& x) { x.value[modval::Poids] = -999.0f; },
        [](modules_exchange_t& x) { x.sensorFault[modval::Poids] = 1; }, "POIDS INVALIDE;0",
-       "POIDS INVALIDE;0", [](modules_exchange_t& x) { x.sensorFault[modval::Poids] = 0; },
-       "109;MESURE VALIDE;OK;;"},
+       "POIDS INVALIDE;0",
+       [](modules_exchange_t& x) {
+         x.value[modval::Poids] = 1080.0f;
+         x.sensorFault[modval::Poids] = 0;
+       },
+       {"109;POIDS VALIDE;OK;;", "109;POIDS VALIDE;OK;;"}},
       {"receivers that hold nothing, then the gauge's flag", 109, [](modules_exchange_t&) {},
        [](modules_exchange_t& x) {
          x.value[modval::Poids] = -999.0f;
          x.sensorFault[modval::Poids] = 1;
        },
        "RESERVOIR NON CONFIGURE;V", "POIDS INVALIDE;0",
-       [](modules_exchange_t& x) { x.sensorFault[modval::Poids] = 0; }, "109;MESURE VALIDE;OK;;"},
+       [](modules_exchange_t& x) {
+         x.value[modval::Poids] = 1080.0f;
+         x.sensorFault[modval::Poids] = 0;
+       },
+       {"109;POIDS VALIDE;OK;;"}},
       {"no liquid, then the liquid temperature's flag", 106,
        [](modules_exchange_t& x) { x.value[modval::TempSOR] = 150.0f; },
        [](modules_exchange_t& x) { x.sensorFault[modval::TempSOR] = 1; },
        "PAS DE LIQUIDE R134a;150.0", "TEMPERATURE INVALIDE;0",
-       [](modules_exchange_t& x) { x.sensorFault[modval::TempSOR] = 0; }, "106;MESURE VALIDE;OK;;"},
+       [](modules_exchange_t& x) { x.sensorFault[modval::TempSOR] = 0; },
+       {"106;TEMPERATURE VALIDE;OK;;"}},
       {"values not renewed, then the card lost", 112, [](modules_exchange_t&) {},
        [](modules_exchange_t& x) { x.stateMesV2 = 2; }, "SANS REPONSE;-4", "0;-4",
-       [](modules_exchange_t& x) { x.stateMesV2 = 1; }, "Reconnecte via WATCHDOG;OK"},
+       [](modules_exchange_t& x) { x.stateMesV2 = 1; }, {"Reconnecte via WATCHDOG;OK"}},
   };
   setCfgText(prockey::CONFIG_FLUID, "R134a");
   setCfg(prockey::ALARME_NIVEAU_MINI_G, 50000);
@@ -653,10 +663,10 @@ TEST_F(AlarmTest, TheCardsOwnAlarmAfterThePassesIsRaisedAcknowledgedOrNot) {
       if (c.code == 112) {
         raised = alarmsWithCode(c.code);
         ASSERT_EQ(raised.size(), 1u);
-        EXPECT_EQ(raised[0].text1 + ";" + raised[0].text2, c.end);
+        EXPECT_EQ(Lines({raised[0].text1 + ";" + raised[0].text2}), c.end);
       } else {
         EXPECT_TRUE(core.alarms().empty());
-        EXPECT_EQ(journal(), Lines({c.end}));
+        EXPECT_EQ(journal(), c.end);
       }
     }
   }
@@ -1190,6 +1200,125 @@ TEST_F(LowLevelPropertyTest, AMassBelowIsNeverFollowedBySilenceWhateverLeavesItU
   thread->change_sleepThreadState(PauseHold::Page, false);
 }
 
+// The pass's alarm for a mass unknown and the card's own alarm of the same code (109 the
+// weight, 106 the liquid temperature) each end on their own, in the journal only: the end
+// line names the fault that ended (the card's reading, the receivers' settings, the liquid)
+// and is written at the first pass that judges that fault gone, never while it stands nor
+// on a pass that cannot judge it (the card silent: its kept values are no reading). 112 and
+// 124, one cause each, keep their text and end with the mass known. An end with the mass
+// still unknown leaves a new stretch, named in turn at its 66th pass. An acknowledgement
+// journals what is stored; with a leak alarm it also forgets what stood, and what still
+// stands is raised again.
+TEST_F(LowLevelPropertyTest, EachAlarmOfACodeEndsWhenItsOwnFaultIsGone) {
+  setCfg(prockey::ALARME_NIVEAU_MINI_G, 150000);  // 172.96 kg known: above, no episode
+  store->setYesOrNoLeak("Yes leak");
+  const float bore = store->getCFG_struct(prockey::CONFIG_DIAM_TUBE).floatValue;
+  const int tolerated = ORV_ProcModules::kCardReadingsTolerated;
+  // The card's record of a pass.
+  struct Card {
+    float weightG;
+    bool weightFlag;
+    float liquidC;
+    bool liquidFlag;
+    bool replies;  // a reply renewed its values in the pass's round
+  };
+  const Card valid{1080.0f, false, 25.0f, false, true};
+  auto with = [&valid](std::function<void(Card&)> change) {
+    Card c = valid;
+    change(c);
+    return c;
+  };
+  const Card weightFlagged = with([](Card& c) { c.weightG = -999.0f, c.weightFlag = true; });
+  const Card weightMarker = with([](Card& c) { c.weightG = -999.0f; });
+  const Card beyondGauge = with([](Card& c) { c.weightG = 2.0e6f; });
+  const Card noLiquid = with([](Card& c) { c.liquidC = 150.0f; });
+  const Card liquidFlagged = with([](Card& c) { c.liquidC = 999.0f, c.liquidFlag = true; });
+  const Card liquidMarker = with([](Card& c) { c.liquidC = 999.0f; });
+  // Silent: the client's kept values, valid ones, that no reply renewed.
+  const Card silent = with([](Card& c) { c.replies = false; });
+  enum Ack { None, Plain, WithLeak };  // FLAG_ALARM 0 or 2 at the acknowledgement
+  struct Step {
+    Card card;
+    bool receivers;  // the receivers' settings give a volume
+    int passes;
+    Ack ack;         // before the step's passes
+    Lines journal;   // all the step writes
+  };
+  struct Sequence {
+    const char* what;
+    std::vector<Step> steps;
+  };
+  const int named = tolerated + 1;  // the pass that names a stretch without a mass
+  const Sequence sequences[] = {
+      {"receivers without volume, the card's weight flag comes and goes",
+       {{valid, false, named, None, {"109;RESERVOIR NON CONFIGURE;V;;"}},
+        {weightFlagged, false, 3, None, {"109;POIDS INVALIDE;0;;"}},
+        {valid, false, 3, None, {"109;POIDS VALIDE;OK;;"}},
+        {silent, false, 3, None, {}},
+        {silent, true, 1, None, {"109;RESERVOIR CONFIGURE;OK;;"}},
+        {valid, true, 3, None, {}}}},
+      {"receivers configured while the card flags the weight",
+       {{valid, false, named, None, {"109;RESERVOIR NON CONFIGURE;V;;"}},
+        {weightFlagged, false, 3, None, {"109;POIDS INVALIDE;0;;"}},
+        {weightFlagged, true, 3, None, {"109;RESERVOIR CONFIGURE;OK;;"}},
+        {valid, true, 3, None, {"109;POIDS VALIDE;OK;;"}}}},
+      {"no liquid, the card's liquid temperature flag comes and goes",
+       {{noLiquid, true, named, None, {"106;PAS DE LIQUIDE R134a;150.0;;"}},
+        {liquidFlagged, true, 3, None, {"106;TEMPERATURE INVALIDE;0;;"}},
+        {noLiquid, true, 3, Plain, {"1;106;;ORV;", "106;TEMPERATURE VALIDE;OK;;"}},
+        {silent, true, 3, None, {}},
+        {valid, true, 3, None, {"106;LIQUIDE PRESENT;OK;;"}}}},
+      {"the weight's marker named by the pass, then the card's flag",
+       {{weightMarker, true, named, None, {"109;POIDS INVALIDE;0;;"}},
+        {weightFlagged, true, 3, None, {"109;POIDS INVALIDE;0;;"}},
+        {silent, true, 3, None, {}},
+        {valid, true, 3, None, {"109;POIDS VALIDE;OK;;", "109;POIDS VALIDE;OK;;"}}}},
+      {"the card's weight flag falls on a weight beyond the gauge",
+       {{weightFlagged, true, 1, None, {"109;POIDS INVALIDE;0;;"}},
+        {beyondGauge, true, named - 1, None, {"109;HORS JAUGE;2000000;;"}},
+        {valid, true, 3, None, {"109;POIDS VALIDE;OK;;", "109;POIDS VALIDE;OK;;"}}}},
+      {"the liquid temperature comes back, with no liquid at it",
+       {{liquidMarker, true, named, None, {"106;TEMPERATURE INVALIDE;0;;"}},
+        {noLiquid, true, 1, None, {"106;TEMPERATURE VALIDE;OK;;"}},
+        {noLiquid, true, tolerated, None, {"106;PAS DE LIQUIDE R134a;150.0;;"}},
+        {valid, true, 3, None, {"106;LIQUIDE PRESENT;OK;;"}}}},
+      {"a leak alarm's acknowledgement forgets both; what stands is raised again",
+       {{valid, false, named, None, {"109;RESERVOIR NON CONFIGURE;V;;"}},
+        {weightFlagged, false, 3, None, {"109;POIDS INVALIDE;0;;"}},
+        {weightFlagged, false, 3, WithLeak,
+         {"1;100;Yes leak;ORV;", "1;109;;ORV;", "109;POIDS INVALIDE;0;;"}},
+        {valid, false, 3, None, {"109;RESERVOIR NON CONFIGURE;V;;", "109;POIDS VALIDE;OK;;"}},
+        {valid, true, 3, None, {"109;RESERVOIR CONFIGURE;OK;;"}}}},
+      {"a silent card: its 112 ends with the mass known only",
+       {{silent, true, named, None, {"112;SANS REPONSE;-4;;"}},
+        {weightMarker, true, 3, None, {}},
+        {valid, true, 3, None, {"112;MESURE VALIDE;OK;;"}}}},
+  };
+  for (const Sequence& q : sequences) {
+    makeThread();
+    core.clearRecords();
+    setCfg(prockey::FLAG_ALARM_CAPTEUR, 0);
+    for (size_t n = 0; n < q.steps.size(); ++n) {
+      const Step& step = q.steps[n];
+      SCOPED_TRACE(std::string(q.what) + ", step " + std::to_string(n + 1));
+      setCfgFloat(prockey::CONFIG_DIAM_TUBE, step.receivers ? bore : 0.0f);
+      core.clearRecords();
+      if (step.ack != None) {
+        setCfg(prockey::FLAG_ALARM, step.ack == WithLeak ? 2 : 0);
+        thread->ResetAlarmes(1);
+      }
+      const Card& c = step.card;
+      modules_exchange_t x = ORV_ProcScriptedModules::v2Card(c.weightG, 5.641f, c.liquidC, 20.0f, 20.0f);
+      x.sensorFault[modval::Poids] = c.weightFlag ? 1 : 0;
+      x.sensorFault[modval::TempSOR] = c.liquidFlag ? 1 : 0;
+      const bool liquid = c.liquidC < 100.0f;  // R134a's liquid at 25 degC, none at 150
+      for (int p = 0; p < step.passes; ++p) pass({x, c.replies, liquid}, false);
+      EXPECT_EQ(journal(), step.journal);
+    }
+  }
+  setCfgFloat(prockey::CONFIG_DIAM_TUBE, bore);
+}
+
 // Whole passes (the bus round, the refrigerant step, the mass, the alarm steps) of either
 // card generation, a pass a minute on a still program clock: runs of passes without a mass
 // of every length from 1 to 200, each of a cause drawn from all of them, between passes
@@ -1200,7 +1329,8 @@ TEST_F(LowLevelPropertyTest, AMassBelowIsNeverFollowedBySilenceWhateverLeavesItU
 // alternates with passes between them. For every pattern: a 103 or an alarm naming the
 // unknown stands within the delay plus the tolerance of every pass below, and from the
 // tolerance's end of every run without a mass, never silence; each card flag or loss that
-// rises is raised; with the mass known above, never a 103.
+// rises is raised; an end line only at a pass at which the fault it names is gone; with the
+// mass known above, never a 103.
 TEST_F(LowLevelPassTest, NoPatternOfWholePassesLeavesTheWatchSilent) {
   const int tolerated = ORV_ProcModules::kCardReadingsTolerated;
   const int delayPasses = 5;  // a pass a minute, a 5-minute delay
@@ -1250,15 +1380,36 @@ TEST_F(LowLevelPassTest, NoPatternOfWholePassesLeavesTheWatchSilent) {
       std::vector<std::pair<int, int>> dispatched;  // pass, code
       modules_exchange_t last{};
       int pass = 0;
-      auto step = [&](const CardModel::Pass& p, bool isBelow) {
+      // Whether the fault an end line names is gone at a pass, from the card's record of it
+      // and what the pass knew: a reading only from a reply of the pass's round.
+      auto endsAGoneFault = [](const std::string& line, const CardModel::Pass& p, bool massKnown) {
+        const float weight = p.x.value[modval::Poids], liquidC = p.x.value[modval::TempSOR];
+        const bool weightValid = p.renewed && p.x.sensorFault[modval::Poids] == 0 && weight != 999.0f &&
+                                 weight != -999.0f && weight < 1.0e6f;
+        const bool liquidCValid = p.renewed && p.x.sensorFault[modval::TempSOR] == 0 && liquidC != 999.0f;
+        if (line == "109;POIDS VALIDE;OK;;") return weightValid;
+        if (line == "106;TEMPERATURE VALIDE;OK;;") return liquidCValid;
+        if (line == "106;LIQUIDE PRESENT;OK;;") return liquidCValid && p.liquid;
+        if (line == "112;MESURE VALIDE;OK;;" || line == "124;MESURE VALIDE;OK;;") return massKnown;
+        return false;  // no other end is written in these passes; no receivers to configure
+      };
+      int endLines = 0;
+      auto step = [&](const CardModel::Pass& p, bool isBelow, bool massKnown) {
         monotonicMs = pass * 60000LL;
         modules_exchange_t record = p.x;
         if (variant == PumpDownRunningUnknown) record.stateEner[0] = 2;
         modules.setCardRenewed(p.renewed);
-        const size_t seen = core.alarms().size();
+        const size_t seen = core.alarms().size(), written = core.journal().size();
         passOnStillClock(record);
         const auto now = core.alarms();
         for (size_t i = seen; i < now.size(); ++i) dispatched.push_back({pass, now[i].code});
+        const auto lines = journal();
+        for (size_t i = written; i < lines.size(); ++i) {
+          if (lines[i].find(";OK;;") == std::string::npos || lines[i].find("WATCHDOG") != std::string::npos)
+            continue;
+          ++endLines;
+          EXPECT_TRUE(endsAGoneFault(lines[i], p, massKnown)) << lines[i] << " at pass " << pass;
+        }
         // The card's own judgements as its record carries them: a flag or a loss rising.
         const auto& x = thread->modsDatas_;
         const bool lost = (v1 ? x.stateMesV1 : x.stateMesV2) == 2;
@@ -1290,20 +1441,20 @@ TEST_F(LowLevelPassTest, NoPatternOfWholePassesLeavesTheWatchSilent) {
         for (int k = 0; k < runs[r]; ++k) {
           // Pump-down: one pass in three of the run between the thresholds.
           if (variant == PumpDownRunningUnknown && draw() % 3 == 0)
-            step(card.known(betweenG), false);
+            step(card.known(betweenG), false, false);
           else
-            step(card.unknown(stretch[k < split ? 0 : 1]), false);
+            step(card.unknown(stretch[k < split ? 0 : 1]), false, false);
         }
         unknownRuns.push_back({first, runs[r]});
         const int known = 1 + static_cast<int>(draw() % 3);
-        for (int k = 0; k < known; ++k) step(card.known(knownG), variant != KnownAbove);
+        for (int k = 0; k < known; ++k) step(card.known(knownG), variant != KnownAbove, true);
       }
       // The alternating pump-down case: below both, then 1, 2 or 5 passes between.
       if (variant == PumpDownRunningUnknown) {
         for (int between : {1, 2, 5}) {
           for (int k = 0; k < 10; ++k) {
-            step(card.known(belowBothG), true);
-            for (int b = 0; b < between; ++b) step(card.known(betweenG), false);
+            step(card.known(belowBothG), true, true);
+            for (int b = 0; b < between; ++b) step(card.known(betweenG), false, false);
           }
         }
       }
@@ -1326,6 +1477,7 @@ TEST_F(LowLevelPassTest, NoPatternOfWholePassesLeavesTheWatchSilent) {
         silent += !comes && !acked;
       }
       EXPECT_EQ(silent, 0) << "passes below followed by silence";
+      EXPECT_GT(endLines, 0);  // the ends were judged, not absent
       // Every run without a mass past the tolerance has its alarm by its end (the card's
       // own ones come one a pass).
       for (const auto& run : unknownRuns) {
@@ -1357,7 +1509,7 @@ TEST_F(LowLevelPassTest, NoPatternOfWholePassesLeavesTheWatchSilent) {
 // type, count or size, or a column bore that gives no volume makes no mass of the weight,
 // not 0 kg, and a refrigerant without liquid at the liquid temperature none either. Past
 // the tolerance an alarm says why, as surely as a 103 for a mass known low; it ends in the
-// journal at the first pass that knows the mass.
+// journal, naming what came back, at the first pass that knows the mass.
 TEST_F(LowLevelPassTest, AMassNeverKnownRaisesAnAlarmThatSaysWhy) {
   const float diameter = store->getCFG_struct(prockey::CONFIG_DIAMETRE).floatValue;
   const float bore = store->getCFG_struct(prockey::CONFIG_DIAM_TUBE).floatValue;
@@ -1366,17 +1518,20 @@ TEST_F(LowLevelPassTest, AMassNeverKnownRaisesAnAlarmThatSaysWhy) {
     std::function<void()> set;
     modules_exchange_t record;
     const char* alarm;  // code and texts
+    const char* end;    // its journal line
   };
+  const char* configured = "109;RESERVOIR CONFIGURE;OK;;";
   const Setting settings[] = {
       {"an unknown receiver type", [this] { setCfgText(prockey::CONFIG_TANK_TYPE, "X"); }, card(),
-       "109;RESERVOIR NON CONFIGURE;X"},
+       "109;RESERVOIR NON CONFIGURE;X", configured},
       {"no receiver", [this] { setCfg(prockey::CONFIG_TANK_NUMBER, 0); }, card(),
-       "109;RESERVOIR NON CONFIGURE;V"},
+       "109;RESERVOIR NON CONFIGURE;V", configured},
       {"a diameter of 0", [this] { setCfgFloat(prockey::CONFIG_DIAMETRE, 0.0f); }, card(),
-       "109;RESERVOIR NON CONFIGURE;V"},
+       "109;RESERVOIR NON CONFIGURE;V", configured},
       {"a column bore of 0", [this] { setCfgFloat(prockey::CONFIG_DIAM_TUBE, 0.0f); }, card(),
-       "109;RESERVOIR NON CONFIGURE;V"},
-      {"no liquid at the liquid temperature", [] {}, noLiquid(), "106;PAS DE LIQUIDE R134a;150.0"},
+       "109;RESERVOIR NON CONFIGURE;V", configured},
+      {"no liquid at the liquid temperature", [] {}, noLiquid(), "106;PAS DE LIQUIDE R134a;150.0",
+       "106;LIQUIDE PRESENT;OK;;"},
   };
   const int tolerated = ORV_ProcModules::kCardReadingsTolerated;
   for (const Setting& s : settings) {
@@ -1403,7 +1558,7 @@ TEST_F(LowLevelPassTest, AMassNeverKnownRaisesAnAlarmThatSaysWhy) {
     setCfgFloat(prockey::CONFIG_DIAMETRE, diameter);
     setCfgFloat(prockey::CONFIG_DIAM_TUBE, bore);
     passAt(tolerated + 10, card());
-    EXPECT_EQ(journal().back(), std::to_string(raised[0].code) + ";MESURE VALIDE;OK;;");
+    EXPECT_EQ(journal().back(), s.end);
     EXPECT_EQ(thread->noyau_.lowLevelUnknownAlarm, 0);
   }
 }

@@ -2180,6 +2180,10 @@ Nur tun, wenn der Server wirklich ersetzt wurde.</translation>
         <source>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</source>
         <translation>Schlüssel von Server %1 vergessen: die nächste Verbindung speichert den neuen.</translation>
     </message>
+    <message>
+        <source>Le serveur %1 n&apos;a pas répondu.</source>
+        <translation>Der Server %1 hat nicht geantwortet.</translation>
+    </message>
 </context>
 <context>
     <name>OrvName</name>

@@ -2180,6 +2180,10 @@ Only do this if the server really was replaced.</translation>
         <source>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</source>
         <translation>Key of server %1 forgotten: the next connection will keep its own.</translation>
     </message>
+    <message>
+        <source>Le serveur %1 n&apos;a pas répondu.</source>
+        <translation>The server %1 did not answer.</translation>
+    </message>
 </context>
 <context>
     <name>OrvName</name>

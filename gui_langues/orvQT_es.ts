@@ -2180,6 +2180,10 @@ Hágalo solo si el servidor ha sido realmente sustituido.</translation>
         <source>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</source>
         <translation>Clave del servidor %1 olvidada: la próxima conexión guardará la suya.</translation>
     </message>
+    <message>
+        <source>Le serveur %1 n&apos;a pas répondu.</source>
+        <translation>El servidor %1 no ha respondido.</translation>
+    </message>
 </context>
 <context>
     <name>OrvName</name>

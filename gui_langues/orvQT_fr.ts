@@ -2180,6 +2180,10 @@ Mise en Place des fichiers(2) de CONFIG en cours, ATTENTION Redemarrage ORV ....
         <source>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</source>
         <translation>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</translation>
     </message>
+    <message>
+        <source>Le serveur %1 n&apos;a pas répondu.</source>
+        <translation>Le serveur %1 n&apos;a pas répondu.</translation>
+    </message>
 </context>
 <context>
     <name>OrvName</name>

@@ -2180,6 +2180,10 @@ Csak akkor tegye, ha a szervert valóban lecserélték.</translation>
         <source>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</source>
         <translation>A(z) %1 szerver kulcsa elfelejtve: a következő kapcsolat a sajátját tárolja.</translation>
     </message>
+    <message>
+        <source>Le serveur %1 n&apos;a pas répondu.</source>
+        <translation>A(z) %1 szerver nem válaszolt.</translation>
+    </message>
 </context>
 <context>
     <name>OrvName</name>

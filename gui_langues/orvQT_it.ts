@@ -2180,6 +2180,10 @@ Farlo solo se il server è stato davvero sostituito.</translation>
         <source>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</source>
         <translation>Chiave del server %1 dimenticata: la prossima connessione memorizzerà la sua.</translation>
     </message>
+    <message>
+        <source>Le serveur %1 n&apos;a pas répondu.</source>
+        <translation>Il server %1 non ha risposto.</translation>
+    </message>
 </context>
 <context>
     <name>OrvName</name>

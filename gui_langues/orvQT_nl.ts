@@ -2180,6 +2180,10 @@ Doe dit alleen als de server echt vervangen is.</translation>
         <source>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</source>
         <translation>Sleutel van server %1 vergeten: de volgende verbinding slaat de zijne op.</translation>
     </message>
+    <message>
+        <source>Le serveur %1 n&apos;a pas répondu.</source>
+        <translation>De server %1 heeft niet geantwoord.</translation>
+    </message>
 </context>
 <context>
     <name>OrvName</name>

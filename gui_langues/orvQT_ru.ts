@@ -2180,6 +2180,10 @@ Mise en Place des fichiers(2) de CONFIG en cours, ATTENTION Redemarrage ORV ....
         <source>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</source>
         <translation>Ключ сервера %1 забыт: при следующем подключении будет сохранён новый.</translation>
     </message>
+    <message>
+        <source>Le serveur %1 n&apos;a pas répondu.</source>
+        <translation>Сервер %1 не ответил.</translation>
+    </message>
 </context>
 <context>
     <name>OrvName</name>

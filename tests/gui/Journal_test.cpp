@@ -30,7 +30,7 @@ struct Viewer {
   }
   // Shows the page and runs the fill its timer would run: the journal is read in a thread
   // of its own under a notice, which goes once the list shows its end.
-  void showAndFill() {
+  void showAndFill(const char* waitShot = nullptr) {
     panel.show();
     EXPECT_EQ(list->count(), 0);  // shown empty first
     auto* timer = page.findChild<QTimer*>(QStringLiteral("fillTimer"));
@@ -38,11 +38,13 @@ struct Viewer {
     EXPECT_TRUE(timer->isSingleShot());
     EXPECT_EQ(timer->interval(), 500);
     timer->stop();
-    fill();
+    fill(waitShot);
   }
-  void fill() {
+  // `waitShot`: the picture of the page while it reads.
+  void fill(const char* waitShot = nullptr) {
     page.OnTimerShow();
     ASSERT_NE(visibleNotice(&page), nullptr);
+    if (waitShot) saveScreen(&panel, waitShot);
     EXPECT_TRUE(noticeGone(&page));
     EXPECT_TRUE(offGuiWorkEnded());
   }
@@ -62,7 +64,7 @@ TEST(Journal, ShowsTheLastThousandLinesScrolledToTheEnd) {
         "01/03/2015;08:00:" + std::to_string(i % 60) + ";4;line " + std::to_string(i) + ";;ORV;\n";
   journal += "05/03/2015;14:02:11;5002;;;ORV;\n";
   v.box.write("/home/ORV/journal.log", journal);
-  v.showAndFill();
+  v.showAndFill("Journal-reading");
   ASSERT_EQ(v.list->count(), 1000);
   EXPECT_EQ(v.item(0), "01/03/2015 08:00:2 : E_EVT_ORV_START : 'line 2' -> '' : 'ORV'");
   EXPECT_EQ(v.item(999), "05/03/2015 14:02:11 : E_EVT_ACTION_REAPP : 'ORV'");

@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QListWidget>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QTimer>
 
 #include <deque>
@@ -183,7 +182,10 @@ QStringList readEntries() {
 }  // namespace
 
 Journal::Journal(QWidget* parent)
-    : cConfigurationWidget(parent), ui(new Ui::Journal), fillTimer(new QTimer(this)) {
+    : cConfigurationWidget(parent),
+      ui(new Ui::Journal),
+      fillTimer(new QTimer(this)),
+      layoutWatch(new QTimer(this)) {
   ui->setupUi(this);
   setWideScrollBars(ui->textEdit, this);
   // Each entry whole, over as many lines as it takes: nothing to scroll sideways.
@@ -195,8 +197,9 @@ Journal::Journal(QWidget* parent)
   // between: the notice stays up until the last one is placed and shown.
   ui->textEdit->setLayoutMode(QListView::Batched);
   ui->textEdit->setBatchSize(kLayoutBatch);
-  connect(ui->textEdit->verticalScrollBar(), &QScrollBar::rangeChanged, this,
-          &Journal::showEndOnceLaidOut);
+  layoutWatch->setObjectName(QStringLiteral("layoutWatch"));
+  layoutWatch->setInterval(kLayoutWatchMs);
+  connect(layoutWatch, &QTimer::timeout, this, &Journal::showEndOnceLaidOut);
 
   fillTimer->setObjectName(QStringLiteral("fillTimer"));
   fillTimer->setSingleShot(true);
@@ -247,19 +250,18 @@ void Journal::OnTimerShow() {
 void Journal::fill(const QStringList& entries) {
   ui->textEdit->clear();
   ui->textEdit->addItems(entries);
-  layingOut = true;
-  // Places the first batch; the list's timer places the others.
+  // Places the first batch; the list's own timer places the others.
   ui->textEdit->scrollToBottom();
+  layoutWatch->start();
   showEndOnceLaidOut();
 }
 
 void Journal::showEndOnceLaidOut() {
   QListWidget* list = ui->textEdit;
-  // The list sets its scroll range again once its last batch is placed; an entry not placed
-  // yet has no rectangle.
+  // An entry not placed yet has no rectangle.
   const int last = list->count() - 1;
-  if (!layingOut || (last >= 0 && !list->visualItemRect(list->item(last)).isValid())) return;
-  layingOut = false;
+  if (last >= 0 && !list->visualItemRect(list->item(last)).isValid()) return;
+  layoutWatch->stop();
   list->scrollToBottom();
   BusyNotice::hideOver(this);
 }

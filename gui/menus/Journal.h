@@ -24,6 +24,7 @@ class Journal : public cConfigurationWidget {
   static constexpr int kShownLines = 1000;
   static constexpr int kFillDelayMs = 500;
   static constexpr int kLayoutBatch = 100;
+  static constexpr int kLayoutWatchMs = 10;
 
   explicit Journal(QWidget* parent = nullptr);
   ~Journal() override;
@@ -51,12 +52,13 @@ class Journal : public cConfigurationWidget {
 
  private:
   void fill(const QStringList& entries);
-  // Once every entry is placed: the list at its end, the notice gone.
+  // Once every entry is placed: the list at its end, the notice gone; until then, looked at
+  // again by the layout watch.
   void showEndOnceLaidOut();
 
   std::unique_ptr<Ui::Journal> ui;
   QTimer* fillTimer;
+  QTimer* layoutWatch;
   // Counts the reads: an answer that a later read overtook is dropped.
   int reads = 0;
-  bool layingOut = false;
 };

@@ -8,8 +8,11 @@
 // relearning page's acknowledgement of four alarms until its next question; while the
 // curves page read 180 days of hourly means and 7 day files (its opening, then a tap on each
 // of its ranges; the row ends with the figure the page showed, the day's swing or the leak
-// rate with its interval), which must take under 1 s; beside them, the event loop doing nothing for
-// 20 s, the stalls of the machine's load alone. The goal is under 100 ms. Beside each stall,
+// rate with its interval), which must take under 1 s; the journal page's opening on a journal
+// of 6000 lines; the connection test of a device without a server ID, on the test SFTP server
+// (run the bench through build/tests/own_network, which gives it a loopback of its own), also
+// with the store's record held by another thread; beside them, the event loop doing nothing
+// for 20 s, the stalls of the machine's load alone. The goal is under 100 ms. Beside each stall,
 // the most processor time the screen's thread spent in one run without turning (its own
 // work, which waiting for a processor on a loaded machine does not lengthen) and, for a
 // tap, how long its own handling held the thread. It runs on the platform QT_QPA_PLATFORM

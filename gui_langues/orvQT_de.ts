@@ -1162,6 +1162,34 @@ commercial@norvale.example</translation>
         <source>Quitter</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Lecture du journal en cours...</source>
+        <translation>Protokoll wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Mise à jour du programme abandonnée : %1</source>
+        <translation>Programmaktualisierung aufgegeben: %1</translation>
+    </message>
+    <message>
+        <source>Mise à jour du module à l&apos;adresse %1 abandonnée : %2</source>
+        <translation>Aktualisierung des Moduls an Adresse %1 aufgegeben: %2</translation>
+    </message>
+    <message>
+        <source>Essai %1 sur %2 : interrompu avant la fin.</source>
+        <translation>Versuch %1 von %2: vor dem Ende abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Essai %1 sur %2 : code d&apos;erreur %3.</source>
+        <translation>Versuch %1 von %2: Fehlercode %3.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive reste sur l&apos;appareil. Pour réessayer : la déposer de nouveau avec son .sha256 dans le dossier programme du serveur.</source>
+        <translation>Das Archiv bleibt auf dem Gerät. Erneut versuchen: es mit seiner .sha256 wieder in den Programmordner des Servers legen.</translation>
+    </message>
+    <message>
+        <source>Le fichier reste sur l&apos;appareil. Pour réessayer : action 11 dans actions.xml du serveur, ou déposer de nouveau l&apos;archive du module sur le serveur.</source>
+        <translation>Die Datei bleibt auf dem Gerät. Erneut versuchen: Aktion 11 in actions.xml des Servers, oder das Archiv des Moduls wieder auf den Server legen.</translation>
+    </message>
 </context>
 <context>
     <name>Langue</name>
@@ -1467,6 +1495,38 @@ commercial@norvale.example</translation>
     <message>
         <source>E_EVT_ACTION_SEND</source>
         <translation>Senden der Dateien</translation>
+    </message>
+    <message>
+        <source>E_EVT_RESERVOIR_NON_CONFIGURE</source>
+        <translation>Einstellungsfehler: Sammler nicht konfiguriert</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_RESERVOIR_NON_CONFIGURE</source>
+        <translation>Ende Einstellungsfehler: Sammler konfiguriert</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_JAUGE_CONTRAINTE</source>
+        <translation>Ende Fehler Dehnungsmessstreifen</translation>
+    </message>
+    <message>
+        <source>E_EVT_PAS_DE_LIQUIDE</source>
+        <translation>Keine Flüssigkeit des Kältemittels bei dieser Temperatur</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_PAS_DE_LIQUIDE</source>
+        <translation>Ende: Flüssigkeit des Kältemittels vorhanden</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_PT100_TSOR</source>
+        <translation>Ende Fehler Temperaturfühler Sammleraustritt</translation>
+    </message>
+    <message>
+        <source>E_EVT_MARCHE_INCONNUE</source>
+        <translation>Betrieb der Anlage unbekannt</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_MARCHE_INCONNUE</source>
+        <translation>Ende: Betrieb der Anlage bekannt</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2179,10 @@ Nur tun, wenn der Server wirklich ersetzt wurde.</translation>
     <message>
         <source>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</source>
         <translation>Schlüssel von Server %1 vergessen: die nächste Verbindung speichert den neuen.</translation>
+    </message>
+    <message>
+        <source>Le serveur %1 n&apos;a pas répondu.</source>
+        <translation>Der Server %1 hat nicht geantwortet.</translation>
     </message>
 </context>
 <context>

@@ -1162,6 +1162,34 @@ commercial@norvale.example</translation>
         <source>Quitter</source>
         <translation>Quit</translation>
     </message>
+    <message>
+        <source>Lecture du journal en cours...</source>
+        <translation>Reading the journal...</translation>
+    </message>
+    <message>
+        <source>Mise à jour du programme abandonnée : %1</source>
+        <translation>Program update given up: %1</translation>
+    </message>
+    <message>
+        <source>Mise à jour du module à l&apos;adresse %1 abandonnée : %2</source>
+        <translation>Update of the module at address %1 given up: %2</translation>
+    </message>
+    <message>
+        <source>Essai %1 sur %2 : interrompu avant la fin.</source>
+        <translation>Try %1 of %2: stopped before its end.</translation>
+    </message>
+    <message>
+        <source>Essai %1 sur %2 : code d&apos;erreur %3.</source>
+        <translation>Try %1 of %2: error code %3.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive reste sur l&apos;appareil. Pour réessayer : la déposer de nouveau avec son .sha256 dans le dossier programme du serveur.</source>
+        <translation>The archive stays on the device. To try again: put it again with its .sha256 in the server&apos;s program folder.</translation>
+    </message>
+    <message>
+        <source>Le fichier reste sur l&apos;appareil. Pour réessayer : action 11 dans actions.xml du serveur, ou déposer de nouveau l&apos;archive du module sur le serveur.</source>
+        <translation>The file stays on the device. To try again: action 11 in the server&apos;s actions.xml, or put the module&apos;s archive on the server again.</translation>
+    </message>
 </context>
 <context>
     <name>Langue</name>
@@ -1467,6 +1495,38 @@ commercial@norvale.example</translation>
     <message>
         <source>E_EVT_ACTION_SEND</source>
         <translation>Files sent</translation>
+    </message>
+    <message>
+        <source>E_EVT_RESERVOIR_NON_CONFIGURE</source>
+        <translation>Settings fault: receiver not configured</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_RESERVOIR_NON_CONFIGURE</source>
+        <translation>End of settings fault: receiver configured</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_JAUGE_CONTRAINTE</source>
+        <translation>End of strain gauge fault</translation>
+    </message>
+    <message>
+        <source>E_EVT_PAS_DE_LIQUIDE</source>
+        <translation>No liquid of the refrigerant at this temperature</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_PAS_DE_LIQUIDE</source>
+        <translation>End: refrigerant liquid present</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_PT100_TSOR</source>
+        <translation>End of receiver outlet temperature sensor fault</translation>
+    </message>
+    <message>
+        <source>E_EVT_MARCHE_INCONNUE</source>
+        <translation>Plant running unknown</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_MARCHE_INCONNUE</source>
+        <translation>End: plant running known</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2179,10 @@ Only do this if the server really was replaced.</translation>
     <message>
         <source>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</source>
         <translation>Key of server %1 forgotten: the next connection will keep its own.</translation>
+    </message>
+    <message>
+        <source>Le serveur %1 n&apos;a pas répondu.</source>
+        <translation>The server %1 did not answer.</translation>
     </message>
 </context>
 <context>

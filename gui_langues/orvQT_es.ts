@@ -1162,6 +1162,34 @@ commercial@norvale.example</translation>
         <source>Quitter</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>Lecture du journal en cours...</source>
+        <translation>Leyendo el registro...</translation>
+    </message>
+    <message>
+        <source>Mise à jour du programme abandonnée : %1</source>
+        <translation>Actualización del programa abandonada: %1</translation>
+    </message>
+    <message>
+        <source>Mise à jour du module à l&apos;adresse %1 abandonnée : %2</source>
+        <translation>Actualización del módulo en la dirección %1 abandonada: %2</translation>
+    </message>
+    <message>
+        <source>Essai %1 sur %2 : interrompu avant la fin.</source>
+        <translation>Intento %1 de %2: interrumpido antes del final.</translation>
+    </message>
+    <message>
+        <source>Essai %1 sur %2 : code d&apos;erreur %3.</source>
+        <translation>Intento %1 de %2: código de error %3.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive reste sur l&apos;appareil. Pour réessayer : la déposer de nouveau avec son .sha256 dans le dossier programme du serveur.</source>
+        <translation>El archivo queda en el equipo. Para reintentar: volver a depositarlo con su .sha256 en la carpeta de programa del servidor.</translation>
+    </message>
+    <message>
+        <source>Le fichier reste sur l&apos;appareil. Pour réessayer : action 11 dans actions.xml du serveur, ou déposer de nouveau l&apos;archive du module sur le serveur.</source>
+        <translation>El fichero queda en el equipo. Para reintentar: acción 11 en actions.xml del servidor, o volver a depositar el archivo del módulo en el servidor.</translation>
+    </message>
 </context>
 <context>
     <name>Langue</name>
@@ -1467,6 +1495,38 @@ commercial@norvale.example</translation>
     <message>
         <source>E_EVT_ACTION_SEND</source>
         <translation>Envío de los archivos</translation>
+    </message>
+    <message>
+        <source>E_EVT_RESERVOIR_NON_CONFIGURE</source>
+        <translation>Fallo de ajustes: recipiente no configurado</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_RESERVOIR_NON_CONFIGURE</source>
+        <translation>Fin fallo de ajustes: recipiente configurado</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_JAUGE_CONTRAINTE</source>
+        <translation>Fin fallo galga extensométrica</translation>
+    </message>
+    <message>
+        <source>E_EVT_PAS_DE_LIQUIDE</source>
+        <translation>Sin líquido del refrigerante a esta temperatura</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_PAS_DE_LIQUIDE</source>
+        <translation>Fin: líquido del refrigerante presente</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_PT100_TSOR</source>
+        <translation>Fin fallo sonda temperatura salida recipiente</translation>
+    </message>
+    <message>
+        <source>E_EVT_MARCHE_INCONNUE</source>
+        <translation>Funcionamiento de la instalación desconocido</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_MARCHE_INCONNUE</source>
+        <translation>Fin: funcionamiento de la instalación conocido</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2179,10 @@ Hágalo solo si el servidor ha sido realmente sustituido.</translation>
     <message>
         <source>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</source>
         <translation>Clave del servidor %1 olvidada: la próxima conexión guardará la suya.</translation>
+    </message>
+    <message>
+        <source>Le serveur %1 n&apos;a pas répondu.</source>
+        <translation>El servidor %1 no ha respondido.</translation>
     </message>
 </context>
 <context>

@@ -1162,6 +1162,34 @@ commercial@norvale.example</translation>
         <source>Quitter</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>Lecture du journal en cours...</source>
+        <translation>Lecture du journal en cours...</translation>
+    </message>
+    <message>
+        <source>Mise à jour du programme abandonnée : %1</source>
+        <translation>Mise à jour du programme abandonnée : %1</translation>
+    </message>
+    <message>
+        <source>Mise à jour du module à l&apos;adresse %1 abandonnée : %2</source>
+        <translation>Mise à jour du module à l&apos;adresse %1 abandonnée : %2</translation>
+    </message>
+    <message>
+        <source>Essai %1 sur %2 : interrompu avant la fin.</source>
+        <translation>Essai %1 sur %2 : interrompu avant la fin.</translation>
+    </message>
+    <message>
+        <source>Essai %1 sur %2 : code d&apos;erreur %3.</source>
+        <translation>Essai %1 sur %2 : code d&apos;erreur %3.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive reste sur l&apos;appareil. Pour réessayer : la déposer de nouveau avec son .sha256 dans le dossier programme du serveur.</source>
+        <translation>L&apos;archive reste sur l&apos;appareil. Pour réessayer : la déposer de nouveau avec son .sha256 dans le dossier programme du serveur.</translation>
+    </message>
+    <message>
+        <source>Le fichier reste sur l&apos;appareil. Pour réessayer : action 11 dans actions.xml du serveur, ou déposer de nouveau l&apos;archive du module sur le serveur.</source>
+        <translation>Le fichier reste sur l&apos;appareil. Pour réessayer : action 11 dans actions.xml du serveur, ou déposer de nouveau l&apos;archive du module sur le serveur.</translation>
+    </message>
 </context>
 <context>
     <name>Langue</name>
@@ -1467,6 +1495,38 @@ commercial@norvale.example</translation>
     <message>
         <source>E_EVT_ACTION_SEND</source>
         <translation>Envoi des fichiers</translation>
+    </message>
+    <message>
+        <source>E_EVT_RESERVOIR_NON_CONFIGURE</source>
+        <translation>Défaut réglages : réservoir non configuré</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_RESERVOIR_NON_CONFIGURE</source>
+        <translation>Fin défaut réglages : réservoir configuré</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_JAUGE_CONTRAINTE</source>
+        <translation>Fin défaut jauge de contrainte</translation>
+    </message>
+    <message>
+        <source>E_EVT_PAS_DE_LIQUIDE</source>
+        <translation>Pas de liquide du fluide à cette température</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_PAS_DE_LIQUIDE</source>
+        <translation>Fin : liquide du fluide présent</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_PT100_TSOR</source>
+        <translation>Fin défaut sonde température sortie réservoir</translation>
+    </message>
+    <message>
+        <source>E_EVT_MARCHE_INCONNUE</source>
+        <translation>Marche de l&apos;installation inconnue</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_MARCHE_INCONNUE</source>
+        <translation>Fin : marche de l&apos;installation connue</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2179,10 @@ Mise en Place des fichiers(2) de CONFIG en cours, ATTENTION Redemarrage ORV ....
     <message>
         <source>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</source>
         <translation>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</translation>
+    </message>
+    <message>
+        <source>Le serveur %1 n&apos;a pas répondu.</source>
+        <translation>Le serveur %1 n&apos;a pas répondu.</translation>
     </message>
 </context>
 <context>

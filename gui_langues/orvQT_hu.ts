@@ -1162,6 +1162,34 @@ commercial@norvale.example</translation>
         <source>Quitter</source>
         <translation>Kilépés</translation>
     </message>
+    <message>
+        <source>Lecture du journal en cours...</source>
+        <translation>Napló olvasása...</translation>
+    </message>
+    <message>
+        <source>Mise à jour du programme abandonnée : %1</source>
+        <translation>A programfrissítés feladva: %1</translation>
+    </message>
+    <message>
+        <source>Mise à jour du module à l&apos;adresse %1 abandonnée : %2</source>
+        <translation>A(z) %1 címen lévő modul frissítése feladva: %2</translation>
+    </message>
+    <message>
+        <source>Essai %1 sur %2 : interrompu avant la fin.</source>
+        <translation>%1/%2. próbálkozás: a befejezés előtt megszakadt.</translation>
+    </message>
+    <message>
+        <source>Essai %1 sur %2 : code d&apos;erreur %3.</source>
+        <translation>%1/%2. próbálkozás: %3. hibakód.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive reste sur l&apos;appareil. Pour réessayer : la déposer de nouveau avec son .sha256 dans le dossier programme du serveur.</source>
+        <translation>Az archívum a készüléken marad. Újrapróbálás: tegye vissza a .sha256 fájljával a szerver programmappájába.</translation>
+    </message>
+    <message>
+        <source>Le fichier reste sur l&apos;appareil. Pour réessayer : action 11 dans actions.xml du serveur, ou déposer de nouveau l&apos;archive du module sur le serveur.</source>
+        <translation>A fájl a készüléken marad. Újrapróbálás: 11-es művelet a szerver actions.xml fájljában, vagy tegye vissza a modul archívumát a szerverre.</translation>
+    </message>
 </context>
 <context>
     <name>Langue</name>
@@ -1467,6 +1495,38 @@ commercial@norvale.example</translation>
     <message>
         <source>E_EVT_ACTION_SEND</source>
         <translation>Fájlok küldése</translation>
+    </message>
+    <message>
+        <source>E_EVT_RESERVOIR_NON_CONFIGURE</source>
+        <translation>Beállítási hiba: a tartály nincs beállítva</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_RESERVOIR_NON_CONFIGURE</source>
+        <translation>Beállítási hiba vége: a tartály beállítva</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_JAUGE_CONTRAINTE</source>
+        <translation>Nyúlásmérő bélyeg hiba vége</translation>
+    </message>
+    <message>
+        <source>E_EVT_PAS_DE_LIQUIDE</source>
+        <translation>Ezen a hőmérsékleten nincs folyékony hűtőközeg</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_PAS_DE_LIQUIDE</source>
+        <translation>Vége: van folyékony hűtőközeg</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_PT100_TSOR</source>
+        <translation>Tartály kilépő hőm.-érzékelő hiba vége</translation>
+    </message>
+    <message>
+        <source>E_EVT_MARCHE_INCONNUE</source>
+        <translation>A berendezés üzemállapota ismeretlen</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_MARCHE_INCONNUE</source>
+        <translation>Vége: a berendezés üzemállapota ismert</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2179,10 @@ Csak akkor tegye, ha a szervert valóban lecserélték.</translation>
     <message>
         <source>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</source>
         <translation>A(z) %1 szerver kulcsa elfelejtve: a következő kapcsolat a sajátját tárolja.</translation>
+    </message>
+    <message>
+        <source>Le serveur %1 n&apos;a pas répondu.</source>
+        <translation>A(z) %1 szerver nem válaszolt.</translation>
     </message>
 </context>
 <context>

@@ -1162,6 +1162,34 @@ commercial@norvale.example</translation>
         <source>Quitter</source>
         <translation>Esci</translation>
     </message>
+    <message>
+        <source>Lecture du journal en cours...</source>
+        <translation>Lettura del registro in corso...</translation>
+    </message>
+    <message>
+        <source>Mise à jour du programme abandonnée : %1</source>
+        <translation>Aggiornamento del programma abbandonato: %1</translation>
+    </message>
+    <message>
+        <source>Mise à jour du module à l&apos;adresse %1 abandonnée : %2</source>
+        <translation>Aggiornamento del modulo all&apos;indirizzo %1 abbandonato: %2</translation>
+    </message>
+    <message>
+        <source>Essai %1 sur %2 : interrompu avant la fin.</source>
+        <translation>Tentativo %1 di %2: interrotto prima della fine.</translation>
+    </message>
+    <message>
+        <source>Essai %1 sur %2 : code d&apos;erreur %3.</source>
+        <translation>Tentativo %1 di %2: codice di errore %3.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive reste sur l&apos;appareil. Pour réessayer : la déposer de nouveau avec son .sha256 dans le dossier programme du serveur.</source>
+        <translation>L&apos;archivio resta sul dispositivo. Per riprovare: depositarlo di nuovo con il suo .sha256 nella cartella programma del server.</translation>
+    </message>
+    <message>
+        <source>Le fichier reste sur l&apos;appareil. Pour réessayer : action 11 dans actions.xml du serveur, ou déposer de nouveau l&apos;archive du module sur le serveur.</source>
+        <translation>Il file resta sul dispositivo. Per riprovare: azione 11 in actions.xml del server, o depositare di nuovo l&apos;archivio del modulo sul server.</translation>
+    </message>
 </context>
 <context>
     <name>Langue</name>
@@ -1467,6 +1495,38 @@ commercial@norvale.example</translation>
     <message>
         <source>E_EVT_ACTION_SEND</source>
         <translation>Invio dei file</translation>
+    </message>
+    <message>
+        <source>E_EVT_RESERVOIR_NON_CONFIGURE</source>
+        <translation>Errore impostazioni: ricevitore non configurato</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_RESERVOIR_NON_CONFIGURE</source>
+        <translation>Fine errore impostazioni: ricevitore configurato</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_JAUGE_CONTRAINTE</source>
+        <translation>Fine guasto estensimetro</translation>
+    </message>
+    <message>
+        <source>E_EVT_PAS_DE_LIQUIDE</source>
+        <translation>Nessun liquido del refrigerante a questa temperatura</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_PAS_DE_LIQUIDE</source>
+        <translation>Fine: liquido del refrigerante presente</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_PT100_TSOR</source>
+        <translation>Fine guasto sonda temperatura uscita ricevitore</translation>
+    </message>
+    <message>
+        <source>E_EVT_MARCHE_INCONNUE</source>
+        <translation>Funzionamento dell&apos;impianto sconosciuto</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_MARCHE_INCONNUE</source>
+        <translation>Fine: funzionamento dell&apos;impianto noto</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2179,10 @@ Farlo solo se il server è stato davvero sostituito.</translation>
     <message>
         <source>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</source>
         <translation>Chiave del server %1 dimenticata: la prossima connessione memorizzerà la sua.</translation>
+    </message>
+    <message>
+        <source>Le serveur %1 n&apos;a pas répondu.</source>
+        <translation>Il server %1 non ha risposto.</translation>
     </message>
 </context>
 <context>

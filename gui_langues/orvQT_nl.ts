@@ -1162,6 +1162,34 @@ commercial@norvale.example</translation>
         <source>Quitter</source>
         <translation>Afsluiten</translation>
     </message>
+    <message>
+        <source>Lecture du journal en cours...</source>
+        <translation>Logboek wordt gelezen...</translation>
+    </message>
+    <message>
+        <source>Mise à jour du programme abandonnée : %1</source>
+        <translation>Programma-update opgegeven: %1</translation>
+    </message>
+    <message>
+        <source>Mise à jour du module à l&apos;adresse %1 abandonnée : %2</source>
+        <translation>Update van de module op adres %1 opgegeven: %2</translation>
+    </message>
+    <message>
+        <source>Essai %1 sur %2 : interrompu avant la fin.</source>
+        <translation>Poging %1 van %2: voor het einde onderbroken.</translation>
+    </message>
+    <message>
+        <source>Essai %1 sur %2 : code d&apos;erreur %3.</source>
+        <translation>Poging %1 van %2: foutcode %3.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive reste sur l&apos;appareil. Pour réessayer : la déposer de nouveau avec son .sha256 dans le dossier programme du serveur.</source>
+        <translation>Het archief blijft op het apparaat. Opnieuw proberen: zet het opnieuw met zijn .sha256 in de programmamap van de server.</translation>
+    </message>
+    <message>
+        <source>Le fichier reste sur l&apos;appareil. Pour réessayer : action 11 dans actions.xml du serveur, ou déposer de nouveau l&apos;archive du module sur le serveur.</source>
+        <translation>Het bestand blijft op het apparaat. Opnieuw proberen: actie 11 in actions.xml van de server, of zet het archief van de module opnieuw op de server.</translation>
+    </message>
 </context>
 <context>
     <name>Langue</name>
@@ -1467,6 +1495,38 @@ commercial@norvale.example</translation>
     <message>
         <source>E_EVT_ACTION_SEND</source>
         <translation>Verzenden van de bestanden</translation>
+    </message>
+    <message>
+        <source>E_EVT_RESERVOIR_NON_CONFIGURE</source>
+        <translation>Instellingsfout: vat niet geconfigureerd</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_RESERVOIR_NON_CONFIGURE</source>
+        <translation>Einde instellingsfout: vat geconfigureerd</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_JAUGE_CONTRAINTE</source>
+        <translation>Einde storing rekstrookje</translation>
+    </message>
+    <message>
+        <source>E_EVT_PAS_DE_LIQUIDE</source>
+        <translation>Geen vloeistof van het koudemiddel bij deze temperatuur</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_PAS_DE_LIQUIDE</source>
+        <translation>Einde: vloeistof van het koudemiddel aanwezig</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_PT100_TSOR</source>
+        <translation>Einde storing temperatuurvoeler uitgang vat</translation>
+    </message>
+    <message>
+        <source>E_EVT_MARCHE_INCONNUE</source>
+        <translation>Bedrijf van de installatie onbekend</translation>
+    </message>
+    <message>
+        <source>E_EVT_FIN_MARCHE_INCONNUE</source>
+        <translation>Einde: bedrijf van de installatie bekend</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2179,10 @@ Doe dit alleen als de server echt vervangen is.</translation>
     <message>
         <source>Clé du serveur %1 oubliée : la prochaine connexion retiendra la sienne.</source>
         <translation>Sleutel van server %1 vergeten: de volgende verbinding slaat de zijne op.</translation>
+    </message>
+    <message>
+        <source>Le serveur %1 n&apos;a pas répondu.</source>
+        <translation>De server %1 heeft niet geantwoord.</translation>
     </message>
 </context>
 <context>

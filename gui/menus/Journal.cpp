@@ -2,14 +2,20 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
-#include <QStringList>
-#include <QTextStream>
+#include <QListWidget>
+#include <QRegularExpression>
 #include <QTimer>
 
-#include "orvPlatform.h"
+#include <deque>
+#include <string>
+
+#include "BusyNotice.h"
+#include "ORV_fileManip.h"
+#include "offGuiThread.h"
+#include "orvLineFile.h"
 #include "ui_Journal.h"
 #include "wideScrollBars.h"
+#include "wrappedListLines.h"
 
 namespace {
 
@@ -68,12 +74,132 @@ const EventName kKeys[] = {
     {5003, QT_TRANSLATE_NOOP("LogConversion", "E_EVT_ACTION_SEND")},
 };
 
+// Codes that more than one fault raises, told apart by the first text the core writes with
+// them: the pass's alarm of a mass it cannot know beside the card's own, and the end of each.
+// The card's 109 ("POIDS INVALIDE", "HORS JAUGE") and 106 ("TEMPERATURE INVALIDE") keep the
+// code's name, and so does an end of 109 or 106 in the older form ("MESURE VALIDE"), which
+// does not tell which fault ended.
+struct CauseName {
+  int code;
+  const char* text;  // the line's first text ("PAS DE LIQUIDE" then the refrigerant's name)
+  const char* name;  // source text of context "LogConversion"
+};
+const CauseName kCauses[] = {
+    {109, "RESERVOIR NON CONFIGURE",
+     QT_TRANSLATE_NOOP("LogConversion", "E_EVT_RESERVOIR_NON_CONFIGURE")},
+    {109, "RESERVOIR CONFIGURE",
+     QT_TRANSLATE_NOOP("LogConversion", "E_EVT_FIN_RESERVOIR_NON_CONFIGURE")},
+    {109, "POIDS VALIDE",
+     QT_TRANSLATE_NOOP("LogConversion", "E_EVT_FIN_JAUGE_CONTRAINTE")},
+    {106, "PAS DE LIQUIDE",
+     QT_TRANSLATE_NOOP("LogConversion", "E_EVT_PAS_DE_LIQUIDE")},
+    {106, "LIQUIDE PRESENT",
+     QT_TRANSLATE_NOOP("LogConversion", "E_EVT_FIN_PAS_DE_LIQUIDE")},
+    {106, "TEMPERATURE VALIDE",
+     QT_TRANSLATE_NOOP("LogConversion", "E_EVT_FIN_PT100_TSOR")},
+    {124, "MARCHE INCONNUE",
+     QT_TRANSLATE_NOOP("LogConversion", "E_EVT_MARCHE_INCONNUE")},
+    // ENERGIE module 0's own 124 ends "Reconnecte via WATCHDOG": this is the pass's.
+    {124, "MESURE VALIDE",
+     QT_TRANSLATE_NOOP("LogConversion", "E_EVT_FIN_MARCHE_INCONNUE")},
+};
+
+QString logName(int code) {
+  for (const EventName& key : kKeys)
+    if (key.code == code) return QCoreApplication::translate("LogConversion", key.name);
+  return QStringLiteral("Event%1").arg(code);
+}
+
+QString causeName(int code, const QString& text) {
+  for (const CauseName& cause : kCauses) {
+    if (cause.code != code) continue;
+    const QLatin1String known(cause.text);
+    const bool liquid = known == QLatin1String("PAS DE LIQUIDE");
+    if (text == known || (liquid && text.startsWith(known + QLatin1Char(' '))))
+      return QCoreApplication::translate("LogConversion", cause.name);
+  }
+  return logName(code);
+}
+
+// A step of the update script that the start after the boot gave up ("201;orv_update PATH;
+// status 1, try 3/3, kept for a technician;GIVEN UP;", or "fwloader ADDRESS PATH"), said in
+// the page's language with what a technician can do; empty for a line of another form.
+QString givenUpInstall(const QStringList& fields) {
+  if (fields.size() < 6 || fields[2] != QLatin1String("201") ||
+      fields[5] != QLatin1String("GIVEN UP"))
+    return QString();
+  static const QRegularExpression kCommand(
+      QStringLiteral("^(orv_update|fwloader ([0-9]{1,4})) /\\S*/([^/ ]+)$"));
+  static const QRegularExpression kWhy(QStringLiteral(
+      "^(?:status ([0-9]{1,4})|not run to its end), try ([0-9]{1,4})/([0-9]{1,4}), "
+      "kept for a technician$"));
+  const QRegularExpressionMatch command = kCommand.match(fields[3]);
+  const QRegularExpressionMatch why = kWhy.match(fields[4]);
+  if (!command.hasMatch() || !why.hasMatch()) return QString();
+  const bool install = command.captured(2).isEmpty();
+  const QString file = command.captured(3);
+  QString text =
+      install ? Journal::tr("Mise à jour du programme abandonnée : %1").arg(file)
+              : Journal::tr("Mise à jour du module à l'adresse %1 abandonnée : %2")
+                    .arg(command.captured(2), file);
+  text += QLatin1Char('\n');
+  text += why.captured(1).isEmpty()
+              ? Journal::tr("Essai %1 sur %2 : interrompu avant la fin.")
+                    .arg(why.captured(2), why.captured(3))
+              : Journal::tr("Essai %1 sur %2 : code d'erreur %3.")
+                    .arg(why.captured(2), why.captured(3), why.captured(1));
+  text += QLatin1Char('\n');
+  // What the device itself offers: a program archive is taken again from the server (a new
+  // script, its tries counted anew); action 11 flashes the firmware files kept on the device.
+  text += install ? Journal::tr("L'archive reste sur l'appareil. Pour réessayer : la déposer de "
+                                "nouveau avec son .sha256 dans le dossier programme du serveur.")
+                  : Journal::tr("Le fichier reste sur l'appareil. Pour réessayer : action 11 "
+                                "dans actions.xml du serveur, ou déposer de nouveau l'archive "
+                                "du module sur le serveur.");
+  return text;
+}
+
+// Pixels an entry is measured narrower than it is drawn: a line that the font's rounding
+// would take just past the edge is given its room.
+constexpr int kWrapSlack = 4;
+
+// The entries of the journal's last lines, oldest first.
+QStringList readEntries() {
+  LineFile in(ORV_fileManip::kJournalPath);
+  std::deque<std::string> lines;
+  for (std::string line; in.next(&line);) {
+    lines.push_back(std::move(line));
+    if (lines.size() > static_cast<size_t>(Journal::kShownLines)) lines.pop_front();
+  }
+  QStringList entries;
+  for (const std::string& line : lines) {
+    const QString entry = Journal::entryOf(QString::fromUtf8(line.data(), int(line.size())));
+    if (!entry.isEmpty()) entries << entry;
+  }
+  return entries;
+}
+
 }  // namespace
 
 Journal::Journal(QWidget* parent)
-    : cConfigurationWidget(parent), ui(new Ui::Journal), fillTimer(new QTimer(this)) {
+    : cConfigurationWidget(parent),
+      ui(new Ui::Journal),
+      fillTimer(new QTimer(this)),
+      layoutWatch(new QTimer(this)) {
   ui->setupUi(this);
   setWideScrollBars(ui->textEdit, this);
+  // Each entry whole, over as many lines as it takes: nothing to scroll sideways.
+  ui->textEdit->setWordWrap(true);
+  ui->textEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ui->textEdit->setAlternatingRowColors(true);  // where an entry of several lines ends
+  wrapListLines(ui->textEdit, kWrapSlack);
+  // A thousand wrapped entries are measured a hundred at a time, the event loop turning
+  // between: the notice stays up until the last one is placed and shown.
+  ui->textEdit->setLayoutMode(QListView::Batched);
+  ui->textEdit->setBatchSize(kLayoutBatch);
+  layoutWatch->setObjectName(QStringLiteral("layoutWatch"));
+  layoutWatch->setInterval(kLayoutWatchMs);
+  connect(layoutWatch, &QTimer::timeout, this, &Journal::showEndOnceLaidOut);
 
   fillTimer->setObjectName(QStringLiteral("fillTimer"));
   fillTimer->setSingleShot(true);
@@ -83,10 +209,25 @@ Journal::Journal(QWidget* parent)
 
 Journal::~Journal() = default;
 
-QString Journal::GetLogString(int code) {
-  for (const EventName& key : kKeys)
-    if (key.code == code) return QCoreApplication::translate("LogConversion", key.name);
-  return QStringLiteral("Event%1").arg(code);
+QString Journal::GetLogString(int code) { return logName(code); }
+
+QString Journal::entryOf(const QString& line) {
+  // date;time;code;first value;second value;origin;
+  const QStringList fields = line.split(QLatin1Char(';'), Qt::KeepEmptyParts);
+  if (fields.size() < 3) return QString();
+  const QString givenUp = givenUpInstall(fields);
+  if (!givenUp.isEmpty()) return QStringLiteral("%1 %2 : %3").arg(fields[0], fields[1], givenUp);
+  bool isNumber = false;
+  const int code = fields[2].toInt(&isNumber, 10);
+  // A code that is not a number is shown as it stands rather than named after code 0.
+  const QString name = !isNumber              ? QStringLiteral("Event") + fields[2]
+                       : fields.size() > 3 ? causeName(code, fields[3])
+                                           : logName(code);
+  QString entry = QStringLiteral("%1 %2 : %3").arg(fields[0], fields[1], name);
+  if (fields.size() > 4 && (!fields[3].isEmpty() || !fields[4].isEmpty()))
+    entry += QStringLiteral(" : '%1' -> '%2'").arg(fields[3], fields[4]);
+  if (fields.size() > 5 && !fields[5].isEmpty()) entry += QStringLiteral(" : '%1'").arg(fields[5]);
+  return entry;
 }
 
 void Journal::showEvent(QShowEvent* e) {
@@ -97,34 +238,32 @@ void Journal::showEvent(QShowEvent* e) {
 }
 
 void Journal::OnTimerShow() {
-  QFile file(QString::fromStdString(orv::devicePath("/home/ORV/journal.log")));
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
-  QTextStream in(&file);
-  in.setCodec("UTF-8");
+  // The journal may be long and the flash slow: read in a thread of its own, the notice up.
+  BusyNotice::showOver(this, tr("Lecture du journal en cours..."));
+  const int read = ++reads;
+  runOffGuiThread(this, readEntries, [this, read](const QStringList& entries) {
+    if (read != reads) return;
+    fill(entries);
+  });
+}
+
+void Journal::fill(const QStringList& entries) {
   ui->textEdit->clear();
-
-  QStringList lines;
-  while (!in.atEnd()) {
-    lines.append(in.readLine());
-    if (lines.size() > kShownLines) lines.removeFirst();
-  }
-
-  // date;time;code;first value;second value;origin;
-  for (const QString& line : lines) {
-    const QStringList fields = line.split(QLatin1Char(';'), Qt::KeepEmptyParts);
-    if (fields.size() < 3) continue;
-    bool isNumber = false;
-    const int code = fields[2].toInt(&isNumber, 10);
-    // A code that is not a number is shown as it stands rather than named after code 0.
-    const QString name = isNumber ? GetLogString(code) : QStringLiteral("Event") + fields[2];
-    QString entry = QStringLiteral("%1 %2 : %3").arg(fields[0], fields[1], name);
-    if (fields.size() > 4 && (!fields[3].isEmpty() || !fields[4].isEmpty()))
-      entry += QStringLiteral(" : '%1' -> '%2'").arg(fields[3], fields[4]);
-    if (fields.size() > 5 && !fields[5].isEmpty())
-      entry += QStringLiteral(" : '%1'").arg(fields[5]);
-    ui->textEdit->addItem(entry);
-  }
+  ui->textEdit->addItems(entries);
+  // Places the first batch; the list's own timer places the others.
   ui->textEdit->scrollToBottom();
+  layoutWatch->start();
+  showEndOnceLaidOut();
+}
+
+void Journal::showEndOnceLaidOut() {
+  QListWidget* list = ui->textEdit;
+  // An entry not placed yet has no rectangle.
+  const int last = list->count() - 1;
+  if (last >= 0 && !list->visualItemRect(list->item(last)).isValid()) return;
+  layoutWatch->stop();
+  list->scrollToBottom();
+  BusyNotice::hideOver(this);
 }
 
 void Journal::changeEvent(QEvent* e) {

@@ -709,20 +709,6 @@ void Network1::startConnectionTest(std::function<void()> then) {
   testRefusal = Refusal::None;
   testWithoutId = false;
   backupFailure.clear();
-  ORV_sysNet* net = sysNet();
-  orvDatas* d = datas();
-
-  lanState = 0;
-  if (net) lanState = iFaceName == "eth0" ? net->isETH0_Cable_Plugged() : net->isWifiRA0_Started();
-  if (d) d->setMES_struct(ORV_core::kMesNetworkLink, &lanState);
-
-  if (lanState <= 0) {
-    dispNetworkState(iFaceName == "ra0", 0);
-    setStatus(tr("Veuillez verifier que votre cable ethernet est raccorder\n"
-                 "OU que votre dongle USB WiFi est brancher."));
-    endConnectionTest(false, then);
-    return;
-  }
   for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
            ui->btnIP, ui->btnMask, ui->btnGW, ui->btn_wifi_ssid, ui->btn_wifi_type,
            ui->btn_wifi_key, ui->btnSERVER})
@@ -734,31 +720,55 @@ void Network1::startConnectionTest(std::function<void()> then) {
   const QString testing = tr("Test de la connexion en cours...");
   setStatus(testing);
   BusyNotice::showOver(this, testing);
-  const std::string server = srvIP;
+  struct Link {
+    int state = 0;
+    ServerAnswer answer;
+  };
+  ORV_sysNet* net = sysNet();
+  orvDatas* d = datas();
   ORV_UpdThread* upd = updThread();
+  const bool wifi = iFaceName == "ra0";
+  const std::string server = srvIP;
+  // The link, the store's copy of it and the server, all in the thread: the store's lock is
+  // the workers' too.
   runOffGuiThread(
-      this, [server, net, upd] { return net ? askServer(upd, server, true) : ServerAnswer(); },
-      [this, then](const ServerAnswer& answer) {
-        const bool ok = answer.reached;
+      this,
+      [net, d, upd, wifi, server] {
+        Link link;
+        if (net) link.state = wifi ? net->isWifiRA0_Started() : net->isETH0_Cable_Plugged();
+        if (d) d->setMES_struct(ORV_core::kMesNetworkLink, &link.state);
+        if (link.state > 0 && net) link.answer = askServer(upd, server, true);
+        return link;
+      },
+      [this, then, wifi](const Link& link) {
+        lanState = link.state;
+        if (lanState <= 0) {
+          dispNetworkState(wifi, 0);
+          setStatus(tr("Veuillez verifier que votre cable ethernet est raccorder\n"
+                       "OU que votre dongle USB WiFi est brancher."));
+          return endConnectionTest(false, then);
+        }
+        const bool ok = link.answer.reached;
         internetState = ok ? 1 : 0;
         testReachedServer = ok;
-        testRefusal = answer.refusal;
-        // The picture is the network's: a server that answered and was refused leaves it up.
-        dispNetworkState(iFaceName == "ra0", answer.portAnswered);
+        testRefusal = link.answer.refusal;
+        // The picture is the link's: up, whether the server answered or not.
+        dispNetworkState(wifi, 1);
         if (!ok) return endConnectionTest(false, then);
         onTestConnectionCheckID([this, then] { endConnectionTest(true, then); });
       });
 }
 
-// The route traced when the server answered, the copies kept aside (both from a thread of
-// their own), then the final text.
+// The server state stored, the route traced when the server answered, the copies kept
+// aside (all from a thread of their own), then the final text.
 void Network1::endConnectionTest(bool reached, std::function<void()> then) {
   orvDatas* d = datas();
-  if (lanState > 0 && d) d->setMES_struct(ORV_core::kMesServerReachable, &internetState);
+  const int link = lanState, serverState = internetState;
   const std::string server = srvIP;
   runOffGuiThread(
       this,
-      [reached, server] {
+      [reached, server, d, link, serverState] {
+        if (link > 0 && d) d->setMES_struct(ORV_core::kMesServerReachable, &serverState);
         if (reached) traceRouteTo(server);
         // Copies of the boot script and the configuration kept aside on every test.
         orv::runCommand("cp /etc/init.d/rcS /usr/share/; cp /home/ORV/config.conf /usr/share/");
@@ -767,7 +777,9 @@ void Network1::endConnectionTest(bool reached, std::function<void()> then) {
       [this, reached, then](bool) {
         BusyNotice::hideOver(this);
         if (lanState > 0) onEndTestConnection(reached);
-        ui->testButton->setEnabled(true);
+        for (QWidget* w : std::initializer_list<QWidget*>{ui->testButton, ui->comboBox_IFaceType,
+                                                          ui->comboBox_DHCP})
+          w->setEnabled(true);
         if (then) then();
       });
 }
@@ -798,10 +810,12 @@ void Network1::onTestConnectionCheckID(std::function<void()> then) {
             got.stored = settingsSave::store(d, {{CFG_SRV_ID, std::to_string(got.id)},
                                                  {CFG_SRV_HOUR, std::to_string(got.hour)},
                                                  {CFG_SRV_MIN, std::to_string(got.minute)}});
+          // The exchange thread takes the new ID for its folder.
+          if (got.stored && upd) upd->update_orvID();
           if (d) got.inForce = d->getCFG_struct(CFG_SRV_ID).intValue;
           return got;
         },
-        [this, upd, then](const Identity& got) {
+        [this, then](const Identity& got) {
           // An identity not stored is not taken: the next test fetches it again.
           if (got.fetched && got.id != 0 && !got.stored)
             backupFailure = settingsSave::failedText();
@@ -809,7 +823,6 @@ void Network1::onTestConnectionCheckID(std::function<void()> then) {
             srvID = got.id;
             srvHour = got.hour;
             srvMin = got.minute;
-            upd->update_orvID();
             ui->lineEditID->setText(QStringLiteral("%1").arg(srvID));
             emit OnNetworkConfigAlarm(QTime(srvHour, srvMin, 0));
           }
@@ -872,7 +885,9 @@ void Network1::onEndTestConnection(bool ok) {
                          : tr("Reseau INTERNET OK, Connexion avec le serveur reussie.");
     networkStatus = true;
   } else if (testRefusal == Refusal::None) {
-    text = tr("AUCUN Reseau INTERNET, Echec de la connexion avec le serveur");
+    // "No network" only with the link down: with it up, the server did not answer.
+    text = lanState > 0 ? tr("Le serveur %1 n'a pas répondu.").arg(QString::fromStdString(srvIP))
+                        : tr("AUCUN Reseau INTERNET, Echec de la connexion avec le serveur");
   } else {
     // The server answered: why it was refused comes first, then that the network works.
     switch (testRefusal) {

@@ -5,6 +5,7 @@
 
 class QListView;
 
-// Measures the list's lines at the width they are drawn in, again whenever the list is
-// resized; the list must wrap its lines (wordWrap).
-void wrapListLines(QListView* list);
+// Measures the list's lines at the width they are drawn in (less `slack` pixels, which leave
+// a line room for a font's rounding: it may then end with a blank line, never cut), again
+// whenever the list is resized; the list must wrap its lines (wordWrap).
+void wrapListLines(QListView* list, int slack = 0);

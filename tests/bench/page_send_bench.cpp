@@ -8,8 +8,11 @@
 // relearning page's acknowledgement of four alarms until its next question; while the
 // curves page read 180 days of hourly means and 7 day files (its opening, then a tap on each
 // of its ranges; the row ends with the figure the page showed, the day's swing or the leak
-// rate with its interval), which must take under 1 s; beside them, the event loop doing nothing for
-// 20 s, the stalls of the machine's load alone. The goal is under 100 ms. Beside each stall,
+// rate with its interval), which must take under 1 s; the journal page's opening on a journal
+// of 6000 lines; the connection test of a device without a server ID, on the test SFTP server
+// (run the bench through build/tests/own_network, which gives it a loopback of its own), also
+// with the store's record held by another thread; beside them, the event loop doing nothing
+// for 20 s, the stalls of the machine's load alone. The goal is under 100 ms. Beside each stall,
 // the most processor time the screen's thread spent in one run without turning (its own
 // work, which waiting for a processor on a loaded machine does not lengthen) and, for a
 // tap, how long its own handling held the thread. It runs on the platform QT_QPA_PLATFORM
@@ -23,6 +26,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -30,6 +34,8 @@
 #include <QVBoxLayout>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -37,9 +43,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Courbes.h"
+#include "Journal.h"
 #include "FLuidsNorvale.h"
 #include "HpfModul.h"
 #include "Menu_Reapprentissage.h"
@@ -57,6 +65,7 @@
 #include "orv_test_sandbox.h"
 #include "orvbus_sim.h"
 #include "orvqt_workdir.h"
+#include "sftp_test_server.h"
 
 namespace {
 
@@ -438,6 +447,114 @@ Sample curves7Days(Plant& plant) { return curvesPage(plant, "range7dButton"); }
 Sample curves30Days(Plant& plant) { return curvesPage(plant, "range30dButton"); }
 Sample curves180Days(Plant& plant) { return curvesPage(plant, "range180dButton"); }
 
+// A journal at the length the hourly work trims it to (6000 lines of alarms, ends,
+// settings and given-up installs).
+void layJournal(const TestSandbox& box) {
+  const char* const kinds[] = {
+      "109;RESERVOIR NON CONFIGURE;T;;", "109;RESERVOIR CONFIGURE;OK;;",
+      "106;PAS DE LIQUIDE R404A;-12.5;;", "106;LIQUIDE PRESENT;OK;;",
+      "124;MARCHE INCONNUE;-4;;", "2000;12;14;ORV;",
+      "201;orv_update /home/ORV/programme/ORV_100500.tar.gz;status 1, try 3/3, kept for a "
+      "technician;GIVEN UP;",
+      "4001;SENSORS ERROR;ERREUR: sondes ou carte mesure;DEBUG;"};
+  std::string journal;
+  char stamp[32];
+  for (int i = 0; i < 6000; ++i) {
+    std::snprintf(stamp, sizeof stamp, "%02d/03/2026;%02d:%02d:%02d;", 1 + i / 288, i / 12 % 24,
+                  i * 5 % 60, i % 60);
+    journal += stamp + std::string(kinds[i % 8]) + "\n";
+  }
+  box.write("/home/ORV/journal.log", journal);
+}
+
+// The journal page as the menu opens it, made anew in the window's stack, until its list
+// shows the journal's last lines.
+Sample journalPageOpening(Plant& plant) {
+  layJournal(plant.box);
+  QStackedWidget stack;
+  stack.resize(640, 480);
+  stack.show();
+  QTest::qWait(100);
+  QElapsedTimer clock;
+  EventLoopGaps gaps;
+  clock.start();
+  auto* page = new Journal(&stack);
+  stack.addWidget(page);
+  stack.setCurrentWidget(page);
+  auto* list = page->findChild<QListWidget*>(QStringLiteral("textEdit"));
+  if (!QTest::qWaitFor([list] { return list->count() >= Journal::kShownLines; }, 60000))
+    std::fprintf(stderr, "the journal page never showed its lines\n");
+  noticeGone(page, 60000);
+  offGuiWorkEnded(60000);
+  QTest::qWait(300);
+  return {double(gaps.longestMs()), double(clock.elapsed()), gaps.longestCpuMs()};
+}
+
+// The network page's connection test on a device without a server ID, the server holding
+// no ID file for it: the test server on the loopback (run the bench in a network namespace
+// of its own: build/tests/own_network). With `storeBusy`, another thread holds the store's
+// record of measures 200 ms out of every 220, as a worker put off by a loaded machine
+// while it holds it would.
+Sample connectionTest(Plant& plant, bool storeBusy) {
+  SftpTestServer server;
+  bool failed = false;
+  const std::string why = server.start({12}, &failed);
+  if (!why.empty()) {
+    std::fprintf(stderr, "no SFTP server: %s\n", why.c_str());
+    return {0, 0};
+  }
+  plant.box.write("/home/ORV/config.conf",
+                  "[General]\nFLAG_PREM_DEMARRAGE=1\nCONFIG_STFP_IP=127.0.0.1\nCONFIG_SRV_ID=0\n"
+                  "CONFIG_IFACE=eth0\nCONFIG_DHCP=0\nCONFIG_IP=192.168.1.48\n"
+                  "CONFIG_MASK=255.255.255.0\nCONFIG_GW=192.168.1.1\n");
+  plant.box.write("/sys/class/net/eth0/address", "00:1a:2b:3c:4d:5e\n");
+  plant.box.write("/sys/class/net/eth0/carrier", "1\n");
+  plant.box.mkdirs("/usr/share");
+  plant.box.mkdirs("/etc/init.d");
+  ORV_core core;
+  core.start_orvDatas();
+  core.start_ORV_fileManip();
+  core.start_ORV_sysNet();
+  ORV_ProcThread proc(&core, nullptr);
+  ORV_UpdThread upd(&core);
+  upd.init();
+  core.adoptWorkerThreads(&proc, &upd);
+  std::atomic<bool> testing{true};
+  std::thread holder([&] {
+    while (storeBusy && testing) {
+      if (core.datas()->lock_ORVmesure()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        core.datas()->unlock_ORVmesure();
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  });
+  Sample sample;
+  {
+    Network1 page;
+    page.resize(640, 480);
+    page.show();
+    page.showNetwork();
+    offGuiWorkEnded(60000);
+    QTest::qWait(200);
+    sample = tapAndWait(&page, page.findChild<QPushButton*>(QStringLiteral("testButton")));
+    if (!QTest::qWaitFor([&page] {
+          return page.findChild<QPushButton*>(QStringLiteral("testButton"))->isEnabled();
+        }, 60000))
+      std::fprintf(stderr, "the connection test never ended\n");
+    offGuiWorkEnded(60000);
+    sample.shown = page.findChild<QLabel*>(QStringLiteral("labelStatus"))->text().toStdString();
+  }
+  testing = false;
+  holder.join();
+  core.adoptWorkerThreads(nullptr, nullptr);
+  core.closeORV_core();
+  Singleton<orv_classPtr>::ptr()->datas = plant.store.get();
+  return sample;
+}
+Sample connectionTestWithoutId(Plant& plant) { return connectionTest(plant, false); }
+Sample connectionTestStoreBusy(Plant& plant) { return connectionTest(plant, true); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -464,7 +581,11 @@ int main(int argc, char** argv) {
                {"curves page 24 h", curves24Hours},
                {"curves page 7 days", curves7Days},
                {"curves page 30 days", curves30Days},
-               {"curves page 180 days", curves180Days}};
+               {"curves page 180 days", curves180Days},
+               {"journal page opening", journalPageOpening},
+               {"journal page reopening", journalPageOpening},
+               {"connection test, no ID file", connectionTestWithoutId},
+               {"connection test, no ID file, store busy", connectionTestStoreBusy}};
   for (bool silent : {false, true}) {
     for (const auto& c : cases) {
       if (std::string(c.name).find(only) == std::string::npos) continue;

@@ -1,38 +1,58 @@
-// The journal viewer: the last 1000 lines of the journal, each with its event name, filled
-// half a second after the page shows; a missing file gives an empty list.
+// The journal viewer: the last 1000 lines of the journal, each with its event name (an alarm
+// of a code that several faults raise named by its cause), read in a thread of its own half
+// a second after the page shows; a missing file gives an empty list; a given-up install said
+// whole in the page's language.
 #include <gtest/gtest.h>
 
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTimer>
 
 #include <string>
 
 #include "Journal.h"
+#include "support/busy_notice.h"
 #include "support/orvqt_workdir.h"
 #include "support/screen_shot.h"
+#include "support/text_fits.h"
 
 namespace {
 
+// The page in the window's stack on the 640x480 panel, as the menu opens it.
 struct Viewer {
-  Viewer() { list = page.findChild<QListWidget*>(QStringLiteral("textEdit")); }
-  // Shows the page and runs the fill its timer would run.
-  void showAndFill() {
-    page.show();
+  Viewer() {
+    panel.resize(640, 480);
+    panel.addWidget(&page);
+    list = page.findChild<QListWidget*>(QStringLiteral("textEdit"));
+  }
+  // Shows the page and runs the fill its timer would run: the journal is read in a thread
+  // of its own under a notice, which goes once the list shows its end.
+  void showAndFill(const char* waitShot = nullptr) {
+    panel.show();
     EXPECT_EQ(list->count(), 0);  // shown empty first
     auto* timer = page.findChild<QTimer*>(QStringLiteral("fillTimer"));
     EXPECT_TRUE(timer->isActive());
     EXPECT_TRUE(timer->isSingleShot());
     EXPECT_EQ(timer->interval(), 500);
     timer->stop();
+    fill(waitShot);
+  }
+  // `waitShot`: the picture of the page while it reads.
+  void fill(const char* waitShot = nullptr) {
     page.OnTimerShow();
+    ASSERT_NE(visibleNotice(&page), nullptr);
+    if (waitShot) saveScreen(&panel, waitShot);
+    EXPECT_TRUE(noticeGone(&page));
+    EXPECT_TRUE(offGuiWorkEnded());
   }
   std::string item(int row) { return list->item(row)->text().toStdString(); }
   QApplication& app = testApplication();
   TestSandbox box;
-  Journal page{nullptr};
+  QStackedWidget panel;
+  Journal& page = *new Journal(&panel);
   QListWidget* list;
 };
 
@@ -44,7 +64,7 @@ TEST(Journal, ShowsTheLastThousandLinesScrolledToTheEnd) {
         "01/03/2015;08:00:" + std::to_string(i % 60) + ";4;line " + std::to_string(i) + ";;ORV;\n";
   journal += "05/03/2015;14:02:11;5002;;;ORV;\n";
   v.box.write("/home/ORV/journal.log", journal);
-  v.showAndFill();
+  v.showAndFill("Journal-reading");
   ASSERT_EQ(v.list->count(), 1000);
   EXPECT_EQ(v.item(0), "01/03/2015 08:00:2 : E_EVT_ORV_START : 'line 2' -> '' : 'ORV'");
   EXPECT_EQ(v.item(999), "05/03/2015 14:02:11 : E_EVT_ACTION_REAPP : 'ORV'");
@@ -53,6 +73,7 @@ TEST(Journal, ShowsTheLastThousandLinesScrolledToTheEnd) {
   EXPECT_EQ(bar->value(), bar->maximum());
   EXPECT_EQ(v.list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(bar->sizeHint().width(), 40);  // wide enough for a finger
+  EXPECT_EQ(v.list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   saveScreen(&v.page, "Journal-end");
 }
 
@@ -73,6 +94,57 @@ TEST(Journal, EntriesFromTheLineFields) {
        "carte mesure' : 'DEBUG'"},
       {"05/03/2015;14:02:11;113", "05/03/2015 14:02:11 : E_EVT_DEFAUT_COM_DEBITMETRE"},
       {"05/03/2015;14:02:11;128;;;TECH;", "05/03/2015 14:02:11 : Event128 : 'TECH'"},
+      // Codes that several faults raise: named by the cause the first text gives.
+      {"05/03/2015;14:02:11;109;RESERVOIR NON CONFIGURE;T;;",
+       "05/03/2015 14:02:11 : E_EVT_RESERVOIR_NON_CONFIGURE : 'RESERVOIR NON CONFIGURE' -> 'T'"},
+      {"05/03/2015;14:02:11;109;RESERVOIR CONFIGURE;OK;;",
+       "05/03/2015 14:02:11 : E_EVT_FIN_RESERVOIR_NON_CONFIGURE : 'RESERVOIR CONFIGURE' -> 'OK'"},
+      {"05/03/2015;14:02:11;109;POIDS INVALIDE;0;;",
+       "05/03/2015 14:02:11 : E_EVT_DEFAUT_JAUGE_CONTRAINTE : 'POIDS INVALIDE' -> '0'"},
+      {"05/03/2015;14:02:11;109;HORS JAUGE;91234;;",
+       "05/03/2015 14:02:11 : E_EVT_DEFAUT_JAUGE_CONTRAINTE : 'HORS JAUGE' -> '91234'"},
+      {"05/03/2015;14:02:11;109;POIDS VALIDE;OK;;",
+       "05/03/2015 14:02:11 : E_EVT_FIN_JAUGE_CONTRAINTE : 'POIDS VALIDE' -> 'OK'"},
+      {"05/03/2015;14:02:11;106;PAS DE LIQUIDE R404A;-51.0;;",
+       "05/03/2015 14:02:11 : E_EVT_PAS_DE_LIQUIDE : 'PAS DE LIQUIDE R404A' -> '-51.0'"},
+      {"05/03/2015;14:02:11;106;PAS DE LIQUIDE ;-51.0;;",
+       "05/03/2015 14:02:11 : E_EVT_PAS_DE_LIQUIDE : 'PAS DE LIQUIDE ' -> '-51.0'"},
+      {"05/03/2015;14:02:11;106;PAS DE LIQUIDEX;-51.0;;",
+       "05/03/2015 14:02:11 : E_EVT_DEFAUT_PT100_TSOR : 'PAS DE LIQUIDEX' -> '-51.0'"},
+      {"05/03/2015;14:02:11;106;LIQUIDE PRESENT;OK;;",
+       "05/03/2015 14:02:11 : E_EVT_FIN_PAS_DE_LIQUIDE : 'LIQUIDE PRESENT' -> 'OK'"},
+      {"05/03/2015;14:02:11;106;TEMPERATURE INVALIDE;0;;",
+       "05/03/2015 14:02:11 : E_EVT_DEFAUT_PT100_TSOR : 'TEMPERATURE INVALIDE' -> '0'"},
+      {"05/03/2015;14:02:11;106;TEMPERATURE VALIDE;OK;;",
+       "05/03/2015 14:02:11 : E_EVT_FIN_PT100_TSOR : 'TEMPERATURE VALIDE' -> 'OK'"},
+      {"05/03/2015;14:02:11;124;MARCHE INCONNUE;-4;;",
+       "05/03/2015 14:02:11 : E_EVT_MARCHE_INCONNUE : 'MARCHE INCONNUE' -> '-4'"},
+      {"05/03/2015;14:02:11;124;MESURE VALIDE;OK;;",
+       "05/03/2015 14:02:11 : E_EVT_FIN_MARCHE_INCONNUE : 'MESURE VALIDE' -> 'OK'"},
+      {"05/03/2015;14:02:11;124;0;-4;;", "05/03/2015 14:02:11 : Event124 : '0' -> '-4'"},
+      // Older journals: an end that does not tell which fault ended keeps the code's name.
+      {"05/03/2015;14:02:11;109;MESURE VALIDE;OK;;",
+       "05/03/2015 14:02:11 : E_EVT_DEFAUT_JAUGE_CONTRAINTE : 'MESURE VALIDE' -> 'OK'"},
+      {"05/03/2015;14:02:11;110;MESURE VALIDE;OK;;",
+       "05/03/2015 14:02:11 : E_EVT_DEFAUT_PRESSION_HP : 'MESURE VALIDE' -> 'OK'"},
+      // A given-up install: said, not its raw fields; another form stays as it is.
+      {"05/03/2015;14:02:11;201;orv_update /home/ORV/programme/ORV_100500.tar.gz;status 1, "
+       "try 3/3, kept for a technician;GIVEN UP;",
+       "05/03/2015 14:02:11 : Mise à jour du programme abandonnée : ORV_100500.tar.gz\n"
+       "Essai 3 sur 3 : code d'erreur 1.\nL'archive reste sur l'appareil. Pour réessayer : la "
+       "déposer de nouveau avec son .sha256 dans le dossier programme du serveur."},
+      {"05/03/2015;14:02:11;201;fwloader 7 /home/ORV/firmware/module_ENERGIE.v10.01.hex;not run "
+       "to its end, try 3/3, kept for a technician;GIVEN UP;",
+       "05/03/2015 14:02:11 : Mise à jour du module à l'adresse 7 abandonnée : "
+       "module_ENERGIE.v10.01.hex\nEssai 3 sur 3 : interrompu avant la fin.\nLe fichier reste "
+       "sur l'appareil. Pour réessayer : action 11 dans actions.xml du serveur, ou déposer de "
+       "nouveau l'archive du module sur le serveur."},
+      {"05/03/2015;14:02:11;201;orv_update /home/ORV/programme/ORV_100500.tar.gz;status 1, "
+       "try 1/3;FAILED;",
+       "05/03/2015 14:02:11 : LOG_ERROR : 'orv_update /home/ORV/programme/ORV_100500.tar.gz' -> "
+       "'status 1, try 1/3' : 'FAILED'"},
+      {"05/03/2015;14:02:11;201;ACTIONS ligne 3;bus busy;GIVEN UP;",
+       "05/03/2015 14:02:11 : LOG_ERROR : 'ACTIONS ligne 3' -> 'bus busy' : 'GIVEN UP'"},
       {"05/03/2015;14:02:11", nullptr},
       {"", nullptr},
   };
@@ -99,6 +171,78 @@ TEST(Journal, NoJournalFileGivesAnEmptyList) {
   QSignalSpy escaped(&v.page, &Journal::esc_Journal);
   v.page.findChild<QPushButton*>(QStringLiteral("Esc"))->click();
   EXPECT_EQ(escaped.count(), 1);
+}
+
+// Every name of a cause and every text of a given-up install in each language of the panel,
+// none left as its source, and the settings' 109 and the liquid's 106 not named as the
+// card's gauge or probe.
+TEST(Journal, CauseNamesAndInstallTextsInEveryLanguage) {
+  testApplication();
+  TestSandbox box;
+  const char* const causes[] = {"E_EVT_RESERVOIR_NON_CONFIGURE", "E_EVT_FIN_RESERVOIR_NON_CONFIGURE",
+                                "E_EVT_FIN_JAUGE_CONTRAINTE",    "E_EVT_PAS_DE_LIQUIDE",
+                                "E_EVT_FIN_PAS_DE_LIQUIDE",      "E_EVT_FIN_PT100_TSOR",
+                                "E_EVT_MARCHE_INCONNUE",         "E_EVT_FIN_MARCHE_INCONNUE"};
+  const char* const texts[] = {
+      "Lecture du journal en cours...", "Mise à jour du programme abandonnée : %1",
+      "Mise à jour du module à l'adresse %1 abandonnée : %2",
+      "Essai %1 sur %2 : interrompu avant la fin.", "Essai %1 sur %2 : code d'erreur %3.",
+      "L'archive reste sur l'appareil. Pour réessayer : la déposer de nouveau avec son .sha256 "
+      "dans le dossier programme du serveur.",
+      "Le fichier reste sur l'appareil. Pour réessayer : action 11 dans actions.xml du serveur, "
+      "ou déposer de nouveau l'archive du module sur le serveur."};
+  auto name = [](const char* key) { return QCoreApplication::translate("LogConversion", key); };
+  for (const char* code : kPanelLanguages) {
+    SCOPED_TRACE(code);
+    PanelLanguage language(code);
+    ASSERT_TRUE(language.loaded);
+    for (const char* key : causes) EXPECT_NE(name(key), QLatin1String(key)) << key;
+    if (std::string(code) != "fr")
+      for (const char* text : texts)
+        EXPECT_NE(QCoreApplication::translate("Journal", text), QString::fromUtf8(text)) << text;
+    EXPECT_NE(name("E_EVT_RESERVOIR_NON_CONFIGURE"), name("E_EVT_DEFAUT_JAUGE_CONTRAINTE"));
+    EXPECT_NE(name("E_EVT_PAS_DE_LIQUIDE"), name("E_EVT_DEFAUT_PT100_TSOR"));
+  }
+}
+
+// A given-up install and a given-up flash read whole on the 640x480 page in every language:
+// the list wraps each entry at its width, nothing to scroll sideways, nothing cut.
+TEST(Journal, GivenUpInstallReadsWholeInEveryLanguage) {
+  const struct {
+    const char* state;
+    const char* line;
+    const char* file;
+  } cases[] = {
+      {"install",
+       "15/12/2026;03:00:12;201;orv_update /home/ORV/programme/ORV_100500.tar.gz;status 1, try "
+       "3/3, kept for a technician;GIVEN UP;",
+       "ORV_100500.tar.gz"},
+      {"flash",
+       "15/12/2026;03:00:12;201;fwloader 7 /home/ORV/firmware/module_ENERGIE.v10.01.hex;status "
+       "2, try 3/3, kept for a technician;GIVEN UP;",
+       "module_ENERGIE.v10.01.hex"},
+  };
+  Viewer v;
+  v.panel.show();
+  const std::string before = "15/12/2026;02:59:58;109;RESERVOIR NON CONFIGURE;T;;\n"
+                             "15/12/2026;03:00:02;106;PAS DE LIQUIDE R404A;-51.0;;\n";
+  for (const auto& c : cases) {
+    v.box.write("/home/ORV/journal.log", before + c.line + "\n");
+    for (const char* code : kPanelLanguages) {
+      SCOPED_TRACE(std::string(c.state) + " " + code);
+      PanelLanguage language(code);
+      ASSERT_TRUE(language.loaded);
+      v.fill();
+      ASSERT_EQ(v.list->count(), 3);
+      const QString entry = v.list->item(2)->text();
+      EXPECT_TRUE(entry.contains(QLatin1String(c.file)));
+      EXPECT_FALSE(entry.contains(QLatin1String("kept for a technician")));
+      EXPECT_EQ(cutListLines(v.list), "");
+      const std::string lang = code;
+      if (lang == "fr" || lang == "de" || lang == "ru")
+        saveScreen(&v.page, std::string("Journal-given-up-") + c.state + "-" + code);
+    }
+  }
 }
 
 }  // namespace

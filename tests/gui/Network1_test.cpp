@@ -60,7 +60,10 @@ bool has(const std::string& text, const std::string& part) {
 size_t at(const std::string& text, const std::string& part) { return text.find(part); }
 
 const char kTestOk[] = "Reseau INTERNET OK, Connexion avec le serveur reussie.";
-const char kTestFailed[] = "AUCUN Reseau INTERNET, Echec de la connexion avec le serveur";
+// The link up and no server answering at `address`.
+std::string noAnswerFrom(const std::string& address) {
+  return "Le serveur " + address + " n'a pas répondu.";
+}
 // The line under the reason of a refusal: the server answered.
 const char kNetworkWorks[] = "\nLe réseau fonctionne : le serveur a répondu.";
 const char kSaveRefused[] = "ERREUR Reconfiguration Reseau, veuillez corriger et reessayer.";
@@ -302,24 +305,37 @@ TEST_F(Network1Test, ConnectionTestFetchesTheServerIdentityAndTracesTheRoute) {
   EXPECT_TRUE(dev.w("testButton")->isEnabled());
   dev.shot("test-identity");
 
-  // The server gone silent.
+  // The server gone silent: the link is up, so the network picture stays up and the test
+  // says that the server did not answer, not that there is no network.
   std::remove(dev.box.path("/platform_calls.log").c_str());
   ASSERT_TRUE(server_.suspend());
   dev.exchange("testButton");
   ASSERT_TRUE(server_.resume());
-  EXPECT_EQ(dev.status(), kTestFailed);
+  EXPECT_EQ(dev.status(), noAnswerFrom("127.0.0.1"));
+  EXPECT_EQ(dev.mes(565), 1);
   EXPECT_EQ(dev.mes(566), 0);
-  EXPECT_TRUE(dev.showsPicture("ethernet_off.png"));
+  EXPECT_TRUE(dev.showsPicture("ethernet_on.png"));
   EXPECT_FALSE(has(dev.box.platformCalls(), "traceroute"));
   dev.shot("test-no-server");
+  for (const char* code : {"de", "ru"}) {
+    PanelLanguage language(code);
+    ASSERT_TRUE(language.loaded);
+    QCoreApplication::processEvents();
+    dev.page->onEndTestConnection(false);
+    EXPECT_EQ(cutLabels(dev.page.get()), "") << code;
+    dev.shot(std::string("test-no-server-") + code);
+  }
 
-  // No cable: the link state is written, the server is not tried.
+  // No cable: the link state is written, the server is not tried, the picture is crossed.
   dev.box.write("/sys/class/net/eth0/carrier", "0\n");
   dev.exchange("testButton");
   EXPECT_EQ(dev.status(),
             "Veuillez verifier que votre cable ethernet est raccorder\n"
             "OU que votre dongle USB WiFi est brancher.");
   EXPECT_EQ(dev.mes(565), 0);
+  EXPECT_TRUE(dev.showsPicture("ethernet_off.png"));
+  EXPECT_TRUE(dev.w("comboBox_DHCP")->isEnabled());
+  dev.shot("test-no-cable");
 }
 
 // A backup of server ID 99: a valid one is put in place and the device restarts; a broken
@@ -1461,12 +1477,16 @@ TEST_F(Network1Test, EveryStatusIsWholeInEveryLanguage) {
           "Serveur refusé : sa clé ne peut pas être vérifiée par cet appareil."})
       texts << translated(refusal) + QLatin1Char('\n') +
                    translated("Le réseau fonctionne : le serveur a répondu.");
+    QStringList ends;
     for (const char* end : {"Reseau INTERNET OK, Connexion avec le serveur reussie.",
                             "Le serveur a répondu, mais l'ID serveur n'a pas pu être lu.",
-                            "AUCUN Reseau INTERNET, Echec de la connexion avec le serveur"}) {
-      texts << translated(end);
+                            "AUCUN Reseau INTERNET, Echec de la connexion avec le serveur"})
+      ends << translated(end);
+    ends << translated("Le serveur %1 n'a pas répondu.", QStringLiteral("255.255.255.255"));
+    for (const QString& end : ends) {
+      texts << end;
       for (const char* failure : backupFailures)
-        texts << translated(end) + QLatin1Char('\n') + translated(failure);
+        texts << end + QLatin1Char('\n') + translated(failure);
     }
     return texts;
   };
@@ -1529,7 +1549,7 @@ TEST_F(Network1Test, StatusAndKeyboardShareTheRoomUnderTheFields) {
   // Without the keyboard the status comes back.
   dev.click("keyboardButton");
   EXPECT_TRUE(dev.w("labelStatus")->isVisible());
-  EXPECT_EQ(dev.status(), kTestFailed);
+  EXPECT_EQ(dev.status(), noAnswerFrom("127.0.0.1"));
 }
 
 // The address dialog fills the 640x480 panel and no more, in every language: its field,
@@ -1637,7 +1657,8 @@ TEST_F(Network1Test, SilentServerAddressEndsWithinSeconds) {
   EXPECT_LT(seconds(start), timeBound(30.0));
   EXPECT_EQ(exits.count(), 0);
   EXPECT_EQ(visibleNotice(dev.page.get()), nullptr);
-  EXPECT_EQ(dev.status(), kTestFailed);
+  EXPECT_EQ(dev.status(), noAnswerFrom(UnansweredAddress::kAddress));
+  EXPECT_TRUE(dev.showsPicture("ethernet_on.png")) << "the link is up";
 
   ORV_sysNet net;
   start = Clock::now();

@@ -25,6 +25,11 @@ set -e
 here=$(cd "$(dirname "$0")" && pwd)
 build=${ORV_BUILD_DIR:-$here/build}
 export ORV_ROOT=${ORV_ROOT:-$here/orv_sandbox}
+plant=${ORV_RUN_PLANT:-leak}
+case $plant in
+  leak|new) ;;
+  *) echo "[run.sh] ORV_RUN_PLANT is leak (the default) or new, not $plant"; exit 2 ;;
+esac
 
 if [ "${1:-}" != --in-namespace ]; then
   sh "$here/platform/install-deps.sh"
@@ -64,11 +69,6 @@ if [ "${1:-}" != --in-namespace ]; then
   echo "[run.sh] no private network namespace here: no server, cable unplugged"
 fi
 seconds=${ORV_RUN_SECONDS:-60}
-plant=${ORV_RUN_PLANT:-leak}
-case $plant in
-  leak|new) ;;
-  *) echo "[run.sh] ORV_RUN_PLANT is leak (the default) or new, not $plant"; exit 2 ;;
-esac
 echo "[run.sh] sandbox: $ORV_ROOT"
 stop_xserver() { kill "$ORV_RUN_XSERVER_PID" 2>/dev/null || true; }
 
@@ -78,6 +78,11 @@ mkdir -p "$ORV_ROOT/home/ORV" "$ORV_ROOT/ramdisk" "$ORV_ROOT/tmp" "$ORV_ROOT/etc
 [ -s "$ORV_ROOT/sys/class/net/eth0/address" ] ||
   echo 02:4f:52:56:00:12 > "$ORV_ROOT/sys/class/net/eth0/address"
 server="$ORV_ROOT/sftp-server"
+# A plant laid out anew (the leaking one at every run) finds nothing of an earlier run on
+# the server stand-in.
+if [ "$plant" = leak ] || [ -f "$ORV_ROOT/demo-plant.scenario" ]; then
+  rm -rf "$server/home/Voredane/ORV"
+fi
 if [ "${1:-}" = --in-namespace ] && "$here/platform/sftp-server/sftp-server.sh" start "$server" 12 > /dev/null; then
   echo "[run.sh] supervision server stand-in on 127.0.0.1:22, files in $server/home/Voredane/ORV"
   echo 1 > "$ORV_ROOT/sys/class/net/eth0/carrier"
@@ -94,7 +99,13 @@ if [ "$plant" = leak ]; then
   export ORV_CLOCK_START="${ORV_CLOCK_START:-$(date '+%Y-%m-%d %H:00:00')}"
   echo "[run.sh] a plant that has finished its learning, and leaks (ORV_RUN_PLANT=new: a plant at its first start);" \
     "the program's clock starts at $ORV_CLOCK_START"
-  sh "$here/platform/demo-plant.sh" "$build/orvcore-cli" | sed 's/^/[run.sh] plant: /'
+  if ! sh "$here/platform/demo-plant.sh" "$build/orvcore-cli" > "$ORV_ROOT/demo-plant.out" 2>&1; then
+    echo "[run.sh] the plant could not be laid out:"; cat "$ORV_ROOT/demo-plant.out"
+    [ -n "$server" ] && "$here/platform/sftp-server/sftp-server.sh" stop "$server"
+    stop_xserver
+    exit 1
+  fi
+  sed 's/^/[run.sh] plant: /' "$ORV_ROOT/demo-plant.out"
 elif [ -f "$ORV_ROOT/demo-plant.scenario" ]; then
   # The sandbox held the leaking plant: the new plant starts without its files.
   rm -rf "$ORV_ROOT/home/ORV" "$ORV_ROOT/ramdisk" "$ORV_ROOT/usr/share/config.conf" \
@@ -118,6 +129,8 @@ fi
 # The plant's modules: the V2 measurement card with its column, sensor and probe readings,
 # the HPF module and one ENERGIE module (the leaking plant's from its scenario).
 sim_log="$ORV_ROOT/orvbus-sim.out"
+# (an earlier run's ready line must not pass for this one's)
+rm -f "$sim_log"
 if [ "$plant" = leak ]; then
   set -- --scenario "$ORV_ROOT/demo-plant.scenario"
 else
@@ -207,4 +220,13 @@ cat "$ORV_ROOT/home/ORV/config.conf"
 if [ -n "$server" ]; then
   echo "[run.sh] files on the supervision server:"
   (cd "$server/home/Voredane" && find ORV -type f | sort | sed 's/^/  ~\//')
+fi
+if [ "$plant" = leak ]; then
+  echo "[run.sh] the alarm relays in $ORV_ROOT/platform_calls.log:"
+  grep -E '^gpio PORTE(8|10) OUTPUT' "$ORV_ROOT/platform_calls.log" | sed 's/^/  /'
+  for f in "$server/home/Voredane/ORV/Alarmes"/yORV.*; do
+    [ -n "$server" ] && [ -f "$f" ] || continue
+    echo "[run.sh] the alarm file on the server, ~/ORV/Alarmes/${f##*/}:"
+    sed 's/^/  /' "$f"
+  done
 fi

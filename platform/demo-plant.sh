@@ -34,7 +34,7 @@ weight_g=1000
 leak_g="1000,1000,1000,1000,1000,1000,960,910,860,810,785,770,760"
 mass_kg=159.14  # what the program weighs at 1000 g at the plant's liquid temperature
 
-rm -rf "$root/home/ORV" "$root/ramdisk" "$root/usr/share/config.conf"
+rm -rf "$root/home/ORV" "$root/ramdisk" "$root/usr/share/config.conf" "$root/platform_calls.log"
 mkdir -p "$root/home/ORV" "$root/ramdisk" "$root/usr/share"
 
 key() {

@@ -23,8 +23,8 @@ now=$(date -d "$ORV_CLOCK_START" +%s)
   { echo "demo-plant: the clock start must be a whole hour" >&2; exit 2; }
 
 # The plant: one vertical receiver of 500 x 1500 mm with its measuring column, R404A,
-# 240 kg charged. The card's column weighs 1000 g over its hour of the day (159 kg in the
-# receiver); the leak takes it down to 760 g (117 kg) within a few passes.
+# 240 kg charged. The card's column weighs 1000 g (159 kg in the receiver, about the
+# learned level); the leak takes it down to 760 g (117 kg) within a few readings.
 days=9
 learning_days=7
 charge_kg=240

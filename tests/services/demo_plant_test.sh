@@ -71,11 +71,13 @@ alarmed() {
     grep -qx 103 "$root/home/ORV/yORV.12" 2>/dev/null && grep -qx 1 "$root/home/ORV/upload_queue.txt"
   fi
 }
+alarmed_or_ended() { alarmed || ! kill -0 "$core" 2>/dev/null; }
 # detection, then a dozen passes: minutes on a loaded machine
-wait_for 600 alarmed || fail "no low-level alarm: journal $(cat "$journal" 2>/dev/null)
+wait_for 600 alarmed_or_ended
+kill -0 "$core" 2>/dev/null || fail "the core ended: $(tail -30 "$root/start.out")"
+alarmed || fail "no low-level alarm: journal $(cat "$journal" 2>/dev/null)
 calls $(grep gpio "$calls")
 $(tail -30 "$root/start.out")"
-kill -0 "$core" 2>/dev/null || fail "the core ended: $(tail -30 "$root/start.out")"
 
 # The alarm came from a weighing below the threshold, after the weight had fallen.
 mass=$(sed -n 's/^[0-9/]*;[0-9:]*;103;130000;\([0-9]*\);.*/\1/p' "$journal" | head -1)

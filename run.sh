@@ -5,6 +5,11 @@
 # 640x480 for $ORV_RUN_SECONDS seconds (60 by default); then its screenshots, the start-up,
 # the journal, the day measurement file and the configuration are shown.
 #
+# The plant ($ORV_RUN_PLANT): by default one that has finished its learning and starts to
+# leak (platform/demo-plant.sh lays it out anew at each run, platform/demo-tour.sh taps
+# through its pages while it runs); with ORV_RUN_PLANT=new, a plant commissioned a second
+# ago, at its first start.
+#
 # The X server: with DISPLAY set, a nested Xephyr window of 640x480 on that display (the
 # program can be watched, and tapped with the mouse); otherwise, or when it cannot open
 # there, a virtual Xvfb server. It is started before the private network namespace is
@@ -20,6 +25,11 @@ set -e
 here=$(cd "$(dirname "$0")" && pwd)
 build=${ORV_BUILD_DIR:-$here/build}
 export ORV_ROOT=${ORV_ROOT:-$here/orv_sandbox}
+plant=${ORV_RUN_PLANT:-leak}
+case $plant in
+  leak|new) ;;
+  *) echo "[run.sh] ORV_RUN_PLANT is leak (the default) or new, not $plant"; exit 2 ;;
+esac
 
 if [ "${1:-}" != --in-namespace ]; then
   sh "$here/platform/install-deps.sh"
@@ -68,6 +78,11 @@ mkdir -p "$ORV_ROOT/home/ORV" "$ORV_ROOT/ramdisk" "$ORV_ROOT/tmp" "$ORV_ROOT/etc
 [ -s "$ORV_ROOT/sys/class/net/eth0/address" ] ||
   echo 02:4f:52:56:00:12 > "$ORV_ROOT/sys/class/net/eth0/address"
 server="$ORV_ROOT/sftp-server"
+# A plant laid out anew (the leaking one at every run) finds nothing of an earlier run on
+# the server stand-in.
+if [ "$plant" = leak ] || [ -f "$ORV_ROOT/demo-plant.scenario" ]; then
+  rm -rf "$server/home/Voredane/ORV"
+fi
 if [ "${1:-}" = --in-namespace ] && "$here/platform/sftp-server/sftp-server.sh" start "$server" 12 > /dev/null; then
   echo "[run.sh] supervision server stand-in on 127.0.0.1:22, files in $server/home/Voredane/ORV"
   echo 1 > "$ORV_ROOT/sys/class/net/eth0/carrier"
@@ -78,6 +93,25 @@ fi
 # Fluid data of the stand-in property library, refreshed from the source tree.
 mkdir -p "$ORV_ROOT/usr/share/norfluid"
 cp -R "$here/platform/norfluid/data/." "$ORV_ROOT/usr/share/norfluid/"
+if [ "$plant" = leak ]; then
+  # The program's clock starts at the hour: the plant's history ends with the hour before,
+  # and no hourly work comes in the middle of the run.
+  export ORV_CLOCK_START="${ORV_CLOCK_START:-$(date '+%Y-%m-%d %H:00:00')}"
+  echo "[run.sh] a plant that has finished its learning, and leaks (ORV_RUN_PLANT=new: a plant at its first start);" \
+    "the program's clock starts at $ORV_CLOCK_START"
+  if ! sh "$here/platform/demo-plant.sh" "$build/orvcore-cli" > "$ORV_ROOT/demo-plant.out" 2>&1; then
+    echo "[run.sh] the plant could not be laid out:"; cat "$ORV_ROOT/demo-plant.out"
+    [ -n "$server" ] && "$here/platform/sftp-server/sftp-server.sh" stop "$server"
+    stop_xserver
+    exit 1
+  fi
+  sed 's/^/[run.sh] plant: /' "$ORV_ROOT/demo-plant.out"
+elif [ -f "$ORV_ROOT/demo-plant.scenario" ]; then
+  # The sandbox held the leaking plant: the new plant starts without its files.
+  rm -rf "$ORV_ROOT/home/ORV" "$ORV_ROOT/ramdisk" "$ORV_ROOT/usr/share/config.conf" \
+    "$ORV_ROOT/demo-plant.scenario"
+  mkdir -p "$ORV_ROOT/home/ORV" "$ORV_ROOT/ramdisk"
+fi
 # A plant commissioned now, the first time: the processing thread runs from the start.
 # It is registered on the server as device 12, and its configuration was written by
 # version 10.04.04: this start is the first after a program update, which sends the full
@@ -93,14 +127,22 @@ fi
   "$build/orvcore-cli" cfg set 78 "$(cat "$ORV_ROOT/sys/class/net/eth0/address")" > /dev/null
 
 # The plant's modules: the V2 measurement card with its column, sensor and probe readings,
-# the HPF module and one ENERGIE module.
+# the HPF module and one ENERGIE module (the leaking plant's from its scenario).
 sim_log="$ORV_ROOT/orvbus-sim.out"
-"$here/platform/orvbus-sim/orvbus-sim" \
-  --module "1 mesv2 configured=1 weight=18500 hp=14.2 t_inlet=31.5 t_outlet=29.0 t_outside=18.0" \
-  --module "5 hpf configured=1" --module "6 energie configured=1" > "$sim_log" 2>&1 &
+# (an earlier run's ready line must not pass for this one's)
+rm -f "$sim_log"
+if [ "$plant" = leak ]; then
+  set -- --scenario "$ORV_ROOT/demo-plant.scenario"
+else
+  set -- --module "1 mesv2 configured=1 weight=18500 hp=14.2 t_inlet=31.5 t_outlet=29.0 t_outside=18.0" \
+    --module "5 hpf configured=1" --module "6 energie configured=1"
+fi
+"$here/platform/orvbus-sim/orvbus-sim" "$@" > "$sim_log" 2>&1 &
 sim=$!
 app=""
+tour=""
 stop_all() {
+  [ -n "$tour" ] && { kill $tour 2>/dev/null; wait $tour 2>/dev/null || true; }
   [ -n "$app" ] && { kill $app 2>/dev/null; wait $app 2>/dev/null || true; }
   kill $sim 2>/dev/null
   wait $sim 2>/dev/null || true
@@ -119,16 +161,33 @@ done
 echo "[run.sh] $(cat "$sim_log")"
 
 shots="$ORV_ROOT/screenshots"
-rm -rf "$shots"
+rm -rf "$shots" "$ORV_ROOT/ui.dump" "$ORV_ROOT/ui.dump.ready"
 echo "[run.sh] orvQT for $seconds s on $ORV_RUN_DISPLAY (console in $ORV_ROOT/orvqt.out)"
 (cd "$build/gui" && exec env DISPLAY="$ORV_RUN_DISPLAY" QT_QPA_PLATFORM=xcb \
-   ORV_SCREENSHOT_DIR="$shots" ./orvQT > "$ORV_ROOT/orvqt.out" 2>&1) &
+   ORV_SCREENSHOT_DIR="$shots" ORV_UI_DUMP="$ORV_ROOT/ui.dump" ./orvQT > "$ORV_ROOT/orvqt.out" 2>&1) &
 app=$!
+if [ "$plant" = leak ]; then
+  bash "$here/platform/demo-tour.sh" "$ORV_ROOT" "$ORV_RUN_DISPLAY" $app > "$ORV_ROOT/demo-tour.out" 2>&1 &
+  tour=$!
+fi
 t=0
 while [ $t -lt "$seconds" ] && kill -0 $app 2>/dev/null; do
   sleep 1
   t=$((t + 1))
 done
+# A loaded machine may still be on the round of the pages: it gets two minutes more.
+if [ -n "$tour" ] && kill -0 $tour 2>/dev/null && kill -0 $app 2>/dev/null; then
+  echo "[run.sh] the round of the pages is not over: up to 120 s more"
+  while [ $t -lt $((seconds + 120)) ] && kill -0 $tour 2>/dev/null && kill -0 $app 2>/dev/null; do
+    sleep 1
+    t=$((t + 1))
+  done
+fi
+if [ -n "$tour" ]; then
+  kill $tour 2>/dev/null || true
+  wait $tour 2>/dev/null || true
+  tour=""
+fi
 if ! kill -0 $app 2>/dev/null; then
   wait $app 2>/dev/null && status=0 || status=$?
   app=""
@@ -142,6 +201,10 @@ app=""
 
 echo "[run.sh] screenshots:"
 ls "$shots"/*.png 2>/dev/null | sed 's/^/  /'
+if [ "$plant" = leak ]; then
+  echo "[run.sh] the round of the pages ($ORV_ROOT/demo-tour.out):"
+  sed 's/^\[demo-tour\] /  /' "$ORV_ROOT/demo-tour.out"
+fi
 echo "[run.sh] start-up:"
 grep -E '^\[[0-9/_:]+\]> \[ORV_core\]|^\[ORV_core\]|^  \+\+\+' "$ORV_ROOT/orvqt.out" |
   uniq -c | awk '{ n = $1; sub(/^ *[0-9]+ /, ""); print (n > 1 ? "  (x" n ") " : "  ") $0 }'
@@ -157,4 +220,13 @@ cat "$ORV_ROOT/home/ORV/config.conf"
 if [ -n "$server" ]; then
   echo "[run.sh] files on the supervision server:"
   (cd "$server/home/Voredane" && find ORV -type f | sort | sed 's/^/  ~\//')
+fi
+if [ "$plant" = leak ]; then
+  echo "[run.sh] the alarm relays in $ORV_ROOT/platform_calls.log:"
+  grep -E '^gpio PORTE(8|10) OUTPUT' "$ORV_ROOT/platform_calls.log" | sed 's/^/  /'
+  for f in "$server/home/Voredane/ORV/Alarmes"/yORV.*; do
+    [ -n "$server" ] && [ -f "$f" ] || continue
+    echo "[run.sh] the alarm file on the server, ~/ORV/Alarmes/${f##*/}:"
+    sed 's/^/  /' "$f"
+  done
 fi

@@ -1,0 +1,86 @@
+#!/bin/bash
+# run.sh's leaking plant, headless: platform/demo-plant.sh lays it out, orvbus-sim plays its
+# modules from the scenario it wrote and orvcore-cli start runs the core on it, with the
+# supervision server stand-in where one can run. The plant comes out of its learning with
+# a history the curves read, and as the column's weight falls the low-level alarm comes:
+# journalled, both relays switched on, the alarm file on the server (or queued for it).
+set -u
+. "$ORV_SOURCE_DIR/tests/support/time_bounds.sh"
+fail() { echo "FAIL: $*"; exit 1; }
+SIM="$ORV_SOURCE_DIR/platform/orvbus-sim/orvbus-sim"
+SERVER="$ORV_SOURCE_DIR/platform/sftp-server/sftp-server.sh"
+
+root=$(mktemp -d /tmp/orv-demo-plant-XXXXXX)
+srv=""
+sim=""
+core=""
+cleanup() {
+  [ -z "$core" ] || kill "$core" 2>/dev/null
+  [ -z "$sim" ] || kill "$sim" 2>/dev/null
+  wait 2>/dev/null
+  [ -z "$srv" ] || "$SERVER" stop "$srv"
+  [ -n "${ORV_KEEP_SANDBOX:-}" ] || rm -rf "$root" $srv
+}
+trap cleanup EXIT
+export ORV_ROOT=$root
+# The program's clock starts at the hour, as run.sh starts it: no hourly work in the run.
+export ORV_CLOCK_START="$(date '+%Y-%m-%d %H:00:00')"
+
+sh "$ORV_SOURCE_DIR/platform/demo-plant.sh" "$ORV_CLI" > "$root/plant.out" 2>&1 ||
+  fail "demo-plant.sh: $(cat "$root/plant.out")"
+grep -q "after 0 min (the demo's delay" "$root/plant.out" || fail "the delay not said: $(cat "$root/plant.out")"
+
+# The learning's end as the screens read it, and a history the curves page draws.
+key() { sed -n "s/^$1=//p" "$root/home/ORV/config.conf"; }
+[ "$(key FLAG_ALARM)" = 0 ] || fail "still learning: FLAG_ALARM=$(key FLAG_ALARM)"
+awk -v r="$(key MOYENNE_REFERENCE)" 'BEGIN { exit !(r > 150 && r < 170) }' ||
+  fail "reference $(key MOYENNE_REFERENCE)"
+cmp -s "$root/home/ORV/config.conf" "$root/usr/share/config.conf" || fail "no copy of the learned configuration"
+"$ORV_CLI" curves 7 > "$root/curves.out" 2>/dev/null || fail "curves: $(cat "$root/curves.out")"
+grep -qx "points=168" "$root/curves.out" || fail "curves over 7 days: $(cat "$root/curves.out")"
+grep -qx "daily_means=7" "$root/curves.out" || fail "curves over 7 days: $(cat "$root/curves.out")"
+
+mkdir -p "$root/sys/class/net/eth0"
+echo 02:4f:52:56:00:12 > "$root/sys/class/net/eth0/address"
+echo 1 > "$root/sys/class/net/eth0/carrier"
+# Port 22 is taken in turn with the other server tests of this namespace.
+exec 9>"/tmp/orv-sftp-port22-net$(readlink /proc/self/ns/net | tr -cd 0-9).lock"
+flock 9
+if "$SERVER" check > /dev/null 2>&1; then
+  srv=$(mktemp -d /tmp/orv-sftp-server-XXXXXX)
+  "$SERVER" start "$srv" 12 > /dev/null || fail "server did not start"
+fi
+
+"$SIM" --root "$root" --scenario "$root/demo-plant.scenario" > "$root/sim.out" 2>&1 &
+sim=$!
+wait_for "$ORV_READY_WAIT" grep -q "^orvbus-sim ready" "$root/sim.out" ||
+  fail "orvbus-sim did not start: $(cat "$root/sim.out")"
+"$ORV_CLI" start --run 3600 > "$root/start.out" 2>&1 &
+core=$!
+
+# alarmed: the low-level alarm journalled, its relays switched on, its file on the server
+# or, without one, written and its upload request kept
+journal="$root/home/ORV/journal.log"
+calls="$root/platform_calls.log"
+alarmed() {
+  grep -q "^[0-9/]*;[0-9:]*;103;130000;" "$journal" 2>/dev/null &&
+    grep -qx "gpio PORTE8 OUTPUT 1" "$calls" && grep -qx "gpio PORTE10 OUTPUT 1" "$calls" || return 1
+  if [ -n "$srv" ]; then
+    grep -qx 103 "$srv/home/Voredane/ORV/Alarmes/yORV.12" 2>/dev/null
+  else
+    grep -qx 103 "$root/home/ORV/yORV.12" 2>/dev/null && grep -qx 1 "$root/home/ORV/upload_queue.txt"
+  fi
+}
+alarmed_or_ended() { alarmed || ! kill -0 "$core" 2>/dev/null; }
+# detection, then a dozen passes: minutes on a loaded machine
+wait_for 600 alarmed_or_ended
+kill -0 "$core" 2>/dev/null || fail "the core ended: $(tail -30 "$root/start.out")"
+alarmed || fail "no low-level alarm: journal $(cat "$journal" 2>/dev/null)
+calls $(grep gpio "$calls")
+$(tail -30 "$root/start.out")"
+
+# The alarm came from a weighing below the threshold, after the weight had fallen.
+mass=$(sed -n 's/^[0-9/]*;[0-9:]*;103;130000;\([0-9]*\);.*/\1/p' "$journal" | head -1)
+[ -n "$mass" ] && [ "$mass" -lt 130000 ] && [ "$mass" -gt 100000 ] ||
+  fail "alarm mass: $(grep ';103;' "$journal")"
+echo "ok"

@@ -4,7 +4,9 @@
 // the probe's bound.
 #include "ServerKeyProbe.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -12,6 +14,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -22,6 +26,27 @@
 #include "port22_claim.h"
 #include "support/sftp_test_server.h"
 #include "time_bounds.h"
+
+// The name lookup of this program: one name hangs until its test lets it go, as a resolver
+// that gets no answer does; every other goes to the C library's.
+namespace hanging_lookup {
+const char kName[] = "lookup-hangs.orv.test";
+std::mutex mutex;
+std::condition_variable released;
+bool hanging = false;
+}  // namespace hanging_lookup
+
+extern "C" int getaddrinfo(const char* node, const char* service, const struct addrinfo* hints,
+                           struct addrinfo** res) {
+  using Real = int (*)(const char*, const char*, const struct addrinfo*, struct addrinfo**);
+  static const Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "getaddrinfo"));
+  if (node && std::string(node) == hanging_lookup::kName) {
+    std::unique_lock<std::mutex> lock(hanging_lookup::mutex);
+    hanging_lookup::released.wait(lock, [] { return !hanging_lookup::hanging; });
+    return EAI_AGAIN;
+  }
+  return real(node, service, hints, res);
+}
 
 namespace {
 
@@ -236,6 +261,109 @@ TEST(ServerKeyProbe, HostileRepliesGiveNoKeyAndNoUnreadList) {
     }
   }
   delete server;
+}
+
+// A string whose length is one byte more than what is left of its field is not read: here
+// the key's type name, the last field of the key and of nothing else, and the key itself
+// against the end of the reply.
+TEST(ServerKeyReader, AStringEndsWithinItsField) {
+  const std::string key32 = stringOf(std::string(32, 'k'));
+  const struct {
+    const char* what;
+    std::string reply;
+    bool shown;
+  } cases[] = {
+      {"a type name to the end of the key", replyOf(stringOf(stringOf("ssh-ed25519"))), true},
+      {"a type name one byte past the key",
+       replyOf(stringOf(uint32Of(12) + "ssh-ed25519")), false},
+      {"a key one byte past the reply",
+       packetOf("\x1f" + uint32Of(kEd25519Blob.size() + 1) + kEd25519Blob), false},
+      {"a signature to the end of the reply",
+       packetOf("\x1f" + stringOf(kEd25519Blob) + key32 + stringOf("sig")), true},
+      {"a signature one byte past the reply",
+       packetOf("\x1f" + stringOf(kEd25519Blob) + key32 + uint32Of(4) + "sig"), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ServerKeyReply read;
+    EXPECT_NO_THROW(read = readServerKeyReply(kGreeting + kSoundInit + c.reply));
+    EXPECT_EQ(read.shown, c.shown);
+    if (c.shown) {
+      EXPECT_EQ(read.keyBlob.substr(0, 15), stringOf("ssh-ed25519"));
+    }
+  }
+}
+
+// The reader's bounds, each at its limit and one past: the greeting's lines together, the
+// packets read (the init, the reply and those in between) and all the bytes of the stream.
+TEST(ServerKeyReader, BoundsOfTheGreetingThePacketsAndTheStream) {
+  const std::string ignore = packetOf("\x02" + stringOf("pad"));
+  auto withIgnored = [&](int n) {
+    std::string s = kSoundInit;
+    for (int i = 0; i < n; ++i) s += ignore;
+    return s + replyOf(stringOf(kEd25519Blob));
+  };
+  // Banner lines before the version line, the greeting `total` bytes long.
+  auto greetingOf = [](size_t total) {
+    std::string banner;
+    while (banner.size() + kGreeting.size() + 100 < total) banner += std::string(98, 'b') + "\r\n";
+    banner += std::string(total - kGreeting.size() - banner.size() - 2, 'b') + "\r\n";
+    return banner + kGreeting;
+  };
+  const std::string sound = kGreeting + withIgnored(0);
+  const size_t mostReceived = 8192 + 9 * (4 + 35000);
+  const struct {
+    const char* what;
+    std::string stream;
+    bool shown;
+  } cases[] = {
+      {"9 packets", kGreeting + withIgnored(7), true},
+      {"10 packets", kGreeting + withIgnored(8), false},
+      {"a greeting of 8192 bytes", greetingOf(8192) + withIgnored(0), true},
+      {"a greeting of 8193 bytes", greetingOf(8193) + withIgnored(0), false},
+      {"a stream of the most bytes", sound + std::string(mostReceived - sound.size(), 'z'), true},
+      {"a stream one byte longer", sound + std::string(mostReceived + 1 - sound.size(), 'z'),
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(readServerKeyReply(c.stream).shown, c.shown);
+  }
+  // A greeting line that never ends is given up at its bound, not waited for.
+  ServerKeyReader reader;
+  const std::string line(8192, 'b');
+  EXPECT_EQ(reader.take(line.data(), line.size()), ServerKeyReader::Next::Receive);
+  EXPECT_EQ(reader.take("b", 1), ServerKeyReader::Next::Done);
+}
+
+// A name whose lookup hangs is left to its thread at the probe's deadline: the probe gives
+// nothing and returns while the lookup still hangs.
+TEST(ServerKeyProbe, LeavesAHangingNameLookupAtItsDeadline) {
+  {
+    std::lock_guard<std::mutex> lock(hanging_lookup::mutex);
+    hanging_lookup::hanging = true;
+  }
+  // Lets the lookup go in any case, so that a probe that waits for it ends too.
+  std::atomic<bool> probed{false};
+  std::thread letGo([&probed] {
+    const auto until = std::chrono::steady_clock::now() + timeBound(std::chrono::seconds(30));
+    while (!probed && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::lock_guard<std::mutex> lock(hanging_lookup::mutex);
+    hanging_lookup::hanging = false;
+    hanging_lookup::released.notify_all();
+  });
+  const ServerKeyOffer offer = askServerHostKey(hanging_lookup::kName, 300);
+  bool stillHanging;
+  {
+    std::lock_guard<std::mutex> lock(hanging_lookup::mutex);
+    stillHanging = hanging_lookup::hanging;
+  }
+  probed = true;
+  letGo.join();
+  EXPECT_TRUE(stillHanging) << "the probe waited for the lookup past its deadline";
+  EXPECT_FALSE(offer.shown);
+  EXPECT_TRUE(offer.algorithms.empty());
 }
 
 // The server's whole stream in any pieces reads as at once.

@@ -325,16 +325,16 @@ bool appendLine(const std::string& line) {
   return parseLine(left, &ignored);
 }
 
-time_t lastLineDeadline() {
+std::vector<time_t> lastLineDeadlines() {
   LineFile in(kPath);
   std::string text;
   std::string last;
   while (in.next(&text))
     if (!text.empty()) last.swap(text);
+  std::vector<time_t> deadlines;
   Fields fields;
-  if (!readLine(last, &fields) || !fields.stamped) return 0;
-  time_t latest = 0;
-  for (int isdst : {0, 1}) {
+  if (!readLine(last, &fields) || !fields.stamped) return deadlines;
+  for (int isdst : {1, 0}) {
     struct tm t {};
     t.tm_year = fields.year - 1900;
     t.tm_mon = fields.month - 1;
@@ -348,9 +348,16 @@ time_t lastLineDeadline() {
     // mktime moves a time that the offset asked does not give; only a time as written counts.
     if (when != static_cast<time_t>(-1) && t.tm_isdst == isdst && t.tm_hour == asked.tm_hour &&
         t.tm_mday == asked.tm_mday)
-      latest = std::max(latest, when);
+      deadlines.push_back(when);
   }
-  return latest;
+  std::sort(deadlines.begin(), deadlines.end());
+  deadlines.erase(std::unique(deadlines.begin(), deadlines.end()), deadlines.end());
+  return deadlines;
+}
+
+time_t lastLineDeadline() {
+  const std::vector<time_t> deadlines = lastLineDeadlines();
+  return deadlines.empty() ? 0 : deadlines.back();
 }
 
 }  // namespace meansfile

@@ -123,10 +123,12 @@ double medianMassKg(const Line* lines, int from, int to);
 // stand on no record any more (n_enr 0). Returns how many were left out.
 int leaveOutAbove(Line* lines, int from, int to, double boundKg);
 
-// The deadline (xx:59:30, local time) of the hour that the file's last line closes: hour
-// "hh" of date d ends at d (hh-1):59:30, "00" at 23:59:30 of d. The later of the two
-// when the clock went back over it (the autumn's repeated hour); 0 when the last line is
+// The deadlines (xx:59:30, local time) that the file's last line may close, earlier first:
+// hour "hh" of date d ends at d (hh-1):59:30, "00" at 23:59:30 of d. Two for the hour that
+// the autumn's change repeats (summer time, then winter time), none when the last line is
 // no stamped means line or the file cannot be read.
+std::vector<time_t> lastLineDeadlines();
+// The later of lastLineDeadlines(); 0 for none.
 time_t lastLineDeadline();
 
 // Appends `line` and "\n" (orvFileAppend) and syncs the file to flash. When a power cut

@@ -749,16 +749,37 @@ void ORV_ProcThread::readClosedMarks() {
       std::printf("[ORV_ProcThread] %s illisible\n", kClosedMarksPath);
     }
   }
-  // The means line marks its hour itself: a cut after it and before the marks file.
-  closedHour_ = std::max(closedHour_, meansfile::lastLineDeadline());
+  // The means line marks its hour itself: a cut after it and before the marks file. Its
+  // stamp names two hours at the autumn's change: the one the marks name, else the later
+  // one the clock has reached (a line is not written ahead of the clock), else the later.
+  time_t lineHour = 0;
+  for (time_t when : meansfile::lastLineDeadlines()) {
+    if (when == closedHour_) {
+      lineHour = when;
+      break;
+    }
+    if (lineHour == 0 || when <= passTime || lineHour > passTime) lineHour = when;
+  }
+  closedHour_ = std::max(closedHour_, lineHour);
+  // The night's copies take the ended day's file off the RAM disk before its mark, and a
+  // reboot empties the disk: once the day's last hour is closed, a RAM disk without that
+  // day's file says the night ran or a reboot came since, whatever the marks file kept.
+  if (closedHour_ > closedNight_ && nightDeadlineOf(closedHour_) == closedHour_ &&
+      !orvFileExist((kRamDisk + dayMeasureFileName(closedHour_)).c_str()))
+    closedNight_ = closedHour_;
 }
 
 void ORV_ProcThread::keepClosedMarks() {
   const std::string text =
       std::to_string(static_cast<long long>(closedHour_)) + " " +
       std::to_string(static_cast<long long>(closedNight_)) + "\n";
-  if (!orvFileReplace(kClosedMarksPath, text))
-    std::printf("[ORV_ProcThread] %s non ecrit\n", kClosedMarksPath);
+  const bool kept = orvFileReplace(kClosedMarksPath, text) == 1;
+  if (!kept) std::printf("[ORV_ProcThread] %s non ecrit\n", kClosedMarksPath);
+  // Journalled once until a write succeeds again: the means line and the RAM disk still
+  // tell a start which hour and night closed.
+  if (!kept && !closedMarksUnkept_ && core_)
+    core_->write_logfile(kEventLogError, "closed_deadlines.txt", "non ecrit", "AUTO");
+  closedMarksUnkept_ = !kept;
 }
 
 // ---------------------------------------------------------------------------------------

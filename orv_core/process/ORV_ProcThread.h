@@ -416,6 +416,8 @@ protected:
   // Deadlines (xx:59:30) of the last hour and the last night closed; 0 for none.
   time_t closedHour_ = 0;
   time_t closedNight_ = 0;
+  // The marks file's last write failed (journalled once for the episode).
+  bool closedMarksUnkept_ = false;
   // One measurement line and one hourly sample every CONFIG_CYCLE_NBRE refrigerant steps.
   void recordStep();
 

@@ -1,11 +1,13 @@
 // The hourly and nightly work against the clock's edges, as a property over generated runs
 // on the simulated clock: passes every 2.5 s to 75 s, late passes, holds, restarts around
-// xx:59:30 and midnight, the clock set forward and back, the summer-time changes. Every run
-// must leave each line in its own day's file, each day's file whole on flash before a
-// reboot is asked, at most one means line per hour, one night's work per day, and each
+// xx:59:30 and midnight, the clock set forward and back, the summer-time changes, a marks
+// file the flash cannot keep. Every run must leave each line in its own day's file, each
+// day's file whole on flash before a reboot is asked, at most one means line per hour, one
+// night's work per day (one reboot, one module reboot, one voltage-log rotation), and each
 // line the mass of its own pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +15,13 @@
 #include <string>
 #include <vector>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "EnerPowerCumuls.h"
 #include "FLuidsNorvale.h"
+#include "fsync_hook.h"
 #include "orv_classPtr.h"
 #include "orv_utils.h"
 #include "support/plant_lines.h"
@@ -24,9 +32,12 @@ namespace {
 // Central European time with its summer time, written out so that no zone data is needed.
 const char kParis[] = "CET-1CEST,M3.5.0,M10.5.0/3";
 
-// What happens at `atS` seconds into a run.
+const char kMarks[] = "/home/ORV/closed_deadlines.txt";
+
+// What happens at `atS` seconds into a run. The marks file's faults: emptied or garbage
+// (as a cut or a worn flash leaves it), or unwritable from then on (a folder in its place).
 struct Event {
-  enum Kind { Restart, Hold, ClockStep } kind;
+  enum Kind { Restart, Hold, ClockStep, MarksEmptied, MarksGarbage, MarksUnwritable } kind;
   double atS;
   double seconds;  // Hold: how long no pass comes; ClockStep: how far the clock moves
 };
@@ -66,7 +77,7 @@ public:
     for (const auto& day : days)
       EXPECT_EQ(box_.read("/home/ORV/" + day.first), day.second)
           << day.first << " not whole on flash at the reboot asked at " << orv::wallClockNow();
-    const std::string marks = box_.read("/home/ORV/closed_deadlines.txt");
+    const std::string marks = box_.read(kMarks);
     nightsClosed.push_back(std::atoll(marks.substr(marks.find(' ') + 1).c_str()));
     rebootAsked = true;
     return ORV_ProcStandInCore::OnORV_RestartAction(type);
@@ -107,6 +118,19 @@ protected:
     thread->setCore(&core);
   }
 
+  // One pass at `when` on a V2 card with every reading valid.
+  void passAt(const char* when) {
+    setClock(when);
+    modules.setExchange(ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25.0f, 20.0f, 20.0f));
+    thread->update_Process();
+  }
+
+  // A folder in place of the marks file.
+  void marksUnwritable() {
+    box.remove(kMarks);
+    box.mkdirs(kMarks);
+  }
+
   void clearFolder(const std::string& devicePath) {
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(box.path(devicePath), ignored))
@@ -127,8 +151,8 @@ protected:
     t.tm_min = 59;
     t.tm_sec = 30;
     t.tm_isdst = -1;
-    box.write("/home/ORV/closed_deadlines.txt",
-              std::to_string(hourBefore) + " " + std::to_string(mktime(&t)) + "\n");
+    box.write(kMarks, std::to_string(hourBefore) + " " + std::to_string(mktime(&t)) + "\n");
+    const ORV_ProcScriptedModules::Counts before = modules.counts();
     RecordingCore core(box);
     orv::setWallClock(start);
     startInstance(core);
@@ -143,11 +167,16 @@ protected:
         if (e.kind == Event::Restart) startInstance(core);
         if (e.kind == Event::Hold) s += e.seconds;
         if (e.kind == Event::ClockStep) stepped += e.seconds;
+        if (e.kind == Event::MarksEmptied) box.write(kMarks, "");
+        if (e.kind == Event::MarksGarbage) box.write(kMarks, "1797289170 17972\x01\n");
+        if (e.kind == Event::MarksUnwritable) marksUnwritable();
       }
       orv::setWallClock(start + static_cast<time_t>(std::floor(s + stepped)));
       const bool known = !run.densityEveryOtherPass || pass % 2 == 0;
-      modules.setExchange(
-          ORV_ProcScriptedModules::v2Card(1080, 5.641f, known ? 25.0f : 150.0f, 20.0f, 20.0f));
+      modules_exchange_t card =
+          ORV_ProcScriptedModules::v2Card(1080, 5.641f, known ? 25.0f : 150.0f, 20.0f, 20.0f);
+      card.stateEner[0] = 1;  // the night reboots ENERGIE modules and rotates their voltage log
+      modules.setExchange(card);
       const size_t lines = core.measurementLines().size();
       thread->update_Process();
       const float mass = mesFloat(procmes::RefrigerantMass);
@@ -192,6 +221,8 @@ protected:
     EXPECT_EQ(static_cast<int>(core.nightsClosed.size()), run.nights);
     for (size_t k = 1; k < core.nightsClosed.size(); ++k)
       EXPECT_GT(core.nightsClosed[k], core.nightsClosed[k - 1]);
+    EXPECT_EQ(modules.counts().enerReboots - before.enerReboots, run.nights);
+    EXPECT_EQ(modules.counts().dailyPowerLogs - before.dailyPowerLogs, run.nights);
   }
 
   FLuidsNorvale facade_;
@@ -256,4 +287,213 @@ TEST_F(ScheduleTest, ClockSetForwardAndBack) {
        {{Event::ClockStep, 80, -3600}}, 1, 1},
   };
   for (const ClockRun& run : runs) play(run);
+}
+
+// The marks file emptied, damaged or unwritable around the night, with restarts in the hour
+// after it: the night's day file has left the RAM disk, so no start does the night again.
+// At the autumn change the marks name which of the two hours "03" the last means line
+// closed; without them, the later one only when the clock has reached it.
+TEST_F(ScheduleTest, MarksTheFlashCannotKeep) {
+  const std::vector<Event> restarts = {{Event::Restart, 55, 0},
+                                       {Event::Restart, 370, 0},
+                                       {Event::Restart, 1870, 0},
+                                       {Event::Restart, 3610, 0}};
+  auto withRestarts = [&](std::vector<Event> events) {
+    events.insert(events.end(), restarts.begin(), restarts.end());
+    std::stable_sort(events.begin(), events.end(),
+                     [](const Event& a, const Event& b) { return a.atS < b.atS; });
+    return events;
+  };
+  const char* night = "2026-12-14 23:58:50";
+  const char* autumn = "2026-10-25 01:58:00";  // 02:59:30 summer time is 3690 s on
+  const std::vector<ClockRun> runs = {
+      {"unwritable before the night", night, 15, 3670, 0, true,
+       withRestarts({{Event::MarksUnwritable, 0, 0}}), 2, 1},
+      {"unwritable after the night", night, 15, 3670, 0, false,
+       withRestarts({{Event::MarksUnwritable, 50, 0}}), 2, 1},
+      {"emptied after the night", night, 15, 3670, 0, true,
+       withRestarts({{Event::MarksEmptied, 50, 0}}), 2, 1},
+      {"garbage after the night", night, 15, 3670, 0, false,
+       withRestarts({{Event::MarksGarbage, 50, 0}}), 2, 1},
+      {"autumn: restart in the repeated hour", autumn, 75, 7500, 0, true,
+       {{Event::Restart, 5000, 0}}, 3, 0},
+      {"autumn: marks emptied, restart in the repeated hour", autumn, 75, 7500, 0, false,
+       {{Event::MarksEmptied, 5000, 0}, {Event::Restart, 5000, 0}}, 3, 0},
+      {"autumn: marks garbage, restart after the winter hour's line", autumn, 75, 7500, 0, true,
+       {{Event::MarksGarbage, 7400, 0}, {Event::Restart, 7400, 0}}, 3, 0},
+      {"autumn: down across the winter hour's deadline", autumn, 75, 7500, 0, false,
+       {{Event::Hold, 7000, 700}, {Event::Restart, 7700, 0}}, 3, 0},
+  };
+  for (const ClockRun& run : runs) play(run);
+}
+
+// An hour whose means line the flash could not keep (a folder in place of moy.msr) is
+// closed once across a restart: the marks file is then its only mark.
+TEST_F(ScheduleTest, HourWithoutItsLineIsClosedOnceAcrossARestart) {
+  box.mkdirs("/home/ORV/moy.msr");
+  RecordingCore core(box);
+  startInstance(core);
+  passAt("2026-12-14 10:59:25");
+  passAt("2026-12-14 10:59:31");
+  startInstance(core);
+  passAt("2026-12-14 10:59:45");
+  passAt("2026-12-14 10:59:50");
+  const std::vector<std::string> notices = core.notices();
+  EXPECT_EQ(std::count(notices.begin(), notices.end(), "msgbox 2"), 1);
+}
+
+// A marks file that cannot be written is journalled once, until a write succeeds again.
+TEST_F(ScheduleTest, UnwritableMarksAreJournalledOncePerEpisode) {
+  RecordingCore core(box);
+  startInstance(core);
+  int hour = 10;
+  auto closeHour = [&] {
+    char when[32];
+    std::snprintf(when, sizeof when, "2026-12-14 %02d:59:31", hour++);
+    passAt(when);
+  };
+  auto unkeptLines = [&] {
+    const std::vector<std::string> journal = core.journal();
+    return std::count_if(journal.begin(), journal.end(), [](const std::string& line) {
+      return line.find(";201;closed_deadlines.txt;non ecrit;AUTO;") != std::string::npos;
+    });
+  };
+  closeHour();
+  marksUnwritable();
+  closeHour();
+  closeHour();
+  EXPECT_EQ(unkeptLines(), 1);
+  box.remove(kMarks);
+  closeHour();
+  EXPECT_EQ(box.read(kMarks).substr(0, 10), std::to_string(localTime("2026-12-14 13:59:30")));
+  marksUnwritable();
+  closeHour();
+  EXPECT_EQ(unkeptLines(), 2);
+}
+
+// The night's module calls traced on the sandbox's disk, so that those of a program killed
+// in its night still count after it; the voltage log is rotated as the module centre does.
+class DiskTracedModules : public ORV_ProcScriptedModules {
+public:
+  explicit DiskTracedModules(TestSandbox& box) : box_(box) {}
+  void ener_rebootMODULS(bool) override { trace("ener-reboot\n"); }
+  void ener_manageDailyPowerLog() override {
+    trace("rotation\n");
+    ENERmanageDailyPowerLog();
+  }
+  static constexpr const char* kTrace = "/night_calls.log";
+
+private:
+  void trace(const char* call) { box_.write(kTrace, box_.read(kTrace) + call); }
+  TestSandbox& box_;
+};
+
+size_t countOf(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// The program killed at each sync of the pass that closes the day's last hour and its night,
+// then started again: at 23:59:45 with the RAM disk kept (the program killed), or at 00:30
+// after a power cut (the RAM disk empty). Each cut falls before the means line, between it
+// and the marks or after them, and each place is cut. Whatever the cut, the hour has one
+// means line and the marks never name an hour whose line is not written; the night's
+// reboot, module reboot and voltage-log rotation are done once when the cut left the
+// ended day's file on the RAM disk or its hour open, never twice.
+TEST_F(ScheduleTest, NightCutAtEachSyncOfItsPass) {
+  struct Restart {
+    const char* name;
+    const char* at;
+    bool powerCut;
+  };
+  const Restart restarts[] = {{"program killed", "2026-12-14 23:59:45", false},
+                              {"power cut", "2026-12-15 00:30:00", true}};
+  const std::string dayFile = "ORV_2026_12_14.msr";
+  const std::string hourLine = "14/12/2026;00;";
+  const time_t night = localTime("2026-12-14 23:59:30");
+  std::map<std::string, int> cutPlaces;
+  for (const Restart& restart : restarts) {
+    int cut = 1;
+    for (;; ++cut) {
+      SCOPED_TRACE(std::string(restart.name) + ", killed at sync " + std::to_string(cut));
+      clearFolder("/ramdisk");
+      clearFolder("/home/ORV");
+      box.remove("/platform_calls.log");
+      box.remove(DiskTracedModules::kTrace);
+      box.write(kMarks, std::to_string(night - 3600) + " " + std::to_string(night - 86400) + "\n");
+      box.write("/home/ORV/tension.log", "yesterday's voltages\n");
+      DiskTracedModules plant(box);
+      modules_exchange_t card = ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25.0f, 20.0f, 20.0f);
+      card.stateEner[0] = 1;
+      plant.setExchange(card);
+      ORV_ProcStandInCore before;
+      before.keepDayFiles(true);
+      auto startOn = [&](ORV_ProcStandInCore& core) {
+        makeThread();
+        thread->setCore(&core);
+        thread->setModulsCenter(&plant);
+      };
+      auto passOn = [&](time_t when) {
+        orv::setWallClock(when);
+        thread->update_Process();
+      };
+      startOn(before);
+      for (int s = -30; s < 0; s += 10) passOn(night + s);
+      const std::string lines = box.read("/ramdisk/" + dayFile);
+
+      const pid_t child = fork();
+      ASSERT_LE(0, child);
+      if (child == 0) {
+        int syncs = 0;
+        fsyncHook = [&](int) {
+          if (++syncs == cut) ::raise(SIGKILL);
+          return 0;
+        };
+        passOn(night);
+        ::_exit(3);
+      }
+      int status = 0;
+      ASSERT_EQ(child, waitpid(child, &status, 0));
+      // Past the pass's last sync the pass ends whole, and the start after it does nothing again.
+      const bool whole = WIFEXITED(status) && WEXITSTATUS(status) == 3;
+      ASSERT_TRUE(whole || WIFSIGNALED(status)) << status;
+
+      const bool lineKept = countOf(box.read("/home/ORV/moy.msr"), hourLine) == 1;
+      const bool marked = box.read(kMarks).rfind(std::to_string(night) + " ", 0) == 0;
+      EXPECT_TRUE(lineKept || !marked) << "the marks name an hour without its line";
+      ++cutPlaces[!lineKept ? "before" : marked ? "after" : "between"];
+      const bool dayOnRam = box.exists("/ramdisk/" + dayFile);
+      if (restart.powerCut) clearFolder("/ramdisk");
+
+      ORV_ProcStandInCore after;
+      after.keepDayFiles(true);
+      startOn(after);
+      for (time_t when = localTime(restart.at), end = when + 60; when < end; when += 5) {
+        passOn(when);
+        if (!after.restarts().empty()) break;
+      }
+      EXPECT_EQ(countOf(box.read("/home/ORV/moy.msr"), hourLine), 1u);
+      const size_t reboots = countOf(box.platformCalls(), "restart 2\n");
+      const std::string calls = box.read(DiskTracedModules::kTrace);
+      const size_t moduleReboots = countOf(calls, "ener-reboot\n");
+      const size_t rotations = countOf(calls, "rotation\n");
+      EXPECT_EQ(moduleReboots, reboots);
+      EXPECT_EQ(rotations, reboots);
+      const bool nightOwed = restart.powerCut ? !lineKept : dayOnRam;
+      if (nightOwed) EXPECT_EQ(reboots, 1u);
+      else EXPECT_LE(reboots, 1u);
+      if (box.exists("/home/ORV/tension-1.log"))
+        EXPECT_EQ(box.read("/home/ORV/tension-1.log"), "yesterday's voltages\n");
+      if (!restart.powerCut) {
+        // The day's lines from before the cut, whole on flash or still on the RAM disk.
+        const std::string kept = box.read("/home/ORV/" + dayFile) + box.read("/ramdisk/" + dayFile);
+        EXPECT_NE(kept.find(lines), std::string::npos) << kept;
+      }
+      if (whole || ::testing::Test::HasFailure()) break;
+    }
+    EXPECT_LT(3, cut) << "the pass has fewer syncs than its cut places";
+  }
+  for (const char* place : {"before", "between", "after"})
+    EXPECT_LE(2, cutPlaces[place]) << "no cut " << place << " the means line and the marks";
 }

@@ -58,14 +58,14 @@ if [ "$1" = "--one" ]; then
 fi
 
 # replay_stall TARGET FILE: the input run alone with twice the bound: true when it is slow
-# again (past the bound or ended by it), the finding then being the input's own.
+# again (slower than a third of the bound, or ended), the finding then being the input's own.
 replay_stall() {
   exe="$build/tests/fuzz/$1_fuzz"
   set -- "$exe" -timeout=$((2 * stall_bound)) -rss_limit_mb=2048 -malloc_limit_mb=2048 "$2"
   [ -z "$isolate" ] || set -- unshare --net --mount --propagation private sh -c "$isolate" sh "$@"
   started=$(date +%s)
   "$@" >/dev/null 2>&1 || return 0
-  [ $(($(date +%s) - started)) -ge "$stall_bound" ]
+  [ $(($(date +%s) - started)) -ge $((stall_bound / 3)) ]
 }
 
 build=${ORV_FUZZ_BUILD_DIR:-$here/build-fuzz}

@@ -1,5 +1,6 @@
 // The remote actions file as the exchange thread reads it, with no core and no store: every
-// line is read and judged, nothing is applied or run. The plan the reader traces (each
+// line is read and judged, nothing is applied or run. The input is the file, or (first byte
+// 1) a list of elements the file is built from, whose field lengths mutate one byte at a time. The plan the reader traces (each
 // setting, command and action code it takes, in file order) is compared with a model of the
 // element forms read straight from the bytes. The same bytes are then read as the file kept
 // on the flash: taken exactly when its first line is a whole progress line, removed
@@ -160,6 +161,40 @@ bool modelProgressLine(const std::string& line, bool* undecided) {
          begun >= -1 && journal >= 0 && tries >= 0;
 }
 
+// The file an input starting with byte 1 describes, so that every field length is one byte
+// of a mutation away: after that byte, elements of five bytes each (kind, number, the first
+// field's length in two bytes, the value's length), each field's characters taken in turn
+// from the bytes after the element, mapped into its set. Kind 0 is a setting, 1 a command,
+// 2 an action code of type `number`.
+std::string builtFile(const std::string& input) {
+  std::string file = "<actions>\n";
+  size_t at = 1;
+  auto fill = [&input, &at](size_t length, const char* set) {
+    const size_t n = std::strlen(set);
+    std::string out;
+    for (size_t i = 0; i < length; ++i)
+      out += at < input.size() ? set[static_cast<unsigned char>(input[at++]) % n] : set[i % n];
+    return out;
+  };
+  while (at + 5 <= input.size()) {
+    const auto byte = [&input](size_t i) { return static_cast<unsigned char>(input[i]); };
+    const int kind = byte(at) % 3, number = byte(at + 1);
+    const size_t first = byte(at + 2) | (byte(at + 3) & 3) << 8, value = byte(at + 4);
+    at += 5;
+    const std::string flag = std::to_string(number % 3);
+    if (kind == 0) {
+      const std::string key = fill(first, kKeySet);
+      file += "  <action type=\"1\" key=\"" + key + "\" value=\"" + fill(value, kValueSet) +
+              "\" journal=\"" + flag + "\"/>\n";
+    } else if (kind == 1) {
+      file += "  <action type=\"14\" cmd=\"" + fill(first, kCommandSet) + "\"/>\n";
+    } else {
+      file += "  <action type=\"" + std::to_string(number) + "\" journal=\"" + flag + "\"/>\n";
+    }
+  }
+  return file + "</actions>\n";
+}
+
 // What the program prints while `run` runs: its standard output, taken into a file in memory.
 template <typename Run>
 std::string printedBy(Run run) {
@@ -186,7 +221,8 @@ std::vector<std::string> tracedPlan(const std::string& printed) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string bytes = fuzz::text(data, size);
+  const std::string input = fuzz::text(data, size);
+  const std::string bytes = size > 0 && data[0] == 1 ? builtFile(input) : input;
   const std::vector<std::string> lines = linesOf(bytes);
   // Without a core the commands wait in the kept file: each input starts with none kept,
   // or every input after the first would wait for it.

@@ -1,7 +1,5 @@
 // The file of the module sections whose settings wait for their module: read, then written
 // back tidy by a mark kept as it was; the sections marked stay the same.
-#include <cstring>
-
 #include "fuzz_input.h"
 #include "modulePushMarks.h"
 
@@ -19,8 +17,9 @@ bool markedIn(const std::string& bytes, const std::string& section) {
     if (end == std::string::npos) end = bytes.size();
     if (end > bound || (end == bound && bytes.size() > bound)) return false;
     size_t first = from, last = end;
-    while (first < last && std::strchr(" \t\r", bytes[first])) ++first;
-    while (last > first && std::strchr(" \t\r", bytes[last - 1])) --last;
+    auto blank = [&bytes](size_t at) { return bytes[at] == ' ' || bytes[at] == '\t' || bytes[at] == '\r'; };
+    while (first < last && blank(first)) ++first;
+    while (last > first && blank(last - 1)) --last;
     if (bytes.compare(first, last - first, section) == 0 && !section.empty()) return true;
     from = end + 1;
   }

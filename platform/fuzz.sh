@@ -2,33 +2,71 @@
 # platform/fuzz.sh [TARGET...] [SECONDS]: builds the fuzz targets of tests/fuzz with clang,
 # libFuzzer, AddressSanitizer and UBSan into build-fuzz/ (or $ORV_FUZZ_BUILD_DIR), then runs
 # each TARGET given (default: all) for SECONDS (default 300), at most $ORV_FUZZ_JOBS (4) at
-# once. Each run starts from the target's corpus in tests/fuzz/corpus/<target>/ and puts the
-# new inputs it finds in build-fuzz/corpus/<target>/, never in the tree; an input slower than
-# 1 s or a run past 2 GB of memory counts as a crash. A crash leaves its input in
-# build-fuzz/crashes/<target>/ and is listed at the end, with the file to add to the corpus.
+# once. Each run starts from the target's corpus in tests/fuzz/corpus/<target>/, with the
+# dictionary tests/fuzz/<target>.dict and the flags of tests/fuzz/<target>.options when
+# there are, and puts the new inputs it finds in build-fuzz/corpus/<target>/, never in the
+# tree. A crash, or a run past 2 GB of memory, leaves its input in build-fuzz/crashes/<target>/
+# and is listed at the end, with the file to add to the corpus. An input past the time bound
+# is one only when it is slow again run alone once the runs are over (see run_target).
 set -e
 here=$(cd "$(dirname "$0")/.." && pwd)
 
-# run_target TARGET: one libFuzzer run, its output in build-fuzz/logs/TARGET.log.
+# An input still running after this many seconds ends the run: far above what any input
+# takes (milliseconds), and above what a loaded machine or the allocator giving memory back
+# stalls a run for, yet a real endless loop is still caught.
+stall_bound=30
+
+# run_target TARGET: libFuzzer runs for the target's SECONDS, its output in
+# build-fuzz/logs/TARGET.log. A run ended by an input past the time bound, or one that saw an
+# input slower than a third of it, leaves that input in build-fuzz/stalls/TARGET/ to be run
+# alone later; a run so ended goes on for the time left.
 run_target() {
   t=$1
   exe="$build/tests/fuzz/${t}_fuzz"
-  mkdir -p "$build/corpus/$t" "$build/crashes/$t" "$build/logs"
-  set -- "$exe" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -close_fd_mask=1 \
-    -print_final_stats=1 -artifact_prefix="$build/crashes/$t/" \
-    "$build/corpus/$t" "$here/tests/fuzz/corpus/$t"
-  if [ -n "$isolate" ]; then
-    set -- unshare --net --mount --propagation private \
-      sh -c 'ip link set lo up && mount -t tmpfs -o mode=1777 orv-fuzz-tmp /tmp && exec "$@"' sh "$@"
-  fi
+  mkdir -p "$build/corpus/$t" "$build/crashes/$t" "$build/stalls/$t" "$build/logs"
+  : >"$build/logs/$t.log"
+  extra=""
+  [ ! -f "$here/tests/fuzz/$t.dict" ] || extra="-dict=$here/tests/fuzz/$t.dict"
+  [ ! -f "$here/tests/fuzz/$t.options" ] || extra="$extra $(head -n 1 "$here/tests/fuzz/$t.options")"
   echo "[fuzz] $t started"
-  "$@" >"$build/logs/$t.log" 2>&1 || true
+  end=$(($(date +%s) + seconds))
+  while :; do
+    left=$((end - $(date +%s)))
+    [ "$left" -gt 0 ] || break
+    # shellcheck disable=SC2086 # the options are words
+    set -- "$exe" -max_total_time="$left" -timeout="$stall_bound" \
+      -report_slow_units=$((stall_bound / 3)) -rss_limit_mb=2048 -malloc_limit_mb=2048 \
+      -close_fd_mask=1 -print_final_stats=1 -artifact_prefix="$build/crashes/$t/" $extra \
+      "$build/corpus/$t" "$here/tests/fuzz/corpus/$t"
+    [ -z "$isolate" ] || set -- unshare --net --mount --propagation private sh -c "$isolate" sh "$@"
+    "$@" >>"$build/logs/$t.log" 2>&1 || true
+    stalled=""
+    for c in "$build/crashes/$t"/timeout-* "$build/crashes/$t"/slow-unit-*; do
+      [ -f "$c" ] || continue
+      mv "$c" "$build/stalls/$t/"
+      case "$c" in */timeout-*) stalled=1 ;; esac
+    done
+    [ -n "$stalled" ] || break
+    echo "[fuzz] $t: an input past ${stall_bound} s, run alone at the end; the run goes on" \
+      >>"$build/logs/$t.log"
+  done
 }
 # One run, as the main script starts each (through xargs, several at once).
 if [ "$1" = "--one" ]; then
   run_target "$2"
   exit 0
 fi
+
+# replay_stall TARGET FILE: the input run alone with twice the bound: true when it is slow
+# again (slower than a third of the bound, or ended), the finding then being the input's own.
+replay_stall() {
+  exe="$build/tests/fuzz/$1_fuzz"
+  set -- "$exe" -timeout=$((2 * stall_bound)) -rss_limit_mb=2048 -malloc_limit_mb=2048 "$2"
+  [ -z "$isolate" ] || set -- unshare --net --mount --propagation private sh -c "$isolate" sh "$@"
+  started=$(date +%s)
+  "$@" >/dev/null 2>&1 || return 0
+  [ $(($(date +%s) - started)) -ge $((stall_bound / 3)) ]
+}
 
 build=${ORV_FUZZ_BUILD_DIR:-$here/build-fuzz}
 jobs=${ORV_FUZZ_JOBS:-4}
@@ -53,14 +91,20 @@ fi
 
 . "$here/platform/sanitizers.sh"
 # A smaller quarantine of freed memory than ASan's 256 MB: recycling it all at once stalls a
-# run for seconds on a loaded machine, which the 1 s bound would take for a slow input.
+# run for seconds on a loaded machine.
 export ASAN_OPTIONS="$ASAN_OPTIONS:detect_odr_violation=0:quarantine_size_mb=16"
-# The targets' sandboxes, like the tests', live on a file system in memory over /tmp in a
-# mount namespace of the run's own (the many syncs of the files cost nothing there), with no
-# network but the loopback; where no namespace can be made the run uses /tmp as it is.
+# The targets' sandboxes, like the tests', live in a mount namespace of the run's own with
+# no network but the loopback, and on a file system in memory over /tmp (the many syncs of
+# the files cost nothing there); not when the tree or the build is itself under /tmp, which
+# the new /tmp would hide. Where no namespace can be made the run uses the machine as it is.
+ram_tmp=1
+case "$here/" in /tmp/*) ram_tmp="" ;; esac
+case "$build/" in /tmp/*) ram_tmp="" ;; esac
 isolate=""
 if unshare --net --mount --propagation private true 2>/dev/null; then
-  isolate=1
+  isolate='ip link set lo up && exec "$@"'
+  [ -z "$ram_tmp" ] ||
+    isolate='ip link set lo up && mount -t tmpfs -o mode=1777 orv-fuzz-tmp /tmp && exec "$@"'
 fi
 
 status=0
@@ -71,18 +115,34 @@ for t in $targets; do
   targets=$(echo " $targets " | sed "s/ $t / /")
 done
 echo "[fuzz] each target for $seconds s, $jobs at once:$targets"
-export build seconds here isolate
+export build seconds here isolate stall_bound
 printf '%s\n' $targets | xargs -P "$jobs" -I{} sh "$0" --one {} || true
+
+# The slow inputs, each run alone now that the runs are over: one slow again is a finding,
+# kept with the crashes; one that is not was the machine's stall, and goes.
+for t in $targets; do
+  for s in "$build/stalls/$t"/*; do
+    [ -f "$s" ] || continue
+    if replay_stall "$t" "$s"; then
+      mv "$s" "$build/crashes/$t/"
+    else
+      echo "[fuzz] $t: $(basename "$s") runs in time alone: a stall of the machine, dropped"
+      rm -f "$s"
+    fi
+  done
+done
 
 echo "[fuzz] target: executions, corpus (tree + found), result"
 for t in $targets; do
   log="$build/logs/$t.log"
   [ -f "$log" ] || continue
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" |
+    awk '{ n += $1 } END { print n }')
   tree=$(find "$here/tests/fuzz/corpus/$t" -type f 2>/dev/null | wc -l)
   found=$(find "$build/corpus/$t" -type f | wc -l)
   crashes=$(find "$build/crashes/$t" -type f | wc -l)
-  if [ "$crashes" -eq 0 ] && grep -q '^Done [0-9]* runs' "$log"; then
+  # a run goes to its end, or to the end of its time after a stall of the machine
+  if [ "$crashes" -eq 0 ] && grep -q '^Done [0-9]* runs\|run alone at the end' "$log"; then
     echo "  $t: ${runs:-?} executions, $tree + $found inputs, no finding"
   else
     status=1

@@ -48,6 +48,9 @@ Marks readMarks() {
   bool whole = true;
   readBoundedText(kModulePushMarksPath, kModulePushMarksMaxBytes, &raw, &whole);
   if (!whole) {
+    // The line the bound cuts is no line: its start may read as another module's name.
+    const size_t lastEnd = raw.rfind('\n');
+    raw.erase(lastEnd == std::string::npos ? 0 : lastEnd + 1);
     // Once a run: the next write leaves the file small again.
     static bool told = false;
     if (!told) {

@@ -7,8 +7,8 @@
 //
 // The file is read leniently and within a bound: a line ending in CR, blanks around a name,
 // a name given twice and a line that names no module section are taken for what they mean
-// or left out, and only the first kModulePushMarksMaxBytes are read (a larger file is
-// journalled once). The next write leaves the file with the known names only, once each.
+// or left out, and only the whole lines of the first kModulePushMarksMaxBytes are read (a
+// larger file is journalled once). The next write leaves the file with the known names only, once each.
 #pragma once
 
 #include <functional>

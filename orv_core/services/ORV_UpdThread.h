@@ -345,6 +345,10 @@ private:
   // server's copy gone, the kept file carried out; or the server's copy is the same file,
   // for `received`, the download's result, to take anew).
   bool settleKeptBeforeRemoval(KeptActions& kept, int received);
+  // Removes from the server the files of a program archive the device took (`taken`, or
+  // with none given those a stopped pass left marked), in order, each marked on the flash
+  // until it is gone.
+  void removeTakenProgram(std::vector<std::string> taken);
   // Says (console, journal) that a server file the device refused stays on the server.
   void keptOnServer(const std::string& remotePath, const std::string& why);
   // A server file kept for the same reason is journalled once per episode, which ends once

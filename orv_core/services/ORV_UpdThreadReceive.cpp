@@ -32,6 +32,10 @@ const char kDataDir[] = "/home/ORV/";
 const char kFirmwareDir[] = "/home/ORV/firmware/";
 const char kActionsFile[] = "actions.xml";
 const char kArchiveSuffix[] = ".tar.gz";
+// The server files of a program archive the device took (the archive, then its checksum)
+// still to remove, one a line: written before the first removal, rewritten after each, so
+// that a program stopped between them leaves the rest to the next pass.
+const char kTakenProgramPath[] = "/home/ORV/programme_taken.txt";
 // The backup's download beside each live file, and the live file's copy set aside.
 const char kBackupDownloadSuffix[] = ".download";
 const char kBackupKeptSuffix[] = ".before-backup";
@@ -334,6 +338,7 @@ bool ORV_UpdThread::settleKeptBeforeRemoval(KeptActions& kept, int received) {
 
 int ORV_UpdThread::CheckProgramNetUpgrade() {
   ORV_core::DBG_PrintCons("ORV_UpdThread::** CheckProgramNetUpgrade");
+  removeTakenProgram({});
   SftpDownloadMap map;
   if (OnReceiveFilesFromServer(1, map) != 0) return 0;
   ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
@@ -359,10 +364,38 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
   if (result >= 1 && !named.empty()) {
     std::string sum = named;
     string_replaceChar(sum, kArchiveSuffix, ".sha256");
-    removeTakenFromServer(named);
-    if (map.count({sum, ORV_FILES_SRVUPD[1].local})) removeTakenFromServer(sum);
+    std::vector<std::string> taken{named};
+    if (map.count({sum, ORV_FILES_SRVUPD[1].local})) taken.push_back(sum);
+    removeTakenProgram(taken);
   }
   return result;
+}
+
+void ORV_UpdThread::removeTakenProgram(std::vector<std::string> taken) {
+  if (taken.empty()) {
+    // What a stopped pass left: the mark is ours, one remote path a line.
+    std::string text;
+    bool whole = false;
+    if (!readBoundedText(kTakenProgramPath, 4096, &text, &whole) || text.empty()) return;
+    for (size_t from = 0, end; from < text.size(); from = end + 1) {
+      end = text.find('\n', from);
+      if (end == std::string::npos) end = text.size();
+      if (end > from) taken.push_back(text.substr(from, end - from));
+    }
+  }
+  // Each file in turn, the mark rewritten with what is left before each removal. One the
+  // server does not let go is journalled once (removeTakenFromServer) and stays marked.
+  for (size_t next = 0; next <= taken.size(); ++next) {
+    std::string left;
+    for (size_t i = next; i < taken.size(); ++i) left += taken[i] + "\n";
+    if (left.empty()) {
+      orvFileDelete(kTakenProgramPath);
+      return;
+    }
+    if (orvFileReplace(kTakenProgramPath, left) != 1)
+      ORV_core::DBG_PrintCons("ORV_UpdThread:: --- %s non ecrit", kTakenProgramPath);
+    if (!removeTakenFromServer(taken[next])) return;
+  }
 }
 
 int ORV_UpdThread::CheckFirmwareNetUpgrade() {

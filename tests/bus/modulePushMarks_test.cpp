@@ -71,6 +71,19 @@ TEST(ModulePushMarks, AnOversizedFileIsReadOnlyToItsBound) {
   EXPECT_EQ(journal.lines().size(), 1u) << "told once";
 }
 
+// The line the bound cuts is no line: "Module_Energie_12" cut after 16 bytes is not the
+// mark of ENERGIE 1.
+TEST(ModulePushMarks, ANameCutByTheBoundIsNoMark) {
+  TestSandbox box;
+  JournalRecorder journal;
+  const std::string name = "Module_Energie_12";
+  std::string text = "Module_HPF\n";
+  text += std::string(kModulePushMarksMaxBytes - 16 - text.size() - 1, '#') + "\n" + name + "\n";
+  box.write(kModulePushMarksPath, text);
+  EXPECT_EQ(markedSections(), std::vector<std::string>{"Module_HPF"});
+  EXPECT_FALSE(modulePushMarked("Module_Energie_1"));
+}
+
 // A mark that the flash does not take (here a folder stands where the file goes) is
 // reported to the caller and journalled; clearing one that is not there writes nothing.
 TEST(ModulePushMarks, AMarkThatCannotBeWrittenIsJournalled) {

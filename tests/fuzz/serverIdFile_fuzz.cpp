@@ -1,16 +1,75 @@
-// The server ID file as the exchange thread takes it from the server.
+// The server ID file as the exchange thread takes it from the server. What the reader
+// accepts is compared with a small model of the file's rule read straight from the bytes:
+// the first three lines (after a UTF-8 mark) of the first 256 bytes, "\n" or "\r\n" ended,
+// the last one possibly by the file's end; in each, blanks, a sign, then the digits up to
+// the first other character (none reads 0); the ID above 0 and of an int, the hour 0-23,
+// the minute 0-59.
+#include <climits>
+
 #include "ORV_fileManip.h"
 #include "fuzz_input.h"
 
+namespace {
+
+struct Model {
+  bool taken = false;
+  long long value[3] = {0, 0, 0};
+};
+
+// One line's number: false when its digits (leading zeros aside) are more than an int holds.
+bool modelNumber(const std::string& line, long long* value) {
+  size_t at = 0;
+  while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+  int sign = 1;
+  if (at < line.size() && (line[at] == '+' || line[at] == '-')) sign = line[at++] == '-' ? -1 : 1;
+  while (at + 1 < line.size() && line[at] == '0' && line[at + 1] >= '0' && line[at + 1] <= '9') ++at;
+  long long number = 0;
+  for (int digits = 0; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at) {
+    if (++digits > 10) return false;
+    number = number * 10 + (line[at] - '0');
+  }
+  *value = sign * number;
+  return true;
+}
+
+Model model(const std::string& bytes) {
+  Model m;
+  const bool whole = bytes.size() <= 256;
+  std::string text = bytes.substr(0, 256);
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+  std::string lines[3];
+  size_t count = 0;
+  std::string line;
+  for (size_t at = 0; at < text.size() && count < 3; ++at) {
+    if (text[at] != '\n') {
+      line += text[at];
+      if (at + 1 < text.size() || !whole) continue;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines[count++] = line;
+    line.clear();
+  }
+  if (count < 3) return m;
+  const long long lowest[3] = {1, 0, 0}, highest[3] = {INT_MAX, 23, 59};
+  for (int n = 0; n < 3; ++n)
+    if (!modelNumber(lines[n], &m.value[n]) || m.value[n] < lowest[n] || m.value[n] > highest[n])
+      return m;
+  m.taken = true;
+  return m;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzz::sandbox().write(ORV_fileManip::kServerIdFilePath, fuzz::text(data, size));
+  const std::string bytes = fuzz::text(data, size);
+  fuzz::sandbox().write(ORV_fileManip::kServerIdFilePath, bytes);
   ORV_fileManip::ServerId id;
-  const std::string refusal = ORV_fileManip::readServerIdFile(ORV_fileManip::kServerIdFilePath, &id);
-  if (refusal.empty())
-    fuzz::require(id.id >= 1 && id.hour >= 0 && id.hour <= 23 && id.minute >= 0 && id.minute <= 59,
-                  "a file taken gives an ID above 0, an hour and a minute");
-  int a = -1, b = -1, c = -1;
-  fuzz::require(ORV_fileManip::Extract_SvrIDFile(a, b, c) == (refusal.empty() ? 1 : 0),
-                "both readers of the file agree");
+  const bool taken = ORV_fileManip::readServerIdFile(ORV_fileManip::kServerIdFilePath, &id).empty();
+  const Model expected = model(bytes);
+  fuzz::require(taken == expected.taken, "the file is taken exactly when its first lines follow the rule");
+  if (taken)
+    fuzz::require(id.id == expected.value[0] && id.hour == expected.value[1] &&
+                      id.minute == expected.value[2],
+                  "the ID, hour and minute taken are the numbers of the file's first three lines");
   return 0;
 }

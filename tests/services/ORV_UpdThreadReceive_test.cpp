@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -90,6 +91,12 @@ bool waitUntil(const std::function<bool()>& done, int seconds = 30) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   return true;
+}
+
+size_t occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
 }
 
 class ReceivePass : public SftpServerTest {};
@@ -183,6 +190,49 @@ TEST_F(ReceivePass, NewerProgramHandedToTheUpdateScriptThenTheBoardRestarts) {
   const std::string calls = device.box.platformCalls();
   EXPECT_TRUE(device.has(calls, "gpio PORTE7 OUTPUT 0\n"));
   EXPECT_EQ("reboot", calls.substr(calls.rfind('\n', calls.size() - 2) + 1, 6)) << calls;
+}
+
+// The program killed between the removals of an archive it handed over and of its
+// checksum (at the write of the mark between them): the next pass removes the checksum, or,
+// when the server does not let it go, journals it once over two passes.
+TEST_F(ReceivePass, ChecksumOfAnArchiveTakenBeforeACutLeavesTheServer) {
+  const std::string folder = "ORV/12/programme";
+  const std::string kept = "201;SERVEUR ~/ORV/12/programme/ORV_100500.sha256;not removed;KEPT;";
+  for (const bool removable : {true, false}) {
+    SCOPED_TRACE(removable ? "the server lets it go" : "the server keeps it");
+    server_.clearFiles();
+    ReceiveDevice device;
+    for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
+      server_.write(folder + "/" + name, name);
+    const pid_t child = fork();
+    ASSERT_LE(0, child);
+    if (child == 0) {
+      int marks = 0;
+      const std::string mark = device.box.path("/home/ORV/programme_taken.txt") + ".";
+      fsyncHook = [&](int fd) {
+        if (fsyncPath(fd).rfind(mark, 0) == 0 && ++marks == 2) ::raise(SIGKILL);
+        return 0;
+      };
+      device.upd->CheckProgramNetUpgrade();
+      ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(child, waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    ASSERT_EQ(std::vector<std::string>{"ORV_100500.sha256"}, server_.list(folder));
+
+    {
+      std::unique_ptr<ReadOnlyServerFolder> readOnly(
+          removable ? nullptr : new ReadOnlyServerFolder(server_.path(folder)));
+      for (int pass = 0; pass < 2; ++pass) device.upd->CheckProgramNetUpgrade();
+    }
+    const std::string journal = device.box.read("/home/ORV/journal.log");
+    EXPECT_EQ(removable ? 0u : 1u, occurrences(journal, kept)) << journal;
+    EXPECT_EQ(removable, server_.list(folder).empty());
+    device.upd->CheckProgramNetUpgrade();
+    EXPECT_TRUE(server_.list(folder).empty()) << "removed once the server lets it go";
+    EXPECT_FALSE(device.box.exists("/home/ORV/programme_taken.txt"));
+  }
 }
 
 // A newer archive that the update script does not take (its checksum missing, or a script
@@ -559,12 +609,6 @@ const char kCycleActions[] =
     "  <action type=\"2\" journal=\"1\"/>\n"
     "</actions>\n";
 
-size_t occurrences(const std::string& text, const std::string& part) {
-  size_t count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
-
 // How often each step of kCycleActions took place on `device`, by its trace: the setting's
 // journal line, each command's run in the call log, the acknowledgement's journal line.
 // A step not run must be journalled as cut while it ran.
@@ -713,6 +757,38 @@ TEST_F(ReceivePass, ToolKilledAmidItsCommandsCarriesOnAtItsNextPass) {
   EXPECT_TRUE(ReceiveDevice::has(restart.out, "\nactions_kept=0\n")) << restart.out;
   EXPECT_FALSE(device.box.exists(ORV_UpdThread::kKeptActionsPath));
   EXPECT_EQ((std::vector<size_t>{1, 1, 1, 1, 1}), cycleStepsRun(device));
+}
+
+// A reboot code is marked done before it runs, the reboot being what a cut would bring: the
+// program stopped by the reboot (killed at its first write after it) starts again with the
+// code neither run again nor journalled as cut while running.
+TEST_F(ReceivePass, RebootCodeIsDoneOnceTheRebootStopsTheProgram) {
+  ReceiveDevice device;
+  device.box.shortenWaits("0.01");
+  server_.write("ORV/12/SversD/actions.xml",
+                "<actions>\n  <action type=\"2\" journal=\"1\"/>\n  <action type=\"7\" journal=\"1\"/>\n"
+                "</actions>\n");
+  const pid_t child = fork();
+  ASSERT_LE(0, child);
+  if (child == 0) {
+    fsyncHook = [&](int) {
+      if (ReceiveDevice::has(device.box.platformCalls(), "reboot")) ::raise(SIGKILL);
+      return 0;
+    };
+    device.upd->CheckActions();
+    ::_exit(3);
+  }
+  int status = 0;
+  ASSERT_EQ(child, waitpid(child, &status, 0));
+  ASSERT_TRUE(WIFSIGNALED(status)) << "no write after the reboot: " << status;
+
+  const TestSandbox::CliResult restart = device.box.cli("srv receive");
+  EXPECT_EQ(0, restart.status) << restart.out;
+  EXPECT_FALSE(device.box.exists(ORV_UpdThread::kKeptActionsPath));
+  const std::string journal = device.box.read("/home/ORV/journal.log");
+  EXPECT_EQ(0u, occurrences(journal, "cut while running")) << journal;
+  EXPECT_EQ(1u, occurrences(journal, ";5001;;;NET;\n")) << journal;
+  EXPECT_EQ(1u, occurrences(device.box.platformCalls(), "reboot")) << device.box.platformCalls();
 }
 
 // One archive of the list fails: the others are unpacked and flashed, and each leaves the

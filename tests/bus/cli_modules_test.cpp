@@ -189,7 +189,8 @@ TEST(CliModules, DetectionStoresOnlyModuleValuesTheServerWouldTake) {
       "set 5 config tc_min 25\n"
       "module 6 energie configured=1\nset 6 config p_max nan\nset 6 config p_min -inf\n"
       "set 6 config affectation 0=200\nset 6 config ti_rating 4294967295,100,300\n"
-      "set 6 config uart1 4294967295\nset 6 config i_calib 3.5\n",
+      "set 6 config uart1 4294967295\nset 6 config i_calib 3.5\n" +
+          garbledModules({0, 1, 7, 8}),
       "[Module_HPF]\nz0_HPF-CONFIG_ISCONFIGIRED=0\nz0_HPF-CONFIG_TES=30\nz0_HPF-CONFIG_Dt=12\n"
       "z0_HPF-CONFIG_RegulMode=1\nz0_HPF-CONFIG_uart1_cfg_speed=19200\n"
       "[Module_Energie_0]\nz6_ENER_isConfigured=0\nz6_ENER_pression_type=10\n"

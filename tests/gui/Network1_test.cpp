@@ -17,9 +17,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <iterator>
 #include <list>
 #include <map>
 #include <memory>
@@ -660,54 +662,66 @@ std::string storedNetworkSet(orvDatas* d) {
 
 // A save whose one write cannot be made (the file lock held elsewhere) keeps none of its
 // fields, whichever field changed: neither in the file nor in memory, where a later save of
-// another key would write them.
-TEST_F(Network1Test, FailedSaveKeepsNoFieldOfTheSet) {
-  struct Case {
-    const char* what;
-    std::function<void(NetworkDevice&)> edit;
-  } cases[] = {
-      // Without a dongle, the link quality read every 2 s puts its error on the status line,
-      // in step with the held lock's 2 s: stopped, so that the line shows the save's outcome.
-      {"interface",
-       [](NetworkDevice& dev) {
-         dev.w<QComboBox>("comboBox_IFaceType")->setCurrentIndex(1);
-         dev.page->onStart_WifiQualityMeasure(false);
-       }},
-      {"DHCP", [](NetworkDevice& dev) { dev.w<QComboBox>("comboBox_DHCP")->setCurrentIndex(1); }},
-      {"address", [](NetworkDevice& dev) { dev.retype("btnIP", "lineEditIP", "192.168.1.60"); }},
-      {"mask", [](NetworkDevice& dev) { dev.retype("btnMask", "lineEditMask", "255.255.0.0"); }},
-      {"gateway", [](NetworkDevice& dev) { dev.retype("btnGW", "lineEditGw", "192.168.1.2"); }},
-      {"Wi-Fi name",
-       [](NetworkDevice& dev) { dev.retype("btn_wifi_ssid", "lE_wifi_ssid", "Magasin"); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const bool wifi = std::string(c.what) == "Wi-Fi name";
-    NetworkDevice dev(wifi ? Keys{{"CONFIG_IFACE", "ra0"}, {"CONFIG_WIFI_TYPE", "1"}} : Keys());
-    if (wifi) dev.addDongle();
-    orvDatas* d = dev.core->datas();
-    dev.open(true);
-    const std::string conf = dev.config(), rcs = dev.box.read("/etc/init.d/rcS"),
-                      set = storedNetworkSet(d);
-    c.edit(dev);
-    {
-      LockHeldElsewhere held([&] { return d->lock_FILEconfig() == 1; },
-                             [&] { d->unlock_FILEconfig(); });
-      dev.exchange("pB_save");
-    }
-    EXPECT_EQ(dev.status(), kSaveRefused);
-    dev.expectNothingWritten(conf, rcs);
-    EXPECT_EQ(storedNetworkSet(d), set);
-    int hour = 5;
-    ASSERT_EQ(d->setCFG_struct(CFG_SRV_HOUR, &hour), 1);
-    EXPECT_EQ(storedNetworkSet(d), set);
-    ASSERT_TRUE(dev.configHas("CONFIG_SRV_HOUR=5"));
-    EXPECT_TRUE(dev.configHas("CONFIG_DHCP=0"));
-    for (int id : {CFG_IFACE, CFG_IP, CFG_MASK, CFG_GW, CFG_WIFI_SSID, CFG_WIFI_KEY})
-      EXPECT_TRUE(dev.configHas(std::string(ORV_CFG_TAG[id]) + "=" + d->getCFG_struct(id).stringValue))
-          << ORV_CFG_TAG[id];
+// another key would write them. Each field is a case of its own: each save waits out the
+// lock's five whole timeouts.
+struct FailedSaveCase {
+  const char* what;
+  std::function<void(NetworkDevice&)> edit;
+};
+const FailedSaveCase kFailedSaveCases[] = {
+  // Without a dongle, the link quality read every 2 s puts its error on the status line,
+  // in step with the held lock's 2 s: stopped, so that the line shows the save's outcome.
+  {"interface",
+   [](NetworkDevice& dev) {
+     dev.w<QComboBox>("comboBox_IFaceType")->setCurrentIndex(1);
+     dev.page->onStart_WifiQualityMeasure(false);
+   }},
+  {"DHCP", [](NetworkDevice& dev) { dev.w<QComboBox>("comboBox_DHCP")->setCurrentIndex(1); }},
+  {"address", [](NetworkDevice& dev) { dev.retype("btnIP", "lineEditIP", "192.168.1.60"); }},
+  {"mask", [](NetworkDevice& dev) { dev.retype("btnMask", "lineEditMask", "255.255.0.0"); }},
+  {"gateway", [](NetworkDevice& dev) { dev.retype("btnGW", "lineEditGw", "192.168.1.2"); }},
+  {"Wi-Fi name",
+   [](NetworkDevice& dev) { dev.retype("btn_wifi_ssid", "lE_wifi_ssid", "Magasin"); }},
+};
+
+class Network1FailedSave : public Network1Test, public testing::WithParamInterface<int> {};
+
+TEST_P(Network1FailedSave, KeepsNoFieldOfTheSet) {
+  const FailedSaveCase& c = kFailedSaveCases[GetParam()];
+  SCOPED_TRACE(c.what);
+  const bool wifi = std::string(c.what) == "Wi-Fi name";
+  NetworkDevice dev(wifi ? Keys{{"CONFIG_IFACE", "ra0"}, {"CONFIG_WIFI_TYPE", "1"}} : Keys());
+  if (wifi) dev.addDongle();
+  orvDatas* d = dev.core->datas();
+  dev.open(true);
+  const std::string conf = dev.config(), rcs = dev.box.read("/etc/init.d/rcS"),
+                    set = storedNetworkSet(d);
+  c.edit(dev);
+  {
+    LockHeldElsewhere held([&] { return d->lock_FILEconfig() == 1; },
+                           [&] { d->unlock_FILEconfig(); });
+    dev.exchange("pB_save");
   }
+  EXPECT_EQ(dev.status(), kSaveRefused);
+  dev.expectNothingWritten(conf, rcs);
+  EXPECT_EQ(storedNetworkSet(d), set);
+  int hour = 5;
+  ASSERT_EQ(d->setCFG_struct(CFG_SRV_HOUR, &hour), 1);
+  EXPECT_EQ(storedNetworkSet(d), set);
+  ASSERT_TRUE(dev.configHas("CONFIG_SRV_HOUR=5"));
+  EXPECT_TRUE(dev.configHas("CONFIG_DHCP=0"));
+  for (int id : {CFG_IFACE, CFG_IP, CFG_MASK, CFG_GW, CFG_WIFI_SSID, CFG_WIFI_KEY})
+    EXPECT_TRUE(dev.configHas(std::string(ORV_CFG_TAG[id]) + "=" + d->getCFG_struct(id).stringValue))
+        << ORV_CFG_TAG[id];
 }
+INSTANTIATE_TEST_SUITE_P(Network1Test, Network1FailedSave,
+                         testing::Range(0, static_cast<int>(std::size(kFailedSaveCases))),
+                         [](const testing::TestParamInfo<int>& info) {
+                           std::string name;  // "Wi-Fi name": WiFiname
+                           for (const char* c = kFailedSaveCases[info.param].what; *c; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
+                         });
 
 // A file write that fails once the whole set goes in, where the set's first field alone
 // would still fit (a full flash): nothing of the set is kept, where a save field by field

@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <list>
 #include <memory>
 #include <string>
@@ -370,59 +371,69 @@ TEST_F(EnergiePage, SaveWithABusyLockIsAFailure) {
 // already stored: a save whose new value is 0 tells the failure, and the file keeps the old
 // value. The lock is taken once the save has written config.conf `writes` times (the
 // module's section first, then each probe key that changed).
-TEST_F(EnergiePage, ProbeKeyReadBehindABusyLockIsNoValueStored) {
-  const struct {
-    const char* what;
-    const char* stored;       // section General, with the key the save cannot write
-    const char* group;        // the one ticked
-    const char* calibration;  // the PT100 calibration on the page
-    int writes;
-    const char* kept;
-  } cases[] = {
-      {"pressure offset 0.0", "CONFIG_BP_PRESSURE_CALIB=0.700000\n", "gB_CapteurPression", "0.0",
-       1, "CONFIG_BP_PRESSURE_CALIB=0.700000"},
-      // The cable correction is written first (3.6 to 0.0), the calibration then read.
-      {"PT100 calibration 0.0",
-       "CONFIG_TASP_CORRECTION=0.400000\nCONFIG_TASP_CORR_CAB3M=3.600000\n", "gB_CapteurPT100",
-       "0.0", 2, "CONFIG_TASP_CORRECTION=0.400000"},
-      // The calibration is written (0.0 to 0.4), the manual correction then read.
-      {"manual correction 0.0",
-       "CONFIG_TASP_CORRECTION=0.000000\nCONFIG_TASP_CORR_CAB3M=0.000000\n"
-       "CONFIG_TASP_MANUEL_CORRECTION=1.500000\n",
-       "gB_CapteurPT100", "0.4", 2, "CONFIG_TASP_MANUEL_CORRECTION=1.500000"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    ASSERT_NO_FATAL_FAILURE(open(std::string("[General]\nCONFIG_FLUID=R404A\n") + c.stored));
-    widget<QGroupBox>("gB_CapteurPression")->setChecked(false);
-    widget<QGroupBox>("gB_CapteurPT100")->setChecked(false);
-    widget<QGroupBox>(c.group)->setChecked(true);
-    widget<QLabel>("label_PressureOffset")->setText(QStringLiteral("0.0"));
-    widget<QLabel>("label_PT100calibration")->setText(QString::fromLatin1(c.calibration));
-    widget<QCheckBox>("checkBox_PT100correctionASPI")->setChecked(false);
-    widget<QDoubleSpinBox>("dS_PT100correctionManuel")->setValue(0.0);
+// Each case is a test of its own: each read and write behind the lock waits out its whole
+// 2-s timeout.
+struct BusyProbeKeyCase {
+  const char* name;         // of the test
+  const char* what;
+  const char* stored;       // section General, with the key the save cannot write
+  const char* group;        // the one ticked
+  const char* calibration;  // the PT100 calibration on the page
+  int writes;
+  const char* kept;
+};
+const BusyProbeKeyCase kBusyProbeKeyCases[] = {
+    {"PressureOffset", "pressure offset 0.0", "CONFIG_BP_PRESSURE_CALIB=0.700000\n",
+     "gB_CapteurPression", "0.0", 1, "CONFIG_BP_PRESSURE_CALIB=0.700000"},
+    // The cable correction is written first (3.6 to 0.0), the calibration then read.
+    {"PT100Calibration", "PT100 calibration 0.0",
+     "CONFIG_TASP_CORRECTION=0.400000\nCONFIG_TASP_CORR_CAB3M=3.600000\n", "gB_CapteurPT100", "0.0",
+     2, "CONFIG_TASP_CORRECTION=0.400000"},
+    // The calibration is written (0.0 to 0.4), the manual correction then read.
+    {"ManualCorrection", "manual correction 0.0",
+     "CONFIG_TASP_CORRECTION=0.000000\nCONFIG_TASP_CORR_CAB3M=0.000000\n"
+     "CONFIG_TASP_MANUEL_CORRECTION=1.500000\n",
+     "gB_CapteurPT100", "0.4", 2, "CONFIG_TASP_MANUEL_CORRECTION=1.500000"},
+};
 
-    std::unique_ptr<LockHeldElsewhere> held;
-    int written = 0;
-    orvDatas* store = bench->store.get();
-    // Once the store has written config.conf and taken the change into memory: the store
-    // takes a change only once its file holds it, so a lock held from the sync would hold
-    // that write itself.
-    store->configWrittenHook = [&] {
-      if (++written == c.writes)
-        held.reset(new LockHeldElsewhere([store] { return store->lock_ORVconfig() == 1; },
-                                         [store] { store->unlock_ORVconfig(); }));
-    };
-    save();
-    store->configWrittenHook = nullptr;
-    held.reset();
-    ASSERT_GE(written, c.writes);
-    EXPECT_EQ(text("label_SendConfigMessage"), "!! ECHEC !! Configuation module ENERGIE 1");
-    EXPECT_EQ(style("label_SendConfigMessage"), "QLabel { color: red; }");
-    EXPECT_TRUE(bench->configHas("General", c.kept)) << bench->configText();
-    TearDown();
-  }
+class EnergiePageBusyProbeKey : public EnergiePage, public testing::WithParamInterface<int> {};
+
+TEST_P(EnergiePageBusyProbeKey, ReadIsNoValueStored) {
+  const BusyProbeKeyCase& c = kBusyProbeKeyCases[GetParam()];
+  SCOPED_TRACE(c.what);
+  ASSERT_NO_FATAL_FAILURE(open(std::string("[General]\nCONFIG_FLUID=R404A\n") + c.stored));
+  widget<QGroupBox>("gB_CapteurPression")->setChecked(false);
+  widget<QGroupBox>("gB_CapteurPT100")->setChecked(false);
+  widget<QGroupBox>(c.group)->setChecked(true);
+  widget<QLabel>("label_PressureOffset")->setText(QStringLiteral("0.0"));
+  widget<QLabel>("label_PT100calibration")->setText(QString::fromLatin1(c.calibration));
+  widget<QCheckBox>("checkBox_PT100correctionASPI")->setChecked(false);
+  widget<QDoubleSpinBox>("dS_PT100correctionManuel")->setValue(0.0);
+
+  std::unique_ptr<LockHeldElsewhere> held;
+  int written = 0;
+  orvDatas* store = bench->store.get();
+  // Once the store has written config.conf and taken the change into memory: the store
+  // takes a change only once its file holds it, so a lock held from the sync would hold
+  // that write itself.
+  store->configWrittenHook = [&] {
+    if (++written == c.writes)
+      held.reset(new LockHeldElsewhere([store] { return store->lock_ORVconfig() == 1; },
+                                       [store] { store->unlock_ORVconfig(); }));
+  };
+  save();
+  store->configWrittenHook = nullptr;
+  held.reset();
+  ASSERT_GE(written, c.writes);
+  EXPECT_EQ(text("label_SendConfigMessage"), "!! ECHEC !! Configuation module ENERGIE 1");
+  EXPECT_EQ(style("label_SendConfigMessage"), "QLabel { color: red; }");
+  EXPECT_TRUE(bench->configHas("General", c.kept)) << bench->configText();
 }
+INSTANTIATE_TEST_SUITE_P(EnergiePage, EnergiePageBusyProbeKey,
+                         testing::Range(0, static_cast<int>(std::size(kBusyProbeKeyCases))),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return std::string(kBusyProbeKeyCases[info.param].name);
+                         });
 
 TEST_F(EnergiePage, AllocationShareAndTransformers) {
   // Ratings and counts that no list offers come from the module itself (the file's are

@@ -14,11 +14,14 @@ struct EntryRun {
 };
 
 // Runs orvqt-entry to the end of its event loop (the stand-in main window ends it with 7).
+// Under ASan its allocations are unwound in full, as orvQT's: the leak suppression of Qt's
+// platform screens, which it leaves at its exit, needs the frames below Qt's.
 EntryRun runEntry(const TestSandbox& sandbox, const std::string& env = "") {
   const std::string errFile = sandbox.root() + "/entry.err";
   const std::string cmd = "cd '" + sandbox.root() + "/app' && " + env +
-                          " QT_QPA_PLATFORM=offscreen timeout 60 '" + orvqtBuildDir() +
-                          "/orvqt-entry' 2>'" + errFile + "'";
+                          " QT_QPA_PLATFORM=offscreen"
+                          " ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0\""
+                          " timeout 60 '" + orvqtBuildDir() + "/orvqt-entry' 2>'" + errFile + "'";
   TestSandbox::CliResult result = sandbox.run(cmd);
   return EntryRun{result.status, result.out, sandbox.read("/entry.err")};
 }

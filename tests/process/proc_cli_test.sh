@@ -8,6 +8,7 @@
 set -u
 . "${ORV_SOURCE_DIR:?}/tests/support/time_bounds.sh"
 . "${ORV_SOURCE_DIR:?}/tests/support/test_groups.sh"
+. "${ORV_SOURCE_DIR:?}/tests/support/orvbus_sim.sh"
 cli=${ORV_CLI:?}
 sim=${ORV_SOURCE_DIR:?}/platform/orvbus-sim/orvbus-sim
 failures=0
@@ -55,8 +56,10 @@ if in_group basics; then
 
   new_sandbox "mass on the simulated bus, card readings through the cable corrections"
   printf '\n[Module_Mesure_V2]\nz2_CM_CONFIGURED=1\n' >> "$conf"
+  # The card alone; the other addresses answer garbled, so that detection is quick.
+  garbled_modules 0 5 6 7 8 > "$ORV_ROOT/garbled"
   "$sim" --module "1 mesv2 configured=1 weight=1080 hp=5.641 t_inlet=23.6 t_outlet=28.6 t_outside=23.6" \
-    > "$ORV_ROOT/sim.out" 2>&1 &
+    --scenario "$ORV_ROOT/garbled" > "$ORV_ROOT/sim.out" 2>&1 &
   sim_pid=$!
   check wait_for "$ORV_READY_WAIT" grep -q "orvbus-sim ready" "$ORV_ROOT/sim.out"
   out=$("$cli" proc run --passes 2 --fast --dump 2>&1)
@@ -170,8 +173,10 @@ if in_group card_return; then
   out=$("$cli" proc run --passes 1 --fast 2>&1)  # no card on the bus
   check test "$(value weight),$(value level_mm),$(value mass_kg)" = "999,999,999.00"
   printf '\n[Module_Mesure_V2]\nz2_CM_CONFIGURED=1\n' >> "$conf"
+  # The card alone; the other addresses answer garbled, so that detection is quick.
+  garbled_modules 0 5 6 7 8 > "$ORV_ROOT/garbled"
   "$sim" --module "1 mesv2 configured=1 weight=1080 hp=5.641 t_inlet=23.6 t_outlet=28.6 t_outside=23.6" \
-    > "$ORV_ROOT/sim.out" 2>&1 &
+    --scenario "$ORV_ROOT/garbled" > "$ORV_ROOT/sim.out" 2>&1 &
   sim_pid=$!
   check wait_for "$ORV_READY_WAIT" grep -q "orvbus-sim ready" "$ORV_ROOT/sim.out"
   run=$ORV_ROOT/run.out
@@ -206,6 +211,7 @@ module 1 mesv2 configured=1 weight=1080 hp=5.641 t_inlet=23.6 t_outlet=28.6 t_ou
 module 6 energie b0_P=nan b0_E=inf b0_S=-inf b1_E=-inf b0_V1=inf pressure=inf pt100=nan
 module 7 energie b0_P=inf b2_I1=nan b2_S=nan pressure=nan pt100=-inf
 SCENARIO
+  garbled_modules 0 5 8 >> "$ORV_ROOT/scenario"
   for address in 6 7; do
     for setting in "configured 1" "p_enabled 1" "pt100_enabled 1"; do
       echo "set $address config $setting" >> "$ORV_ROOT/scenario"
@@ -256,6 +262,7 @@ module 6 energie configured=1 pt100=3.4e38 b0_V1=1e30 b1_P=1e30
 set 6 config pt100_enabled 1
 set 6 config uart2 12345
 SCENARIO
+  garbled_modules 0 7 8 >> "$ORV_ROOT/scenario"
   "$sim" --scenario "$ORV_ROOT/scenario" > "$ORV_ROOT/sim.out" 2>&1 &
   sim_pid=$!
   check wait_for "$ORV_READY_WAIT" grep -q "orvbus-sim ready" "$ORV_ROOT/sim.out"

@@ -7,6 +7,7 @@
 # reconfiguration through the interface stand-in.
 set -u
 . "$ORV_SOURCE_DIR/tests/support/time_bounds.sh"
+. "$ORV_SOURCE_DIR/tests/support/orvbus_sim.sh"
 fail() { echo "FAIL: $*"; exit 1; }
 SIM="$ORV_SOURCE_DIR/platform/orvbus-sim/orvbus-sim"
 roots=()
@@ -27,13 +28,19 @@ sandbox() {
   printf '0\n' > "$r/sys/class/net/eth0/carrier"
   printf -v "$1" '%s' "$r"
 }
-# simulate ROOT MODULE...: starts orvbus-sim on ROOT's /dev/ttyS1
+# simulate ROOT MODULE...: starts orvbus-sim on ROOT's /dev/ttyS1 with these modules; the
+# other addresses answer garbled, so that the start's detection passes over them at once
 simulate() {
   local root=$1
   shift
-  local args=()
-  for m in "$@"; do args+=(--module "$m"); done
-  "$SIM" --root "$root" "${args[@]}" > "$root/sim.out" 2>&1 &
+  local args=() m a
+  declare -A present=()
+  for m in "$@"; do
+    args+=(--module "$m")
+    present[${m%% *}]=1
+  done
+  for a in 0 1 5 6 7 8; do [ -n "${present[$a]:-}" ] || garbled_modules $a; done > "$root/garbled"
+  "$SIM" --root "$root" "${args[@]}" --scenario "$root/garbled" > "$root/sim.out" 2>&1 &
   sims+=($!)
   wait_for "$ORV_READY_WAIT" grep -q "^orvbus-sim ready" "$root/sim.out" && return 0
   fail "orvbus-sim did not start: $(cat "$root/sim.out")"

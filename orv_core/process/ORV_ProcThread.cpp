@@ -635,9 +635,17 @@ void ORV_ProcThread::hourlySchedule() {
     try {
       hourlyWork(closes);
     } catch (...) {
-      // A throw before the hour's line leaves the hour due for the next pass; after it the
-      // hour stays closed, its marks kept with the next hour's, as after a cut.
-      if (closedHour_ != closes) deadline = closes;
+      // A throw before the hour's line leaves the hour due for the next pass; one after the
+      // line reached moy.msr closes the hour as its line does, the marks file following
+      // with the next hour's, as after a cut.
+      if (closedHour_ != closes) {
+        if (meansfile::lastLineDeadline() == closes) {
+          meansLineKept();
+          hourClosed(closes, true);
+        } else {
+          deadline = closes;
+        }
+      }
       throw;
     }
   } else if (started && nightDue(now)) {
@@ -688,12 +696,7 @@ void ORV_ProcThread::hourlyWork(time_t closes) {
   }
   // The means line is the hour's own mark (a restart reads it back), the marks file follows
   // it: a cut between them leaves the line, which still says the hour is closed.
-  const bool lineWritten = WriteMoyenne(&closesTm) == 0;
-  closedHour_ = closes;
-  // The energy counters go with the means line: when the line could not be written (a
-  // full flash) they run on, so that the next line written carries their energy with the
-  // records it sums for the same hours.
-  if (modules_ && lineWritten) modules_->reset_CumulPuissance_Wh();
+  hourClosed(closes, WriteMoyenne(&closesTm) == 0);
   keepClosedMarks();
   if (core_) core_->setMsgBOX_ProgressValue_signal(100);
   box.stop();
@@ -702,6 +705,14 @@ void ORV_ProcThread::hourlyWork(time_t closes) {
   // hold or a clock set forward took the pass across it.
   const time_t night = nightDeadlineOf(closes);
   if (night <= passTime && night > closedNight_) nightlyWork(night);
+}
+
+void ORV_ProcThread::hourClosed(time_t closes, bool lineWritten) {
+  // The energy counters go with the means line: when the line could not be written (a
+  // full flash) they run on, so that the next line written carries their energy with the
+  // records it sums for the same hours.
+  if (modules_ && lineWritten) modules_->reset_CumulPuissance_Wh();
+  closedHour_ = closes;
 }
 
 void ORV_ProcThread::nightlyWork(time_t night) {

@@ -171,7 +171,7 @@ void ORV_core::OnStartFirmwareUpdate(int mode) {
   // A job that throws stops the box and gives the workers back; a refusal or the job's
   // report leaves the box with its text for the technician to close.
   MsgBoxShown box(this, 4);
-  const WorkersPaused paused(*this, PauseHold::Firmware);
+  WorkersPaused paused(*this, PauseHold::Firmware);
   if (!paused.held()) {
     refuseFirmwareOnBusyBus();
     box.keep();
@@ -190,11 +190,11 @@ void ORV_core::OnStartFirmwareUpdate(int mode) {
   delete firmwareJob_;  // an earlier job has reported already
   firmwareJob_ = nullptr;
   // The job runs to its end inside its constructor and reports through OnExitFirmwareUpdate,
-  // which gives the workers back (the scope's giving back again changes nothing) and stops
-  // the box or leaves its failure text.
+  // which gives the workers back and stops the box or leaves its failure text.
   orvbus::modules_Upgrade* job =
       new orvbus::modules_Upgrade(mode, this, modules_, firmwareFinalWaitMs_);
   firmwareJob_ = job;
+  paused.keep();
   box.keep();
 }
 

@@ -273,6 +273,12 @@ TEST_F(CoreBench, AThrowAnywhereInsideAJobLeavesNothingHeld) {
        "upd/proc"},
       {"configuration reload", [this] { core->reloadBackupCONFIG(false); }, "-/-"},
       {"restart whose reboot fails", [this] { core->OnORV_RestartAction(2); }, "-/-"},
+      {"refrigerant change",
+       [this] {
+         if (!core->fluids()) core->start_FLuidsNorvale();
+         core->change_FLuid(core->fluidInUseName() == "R134a" ? "R404A" : "R134a");
+       },
+       "-/-"},
   };
   for (const Job& job : jobs) {
     SCOPED_TRACE(job.name);

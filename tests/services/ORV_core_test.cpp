@@ -28,6 +28,7 @@
 #include "orvJournal.h"
 #include "orv_classPtr.h"
 #include "orv_test_sandbox.h"
+#include "storageThread.h"
 #include "core_device.h"
 #include "eventually.h"
 #include "held_round.h"
@@ -277,6 +278,15 @@ TEST_F(CoreBench, AThrowAnywhereInsideAJobLeavesNothingHeld) {
        [this] {
          if (!core->fluids()) core->start_FLuidsNorvale();
          core->change_FLuid(core->fluidInUseName() == "R134a" ? "R404A" : "R134a");
+       },
+       "-/-"},
+      {"storage clean-up",
+       [this] {
+         box.write("/platform_stub/diskspace", "46137343 104857599\n");  // 44 MiB free: full
+         for (const char* day : {"/home/ORV/ORV_2024_02_27.msr", "/home/ORV/ORV_2024_02_28.msr"})
+           box.write(day, "x\n");
+         storageThread cleanup(core->ORV_fileManip_Ptr());
+         cleanup.run();
        },
        "-/-"},
   };

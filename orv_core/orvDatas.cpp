@@ -232,14 +232,13 @@ int orvDatas::readORVconfigFile(const std::string& path, ModuleMarks* changed) {
   // A load is one of the store's writers: it waits for a change being written (which holds
   // the file lock until memory has taken it) and none starts before the loaded settings are
   // in memory, so that no change made from the old settings is taken after them.
-  if (!lock_FILEconfig()) {
+  const Held file = holdFile();
+  if (!file) {
     std::printf("[orvDatas] readORVconfigFile: verrou non obtenu, %s non charge\n", path.c_str());
     std::fflush(stdout);
     return 0;
   }
-  const int loaded = loadConfigFile(path, changed);
-  unlock_FILEconfig();
-  return loaded;
+  return loadConfigFile(path, changed);
 }
 
 int orvDatas::loadConfigFile(const std::string& path, ModuleMarks* changed) {
@@ -258,10 +257,9 @@ int orvDatas::loadConfigFile(const std::string& path, ModuleMarks* changed) {
   }
   if (!fromElsewhere && loaded.readFile(path) == 0) {
     bool holdsSettings = false;
-    if (lock_ORVconfig()) {
+    if (const Held keys = holdKeys()) {
       orv_configFile::SectionIterator s;
       holdsSettings = config.findSection(kGeneral, s) == 1;
-      unlock_ORVconfig();
     }
     // A missing or empty reloaded file must not replace the plant's settings by defaults.
     if (holdsSettings) {
@@ -278,7 +276,8 @@ int orvDatas::loadConfigFile(const std::string& path, ModuleMarks* changed) {
       writeFailedAtLoad_ = saveConfigFile(path) != 1;
     }
   } else {
-    if (!lock_ORVconfig()) {
+    Held keys = holdKeys();
+    if (!keys) {
       std::printf("[orvDatas] readORVconfigFile: verrou non obtenu, %s non charge\n", path.c_str());
       std::fflush(stdout);
       return 0;
@@ -287,7 +286,7 @@ int orvDatas::loadConfigFile(const std::string& path, ModuleMarks* changed) {
       // The key's settings over memory's, made from a copy: memory keeps the settings in
       // force until config.conf holds the new ones.
       orv_configFile next = config;
-      unlock_ORVconfig();
+      keys.giveBack();
       loadInto(next, loaded, true);
       return installKeyConfig(path, next, changed);
     }
@@ -296,7 +295,7 @@ int orvDatas::loadConfigFile(const std::string& path, ModuleMarks* changed) {
     if (changed) before = config;
     const bool migrated = loadInto(config, loaded, false);
     if (changed) *changed = changedModuleSections(before, config);
-    unlock_ORVconfig();
+    keys.giveBack();
     // The live file is written back migrated.
     writeFailedAtLoad_ = migrated && !readOnly_ && saveConfigFile(path) != 1;
   }
@@ -323,13 +322,15 @@ int orvDatas::installKeyConfig(const std::string& path, orv_configFile& next,
   loadChecks(next);
   // The pushes of the module sections it changes are on the flash before it.
   ModuleMarks announced;
-  if (!lock_ORVconfig()) {
-    std::printf("[orvDatas] %s non charge: verrou des cles non obtenu\n", path.c_str());
-    std::fflush(stdout);
-    return 0;
+  {
+    const Held keys = holdKeys();
+    if (!keys) {
+      std::printf("[orvDatas] %s non charge: verrou des cles non obtenu\n", path.c_str());
+      std::fflush(stdout);
+      return 0;
+    }
+    announced = changedModuleSections(config, next);
   }
-  announced = changedModuleSections(config, next);
-  unlock_ORVconfig();
   if (!announceModuleChanges(announced)) return 0;
   bool inPlace = false;
   const int written = orvFileReplace(configPath.c_str(), next.fileText(), -1, &inPlace);
@@ -344,11 +345,15 @@ int orvDatas::installKeyConfig(const std::string& path, orv_configFile& next,
   configWritten_ = true;
   // In place, the key's settings are the ones in force: memory takes them whatever the
   // wait, as a set write does (see changeAndSave()).
-  while (!lock_ORVconfig())
+  for (;;) {
+    const Held keys = holdKeys();
+    if (keys) {
+      if (changed) *changed = changedModuleSections(config, next);
+      config = std::move(next);
+      break;
+    }
     std::printf("[orvDatas] %s ecrit, verrou des cles attendu\n", configPath.c_str());
-  if (changed) *changed = changedModuleSections(config, next);
-  config = std::move(next);
-  unlock_ORVconfig();
+  }
   if (written != 1)
     std::printf("[orvDatas] %s charge: %s\n", path.c_str(), changeResultText(2).c_str());
   std::fflush(stdout);
@@ -357,7 +362,8 @@ int orvDatas::installKeyConfig(const std::string& path, orv_configFile& next,
 
 int orvDatas::replaceConfigText(const std::string& text, ModuleMarks* changed) {
   if (readOnly_) return 0;
-  if (!lock_FILEconfig()) {
+  const Held file = holdFile();
+  if (!file) {
     std::printf("[orvDatas] %s non remplace: verrou non obtenu\n", configPath.c_str());
     std::fflush(stdout);
     return 0;
@@ -369,7 +375,6 @@ int orvDatas::replaceConfigText(const std::string& text, ModuleMarks* changed) {
       !announceModuleChanges(announced)) {
     std::printf("[orvDatas] %s non remplace\n", configPath.c_str());
     std::fflush(stdout);
-    unlock_FILEconfig();
     return 0;
   }
   // Held from the write to the end of the load (which may save the file again, migrated):
@@ -378,17 +383,16 @@ int orvDatas::replaceConfigText(const std::string& text, ModuleMarks* changed) {
   const bool loaded = orvFileReplace(configPath.c_str(), text, -1, &inPlace) == 1 &&
                       readORVconfigFile(configPath, changed) == 1;
   if (!inPlace) withdrawModuleChanges(announced);
-  unlock_FILEconfig();
   return loaded ? 1 : 0;
 }
 
 bool orvDatas::sectionsChangedBy(orv_configFile& loaded, ModuleMarks* changed) {
-  if (!lock_ORVconfig()) return false;
+  const Held keys = holdKeys();
+  if (!keys) return false;
   // As the load will take it: memory's settings with the loaded ones over them.
   orv_configFile next = config;
   loadInto(next, loaded, false);
   *changed = changedModuleSections(config, next);
-  unlock_ORVconfig();
   return true;
 }
 
@@ -532,12 +536,12 @@ orvDatas::ModuleMarks orvDatas::changedModuleSections(orv_configFile& before,
 
 // Checks made at every load, after its write; what they insert or cap stays in memory.
 void orvDatas::finalLoadChecks() {
-  if (!lock_ORVconfig()) {
+  const Held keys = holdKeys();
+  if (!keys) {
     std::printf("[orvDatas] readORVconfigFile: verrou non obtenu, controles sautes\n");
     return;
   }
   loadChecks(config);
-  unlock_ORVconfig();
 }
 
 void orvDatas::loadChecks(orv_configFile& file) {
@@ -556,16 +560,16 @@ void orvDatas::loadChecks(orv_configFile& file) {
 
 int orvDatas::saveConfigFile(const std::string& path) {
   if (readOnly_) return 0;
-  if (!lock_FILEconfig()) return -1;
-  if (!lock_ORVconfig()) {
-    unlock_FILEconfig();
-    return -1;
+  const Held file = holdFile();
+  if (!file) return -1;
+  std::string text;
+  {
+    const Held keys = holdKeys();
+    if (!keys) return -1;
+    text = config.fileText();
   }
-  std::string text = config.fileText();
-  unlock_ORVconfig();
   int ok = orvFileReplace(path.c_str(), text);
   configWritten_ = configWritten_ || ok == 1;
-  unlock_FILEconfig();
   return ok;
 }
 
@@ -577,40 +581,35 @@ int orvDatas::changeAndSave(const std::function<void(std::vector<PlannedEntry>&)
   // The file lock makes the writers of the settings one at a time, from the plan to memory
   // taking the entries: nothing else changes them meanwhile, so the file written is memory
   // with the entries, and memory takes them all once the file holds them.
-  if (!lock_FILEconfig()) return -1;
-  if (!lock_ORVconfig()) {
-    unlock_FILEconfig();
-    return -1;
-  }
+  const Held file = holdFile();
+  if (!file) return -1;
   std::vector<PlannedEntry> entries;
-  plan(entries);
-  // The new text is made from a copy: readers keep the settings in force while the file is
-  // written.
-  orv_configFile next = config;
+  orv_configFile next;
   bool differs = false;
-  for (const auto& e : entries)
-    if (next.setVar(e.keyword, e.value, e.section, "")) differs = true;
-  if (!save && differs) takeEntries(entries);  // memory only, the file at a later save
   ModuleMarks announced;
-  if (save && differs && announce) {
-    const ModuleMarks sections = changedModuleSections(config, next);
-    announced.mesV2 = announce->mesV2 && sections.mesV2;
-    announced.hpf = announce->hpf && sections.hpf;
-    for (int n = 0; n < 3; ++n) announced.ener[n] = announce->ener[n] && sections.ener[n];
+  {
+    const Held keys = holdKeys();
+    if (!keys) return -1;
+    plan(entries);
+    // The new text is made from a copy: readers keep the settings in force while the file
+    // is written.
+    next = config;
+    for (const auto& e : entries)
+      if (next.setVar(e.keyword, e.value, e.section, "")) differs = true;
+    if (!save && differs) takeEntries(entries);  // memory only, the file at a later save
+    if (save && differs && announce) {
+      const ModuleMarks sections = changedModuleSections(config, next);
+      announced.mesV2 = announce->mesV2 && sections.mesV2;
+      announced.hpf = announce->hpf && sections.hpf;
+      for (int n = 0; n < 3; ++n) announced.ener[n] = announce->ener[n] && sections.ener[n];
+    }
   }
-  unlock_ORVconfig();
   if (changed) *changed = differs;
-  if (!save || (!differs && !evenUnchanged)) {
-    unlock_FILEconfig();
-    return 1;
-  }
+  if (!save || (!differs && !evenUnchanged)) return 1;
   // The pushes of the module sections it changes are on the flash before it.
   ModuleMarks unmarked;
   if (!announceModuleChanges(announced, &unmarked)) {
-    if (!leftOut || !unmarked.any()) {
-      unlock_FILEconfig();
-      return 0;
-    }
+    if (!leftOut || !unmarked.any()) return 0;
     // The sections whose mark could not be written stay as they are; the rest goes in.
     *leftOut = unmarked;
     entries.erase(std::remove_if(entries.begin(), entries.end(),
@@ -619,20 +618,17 @@ int orvDatas::changeAndSave(const std::function<void(std::vector<PlannedEntry>&)
     announced.mesV2 = announced.mesV2 && !unmarked.mesV2;
     announced.hpf = announced.hpf && !unmarked.hpf;
     for (int n = 0; n < 3; ++n) announced.ener[n] = announced.ener[n] && !unmarked.ener[n];
-    if (!lock_ORVconfig()) {
-      unlock_FILEconfig();
-      return -1;
+    {
+      const Held keys = holdKeys();
+      if (!keys) return -1;
+      next = config;
+      differs = false;
+      for (const auto& e : entries)
+        if (next.setVar(e.keyword, e.value, e.section, "")) differs = true;
     }
-    next = config;
-    differs = false;
-    for (const auto& e : entries)
-      if (next.setVar(e.keyword, e.value, e.section, "")) differs = true;
-    unlock_ORVconfig();
     if (changed) *changed = differs;
-    if ((!differs && !evenUnchanged) || !announceModuleChanges(announced)) {
-      unlock_FILEconfig();
+    if ((!differs && !evenUnchanged) || !announceModuleChanges(announced))
       return differs || evenUnchanged ? 0 : 1;
-    }
   }
   bool inPlace = false;
   const int written = orvFileReplace(configPath.c_str(), next.fileText(), -1, &inPlace);
@@ -644,12 +640,15 @@ int orvDatas::changeAndSave(const std::function<void(std::vector<PlannedEntry>&)
     // waits for the file lock, which every writer takes before the key lock, holding the
     // key lock for in-memory work only; and a take of the file lock gives up after 2 s, so
     // a caller that took them the other way round would still let go.
-    while (!lock_ORVconfig())
+    for (;;) {
+      const Held keys = holdKeys();
+      if (keys) {
+        takeEntries(entries);
+        break;
+      }
       std::printf("[orvDatas] reglages ecrits dans %s, verrou des cles attendu\n", configPath.c_str());
-    takeEntries(entries);
-    unlock_ORVconfig();
+    }
   }
-  unlock_FILEconfig();
   return written == 1 ? 1 : inPlace ? 2 : 0;
 }
 
@@ -727,19 +726,17 @@ cfg_value_t orvDatas::getCFG_struct(int id) {
   const bool boardDefault = type == CFG_STRING && ORV_CFG_KEYS[id].text == nullptr;
   std::string computed;
   for (int pass = 0; pass < 2; ++pass) {
-    if (!lock_ORVconfig()) {
-      std::printf("[orvDatas] getCFG_struct(%d): verrou non obtenu\n", id);
-      std::fflush(stdout);
-      return r;
+    {
+      const Held keys = holdKeys();
+      if (!keys) {
+        std::printf("[orvDatas] getCFG_struct(%d): verrou non obtenu\n", id);
+        std::fflush(stdout);
+        return r;
+      }
+      orv_configFile::EntryIterator entry;
+      const bool held = config.findEntry(ORV_CFG_TAG[id], kGeneral, entry) && !entry->value.empty();
+      if (!boardDefault || held || pass == 1) return readKeyLocked(id, computed);
     }
-    orv_configFile::EntryIterator entry;
-    const bool held = config.findEntry(ORV_CFG_TAG[id], kGeneral, entry) && !entry->value.empty();
-    if (!boardDefault || held || pass == 1) {
-      r = readKeyLocked(id, computed);
-      unlock_ORVconfig();
-      return r;
-    }
-    unlock_ORVconfig();
     computed = computedDefault(id);
   }
   return r;

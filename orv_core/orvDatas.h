@@ -125,6 +125,28 @@ public:
   void unlock_ORVconfig();
   int lock_ORVmesure();
   void unlock_ORVmesure();
+  // One of the store's locks held for the time of a scope: taken as its lock_ function
+  // takes it, given back by its unlock_ function whatever throws inside (or earlier, by
+  // giveBack()); false when it timed out.
+  class Held {
+  public:
+    Held(orvDatas& store, int (orvDatas::*take)(), void (orvDatas::*giveBack)())
+        : store_((store.*take)() ? &store : nullptr), giveBack_(giveBack) {}
+    ~Held() { giveBack(); }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    explicit operator bool() const { return store_ != nullptr; }
+    void giveBack() {
+      if (store_) (store_->*giveBack_)();
+      store_ = nullptr;
+    }
+
+  private:
+    orvDatas* store_;
+    void (orvDatas::*giveBack_)();
+  };
+  Held holdFile() { return Held(*this, &orvDatas::lock_FILEconfig, &orvDatas::unlock_FILEconfig); }
+  Held holdKeys() { return Held(*this, &orvDatas::lock_ORVconfig, &orvDatas::unlock_ORVconfig); }
 
   // Settings of section "General" by key id 0..113. Other ids give the all-zero record.
   cfg_value_t getCFG_struct(int id);

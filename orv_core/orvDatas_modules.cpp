@@ -136,12 +136,12 @@ int readSection(orvDatas& store, const char* what, const std::string& section,
                 const ModuleKeyTable& table, void* record, const KeyName& keyOf,
                 const KeyDefault& defaultOf, std::vector<int>* missing = nullptr) {
   if (missing) missing->clear();
-  if (!store.lock_ORVconfig()) {
+  const orvDatas::Held keys = store.holdKeys();
+  if (!keys) {
     lockTimeout(what);
     return 0;
   }
   readKeys(*store.ORV_FileConfig_ptr(), section, table, record, keyOf, defaultOf, what, missing);
-  store.unlock_ORVconfig();
   return 1;
 }
 
@@ -182,9 +182,9 @@ int orvDatas::writeMESv2_Keys_toFile(const cm_config_t& cfg, const std::vector<i
 }
 
 void orvDatas::cleanMESv2_Config() {
-  if (!lock_ORVconfig()) return lockTimeout("cleanMESv2_Config");
+  const Held keys = holdKeys();
+  if (!keys) return lockTimeout("cleanMESv2_Config");
   ORV_FileConfig_ptr()->delSection(MESV2_SECTION);
-  unlock_ORVconfig();
 }
 
 int orvDatas::readMESv1_Config_fromFile(cmV1_config_t* cfg) {
@@ -199,10 +199,10 @@ int orvDatas::writeMESv1_Config_toFile(cmV1_config_t* cfg) {
 }
 
 void orvDatas::cleanMESv1_Config() {
-  if (!lock_ORVconfig()) return lockTimeout("cleanMESv1_Config");
+  const Held keys = holdKeys();
+  if (!keys) return lockTimeout("cleanMESv1_Config");
   for (size_t i = 0; i < MESV1_KEY_TABLE.count; ++i)
     ORV_FileConfig_ptr()->delVar(MESV1_KEY_TABLE.keys[i].key, kGeneral);
-  unlock_ORVconfig();
 }
 
 int orvDatas::readHPF_Config_fromFile(hp_global_config_t* cfg, std::vector<int>* missing) {
@@ -222,9 +222,9 @@ int orvDatas::writeHPF_Keys_toFile(const hp_global_config_t& cfg, const std::vec
 }
 
 void orvDatas::cleanHPF_Config() {
-  if (!lock_ORVconfig()) return lockTimeout("cleanHPF_Config");
+  const Held keys = holdKeys();
+  if (!keys) return lockTimeout("cleanHPF_Config");
   ORV_FileConfig_ptr()->delSection(HPF_SECTION);
-  unlock_ORVconfig();
 }
 
 int orvDatas::readENER_Config_fromFile(int n, energyORV_cfg_t* cfg, std::vector<int>* missing) {
@@ -250,16 +250,16 @@ int orvDatas::writeENER_Keys_toFile(int n, const energyORV_cfg_t& cfg,
 }
 
 void orvDatas::cleanENER_Config() {
-  if (!lock_ORVconfig()) return lockTimeout("cleanENER_Config");
+  const Held keys = holdKeys();
+  if (!keys) return lockTimeout("cleanENER_Config");
   for (int n = 0; n < 3; ++n) ORV_FileConfig_ptr()->delSection(enerSection(n));
-  unlock_ORVconfig();
 }
 
 void orvDatas::cleanENER_id_Config(int n) {
   if (n < 0 || n > 2) return;
-  if (!lock_ORVconfig()) return lockTimeout("cleanENER_id_Config");
+  const Held keys = holdKeys();
+  if (!keys) return lockTimeout("cleanENER_id_Config");
   ORV_FileConfig_ptr()->delSection(enerSection(n));
-  unlock_ORVconfig();
 }
 
 int orvDatas::moduleSectionHeld(const std::string& section) {
@@ -273,7 +273,8 @@ int orvDatas::moduleSectionHeld(const std::string& section) {
     keyOf = [n](const ModuleKeyDef& def) { return enerKey(n, def); };
   }
   if (table == nullptr) return 0;
-  if (!lock_ORVconfig()) {
+  const Held keys = holdKeys();
+  if (!keys) {
     lockTimeout("moduleSectionHeld");
     return -1;
   }
@@ -285,7 +286,6 @@ int orvDatas::moduleSectionHeld(const std::string& section) {
         !entry->value.empty())
       held = 1;
   }
-  unlock_ORVconfig();
   return held;
 }
 

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 namespace orv {
@@ -53,6 +54,26 @@ struct StubbedScript {
 };
 const StubbedScript kStubbedScripts[] = {{"/etc/init.d/networking", "networking"}};
 
+// The calling thread's injected fault (throwAtCall): which call, at which count.
+struct InjectedFault {
+  long at = 0;  // 0: none armed
+  long counted = 0;
+  std::string call;
+};
+thread_local InjectedFault injectedFault;
+
+void faultPoint(const char* call) {
+  InjectedFault& fault = injectedFault;
+  if (fault.at <= 0 || (!fault.call.empty() && fault.call != call)) return;
+  if (++fault.counted < fault.at) return;
+  fault.at = 0;
+  throw std::runtime_error(std::string("injected fault at ") + call);
+}
+#else
+inline void faultPoint(const char*) {}
+#endif
+
+#ifndef ORV_DEVICE_BUILD
 std::string stubDir() {
   const char* env = std::getenv("ORV_STUB_DIR");
   if (env && *env) return env;
@@ -152,6 +173,7 @@ std::string sandboxRoot() {
 }
 
 std::string devicePath(const std::string& path) {
+  faultPoint("devicePath");
 #ifdef ORV_DEVICE_BUILD
   return path;
 #else
@@ -270,6 +292,7 @@ pid_t spawnShell(const std::string& text, int outputFd) {
 }  // namespace
 
 int runCommand(const std::string& command) {
+  faultPoint("runCommand");
   std::fflush(nullptr);
   const pid_t pid = spawnShell(shellText(command), -1);
   return pid < 0 ? -1 : waitForChild(pid);
@@ -280,6 +303,7 @@ namespace {
 // child's standard output goes to `outputFd` when it is not -1.
 int spawnAndWait(const std::vector<std::string>& argv, const std::vector<std::string>& logged,
                  int outputFd = -1) {
+  faultPoint("runProgram");
   if (argv.empty() || argv[0].empty()) return -1;
   std::fflush(nullptr);
   std::string program = argv[0];
@@ -334,6 +358,7 @@ int runProgramOnFiles(const std::vector<std::string>& argv) {
 }
 
 int runServerCommand(const std::string& command) {
+  faultPoint("runServerCommand");
 #ifdef ORV_DEVICE_BUILD
   return runCommand(command);
 #else
@@ -344,6 +369,7 @@ int runServerCommand(const std::string& command) {
 }
 
 std::string captureCommand(const std::string& command, int* status) {
+  faultPoint("captureCommand");
   std::fflush(nullptr);
   std::string out;
   const std::string text = shellText(command);
@@ -402,6 +428,7 @@ int directionControlIoctl(int fd, const std::string& device, int level) {
 }
 
 void recordPlatformCall(const std::string& line) {
+  faultPoint("recordPlatformCall");
 #ifndef ORV_DEVICE_BUILD
   std::string root = sandboxRoot();
   ::mkdir(root.c_str(), 0755);
@@ -454,6 +481,7 @@ bool curlOptionRefused(const char* option) { return stubStatusFails(std::string(
 time_t wallClockNow() { return wallClockTimeOfDay().tv_sec; }
 
 struct timeval wallClockTimeOfDay() {
+  faultPoint("wallClock");
   int64_t offsetUs;
   {
     std::lock_guard<std::mutex> lock(clockMutex);
@@ -537,5 +565,15 @@ int64_t waitLengthMs(int64_t ms) {
   return scaled < 1 ? 1 : scaled;
 #endif
 }
+
+#ifndef ORV_DEVICE_BUILD
+void throwAtCall(long n, const std::string& call) {
+  injectedFault.at = n > 0 ? n : 0;
+  injectedFault.counted = 0;
+  injectedFault.call = call;
+}
+
+long callsCounted() { return injectedFault.counted; }
+#endif
 
 }  // namespace orv

@@ -102,6 +102,18 @@ bool stubStatusFails(const std::string& knob);
 // option's name ("CURLOPT_SSH_KNOWNHOSTS"). Always false on the device.
 bool curlOptionRefused(const char* option);
 
+#ifndef ORV_DEVICE_BUILD
+// Host build, for the tests of what a fault leaves behind: the `n`-th call of the platform
+// layer that the calling thread makes from now on (1: its next call) throws
+// std::runtime_error("injected fault at <call>"), once. Counted are devicePath,
+// runCommand, runProgram and its variants, runServerCommand, captureCommand,
+// recordPlatformCall and the wall clock's reads; `call` names the one to count ("" for
+// any). 0 disarms. Not in the device build.
+void throwAtCall(long n, const std::string& call = "");
+// The calls counted on this thread since its last throwAtCall, the one that threw included.
+long callsCounted();
+#endif
+
 // Wall clock of the program: all time stamps, deadlines and file names read it.
 time_t wallClockNow();
 struct timeval wallClockTimeOfDay();

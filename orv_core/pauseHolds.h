@@ -76,3 +76,27 @@ private:
   static uint32_t bit(PauseHold hold) { return 1u << static_cast<unsigned>(hold); }
   uint32_t bits_ = 0;
 };
+
+// One party's hold on one worker for the time of a scope: the destructor gives it back,
+// whatever throws inside, unless keep() let it outlive the scope (a reboot under way).
+template <class Worker>
+class ScopedPauseHold {
+public:
+  ScopedPauseHold(Worker* worker, PauseHold hold) : worker_(worker), hold_(hold) {
+    if (worker_) worker_->change_sleepThreadState(hold_, true);
+  }
+  ~ScopedPauseHold() { giveBack(); }
+  ScopedPauseHold(const ScopedPauseHold&) = delete;
+  ScopedPauseHold& operator=(const ScopedPauseHold&) = delete;
+
+  // Before the scope ends (a wait that failed).
+  void giveBack() {
+    if (worker_) worker_->change_sleepThreadState(hold_, false);
+    worker_ = nullptr;
+  }
+  void keep() { worker_ = nullptr; }
+
+private:
+  Worker* worker_;
+  const PauseHold hold_;
+};

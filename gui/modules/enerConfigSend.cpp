@@ -1,5 +1,6 @@
 #include "enerConfigSend.h"
 
+#include <mutex>
 #include <string>
 
 #include "EnerModul.h"
@@ -48,9 +49,11 @@ EnerSendResult sendEnerChanges(EnerModul* ener, orvDatas* store, int n,
   // A settings push from the server is applied now: the save is refused, not waited for.
   // Held, the turn keeps a push from changing the client's record between the store read
   // and the send, and from being put back over by a save that failed.
-  if (!ener->tryTakeExchangeTurn(n)) return result;
+  if (n < 0 || n > 2) return result;
+  std::unique_lock<std::mutex> turn(ener->exchangeTurn(n), std::try_to_lock);
+  if (!turn.owns_lock()) return result;
   const bool sent = sendRecord(ener, store, n, loaded, edited, &result, &overridden);
-  ener->giveExchangeTurn(n);
+  turn.unlock();
   if (!sent) return result;
   // The probe keys only once the module has taken its configuration: a failed save leaves
   // them as they were. One not stored makes the save a failure: the page must not say OK

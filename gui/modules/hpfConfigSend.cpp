@@ -1,6 +1,7 @@
 #include "hpfConfigSend.h"
 
 #include <cstring>
+#include <mutex>
 
 #include "HpfModul.h"
 #include "orvDatas.h"
@@ -61,10 +62,11 @@ HpfSendResult sendHpfChanges(HpfModul* hpf, orvDatas* store, const hp_global_con
                              const hp_global_config_t& edited) {
   if (hpf == nullptr || hpf->isHPFconnected() == 0) return HpfSendResult();
   // A settings push from the server is applied now: the send is refused, not waited for.
-  if (!hpf->tryTakeExchangeTurn()) return HpfSendResult();
+  std::unique_lock<std::mutex> turn(hpf->exchangeTurn(), std::try_to_lock);
+  if (!turn.owns_lock()) return HpfSendResult();
   std::vector<OverriddenSetting> overridden;
   HpfSendResult result = sendWithTurn(hpf, store, loaded, edited, &overridden);
-  hpf->giveExchangeTurn();
+  turn.unlock();
   journalOverriddenSettings(overridden);
   return result;
 }

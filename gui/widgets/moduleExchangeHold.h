@@ -24,6 +24,20 @@ public:
   // when the hold was copied into the exchange's work.
   void giveBack() const;
 
+  // Gives `hold` (none when null) back when the exchange's scope ends, also when it threw.
+  class GivenBackAtEnd {
+  public:
+    explicit GivenBackAtEnd(const ModuleExchangeHold* hold) : hold_(hold) {}
+    ~GivenBackAtEnd() {
+      if (hold_) hold_->giveBack();
+    }
+    GivenBackAtEnd(const GivenBackAtEnd&) = delete;
+    GivenBackAtEnd& operator=(const GivenBackAtEnd&) = delete;
+
+  private:
+    const ModuleExchangeHold* hold_;
+  };
+
 private:
   ORV_ProcThread* proc_;
   std::shared_ptr<std::atomic<bool>> given_;
@@ -38,12 +52,10 @@ void runModuleExchange(QObject* receiver, Work work, Done done) {
   runOffGuiThread(
       receiver,
       [work, hold]() mutable {
-        auto result = [&work] {
-          const LinkTurn turn;
-          return work();
-        }();
-        hold.giveBack();
-        return result;
+        // The turn goes first, then the hold.
+        const ModuleExchangeHold::GivenBackAtEnd end(&hold);
+        const LinkTurn turn;
+        return work();
       },
       done);
 }

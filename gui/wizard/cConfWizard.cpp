@@ -318,6 +318,7 @@ bool cConfWizard::cardMayBeSent(const orv_configFile::SectionList& sections) con
 }
 
 cConfWizard::FinishDone cConfWizard::storeLoadAndPush(const FinishWork& work) {
+  const ModuleExchangeHold::GivenBackAtEnd exchangeEnd(work.hold.get());
   FinishDone done;
   orvDatas* datas = store();
   // One change of the store, one writer at a time with the others: the entries reach memory
@@ -405,7 +406,6 @@ cConfWizard::FinishDone cConfWizard::storeLoadAndPush(const FinishWork& work) {
   } else {
     work.progress->store(0);  // nothing kept: the bar goes back to its start
   }
-  if (work.hold) work.hold->giveBack();
   return done;
 }
 

@@ -238,10 +238,13 @@ int EnerModul::getENERcmdToSend(int n) const {
 }
 
 void EnerModul::setENERcmdToSend(int n, unsigned cmd) {
-  if (!validModule(n) || !lock_ENERconfig()) return;
-  if (!work_[n].take(static_cast<int>(cmd), kConfigWrite, queuedCommand(cmd)))
-    bundle_.proc[n].cmdToSend = static_cast<uint8_t>(cmd);
-  unlock_ENERconfig();
+  if (!validModule(n)) return;
+  {
+    const ModuleLock::Held held(configLock_);
+    if (!held) return;
+    if (!work_[n].take(static_cast<int>(cmd), kConfigWrite, queuedCommand(cmd)))
+      bundle_.proc[n].cmdToSend = static_cast<uint8_t>(cmd);
+  }
   if (cmd == kConfigWrite) keepPushMark(configLock_, work_[n]);
 }
 
@@ -321,14 +324,10 @@ int EnerModul::ENERtotalAffectationON(int type) const {
 
 int EnerModul::ENERtotalAffectationON_locked(int type) {
   // Configuration lock first, then the data lock: no other path holds both.
-  if (!lock_ENERconfig()) return -1;
-  int count = -1;
-  if (lock_ENERdatas()) {
-    count = ENERtotalAffectationON(type);
-    unlock_ENERdatas();
-  }
-  unlock_ENERconfig();
-  return count;
+  const ModuleLock::Held config(configLock_);
+  if (!config) return -1;
+  const ModuleLock::Held datas(dataLock_);
+  return datas ? ENERtotalAffectationON(type) : -1;
 }
 
 // ---- Configuration and data ------------------------------------------------------------
@@ -427,7 +426,9 @@ int EnerModul::cfg_getAllENER_Data(energyORV_data_t* out) {
 int EnerModul::cfg_getAllENER_FreshData(energyORV_data_t* out) {
   bool connected[3];
   for (int n = 0; n < 3; ++n) connected[n] = isENERconnected(n) == 1;
-  if (out == nullptr || !lock_ENERdatas()) return 0;
+  if (out == nullptr) return 0;
+  const ModuleLock::Held held(dataLock_);
+  if (!held) return 0;
   *out = data_;
   for (int n = 0; n < 3; ++n) {
     if (connected[n] && renewedWithin(dataTime_[n], kWatchdogSeconds)) continue;
@@ -435,7 +436,6 @@ int EnerModul::cfg_getAllENER_FreshData(energyORV_data_t* out) {
     std::fill(std::begin(values), std::end(values), enermes::kInvalid);
     std::memcpy(&out->module[n], values, sizeof values);
   }
-  unlock_ENERdatas();
   return 1;
 }
 
@@ -510,12 +510,14 @@ int EnerModul::handleReply(int n, const unsigned char* reply, int length, unsign
   int size = replyRecordSize(frame.code);
   if (size >= 0 && static_cast<int>(frame.payload.size()) != size) return -1;
   const unsigned char* payload = frame.payload.data();
-  if (frame.code == '6' && lock_ENERdatas()) {
-    std::memcpy(&data_.module[n], payload, sizeof(ener_toORV_data_t));
-    markUnsoundInvalid(n, data_.module[n]);
-    dataTime_[n] = static_cast<uint32_t>(moduleClockNow());
-    unlock_ENERdatas();
-    freshData_[n] = true;
+  if (frame.code == '6') {
+    const ModuleLock::Held held(dataLock_);
+    if (held) {
+      std::memcpy(&data_.module[n], payload, sizeof(ener_toORV_data_t));
+      markUnsoundInvalid(n, data_.module[n]);
+      dataTime_[n] = static_cast<uint32_t>(moduleClockNow());
+      freshData_[n] = true;
+    }
   }
   // Only a configuration that names this module's address is taken over.
   if (frame.code == '7' && payload[0] == frame.address) {
@@ -530,7 +532,8 @@ int EnerModul::handleReply(int n, const unsigned char* reply, int length, unsign
   }
   // The rest of the reply goes into the bundle and the queued work under the lock the pages
   // copy the bundle with.
-  if (lock_ENERconfig()) {
+  bool acknowledgedPush = false;
+  if (const ModuleLock::Held held{configLock_}) {
     ener_process_values_t& proc = bundle_.proc[n];
     int next = proc.cmdToSend;
     switch (frame.code) {
@@ -560,9 +563,9 @@ int EnerModul::handleReply(int n, const unsigned char* reply, int length, unsign
     if (acknowledged && sent == kConfigWrite) work_[n].pushAcknowledged(carried);
     if (acknowledged && queuedCommand(sent)) work_[n].done(sent);
     proc.commCounter = static_cast<uint32_t>(moduleClockNow());
-    unlock_ENERconfig();
-    if (acknowledged && sent == kConfigWrite) keepPushMark(configLock_, work_[n]);
+    acknowledgedPush = acknowledged && sent == kConfigWrite;
   }
+  if (acknowledgedPush) keepPushMark(configLock_, work_[n]);
   lastReplyCode_[n] = frame.code;
   return 0;
 }
@@ -674,24 +677,26 @@ bool EnerModul::reconnectWithValues(int n) {
   if (exchange(n, '4') != 0 || lastReplyCode_[n] != '3') return false;
   if (link_ && link_->leaveAsked()) return false;  // a pass asked to leave the bus
   if (exchange(n, '6') != 0 || !freshData_[n]) return false;
-  if (!lock_ENERconfig()) return false;
-  bundle_.connectState[n] = 1;
-  countConnected();
-  bundle_.proc[n].cmdToSend = '6';
-  // The watchdog window restarts: a module that falls silent again is lost again.
-  bundle_.proc[n].commCounter = static_cast<uint32_t>(moduleClockNow());
-  unlock_ENERconfig();
+  {
+    const ModuleLock::Held held(configLock_);
+    if (!held) return false;
+    bundle_.connectState[n] = 1;
+    countConnected();
+    bundle_.proc[n].cmdToSend = '6';
+    // The watchdog window restarts: a module that falls silent again is lost again.
+    bundle_.proc[n].commCounter = static_cast<uint32_t>(moduleClockNow());
+  }
   moduleTrace("ENERGIE_%d Reconnecte via WATCHDOG, OK", n);
   return true;
 }
 
 bool EnerModul::watchdogExpired(int n) {
-  if (!lock_ENERconfig()) return false;
+  const ModuleLock::Held held(configLock_);
+  if (!held) return false;
   const uint32_t last = bundle_.proc[n].commCounter;
   const bool expired = static_cast<int32_t>(last) > 0 &&
                        moduleClockNow() - static_cast<long long>(last) > orv::waitLengthSeconds(kWatchdogSeconds);
   if (expired) disconnect(n, 2);
-  unlock_ENERconfig();
   return expired;
 }
 

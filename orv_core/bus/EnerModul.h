@@ -126,6 +126,9 @@ public:
   bool tryTakeExchangeTurn(int n);
   void takeExchangeTurn(int n);
   void giveExchangeTurn(int n);
+  // Module n's turn itself (n within 0..2), for a scope that holds it (std::lock_guard,
+  // std::unique_lock).
+  std::mutex& exchangeTurn(int n) { return exchangeTurn_[n]; }
   void ENERdisconnect(int n, unsigned char state);
   // Input 0 pressure, 1 PT100.
   int ENER_sensorError(int n, int input) const;

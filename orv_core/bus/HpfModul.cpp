@@ -159,10 +159,12 @@ unsigned HpfModul::getHPFcmdToSend() const {
 }
 
 void HpfModul::setHPFcmdToSend(unsigned cmd) {
-  if (!lock_HPFconfig()) return;
-  if (!work_.take(static_cast<int>(cmd), kConfigWrite, queuedCommand(cmd)))
-    proc_.cmdToSend = static_cast<uint8_t>(cmd);
-  unlock_HPFconfig();
+  {
+    const ModuleLock::Held held(configLock_);
+    if (!held) return;
+    if (!work_.take(static_cast<int>(cmd), kConfigWrite, queuedCommand(cmd)))
+      proc_.cmdToSend = static_cast<uint8_t>(cmd);
+  }
   if (cmd == kConfigWrite) keepPushMark(configLock_, work_);
 }
 
@@ -287,22 +289,22 @@ bool HpfModul::buildPayload(unsigned char cmd, std::vector<unsigned char>* paylo
   payload->clear();
   *carried = 0;
   if (cmd == kConfigWrite) {
-    if (!lock_HPFconfig()) return false;
+    const ModuleLock::Held held(configLock_);
+    if (!held) return false;
     // The controller sends its configuration as commissioned, and keeps it so.
     if (config_.isConfigured == 0) config_.isConfigured = 1;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(&config_);
     payload->assign(p, p + sizeof config_);
     *carried = work_.pushQueued();
-    unlock_HPFconfig();
   } else if (cmd == 'k') {
-    if (!lock_HPFdatas()) return false;
+    const ModuleLock::Held held(dataLock_);
+    if (!held) return false;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(&orvData_);
     payload->assign(p, p + sizeof orvData_);
-    unlock_HPFdatas();
   } else if (cmd == 'n') {
-    if (!lock_HPFconfig()) return false;
+    const ModuleLock::Held held(configLock_);
+    if (!held) return false;
     payload->assign(1, proc_.nByte);
-    unlock_HPFconfig();
   }
   return true;
 }
@@ -344,12 +346,14 @@ int HpfModul::handleReply(const unsigned char* reply, int length, int address,
   int size = replyRecordSize(frame.code);
   if (size >= 0 && static_cast<int>(frame.payload.size()) != size) return -1;
   const unsigned char* payload = frame.payload.data();
-  if (frame.code == 'h' && lock_HPFdatas()) {
-    std::memcpy(&hpData_, payload, sizeof hpData_);
-    markUnsoundInvalid(&hpData_);
-    dataTime_ = static_cast<uint32_t>(moduleClockNow());
-    unlock_HPFdatas();
-    freshData_ = true;
+  if (frame.code == 'h') {
+    const ModuleLock::Held held(dataLock_);
+    if (held) {
+      std::memcpy(&hpData_, payload, sizeof hpData_);
+      markUnsoundInvalid(&hpData_);
+      dataTime_ = static_cast<uint32_t>(moduleClockNow());
+      freshData_ = true;
+    }
   }
   // Only a commissioned configuration of the module is taken over.
   if (frame.code == 'i' && payload[0] == 1) {
@@ -360,7 +364,9 @@ int HpfModul::handleReply(const unsigned char* reply, int length, int address,
   }
   // The rest of the reply goes into the process values and the queued work in one step
   // under the lock.
-  if (lock_HPFconfig()) {
+  bool settled = false;
+  if (const ModuleLock::Held held{configLock_}) {
+    settled = true;
     switch (frame.code) {
       case 'e': {
         // A version that is no number or beyond any firmware's keeps the one held.
@@ -386,9 +392,8 @@ int HpfModul::handleReply(const unsigned char* reply, int length, int address,
     if (sent == kConfigWrite && frame.code == 'p') work_.pushAcknowledged(carried);
     if (queuedCommand(sent) && !handledReplyCode(frame.code)) work_.done(sent);
     proc_.commCounter = static_cast<uint32_t>(moduleClockNow());
-    unlock_HPFconfig();
-    if (sent == kConfigWrite && frame.code == 'p') keepPushMark(configLock_, work_);
   }
+  if (settled && sent == kConfigWrite && frame.code == 'p') keepPushMark(configLock_, work_);
   // The byte is kept before 'p' goes out: that exchange reuses the link.
   if (frame.code == 'n') orvcomm_sendToHPF('p');
   lastReplyCode_ = frame.code;
@@ -485,12 +490,15 @@ int HpfModul::HPF_sendToORV() {
     HPFdisconnect(2);
     return 0;
   }
-  if (!lock_HPFconfig()) return result;
-  long long now = moduleClockNow();
-  const bool expired = static_cast<int32_t>(proc_.commCounter) > 0 &&
-                       now - static_cast<long long>(proc_.commCounter) > orv::waitLengthSeconds(kWatchdogSeconds);
-  if (expired) disconnect(2);
-  unlock_HPFconfig();
+  bool expired;
+  {
+    const ModuleLock::Held held(configLock_);
+    if (!held) return result;
+    long long now = moduleClockNow();
+    expired = static_cast<int32_t>(proc_.commCounter) > 0 &&
+              now - static_cast<long long>(proc_.commCounter) > orv::waitLengthSeconds(kWatchdogSeconds);
+    if (expired) disconnect(2);
+  }
   if (expired) moduleTrace("HPF deconnecte via WATCHDOG, erreur RS485");
   return result;
 }
@@ -499,12 +507,14 @@ int HpfModul::reconnectWithValues() {
   if (exchange('f') != 0 || lastReplyCode_ != 'e') return -4;
   if (link_ && link_->leaveAsked()) return -4;  // a pass asked to leave the bus
   if (exchange('k') != 0 || !freshData_) return -4;
-  if (!lock_HPFconfig()) return -4;
-  proc_.connectState = 1;
-  proc_.cmdToSend = 'k';
-  // The watchdog window restarts: a module that falls silent again is lost again.
-  proc_.commCounter = static_cast<uint32_t>(moduleClockNow());
-  unlock_HPFconfig();
+  {
+    const ModuleLock::Held held(configLock_);
+    if (!held) return -4;
+    proc_.connectState = 1;
+    proc_.cmdToSend = 'k';
+    // The watchdog window restarts: a module that falls silent again is lost again.
+    proc_.commCounter = static_cast<uint32_t>(moduleClockNow());
+  }
   moduleTrace("HPF Reconnecte via WATCHDOG, OK");
   return 0;
 }
@@ -522,9 +532,8 @@ int HpfModul::HPFstart_FirmUpdate() {
 }
 
 void HpfModul::rebootMODUL() {
-  if (!lock_HPFconfig()) return;
-  if (proc_.connectState != 0) work_.queue('l');
-  unlock_HPFconfig();
+  const ModuleLock::Held held(configLock_);
+  if (held && proc_.connectState != 0) work_.queue('l');
 }
 
 // ---- Values by id and index -------------------------------------------------------------

@@ -106,6 +106,8 @@ public:
   bool tryTakeExchangeTurn() { return exchangeTurn_.try_lock(); }
   void takeExchangeTurn() { exchangeTurn_.lock(); }
   void giveExchangeTurn() { exchangeTurn_.unlock(); }
+  // The turn itself, for a scope that holds it (std::lock_guard, std::unique_lock).
+  std::mutex& exchangeTurn() { return exchangeTurn_; }
 
   int cfg_initHPF_ProcValue(hpf_process_values_t* out);
   void cfg_getHPF_Config(hp_global_config_t* out);

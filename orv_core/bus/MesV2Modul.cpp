@@ -175,9 +175,11 @@ uint8_t MesV2Modul::getCMcmdToSend() const {
 }
 
 void MesV2Modul::setCMcmdToSend(uint8_t cmd) {
-  if (!lock_CMconfig()) return;
-  if (!work_.take(cmd, CMD_SET_CONFIG, queuedCommand(cmd))) proc_.cmdToSend = cmd;
-  unlock_CMconfig();
+  {
+    const ModuleLock::Held held(configLock_);
+    if (!held) return;
+    if (!work_.take(cmd, CMD_SET_CONFIG, queuedCommand(cmd))) proc_.cmdToSend = cmd;
+  }
   if (cmd == CMD_SET_CONFIG) keepPushMark(configLock_, work_);
 }
 
@@ -334,13 +336,15 @@ int MesV2Modul::handleReply(const unsigned char* reply, int length, uint32_t car
   int size = replyRecordSize(frame.code);
   if (size >= 0 && static_cast<int>(frame.payload.size()) != size) return -1;
   const unsigned char* payload = frame.payload.data();
-  if (frame.code == CMD_DATA && lock_CMdatas()) {
-    std::memcpy(&data_, payload, sizeof data_);
-    markUnsoundInvalid(&data_);
-    dataTime_ = static_cast<uint32_t>(moduleClockNow());
-    ++dataReplies_;
-    unlock_CMdatas();
-    freshData_ = true;
+  if (frame.code == CMD_DATA) {
+    const ModuleLock::Held held(dataLock_);
+    if (held) {
+      std::memcpy(&data_, payload, sizeof data_);
+      markUnsoundInvalid(&data_);
+      dataTime_ = static_cast<uint32_t>(moduleClockNow());
+      ++dataReplies_;
+      freshData_ = true;
+    }
   }
   if (frame.code == CMD_GET_CONFIG) {
     cm_config_t cfg;
@@ -359,7 +363,9 @@ int MesV2Modul::handleReply(const unsigned char* reply, int length, uint32_t car
   if (frame.code == CMD_REFUSED) moduleTrace("cmd_CM_error OK");
   // The rest of the reply goes into the process values and the queued work in one step
   // under the lock.
-  if (lock_CMconfig()) {
+  bool settled = false;
+  if (const ModuleLock::Held held{configLock_}) {
+    settled = true;
     int next = proc_.cmdToSend;
     switch (frame.code) {
       case REPLY_IDENT: {
@@ -401,9 +407,9 @@ int MesV2Modul::handleReply(const unsigned char* reply, int length, uint32_t car
     if (frame.code == CMD_ACK && currentCmd_ == CMD_SET_CONFIG) work_.pushAcknowledged(carried);
     if (frame.code == CMD_ACK && queuedCommand(currentCmd_)) work_.done(currentCmd_);
     proc_.commCounter = static_cast<uint32_t>(moduleClockNow());
-    unlock_CMconfig();
-    if (frame.code == CMD_ACK && currentCmd_ == CMD_SET_CONFIG) keepPushMark(configLock_, work_);
   }
+  if (settled && frame.code == CMD_ACK && currentCmd_ == CMD_SET_CONFIG)
+    keepPushMark(configLock_, work_);
   lastReplyCode_ = frame.code;
   return 0;
 }
@@ -522,11 +528,14 @@ int MesV2Modul::exchangeCycle() {
     }
     if (command == CMD_DATA && freshData_) checkReadings(true);
   }
-  if (!lock_CMconfig()) return result;
-  const bool expired = proc_.commCounter > 0 &&
-                       now - static_cast<long long>(proc_.commCounter) > orv::waitLengthSeconds(kWatchdogSeconds);
-  if (expired) disconnect(2);
-  unlock_CMconfig();
+  bool expired;
+  {
+    const ModuleLock::Held held(configLock_);
+    if (!held) return result;
+    expired = proc_.commCounter > 0 &&
+              now - static_cast<long long>(proc_.commCounter) > orv::waitLengthSeconds(kWatchdogSeconds);
+    if (expired) disconnect(2);
+  }
   if (expired) moduleTrace("MESUREv2 Deconnecte via WATCHDOG, erreur RS485");
   return result;
 }
@@ -535,12 +544,14 @@ int MesV2Modul::reconnectWithValues() {
   if (exchange(CMD_IDENT) != 0 || lastReplyCode_ != REPLY_IDENT) return -4;
   if (link_ && link_->leaveAsked()) return -4;  // a round asked to leave the bus
   if (exchange(CMD_DATA) != 0 || !freshData_) return -4;
-  if (!lock_CMconfig()) return -4;
-  proc_.connectState = 1;
-  proc_.cmdToSend = CMD_DATA;
-  // The watchdog window restarts: a card that falls silent again is lost again.
-  proc_.commCounter = static_cast<uint32_t>(moduleClockNow());
-  unlock_CMconfig();
+  {
+    const ModuleLock::Held held(configLock_);
+    if (!held) return -4;
+    proc_.connectState = 1;
+    proc_.cmdToSend = CMD_DATA;
+    // The watchdog window restarts: a card that falls silent again is lost again.
+    proc_.commCounter = static_cast<uint32_t>(moduleClockNow());
+  }
   checkReadings(true);
   moduleTrace("MESUREv2 Reconnecte via WATCHDOG, OK");
   return 0;
@@ -568,10 +579,10 @@ void MesV2Modul::sendCalibJauge(unsigned step) {
     proc_.calibState.gaugeState = static_cast<int8_t>(step);
     unlock_CMdatas();
   }
-  if (!lock_CMconfig()) return;
+  const ModuleLock::Held held(configLock_);
+  if (!held) return;
   proc_.jaugeStep = static_cast<int32_t>(step);
   work_.queue(CMD_CALIB_JAUGE);
-  unlock_CMconfig();
 }
 
 void MesV2Modul::sendCalibPT100(unsigned n) {
@@ -580,22 +591,20 @@ void MesV2Modul::sendCalibPT100(unsigned n) {
     proc_.calibState.pt100Pending[n] = 1;
     unlock_CMdatas();
   }
-  if (!lock_CMconfig()) return;
+  const ModuleLock::Held held(configLock_);
+  if (!held) return;
   proc_.pt100ToCalib = static_cast<int32_t>(n);
   work_.queue(CMD_CALIB_PT100);
-  unlock_CMconfig();
 }
 
 void MesV2Modul::rebootMODUL() {
-  if (!lock_CMconfig()) return;
-  if (proc_.connectState != 0) work_.queue(CMD_REBOOT);
-  unlock_CMconfig();
+  const ModuleLock::Held held(configLock_);
+  if (held && proc_.connectState != 0) work_.queue(CMD_REBOOT);
 }
 
 void MesV2Modul::resetMODUL() {
-  if (!lock_CMconfig()) return;
-  if (proc_.connectState != 0) work_.queue(CMD_RESET);
-  unlock_CMconfig();
+  const ModuleLock::Held held(configLock_);
+  if (held && proc_.connectState != 0) work_.queue(CMD_RESET);
 }
 
 // ---- Values by id and index -------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <mutex>
 
 #include "CComRS485.h"
 #include "EnerModul.h"
@@ -651,24 +652,22 @@ ModulsCenter::ConfigPushes ModulsCenter::sendNetConfigToModules(bool mesV2, bool
   if (hpf && takesConfigPush(TYPE_HPF)) {
     // An HPF page's send of its record ends first: the push does not change the record
     // between the page storing, sending and saving it.
-    hpf_->takeExchangeTurn();
+    const std::lock_guard<std::mutex> turn(hpf_->exchangeTurn());
     hp_global_config_t cfg;
     hpf_->cfg_getHPF_Config(&cfg);
     pushes.hpf = queued(store->readHPF_Config_fromFile(&cfg) ? hpf_->queueConfigPush(cfg) : 0,
                         "HPF");
-    hpf_->giveExchangeTurn();
   }
   for (int n = 0; n < 3; ++n) {
     if (!ener[n] || !takesConfigPush(TYPE_ENER0 + n)) continue;
     // As for the HPF module: an ENERGIE page's save of this module ends first.
-    ener_->takeExchangeTurn(n);
+    const std::lock_guard<std::mutex> turn(ener_->exchangeTurn(n));
     energyORV_cfg_t cfg;
     ener_->cfg_getENER_Config(n, &cfg);
     const std::string module = "ENERGIE " + std::to_string(n);
     pushes.ener[n] = queued(
         store->readENER_Config_fromFile(n, &cfg) ? ener_->queueConfigPush(n, cfg) : 0,
         module.c_str());
-    ener_->giveExchangeTurn(n);
   }
   return pushes;
 }
@@ -724,19 +723,15 @@ ModulsCenter::ConfigTakes ModulsCenter::sendConfigToModulesNow(bool mesV2, bool 
   if (hpf) {
     takes.hpf = takeConfigPush(TYPE_HPF, pushes.hpf, [this] {
       // An HPF page's send, which swaps the client's record, is never under way meanwhile.
-      hpf_->takeExchangeTurn();
-      const int result = hpf_->orvcomm_sendToHPF('j');
-      hpf_->giveExchangeTurn();
-      return result;
+      const std::lock_guard<std::mutex> turn(hpf_->exchangeTurn());
+      return hpf_->orvcomm_sendToHPF('j');
     });
   }
   for (int n = 0; n < 3; ++n) {
     if (ener[n])
       takes.ener[n] = takeConfigPush(TYPE_ENER0 + n, pushes.ener[n], [this, n] {
-        ener_->takeExchangeTurn(n);
-        const int result = ener_->orvcomm_sendToENER(n, '8');
-        ener_->giveExchangeTurn(n);
-        return result;
+        const std::lock_guard<std::mutex> turn(ener_->exchangeTurn(n));
+        return ener_->orvcomm_sendToENER(n, '8');
       });
   }
   return takes;

@@ -21,6 +21,22 @@ public:
   int lock();  // 1 locked, 0 timed out
   void unlock() { mutex_.unlock(); }
 
+  // The lock for the time of a scope, taken as lock() takes it and given back by the
+  // destructor whatever throws inside; false when it timed out.
+  class Held {
+  public:
+    explicit Held(ModuleLock& lock) : lock_(lock.lock() ? &lock : nullptr) {}
+    ~Held() {
+      if (lock_) lock_->unlock();
+    }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    explicit operator bool() const { return lock_ != nullptr; }
+
+  private:
+    ModuleLock* lock_;
+  };
+
 private:
   std::timed_mutex mutex_;
 };
@@ -29,9 +45,10 @@ private:
 // True when the record was copied.
 template <typename T>
 bool copyUnderLock(ModuleLock& lock, T* to, const T* from) {
-  if (to == nullptr || from == nullptr || !lock.lock()) return false;
+  if (to == nullptr || from == nullptr) return false;
+  const ModuleLock::Held held(lock);
+  if (!held) return false;
   *to = *from;
-  lock.unlock();
   return true;
 }
 
@@ -39,10 +56,9 @@ bool copyUnderLock(ModuleLock& lock, T* to, const T* from) {
 // timed out.
 template <typename T, typename Read>
 T readUnderLock(ModuleLock& lock, T fallback, Read read) {
-  if (!lock.lock()) return fallback;
-  T value = read();
-  lock.unlock();
-  return value;
+  const ModuleLock::Held held(lock);
+  if (!held) return fallback;
+  return read();
 }
 
 // Writes a client's record to the store from a copy taken under the client's lock, so that
@@ -220,11 +236,10 @@ bool settleQueuedExchange(ModuleLock& lock, ModuleWorkQueue* work, int pushComma
   bool dropped = false;
   const bool taken = done.effect == QueuedExchange::Effect::Taken;
   const bool unconfirmed = done.unconfirmed();
-  if (lock.lock()) {
+  if (const ModuleLock::Held held{lock}) {
     if (taken || unconfirmed) work->done(done.command);
     dropped = work->tried(done.command, pushCommand);
     if (done.goesDown()) goDown();
-    lock.unlock();
   }
   if (taken) reportTakenWithoutAnswer(module, done.command);
   if (unconfirmed) reportUnconfirmedCommand(module, done.command);
@@ -238,11 +253,14 @@ bool settleQueuedExchange(ModuleLock& lock, ModuleWorkQueue* work, int pushComma
 // number, 0 when the lock timed out.
 template <typename T>
 uint32_t holdAndQueuePush(ModuleLock& lock, T* held, const T& cfg, ModuleWorkQueue* work) {
-  if (!lock.lock()) return 0;
-  *held = cfg;
-  const uint32_t number = work->queuePush();
-  work->endAnnouncement();
-  lock.unlock();
+  uint32_t number;
+  {
+    const ModuleLock::Held taken(lock);
+    if (!taken) return 0;
+    *held = cfg;
+    number = work->queuePush();
+    work->endAnnouncement();
+  }
   keepPushMark(lock, *work);
   return number;
 }

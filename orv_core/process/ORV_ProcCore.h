@@ -43,3 +43,26 @@ public:
   // kept for the pass in progress). Returns at once when there is none.
   virtual void betweenPasses() {}
 };
+
+// The main window's message box shown for the time of a scope: the destructor stops it
+// whatever throws inside, unless keep() leaves it up (a failure text the technician
+// closes, a restart that follows).
+class MsgBoxShown {
+public:
+  MsgBoxShown(ORV_ProcCore* core, int mode) : core_(core) {
+    if (core_) core_->startMsgBOX_signal(mode);
+  }
+  ~MsgBoxShown() { stop(); }
+  MsgBoxShown(const MsgBoxShown&) = delete;
+  MsgBoxShown& operator=(const MsgBoxShown&) = delete;
+
+  // Before the scope ends, once.
+  void stop() {
+    if (core_) core_->stopMsgBOX_signal();
+    core_ = nullptr;
+  }
+  void keep() { core_ = nullptr; }
+
+private:
+  ORV_ProcCore* core_;
+};

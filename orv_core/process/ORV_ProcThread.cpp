@@ -414,7 +414,7 @@ int ORV_ProcThread::run() {
   }
   if (modules_) modules_->setLeaveCheck([this] { return leaveBusAsked(); });
   while (get_ThreadRunning() != 0) {
-    if (passTurns_.run([this] { passTurn(); })) continue;
+    if (passTurns_.run([this] { return passTurn(); })) continue;
     // A pass that threw has ended all the same, for whoever waits for it; the next one
     // comes after a rest, so that a fault at every pass does not spin.
     markPassEnded();
@@ -632,7 +632,22 @@ void ORV_ProcThread::hourlySchedule() {
     // Closed whatever the pass's lateness: the accumulator holds that hour's records.
     const time_t closes = deadline;
     deadline = nextHour;
-    hourlyWork(closes);
+    try {
+      hourlyWork(closes);
+    } catch (...) {
+      // A throw before the hour's line leaves the hour due for the next pass; one after the
+      // line reached moy.msr closes the hour as its line does, the marks file following
+      // with the next hour's, as after a cut.
+      if (closedHour_ != closes) {
+        if (meansfile::lastLineDeadline() == closes) {
+          meansLineKept();
+          hourClosed(closes, true);
+        } else {
+          deadline = closes;
+        }
+      }
+      throw;
+    }
   } else if (started && nightDue(now)) {
     // A night whose hour a cut left closed without the night's own work.
     nightlyWork(nightDeadlineOf(closedHour_));
@@ -652,8 +667,8 @@ void ORV_ProcThread::hourlyWork(time_t closes) {
   struct tm closesTm;
   localtime_r(&closes, &closesTm);
 
+  MsgBoxShown box(core_, 2);  // stopped also when the work throws
   if (core_) {
-    core_->startMsgBOX_signal(2);
     core_->setMsgBOX_ProgressValue_signal(0);
     int totalMiB = 0;
     int freeMiB = 0;
@@ -681,22 +696,23 @@ void ORV_ProcThread::hourlyWork(time_t closes) {
   }
   // The means line is the hour's own mark (a restart reads it back), the marks file follows
   // it: a cut between them leaves the line, which still says the hour is closed.
-  const bool lineWritten = WriteMoyenne(&closesTm) == 0;
-  closedHour_ = closes;
+  hourClosed(closes, WriteMoyenne(&closesTm) == 0);
   keepClosedMarks();
-  if (core_) {
-    core_->setMsgBOX_ProgressValue_signal(100);
-    core_->stopMsgBOX_signal();
-  }
-  // The energy counters go with the means line: when the line could not be written (a
-  // full flash) they run on, so that the next line written carries their energy with the
-  // records it sums for the same hours.
-  if (modules_ && lineWritten) modules_->reset_CumulPuissance_Wh();
+  if (core_) core_->setMsgBOX_ProgressValue_signal(100);
+  box.stop();
 
   // The night of the hour's day once the pass is past it: at 23:59:30, or later when a
   // hold or a clock set forward took the pass across it.
   const time_t night = nightDeadlineOf(closes);
   if (night <= passTime && night > closedNight_) nightlyWork(night);
+}
+
+void ORV_ProcThread::hourClosed(time_t closes, bool lineWritten) {
+  // The energy counters go with the means line: when the line could not be written (a
+  // full flash) they run on, so that the next line written carries their energy with the
+  // records it sums for the same hours.
+  if (modules_ && lineWritten) modules_->reset_CumulPuissance_Wh();
+  closedHour_ = closes;
 }
 
 void ORV_ProcThread::nightlyWork(time_t night) {

@@ -277,6 +277,8 @@ public:
   // Appends the hourly means line to "/home/ORV/moy.msr": 0 written, 1 not written (the
   // sums then carry over to the next line).
   int WriteMoyenne(tm* t);
+  // What a means line written takes with it: the sums and the recharge start again.
+  void meansLineKept();
   // Copies the day file of the local day of `day` (0: the pass's day) from the RAM disk to
   // flash (start of the hourly work, with the day of the hour it closes).
   void file_saving_management(time_t day = 0);
@@ -405,6 +407,9 @@ protected:
   // The hour that ends at the deadline `closes` (xx:59:30), and the night of its day when
   // the pass is past it.
   void hourlyWork(time_t closes);
+  // The hour `closes` closed by its line (`lineWritten`, else a line that could not be
+  // written): the energy counters start again with a written line.
+  void hourClosed(time_t closes, bool lineWritten);
   // The night that ends at `night` (23:59:30): every day file whole on flash, then the
   // reboot.
   void nightlyWork(time_t night);

@@ -240,9 +240,14 @@ int ORV_ProcThread::WriteMoyenne(tm* t) {
     std::printf("WriteMoyenne::Error opening file moy.msr\n");
     return 1;
   }
-  if (recharge > 0.0f && store) store->setNewCharge(0.0f);
-  init_compteur_moyenne(moyenne_);
+  meansLineKept();
   return 0;
+}
+
+void ORV_ProcThread::meansLineKept() {
+  orvDatas* store = datas();
+  if (store && store->getNewCharge() > 0.0f) store->setNewCharge(0.0f);
+  init_compteur_moyenne(moyenne_);
 }
 
 void ORV_ProcThread::file_saving_management(time_t day) {

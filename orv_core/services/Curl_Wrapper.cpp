@@ -344,10 +344,12 @@ size_t Curl_Wrapper::_CurlSftpListCallback(char* data, size_t size, size_t count
 }
 
 // A fresh easy handle with what every transfer shares: credentials and the limits.
-CURL* Curl_Wrapper::openHandle(const std::string& user, const std::string& password,
-                               bool progress, HostKeyCheck& check) {
+Curl_Wrapper::EasyHandle Curl_Wrapper::openHandle(const std::string& user,
+                                                  const std::string& password, bool progress,
+                                                  HostKeyCheck& check) {
   curl_global_init(CURL_GLOBAL_ALL);
-  CURL* curl = curl_easy_init();
+  EasyHandle handle(curl_easy_init());
+  CURL* curl = handle.get();
   if (!curl) return nullptr;
   if (!user.empty()) {
     curl_easy_setopt(curl, CURLOPT_USERPWD, user.c_str());
@@ -364,11 +366,8 @@ CURL* Curl_Wrapper::openHandle(const std::string& user, const std::string& passw
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
   }
   // A handle that cannot check the server's key sends nothing.
-  if (!check.attach(curl)) {
-    curl_easy_cleanup(curl);
-    return nullptr;
-  }
-  return curl;
+  if (!check.attach(curl)) return nullptr;
+  return handle;
 }
 
 Curl_Wrapper::Failure Curl_Wrapper::failureOf(bool keyRefused, CURLcode result) {
@@ -402,8 +401,9 @@ int Curl_Wrapper::ListDir(const std::string& baseUrl, const std::string& user,
   std::lock_guard<std::mutex> lock(mutex_);
   if (baseUrl.empty()) return 0;
   HostKeyCheck check(hostKeys_, baseUrl);
-  CURL* curl = openHandle(user, password, false, check);
-  if (!curl) return 0;
+  const EasyHandle handle = openHandle(user, password, false, check);
+  if (!handle) return 0;
+  CURL* curl = handle.get();
   std::string listing;
   curl_easy_setopt(curl, CURLOPT_URL, (baseUrl + "/" + remoteDir).c_str());
   curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 1L);
@@ -411,7 +411,6 @@ int Curl_Wrapper::ListDir(const std::string& baseUrl, const std::string& user,
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &listing);
   CURLcode result = CURLE_OK;
   bool ok = perform(curl, check, &result);
-  curl_easy_cleanup(curl);
   if (!ok) {
     why = failureOf(check.refused(), result);
     return 0;
@@ -429,8 +428,9 @@ int Curl_Wrapper::Upload(const std::string& baseUrl, const std::string& user,
   std::lock_guard<std::mutex> lock(mutex_);
   if (baseUrl.empty()) return 0;
   HostKeyCheck check(hostKeys_, baseUrl);
-  CURL* curl = openHandle(user, password, true, check);
-  if (!curl) return 0;
+  const EasyHandle handle = openHandle(user, password, true, check);
+  if (!handle) return 0;
+  CURL* curl = handle.get();
   curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
   curl_easy_setopt(curl, CURLOPT_READFUNCTION, &Curl_Wrapper::_CurlReadCallback);
   int sent = 0;
@@ -451,7 +451,6 @@ int Curl_Wrapper::Upload(const std::string& baseUrl, const std::string& user,
     ++sent;
     if (entry.second) orvFileDelete(local.c_str());
   }
-  curl_easy_cleanup(curl);
   return sent > 0 ? 1 : 0;
 }
 
@@ -464,12 +463,12 @@ int Curl_Wrapper::Download(const std::string& baseUrl, const std::string& user,
   std::lock_guard<std::mutex> lock(mutex_);
   if (baseUrl.empty() || remotePath.empty() || localPath.empty()) return 0;
   HostKeyCheck check(hostKeys_, baseUrl);
-  CURL* curl = openHandle(user, password, true, check);
-  if (!curl) return 0;
+  const EasyHandle handle = openHandle(user, password, true, check);
+  if (!handle) return 0;
+  CURL* curl = handle.get();
   orvFileReplacement out(localPath);
   if (!out.stream()) {
     why = errno == ENOSPC ? Failure::NoRoom : Failure::LocalFile;
-    curl_easy_cleanup(curl);
     return 0;
   }
   curl_easy_setopt(curl, CURLOPT_URL, (baseUrl + "/" + remotePath).c_str());
@@ -489,7 +488,6 @@ int Curl_Wrapper::Download(const std::string& baseUrl, const std::string& user,
     ok = false;
   }
   if (ok) why = Failure::None;
-  curl_easy_cleanup(curl);
   return ok ? 1 : 0;
 }
 
@@ -498,8 +496,9 @@ int Curl_Wrapper::Download(const std::string& baseUrl, const std::string& user,
   std::lock_guard<std::mutex> lock(mutex_);
   if (baseUrl.empty()) return 0;
   HostKeyCheck check(hostKeys_, baseUrl);
-  CURL* curl = openHandle(user, password, true, check);
-  if (!curl) return 0;
+  const EasyHandle handle = openHandle(user, password, true, check);
+  if (!handle) return 0;
+  CURL* curl = handle.get();
   curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Curl_Wrapper::_CurlWriteCallback);
   int result = 1;
@@ -528,7 +527,6 @@ int Curl_Wrapper::Download(const std::string& baseUrl, const std::string& user,
     // Not the pinned server: the entries not tried fail with it, untouched on the device.
     if (check.refused()) it = files.erase(it, files.end());
   }
-  curl_easy_cleanup(curl);
   return result;
 }
 
@@ -540,11 +538,11 @@ int Curl_Wrapper::QuoteCommand(const std::string& baseUrl, const std::string& re
   std::lock_guard<std::mutex> lock(mutex_);
   if (baseUrl.empty() || remotePath.empty() || localPath.empty()) return 0;
   HostKeyCheck check(hostKeys_, baseUrl);
-  CURL* curl = openHandle(user, password, true, check);
-  if (!curl) return 0;
+  const EasyHandle handle = openHandle(user, password, true, check);
+  if (!handle) return 0;
+  CURL* curl = handle.get();
   orvFileReplacement out(localPath);
   if (!out.stream()) {
-    curl_easy_cleanup(curl);
     return 0;
   }
   CommandList pre(preCommands);
@@ -555,7 +553,6 @@ int Curl_Wrapper::QuoteCommand(const std::string& baseUrl, const std::string& re
   curl_easy_setopt(curl, CURLOPT_QUOTE, pre.get());
   curl_easy_setopt(curl, CURLOPT_POSTQUOTE, post.get());
   bool ok = perform(curl, check) && putDownloadInPlace(out, localPath);
-  curl_easy_cleanup(curl);
   return ok ? 1 : 0;
 }
 
@@ -564,11 +561,11 @@ bool Curl_Wrapper::DeleteFile(const std::string& baseUrl, const std::string& rem
   std::lock_guard<std::mutex> lock(mutex_);
   if (baseUrl.empty() || remotePath.empty()) return false;
   HostKeyCheck check(hostKeys_, baseUrl);
-  CURL* curl = openHandle(user, password, false, check);
-  if (!curl) return false;
+  const EasyHandle handle = openHandle(user, password, false, check);
+  if (!handle) return false;
+  CURL* curl = handle.get();
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Curl_Wrapper::_CurlWriteCallback);
   bool ok = removeOnServer(curl, baseUrl, remotePath, check);
-  curl_easy_cleanup(curl);
   return ok;
 }
 
@@ -589,12 +586,12 @@ bool Curl_Wrapper::TestConnection(const std::string& baseUrl, const std::string&
   std::lock_guard<std::mutex> lock(mutex_);
   if (baseUrl.empty()) return false;
   HostKeyCheck check(hostKeys_, baseUrl);
-  CURL* curl = openHandle(user, password, true, check);
-  if (!curl) return false;
+  const EasyHandle handle = openHandle(user, password, true, check);
+  if (!handle) return false;
+  CURL* curl = handle.get();
   curl_easy_setopt(curl, CURLOPT_URL, baseUrl.c_str());
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Curl_Wrapper::_CurlWriteCallback);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
   bool ok = perform(curl, check);
-  curl_easy_cleanup(curl);
   return ok;
 }

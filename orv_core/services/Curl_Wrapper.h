@@ -21,6 +21,7 @@
 #include <curl/curl.h>
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -108,8 +109,13 @@ private:
                                    curl_off_t upTotal, curl_off_t upNow);
   static size_t _CurlSftpListCallback(char* data, size_t size, size_t count, void* buffer);
 
-  CURL* openHandle(const std::string& user, const std::string& password, bool progress,
-                   HostKeyCheck& check);
+  // An easy handle, cleaned up when its owner ends, whatever throws during the transfer.
+  struct EasyCleanup {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+  };
+  using EasyHandle = std::unique_ptr<CURL, EasyCleanup>;
+  EasyHandle openHandle(const std::string& user, const std::string& password, bool progress,
+                        HostKeyCheck& check);
   bool perform(CURL* curl, HostKeyCheck& check, CURLcode* result = nullptr);
   // Why an operation that ended with `result` failed.
   static Failure failureOf(bool keyRefused, CURLcode result);

@@ -6,6 +6,7 @@
 // type are taken, so that no server text can become a path outside its folder or a word
 // of a command. Other names are refused with a console trace and stay on the server.
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -132,16 +133,36 @@ FirmwareModules* ORV_UpdThread::firmwareModules() const {
 
 // --- Receive pass ---
 
-// The checks run between the two flag changes; the flag keeps a GUI-thread pass and the
-// loop's apart.
+namespace {
+// The receive pass's turn: the flag false while one pass runs, given back by the destructor
+// whatever throws inside, so that a pass that threw does not keep every later one out.
+class ReceiveTurn {
+public:
+  explicit ReceiveTurn(std::atomic<bool>& allowed) : allowed_(allowed) {
+    bool expected = true;
+    owned_ = allowed_.compare_exchange_strong(expected, false);
+  }
+  ~ReceiveTurn() {
+    if (owned_) allowed_ = true;
+  }
+  ReceiveTurn(const ReceiveTurn&) = delete;
+  ReceiveTurn& operator=(const ReceiveTurn&) = delete;
+  bool owned() const { return owned_; }
+
+private:
+  std::atomic<bool>& allowed_;
+  bool owned_;
+};
+}  // namespace
+
+// The checks run in the pass's turn; the turn keeps a GUI-thread pass and the loop's apart.
 int ORV_UpdThread::receive_SFTP_files() {
   if (!receiveAllowed_ || serverReachable_ == 0) return 0;
-  bool allowed = true;
-  if (!receiveAllowed_.compare_exchange_strong(allowed, false)) return 0;
+  const ReceiveTurn turn(receiveAllowed_);
+  if (!turn.owned()) return 0;
   // The device's own folder is named after its ID: without one there is nothing to fetch.
   if (loadServerTarget() == 0) {
     std::printf("ORV_UpdThread:: no server ID: receive pass not run\n");
-    receiveAllowed_ = true;
     return 0;
   }
 
@@ -169,7 +190,6 @@ int ORV_UpdThread::receive_SFTP_files() {
                                            h.hpfVersion, h.hpfUpdate, h.mesVersion, h.mesUpdate,
                                            scriptWritten);
   }
-  receiveAllowed_ = true;
   return 1;
 }
 

@@ -238,6 +238,27 @@ private:
   bool pauseWorkers(PauseHold job);
   // Gives back the job's hold (exchange thread first); any other hold stays.
   void resumeWorkers(PauseHold job);
+  // A job's pause of both workers for the time of a scope (pauseWorkers): the destructor
+  // gives it back whatever throws inside, unless keep() let it outlive the scope (a restart
+  // follows).
+  class WorkersPaused {
+  public:
+    WorkersPaused(ORV_core& core, PauseHold job)
+        : core_(core), job_(job), held_(core.pauseWorkers(job)) {}
+    ~WorkersPaused() {
+      if (held_) core_.resumeWorkers(job_);
+    }
+    WorkersPaused(const WorkersPaused&) = delete;
+    WorkersPaused& operator=(const WorkersPaused&) = delete;
+    // False when the pass did not leave the bus in time: nothing is held then.
+    bool held() const { return held_; }
+    void keep() { held_ = false; }
+
+  private:
+    ORV_core& core_;
+    const PauseHold job_;
+    bool held_;
+  };
   // The firmware job found the bus busy: says so on the message page and journals it.
   void refuseFirmwareOnBusyBus();
 

@@ -139,13 +139,13 @@ int ORV_core::dispatchNetACTIONS_List(std::list<std::pair<int, bool>>& actions, 
 int ORV_core::dispatchNetCMDS_List(std::vector<std::string>& commands, const StepMark& mark) {
   if (commands.empty()) return 0;
   // The commands may reach the modules: none runs while the pass holds the bus.
-  if (!pauseWorkers(PauseHold::RemoteCommands)) return 0;
+  const WorkersPaused paused(*this, PauseHold::RemoteCommands);
+  if (!paused.held()) return 0;
   for (size_t index = 0; index < commands.size(); ++index) {
     if (mark && !mark(index, false)) break;
     orv::runServerCommand(commands[index]);
     if (mark && !mark(index, true)) break;
     sleepMs(kCommandSpacingMs);
   }
-  resumeWorkers(PauseHold::RemoteCommands);
   return 1;
 }

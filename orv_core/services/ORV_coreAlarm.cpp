@@ -110,18 +110,19 @@ int ORV_core::OnORV_RestartAction(int type) {
     std::abort();
   }
   if (type == 2) {
-    // Held until the board reboots; a reboot command that fails leaves the board up, and
-    // the workers go on measuring and exchanging rather than stay paused for good.
-    if (ORV_UpdThread* upd = upd_) upd->change_sleepThreadState(PauseHold::Restart, true);
-    if (ORV_ProcThread* proc = proc_) proc->change_sleepThreadState(PauseHold::Restart, true);
+    // Held until the board reboots; a reboot command that fails (or throws) leaves the
+    // board up, and the workers go on measuring and exchanging rather than stay paused.
+    ScopedPauseHold<ORV_UpdThread> updHold(upd_, PauseHold::Restart);
+    ScopedPauseHold<ORV_ProcThread> procHold(proc_, PauseHold::Restart);
     sleepMs(kRebootDelayMs);
     ::sync();  // the workers wrote on until they were paused
     if (systemCommand("/sbin/reboot") != 0) {
       if (fileManip_)
         fileManip_->write_logfile(LOG_ERROR, "REBOOT", "ERREUR", nullptr);
-      resumeWorkers(PauseHold::Restart);
       return 0;
     }
+    updHold.keep();
+    procHold.keep();
   } else if (type == 3) {
     ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
     ORV_fileManip* files = core ? core->ORV_fileManip_Ptr() : nullptr;
@@ -167,9 +168,13 @@ void ORV_core::resumeWorkers(PauseHold job) {
 // Firmware and program updates, configuration reload
 
 void ORV_core::OnStartFirmwareUpdate(int mode) {
-  startMsgBOX_signal(4);
-  if (!pauseWorkers(PauseHold::Firmware)) {
+  // A job that throws stops the box and gives the workers back; a refusal or the job's
+  // report leaves the box with its text for the technician to close.
+  MsgBoxShown box(this, 4);
+  WorkersPaused paused(*this, PauseHold::Firmware);
+  if (!paused.held()) {
     refuseFirmwareOnBusyBus();
+    box.keep();
     return;
   }
   // A page's exchange may still be on the bus (a send that retries a silent module): the
@@ -178,16 +183,19 @@ void ORV_core::OnStartFirmwareUpdate(int mode) {
   ORV_ProcThread* proc = proc_;
   const LinkTurn turn(proc ? proc->passWaitBound() : ORV_ProcThread::kPassWait);
   if (!turn.owned()) {
-    resumeWorkers(PauseHold::Firmware);
     refuseFirmwareOnBusyBus();
+    box.keep();
     return;
   }
   delete firmwareJob_;  // an earlier job has reported already
   firmwareJob_ = nullptr;
-  // The job runs to its end inside its constructor and reports through OnExitFirmwareUpdate.
+  // The job runs to its end inside its constructor and reports through OnExitFirmwareUpdate,
+  // which gives the workers back and stops the box or leaves its failure text.
   orvbus::modules_Upgrade* job =
       new orvbus::modules_Upgrade(mode, this, modules_, firmwareFinalWaitMs_);
   firmwareJob_ = job;
+  paused.keep();
+  box.keep();
 }
 
 void ORV_core::refuseFirmwareOnBusyBus() {
@@ -236,32 +244,27 @@ void ORV_core::OnStartFirmwareUpdateViaScript(int energyCount, float energyVersi
 }
 
 int ORV_core::UpdateSystemFS(const std::string& archive) {
-  startMsgBOX_signal(3);
-  if (!pauseWorkers(PauseHold::SystemUpdate)) {
-    stopMsgBOX_signal();
-    return 0;  // not unpacked, as an archive without its checksum
-  }
+  MsgBoxShown box(this, 3);
+  WorkersPaused paused(*this, PauseHold::SystemUpdate);
+  if (!paused.held()) return 0;  // not unpacked, as an archive without its checksum
   int result = fileManip_ ? fileManip_->updateSystemFS(archive) : 0;
   setMsgBOXtxt_signal(4);
-  if (result <= 1) {
-    resumeWorkers(PauseHold::SystemUpdate);
-    stopMsgBOX_signal();
-  } else {
-    setMsgBOXtxt_signal(5);  // a restart follows: the workers stay paused
+  if (result > 1) {
+    setMsgBOXtxt_signal(5);  // a restart follows: the workers stay paused, the box up
+    paused.keep();
+    box.keep();
   }
   return result;
 }
 
 int ORV_core::reloadBackupCONFIG(bool reboot) {
-  ORV_ProcThread* proc = proc_;
-  if (proc) proc->change_sleepThreadState(PauseHold::ConfigReload, true);
+  ScopedPauseHold<ORV_ProcThread> hold(proc_, PauseHold::ConfigReload);
   int written = 0;
   if (datas_ && datas_->readORVconfigFile(datas_->configFilePath()) && fileManip_)
     written = fileManip_->CreateDefaultRCFile(false);
   // Only a reboot under way keeps the hold: the workers read the reloaded configuration
   // when no reboot follows (or it failed).
-  const bool rebooting = written && reboot && OnORV_RestartAction(2) != 0;
-  if (!rebooting && proc) proc->change_sleepThreadState(PauseHold::ConfigReload, false);
+  if (written && reboot && OnORV_RestartAction(2) != 0) hold.keep();
   return written;
 }
 

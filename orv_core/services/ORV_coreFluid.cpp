@@ -166,17 +166,14 @@ ORV_core::FluidChange ORV_core::change_FLuid(std::string name, const char* origi
     return FluidChange::InForce;
   }
   ORV_ProcThread* proc = proc_;
-  if (proc) {
-    proc->change_sleepThreadState(PauseHold::FluidChange, true);
-    if (!proc->waitForPassEnd()) {
-      proc->change_sleepThreadState(PauseHold::FluidChange, false);
-      return keepFluid(name, origin, journal);
-    }
+  ScopedPauseHold<ORV_ProcThread> hold(proc, PauseHold::FluidChange);
+  if (proc && !proc->waitForPassEnd()) {
+    hold.giveBack();
+    return keepFluid(name, origin, journal);
   }
   const FluidChange loaded = loadFluidNow(name, origin);
   // The newest change in force, a change kept before it goes (one refused leaves it).
   if (loaded == FluidChange::Loaded) dropKeptFluid(name);
-  if (proc) proc->change_sleepThreadState(PauseHold::FluidChange, false);
   return loaded;
 }
 

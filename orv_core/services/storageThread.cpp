@@ -41,8 +41,8 @@ int storageThread::run() {
     orv_classPtr* registry = Singleton<orv_classPtr>::ptr();
     ORV_ProcThread* proc = registry->procThread;
     ORV_UpdThread* upd = registry->updThread;
-    if (proc) proc->change_sleepThreadState(PauseHold::StorageCleanup, true);
-    if (upd) upd->change_sleepThreadState(PauseHold::StorageCleanup, true);
+    const ScopedPauseHold<ORV_ProcThread> procHold(proc, PauseHold::StorageCleanup);
+    const ScopedPauseHold<ORV_UpdThread> updHold(upd, PauseHold::StorageCleanup);
 
     // Today's file is kept by the file services' name and by the clock's: before the file
     // services exist there is no stored name, and just after midnight it is yesterday's.
@@ -58,9 +58,6 @@ int storageThread::run() {
       if (!orvFileDelete(path.c_str()))
         std::printf("[storageThread] %s non efface\n", path.c_str());  // skipped, go on
     }
-
-    if (proc) proc->change_sleepThreadState(PauseHold::StorageCleanup, false);
-    if (upd) upd->change_sleepThreadState(PauseHold::StorageCleanup, false);
   }
   std::printf("storageThread::END\n");
   return 0;

@@ -11,16 +11,19 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
 #include "file_size_limit.h"
 #include "fsync_hook.h"
 #include "lock_holder.h"
+#include "orvPlatform.h"
 #include "orvServerDefaults.h"
 #include "orv_test_sandbox.h"
 #include "quiet_store.h"
@@ -322,6 +325,50 @@ TEST(ConfigStoreFailures, AFailedWriteOrALockTimeoutIsNoSuccess) {
     holder.join();
   }
   EXPECT_EQ(d->getCFG_struct(13).intValue, 1);  // neither write reached the file
+}
+
+// A throw anywhere inside a store's writer (its n-th platform call throws, for every n until
+// the writer ends short of it) leaves both locks free for the next writer and reader.
+TEST(ConfigStoreFailures, AThrowInsideAWriterLeavesTheLocksFree) {
+  TestSandbox box;
+  auto d = startStore();
+  const std::list<std::pair<int, std::string>> settings{{13, "7"}, {14, "8"}};
+  struct Writer {
+    const char* name;
+    std::function<void()> write;
+  } writers[] = {
+      {"key", [&] { int v = 6; d->setCFG_struct(13, &v); }},
+      {"set", [&] { d->setCFG_set(settings); }},
+      {"whole file", [&] { d->writeAllToConfigFile(); }},
+      {"reload", [&] { d->readORVconfigFile(d->configFilePath()); }},
+  };
+  for (const Writer& writer : writers) {
+    SCOPED_TRACE(writer.name);
+    long n = 1;
+    for (;; ++n) {
+      orv::throwAtCall(n);
+      bool threw = false;
+      testing::internal::CaptureStdout();
+      try {
+        writer.write();
+      } catch (const std::runtime_error&) {
+        threw = true;
+      }
+      testing::internal::GetCapturedStdout();
+      orv::throwAtCall(0);
+      if (!threw) break;
+      // Another thread: the file lock is recursive for its holder.
+      int keys = 0, file = 0;
+      std::thread([&] {
+        if ((file = d->lock_FILEconfig())) d->unlock_FILEconfig();
+        if ((keys = d->lock_ORVconfig())) d->unlock_ORVconfig();
+      }).join();
+      EXPECT_EQ(file, 1) << "throw at call " << n;
+      EXPECT_EQ(keys, 1) << "throw at call " << n;
+      ASSERT_LT(n, 1000);
+    }
+    EXPECT_GT(n, 1);
+  }
 }
 
 // A key write that fails, its file not written or a lock not obtained, leaves memory as the

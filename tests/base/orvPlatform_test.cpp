@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <stdexcept>
+#include <thread>
+
 #include "orv_test_sandbox.h"
 
 TEST(DevicePath, ResolvesUnderTheSandboxRoot) {
@@ -147,4 +150,33 @@ TEST(WaitLength, FollowsTheSandboxFactorReadOncePerSandbox) {
   // Read once for the sandbox: a change of the file later does not move the waits under way.
   box.write("/platform_stub/wait_scale", "0.5");
   EXPECT_EQ(orv::waitLengthMs(1000), 100);
+}
+
+// The injected fault: the n-th call of the arming thread throws, once; a named call counts
+// only itself; another thread's calls are not counted.
+TEST(InjectedFault, TheNthCallOfThisThreadThrowsOnce) {
+  TestSandbox box;
+  orv::throwAtCall(3);
+  EXPECT_NO_THROW(orv::devicePath("/a"));
+  EXPECT_NO_THROW(orv::wallClockNow());
+  std::thread([] { EXPECT_NO_THROW(orv::devicePath("/other")); }).join();
+  EXPECT_THROW(orv::recordPlatformCall("x"), std::runtime_error);
+  EXPECT_EQ(orv::callsCounted(), 3);
+  EXPECT_NO_THROW(orv::devicePath("/b"));
+  EXPECT_EQ(orv::callsCounted(), 3) << "disarmed once thrown";
+  EXPECT_EQ(box.platformCalls(), "");
+
+  orv::throwAtCall(2, "runServerCommand");
+  EXPECT_NO_THROW(orv::runServerCommand("first"));
+  EXPECT_NO_THROW(orv::devicePath("/c"));
+  try {
+    orv::runServerCommand("second");
+    ADD_FAILURE() << "the second server command did not throw";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "injected fault at runServerCommand");
+  }
+  orv::throwAtCall(1);
+  orv::throwAtCall(0);
+  EXPECT_NO_THROW(orv::devicePath("/d"));
+  EXPECT_EQ(orv::callsCounted(), 0);
 }

@@ -1285,3 +1285,32 @@ TEST(ModulsCenter, aRoundThatThrowsReadsNothingAndTheNextGoesOn) {
   EXPECT_EQ(faults, std::vector<std::string>{"201;ModulsCenter;bus fault;EXCEPTION"});
 }
 
+
+// Wherever in the round the fault comes (the leave check, asked before each request, throws
+// at its n-th ask, for every n until a round asks fewer), also after the card's reply
+// renewed its values, the round reads nothing.
+TEST(ModulsCenter, aRoundThatThrowsAfterTheCardAnsweredReadsNothing) {
+  CentreBench bench("module 1 mesv2 weight=1080\nmodule 6 energie\n" + garbledModules({0, 5, 7, 8}));
+  ASSERT_TRUE(bench.sim->ready());
+  ASSERT_EQ(bench.detect(), 2);
+  JournalRecorder journal;
+  int n = 1;
+  for (;; ++n) {
+    int asks = 0;
+    bench.centre->setLeaveCheck([&asks, n]() -> bool {
+      if (++asks == n) throw std::runtime_error("bus fault");
+      return false;
+    });
+    const int answered = bench.centre->sendTo_AllModuls();
+    if (asks < n) break;
+    EXPECT_EQ(answered, 0) << "throw at ask " << n;
+    EXPECT_FALSE(bench.centre->cardValuesRenewed()) << "throw at ask " << n;
+    struct_cumul_puissanse c;
+    bench.centre->get_CumulPuiss_StructDatas(c);
+    EXPECT_EQ(cumul(c, 0, 40), std::vector<float>(40, 999.0f)) << "throw at ask " << n;
+    ASSERT_LT(n, 100);
+  }
+  bench.centre->setLeaveCheck(nullptr);
+  EXPECT_GT(n, 2) << "no ask after the card's";
+  EXPECT_TRUE(bench.centre->cardValuesRenewed());
+}

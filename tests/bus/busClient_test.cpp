@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <thread>
 
 #include "EnerModul.h"
@@ -79,5 +80,28 @@ TEST(ModuleClients, NoClientLockIsHeldAcrossAConfigFileWrite) {
     ModuleBench bench("");
     EXPECT_EQ(c.run(), 1) << c.what;
     EXPECT_NE(bench.configText(), "") << c.what << ": the record was written";
+  }
+}
+
+// What throws under a client lock (a read, a module's loss) leaves the lock free: another
+// thread takes it at once rather than give up after its 2 s.
+TEST(ModuleClients, AThrowUnderAClientLockLeavesItFree) {
+  ModuleLock lock;
+  ModuleWorkQueue work;
+  const std::function<void()> underTheLock[] = {
+      [&] { readUnderLock(lock, 0, []() -> int { throw std::runtime_error("read"); }); },
+      [&] {
+        // A reboot the module acknowledged: it goes down under the lock.
+        settleQueuedExchange(lock, &work, 'j', QueuedExchange{'l', true, true, true}, "HPF",
+                             [] { throw std::runtime_error("module lost"); });
+      },
+  };
+  for (const auto& run : underTheLock) {
+    EXPECT_THROW(run(), std::runtime_error);
+    int taken = 0;
+    std::thread([&] {
+      if ((taken = lock.lock())) lock.unlock();
+    }).join();
+    EXPECT_EQ(taken, 1);
   }
 }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "held_round.h"
 #include "journal_recorder.h"
 #include "linkTurn.h"
+#include "orvPlatform.h"
 #include "support/plant_lines.h"
 #include "support/proc_fixture.h"
 
@@ -784,3 +786,109 @@ TEST_F(ProcThreadTest, AnExceptionEndsThePassNotTheThread) {
                                               "201;ORV_ProcThread;again;EXCEPTION"}));
 }
 
+
+// A fault anywhere in the hour's work (the pass's n-th platform call throws, for every n
+// until the pass ends short of it) leaves the box stopped and the hour closed with its
+// line, or due without one: the next pass closes a due hour with one line and does not
+// close a closed one again.
+TEST_F(ProcThreadTest, AThrowInsideTheHoursWorkLeavesItClosedOrDueNeverHalf) {
+  auto meansLines = [this] { return linesOf(box.read("/home/ORV/moy.msr")).size(); };
+  const time_t hour = localTime("2024-03-05 10:59:30");
+  const time_t next = localTime("2024-03-05 11:59:30");
+  long n = 1;
+  for (;; ++n) {
+    forgetClosedHours();
+    makeThread();
+    thread->update_Process();
+    setClock("2024-03-05 10:59:30");
+    forgetRecords();
+    orv::throwAtCall(n);
+    bool threw = false;
+    try {
+      thread->update_Process();
+    } catch (const std::runtime_error&) {
+      threw = true;
+    }
+    orv::throwAtCall(0);
+    if (!threw) break;
+    const Texts shown = msgBox();
+    if (!shown.empty()) EXPECT_EQ(shown.back(), "stop") << "throw at call " << n;
+    const bool closed = thread->noyau_.hourlyDeadline == next;
+    EXPECT_TRUE(closed || thread->noyau_.hourlyDeadline == hour) << "throw at call " << n;
+    EXPECT_EQ(meansLines(), closed ? 1u : 0u) << "throw at call " << n;
+    forgetRecords();
+    thread->update_Process();
+    EXPECT_EQ(hourlyWorkRan(), !closed) << "throw at call " << n;
+    EXPECT_EQ(meansLines(), 1u) << "throw at call " << n;
+    EXPECT_EQ(thread->noyau_.hourlyDeadline, next) << "throw at call " << n;
+    setClock("2024-03-05 10:15:00");
+    ASSERT_LT(n, 5000);
+  }
+  EXPECT_EQ(msgBox(), kHourlyNotices);
+  EXPECT_EQ(meansLines(), 1u);
+  EXPECT_GT(n, 10) << "the hour's work makes platform calls";
+}
+
+namespace {
+// The stand-in core, counting the turns of the pass's loop (held ones too).
+class TurnCountingCore : public ORV_ProcStandInCore {
+public:
+  void betweenPasses() override { ++turns; }
+  std::atomic<int> turns{0};
+};
+}  // namespace
+
+// One fault that stands through a hold is one episode: the held turns do no pass and end
+// nothing, so it is journalled once; the pass that runs again ends it.
+TEST_F(ProcThreadTest, AHeldTurnDoesNotEndAFaultEpisode) {
+  setCfg(prockey::FLAG_PREM_DEMARRAGE, 0);
+  TurnCountingCore counting;
+  thread->setCore(&counting);
+  thread->setPauseSleepMs(1);
+  JournalRecorder journal;
+  std::atomic<int> rounds{0};
+  std::atomic<bool> faulty{true};
+  modules.setRoundHook([&] {
+    ++rounds;
+    if (faulty) throw std::runtime_error("bus fault");
+  });
+  startThread();
+  ASSERT_TRUE(eventually([&] { return rounds >= 2; }));
+  thread->change_sleepThreadState(PauseHold::Tool, true);
+  const int turns = counting.turns;
+  ASSERT_TRUE(eventually([&] { return counting.turns >= turns + 3; })) << "held turns";
+  const int roundsBefore = rounds;
+  thread->change_sleepThreadState(PauseHold::Tool, false);
+  ASSERT_TRUE(eventually([&] { return rounds >= roundsBefore + 2; }));
+  faulty = false;
+  ASSERT_TRUE(eventually([&] { return counting.dataReadyCount() >= 1; }));
+  stopThread();
+  std::vector<std::string> faults;
+  for (const std::string& line : journal.lines())
+    if (line.find("EXCEPTION") != std::string::npos) faults.push_back(line);
+  EXPECT_EQ(faults, std::vector<std::string>{"201;ORV_ProcThread;bus fault;EXCEPTION"});
+}
+
+// A pass that threw has ended for whoever waits for it: so it reads at the rest that follows
+// it, before any later turn could mark an end instead.
+TEST_F(ProcThreadTest, APassThatThrewIsEndedForWhoeverWaits) {
+  setCfg(prockey::FLAG_PREM_DEMARRAGE, 0);
+  std::atomic<bool> threw{false};
+  std::atomic<int> restsAfterAThrow{0};
+  std::atomic<int> endedAtTheRest{0};
+  modules.setRoundHook([&] {
+    threw = true;
+    throw std::runtime_error("bus fault");
+  });
+  thread->setSleepFunction([&](unsigned) {
+    if (!threw.exchange(false)) return;
+    bool ended = false;
+    std::thread([&] { ended = thread->waitForPassEnd(std::chrono::milliseconds(0)); }).join();
+    endedAtTheRest += ended;
+    ++restsAfterAThrow;
+  });
+  startThread();
+  ASSERT_TRUE(eventually([&] { return restsAfterAThrow >= 3; }));
+  stopThread();
+  EXPECT_EQ(endedAtTheRest, restsAfterAThrow.load());
+}

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "fsync_hook.h"
 #include "hold_gate.h"
 #include "joined_thread.h"
+#include "orvPlatform.h"
 #include "support/sftp_test_server.h"
 #include "time_bounds.h"
 
@@ -418,6 +420,25 @@ TEST_F(ReceivePass, SecondPassWhileOneRunsReturnsAtOnce) {
   EXPECT_EQ(1, first);
   EXPECT_TRUE(server_.exists("ORV/12/SversD/actions.xml"));
   EXPECT_TRUE(device.upd->okTo_receive_SFTP_files());
+}
+
+// A pass that throws (at its first call of the platform layer, or further on) gives its
+// turn back: the next pass runs.
+TEST_F(ReceivePass, APassThatThrewLeavesTheNextOneIn) {
+  ReceiveDevice device;
+  for (long n : {1, 3, 10}) {
+    orv::throwAtCall(n);
+    bool threw = false;
+    try {
+      device.upd->receive_SFTP_files();
+    } catch (const std::runtime_error&) {
+      threw = true;
+    }
+    orv::throwAtCall(0);
+    EXPECT_TRUE(threw) << "throw at call " << n;
+    EXPECT_TRUE(device.upd->okTo_receive_SFTP_files()) << "throw at call " << n;
+  }
+  EXPECT_EQ(1, device.upd->receive_SFTP_files());
 }
 
 TEST_F(ReceivePass, CommTestFileIsSentBackAndStaysOnTheServer) {

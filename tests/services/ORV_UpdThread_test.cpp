@@ -775,6 +775,29 @@ TEST(ORV_UpdThreadLoop, AnExceptionEndsTheTurnNotTheThread) {
   EXPECT_EQ(faults, std::vector<std::string>{"201;ORV_UpdThread;network fault;EXCEPTION"});
 }
 
+// A turn that threw, a request's try or the periodic check, is not tried again before the
+// loop's rest after a fault (5 s here): a fault at every try must not storm the server.
+// Only a try that comes too soon can fail this, never a slow machine.
+TEST(ORV_UpdThreadLoop, ATurnThatThrewWaitsForTheFaultRest) {
+  for (bool request : {true, false}) {
+    SCOPED_TRACE(request ? "request" : "periodic check");
+    ExchangeBench bench("2024-03-01 10:00:00", [](ExchangeBench& b) {
+      b.sandbox.write("/sys/class/net/eth0/carrier", "1\n");
+    });
+    layDeviceFiles(bench.sandbox);
+    if (request) ASSERT_EQ(1, bench.thread->add_toSendFilesToServerList(4));
+    if (!request) bench.setMes(565, 0);  // the check probes the link said down
+    bench.core.netFaults = 2;
+    if (request)
+      bench.thread->start();
+    else
+      bench.startLoop();
+    ASSERT_TRUE(waitFor([&] { return bench.core.netFaults < 2; }));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_EQ(bench.core.netFaults, 1) << "tried again within a second of its fault";
+  }
+}
+
 // A request whose try throws is kept, as one that failed: it goes when the server can have it.
 TEST(ORV_UpdThreadLoop, ARequestWhoseTryThrowsIsKept) {
   ExchangeBench bench("2024-03-01 10:00:00",

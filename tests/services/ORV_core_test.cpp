@@ -28,9 +28,13 @@
 #include "orvJournal.h"
 #include "orv_classPtr.h"
 #include "orv_test_sandbox.h"
+#include "storageThread.h"
 #include "core_device.h"
 #include "eventually.h"
 #include "held_round.h"
+#include "journal_recorder.h"
+#include "orvPlatform.h"
+#include "workerTurn.h"
 
 namespace {
 
@@ -241,6 +245,81 @@ TEST_F(CoreBench, NoJobStartsOnABusThePassStillHolds) {
   EXPECT_NE(journal.find(";201;FIRMWARE;BUS;"), std::string::npos) << journal;
   EXPECT_FALSE(box.exists("/home/ORV/orvSysUpdate.sh"));
   EXPECT_EQ(box.platformCalls().find("server-command"), std::string::npos);
+}
+
+// A fault anywhere inside a job that pauses the workers or shows the message box (the job's
+// n-th platform call throws, for every n until the job ends short of it) leaves nothing
+// held: the server loop's guard journals it once, both workers run on, and a box the job
+// showed is stopped. A program update that completes keeps its holds and box for the
+// restart that follows.
+TEST_F(CoreBench, AThrowAnywhereInsideAJobLeavesNothingHeld) {
+  box.shortenWaits("0.01");
+  box.mkdirs("/etc/init.d");
+  box.scriptStub("reboot", 1);  // the restart's reboot fails: its hold goes back
+  std::vector<std::string> commands{"true", "echo second"};
+  struct Job {
+    const char* name;
+    std::function<void()> run;
+    std::string pausedAtTheEnd;
+  } jobs[] = {
+      {"remote commands", [&] { core->dispatchNetCMDS_List(commands); }, "-/-"},
+      {"firmware", [this] { core->OnStartFirmwareUpdate(1); }, "-/-"},
+      {"program update without checksum",
+       [this] { core->UpdateSystemFS("/home/ORV/programme/ORV_20.tar.gz"); }, "-/-"},
+      {"program update",
+       [this] {
+         box.write("/home/ORV/programme/ORV_20.sha256", "sum");
+         core->UpdateSystemFS("/home/ORV/programme/ORV_20.tar.gz");
+       },
+       "upd/proc"},
+      {"configuration reload", [this] { core->reloadBackupCONFIG(false); }, "-/-"},
+      {"restart whose reboot fails", [this] { core->OnORV_RestartAction(2); }, "-/-"},
+      {"refrigerant change",
+       [this] {
+         if (!core->fluids()) core->start_FLuidsNorvale();
+         core->change_FLuid(core->fluidInUseName() == "R134a" ? "R404A" : "R134a");
+       },
+       "-/-"},
+      {"storage clean-up",
+       [this] {
+         box.write("/platform_stub/diskspace", "46137343 104857599\n");  // 44 MiB free: full
+         for (const char* day : {"/home/ORV/ORV_2024_02_27.msr", "/home/ORV/ORV_2024_02_28.msr"})
+           box.write(day, "x\n");
+         storageThread cleanup(core->ORV_fileManip_Ptr());
+         cleanup.run();
+       },
+       "-/-"},
+  };
+  for (const Job& job : jobs) {
+    SCOPED_TRACE(job.name);
+    box.write("/home/ORV/programme/ORV_20.tar.gz", "archive");
+    JournalRecorder journal;
+    WorkerTurns serverLoop("ORV_UpdThread");
+    long n = 1;
+    for (;; ++n) {
+      orv::throwAtCall(n);
+      const bool threw = !serverLoop.run(job.run);
+      const long counted = orv::callsCounted();
+      orv::throwAtCall(0);
+      const Notices notices = delivered();
+      if (!threw) {
+        EXPECT_EQ(paused(), job.pausedAtTheEnd);
+        break;
+      }
+      ASSERT_EQ(counted, n);
+      EXPECT_EQ(paused(), "-/-") << "throw at call " << n;
+      if (!notices.empty() && notices.front().rfind("OnStartMsgBox", 0) == 0)
+        EXPECT_EQ(notices.back(), "OnStopMsgBox()") << "throw at call " << n;
+      ASSERT_LT(n, 5000);
+    }
+    EXPECT_GT(n, 1) << "no call inside the job";
+    int faults = 0;
+    for (const std::string& line : journal.lines())
+      faults += line.rfind("201;ORV_UpdThread;injected fault at ", 0) == 0;
+    EXPECT_EQ(faults, 1) << n - 1 << " throws in a row are one episode";
+    upd->change_sleepThreadState(PauseHold::SystemUpdate, false);  // the restart's, kept
+    proc->change_sleepThreadState(PauseHold::SystemUpdate, false);
+  }
 }
 
 TEST_F(CoreBench, ConfigurationReloadAfterABackupDownload) {

@@ -1190,6 +1190,18 @@ commercial@norvale.example</translation>
         <source>Le fichier reste sur l&apos;appareil. Pour réessayer : action 11 dans actions.xml du serveur, ou déposer de nouveau l&apos;archive du module sur le serveur.</source>
         <translation>Die Datei bleibt auf dem Gerät. Erneut versuchen: Aktion 11 in actions.xml des Servers, oder das Archiv des Moduls wieder auf den Server legen.</translation>
     </message>
+    <message>
+        <source>Mise à jour du programme échouée : %1</source>
+        <translation>Programmaktualisierung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Mise à jour du module à l&apos;adresse %1 échouée : %2</source>
+        <translation>Aktualisierung des Moduls an Adresse %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>L&apos;appareil réessaiera à son prochain démarrage.</source>
+        <translation>Das Gerät versucht es beim nächsten Start erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Langue</name>

@@ -1190,6 +1190,18 @@ commercial@norvale.example</translation>
         <source>Le fichier reste sur l&apos;appareil. Pour réessayer : action 11 dans actions.xml du serveur, ou déposer de nouveau l&apos;archive du module sur le serveur.</source>
         <translation>El fichero queda en el equipo. Para reintentar: acción 11 en actions.xml del servidor, o volver a depositar el archivo del módulo en el servidor.</translation>
     </message>
+    <message>
+        <source>Mise à jour du programme échouée : %1</source>
+        <translation>Ha fallado la actualización del programa: %1</translation>
+    </message>
+    <message>
+        <source>Mise à jour du module à l&apos;adresse %1 échouée : %2</source>
+        <translation>Ha fallado la actualización del módulo en la dirección %1: %2</translation>
+    </message>
+    <message>
+        <source>L&apos;appareil réessaiera à son prochain démarrage.</source>
+        <translation>El equipo lo intentará de nuevo en su próximo arranque.</translation>
+    </message>
 </context>
 <context>
     <name>Langue</name>

@@ -1190,6 +1190,18 @@ commercial@norvale.example</translation>
         <source>Le fichier reste sur l&apos;appareil. Pour réessayer : action 11 dans actions.xml du serveur, ou déposer de nouveau l&apos;archive du module sur le serveur.</source>
         <translation>Le fichier reste sur l&apos;appareil. Pour réessayer : action 11 dans actions.xml du serveur, ou déposer de nouveau l&apos;archive du module sur le serveur.</translation>
     </message>
+    <message>
+        <source>Mise à jour du programme échouée : %1</source>
+        <translation>Mise à jour du programme échouée : %1</translation>
+    </message>
+    <message>
+        <source>Mise à jour du module à l&apos;adresse %1 échouée : %2</source>
+        <translation>Mise à jour du module à l&apos;adresse %1 échouée : %2</translation>
+    </message>
+    <message>
+        <source>L&apos;appareil réessaiera à son prochain démarrage.</source>
+        <translation>L&apos;appareil réessaiera à son prochain démarrage.</translation>
+    </message>
 </context>
 <context>
     <name>Langue</name>

@@ -1190,6 +1190,18 @@ commercial@norvale.example</translation>
         <source>Le fichier reste sur l&apos;appareil. Pour réessayer : action 11 dans actions.xml du serveur, ou déposer de nouveau l&apos;archive du module sur le serveur.</source>
         <translation>Il file resta sul dispositivo. Per riprovare: azione 11 in actions.xml del server, o depositare di nuovo l&apos;archivio del modulo sul server.</translation>
     </message>
+    <message>
+        <source>Mise à jour du programme échouée : %1</source>
+        <translation>Aggiornamento del programma non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Mise à jour du module à l&apos;adresse %1 échouée : %2</source>
+        <translation>Aggiornamento del modulo all&apos;indirizzo %1 non riuscito: %2</translation>
+    </message>
+    <message>
+        <source>L&apos;appareil réessaiera à son prochain démarrage.</source>
+        <translation>Il dispositivo riproverà al prossimo avvio.</translation>
+    </message>
 </context>
 <context>
     <name>Langue</name>

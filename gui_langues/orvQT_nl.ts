@@ -1190,6 +1190,18 @@ commercial@norvale.example</translation>
         <source>Le fichier reste sur l&apos;appareil. Pour réessayer : action 11 dans actions.xml du serveur, ou déposer de nouveau l&apos;archive du module sur le serveur.</source>
         <translation>Het bestand blijft op het apparaat. Opnieuw proberen: actie 11 in actions.xml van de server, of zet het archief van de module opnieuw op de server.</translation>
     </message>
+    <message>
+        <source>Mise à jour du programme échouée : %1</source>
+        <translation>Programma-update mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Mise à jour du module à l&apos;adresse %1 échouée : %2</source>
+        <translation>Update van de module op adres %1 mislukt: %2</translation>
+    </message>
+    <message>
+        <source>L&apos;appareil réessaiera à son prochain démarrage.</source>
+        <translation>Het apparaat probeert het opnieuw bij de volgende start.</translation>
+    </message>
 </context>
 <context>
     <name>Langue</name>

@@ -1190,6 +1190,18 @@ commercial@norvale.example</translation>
         <source>Le fichier reste sur l&apos;appareil. Pour réessayer : action 11 dans actions.xml du serveur, ou déposer de nouveau l&apos;archive du module sur le serveur.</source>
         <translation>Файл остаётся на устройстве. Чтобы повторить: действие 11 в actions.xml сервера или снова положите архив модуля на сервер.</translation>
     </message>
+    <message>
+        <source>Mise à jour du programme échouée : %1</source>
+        <translation>Не удалось обновить программу: %1</translation>
+    </message>
+    <message>
+        <source>Mise à jour du module à l&apos;adresse %1 échouée : %2</source>
+        <translation>Не удалось обновить модуль по адресу %1: %2</translation>
+    </message>
+    <message>
+        <source>L&apos;appareil réessaiera à son prochain démarrage.</source>
+        <translation>Устройство повторит попытку при следующем запуске.</translation>
+    </message>
 </context>
 <context>
     <name>Langue</name>

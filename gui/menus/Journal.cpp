@@ -121,27 +121,37 @@ QString causeName(int code, const QString& text) {
   return logName(code);
 }
 
-// A step of the update script that the start after the boot gave up ("201;orv_update PATH;
-// status 1, try 3/3, kept for a technician;GIVEN UP;", or "fwloader ADDRESS PATH"), said in
-// the page's language with what a technician can do; empty for a line of another form.
-QString givenUpInstall(const QStringList& fields) {
-  if (fields.size() < 6 || fields[2] != QLatin1String("201") ||
-      fields[5] != QLatin1String("GIVEN UP"))
-    return QString();
+// A step of the update script that failed at a boot, as the start after it journals it:
+// "201;orv_update PATH;status 1, try 1/3;FAILED;", tried again at the next boot, or, at its
+// last try, "...;status 1, try 3/3, kept for a technician;GIVEN UP;" (or "fwloader ADDRESS
+// PATH"). Said in the page's language with what comes next; empty for a line of another form.
+QString updateStepFailure(const QStringList& fields) {
+  if (fields.size() < 6 || fields[2] != QLatin1String("201")) return QString();
+  const bool givenUp = fields[5] == QLatin1String("GIVEN UP");
+  if (!givenUp && fields[5] != QLatin1String("FAILED")) return QString();
   static const QRegularExpression kCommand(
       QStringLiteral("^(orv_update|fwloader ([0-9]{1,4})) /\\S*/([^/ ]+)$"));
   static const QRegularExpression kWhy(QStringLiteral(
-      "^(?:status ([0-9]{1,4})|not run to its end), try ([0-9]{1,4})/([0-9]{1,4}), "
-      "kept for a technician$"));
+      "^(?:status ([0-9]{1,4})|not run to its end), try ([0-9]{1,4})/([0-9]{1,4})"
+      "(, kept for a technician)?$"));
   const QRegularExpressionMatch command = kCommand.match(fields[3]);
   const QRegularExpressionMatch why = kWhy.match(fields[4]);
   if (!command.hasMatch() || !why.hasMatch()) return QString();
+  // Kept for a technician when given up; a failed step is tried again only below its last try.
+  const bool kept = !why.captured(4).isEmpty();
+  if (kept != givenUp || (!givenUp && why.captured(2).toInt() >= why.captured(3).toInt()))
+    return QString();
   const bool install = command.captured(2).isEmpty();
   const QString file = command.captured(3);
-  QString text =
-      install ? Journal::tr("Mise à jour du programme abandonnée : %1").arg(file)
-              : Journal::tr("Mise à jour du module à l'adresse %1 abandonnée : %2")
-                    .arg(command.captured(2), file);
+  QString text;
+  if (givenUp)
+    text = install ? Journal::tr("Mise à jour du programme abandonnée : %1").arg(file)
+                   : Journal::tr("Mise à jour du module à l'adresse %1 abandonnée : %2")
+                         .arg(command.captured(2), file);
+  else
+    text = install ? Journal::tr("Mise à jour du programme échouée : %1").arg(file)
+                   : Journal::tr("Mise à jour du module à l'adresse %1 échouée : %2")
+                         .arg(command.captured(2), file);
   text += QLatin1Char('\n');
   text += why.captured(1).isEmpty()
               ? Journal::tr("Essai %1 sur %2 : interrompu avant la fin.")
@@ -149,6 +159,8 @@ QString givenUpInstall(const QStringList& fields) {
               : Journal::tr("Essai %1 sur %2 : code d'erreur %3.")
                     .arg(why.captured(2), why.captured(3), why.captured(1));
   text += QLatin1Char('\n');
+  // The start after the boot writes the script again with the step, for the next boot.
+  if (!givenUp) return text + Journal::tr("L'appareil réessaiera à son prochain démarrage.");
   // What the device itself offers: a program archive is taken again from the server (a new
   // script, its tries counted anew); action 11 flashes the firmware files kept on the device.
   text += install ? Journal::tr("L'archive reste sur l'appareil. Pour réessayer : la déposer de "
@@ -215,8 +227,8 @@ QString Journal::entryOf(const QString& line) {
   // date;time;code;first value;second value;origin;
   const QStringList fields = line.split(QLatin1Char(';'), Qt::KeepEmptyParts);
   if (fields.size() < 3) return QString();
-  const QString givenUp = givenUpInstall(fields);
-  if (!givenUp.isEmpty()) return QStringLiteral("%1 %2 : %3").arg(fields[0], fields[1], givenUp);
+  const QString failure = updateStepFailure(fields);
+  if (!failure.isEmpty()) return QStringLiteral("%1 %2 : %3").arg(fields[0], fields[1], failure);
   bool isNumber = false;
   const int code = fields[2].toInt(&isNumber, 10);
   // A code that is not a number is shown as it stands rather than named after code 0.

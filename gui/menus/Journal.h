@@ -1,9 +1,9 @@
 // The event journal as a list: the last 1000 lines of "/home/ORV/journal.log", one entry
 // per line, the event code replaced by its readable name, an alarm named by its cause where
-// one code has several, a given-up install said in the page's language with what a
-// technician can do. The page only reads the file, which the core appends; half a second
-// after it is shown it reads it in a thread of its own, under a notice, and fills itself
-// with the answer.
+// one code has several, a failed install or flash said in the page's language with what
+// comes next (the device's next try, or what a technician can do once it gave up). The page
+// only reads the file, which the core appends; half a second after it is shown it reads it
+// in a thread of its own, under a notice, and fills itself with the answer.
 #pragma once
 
 #include <QStringList>

@@ -205,19 +205,24 @@ void Network1::loadNetworkConfiguration() {
   ORV_sysNet* net = sysNet();
   lanState = 0;
   if (net) lanState = iFaceName == "eth0" ? net->isETH0_Cable_Plugged() : net->isWifiRA0_Started();
-  // The server's answer may take the whole connect deadline: the page shows the last check's
-  // state and asks again from a thread of its own, the picture following the answer.
-  internetState = lanState > 0 ? d->getMES_struct(ORV_core::kMesServerReachable).intValue : 0;
-  onLanStateSlot(lanState > 0 && internetState > 0);
+  // The picture is the link's, as after a connection test: crossed only with the link down.
+  internetState = 0;
+  onLanStateSlot(lanState > 0);
   if (lanState > 0 && net) {
-    const std::string server = srvIP;
+    // The server's answer may take the whole connect deadline: asked from a thread of its
+    // own, a silence said as the test says it, unless the page has said something since or
+    // the keyboard is up.
+    const std::string server = srvIP, iface = iFaceName;
     ORV_UpdThread* upd = updThread();
     // The network services hold no state: the thread has its own, which outlives no core.
     runOffGuiThread(
         this, [upd, server] { return askServer(upd, server, false); },
-        [this](const ServerAnswer& answer) {
+        [this, server, iface](const ServerAnswer& answer) {
           internetState = answer.reached ? 1 : 0;
-          onLanStateSlot(lanState > 0 && answer.portAnswered);
+          const bool silent = !answer.reached && answer.refusal == Refusal::None;
+          if (silent && server == srvIP && iface == iFaceName &&
+              ui->labelStatus->text().isEmpty() && (!keyboard || !keyboard->isVisible()))
+            setStatus(noAnswerText());
         });
   }
   onSet_DHCP(dhcpState);
@@ -886,7 +891,7 @@ void Network1::onEndTestConnection(bool ok) {
     networkStatus = true;
   } else if (testRefusal == Refusal::None) {
     // "No network" only with the link down: with it up, the server did not answer.
-    text = lanState > 0 ? tr("Le serveur %1 n'a pas répondu.").arg(QString::fromStdString(srvIP))
+    text = lanState > 0 ? noAnswerText()
                         : tr("AUCUN Reseau INTERNET, Echec de la connexion avec le serveur");
   } else {
     // The server answered: why it was refused comes first, then that the network works.
@@ -911,6 +916,10 @@ void Network1::onEndTestConnection(bool ok) {
   for (QWidget* w : std::initializer_list<QWidget*>{ui->testButton, ui->comboBox_IFaceType,
                                                     ui->comboBox_DHCP})
     w->setEnabled(true);
+}
+
+QString Network1::noAnswerText() const {
+  return tr("Le serveur %1 n'a pas répondu.").arg(QString::fromStdString(srvIP));
 }
 
 void Network1::on_sendFilesButton_clicked() {

@@ -103,6 +103,8 @@ class Network1 : public QWidget {
   void startConnectionTest(std::function<void()> then);
   void onTestConnectionCheckID(std::function<void()> then);
   void endConnectionTest(bool reached, std::function<void()> then);
+  // With the link up and no server answering at the stored address.
+  QString noAnswerText() const;
   // The address dialog's key row, read from a thread of its own.
   void readHostKey();
   // "./traceroute -n SERVER" into "/home/ORV/traceroute.log"; -1 for no server address.

@@ -1,7 +1,7 @@
 // The journal viewer: the last 1000 lines of the journal, each with its event name (an alarm
 // of a code that several faults raise named by its cause), read in a thread of its own half
-// a second after the page shows; a missing file gives an empty list; a given-up install said
-// whole in the page's language.
+// a second after the page shows; a missing file gives an empty list; a failed or given-up
+// install said whole in the page's language.
 #include <gtest/gtest.h>
 
 #include <QListWidget>
@@ -139,10 +139,29 @@ TEST(Journal, EntriesFromTheLineFields) {
        "module_ENERGIE.v10.01.hex\nEssai 3 sur 3 : interrompu avant la fin.\nLe fichier reste "
        "sur l'appareil. Pour réessayer : action 11 dans actions.xml du serveur, ou déposer de "
        "nouveau l'archive du module sur le serveur."},
+      // A failed install or flash below its last try: the device tries it again.
       {"05/03/2015;14:02:11;201;orv_update /home/ORV/programme/ORV_100500.tar.gz;status 1, "
        "try 1/3;FAILED;",
+       "05/03/2015 14:02:11 : Mise à jour du programme échouée : ORV_100500.tar.gz\n"
+       "Essai 1 sur 3 : code d'erreur 1.\nL'appareil réessaiera à son prochain démarrage."},
+      {"05/03/2015;14:02:11;201;fwloader 7 /home/ORV/firmware/module_ENERGIE.v10.01.hex;not run "
+       "to its end, try 2/3;FAILED;",
+       "05/03/2015 14:02:11 : Mise à jour du module à l'adresse 7 échouée : "
+       "module_ENERGIE.v10.01.hex\nEssai 2 sur 3 : interrompu avant la fin.\nL'appareil "
+       "réessaiera à son prochain démarrage."},
+      // Outcome and try that do not go together promise nothing: the raw fields.
+      {"05/03/2015;14:02:11;201;orv_update /home/ORV/programme/ORV_100500.tar.gz;status 1, "
+       "try 3/3;FAILED;",
        "05/03/2015 14:02:11 : LOG_ERROR : 'orv_update /home/ORV/programme/ORV_100500.tar.gz' -> "
-       "'status 1, try 1/3' : 'FAILED'"},
+       "'status 1, try 3/3' : 'FAILED'"},
+      {"05/03/2015;14:02:11;201;orv_update /home/ORV/programme/ORV_100500.tar.gz;status 1, "
+       "try 1/3, kept for a technician;FAILED;",
+       "05/03/2015 14:02:11 : LOG_ERROR : 'orv_update /home/ORV/programme/ORV_100500.tar.gz' -> "
+       "'status 1, try 1/3, kept for a technician' : 'FAILED'"},
+      {"05/03/2015;14:02:11;201;orv_update /home/ORV/programme/ORV_100500.tar.gz;status 1, "
+       "try 3/3;GIVEN UP;",
+       "05/03/2015 14:02:11 : LOG_ERROR : 'orv_update /home/ORV/programme/ORV_100500.tar.gz' -> "
+       "'status 1, try 3/3' : 'GIVEN UP'"},
       {"05/03/2015;14:02:11;201;ACTIONS ligne 3;bus busy;GIVEN UP;",
        "05/03/2015 14:02:11 : LOG_ERROR : 'ACTIONS ligne 3' -> 'bus busy' : 'GIVEN UP'"},
       {"05/03/2015;14:02:11", nullptr},
@@ -173,7 +192,7 @@ TEST(Journal, NoJournalFileGivesAnEmptyList) {
   EXPECT_EQ(escaped.count(), 1);
 }
 
-// Every name of a cause and every text of a given-up install in each language of the panel,
+// Every name of a cause and every text of a failed or given-up install in each language of the panel,
 // none left as its source, and the settings' 109 and the liquid's 106 not named as the
 // card's gauge or probe.
 TEST(Journal, CauseNamesAndInstallTextsInEveryLanguage) {
@@ -190,7 +209,9 @@ TEST(Journal, CauseNamesAndInstallTextsInEveryLanguage) {
       "L'archive reste sur l'appareil. Pour réessayer : la déposer de nouveau avec son .sha256 "
       "dans le dossier programme du serveur.",
       "Le fichier reste sur l'appareil. Pour réessayer : action 11 dans actions.xml du serveur, "
-      "ou déposer de nouveau l'archive du module sur le serveur."};
+      "ou déposer de nouveau l'archive du module sur le serveur.",
+      "Mise à jour du programme échouée : %1", "Mise à jour du module à l'adresse %1 échouée : %2",
+      "L'appareil réessaiera à son prochain démarrage."};
   auto name = [](const char* key) { return QCoreApplication::translate("LogConversion", key); };
   for (const char* code : kPanelLanguages) {
     SCOPED_TRACE(code);
@@ -205,19 +226,27 @@ TEST(Journal, CauseNamesAndInstallTextsInEveryLanguage) {
   }
 }
 
-// A given-up install and a given-up flash read whole on the 640x480 page in every language:
-// the list wraps each entry at its width, nothing to scroll sideways, nothing cut.
-TEST(Journal, GivenUpInstallReadsWholeInEveryLanguage) {
+// A failed and a given-up install and flash read whole on the 640x480 page in every
+// language: the list wraps each entry at its width, nothing to scroll sideways, nothing cut.
+TEST(Journal, FailedInstallReadsWholeInEveryLanguage) {
   const struct {
     const char* state;
     const char* line;
     const char* file;
   } cases[] = {
-      {"install",
+      {"failed-install",
+       "15/12/2026;03:00:12;201;orv_update /home/ORV/programme/ORV_100500.tar.gz;status 1, try "
+       "1/3;FAILED;",
+       "ORV_100500.tar.gz"},
+      {"failed-flash",
+       "15/12/2026;03:00:12;201;fwloader 7 /home/ORV/firmware/module_ENERGIE.v10.01.hex;not run "
+       "to its end, try 2/3;FAILED;",
+       "module_ENERGIE.v10.01.hex"},
+      {"given-up-install",
        "15/12/2026;03:00:12;201;orv_update /home/ORV/programme/ORV_100500.tar.gz;status 1, try "
        "3/3, kept for a technician;GIVEN UP;",
        "ORV_100500.tar.gz"},
-      {"flash",
+      {"given-up-flash",
        "15/12/2026;03:00:12;201;fwloader 7 /home/ORV/firmware/module_ENERGIE.v10.01.hex;status "
        "2, try 3/3, kept for a technician;GIVEN UP;",
        "module_ENERGIE.v10.01.hex"},
@@ -236,11 +265,12 @@ TEST(Journal, GivenUpInstallReadsWholeInEveryLanguage) {
       ASSERT_EQ(v.list->count(), 3);
       const QString entry = v.list->item(2)->text();
       EXPECT_TRUE(entry.contains(QLatin1String(c.file)));
-      EXPECT_FALSE(entry.contains(QLatin1String("kept for a technician")));
+      for (const char* raw : {"kept for a technician", "FAILED", ", try "})
+        EXPECT_FALSE(entry.contains(QLatin1String(raw))) << raw;
       EXPECT_EQ(cutListLines(v.list), "");
       const std::string lang = code;
       if (lang == "fr" || lang == "de" || lang == "ru")
-        saveScreen(&v.page, std::string("Journal-given-up-") + c.state + "-" + code);
+        saveScreen(&v.page, std::string("Journal-") + c.state + "-" + code);
     }
   }
 }

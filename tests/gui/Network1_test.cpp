@@ -281,6 +281,49 @@ TEST_F(Network1Test, BrindlowKernelOffersNoWifiInterface) {
   EXPECT_EQ(dev.text("lE_wifi_ssid"), "atelier");
 }
 
+// The opening crosses the network picture only with the link down, whatever the last check
+// stored or the server answers now; with the link up and no server answering it says so, as
+// the connection test does, once its check (in a thread of its own) comes back.
+TEST_F(Network1Test, OpeningCrossesThePictureOnlyWithTheLinkDown) {
+  const struct {
+    const char* state;
+    const char* server;
+    bool cable;
+    const char* picture;
+    bool said;  // the server's silence
+  } cases[] = {
+      {"server-answers", "127.0.0.1", true, "ethernet_on.png", false},
+      {"no-server", "127.0.0.9", true, "ethernet_on.png", true},
+      {"no-cable", "127.0.0.1", false, "ethernet_off.png", false},
+  };
+  for (const auto& c : cases) {
+    for (const char* code : {"fr", "de", "ru"}) {
+      SCOPED_TRACE(std::string(c.state) + " " + code);
+      // The last check stored the server unreachable: the picture does not follow it.
+      NetworkDevice dev(Keys{{"CONFIG_STFP_IP", c.server}}, false);
+      if (!c.cable) dev.box.write("/sys/class/net/eth0/carrier", "0\n");
+      PanelLanguage language(code);
+      ASSERT_TRUE(language.loaded);
+      dev.open(true);
+      EXPECT_TRUE(dev.showsPicture(c.picture));
+      if (!c.cable) EXPECT_EQ(offgui::unfinished(), 0) << "no server asked without a link";
+      const QString silent =
+          QCoreApplication::translate("Network1", "Le serveur %1 n'a pas répondu.")
+              .arg(QLatin1String(c.server));
+      if (c.said)
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return dev.w<QLabel>("labelStatus")->text() == silent; }, timeBound(30000)))
+            << dev.status();
+      ASSERT_TRUE(offGuiWorkEnded());
+      QCoreApplication::processEvents();
+      EXPECT_TRUE(dev.showsPicture(c.picture));
+      if (!c.said) EXPECT_EQ(dev.status(), "");
+      EXPECT_EQ(cutLabels(dev.page.get()), "");
+      dev.shot(std::string("opening-") + c.state + "-" + code);
+    }
+  }
+}
+
 TEST_F(Network1Test, ConnectionTestFetchesTheServerIdentityAndTracesTheRoute) {
   NetworkDevice dev(Keys{{"CONFIG_SRV_ID", "0"}});
   server_.write("ORV/compteur/numerodossier.txt", "1234\n3\n15\n");
@@ -1645,8 +1688,14 @@ TEST_F(Network1Test, SilentServerAddressEndsWithinSeconds) {
   // 5 s against this address) still runs, and it ran no command to read the stored settings.
   EXPECT_GT(offgui::unfinished(), 0) << "the page waited for the server";
   EXPECT_FALSE(has(dev.box.commands(), "uname")) << dev.box.commands();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return dev.showsPicture("ethernet_off.png"); },
-                              timeBound(30000)));
+  // The link is up: the picture stays up, and the page says that the server did not answer
+  // once its check has given up.
+  EXPECT_TRUE(dev.showsPicture("ethernet_on.png"));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return dev.status() == noAnswerFrom(UnansweredAddress::kAddress); },
+      timeBound(30000)))
+      << dev.status();
+  EXPECT_TRUE(dev.showsPicture("ethernet_on.png")) << "the link is up";
   ASSERT_TRUE(offGuiWorkEnded());
   // The connection test too: the page's event loop keeps turning while the test runs, under
   // a notice that takes the taps (the exit does nothing meanwhile), and the test ends well

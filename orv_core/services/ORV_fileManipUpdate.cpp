@@ -247,6 +247,11 @@ int ORV_fileManip::updateFirmware(int energyCount, float energyVersion, bool ene
 int ORV_fileManip::followUpUpdateScript() {
   if (orvFileExist(kUpdateScriptPath)) return 0;  // no boot has run it yet
   const std::vector<FailedStep> failed = failedSteps();
+  struct Outcome {
+    UpdateStep step;
+    std::string why;
+  };
+  std::vector<Outcome> outcomes;
   std::vector<UpdateStep> again;
   bool firmware = false;
   for (UpdateStep step : pendingSteps()) {
@@ -261,21 +266,26 @@ int ORV_fileManip::followUpUpdateScript() {
       if (f.address == step.address) mine = &f;
     }
     if (!mine && fileFailed) continue;
-    const bool givenUp = step.tries >= kUpdateTries;
     std::string why = mine ? "status " + std::to_string(mine->status) : "not run to its end";
     why += ", try " + std::to_string(step.tries) + "/" + std::to_string(kUpdateTries);
-    if (givenUp) why += ", kept for a technician";
-    std::printf(" ** Erreur mise a jour: %s: %s\n", stepCommand(step).c_str(), why.c_str());
-    write_logfile(LOG_ERROR, stepCommand(step).c_str(), why.c_str(), givenUp ? "GIVEN UP" : "FAILED");
-    if (givenUp) continue;
+    outcomes.push_back({step, why});
+    if (step.tries >= kUpdateTries) continue;
     ++step.tries;
     firmware = firmware || step.address != 0;
     again.push_back(step);
   }
   orvFileDelete(kFailuresPath);
-  if (again.empty()) {
-    orvFileDelete(kPendingPath);
-    return 0;
+  // The script is written before the steps are journalled: a step said to be tried again is
+  // one the next boot runs; one that a script not written cannot run is given up.
+  int written = 0;
+  if (again.empty()) orvFileDelete(kPendingPath);
+  else written = writeUpdateScript(*this, again, firmware);
+  for (Outcome& o : outcomes) {
+    const bool givenUp = o.step.tries >= kUpdateTries || !written;
+    if (givenUp) o.why += ", kept for a technician";
+    std::printf(" ** Erreur mise a jour: %s: %s\n", stepCommand(o.step).c_str(), o.why.c_str());
+    write_logfile(LOG_ERROR, stepCommand(o.step).c_str(), o.why.c_str(),
+                  givenUp ? "GIVEN UP" : "FAILED");
   }
-  return writeUpdateScript(*this, again, firmware) ? static_cast<int>(again.size()) : 0;
+  return written ? static_cast<int>(again.size()) : 0;
 }

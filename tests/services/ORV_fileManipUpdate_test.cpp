@@ -266,3 +266,26 @@ TEST_F(UpdateScripts, OnlyTheStepsThatFailedOrDidNotRunAreRunAgain) {
   EXPECT_FALSE(box.exists(hex));
   EXPECT_EQ(journal().size(), 2u);
 }
+
+// A script that the flash cannot take again runs nothing at the next boot: its steps are
+// said given up, with their files kept, and none is said to be tried again.
+TEST_F(UpdateScripts, AStepThatCannotBeWrittenAgainIsGivenUpNotPromisedAgain) {
+  const std::string archive = "/home/ORV/programme/x.tar.gz";
+  download(archive);
+  download("/home/ORV/programme/x.sha256");
+  EXPECT_EQ(files.updateSystemFS(archive), 2);
+  box.scriptStub("orv_update", 1);
+  orv::runCommand(script());
+  box.remove(ORV_fileManip::kUpdateScriptPath);
+  // Room for a journal line, not for the script.
+  box.write("/platform_stub/diskspace", "200 104857600\n");
+  EXPECT_EQ(files.followUpUpdateScript(), 0);
+  EXPECT_EQ(journal(), std::vector<std::string>{"201;orv_update " + archive +
+                                                ";status 1, try 1/3, kept for a technician;GIVEN UP;"});
+  EXPECT_FALSE(scriptExists());
+  EXPECT_TRUE(box.exists(archive));
+  // Nothing is left pending to be said again at a later start.
+  box.remove("/platform_stub/diskspace");
+  EXPECT_EQ(files.followUpUpdateScript(), 0);
+  EXPECT_EQ(journal().size(), 1u);
+}

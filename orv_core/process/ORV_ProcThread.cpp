@@ -31,6 +31,10 @@ const std::string kDataDir = "/home/ORV/";
 // The last hour and night closed: "<hour deadline> <night deadline>\n", seconds since the
 // epoch, replaced whole after each.
 const char kClosedMarksPath[] = "/home/ORV/closed_deadlines.txt";
+// Their copy on the RAM disk, which a flash that cannot keep them leaves writable: it carries
+// them across a restart of the program (a reboot empties it, and the day file's rule below
+// then tells the night).
+const char kClosedMarksRamPath[] = "/ramdisk/closed_deadlines.txt";
 
 // Whole decimal digits, as keepClosedMarks writes them; anything else is no mark.
 bool readDeadline(const std::string& text, time_t* value) {
@@ -753,16 +757,17 @@ void ORV_ProcThread::nightlyWork(time_t night) {
 
 void ORV_ProcThread::readClosedMarks() {
   closedHour_ = closedNight_ = 0;
-  std::string text;
-  bool whole = false;
-  if (readBoundedText(kClosedMarksPath, 64, &text, &whole) && whole && !text.empty()) {
+  for (const char* path : {kClosedMarksPath, kClosedMarksRamPath}) {
+    std::string text;
+    bool whole = false;
+    if (!readBoundedText(path, 64, &text, &whole) || !whole || text.empty()) continue;
     time_t hour = 0;
     time_t night = 0;
     if (readClosedMarksText(text, &hour, &night)) {
-      closedHour_ = hour;
-      closedNight_ = night;
+      closedHour_ = std::max(closedHour_, hour);
+      closedNight_ = std::max(closedNight_, night);
     } else {
-      std::printf("[ORV_ProcThread] %s illisible\n", kClosedMarksPath);
+      std::printf("[ORV_ProcThread] %s illisible\n", path);
     }
   }
   // The means line marks its hour itself: a cut after it and before the marks file. Its
@@ -783,14 +788,21 @@ void ORV_ProcThread::readClosedMarks() {
   if (closedHour_ > closedNight_ && nightDeadlineOf(closedHour_) == closedHour_ &&
       !orvFileExist((kRamDisk + dayMeasureFileName(closedHour_)).c_str()))
     closedNight_ = closedHour_;
+  // What the start found goes to the RAM disk's copy at once: the day's next line (a pass
+  // before midnight) puts its file back, and the flash's marks may be lost meanwhile.
+  orvFileReplace(kClosedMarksRamPath, closedMarksText());
+}
+
+std::string ORV_ProcThread::closedMarksText() const {
+  return std::to_string(static_cast<long long>(closedHour_)) + " " +
+         std::to_string(static_cast<long long>(closedNight_)) + "\n";
 }
 
 void ORV_ProcThread::keepClosedMarks() {
-  const std::string text =
-      std::to_string(static_cast<long long>(closedHour_)) + " " +
-      std::to_string(static_cast<long long>(closedNight_)) + "\n";
+  const std::string text = closedMarksText();
   const bool kept = orvFileReplace(kClosedMarksPath, text) == 1;
   if (!kept) std::printf("[ORV_ProcThread] %s non ecrit\n", kClosedMarksPath);
+  orvFileReplace(kClosedMarksRamPath, text);
   // Journalled once until a write succeeds again: the means line and the RAM disk still
   // tell a start which hour and night closed.
   if (!kept && !closedMarksUnkept_ && core_)

@@ -42,10 +42,12 @@ protected:
   }
   bool hourlyWorkRan() { return !msgBox().empty(); }
   void forgetRecords() { core.clearRecords(); }
-  // No hour closed yet: neither a means line nor the marks of the hours closed.
+  // No hour closed yet: neither a means line nor the marks of the hours closed (on flash and
+  // their copy on the RAM disk).
   void forgetClosedHours() {
     box.run("rm -f '" + box.path("/home/ORV/moy.msr") + "' '" +
-            box.path("/home/ORV/closed_deadlines.txt") + "'");
+            box.path("/home/ORV/closed_deadlines.txt") + "' '" +
+            box.path("/ramdisk/closed_deadlines.txt") + "'");
   }
 };
 
@@ -408,10 +410,11 @@ TEST_F(ProcThreadTest, ANightLeftOpenByACutIsClosedAtTheStart) {
   setClock("2024-03-05 23:59:31");
   thread->update_Process();
   ASSERT_EQ(core.restarts().size(), 1u);
-  // The marks as the hour's line left them before the night's work.
-  box.write("/home/ORV/closed_deadlines.txt",
-            std::to_string(localTime("2024-03-05 23:59:30")) + " " +
-                std::to_string(localTime("2024-03-04 23:59:30")) + "\n");
+  // The marks as the hour's line left them before the night's work, on flash and RAM disk.
+  const std::string marks = std::to_string(localTime("2024-03-05 23:59:30")) + " " +
+                            std::to_string(localTime("2024-03-04 23:59:30")) + "\n";
+  box.write("/home/ORV/closed_deadlines.txt", marks);
+  box.write("/ramdisk/closed_deadlines.txt", marks);
   const std::string name = dayMeasureFileName(localTime("2024-03-05 12:00:00"));
   box.write("/ramdisk/" + name, "the day\n");
   makeThread();

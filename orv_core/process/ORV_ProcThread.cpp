@@ -615,9 +615,7 @@ void ORV_ProcThread::hourlySchedule() {
   // hold or a clock set forward skipped get no line of their own.
   const time_t nextHour = thisHour > now ? thisHour : thisHour + kHour;
   time_t& deadline = noyau_.hourlyDeadline;
-  bool started = false;
   if (deadline == 0) {
-    started = true;
     readClosedMarks();
     // After a start the hour after the last one closed, when it ended within the hour (a
     // restart across xx:59:30); the hour that a restart at xx:59:45 finds closed waits for
@@ -652,8 +650,9 @@ void ORV_ProcThread::hourlySchedule() {
       }
       throw;
     }
-  } else if (started && nightDue(now)) {
-    // A night whose hour a cut left closed without the night's own work.
+  } else if (nightDue(now)) {
+    // A night whose hour was closed without the night's own work: a cut before its mark, or
+    // its work thrown out before the mark (the next pass does it then).
     nightlyWork(nightDeadlineOf(closedHour_));
   }
 }
@@ -745,8 +744,15 @@ void ORV_ProcThread::nightlyWork(time_t night) {
   // The night's mark follows the files (copied again after a cut, whole each time) and
   // precedes what would run twice: the module reboot, the voltage log's rotation, the
   // reboot.
+  // A throw before the mark is kept leaves the night due for the next pass.
+  const time_t nightBefore = closedNight_;
   closedNight_ = night;
-  keepClosedMarks();
+  try {
+    keepClosedMarks();
+  } catch (...) {
+    closedNight_ = nightBefore;
+    throw;
+  }
   if (modules_ && modsDatas_.stateEner[0] == 1) {
     modules_->ener_rebootMODULS(true);
     modules_->ener_manageDailyPowerLog();

@@ -895,3 +895,42 @@ TEST_F(ProcThreadTest, APassThatThrewIsEndedForWhoeverWaits) {
   stopThread();
   EXPECT_EQ(endedAtTheRest, restsAfterAThrow.load());
 }
+
+// A fault anywhere in the pass that closes the day's last hour (its n-th platform call
+// throws, for every n until it ends short of it) leaves the night done or due: with the
+// passes of the next minutes, the module reboot and the voltage log's rotation come once,
+// and the reboot at most once (none only when the throw was the reboot's own call).
+TEST_F(ProcThreadTest, AThrowInsideTheNightsWorkLeavesItDoneOrDue) {
+  long n = 1;
+  for (;; ++n) {
+    SCOPED_TRACE("throw at call " + std::to_string(n));
+    forgetRecords();
+    forgetClosedHours();
+    modules_exchange_t x = ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25, 20, 20);
+    x.stateEner[0] = 1;
+    modules.setExchange(x);
+    makeThread();
+    setClock("2024-03-05 23:59:00");
+    thread->update_Process();
+    setClock("2024-03-05 23:59:30");
+    const ORV_ProcScriptedModules::Counts before = modules.counts();
+    orv::throwAtCall(n);
+    bool threw = false;
+    try {
+      thread->update_Process();
+    } catch (const std::runtime_error&) {
+      threw = true;
+    }
+    orv::throwAtCall(0);
+    if (!threw) break;
+    for (const char* when : {"2024-03-05 23:59:35", "2024-03-05 23:59:40", "2024-03-06 00:05:00"}) {
+      setClock(when);
+      thread->update_Process();
+    }
+    EXPECT_EQ(modules.counts().enerReboots - before.enerReboots, 1);
+    EXPECT_EQ(modules.counts().dailyPowerLogs - before.dailyPowerLogs, 1);
+    EXPECT_LE(core.restarts().size(), 1u);
+    ASSERT_LT(n, 5000);
+  }
+  EXPECT_GT(n, 10) << "the night's work makes platform calls";
+}

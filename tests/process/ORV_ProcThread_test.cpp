@@ -41,6 +41,18 @@ protected:
     return out;
   }
   bool hourlyWorkRan() { return !msgBox().empty(); }
+  // Whether a pass whose n-th platform call throws ends by that throw.
+  bool passThrowsAt(long n) {
+    orv::throwAtCall(n);
+    bool threw = false;
+    try {
+      thread->update_Process();
+    } catch (const std::runtime_error&) {
+      threw = true;
+    }
+    orv::throwAtCall(0);
+    return threw;
+  }
   void forgetRecords() { core.clearRecords(); }
   // No hour closed yet: neither a means line nor the marks of the hours closed (on flash and
   // their copy on the RAM disk).
@@ -805,15 +817,7 @@ TEST_F(ProcThreadTest, AThrowInsideTheHoursWorkLeavesItClosedOrDueNeverHalf) {
     thread->update_Process();
     setClock("2024-03-05 10:59:30");
     forgetRecords();
-    orv::throwAtCall(n);
-    bool threw = false;
-    try {
-      thread->update_Process();
-    } catch (const std::runtime_error&) {
-      threw = true;
-    }
-    orv::throwAtCall(0);
-    if (!threw) break;
+    if (!passThrowsAt(n)) break;
     const Texts shown = msgBox();
     if (!shown.empty()) EXPECT_EQ(shown.back(), "stop") << "throw at call " << n;
     const bool closed = thread->noyau_.hourlyDeadline == next;
@@ -914,15 +918,7 @@ TEST_F(ProcThreadTest, AThrowInsideTheNightsWorkLeavesItDoneOrDue) {
     thread->update_Process();
     setClock("2024-03-05 23:59:30");
     const ORV_ProcScriptedModules::Counts before = modules.counts();
-    orv::throwAtCall(n);
-    bool threw = false;
-    try {
-      thread->update_Process();
-    } catch (const std::runtime_error&) {
-      threw = true;
-    }
-    orv::throwAtCall(0);
-    if (!threw) break;
+    if (!passThrowsAt(n)) break;
     for (const char* when : {"2024-03-05 23:59:35", "2024-03-05 23:59:40", "2024-03-06 00:05:00"}) {
       setClock(when);
       thread->update_Process();

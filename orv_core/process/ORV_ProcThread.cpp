@@ -633,6 +633,9 @@ void ORV_ProcThread::hourlySchedule() {
   if (now >= deadline) {
     // Closed whatever the pass's lateness: the accumulator holds that hour's records.
     const time_t closes = deadline;
+    // Counted before the work, so that a throw tells whether its line was added: at the
+    // autumn's change the last line's stamp names both hours "03".
+    const size_t linesBefore = meansfile::lineCount();
     deadline = nextHour;
     try {
       hourlyWork(closes);
@@ -641,7 +644,9 @@ void ORV_ProcThread::hourlySchedule() {
       // line reached moy.msr closes the hour as its line does, the marks file following
       // with the next hour's, as after a cut.
       if (closedHour_ != closes) {
-        if (meansfile::lastLineDeadline() == closes) {
+        const std::vector<time_t> lineCloses = meansfile::lastLineDeadlines();
+        if (meansfile::lineCount() > linesBefore &&
+            std::find(lineCloses.begin(), lineCloses.end(), closes) != lineCloses.end()) {
           meansLineKept();
           hourClosed(closes, true);
         } else {

@@ -41,18 +41,6 @@ protected:
     return out;
   }
   bool hourlyWorkRan() { return !msgBox().empty(); }
-  // Whether a pass whose n-th platform call throws ends by that throw.
-  bool passThrowsAt(long n) {
-    orv::throwAtCall(n);
-    bool threw = false;
-    try {
-      thread->update_Process();
-    } catch (const std::runtime_error&) {
-      threw = true;
-    }
-    orv::throwAtCall(0);
-    return threw;
-  }
   void forgetRecords() { core.clearRecords(); }
   // No hour closed yet: neither a means line nor the marks of the hours closed (on flash and
   // their copy on the RAM disk).

@@ -355,6 +355,14 @@ std::vector<time_t> lastLineDeadlines() {
   return deadlines;
 }
 
+size_t lineCount() {
+  LineFile in(kPath);
+  std::string text;
+  size_t n = 0;
+  while (in.next(&text)) ++n;
+  return n;
+}
+
 time_t lastLineDeadline() {
   const std::vector<time_t> deadlines = lastLineDeadlines();
   return deadlines.empty() ? 0 : deadlines.back();

@@ -31,6 +31,10 @@ const std::string kDataDir = "/home/ORV/";
 // The last hour and night closed: "<hour deadline> <night deadline>\n", seconds since the
 // epoch, replaced whole after each.
 const char kClosedMarksPath[] = "/home/ORV/closed_deadlines.txt";
+// Their copy on the RAM disk, which a flash that cannot keep them leaves writable: it carries
+// them across a restart of the program (a reboot empties it, and the day file's rule below
+// then tells the night).
+const char kClosedMarksRamPath[] = "/ramdisk/closed_deadlines.txt";
 
 // Whole decimal digits, as keepClosedMarks writes them; anything else is no mark.
 bool readDeadline(const std::string& text, time_t* value) {
@@ -611,9 +615,7 @@ void ORV_ProcThread::hourlySchedule() {
   // hold or a clock set forward skipped get no line of their own.
   const time_t nextHour = thisHour > now ? thisHour : thisHour + kHour;
   time_t& deadline = noyau_.hourlyDeadline;
-  bool started = false;
   if (deadline == 0) {
-    started = true;
     readClosedMarks();
     // After a start the hour after the last one closed, when it ended within the hour (a
     // restart across xx:59:30); the hour that a restart at xx:59:45 finds closed waits for
@@ -631,6 +633,9 @@ void ORV_ProcThread::hourlySchedule() {
   if (now >= deadline) {
     // Closed whatever the pass's lateness: the accumulator holds that hour's records.
     const time_t closes = deadline;
+    // Counted before the work, so that a throw tells whether its line was added: at the
+    // autumn's change the last line's stamp names both hours "03".
+    const size_t linesBefore = meansfile::lineCount();
     deadline = nextHour;
     try {
       hourlyWork(closes);
@@ -639,7 +644,9 @@ void ORV_ProcThread::hourlySchedule() {
       // line reached moy.msr closes the hour as its line does, the marks file following
       // with the next hour's, as after a cut.
       if (closedHour_ != closes) {
-        if (meansfile::lastLineDeadline() == closes) {
+        const std::vector<time_t> lineCloses = meansfile::lastLineDeadlines();
+        if (meansfile::lineCount() > linesBefore &&
+            std::find(lineCloses.begin(), lineCloses.end(), closes) != lineCloses.end()) {
           meansLineKept();
           hourClosed(closes, true);
         } else {
@@ -648,8 +655,9 @@ void ORV_ProcThread::hourlySchedule() {
       }
       throw;
     }
-  } else if (started && nightDue(now)) {
-    // A night whose hour a cut left closed without the night's own work.
+  } else if (nightDue(now)) {
+    // A night whose hour was closed without the night's own work: a cut before its mark, or
+    // its work thrown out before the mark (the next pass does it then).
     nightlyWork(nightDeadlineOf(closedHour_));
   }
 }
@@ -741,8 +749,15 @@ void ORV_ProcThread::nightlyWork(time_t night) {
   // The night's mark follows the files (copied again after a cut, whole each time) and
   // precedes what would run twice: the module reboot, the voltage log's rotation, the
   // reboot.
+  // A throw before the mark is kept leaves the night due for the next pass.
+  const time_t nightBefore = closedNight_;
   closedNight_ = night;
-  keepClosedMarks();
+  try {
+    keepClosedMarks();
+  } catch (...) {
+    closedNight_ = nightBefore;
+    throw;
+  }
   if (modules_ && modsDatas_.stateEner[0] == 1) {
     modules_->ener_rebootMODULS(true);
     modules_->ener_manageDailyPowerLog();
@@ -753,16 +768,17 @@ void ORV_ProcThread::nightlyWork(time_t night) {
 
 void ORV_ProcThread::readClosedMarks() {
   closedHour_ = closedNight_ = 0;
-  std::string text;
-  bool whole = false;
-  if (readBoundedText(kClosedMarksPath, 64, &text, &whole) && whole && !text.empty()) {
+  for (const char* path : {kClosedMarksPath, kClosedMarksRamPath}) {
+    std::string text;
+    bool whole = false;
+    if (!readBoundedText(path, 64, &text, &whole) || !whole || text.empty()) continue;
     time_t hour = 0;
     time_t night = 0;
     if (readClosedMarksText(text, &hour, &night)) {
-      closedHour_ = hour;
-      closedNight_ = night;
+      closedHour_ = std::max(closedHour_, hour);
+      closedNight_ = std::max(closedNight_, night);
     } else {
-      std::printf("[ORV_ProcThread] %s illisible\n", kClosedMarksPath);
+      std::printf("[ORV_ProcThread] %s illisible\n", path);
     }
   }
   // The means line marks its hour itself: a cut after it and before the marks file. Its
@@ -783,14 +799,21 @@ void ORV_ProcThread::readClosedMarks() {
   if (closedHour_ > closedNight_ && nightDeadlineOf(closedHour_) == closedHour_ &&
       !orvFileExist((kRamDisk + dayMeasureFileName(closedHour_)).c_str()))
     closedNight_ = closedHour_;
+  // What the start found goes to the RAM disk's copy at once: the day's next line (a pass
+  // before midnight) puts its file back, and the flash's marks may be lost meanwhile.
+  orvFileReplace(kClosedMarksRamPath, closedMarksText());
+}
+
+std::string ORV_ProcThread::closedMarksText() const {
+  return std::to_string(static_cast<long long>(closedHour_)) + " " +
+         std::to_string(static_cast<long long>(closedNight_)) + "\n";
 }
 
 void ORV_ProcThread::keepClosedMarks() {
-  const std::string text =
-      std::to_string(static_cast<long long>(closedHour_)) + " " +
-      std::to_string(static_cast<long long>(closedNight_)) + "\n";
+  const std::string text = closedMarksText();
   const bool kept = orvFileReplace(kClosedMarksPath, text) == 1;
   if (!kept) std::printf("[ORV_ProcThread] %s non ecrit\n", kClosedMarksPath);
+  orvFileReplace(kClosedMarksRamPath, text);
   // Journalled once until a write succeeds again: the means line and the RAM disk still
   // tell a start which hour and night closed.
   if (!kept && !closedMarksUnkept_ && core_)

@@ -418,6 +418,7 @@ protected:
   // The last hour and night closed, kept on flash so that a restart closes neither again.
   void readClosedMarks();
   void keepClosedMarks();
+  std::string closedMarksText() const;
   // Deadlines (xx:59:30) of the last hour and the last night closed; 0 for none.
   time_t closedHour_ = 0;
   time_t closedNight_ = 0;

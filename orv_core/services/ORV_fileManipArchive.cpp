@@ -59,5 +59,7 @@ int ORV_fileManip::factory_Reset() {
   for (const char* pattern : kFactoryResetFiles)
     for (const std::string& path : getDirFilesList(std::string(kDataDir) + pattern))
       if (!path.empty() && path.back() != '/') orvFileDelete(path.c_str());
+  // The marks' copy that the processing pass keeps on the RAM disk goes with them.
+  orvFileDelete("/ramdisk/closed_deadlines.txt");
   return 1;
 }

@@ -315,6 +315,14 @@ TEST_F(ScheduleTest, MarksTheFlashCannotKeep) {
        withRestarts({{Event::MarksEmptied, 50, 0}}), 2, 1},
       {"garbage after the night", night, 15, 3670, 0, false,
        withRestarts({{Event::MarksGarbage, 50, 0}}), 2, 1},
+      // Every 5 s the start after the reboot writes a line of the ended day before midnight,
+      // which puts its file back on the RAM disk before the next restarts.
+      {"unwritable after the night, every 5 s", night, 5, 3670, 0, false,
+       withRestarts({{Event::MarksUnwritable, 50, 0}}), 2, 1},
+      {"emptied after the night, every 5 s", night, 5, 3670, 0, true,
+       withRestarts({{Event::MarksEmptied, 50, 0}}), 2, 1},
+      {"garbage after the night, every 5 s", night, 5, 3670, 0, false,
+       withRestarts({{Event::MarksGarbage, 50, 0}}), 2, 1},
       {"autumn: restart in the repeated hour", autumn, 75, 7500, 0, true,
        {{Event::Restart, 5000, 0}}, 3, 0},
       {"autumn: marks emptied, restart in the repeated hour", autumn, 75, 7500, 0, false,
@@ -496,4 +504,43 @@ TEST_F(ScheduleTest, NightCutAtEachSyncOfItsPass) {
   }
   for (const char* place : {"before", "between", "after"})
     EXPECT_LE(2, cutPlaces[place]) << "no cut " << place << " the means line and the marks";
+}
+
+// A fault anywhere in the work of either hour "03" that autumn's change repeats (the pass's
+// n-th platform call throws, for every n until it ends short of it): the hour is closed with
+// its line or left due, so that each of the two has one means line.
+TEST_F(ScheduleTest, AThrowInTheAutumnsRepeatedHourLeavesItClosedOrDue) {
+  // 02:59:30 summer time is 00:59:30 UTC, 02:59:30 winter time an hour later.
+  struct tm utc {};
+  utc.tm_year = 2026 - 1900;
+  utc.tm_mon = 9;
+  utc.tm_mday = 25;
+  utc.tm_min = 59;
+  utc.tm_sec = 30;
+  const time_t summer = timegm(&utc);
+  const time_t winter = summer + 3600;
+  for (time_t thrown : {summer, winter}) {
+    long n = 1;
+    for (;; ++n) {
+      SCOPED_TRACE((thrown == summer ? "summer hour, throw at call " : "winter hour, throw at call ") +
+                   std::to_string(n));
+      clearFolder("/ramdisk");
+      clearFolder("/home/ORV");
+      makeThread();
+      modules.setExchange(ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25.0f, 20.0f, 20.0f));
+      bool threw = false;
+      for (time_t when : {summer - 30, summer, summer + 10, winter - 30, winter, winter + 10}) {
+        orv::setWallClock(when);
+        if (when == thrown) threw = passThrowsAt(n);
+        else thread->update_Process();
+      }
+      const std::vector<std::string> lines = linesOf(box.read("/home/ORV/moy.msr"));
+      EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                              [](const std::string& l) { return l.rfind("25/10/2026;03;", 0) == 0; }),
+                2);
+      if (!threw) break;
+      ASSERT_LT(n, 5000);
+    }
+    EXPECT_GT(n, 10) << "the hour's work makes platform calls";
+  }
 }

@@ -42,10 +42,12 @@ protected:
   }
   bool hourlyWorkRan() { return !msgBox().empty(); }
   void forgetRecords() { core.clearRecords(); }
-  // No hour closed yet: neither a means line nor the marks of the hours closed.
+  // No hour closed yet: neither a means line nor the marks of the hours closed (on flash and
+  // their copy on the RAM disk).
   void forgetClosedHours() {
     box.run("rm -f '" + box.path("/home/ORV/moy.msr") + "' '" +
-            box.path("/home/ORV/closed_deadlines.txt") + "'");
+            box.path("/home/ORV/closed_deadlines.txt") + "' '" +
+            box.path("/ramdisk/closed_deadlines.txt") + "'");
   }
 };
 
@@ -408,10 +410,11 @@ TEST_F(ProcThreadTest, ANightLeftOpenByACutIsClosedAtTheStart) {
   setClock("2024-03-05 23:59:31");
   thread->update_Process();
   ASSERT_EQ(core.restarts().size(), 1u);
-  // The marks as the hour's line left them before the night's work.
-  box.write("/home/ORV/closed_deadlines.txt",
-            std::to_string(localTime("2024-03-05 23:59:30")) + " " +
-                std::to_string(localTime("2024-03-04 23:59:30")) + "\n");
+  // The marks as the hour's line left them before the night's work, on flash and RAM disk.
+  const std::string marks = std::to_string(localTime("2024-03-05 23:59:30")) + " " +
+                            std::to_string(localTime("2024-03-04 23:59:30")) + "\n";
+  box.write("/home/ORV/closed_deadlines.txt", marks);
+  box.write("/ramdisk/closed_deadlines.txt", marks);
   const std::string name = dayMeasureFileName(localTime("2024-03-05 12:00:00"));
   box.write("/ramdisk/" + name, "the day\n");
   makeThread();
@@ -802,15 +805,7 @@ TEST_F(ProcThreadTest, AThrowInsideTheHoursWorkLeavesItClosedOrDueNeverHalf) {
     thread->update_Process();
     setClock("2024-03-05 10:59:30");
     forgetRecords();
-    orv::throwAtCall(n);
-    bool threw = false;
-    try {
-      thread->update_Process();
-    } catch (const std::runtime_error&) {
-      threw = true;
-    }
-    orv::throwAtCall(0);
-    if (!threw) break;
+    if (!passThrowsAt(n)) break;
     const Texts shown = msgBox();
     if (!shown.empty()) EXPECT_EQ(shown.back(), "stop") << "throw at call " << n;
     const bool closed = thread->noyau_.hourlyDeadline == next;
@@ -891,4 +886,35 @@ TEST_F(ProcThreadTest, APassThatThrewIsEndedForWhoeverWaits) {
   ASSERT_TRUE(eventually([&] { return restsAfterAThrow >= 3; }));
   stopThread();
   EXPECT_EQ(endedAtTheRest, restsAfterAThrow.load());
+}
+
+// A fault anywhere in the pass that closes the day's last hour (its n-th platform call
+// throws, for every n until it ends short of it) leaves the night done or due: with the
+// passes of the next minutes, the module reboot and the voltage log's rotation come once,
+// and the reboot at most once (none only when the throw was the reboot's own call).
+TEST_F(ProcThreadTest, AThrowInsideTheNightsWorkLeavesItDoneOrDue) {
+  long n = 1;
+  for (;; ++n) {
+    SCOPED_TRACE("throw at call " + std::to_string(n));
+    forgetRecords();
+    forgetClosedHours();
+    modules_exchange_t x = ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25, 20, 20);
+    x.stateEner[0] = 1;
+    modules.setExchange(x);
+    makeThread();
+    setClock("2024-03-05 23:59:00");
+    thread->update_Process();
+    setClock("2024-03-05 23:59:30");
+    const ORV_ProcScriptedModules::Counts before = modules.counts();
+    if (!passThrowsAt(n)) break;
+    for (const char* when : {"2024-03-05 23:59:35", "2024-03-05 23:59:40", "2024-03-06 00:05:00"}) {
+      setClock(when);
+      thread->update_Process();
+    }
+    EXPECT_EQ(modules.counts().enerReboots - before.enerReboots, 1);
+    EXPECT_EQ(modules.counts().dailyPowerLogs - before.dailyPowerLogs, 1);
+    EXPECT_LE(core.restarts().size(), 1u);
+    ASSERT_LT(n, 5000);
+  }
+  EXPECT_GT(n, 10) << "the night's work makes platform calls";
 }

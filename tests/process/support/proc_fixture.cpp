@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <stdexcept>
 
 #include <unistd.h>
 
 #include "eventually.h"
 #include "gpio.h"
+#include "orvPlatform.h"
 #include "orv_classPtr.h"
 
 namespace {
@@ -32,6 +34,18 @@ ProcFixture::~ProcFixture() {
   thread.reset();
   Singleton<orv_classPtr>::ptr()->datas = nullptr;
   Singleton<orv_classPtr>::ptr()->fluids = nullptr;
+}
+
+bool ProcFixture::passThrowsAt(long n) {
+  orv::throwAtCall(n);
+  bool threw = false;
+  try {
+    thread->update_Process();
+  } catch (const std::runtime_error&) {
+    threw = true;
+  }
+  orv::throwAtCall(0);
+  return threw;
 }
 
 void ProcFixture::makeThread() {

@@ -77,6 +77,8 @@ protected:
   // itself, so a stop requested before that would be overwritten).
   void startThread();
   void stopThread();
+  // Whether a pass whose n-th platform call throws ends by that throw.
+  bool passThrowsAt(long n);
 
   TestSandbox box;
   std::unique_ptr<orvDatas> store;

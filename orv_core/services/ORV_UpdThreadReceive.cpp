@@ -392,29 +392,35 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
 }
 
 void ORV_UpdThread::removeTakenProgram(std::vector<std::string> taken) {
-  if (taken.empty()) {
-    // What a stopped pass left: the mark is ours, one remote path a line.
-    std::string text;
-    bool whole = false;
-    if (!readBoundedText(kTakenProgramPath, 4096, &text, &whole) || text.empty()) return;
+  // What a stopped pass or a refused removal left comes first: the mark is ours, one remote
+  // path a line. A new hand-over adds its files to it and forgets none of them.
+  std::vector<std::string> files;
+  std::string text;
+  bool whole = false;
+  if (readBoundedText(kTakenProgramPath, 4096, &text, &whole)) {
     for (size_t from = 0, end; from < text.size(); from = end + 1) {
       end = text.find('\n', from);
       if (end == std::string::npos) end = text.size();
-      if (end > from) taken.push_back(text.substr(from, end - from));
+      if (end > from) files.push_back(text.substr(from, end - from));
     }
   }
+  for (const std::string& file : taken)
+    if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
   // Each file in turn, the mark rewritten with what is left before each removal. One the
-  // server does not let go is journalled once (removeTakenFromServer) and stays marked.
-  for (size_t next = 0; next <= taken.size(); ++next) {
+  // server does not let go is journalled once (removeTakenFromServer) and stays marked; the
+  // others are still tried.
+  std::vector<std::string> refused;
+  for (size_t next = 0; next <= files.size(); ++next) {
     std::string left;
-    for (size_t i = next; i < taken.size(); ++i) left += taken[i] + "\n";
+    for (const std::string& file : refused) left += file + "\n";
+    for (size_t i = next; i < files.size(); ++i) left += files[i] + "\n";
     if (left.empty()) {
       orvFileDelete(kTakenProgramPath);
       return;
     }
     if (orvFileReplace(kTakenProgramPath, left) != 1)
       ORV_core::DBG_PrintCons("ORV_UpdThread:: --- %s non ecrit", kTakenProgramPath);
-    if (!removeTakenFromServer(taken[next])) return;
+    if (next < files.size() && !removeTakenFromServer(files[next])) refused.push_back(files[next]);
   }
 }
 

@@ -237,6 +237,28 @@ TEST_F(ReceivePass, ChecksumOfAnArchiveTakenBeforeACutLeavesTheServer) {
   }
 }
 
+// A file an earlier pass could not remove stays marked when the same pass hands over a newer
+// archive: the mark adds the new files to it, and every one leaves once the server lets go.
+TEST_F(ReceivePass, ALeftoverTheServerKeepsStaysMarkedBesideANewHandOver) {
+  const std::string folder = "ORV/12/programme";
+  server_.clearFiles();
+  ReceiveDevice device;
+  server_.write(folder + "/ORV_100400.sha256", "old");
+  device.box.write("/home/ORV/programme_taken.txt", "~/ORV/12/programme/ORV_100400.sha256\n");
+  for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
+    server_.write(folder + "/" + name, name);
+  {
+    ReadOnlyServerFolder readOnly(server_.path(folder));
+    EXPECT_LE(1, device.upd->CheckProgramNetUpgrade());
+  }
+  const std::string mark = device.box.read("/home/ORV/programme_taken.txt");
+  for (const char* name : {"ORV_100400.sha256", "ORV_100500.tar.gz", "ORV_100500.sha256"})
+    EXPECT_NE(std::string::npos, mark.find(name)) << name << " in\n" << mark;
+  device.upd->CheckProgramNetUpgrade();
+  EXPECT_TRUE(server_.list(folder).empty());
+  EXPECT_FALSE(device.box.exists("/home/ORV/programme_taken.txt"));
+}
+
 // A newer archive that the update script does not take (its checksum missing, or a script
 // that cannot be written) stays on the server, journalled, and the board does not restart.
 TEST_F(ReceivePass, ProgramNotHandedOverStaysOnTheServer) {

@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   box.write(ORV_fileManip::kJournalPath, parts[2]);
   const masscurve::Curve curve = masscurve::readCurve(1, now, 48);
 
-  const std::map<time_t, Point> seconds = model(parts[0], parts[1], curve.start, curve.end);
+  const std::map<time_t, Point> seconds = model(parts[0], parts[1], now - 86400, now);
   int valid = 0;
   const Point* newest = nullptr;
   time_t newestAt = 0;

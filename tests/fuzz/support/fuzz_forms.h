@@ -1,0 +1,79 @@
+// Small models of the program's text forms, written from what its writers write, for the
+// targets to judge a reader's output against the bytes without calling the reader's code.
+#pragma once
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace fuzz {
+
+inline bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// Whole digits s[from, to), no leading 0 but "0" itself: what "%d" writes.
+inline bool plainNumber(const std::string& s, size_t from, size_t to) {
+  if (from >= to || (s[from] == '0' && to - from > 1)) return false;
+  for (size_t i = from; i < to; ++i)
+    if (!digit(s[i])) return false;
+  return true;
+}
+
+// Digits s[at, at + n) as a number, -1 for anything else.
+inline int digitsOf(const std::string& s, size_t at, size_t n) {
+  if (at + n > s.size()) return -1;
+  int v = 0;
+  for (size_t i = at; i < at + n; ++i) {
+    if (!digit(s[i])) return -1;
+    v = v * 10 + (s[i] - '0');
+  }
+  return v;
+}
+
+inline bool leapYear(int y) { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); }
+
+inline int monthDays(int y, int m) {
+  if (m == 2) return leapYear(y) ? 29 : 28;
+  return m == 4 || m == 6 || m == 9 || m == 11 ? 30 : 31;
+}
+
+// A date of the calendar the program stamps: years 1970 to 9999.
+inline bool calendarDay(int y, int m, int d) {
+  return y >= 1970 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= monthDays(y, m);
+}
+
+// A mass as "%.2f" writes it, in hundredths of a kg: an optional minus, digits without a
+// leading 0, a point, two decimals; a mass only from 0 to 100 t and not the invalid 999.00
+// ("-0.00" is 0).
+inline bool massForm(const std::string& s, long long* centi) {
+  const size_t from = !s.empty() && s[0] == '-' ? 1 : 0;
+  if (s.size() < from + 4 || s.size() > from + 9 || s[s.size() - 3] != '.' ||
+      !digit(s[s.size() - 2]) || !digit(s.back()) || !plainNumber(s, from, s.size() - 3))
+    return false;
+  const long long v = std::atoll(s.substr(from, s.size() - 3 - from).c_str()) * 100 +
+                      (s[s.size() - 2] - '0') * 10 + (s.back() - '0');
+  if ((from == 1 && v != 0) || v > 10000000 || v == 99900) return false;
+  *centi = v;
+  return true;
+}
+
+// A file's lines as the program's line reader gives them: "\n" ended, the last one by the
+// file's end too; a line longer than 4,096 bytes is a line without its text (`tooLong`).
+struct FileLine {
+  std::string text;
+  bool tooLong = false;
+};
+inline std::vector<FileLine> fileLines(const std::string& bytes) {
+  std::vector<FileLine> lines;
+  for (size_t from = 0; from < bytes.size();) {
+    size_t end = bytes.find('\n', from);
+    if (end == std::string::npos) end = bytes.size();
+    FileLine line;
+    line.tooLong = end - from > 4096;
+    if (!line.tooLong) line.text = bytes.substr(from, end - from);
+    lines.push_back(line);
+    from = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace fuzz

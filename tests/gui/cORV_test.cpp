@@ -438,7 +438,8 @@ TEST(cORV, AFirmwareJobStartedWhileAPageWaitsFlashesWithNoPassOnTheBus) {
   ModulsCenter* modules = centre();
   ASSERT_NE(modules, nullptr);
   // An HPF module at address 5 with firmware 3.5, file 3.6 from the server, and a flasher
-  // that takes a second, marking its start and its end.
+  // that marks its start, flashes until the test lets it go (a minute at most), and marks
+  // its end: the passes are counted while it is surely still on the bus.
   plant.betweenPasses([modules] {
     modules->start_modul_hpf();
     modules->Modul_setConnectState(1, 1);
@@ -449,7 +450,10 @@ TEST(cORV, AFirmwareJobStartedWhileAPageWaitsFlashesWithNoPassOnTheBus) {
   });
   plant.box.write("/home/ORV/firmware/module_HPF.v3.6.hex", ":00000001FF\n");
   plant.box.write("/usr/bin/fwloader",
-                  "#!/bin/sh\ntouch \"$ORV_ROOT/flashing\"\nsleep 1\ntouch \"$ORV_ROOT/flashed\"\n");
+                  "#!/bin/sh\ntouch \"$ORV_ROOT/flashing\"\ni=0\n"
+                  "while [ ! -f \"$ORV_ROOT/release\" ] && [ $i -lt 600 ]; do\n"
+                  "  sleep 0.1\n  i=$((i+1))\ndone\n"
+                  "touch \"$ORV_ROOT/flashed\"\n");
   chmod(plant.box.path("/usr/bin/fwloader").c_str(), 0755);
   core->setFirmwareFinalWait(0);
 
@@ -467,8 +471,10 @@ TEST(cORV, AFirmwareJobStartedWhileAPageWaitsFlashesWithNoPassOnTheBus) {
   }  // the held pass goes on and leaves the bus
   ASSERT_TRUE(waitUntil([&] { return plant.box.exists("/flashing"); })) << "no flash";
   const int rounds = bus.rounds();
-  ASSERT_TRUE(waitUntil([&] { return plant.box.exists("/flashed"); }));
+  bus.idle(1000);  // passes without sleeps would run hundreds of rounds in this second
   EXPECT_EQ(bus.rounds(), rounds) << "passes ran while the module was flashed";
+  plant.box.write("/release", "");
+  ASSERT_TRUE(waitUntil([&] { return plant.box.exists("/flashed"); }));
   job.thread.join();
   EXPECT_TRUE(plant.opens("menuPage"));
   EXPECT_EQ(plant.find<cConfWizard>("cConfWizard"), nullptr);

@@ -454,7 +454,8 @@ bool diskSpaceOverride(int64_t* freeBytes, int64_t* totalBytes) {
 #endif
 }
 
-bool diskSpaceTakes(uint64_t bytes) {
+bool diskSpaceTakes(const char* devicePath, uint64_t bytes) {
+  if (devicePath && std::strncmp(devicePath, "/ramdisk/", 9) == 0) return true;
   int64_t freeBytes = 0, totalBytes = 0;
   if (!diskSpaceOverride(&freeBytes, &totalBytes)) return true;
   return freeBytes >= 0 && bytes <= static_cast<uint64_t>(freeBytes);

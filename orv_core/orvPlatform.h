@@ -89,8 +89,9 @@ bool diskSpaceOverride(int64_t* freeBytes, int64_t* totalBytes);
 // Whether a write of `bytes` more fits the scripted free space above (true without the
 // file, and always on the device, where the write itself tells): the program's own file
 // writes (orvFileReplace, orvFileAppend) fail with ENOSPC when it does not, as on a full
-// flash.
-bool diskSpaceTakes(uint64_t bytes);
+// flash. A write to the RAM disk ("/ramdisk/...", a file system of its own on the board)
+// always fits: the script is the flash's.
+bool diskSpaceTakes(const char* devicePath, uint64_t bytes);
 
 // Host build: whether "$ORV_ROOT/platform_stub/<knob>.status" holds a non-zero number, the
 // way a rehearsal makes one platform call fail (an ioctl request, a libcurl option). Always

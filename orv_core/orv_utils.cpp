@@ -324,7 +324,7 @@ int orvFileReplace(const char* devicePath, const std::string& text, int mode, bo
   if (inPlace) *inPlace = false;
   if (!devicePath || !*devicePath) return 0;
   // The new content is written whole beside the old one before it replaces it.
-  if (!orv::diskSpaceTakes(text.size())) {
+  if (!orv::diskSpaceTakes(devicePath, text.size())) {
     errno = ENOSPC;
     return 0;
   }
@@ -343,6 +343,7 @@ int orvFileReplace(const char* devicePath, const std::string& text, int mode, bo
 
 orvFileReplacement::orvFileReplacement(const std::string& devicePath, int mode) {
   if (devicePath.empty()) return;
+  devicePath_ = devicePath;
   target_ = hostPath(devicePath.c_str());
   // One left by a cut download of this file goes first: on a flash with room for one copy
   // it would refuse every later one.
@@ -361,7 +362,8 @@ int orvFileReplacement::commit() {
   stream_ = nullptr;
   bool ok = std::fflush(stream) == 0 && !std::ferror(stream);
   const long size = std::ftell(stream);
-  if (ok && size >= 0 && !orv::diskSpaceTakes(static_cast<uint64_t>(size))) {
+  if (ok && size >= 0 &&
+      !orv::diskSpaceTakes(devicePath_.c_str(), static_cast<uint64_t>(size))) {
     ok = false;
     errno = ENOSPC;
   }
@@ -396,7 +398,7 @@ int orvFileAppend(const char* devicePath, const std::string& text, bool ownLine,
                   std::string* left) {
   if (left) left->clear();
   if (!devicePath || !*devicePath) return 0;
-  if (!orv::diskSpaceTakes(text.size() + (ownLine ? 1 : 0))) {
+  if (!orv::diskSpaceTakes(devicePath, text.size() + (ownLine ? 1 : 0))) {
     errno = ENOSPC;
     return 0;
   }

@@ -74,6 +74,7 @@ public:
   void abandon();
 
 private:
+  std::string devicePath_;
   std::string target_;
   std::string temp_;
   FILE* stream_ = nullptr;

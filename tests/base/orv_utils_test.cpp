@@ -101,6 +101,23 @@ TEST(Files, HelpersWorkOnDevicePathsAndReportFailures) {
   EXPECT_EQ(getTotalDiskSize("/home/ORV"), 128);
 }
 
+// The scripted free space is the flash's: each way of writing a file fails there with
+// ENOSPC, and the RAM disk, a file system of its own, still takes the same writes.
+TEST(Files, AFullFlashLeavesTheRamDiskWritable) {
+  TestSandbox box;
+  box.write("/platform_stub/diskspace", "4 104857600\n");
+  for (const char* path : {"/home/ORV/marks.txt", "/ramdisk/marks.txt"}) {
+    SCOPED_TRACE(path);
+    const bool fits = std::string(path).rfind("/ramdisk/", 0) == 0;
+    EXPECT_EQ(orvFileReplace(path, "0123456789\n"), fits ? 1 : 0);
+    EXPECT_EQ(orvFileAppend(path, "0123456789", true), fits ? 1 : 0);
+    orvFileReplacement replacement(path);
+    ASSERT_NE(replacement.stream(), nullptr);
+    std::fputs("0123456789\n", replacement.stream());
+    EXPECT_EQ(replacement.commit(), fits ? 1 : 0);
+  }
+}
+
 TEST(Files, CopyToAFullDeviceFails) {
   TestSandbox box;
   box.write("/home/ORV/data", std::string(10000, 'x'));

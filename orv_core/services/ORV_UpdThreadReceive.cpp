@@ -397,13 +397,9 @@ void ORV_UpdThread::removeTakenProgram(std::vector<std::string> taken) {
   std::vector<std::string> files;
   std::string text;
   bool whole = false;
-  if (readBoundedText(kTakenProgramPath, 4096, &text, &whole)) {
-    for (size_t from = 0, end; from < text.size(); from = end + 1) {
-      end = text.find('\n', from);
-      if (end == std::string::npos) end = text.size();
-      if (end > from) files.push_back(text.substr(from, end - from));
-    }
-  }
+  if (readBoundedText(kTakenProgramPath, 4096, &text, &whole))
+    for (const std::string& line : string_split_stringDelim(text, "\n"))
+      if (!line.empty()) files.push_back(line);
   for (const std::string& file : taken)
     if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
   // Each file in turn, the mark rewritten with what is left before each removal. One the

@@ -1,5 +1,7 @@
 #include "ORV_MeansFile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -355,12 +357,10 @@ std::vector<time_t> lastLineDeadlines() {
   return deadlines;
 }
 
-size_t lineCount() {
-  LineFile in(kPath);
-  std::string text;
-  size_t n = 0;
-  while (in.next(&text)) ++n;
-  return n;
+int64_t sizeBytes() {
+  struct stat st {};
+  if (::stat(orv::devicePath(kPath).c_str(), &st) != 0) return 0;
+  return static_cast<int64_t>(st.st_size);
 }
 
 time_t lastLineDeadline() {

@@ -4,6 +4,7 @@
 // twice is the same line for each of them, whatever the distance between its lines.
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -130,9 +131,9 @@ int leaveOutAbove(Line* lines, int from, int to, double boundKg);
 std::vector<time_t> lastLineDeadlines();
 // The later of lastLineDeadlines(); 0 for none.
 time_t lastLineDeadline();
-// The lines of the file, the last one counted also when it is unfinished; 0 when it
-// cannot be read.
-size_t lineCount();
+// The file's size in bytes, 0 when it cannot be read: it grows with every line appended,
+// whole or cut short.
+int64_t sizeBytes();
 
 // Appends `line` and "\n" (orvFileAppend) and syncs the file to flash. When a power cut
 // left the file's last line unfinished, the new line starts on a line of its own. True

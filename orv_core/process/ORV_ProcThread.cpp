@@ -633,9 +633,9 @@ void ORV_ProcThread::hourlySchedule() {
   if (now >= deadline) {
     // Closed whatever the pass's lateness: the accumulator holds that hour's records.
     const time_t closes = deadline;
-    // Counted before the work, so that a throw tells whether its line was added: at the
+    // Measured before the work, so that a throw tells whether its line was added: at the
     // autumn's change the last line's stamp names both hours "03".
-    const size_t linesBefore = meansfile::lineCount();
+    const int64_t sizeBefore = meansfile::sizeBytes();
     deadline = nextHour;
     try {
       hourlyWork(closes);
@@ -645,7 +645,7 @@ void ORV_ProcThread::hourlySchedule() {
       // with the next hour's, as after a cut.
       if (closedHour_ != closes) {
         const std::vector<time_t> lineCloses = meansfile::lastLineDeadlines();
-        if (meansfile::lineCount() > linesBefore &&
+        if (meansfile::sizeBytes() > sizeBefore &&
             std::find(lineCloses.begin(), lineCloses.end(), closes) != lineCloses.end()) {
           meansLineKept();
           hourClosed(closes, true);

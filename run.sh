@@ -1,6 +1,7 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs orvQT, the controller's program, with its real
-# core on the simulated plant in the sandbox folder orv_sandbox/ (or $ORV_ROOT): orvbus-sim
+# Installs what is missing, builds what it runs (no test: ./test.sh builds those in the same
+# build folder), and runs orvQT, the controller's program, with its real core on the
+# simulated plant in the sandbox folder orv_sandbox/ (or $ORV_ROOT): orvbus-sim
 # plays the bus modules on the sandbox's "/dev/ttyS1", the window shows on an X server of
 # 640x480 for $ORV_RUN_SECONDS seconds (60 by default); then its screenshots, the start-up,
 # the journal, the day measurement file and the configuration are shown.
@@ -33,7 +34,8 @@ esac
 
 if [ "${1:-}" != --in-namespace ]; then
   sh "$here/platform/install-deps.sh"
-  sh "$here/platform/build.sh"
+  # What it runs and no test: ./test.sh builds the rest in the same tree.
+  sh "$here/platform/build.sh" orv_run
   mkdir -p "$ORV_ROOT"
   displayfile="$ORV_ROOT/xserver.display"
   rm -f "$displayfile"

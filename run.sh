@@ -74,11 +74,8 @@ seconds=${ORV_RUN_SECONDS:-60}
 echo "[run.sh] sandbox: $ORV_ROOT"
 stop_xserver() { kill "$ORV_RUN_XSERVER_PID" 2>/dev/null || true; }
 
-mkdir -p "$ORV_ROOT/home/ORV" "$ORV_ROOT/ramdisk" "$ORV_ROOT/tmp" "$ORV_ROOT/etc/init.d" \
-  "$ORV_ROOT/home/WIRELESS" "$ORV_ROOT/sys/class/net/eth0"
-# The board's Ethernet MAC address, as its kernel shows it: a locally administered one.
-[ -s "$ORV_ROOT/sys/class/net/eth0/address" ] ||
-  echo 02:4f:52:56:00:12 > "$ORV_ROOT/sys/class/net/eth0/address"
+# The board: its folders, its Ethernet MAC address and its time program.
+sh "$here/platform/sandbox-board.sh" "$ORV_ROOT"
 server="$ORV_ROOT/sftp-server"
 # A plant laid out anew (the leaking one at every run) finds nothing of an earlier run on
 # the server stand-in.

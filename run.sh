@@ -1,6 +1,7 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs orvQT, the controller's program, with its real
-# core on the simulated plant in the sandbox folder orv_sandbox/ (or $ORV_ROOT): orvbus-sim
+# Installs what is missing, builds what it runs (no test: ./test.sh builds those in the same
+# build folder), and runs orvQT, the controller's program, with its real core on the
+# simulated plant in the sandbox folder orv_sandbox/ (or $ORV_ROOT): orvbus-sim
 # plays the bus modules on the sandbox's "/dev/ttyS1", the window shows on an X server of
 # 640x480 for $ORV_RUN_SECONDS seconds (60 by default); then its screenshots, the start-up,
 # the journal, the day measurement file and the configuration are shown.
@@ -33,7 +34,8 @@ esac
 
 if [ "${1:-}" != --in-namespace ]; then
   sh "$here/platform/install-deps.sh"
-  sh "$here/platform/build.sh"
+  # What it runs and no test: ./test.sh builds the rest in the same tree.
+  sh "$here/platform/build.sh" orv_run
   mkdir -p "$ORV_ROOT"
   displayfile="$ORV_ROOT/xserver.display"
   rm -f "$displayfile"
@@ -72,11 +74,8 @@ seconds=${ORV_RUN_SECONDS:-60}
 echo "[run.sh] sandbox: $ORV_ROOT"
 stop_xserver() { kill "$ORV_RUN_XSERVER_PID" 2>/dev/null || true; }
 
-mkdir -p "$ORV_ROOT/home/ORV" "$ORV_ROOT/ramdisk" "$ORV_ROOT/tmp" "$ORV_ROOT/etc/init.d" \
-  "$ORV_ROOT/home/WIRELESS" "$ORV_ROOT/sys/class/net/eth0"
-# The board's Ethernet MAC address, as its kernel shows it: a locally administered one.
-[ -s "$ORV_ROOT/sys/class/net/eth0/address" ] ||
-  echo 02:4f:52:56:00:12 > "$ORV_ROOT/sys/class/net/eth0/address"
+# The board: its folders, its Ethernet MAC address and its time program.
+sh "$here/platform/sandbox-board.sh" "$ORV_ROOT"
 server="$ORV_ROOT/sftp-server"
 # A plant laid out anew (the leaking one at every run) finds nothing of an earlier run on
 # the server stand-in.

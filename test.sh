@@ -8,7 +8,7 @@
 # ORV_SANITIZE=address,undefined ./test.sh builds with those sanitizers into
 # build-sanitize/ and runs the same tests there; ORV_SANITIZE=thread ./test.sh builds with
 # ThreadSanitizer into build-tsan/ and runs the tests of the areas without screens. Either
-# fails when any program a test started left a sanitizer report (README, "Sanitizer build").
+# fails when any program a test started left a sanitizer report (docs/tests.md, "Sanitizer build").
 #
 # ORV_FUZZ=1 ./test.sh [TARGET...] [SECONDS] runs the fuzz targets instead (platform/fuzz.sh).
 set -e
@@ -35,7 +35,7 @@ else
 fi
 # Twice as many tests as cores at once: most of a test's time is spent waiting for a
 # program, a module or a timer of the plant, and a machine loaded to three times its cores
-# is what the tests' bounds are made for (README, "Tests").
+# is what the tests' bounds are made for (docs/tests.md, "Tests").
 jobs=$((2 * $(nproc 2>/dev/null || echo 2)))
 # A test that runs longer than this is stopped; a sanitizer build gets the margin its tests'
 # own bounds get (tests/support/time_bounds.h).

@@ -640,7 +640,11 @@ void Ecran_Orv::showLowLevelSettings(const struct_mesure& m) {
   const int below = m.lowLevelDuration % 86400;
   ui->NivBasDepuis->setText(
       tr("%1 H : %2 Min : %3 Sec / ").arg(below / 3600).arg(below % 3600 / 60).arg(below % 60));
-  ui->NivBasDepuis->setStyleSheet(int64_t(m.lowLevelDuration) >= int64_t(delay) * 60 ? kRed : kBlack);
+  // Red once the delay is reached, and only while the pass finds the mass below the
+  // threshold: with no delay, 0 s would otherwise read as an alarm over a full receiver.
+  const bool massBelow = m.lowLevelDetected >= 1;
+  ui->NivBasDepuis->setStyleSheet(
+      massBelow && int64_t(m.lowLevelDuration) >= int64_t(delay) * 60 ? kRed : kBlack);
 }
 
 void Ecran_Orv::showAlarmState(const struct_mesure& m) {

@@ -1,8 +1,9 @@
 #!/bin/sh
-# Configures and builds the host tree into build/ (or $ORV_BUILD_DIR). With ORV_SANITIZE
-# set (e.g. address,undefined) it builds with those sanitizers into build-sanitize/, with
-# ORV_SANITIZE=thread into build-tsan/. With ORV_FUZZ set it builds the fuzz targets alone,
-# with clang and libFuzzer, into build-fuzz/ (see platform/fuzz.sh).
+# Configures and builds the host tree into build/ (or $ORV_BUILD_DIR); given a target (as
+# ./run.sh gives orv_run, what it runs and no test), only that target and what it needs.
+# With ORV_SANITIZE set (e.g. address,undefined) it builds with those sanitizers into
+# build-sanitize/, with ORV_SANITIZE=thread into build-tsan/. With ORV_FUZZ set it builds
+# the fuzz targets alone, with clang and libFuzzer, into build-fuzz/ (see platform/fuzz.sh).
 set -e
 here=$(cd "$(dirname "$0")/.." && pwd)
 options="-DORV_SANITIZE=$ORV_SANITIZE"
@@ -33,4 +34,5 @@ if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
   generator="-GNinja"
 fi
 cmake -S "$here" -B "$build" $generator -DCMAKE_BUILD_TYPE=RelWithDebInfo "$options" $launcher >/dev/null
+[ -z "${1:-}" ] || target="--target $1"
 cmake --build "$build" -j "$jobs" $target

@@ -17,7 +17,7 @@
 // work, which waiting for a processor on a loaded machine does not lengthen) and, for a
 // tap, how long its own handling held the thread. It runs on the platform QT_QPA_PLATFORM
 // names (xcb on an X server: the painting's round trips to it count), offscreen when
-// unset. Not a test: run by hand (see README.md).
+// unset. Not a test: run by hand (see docs/module-exchanges.md).
 //
 //   build/tests/page_send_bench [sends per case [text in the names of the cases to run]]
 #include <QAbstractButton>

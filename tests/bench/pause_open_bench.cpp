@@ -1,6 +1,6 @@
 // Time from a pause to the end of the processing pass in progress, as a configuration page
 // sees it before it opens: the real module centre and processing thread on orvbus-sim,
-// paused at random moments of the passes. Not a test: run by hand (see README.md).
+// paused at random moments of the passes. Not a test: run by hand (see docs/processing-pass.md).
 //
 //   build/tests/pause_open_bench [pauses per plant]
 #include <algorithm>

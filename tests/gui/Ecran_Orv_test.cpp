@@ -733,7 +733,7 @@ TEST_F(MainScreen, LowLevelAlarmSettingsByDayAndInPumpDown) {
            {"ALARME_NIVEAU_MINI_G_NUIT", "42000"}, {"ALARME_TEMPORISATION_NUIT", "30"}});
   Ecran_Orv screen;
   screen.show();
-  refresh(screen, {{515, 1500}, {523, 1}});
+  refresh(screen, {{504, 45.0}, {513, 1}, {515, 1500}, {523, 1}});
   EXPECT_EQ(text(screen, "NivBasConfig").toStdString(), "Alarme Niveau Bas < 50.0 Kg");
   EXPECT_EQ(text(screen, "TempoNivBas").toStdString(), "20 Min");
   EXPECT_EQ(text(screen, "NivBasDepuis").toStdString(), "0 H : 25 Min : 0 Sec / ");
@@ -742,14 +742,47 @@ TEST_F(MainScreen, LowLevelAlarmSettingsByDayAndInPumpDown) {
 
   // Pump-down: the plant stopped, the night threshold and delay.
   setKey("ALARME_PUMPDOWN", "1");
-  refresh(screen, {{515, 90061}, {523, 0}});
+  refresh(screen, {{504, 40.0}, {513, 1}, {515, 90061}, {523, 0}});
   EXPECT_EQ(text(screen, "label_pumpdown").toStdString(), "Pump Down");
   EXPECT_EQ(text(screen, "NivBasConfig").toStdString(), "Alarme Niveau Bas < 42.0 Kg");
   EXPECT_EQ(text(screen, "TempoNivBas").toStdString(), "30 Min");
   EXPECT_EQ(text(screen, "NivBasDepuis").toStdString(), "1 H : 1 Min : 1 Sec / ");
   saveScreen(screen, "pumpDown");
-  refresh(screen, {{515, 1799}, {523, 0}});
+  refresh(screen, {{504, 40.0}, {513, 1}, {515, 1799}, {523, 0}});
   EXPECT_EQ(style(screen, "NivBasDepuis").toStdString(), "QLabel { color:#000000;}");
+}
+
+// The time below is red once it reached the delay, and only while the pass finds the mass
+// below the threshold (513): with no delay, as the demo plant has it, a mass above shows
+// 0 s in black, the first pass below shows it red.
+TEST_F(MainScreen, TimeBelowRedOnlyWhileTheMassIsBelowPastTheDelay) {
+  const QString black = QStringLiteral("QLabel { color:#000000;}");
+  struct Case {
+    const char* delayMin;
+    double mass;
+    int below;  // 513
+    int seconds;  // 515
+    bool red;
+    const char* picture;  // nullptr: none
+  } cases[] = {
+      {"0", 159.0, 0, 0, false, "timeBelow-above-noDelay"},
+      {"0", 129.0, 1, 0, true, "timeBelow-below-noDelay"},
+      {"0", 129.0, 1, 75, true, nullptr},
+      {"0", 131.0, 0, 0, false, nullptr},  // the episode ended
+      {"20", 129.0, 1, 1199, false, nullptr},
+      {"20", 129.0, 1, 1200, true, nullptr},
+      {"20", 131.0, 0, 0, false, nullptr},
+  };
+  Ecran_Orv screen;
+  screen.show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("delay ") + c.delayMin + " min, mass " + std::to_string(c.mass) +
+                 ", 513=" + std::to_string(c.below) + ", 515=" + std::to_string(c.seconds));
+    setKeys({{"ALARME_NIVEAU_MINI_G", "130000"}, {"ALARME_TEMPORISATION", c.delayMin}});
+    refresh(screen, {{504, c.mass}, {513, c.below}, {515, c.seconds}});
+    EXPECT_EQ(style(screen, "NivBasDepuis").toStdString(), (c.red ? red : black).toStdString());
+    if (c.picture) saveScreen(screen, c.picture);
+  }
 }
 
 TEST_F(MainScreen, InclinationAngleOfAHorizontalReceiver) {

@@ -40,8 +40,8 @@ cmp -s "$root/home/ORV/config.conf" "$root/usr/share/config.conf" || fail "no co
 grep -qx "points=168" "$root/curves.out" || fail "curves over 7 days: $(cat "$root/curves.out")"
 grep -qx "daily_means=7" "$root/curves.out" || fail "curves over 7 days: $(cat "$root/curves.out")"
 
-mkdir -p "$root/sys/class/net/eth0"
-echo 02:4f:52:56:00:12 > "$root/sys/class/net/eth0/address"
+# The board as run.sh lays it out, its cable plugged.
+sh "$ORV_SOURCE_DIR/platform/sandbox-board.sh" "$root" || fail "sandbox-board.sh"
 echo 1 > "$root/sys/class/net/eth0/carrier"
 # Port 22 is taken in turn with the other server tests of this namespace.
 exec 9>"/tmp/orv-sftp-port22-net$(readlink /proc/self/ns/net | tr -cd 0-9).lock"
@@ -78,6 +78,20 @@ kill -0 "$core" 2>/dev/null || fail "the core ended: $(tail -30 "$root/start.out
 alarmed || fail "no low-level alarm: journal $(cat "$journal" 2>/dev/null)
 calls $(grep gpio "$calls")
 $(tail -30 "$root/start.out")"
+
+# The start's console agrees with itself: a server that answered set the clock (and the
+# board's clock was written from it); without one, the time was not set.
+network=$(grep -E '\[ORV_core\] (Réseau:: INTERNET|Mise a jour de la date|ECHEC de Mise a jour)' "$root/start.out")
+if [ -n "$srv" ]; then
+  expected="[ORV_core] Réseau:: INTERNET: OUI
+[ORV_core] Mise a jour de la date/heure OK"
+  grep -qx "hwclock -w" "$calls" || fail "the board's clock not written: $(cat "$calls")"
+else
+  expected="[ORV_core] Réseau:: INTERNET: NON
+[ORV_core] ECHEC de Mise a jour de la date/heure, erreur pas Internet"
+fi
+[ "$(printf '%s\n' "$network" | sed 's/^.*\]> //')" = "$expected" ] ||
+  fail "the start's network and time lines: $network"
 
 # The alarm came from a weighing below the threshold, after the weight had fallen.
 mass=$(sed -n 's/^[0-9/]*;[0-9:]*;103;130000;\([0-9]*\);.*/\1/p' "$journal" | head -1)

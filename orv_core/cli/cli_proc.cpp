@@ -3,8 +3,11 @@
 // the stand-in core: the journal and the day file go through the file service, relays
 // through GPIO, alarms, notices and restart requests are printed ("[ORV_core] ...").
 //
-//   proc run [--passes N] [--dump] [--fast] [--clock-step S] [--scripted [READINGS]]
+//   proc run [--passes N] [--until-restart] [--dump] [--fast] [--clock-step S]
+//            [--scripted [READINGS]]
 //       N passes (until interrupted without --passes), each printed as key=value lines;
+//       --until-restart ends the run after the pass that asks for a restart (the nightly
+//       reboot), as the device stops there, whatever the real time the passes took;
 //       --fast skips the 1-second sleeps of the pass, --clock-step moves the program's
 //       clock and the thread's monotonic clock (its delays) S seconds on after each pass
 //       (decimals allowed: 2.5; the program's clock in whole seconds as they add up),
@@ -76,6 +79,7 @@ std::string fixed(float v, const char* format = "%.3f") {
 
 struct RunOptions {
   long passes = -1;  // until interrupted
+  bool untilRestart = false;
   bool dump = false;
   bool fast = false;
   int64_t clockStepMs = 0;
@@ -117,6 +121,8 @@ bool parseRun(const CliArgs& args, RunOptions* o) {
     int k = 0;
     if (a == "--dump") {
       o->dump = true;
+    } else if (a == "--until-restart") {
+      o->untilRestart = true;
     } else if (a == "--fast") {
       o->fast = true;
     } else if (a == "--scripted") {
@@ -207,6 +213,7 @@ int runPasses(const CliArgs& args) {
   for (long pass = 1; (o.passes < 0 || pass <= o.passes) && !interrupted; ++pass) {
     thread.update_Process();
     printPass(pass, thread, *datas);
+    if (o.untilRestart && !core.restarts().empty()) break;
     wallCarryMs += o.clockStepMs;
     if (wallCarryMs >= 1000) orv::setWallClock(orv::wallClockNow() + wallCarryMs / 1000);
     wallCarryMs %= 1000;
@@ -237,7 +244,8 @@ int runProc(const CliArgs& args) {
 }
 
 CliGroup group("proc",
-               "proc run [--passes N] [--dump] [--fast] [--clock-step S] [--scripted] "
+               "proc run [--passes N] [--until-restart] [--dump] [--fast] [--clock-step S] "
+               "[--scripted] "
                "[--weight G] [--hp BAR] [--tsor C] [--tent C] [--text C] [--fault NAME] "
                "[--lost] | proc ack WHO | proc relearn",
                &runProc);

@@ -306,18 +306,23 @@ TEST_F(Network1Test, OpeningCrossesThePictureOnlyWithTheLinkDown) {
       ASSERT_TRUE(language.loaded);
       dev.open(true);
       EXPECT_TRUE(dev.showsPicture(c.picture));
-      if (!c.cable) EXPECT_EQ(offgui::unfinished(), 0) << "no server asked without a link";
+      if (!c.cable) {
+        EXPECT_EQ(offgui::unfinished(), 0) << "no server asked without a link";
+      }
       const QString silent =
           QCoreApplication::translate("Network1", "Le serveur %1 n'a pas répondu.")
               .arg(QLatin1String(c.server));
-      if (c.said)
+      if (c.said) {
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return dev.w<QLabel>("labelStatus")->text() == silent; }, timeBound(30000)))
             << dev.status();
+      }
       ASSERT_TRUE(offGuiWorkEnded());
       QCoreApplication::processEvents();
       EXPECT_TRUE(dev.showsPicture(c.picture));
-      if (!c.said) EXPECT_EQ(dev.status(), "");
+      if (!c.said) {
+        EXPECT_EQ(dev.status(), "");
+      }
       EXPECT_EQ(cutLabels(dev.page.get()), "");
       dev.shot(std::string("opening-") + c.state + "-" + code);
     }

@@ -14,8 +14,6 @@ xsession_script
 # thread did not wait for the pass. How fast it answered is only printed (a loaded machine
 # may take seconds); how fast a page opens is measured by build/tests/pause_open_bench.
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
-# silent_requests: the requests to ENERGIE module 1 in the frame log so far
-silent_requests() { grep -c "| addr=6 code=" "$root/orvbus-sim.log"; }
 # rect NAME: x y width height of a widget in the dump held in $shown
 rect() { awk -F'\t' -v n="$1" '$1 == n { print $3, $4, $5, $6; exit }' <<< "$shown"; }
 
@@ -52,22 +50,44 @@ read -r ex ey ew eh <<< "$(rect Esc)"
 qx=$((ex + ew - eh))
 qy=$((ey + eh / 2))
 
+# The frame log as it grows, read by the shell itself (a program started at each look
+# is what a loaded machine makes slow): next_silent_request reads what is there already,
+# then returns once a new request to ENERGIE module 1 comes. A line caught half written
+# is kept for the next look.
+exec {frames}< "$root/orvbus-sim.log"
+frames_partial=""
+# frames_read [PATTERN]: reads the new lines of the frame log; status 0 at the first that
+# holds PATTERN (none: until the end)
+frames_read() {
+  local line
+  while IFS= read -r -u "$frames" line; do
+    line=$frames_partial$line
+    frames_partial=""
+    [ -z "${1:-}" ] || case $line in *"$1"*) return 0 ;; esac
+  done
+  frames_partial=$frames_partial$line
+  return 1
+}
+next_silent_request() {
+  local until
+  until=$(deadline)
+  frames_read
+  until frames_read "| addr=6 code="; do
+    [ $SECONDS -le $until ] || return 1
+    sleep 0.01
+  done
+}
+
 # One try: right after a request to the silent module has gone out (the pass then waits
 # up to 1.5 s for an answer that does not come), "Configuration ORV" and at once the point
 # of "Quitter" are tapped in one go. The X server hands the program both taps in this
 # order, so the second reaches whatever the first left on the screen. A dump that shows the
 # notice after both taps tells that the second met the notice. On a loaded machine the
-# pass may have left the bus before that dump: that try tells nothing, and the wizard it
-# opened is left for the next try.
+# pass may have left the bus before the taps or that dump: that try tells nothing, and the
+# wizard it opened is left for the next try. The tries go on until one shows the notice,
+# however many a loaded machine takes: a try that comes too late is harmless.
 try_page_during_pass() {
-  local until
-  seen=$(silent_requests)
-  until=$(deadline)
-  while [ "$(silent_requests)" = "$seen" ]; do
-    [ $SECONDS -le $until ] || fail "no request to the silent module"
-    sleep 0.01
-  done
-  seen=$(silent_requests)
+  next_silent_request || fail "no request to the silent module"
   xdotool mousemove $((cx + cw / 2)) $((cy + ch / 2)) click 1 mousemove $qx $qy click 1
   start=$(now_ms)
   shown=$(dump)
@@ -90,10 +110,16 @@ try_page_during_pass() {
 resumed() { page_line | grep -q "proc_paused=0"; }
 
 try=1
+tries_until=$(deadline)
 until try_page_during_pass; do
+  [ $SECONDS -le $tries_until ] || fail "the notice was never seen in $try tries"
   try=$((try + 1))
-  [ $try -le 5 ] || fail "the notice was never seen in $((try - 1)) tries"
 done
+# The page was asked for before that dump, and the pass sends nothing after it: a mark in
+# the frame log once the simulator has read all that came before (it answers a command
+# only after reading the bus), after which no request to the module may come.
+ORV_ROOT="$root" "$ORV_SOURCE_DIR/platform/orvbus-sim/orvbus-sim" ctl note "notice seen" > /dev/null ||
+  fail "no note in the frame log"
 [ "$(rect passWaitNotice)" = "0 0 640 480" ] || fail "the notice covers $(rect passWaitNotice)"
 text=$(awk -F'\t' '$1 == "passWaitText" { print $8 "|" $9; exit }' <<< "$shown")
 [ "$text" = "Fin du cycle de mesure en cours, veuillez patienter...|1" ] || fail "notice text: $text"
@@ -133,8 +159,8 @@ shot "$SCREENS/pass-wait-wizard-page0.png"
 pages=$(ls "$root/screenshots" | sed 's/^[0-9]*-\(.*\)\.png$/\1/' | tail -2 | tr '\n' ' ')
 [ "$pages" = "menuPage wizardPage " ] || fail "pages shown: $(ls "$root/screenshots" | tr '\n' ' ')"
 # The pass left the bus after the try it was making.
-[ "$(silent_requests)" = "$seen" ] ||
-  fail "$(($(silent_requests) - seen)) more requests to the silent module once the page was asked for"
+after=$(sed -n '/ -- notice seen$/,$p' "$root/orvbus-sim.log" | grep -c "| addr=6 code=")
+[ "$after" = 0 ] || fail "$after more requests to the silent module once the page was asked for"
 
 # Leaving the wizard gives the bus back to the processing.
 tap_widget cancelButton || fail "no ANNULER"

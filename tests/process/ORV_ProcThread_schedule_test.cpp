@@ -491,8 +491,9 @@ TEST_F(ScheduleTest, NightCutAtEachSyncOfItsPass) {
       const bool nightOwed = restart.powerCut ? !lineKept : dayOnRam;
       if (nightOwed) EXPECT_EQ(reboots, 1u);
       else EXPECT_LE(reboots, 1u);
-      if (box.exists("/home/ORV/tension-1.log"))
+      if (box.exists("/home/ORV/tension-1.log")) {
         EXPECT_EQ(box.read("/home/ORV/tension-1.log"), "yesterday's voltages\n");
+      }
       if (!restart.powerCut) {
         // The day's lines from before the cut, whole on flash or still on the RAM disk.
         const std::string kept = box.read("/home/ORV/" + dayFile) + box.read("/ramdisk/" + dayFile);

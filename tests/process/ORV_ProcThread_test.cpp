@@ -807,7 +807,9 @@ TEST_F(ProcThreadTest, AThrowInsideTheHoursWorkLeavesItClosedOrDueNeverHalf) {
     forgetRecords();
     if (!passThrowsAt(n)) break;
     const Texts shown = msgBox();
-    if (!shown.empty()) EXPECT_EQ(shown.back(), "stop") << "throw at call " << n;
+    if (!shown.empty()) {
+      EXPECT_EQ(shown.back(), "stop") << "throw at call " << n;
+    }
     const bool closed = thread->noyau_.hourlyDeadline == next;
     EXPECT_TRUE(closed || thread->noyau_.hourlyDeadline == hour) << "throw at call " << n;
     EXPECT_EQ(meansLines(), closed ? 1u : 0u) << "throw at call " << n;

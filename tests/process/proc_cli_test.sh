@@ -296,9 +296,12 @@ if in_group basics; then
   new_sandbox "nightly work at 23:59:30"
   # The day file must be in the ramdisk before the work at 23:59:30, and the program's clock
   # also runs on with the real time: forty seconds of passes before it leave a loaded
-  # machine's slow start that much time.
-  out=$(ORV_CLOCK_START="2026-03-05 23:58:50" "$cli" proc run --passes 41 --scripted --fast \
-    --clock-step 1 2>&1)
+  # machine's slow start that much time. The run ends with the pass that asks for the
+  # nightly reboot, as the device does: a pass after it, at 23:59:35 on a slow run, would
+  # start the ended day's file on the RAM disk again. The 41st pass is at 23:59:30 at the
+  # earliest.
+  out=$(ORV_CLOCK_START="2026-03-05 23:58:50" "$cli" proc run --passes 41 --until-restart \
+    --scripted --fast --clock-step 1 2>&1)
   check test -f "$ORV_ROOT/home/ORV/ORV_2026_03_05.msr"
   check test ! -e "$ORV_ROOT/ramdisk/ORV_2026_03_05.msr"
   check grep -qxF "restart 2" "$ORV_ROOT/platform_calls.log"

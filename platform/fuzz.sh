@@ -57,15 +57,81 @@ if [ "$1" = "--one" ]; then
   exit 0
 fi
 
-# replay_stall TARGET FILE: the input run alone with twice the bound: true when it is slow
-# again (slower than a third of the bound, or ended), the finding then being the input's own.
-replay_stall() {
+# report_of LOG: whose is the report that ends a run's output, printed as "program: <what>"
+# (the program's finding: a property, a sanitizer's report on its code, a crash, a time or
+# memory bound), "runtime: <what>" (the fuzzing runtime's or the sanitizers' own noise: a leak
+# report none of whose leaks was allocated by the tree's code, as the 32 bytes of a thread
+# LeakSanitizer's own run or libFuzzer's start; a runtime's own failure message) or "none".
+# A frame of the tree's code is one in a source file of the tree, not of the build.
+report_of() {
+  awk -v tree="$here/" -v built="$build/" '
+    function ours(line, at, rest) {
+      at = index(line, " " tree); if (at == 0) return 0
+      rest = substr(line, at + 1)
+      return index(rest, built) != 1 && rest ~ /\.(cpp|cxx|cc|c|h):[0-9]/
+    }
+    /fuzz: property broken:/ { program = "a property: " substr($0, index($0, "broken:") + 8) }
+    /ERROR: AddressSanitizer:/ { program = program ? program : "AddressSanitizer: " $3 }
+    /runtime error:/ { program = program ? program : "UBSan: " substr($0, index($0, "runtime error:") + 15) }
+    /ERROR: libFuzzer: (timeout|out-of-memory|malloc limit)/ { program = program ? program : "libFuzzer: " $3 }
+    /ERROR: libFuzzer: deadly signal/ { signal = 1 }
+    /^(Direct|Indirect) leak of/ { leaks++; inleak = 1; next }
+    inleak && /^ *#[0-9]+ / { if (ours($0)) ourleak = 1; next }
+    inleak { inleak = 0 }
+    /LeakSanitizer has encountered a fatal error|Sanitizer CHECK failed|failed to intercept|ERROR: .*Sanitizer failed to/ { runtime = $0 }
+    END {
+      if (ourleak && !program) program = "LeakSanitizer: a leak of the tree'"'"'s code"
+      if (!program && signal && !leaks && !runtime) program = "a crash (deadly signal)"
+      if (program) print "program: " program
+      else if (leaks) print "runtime: LeakSanitizer report of " leaks " leak(s), none allocated by the tree'"'"'s code (the runtime'"'"'s own)"
+      else if (runtime) print "runtime: " runtime
+      else print "none"
+    }' "$1"
+}
+
+# replay TARGET FILE LOG [SECONDS]: the input run alone (with SECONDS as its time bound,
+# default the stall bound), its output in LOG; prints the run's seconds. No memory thread
+# of libFuzzer's (its allocation is what LeakSanitizer sometimes takes for a leak when the
+# run ends): the malloc limit alone bounds the memory of one input.
+replay() {
   exe="$build/tests/fuzz/$1_fuzz"
-  set -- "$exe" -timeout=$((2 * stall_bound)) -rss_limit_mb=2048 -malloc_limit_mb=2048 "$2"
+  log=$3
+  set -- "$exe" -timeout="${4:-$stall_bound}" -rss_limit_mb=0 -malloc_limit_mb=2048 "$2"
   [ -z "$isolate" ] || set -- unshare --net --mount --propagation private sh -c "$isolate" sh "$@"
   started=$(date +%s)
-  "$@" >/dev/null 2>&1 || return 0
-  [ $(($(date +%s) - started)) -ge $((stall_bound / 3)) ]
+  "$@" >"$log" 2>&1 || true
+  echo $(($(date +%s) - started))
+}
+
+# replay_stall TARGET FILE: the input run alone with twice the bound: true when it is slow
+# again (slower than a third of the bound, or ended by the bound), the finding then being the
+# input's own. A run that fails alone for another reason says which, and whose the report is.
+replay_stall() {
+  took=$(replay "$1" "$2" "$2.replay.log" $((2 * stall_bound)))
+  whose=$(report_of "$2.replay.log")
+  case "$whose" in
+    "program: libFuzzer: timeout"*) return 0 ;;
+    program:*) echo "[fuzz] $1: $(basename "$2") fails alone: $whose" ;;
+    runtime:*) echo "[fuzz] $1: $(basename "$2") alone: $whose, not the input's" ;;
+  esac
+  [ "$took" -ge $((stall_bound / 3)) ] || [ "${whose%%:*}" = program ]
+}
+
+# replay_crash TARGET FILE: the input of a crash run alone: true when the report is the
+# program's (the finding is kept), false when it is only the runtime's own noise, in the run
+# and alone; it says which. A crash that does not come again alone is kept as the run saw it.
+replay_crash() {
+  replay "$1" "$2" "$2.replay.log" >/dev/null
+  whose=$(report_of "$2.replay.log")
+  [ "$whose" != none ] || whose=$(report_of "$build/logs/$1.log")
+  case "$whose" in
+    runtime:*)
+      echo "[fuzz] $1: $(basename "$2"): $whose, dropped"
+      return 1 ;;
+    none) echo "[fuzz] $1: $(basename "$2") does not fail again alone; kept as the run saw it" ;;
+    *) echo "[fuzz] $1: $(basename "$2"): $whose" ;;
+  esac
+  return 0
 }
 
 build=${ORV_FUZZ_BUILD_DIR:-$here/build-fuzz}
@@ -128,6 +194,22 @@ for t in $targets; do
     else
       echo "[fuzz] $t: $(basename "$s") runs in time alone: a stall of the machine, dropped"
       rm -f "$s"
+    fi
+    rm -f "$s.replay.log"
+  done
+done
+
+# The crashes, each run alone: one whose report is only the runtime's own goes to
+# build-fuzz/noise/TARGET/ with its output, the others stay findings.
+for t in $targets; do
+  for c in "$build/crashes/$t"/*; do
+    case "$c" in *.replay.log) continue ;; esac
+    [ -f "$c" ] || continue
+    if replay_crash "$t" "$c"; then
+      rm -f "$c.replay.log"
+    else
+      mkdir -p "$build/noise/$t"
+      mv "$c" "$c.replay.log" "$build/noise/$t/"
     fi
   done
 done

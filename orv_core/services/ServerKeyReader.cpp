@@ -142,10 +142,14 @@ private:
 
 ServerKeyReader::Next ServerKeyReader::take(const char* bytes, size_t size) {
   if (state_ == State::Done) return Next::Done;
-  if (size > kMostReceived - received_) return finish();
+  // Nothing past the most bytes is read, whether it comes in one piece or many: an answer
+  // that lies within them counts, one that needs more is none.
+  const bool past = size > kMostReceived - received_;
+  if (past) size = kMostReceived - received_;
   received_ += size;
   if (size) in_.append(bytes, size);
-  return step();
+  const Next next = step();
+  return past && next == Next::Receive ? finish() : next;
 }
 
 std::string ServerKeyReader::takeToSend() {

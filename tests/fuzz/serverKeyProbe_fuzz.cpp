@@ -1,6 +1,8 @@
 // A server's whole answer to the host key probe (greeting, packets, key exchange init, its
 // reply), read at once and in pieces: the two readings agree, a key comes only with a list
-// read whole, and every list and key read lies in the bytes, its length before it.
+// read whole, and every list and key read lies in the bytes, its length before it. Both
+// readings are what a model of the exchange written here reads from the bytes, bounds
+// included (serverAnswer): a bound moved by one reads another answer.
 //
 // The first byte picks the mode and the size of the pieces (1 + its low 6 bits). Below 0x80
 // the rest is the server's stream as it is. From 0x80 on the rest describes the stream and
@@ -8,8 +10,9 @@
 //   filler lines (a count, then a width in 4 characters) written before the greeting,
 //   the greeting up to its first '\n',
 //   then packets, each a flags byte, the payload's length (2 bytes, little-endian) and the
-//   payload. Flags: padding 4 + low 4 bits; 0x10 the payload filled out with zeros to its
-//   length where the input ends before; 0x20 the length field one more, 0x40 one less,
+//   payload. Flags: padding 4 + low 4 bits; 0x10 a count byte follows the length and the
+//   payload is that many bytes filled out with zeros to its length (a packet of 35,000 bytes
+//   from a few); 0x20 the length field one more, 0x40 one less,
 //   both the padding length byte one more; 0x80 the rest of the input follows as it is.
 #include <cstdint>
 #include <cstdlib>
@@ -57,8 +60,9 @@ Written written(const uint8_t* data, size_t size) {
     }
     size_t length = byte();
     length |= size_t{byte()} << 8;
+    const size_t given = flags & 0x10 ? byte() : length;
     std::string payload(reinterpret_cast<const char*>(data) + at,
-                        size - at < length ? size - at : length);
+                        size - at < given ? size - at : given);
     at += payload.size();
     if (flags & 0x10) payload.resize(length, '\0');
     const size_t padding = 4 + (flags & 0x0f);
@@ -112,6 +116,116 @@ bool isHostKeyListOfAnInit(const std::vector<std::string>& payloads, const std::
   return false;
 }
 
+// What the probe may read of a server, from SSH's transport (RFC 4253) and the probe's own
+// bounds: the greeting, its lines before the version line included; a packet's length field
+// (35,000 as the RFC's largest packet); the packets read, ignored ones included; and so all a
+// server may send before its answer.
+constexpr size_t kMostGreeting = 8192;
+constexpr size_t kMostPacketLength = 35000;
+constexpr int kMostPacketsRead = 9;
+constexpr size_t kMostBytes = kMostGreeting + kMostPacketsRead * (4 + kMostPacketLength);
+
+// Reads a payload's fields in turn, each whole within it or the read fails.
+struct Fields {
+  const std::string& p;
+  size_t at;
+  bool ok = true;
+  bool uint32(uint32_t* v) {
+    ok = ok && p.size() >= 4 && at <= p.size() - 4;
+    if (ok) *v = uint32At(p, at), at += 4;
+    return ok;
+  }
+  bool string(std::string* s) {
+    uint32_t n = 0;
+    ok = uint32(&n) && n <= p.size() - at;
+    if (ok) *s = p.substr(at, n), at += n;
+    return ok;
+  }
+  bool names(std::vector<std::string>* out) {
+    std::string list;
+    if (!string(&list)) return false;
+    out->clear();
+    if (list.empty()) return true;
+    size_t from = 0;
+    for (;;) {
+      const size_t comma = list.find(',', from);
+      const std::string name = list.substr(from, comma == std::string::npos ? comma : comma - from);
+      bool printable = !name.empty();
+      for (char c : name) printable = printable && c > ' ' && c <= '~';
+      if (!(ok = printable)) return false;
+      out->push_back(name);
+      if (comma == std::string::npos) return true;
+      from = comma + 1;
+    }
+  }
+};
+
+// What the server's bytes tell: its host key list once an init was read whole, and the key
+// of its reply to a key exchange the probe can open (a host key other than a certificate
+// offered).
+ServerKeyReply serverAnswer(const std::string& bytes) {
+  ServerKeyReply answer;
+  const std::string s = bytes.substr(0, kMostBytes);  // nothing past the most is read
+  size_t at = 0;
+  for (;;) {
+    const size_t end = s.find('\n', at);
+    if (end == std::string::npos || end + 1 > kMostGreeting) return answer;
+    const std::string line = s.substr(at, end + 1 - at);
+    at = end + 1;
+    if (line.compare(0, 4, "SSH-") != 0) continue;
+    if (line.compare(0, 8, "SSH-2.0-") == 0 || line.compare(0, 9, "SSH-1.99-") == 0) break;
+    return answer;
+  }
+  bool initRead = false;
+  for (int read = 0;;) {
+    if (s.size() - at < 5) return answer;
+    const size_t length = uint32At(s, at), padding = static_cast<uint8_t>(s[at + 4]);
+    // a packet holds its padding length byte, a payload of one byte at least, its padding
+    if (length > kMostPacketLength || length < padding + 2) return answer;
+    if (s.size() - at - 4 < length) return answer;
+    if (++read > kMostPacketsRead) return answer;
+    const std::string payload = s.substr(at + 5, length - padding - 1);
+    at += 4 + length;
+    const unsigned type = static_cast<uint8_t>(payload[0]);
+    if (type == 2 || type == 4) continue;  // ignore, debug
+    Fields f{payload, 1};
+    if (!initRead) {
+      std::vector<std::string> lists[10];
+      f.ok = type == 20 && payload.size() >= 17;
+      f.at = 17;
+      for (std::vector<std::string>& list : lists) f.names(&list);
+      uint32_t reserved;
+      f.ok = f.ok && f.at < payload.size();
+      ++f.at;
+      f.uint32(&reserved);
+      if (!f.ok || f.at != payload.size()) return answer;
+      answer.algorithms = lists[1];
+      bool exchange = false, hostKey = false;
+      for (const std::string& k : lists[0])
+        exchange = exchange || k == "curve25519-sha256" || k == "curve25519-sha256@libssh.org" ||
+                   k == "ecdh-sha2-nistp256" || k == "diffie-hellman-group14-sha256" ||
+                   k == "diffie-hellman-group14-sha1";
+      for (const std::string& h : lists[1]) hostKey = hostKey || h.find("-cert-") == std::string::npos;
+      if (!exchange || !hostKey) return answer;
+      initRead = true;
+      continue;
+    }
+    std::string blob, value, signature, name;
+    f.ok = type == 31;
+    f.string(&blob);
+    f.string(&value);
+    f.string(&signature);
+    Fields key{blob, 0};
+    bool named = f.ok && f.at == payload.size() && key.string(&name) && !name.empty();
+    for (char c : name) named = named && c > ' ' && c <= '~' && c != ',';
+    if (named) {
+      answer.keyBlob = blob;
+      answer.shown = true;
+    }
+    return answer;
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -126,6 +240,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::require(whole.algorithms == pieces.algorithms && whole.shown == pieces.shown &&
                     whole.keyBlob == pieces.keyBlob,
                 "at once and in pieces read the same");
+  const ServerKeyReply model = serverAnswer(stream);
+  fuzz::require(whole.algorithms == model.algorithms,
+                "the host key list is the one of the init read within the bounds");
+  fuzz::require(whole.shown == model.shown && whole.keyBlob == model.keyBlob,
+                "the key is the one of the reply read within the bounds");
   fuzz::require(!whole.shown || !whole.algorithms.empty(), "a key comes after a list");
   fuzz::require(whole.shown == !whole.keyBlob.empty(), "a key shown has its blob");
   std::string list;

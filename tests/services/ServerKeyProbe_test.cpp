@@ -322,8 +322,9 @@ TEST(ServerKeyReader, BoundsOfTheGreetingThePacketsAndTheStream) {
       {"a greeting of 8192 bytes", greetingOf(8192) + withIgnored(0), true},
       {"a greeting of 8193 bytes", greetingOf(8193) + withIgnored(0), false},
       {"a stream of the most bytes", sound + std::string(mostReceived - sound.size(), 'z'), true},
+      // what lies past the most bytes is not read, in one piece as in many
       {"a stream one byte longer", sound + std::string(mostReceived + 1 - sound.size(), 'z'),
-       false},
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

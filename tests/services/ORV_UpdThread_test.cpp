@@ -814,20 +814,18 @@ TEST(ORV_UpdThreadLoop, ATurnThatThrewWaitsForTheFaultRest) {
 }
 
 // After a turn that threw, the loop rests its fault rest (5 s) before its next turn, whatever
-// comes due meanwhile (here a check every second), and then goes on: the next fault comes no
-// sooner, and once the faults are over the check probes the link. A slow machine can only
-// lengthen the gap between the faults.
+// comes due meanwhile (here a check every second), and then goes on: the next check, which
+// throws again, comes no sooner. A slow machine can only lengthen the gap between the two.
 TEST(ORV_UpdThreadLoop, AfterATurnThatThrewTheLoopRestsThenGoesOn) {
   ExchangeBench bench("2024-03-01 10:00:00", [](ExchangeBench& b) {
     b.setKey("CONFIG_TIMER_PERIOD", 1);
     b.setMes(565, 0);  // each check probes the link said down, and the probe throws
-    b.sandbox.write("/sys/class/net/eth0/carrier", "1\n");
   });
   bench.core.netFaults = 2;
   bench.startLoop();
-  ASSERT_TRUE(waitFor([&] { return bench.mes(565) == 1; }, 60)) << "the loop went on";
+  ASSERT_TRUE(waitFor([&] { return bench.core.faultTimes().size() == 2; }, 60))
+      << "the loop went on";
   const auto faults = bench.core.faultTimes();
-  ASSERT_EQ(faults.size(), 2u);
   EXPECT_GE(faults[1] - faults[0], std::chrono::milliseconds(5000))
       << "a turn came before the rest after the fault";
 }

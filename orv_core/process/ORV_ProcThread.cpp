@@ -367,6 +367,10 @@ int ORV_ProcThread::initORV_process() {
   orv::runCommand("free");
   std::printf("\n");
 
+  // The hours and nights closed are decided from the RAM disk as the start found it: the
+  // day file copied back just below would say that the night it moved off has not run.
+  readClosedMarks(true);
+
   // The day file continues on the RAM disk after a restart in the same day. A RAM copy that
   // survived the restart (no reboot) holds lines the hourly flash copy does not have yet.
   if (core_) {
@@ -616,7 +620,7 @@ void ORV_ProcThread::hourlySchedule() {
   const time_t nextHour = thisHour > now ? thisHour : thisHour + kHour;
   time_t& deadline = noyau_.hourlyDeadline;
   if (deadline == 0) {
-    readClosedMarks();
+    if (!closedMarksRead_) readClosedMarks(false);
     // After a start the hour after the last one closed, when it ended within the hour (a
     // restart across xx:59:30); the hour that a restart at xx:59:45 finds closed waits for
     // its successor.
@@ -766,8 +770,13 @@ void ORV_ProcThread::nightlyWork(time_t night) {
   if (core_) core_->OnORV_RestartAction(2);
 }
 
-void ORV_ProcThread::readClosedMarks() {
+void ORV_ProcThread::readClosedMarks(bool atStart) {
+  closedMarksRead_ = true;
   closedHour_ = closedNight_ = 0;
+  // Each start and each mark write the RAM disk's copy: a start that finds neither it nor a
+  // day file there follows a reboot (which empties the disk) since the program last ran.
+  const bool ramDiskEmptied = atStart && !orvFileExist(kClosedMarksRamPath) &&
+                              getDirFilesList(std::string(kRamDisk) + "ORV_*_*_*.msr").empty();
   for (const char* path : {kClosedMarksPath, kClosedMarksRamPath}) {
     std::string text;
     bool whole = false;
@@ -799,6 +808,15 @@ void ORV_ProcThread::readClosedMarks() {
   if (closedHour_ > closedNight_ && nightDeadlineOf(closedHour_) == closedHour_ &&
       !orvFileExist((kRamDisk + dayMeasureFileName(closedHour_)).c_str()))
     closedNight_ = closedHour_;
+  // A reboot in the hour after 23:59:30 is the night's own, or came with the board's power:
+  // either way the night's reboot has been, and its other work is not done a second time
+  // on the word of a flash that may have kept nothing since 23:00 (a full flash). Its hour
+  // is taken as closed with it, so that the start does not close 23:59:30 again.
+  const time_t lastNight = nightDeadlineOf(passTime - kHour);
+  if (ramDiskEmptied && lastNight <= passTime && passTime - lastNight <= kHour) {
+    closedHour_ = std::max(closedHour_, lastNight);
+    closedNight_ = std::max(closedNight_, lastNight);
+  }
   // What the start found goes to the RAM disk's copy at once: the day's next line (a pass
   // before midnight) puts its file back, and the flash's marks may be lost meanwhile.
   orvFileReplace(kClosedMarksRamPath, closedMarksText());

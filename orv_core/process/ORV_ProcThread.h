@@ -416,12 +416,16 @@ protected:
   // The night of the last hour closed when it is due and not closed yet.
   bool nightDue(time_t now) const;
   // The last hour and night closed, kept on flash so that a restart closes neither again.
-  void readClosedMarks();
+  // `atStart`: read by the start before it writes anything, when the RAM disk still says
+  // whether a reboot emptied it; otherwise by the first pass of an instance not started so.
+  void readClosedMarks(bool atStart);
   void keepClosedMarks();
   std::string closedMarksText() const;
   // Deadlines (xx:59:30) of the last hour and the last night closed; 0 for none.
   time_t closedHour_ = 0;
   time_t closedNight_ = 0;
+  // The marks have been read by this instance (its start, else its first pass).
+  bool closedMarksRead_ = false;
   // The marks file's last write failed (journalled once for the episode).
   bool closedMarksUnkept_ = false;
   // One measurement line and one hourly sample every CONFIG_CYCLE_NBRE refrigerant steps.

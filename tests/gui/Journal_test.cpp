@@ -10,8 +10,12 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QElapsedTimer>
 
+#include <chrono>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "Journal.h"
 #include "support/busy_notice.h"
@@ -75,6 +79,36 @@ TEST(Journal, ShowsTheLastThousandLinesScrolledToTheEnd) {
   EXPECT_EQ(bar->sizeHint().width(), 40);  // wide enough for a finger
   EXPECT_EQ(v.list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   saveScreen(&v.page, "Journal-end");
+}
+
+// Two reads overlapping (the fill asked again before the first read's answer came back, as
+// when the page is shown again): the earlier answer, the journal's older lines, is never
+// shown, not even for a moment, and the notice stays up until the later one fills the list.
+TEST(Journal, AnAnswerALaterReadOvertookIsNeverShown) {
+  Viewer v;
+  v.panel.show();
+  v.page.findChild<QTimer*>(QStringLiteral("fillTimer"))->stop();
+  // The rows the list held after each fill.
+  std::vector<int> filled;
+  QObject::connect(v.list->model(), &QAbstractItemModel::rowsInserted,
+                   [&] { filled.push_back(v.list->count()); });
+  v.box.write("/home/ORV/journal.log", "05/03/2015;14:02:11;4;older;;ORV;\n");
+  v.page.OnTimerShow();
+  // The first answer waits in the event queue, which does not turn here, while the journal
+  // grows and the second read runs.
+  QElapsedTimer waited;
+  waited.start();
+  while (offgui::unfinished() > 0 && waited.elapsed() < timeBound(30000))
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_EQ(offgui::unfinished(), 0);
+  v.box.write("/home/ORV/journal.log",
+              "05/03/2015;14:02:11;4;older;;ORV;\n05/03/2015;14:03:00;4;newer;;ORV;\n");
+  v.page.OnTimerShow();
+  EXPECT_TRUE(offGuiWorkEnded());
+  EXPECT_TRUE(noticeGone(&v.page));
+  ASSERT_EQ(v.list->count(), 2);
+  EXPECT_EQ(v.item(1), "05/03/2015 14:03:00 : E_EVT_ORV_START : 'newer' -> '' : 'ORV'");
+  EXPECT_EQ(filled, std::vector<int>{2}) << "the earlier answer was shown";
 }
 
 TEST(Journal, EntriesFromTheLineFields) {

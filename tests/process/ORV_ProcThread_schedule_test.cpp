@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,10 +36,20 @@ const char kParis[] = "CET-1CEST,M3.5.0,M10.5.0/3";
 
 const char kMarks[] = "/home/ORV/closed_deadlines.txt";
 
-// What happens at `atS` seconds into a run. The marks file's faults: emptied or garbage
-// (as a cut or a worn flash leaves it), or unwritable from then on (a folder in its place).
+// What happens at `atS` seconds into a run. A restart of the program keeps the RAM disk; a
+// power cut empties it (the lines it held since the day file's last copy to flash are lost)
+// before the start. The marks file's faults: emptied or garbage (as a cut or a worn flash
+// leaves it), or unwritable from then on (a folder in its place).
 struct Event {
-  enum Kind { Restart, Hold, ClockStep, MarksEmptied, MarksGarbage, MarksUnwritable } kind;
+  enum Kind {
+    Restart,
+    PowerCut,
+    Hold,
+    ClockStep,
+    MarksEmptied,
+    MarksGarbage,
+    MarksUnwritable
+  } kind;
   double atS;
   double seconds;  // Hold: how long no pass comes; ClockStep: how far the clock moves
 };
@@ -83,12 +95,48 @@ public:
     return ORV_ProcStandInCore::OnORV_RestartAction(type);
   }
 
+  // A power cut: of each day, what flash kept.
+  void ramDiskLost() {
+    for (auto& day : days) day.second = box_.read("/home/ORV/" + day.first);
+  }
+
   std::map<std::string, std::string> days;
   std::vector<long long> nightsClosed;
   bool rebootAsked = false;
 
 private:
   TestSandbox& box_;
+};
+
+// The night's module calls traced on the sandbox's disk, so that those of a program killed
+// in its night still count after it; the voltage log is rotated as the module centre does.
+class DiskTracedModules : public ORV_ProcScriptedModules {
+public:
+  explicit DiskTracedModules(TestSandbox& box) : box_(box) {}
+  void ener_rebootMODULS(bool) override { trace("ener-reboot\n"); }
+  void ener_manageDailyPowerLog() override {
+    trace("rotation\n");
+    ENERmanageDailyPowerLog();
+  }
+  static constexpr const char* kTrace = "/night_calls.log";
+
+private:
+  void trace(const char* call) { box_.write(kTrace, box_.read(kTrace) + call); }
+  TestSandbox& box_;
+};
+
+size_t countOf(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// What a run asked of the plant: reboot requests (the platform call log), ENERGIE module
+// reboots and voltage-log rotations (DiskTracedModules' trace).
+struct PlantAsks {
+  size_t reboots;
+  size_t moduleReboots;
+  size_t rotations;
 };
 
 class ScheduleTest : public ProcFixture {
@@ -111,11 +159,14 @@ protected:
     tzset();
   }
 
-  // A new instance of the thread, as after a restart: it knows of the hours closed only
-  // what flash keeps. (The start-up's other steps have tests of their own.)
-  void startInstance(RecordingCore& core) {
+  // A new instance of the thread, started as the core starts it (its initialisation, which
+  // puts the day file back on the RAM disk): it knows of the hours closed only what flash
+  // and the RAM disk keep.
+  void startInstance(ORV_ProcStandInCore& core, ORV_ProcModules* plant = nullptr) {
     makeThread();
     thread->setCore(&core);
+    if (plant) thread->setModulsCenter(plant);
+    thread->initORV_process();
   }
 
   // One pass at `when` on a V2 card with every reading valid.
@@ -129,6 +180,59 @@ protected:
   void marksUnwritable() {
     box.remove(kMarks);
     box.mkdirs(kMarks);
+  }
+
+  // A device whose last hour closed is the one before `night` and whose last night is the
+  // one before, with the day before's voltage log and nothing asked of the plant yet.
+  void deviceBeforeTheNight(time_t night) {
+    clearFolder("/ramdisk");
+    clearFolder("/home/ORV");
+    box.remove("/platform_calls.log");
+    box.remove("/platform_stub/diskspace");
+    box.remove(DiskTracedModules::kTrace);
+    box.write(kMarks, std::to_string(night - 3600) + " " + std::to_string(night - 86400) + "\n");
+    box.write("/home/ORV/tension.log", "yesterday's voltages\n");
+  }
+
+  // The marks file as a cut or a worn flash leaves it ("emptied", "garbage"), or unwritable
+  // from now on ("a folder" in its place).
+  void damageMarks(const std::string& how) {
+    if (how == "emptied") box.write(kMarks, "");
+    if (how == "garbage") box.write(kMarks, "1797289170 17972\x01\n");
+    if (how == "a folder") marksUnwritable();
+  }
+
+  // The program started at `start` on `plant`, then its passes every `every` s before `until`.
+  void runFrom(time_t start, time_t until, int every, ORV_ProcStandInCore& core,
+               ORV_ProcModules* plant) {
+    orv::setWallClock(start);
+    startInstance(core, plant);
+    for (time_t when = start; when < until; when += every) {
+      orv::setWallClock(when);
+      thread->update_Process();
+    }
+  }
+
+  // The night asked each of its works of the plant once.
+  void expectNightAskedOnce() {
+    const PlantAsks asked = plantAsks();
+    EXPECT_EQ(asked.reboots, 1u);
+    EXPECT_EQ(asked.moduleReboots, 1u);
+    EXPECT_EQ(asked.rotations, 1u);
+  }
+
+  PlantAsks plantAsks() {
+    const std::string calls = box.read(DiskTracedModules::kTrace);
+    return {countOf(box.platformCalls(), "restart 2\n"), countOf(calls, "ener-reboot\n"),
+            countOf(calls, "rotation\n")};
+  }
+
+  // The card of the night runs: ENERGIE module 0 connected, so that the night reboots the
+  // modules and rotates their voltage log.
+  static modules_exchange_t nightCard() {
+    modules_exchange_t card = ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25.0f, 20.0f, 20.0f);
+    card.stateEner[0] = 1;
+    return card;
   }
 
   void clearFolder(const std::string& devicePath) {
@@ -164,12 +268,19 @@ protected:
     while (s < run.lengthS) {
       for (; next < run.events.size() && run.events[next].atS <= s; ++next) {
         const Event& e = run.events[next];
-        if (e.kind == Event::Restart) startInstance(core);
+        if (e.kind == Event::PowerCut) {
+          core.ramDiskLost();
+          clearFolder("/ramdisk");
+        }
+        if (e.kind == Event::Restart || e.kind == Event::PowerCut) {
+          orv::setWallClock(start + static_cast<time_t>(std::floor(s + stepped)));
+          startInstance(core);
+        }
         if (e.kind == Event::Hold) s += e.seconds;
         if (e.kind == Event::ClockStep) stepped += e.seconds;
-        if (e.kind == Event::MarksEmptied) box.write(kMarks, "");
-        if (e.kind == Event::MarksGarbage) box.write(kMarks, "1797289170 17972\x01\n");
-        if (e.kind == Event::MarksUnwritable) marksUnwritable();
+        if (e.kind == Event::MarksEmptied) damageMarks("emptied");
+        if (e.kind == Event::MarksGarbage) damageMarks("garbage");
+        if (e.kind == Event::MarksUnwritable) damageMarks("a folder");
       }
       orv::setWallClock(start + static_cast<time_t>(std::floor(s + stepped)));
       const bool known = !run.densityEveryOtherPass || pass % 2 == 0;
@@ -331,6 +442,11 @@ TEST_F(ScheduleTest, MarksTheFlashCannotKeep) {
        {{Event::MarksGarbage, 7400, 0}, {Event::Restart, 7400, 0}}, 3, 0},
       {"autumn: down across the winter hour's deadline", autumn, 75, 7500, 0, false,
        {{Event::Hold, 7000, 700}, {Event::Restart, 7700, 0}}, 3, 0},
+      // Both marks lost, the RAM disk's copy with the power: the clock tells the two apart.
+      {"autumn: marks emptied, power cut in the repeated hour", autumn, 75, 7500, 0, true,
+       {{Event::MarksEmptied, 5000, 0}, {Event::PowerCut, 5000, 0}}, 3, 0},
+      {"autumn: marks garbage, power cut after the winter hour's line", autumn, 75, 7500, 0, false,
+       {{Event::MarksGarbage, 7400, 0}, {Event::PowerCut, 7400, 0}}, 3, 0},
   };
   for (const ClockRun& run : runs) play(run);
 }
@@ -379,36 +495,15 @@ TEST_F(ScheduleTest, UnwritableMarksAreJournalledOncePerEpisode) {
   EXPECT_EQ(unkeptLines(), 2);
 }
 
-// The night's module calls traced on the sandbox's disk, so that those of a program killed
-// in its night still count after it; the voltage log is rotated as the module centre does.
-class DiskTracedModules : public ORV_ProcScriptedModules {
-public:
-  explicit DiskTracedModules(TestSandbox& box) : box_(box) {}
-  void ener_rebootMODULS(bool) override { trace("ener-reboot\n"); }
-  void ener_manageDailyPowerLog() override {
-    trace("rotation\n");
-    ENERmanageDailyPowerLog();
-  }
-  static constexpr const char* kTrace = "/night_calls.log";
-
-private:
-  void trace(const char* call) { box_.write(kTrace, box_.read(kTrace) + call); }
-  TestSandbox& box_;
-};
-
-size_t countOf(const std::string& text, const std::string& what) {
-  size_t n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
-
 // The program killed at each sync of the pass that closes the day's last hour and its night,
 // then started again: at 23:59:45 with the RAM disk kept (the program killed), or at 00:30
 // after a power cut (the RAM disk empty). Each cut falls before the means line, between it
 // and the marks or after them, and each place is cut. Whatever the cut, the hour has one
-// means line and the marks never name an hour whose line is not written; the night's
-// reboot, module reboot and voltage-log rotation are done once when the cut left the
-// ended day's file on the RAM disk or its hour open, never twice.
+// means line at most, and one when the program was killed; the marks never name an hour
+// whose line is not written. The night's reboot, module reboot and voltage-log rotation
+// are done once when the kill left the ended day's file on the RAM disk, never twice; a
+// power cut in the night's hour is the night's reboot, and the start after it takes the
+// night and its hour as done.
 TEST_F(ScheduleTest, NightCutAtEachSyncOfItsPass) {
   struct Restart {
     const char* name;
@@ -425,27 +520,17 @@ TEST_F(ScheduleTest, NightCutAtEachSyncOfItsPass) {
     int cut = 1;
     for (;; ++cut) {
       SCOPED_TRACE(std::string(restart.name) + ", killed at sync " + std::to_string(cut));
-      clearFolder("/ramdisk");
-      clearFolder("/home/ORV");
-      box.remove("/platform_calls.log");
-      box.remove(DiskTracedModules::kTrace);
-      box.write(kMarks, std::to_string(night - 3600) + " " + std::to_string(night - 86400) + "\n");
-      box.write("/home/ORV/tension.log", "yesterday's voltages\n");
+      deviceBeforeTheNight(night);
       DiskTracedModules plant(box);
-      modules_exchange_t card = ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25.0f, 20.0f, 20.0f);
-      card.stateEner[0] = 1;
-      plant.setExchange(card);
+      plant.setExchange(nightCard());
       ORV_ProcStandInCore before;
       before.keepDayFiles(true);
-      auto startOn = [&](ORV_ProcStandInCore& core) {
-        makeThread();
-        thread->setCore(&core);
-        thread->setModulsCenter(&plant);
-      };
+      auto startOn = [&](ORV_ProcStandInCore& core) { startInstance(core, &plant); };
       auto passOn = [&](time_t when) {
         orv::setWallClock(when);
         thread->update_Process();
       };
+      orv::setWallClock(night - 30);
       startOn(before);
       for (int s = -30; s < 0; s += 10) passOn(night + s);
       const std::string lines = box.read("/ramdisk/" + dayFile);
@@ -476,21 +561,24 @@ TEST_F(ScheduleTest, NightCutAtEachSyncOfItsPass) {
 
       ORV_ProcStandInCore after;
       after.keepDayFiles(true);
+      orv::setWallClock(localTime(restart.at));
       startOn(after);
       for (time_t when = localTime(restart.at), end = when + 60; when < end; when += 5) {
         passOn(when);
         if (!after.restarts().empty()) break;
       }
-      EXPECT_EQ(countOf(box.read("/home/ORV/moy.msr"), hourLine), 1u);
-      const size_t reboots = countOf(box.platformCalls(), "restart 2\n");
-      const std::string calls = box.read(DiskTracedModules::kTrace);
-      const size_t moduleReboots = countOf(calls, "ener-reboot\n");
-      const size_t rotations = countOf(calls, "rotation\n");
-      EXPECT_EQ(moduleReboots, reboots);
-      EXPECT_EQ(rotations, reboots);
-      const bool nightOwed = restart.powerCut ? !lineKept : dayOnRam;
-      if (nightOwed) EXPECT_EQ(reboots, 1u);
-      else EXPECT_LE(reboots, 1u);
+      EXPECT_EQ(countOf(box.read("/home/ORV/moy.msr"), hourLine),
+                restart.powerCut && !lineKept ? 0u : 1u);
+      const PlantAsks asked = plantAsks();
+      const size_t reboots = asked.reboots;
+      EXPECT_EQ(asked.moduleReboots, reboots);
+      EXPECT_EQ(asked.rotations, reboots);
+      const bool nightOwed = !restart.powerCut && dayOnRam;
+      if (nightOwed) {
+        EXPECT_EQ(reboots, 1u);
+      } else {
+        EXPECT_LE(reboots, 1u);
+      }
       if (box.exists("/home/ORV/tension-1.log")) {
         EXPECT_EQ(box.read("/home/ORV/tension-1.log"), "yesterday's voltages\n");
       }
@@ -543,5 +631,156 @@ TEST_F(ScheduleTest, AThrowInTheAutumnsRepeatedHourLeavesItClosedOrDue) {
       ASSERT_LT(n, 5000);
     }
     EXPECT_GT(n, 10) << "the hour's work makes platform calls";
+  }
+}
+
+// The night done at 23:59:30 with marks the flash does not keep (a folder in their place
+// from before, or emptied or garbage after it), then the board's reboot and the program's
+// start at 23:59:31, whose initialisation puts the ended day's file back on the RAM disk
+// before the day's next line; a restart of the program at 23:59:50 and one at 00:20 follow,
+// with the RAM disk kept. The night is done once: one reboot, one module reboot, one
+// rotation (the day before's voltages stay in tension-1.log), one means line of its hour.
+TEST_F(ScheduleTest, AStartRightAfterTheNightsRebootLeavesItDone) {
+  const time_t night = localTime("2026-12-14 23:59:30");
+  for (const char* damage : {"a folder", "emptied", "garbage"}) {
+    SCOPED_TRACE(std::string("marks ") + damage);
+    deviceBeforeTheNight(night);
+    DiskTracedModules plant(box);
+    plant.setExchange(nightCard());
+    ORV_ProcStandInCore core;
+    core.keepDayFiles(true);
+    const bool before = std::string(damage) == "a folder";
+    if (before) damageMarks(damage);
+    runFrom(night - 40, night + 1, 10, core, &plant);
+    ASSERT_EQ(plantAsks().reboots, 1u);
+    if (!before) damageMarks(damage);
+
+    clearFolder("/ramdisk");  // the reboot
+    for (time_t start : {night + 1, night + 20, night + 1230})
+      runFrom(start, start + 20, 5, core, &plant);
+    expectNightAskedOnce();
+    EXPECT_EQ(box.read("/home/ORV/tension-1.log"), "yesterday's voltages\n");
+    EXPECT_EQ(countOf(box.read("/home/ORV/moy.msr"), "14/12/2026;00;"), 1u);
+  }
+}
+
+// The flash full from 23:00 (the means line of 22:59:30 kept, nothing written there after
+// it): the night of 23:59:30 copies nothing to flash and keeps its marks on the RAM disk
+// only. Starts follow at 23:59:45, 00:05, 00:30 and 00:59, each after a reboot of the board
+// or a restart of the program that kept the RAM disk (a reboot that did not come): the
+// night's hour is closed once and the night done once, and the hour of 00:59:30 closed.
+TEST_F(ScheduleTest, AFlashFullFromBeforeTheNightHasItDoneOnce) {
+  const time_t night = localTime("2026-12-14 23:59:30");
+  for (bool reboots : {true, false}) {
+    SCOPED_TRACE(reboots ? "the board rebooted before each start" : "the program restarted");
+    deviceBeforeTheNight(night);
+    DiskTracedModules plant(box);
+    plant.setExchange(nightCard());
+    ORV_ProcStandInCore core;
+    core.keepDayFiles(true);
+    box.write(kMarks, std::to_string(night - 7200) + " " + std::to_string(night - 86400) + "\n");
+    runFrom(night - 3610, night - 3590, 11, core, &plant);
+    ASSERT_EQ(countOf(box.read("/home/ORV/moy.msr"), "14/12/2026;23;"), 1u);
+    core.clearRecords();
+    box.write("/platform_stub/diskspace", "4 104857600\n");
+    for (time_t when = night - 3540; when <= night; when += 60) {
+      orv::setWallClock(when);
+      thread->update_Process();
+    }
+    ASSERT_EQ(plantAsks().reboots, 1u);
+
+    for (const char* at : {"2026-12-14 23:59:45", "2026-12-15 00:05:00", "2026-12-15 00:30:00",
+                           "2026-12-15 00:59:00"}) {
+      if (reboots) clearFolder("/ramdisk");
+      runFrom(localTime(at), localTime(at) + 40, 10, core, &plant);
+    }
+    expectNightAskedOnce();
+    const std::vector<std::string> notices = core.notices();
+    EXPECT_EQ(std::count(notices.begin(), notices.end(), "msgbox 2"), 2)
+        << "the hours of 23:59:30 and 00:59:30, each once";
+    box.remove("/platform_stub/diskspace");
+  }
+}
+
+// What the night asks of the plant, as a property over runs drawn from a fixed seed, each
+// from 22:59:00 to 01:00:30 with a pass every 5 to 75 s: up to three restarts, most of them
+// around 23:59:30, of the program alone (the RAM disk kept) or after a power cut of up to
+// ten minutes (the RAM disk emptied); the marks emptied, garbage or a folder, or the flash
+// full, from any second of the hour before the night or right after it; the night's own
+// reboot empties the RAM disk and starts the program again. In every run: at most one
+// reboot request, one module reboot and one voltage-log rotation, and each of them once when
+// the board kept its power.
+TEST_F(ScheduleTest, TheNightAsksEachOfThePlantAtMostOnce) {
+  const time_t night = localTime("2026-12-14 23:59:30");
+  const time_t begin = night - 3630;
+  const time_t end = night + 3660;
+  const int periods[] = {5, 15, 30, 60, 75};
+  const char* const damages[] = {"none", "emptied", "garbage", "a folder", "the flash full"};
+  struct Restart {
+    time_t at;
+    time_t down;  // 0: the program alone restarted
+  };
+  std::mt19937 draw(108);
+  auto upTo = [&draw](long n) { return static_cast<long>(draw() % static_cast<unsigned>(n)); };
+  for (int run = 0; run < 32; ++run) {
+    const int period = periods[upTo(5)];
+    const int damage = static_cast<int>(upTo(5));
+    const time_t damageAt = night - 3600 + upTo(3660);
+    std::vector<Restart> restarts(upTo(4));
+    for (Restart& r : restarts) {
+      r.at = night - 60 + upTo(upTo(2) == 0 ? 120 : end - night + 60);
+      r.down = upTo(2) == 0 ? 0 : 1 + upTo(600);
+    }
+    std::sort(restarts.begin(), restarts.end(),
+              [](const Restart& a, const Restart& b) { return a.at < b.at; });
+    std::ostringstream name;
+    name << "run " << run << ": a pass every " << period << " s, marks " << damages[damage]
+         << " at +" << damageAt - begin << " s";
+    for (const Restart& r : restarts)
+      name << ", restart at +" << r.at - begin << " s" << (r.down ? " after a power cut of " : "")
+           << (r.down ? std::to_string(r.down) + " s" : "");
+    SCOPED_TRACE(name.str());
+
+    deviceBeforeTheNight(night);
+    DiskTracedModules plant(box);
+    plant.setExchange(nightCard());
+    ORV_ProcStandInCore core;
+    core.keepDayFiles(true);
+    orv::setWallClock(begin);
+    startInstance(core, &plant);
+    bool damaged = false;
+    bool powerCut = false;
+    size_t next = 0;
+    for (time_t now = begin; now < end; now += period) {
+      if (!damaged && now >= damageAt) {
+        damaged = true;
+        damageMarks(damages[damage]);
+        if (damage == 4) box.write("/platform_stub/diskspace", "4 104857600\n");
+      }
+      for (; next < restarts.size() && restarts[next].at <= now; ++next) {
+        if (restarts[next].down > 0) {
+          clearFolder("/ramdisk");
+          powerCut = true;
+          now += restarts[next].down;
+        }
+        orv::setWallClock(now);
+        startInstance(core, &plant);
+      }
+      orv::setWallClock(now);
+      const size_t asked = core.restarts().size();
+      thread->update_Process();
+      if (core.restarts().size() > asked) {
+        clearFolder("/ramdisk");  // the night's reboot
+        startInstance(core, &plant);
+      }
+    }
+    const PlantAsks asked = plantAsks();
+    EXPECT_LE(asked.reboots, 1u);
+    EXPECT_EQ(asked.moduleReboots, asked.reboots);
+    EXPECT_EQ(asked.rotations, asked.reboots);
+    if (!powerCut) {
+      EXPECT_EQ(asked.reboots, 1u);
+    }
+    box.remove("/platform_stub/diskspace");
   }
 }

@@ -9,8 +9,10 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "ORV_UpdCore.h"
 #include "ORV_fileManip.h"
@@ -30,14 +32,27 @@ public:
   ORV_sysNet* ORV_sysNet_Ptr() override {
     if (netFaults > 0) {
       --netFaults;
+      {
+        std::lock_guard<std::mutex> lock(faultMutex_);
+        faultTimes_.push_back(std::chrono::steady_clock::now());
+      }
       throw std::runtime_error("network fault");
     }
     return &net;
   }
   ORV_fileManip* ORV_fileManip_Ptr() override { return &files; }
+  // When each fault was thrown.
+  std::vector<std::chrono::steady_clock::time_point> faultTimes() {
+    std::lock_guard<std::mutex> lock(faultMutex_);
+    return faultTimes_;
+  }
   ORV_sysNet net;
   ORV_fileManip files;
   std::atomic<int> netFaults{0};  // the next asks of the network service that throw
+
+private:
+  std::mutex faultMutex_;
+  std::vector<std::chrono::steady_clock::time_point> faultTimes_;
 };
 
 // One device as the exchange thread sees it: a sandbox with the program clock at
@@ -798,6 +813,23 @@ TEST(ORV_UpdThreadLoop, ATurnThatThrewWaitsForTheFaultRest) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     EXPECT_EQ(bench.core.netFaults, 1) << "tried again within a second of its fault";
   }
+}
+
+// After a turn that threw, the loop rests its fault rest (5 s) before its next turn, whatever
+// comes due meanwhile (here a check every second), and then goes on: the next check, which
+// throws again, comes no sooner. A slow machine can only lengthen the gap between the two.
+TEST(ORV_UpdThreadLoop, AfterATurnThatThrewTheLoopRestsThenGoesOn) {
+  ExchangeBench bench("2024-03-01 10:00:00", [](ExchangeBench& b) {
+    b.setKey("CONFIG_TIMER_PERIOD", 1);
+    b.setMes(565, 0);  // each check probes the link said down, and the probe throws
+  });
+  bench.core.netFaults = 2;
+  bench.startLoop();
+  ASSERT_TRUE(waitFor([&] { return bench.core.faultTimes().size() == 2; }, 60))
+      << "the loop went on";
+  const auto faults = bench.core.faultTimes();
+  EXPECT_GE(faults[1] - faults[0], std::chrono::milliseconds(5000))
+      << "a turn came before the rest after the fault";
 }
 
 // A request whose try throws is kept, as one that failed: it goes when the server can have it.

@@ -88,12 +88,15 @@ TEST(ORV_fileManipArchive, FactoryResetDeletesTheSevenKindsOfFiles) {
   for (const std::string& name : deleted) box.write("/home/ORV/" + name, "x\n");
   for (const std::string& name : kept) box.write("/home/ORV/" + name, "x\n");
   box.write("/ramdisk/ORV_2024_03_01.msr", "x\n");
+  // The marks' copy on the RAM disk would name hours closed beside a means file that is gone.
+  box.write("/ramdisk/closed_deadlines.txt", "1709333970 1709333970\n");
 
   EXPECT_EQ(1, files.factory_Reset());
 
   for (const std::string& name : deleted) EXPECT_FALSE(box.exists("/home/ORV/" + name)) << name;
   for (const std::string& name : kept) EXPECT_TRUE(box.exists("/home/ORV/" + name)) << name;
   EXPECT_TRUE(box.exists("/ramdisk/ORV_2024_03_01.msr"));
+  EXPECT_FALSE(box.exists("/ramdisk/closed_deadlines.txt"));
   EXPECT_EQ("", box.commands());
   EXPECT_EQ("", box.run("find '" + box.root() + "' -name PWN").out);
   EXPECT_EQ(1, files.factory_Reset()) << "nothing left to delete";

@@ -2175,6 +2175,14 @@ Konfigurationsdateien (2) werden übernommen, ACHTUNG ORV startet neu ....</tran
         <translation>Das Netzwerk funktioniert: der Server hat geantwortet.</translation>
     </message>
     <message>
+        <source>Compte refusé : le serveur n&apos;accepte pas le compte de l&apos;appareil.</source>
+        <translation>Konto abgelehnt: der Server akzeptiert das Konto des Geräts nicht.</translation>
+    </message>
+    <message>
+        <source>Échec de la session SFTP avec le serveur.</source>
+        <translation>Die SFTP-Sitzung mit dem Server ist fehlgeschlagen.</translation>
+    </message>
+    <message>
         <source>Oublier la clé du serveur ?</source>
         <translation>Serverschlüssel vergessen?</translation>
     </message>

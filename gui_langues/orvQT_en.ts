@@ -2175,6 +2175,14 @@ Installing the configuration files (2), CAUTION the ORV restarts ....</translati
         <translation>The network works: the server answered.</translation>
     </message>
     <message>
+        <source>Compte refusé : le serveur n&apos;accepte pas le compte de l&apos;appareil.</source>
+        <translation>Account refused: the server does not accept the device&apos;s account.</translation>
+    </message>
+    <message>
+        <source>Échec de la session SFTP avec le serveur.</source>
+        <translation>The SFTP session with the server failed.</translation>
+    </message>
+    <message>
         <source>Oublier la clé du serveur ?</source>
         <translation>Forget the server&apos;s key?</translation>
     </message>

@@ -2175,6 +2175,14 @@ Instalando los archivos (2) de configuración, ATENCIÓN el ORV se reinicia ....
         <translation>La red funciona: el servidor ha respondido.</translation>
     </message>
     <message>
+        <source>Compte refusé : le serveur n&apos;accepte pas le compte de l&apos;appareil.</source>
+        <translation>Cuenta rechazada: el servidor no acepta la cuenta del equipo.</translation>
+    </message>
+    <message>
+        <source>Échec de la session SFTP avec le serveur.</source>
+        <translation>La sesión SFTP con el servidor ha fallado.</translation>
+    </message>
+    <message>
         <source>Oublier la clé du serveur ?</source>
         <translation>¿Olvidar la clave del servidor?</translation>
     </message>

@@ -2175,6 +2175,14 @@ Mise en Place des fichiers(2) de CONFIG en cours, ATTENTION Redemarrage ORV ....
         <translation>Le réseau fonctionne : le serveur a répondu.</translation>
     </message>
     <message>
+        <source>Compte refusé : le serveur n&apos;accepte pas le compte de l&apos;appareil.</source>
+        <translation>Compte refusé : le serveur n&apos;accepte pas le compte de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Échec de la session SFTP avec le serveur.</source>
+        <translation>Échec de la session SFTP avec le serveur.</translation>
+    </message>
+    <message>
         <source>Oublier la clé du serveur ?</source>
         <translation>Oublier la clé du serveur ?</translation>
     </message>

@@ -2175,6 +2175,14 @@ Konfigurációs fájlok (2) telepítése, FIGYELEM az ORV újraindul ....</trans
         <translation>A hálózat működik: a szerver válaszolt.</translation>
     </message>
     <message>
+        <source>Compte refusé : le serveur n&apos;accepte pas le compte de l&apos;appareil.</source>
+        <translation>Fiók elutasítva: a szerver nem fogadja el az eszköz fiókját.</translation>
+    </message>
+    <message>
+        <source>Échec de la session SFTP avec le serveur.</source>
+        <translation>Az SFTP-munkamenet a szerverrel sikertelen.</translation>
+    </message>
+    <message>
         <source>Oublier la clé du serveur ?</source>
         <translation>Elfelejti a szerver kulcsát?</translation>
     </message>

@@ -2175,6 +2175,14 @@ Installazione dei file (2) di configurazione, ATTENZIONE riavvio ORV ....</trans
         <translation>La rete funziona: il server ha risposto.</translation>
     </message>
     <message>
+        <source>Compte refusé : le serveur n&apos;accepte pas le compte de l&apos;appareil.</source>
+        <translation>Account rifiutato: il server non accetta l&apos;account del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Échec de la session SFTP avec le serveur.</source>
+        <translation>La sessione SFTP con il server non è riuscita.</translation>
+    </message>
+    <message>
         <source>Oublier la clé du serveur ?</source>
         <translation>Dimenticare la chiave del server?</translation>
     </message>

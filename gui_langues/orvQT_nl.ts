@@ -2175,6 +2175,14 @@ Configuratiebestanden (2) worden geplaatst, LET OP ORV herstart ....</translatio
         <translation>Het netwerk werkt: de server heeft geantwoord.</translation>
     </message>
     <message>
+        <source>Compte refusé : le serveur n&apos;accepte pas le compte de l&apos;appareil.</source>
+        <translation>Account geweigerd: de server accepteert het account van het apparaat niet.</translation>
+    </message>
+    <message>
+        <source>Échec de la session SFTP avec le serveur.</source>
+        <translation>De SFTP-sessie met de server is mislukt.</translation>
+    </message>
+    <message>
         <source>Oublier la clé du serveur ?</source>
         <translation>Serversleutel vergeten?</translation>
     </message>

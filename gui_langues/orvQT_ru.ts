@@ -2175,6 +2175,14 @@ Mise en Place des fichiers(2) de CONFIG en cours, ATTENTION Redemarrage ORV ....
         <translation>Сеть работает: сервер ответил.</translation>
     </message>
     <message>
+        <source>Compte refusé : le serveur n&apos;accepte pas le compte de l&apos;appareil.</source>
+        <translation>Учётная запись отклонена: сервер не принимает учётную запись устройства.</translation>
+    </message>
+    <message>
+        <source>Échec de la session SFTP avec le serveur.</source>
+        <translation>Сеанс SFTP с сервером не удался.</translation>
+    </message>
+    <message>
         <source>Oublier la clé du serveur ?</source>
         <translation>Забыть ключ сервера?</translation>
     </message>

@@ -72,11 +72,11 @@ ServerHostKeys* hostKeys() {
   return upd ? &upd->hostKeys() : &fileOnly;
 }
 
-// What the page asks of the server, from a thread of its own: its SFTP port answers and its
-// host key is the one pinned for the address, or none is yet (a server refused for its key
-// counts as unreachable, as for the exchange thread, though the network is up). The
-// connection test makes a `contact` for it; the opening asks the thread only whether the
-// last server met there was refused.
+// What the page asks of the server, from a thread of its own. The connection test
+// (`contact`) logs in as the uploads do, the host key checked before the password: the
+// server is reached only once it took the account. The opening asks only that the port
+// answers and whether the last server met there was refused for its key. A server refused
+// (for its key or the account) counts as unreachable, though the network is up.
 struct ServerAnswer {
   bool portAnswered = false;
   bool reached = false;
@@ -84,12 +84,30 @@ struct ServerAnswer {
 };
 ServerAnswer askServer(ORV_UpdThread* upd, const std::string& server, bool contact) {
   using Refusal = Network1::Refusal;
+  using Login = ORV_UpdThread::ServerLogin;
   ServerAnswer answer;
   answer.portAnswered = ORV_sysNet().checkInternet_Status(server.c_str(), kServerPort) > 0;
   answer.reached = answer.portAnswered;
-  if (!answer.reached || !upd) return answer;
-  answer.reached = upd->serverKeyAccepted(server, contact);
-  if (answer.reached) return answer;
+  if (!answer.reached) return answer;
+  if (!upd) {
+    // Without the exchange thread nothing logs in: the test cannot say the server serves.
+    if (contact) {
+      answer.reached = false;
+      answer.refusal = Refusal::Session;
+    }
+    return answer;
+  }
+  if (contact) {
+    const Login login = upd->testServerLogin(server);
+    answer.reached = login == Login::LoggedIn;
+    if (login == Login::AccountRefused) answer.refusal = Refusal::Account;
+    if (login == Login::Failed) answer.refusal = Refusal::Session;
+    // A server silent after its port answered (no SSH handshake) is said as no answer.
+    if (login != Login::KeyRefused) return answer;
+  } else {
+    answer.reached = upd->serverKeyAccepted(server, false);
+    if (answer.reached) return answer;
+  }
   ServerHostKeys& keys = upd->hostKeys();
   const ServerHostKeys::Contact at = keys.contactAt(server);
   if (!keys.refusing(server) && !keys.checking())
@@ -894,7 +912,8 @@ void Network1::onEndTestConnection(bool ok) {
     text = lanState > 0 ? noAnswerText()
                         : tr("AUCUN Reseau INTERNET, Echec de la connexion avec le serveur");
   } else {
-    // The server answered: why it was refused comes first, then that the network works.
+    // The server answered: why the exchange cannot go on comes first (its key refused by
+    // the device, the account refused by the server), then that the network works.
     switch (testRefusal) {
       case Refusal::PinsUnreadable:
         text = tr("Serveur refusé : le fichier des clés ne peut pas être lu.");
@@ -904,6 +923,12 @@ void Network1::onEndTestConnection(bool ok) {
         break;
       case Refusal::CannotCheck:
         text = tr("Serveur refusé : sa clé ne peut pas être vérifiée par cet appareil.");
+        break;
+      case Refusal::Account:
+        text = tr("Compte refusé : le serveur n'accepte pas le compte de l'appareil.");
+        break;
+      case Refusal::Session:
+        text = tr("Échec de la session SFTP avec le serveur.");
         break;
       default:
         text = tr("Serveur refusé : sa clé n'est pas celle retenue pour cette adresse.");

@@ -34,8 +34,11 @@ class Network1 : public QWidget {
   Q_OBJECT
 
  public:
-  // Why a connection test refused a server that answered (the network is up).
-  enum class Refusal { None, OtherKey, KeyTypes, PinsUnreadable, CannotCheck };
+  // Why a connection test ended without reaching a server that answered (the network is
+  // up): its host key refused (OtherKey, KeyTypes, PinsUnreadable, CannotCheck), the
+  // device's account refused by the server (Account), or the SFTP session failing after
+  // the key was accepted (Session).
+  enum class Refusal { None, OtherKey, KeyTypes, PinsUnreadable, CannotCheck, Account, Session };
   explicit Network1(QWidget* parent = nullptr);
   ~Network1() override;
 

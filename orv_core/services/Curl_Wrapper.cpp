@@ -375,6 +375,7 @@ Curl_Wrapper::Failure Curl_Wrapper::failureOf(bool keyRefused, CURLcode result) 
   switch (result) {
     case CURLE_REMOTE_FILE_NOT_FOUND: return Failure::NotOnServer;
     case CURLE_WRITE_ERROR: return Failure::NoRoom;  // a local file that takes no more bytes
+    case CURLE_LOGIN_DENIED: return Failure::LoginRefused;
     case CURLE_COULDNT_CONNECT:
     case CURLE_OPERATION_TIMEDOUT: return Failure::NoAnswer;
     default: return Failure::Transfer;
@@ -582,16 +583,22 @@ bool Curl_Wrapper::removeOnServer(CURL* curl, const std::string& baseUrl,
 }
 
 bool Curl_Wrapper::TestConnection(const std::string& baseUrl, const std::string& user,
-                                  const std::string& password) {
+                                  const std::string& password, Failure* failure) {
+  Failure ignored;
+  Failure& why = failure ? *failure : ignored;
+  why = Failure::Transfer;
   std::lock_guard<std::mutex> lock(mutex_);
   if (baseUrl.empty()) return false;
   HostKeyCheck check(hostKeys_, baseUrl);
   const EasyHandle handle = openHandle(user, password, true, check);
   if (!handle) return false;
   CURL* curl = handle.get();
-  curl_easy_setopt(curl, CURLOPT_URL, baseUrl.c_str());
+  // The login directory, not the server's root: the account may see nothing else.
+  curl_easy_setopt(curl, CURLOPT_URL, (baseUrl + "/~/").c_str());
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Curl_Wrapper::_CurlWriteCallback);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
-  bool ok = perform(curl, check);
+  CURLcode result = CURLE_OK;
+  const bool ok = perform(curl, check, &result);
+  why = ok ? Failure::None : failureOf(check.refused(), result);
   return ok;
 }

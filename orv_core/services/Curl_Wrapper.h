@@ -50,8 +50,11 @@ public:
   // below 1 byte/s before it is abandoned. Defaults: 30 s and 60 s.
   void setTransferLimits(long connectTimeoutSeconds, long stallSeconds);
 
-  // Why a listing or a one-file download failed (NoAnswer: nothing answered at the address).
-  enum class Failure { None, NotOnServer, NoRoom, KeyRefused, NoAnswer, Transfer, LocalFile };
+  // Why a listing, a one-file download or a connection test failed (NoAnswer: nothing
+  // answered at the address; LoginRefused: the server refused the account or its password).
+  enum class Failure {
+    None, NotOnServer, NoRoom, KeyRefused, LoginRefused, NoAnswer, Transfer, LocalFile
+  };
   // Appends remoteDir + name for every listed name that matches `pattern` (see
   // nameMatchesPattern); 1 when the listing succeeded, also for an empty directory.
   // `failure`, when given, receives why it failed.
@@ -83,8 +86,10 @@ public:
                    std::vector<std::string>& postCommands);
   bool DeleteFile(const std::string& baseUrl, const std::string& remotePath,
                   const std::string& user, const std::string& password);
+  // Logs in as every transfer does (the host key checked first) and lists the account's
+  // login directory, where the uploads go. `failure`, when given, receives why it failed.
   bool TestConnection(const std::string& baseUrl, const std::string& user,
-                      const std::string& password);
+                      const std::string& password, Failure* failure = nullptr);
 
   // The server address of a base URL: "10.8.0.1" of "sftp://10.8.0.1" (the key of its pin).
   static std::string addressOfUrl(const std::string& baseUrl);

@@ -9,6 +9,7 @@
 #include "ORV_fileManip.h"
 #include "ORV_sysNet.h"
 #include "orvDatas.h"
+#include "orvJournal.h"
 #include "orvLineFile.h"
 #include "orvPlatform.h"
 #include "orvSafeText.h"
@@ -487,6 +488,40 @@ bool ORV_UpdThread::serverKeyAccepted(const std::string& address, bool contact) 
   return !hostKeys_.refusing(address) && hostKeys_.checking();
 }
 
+ORV_UpdThread::ServerLogin ORV_UpdThread::testServerLogin(const std::string& address) {
+  Curl_Wrapper::Failure failure = Curl_Wrapper::Failure::Transfer;
+  if (sftp_.TestConnection("sftp://" + address, kAccount, kPassword, &failure)) {
+    accountServed(address);
+    return ServerLogin::LoggedIn;
+  }
+  // Silent now, whatever an earlier contact found.
+  if (failure == Curl_Wrapper::Failure::NoAnswer) return ServerLogin::NoAnswer;
+  // Then the key: a server refused for it, or whose key could not be checked, was never
+  // given the password, whatever else failed.
+  if (failure == Curl_Wrapper::Failure::KeyRefused || hostKeys_.refusing(address) ||
+      !hostKeys_.checking())
+    return ServerLogin::KeyRefused;
+  if (failure != Curl_Wrapper::Failure::LoginRefused) return ServerLogin::Failed;
+  accountRefused(address);
+  return ServerLogin::AccountRefused;
+}
+
+void ORV_UpdThread::accountRefused(const std::string& address) {
+  {
+    std::lock_guard<std::mutex> lock(accountMutex_);
+    if (!accountRefusedAt_.insert(address).second) return;
+  }
+  std::printf("ORV_UpdThread::serveur %s: compte %s refuse\n", address.c_str(), kAccount);
+  std::fflush(stdout);
+  writeJournal(kJournalLogError, ("SERVEUR " + address).c_str(),
+               (std::string("account ") + kAccount).c_str(), "LOGIN REFUSED");
+}
+
+void ORV_UpdThread::accountServed(const std::string& address) {
+  std::lock_guard<std::mutex> lock(accountMutex_);
+  accountRefusedAt_.erase(address);
+}
+
 bool ORV_UpdThread::serverAnswers(const std::string& address) {
   return serverPortAnswers(address) && serverKeyAccepted(address);
 }
@@ -533,6 +568,7 @@ int ORV_UpdThread::toServer(Transfer transfer) {
   if (base.empty()) return 0;
   const int result = transfer(base);
   noteRefusedServer(base);
+  if (result > 0) accountServed(Curl_Wrapper::addressOfUrl(base));
   return result;
 }
 

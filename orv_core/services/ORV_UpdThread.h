@@ -231,6 +231,13 @@ public:
   // ask so once the port answered, and a refused server stays unreachable until it shows
   // the pinned key. The network page's test always makes it.
   bool serverKeyAccepted(const std::string& address, bool contact = false);
+  // What a login at a server's address came to.
+  enum class ServerLogin { LoggedIn, KeyRefused, AccountRefused, NoAnswer, Failed };
+  // Logs in at `address` as the uploads do (their account and password, the host key
+  // checked before the password is sent) and lists the login directory: the network page's
+  // connection test. A refused account is journalled once per episode, which ends at the
+  // next operation the server lets the account make.
+  ServerLogin testServerLogin(const std::string& address);
   // The first of `fallbacks` (other than `configured`) that `answers` and that `keys` lets
   // the device log in to; "" for none. The core's start-up asks `quietly`.
   static std::string answeringFallback(const std::string& configured,
@@ -268,6 +275,10 @@ private:
   int readServerTarget(std::string* address);
   // After a transfer: a server refused for its host key is unreachable from now on.
   void noteRefusedServer(const std::string& base);
+  // The account refused at `address`: journalled when this starts an episode.
+  void accountRefused(const std::string& address);
+  // The account served at `address`: its refusal episode, if any, ends.
+  void accountServed(const std::string& address);
   template <typename Transfer>
   int toServer(Transfer transfer);
   std::string baseUrl();
@@ -359,6 +370,8 @@ private:
   // one file `folder` names when `pattern` is empty.
   void keptEpisodesEnd(const std::string& folder, const std::string& pattern,
                        const std::vector<std::string>& listed);
+  std::mutex accountMutex_;
+  std::set<std::string> accountRefusedAt_;  // addresses; under accountMutex_
   std::mutex keptSaidMutex_;
   std::set<std::pair<std::string, std::string>> keptSaid_;  // path, why; under keptSaidMutex_
 

@@ -13,6 +13,9 @@
 # Options:
 #   --address A     listen on A:22 instead of 127.0.0.1:22 (another loopback address, such
 #                   as a fall-back server's 127.0.0.21): several servers side by side
+#   --allow-users U the users sshd lets log in (sshd's AllowUsers, default the account):
+#                   another name refuses the account after its password, as a server
+#                   whose account for the device was withdrawn
 #   --keys T[,T]    host key types to have, among ed25519, ecdsa and rsa (default ed25519):
 #                   a type without its key file in DIR/etc gets a new one. sshd offers every
 #                   host key of DIR/etc, so a key added there (or by a later --keys) is
@@ -36,12 +39,13 @@ ACCOUNT=Voredane
 # SHA-512 crypt of the account's password, made once with: openssl passwd -6 -salt orvsftp
 PASSWORD_HASH='$6$orvsftp$jl3c.WfjiQTIMZo2X43NofCzXFPaMb0KfRfexFlB1oK/5lPAJq9XKp00sx84/cvjF/kA0t4jB14OCYS.lEDtz.'
 ADDRESS=127.0.0.1
+ALLOW_USERS=$ACCOUNT
 KEY_TYPES=ed25519
 PORT=22
 SSHD=/usr/sbin/sshd
 
 usage() {
-  echo "usage: $0 [--address A] [--keys ed25519,ecdsa,rsa] start|run DIR [ID ...] | stop DIR | status DIR | check" >&2
+  echo "usage: $0 [--address A] [--keys ed25519,ecdsa,rsa] [--allow-users U] start|run DIR [ID ...] | stop DIR | status DIR | check" >&2
   exit 2
 }
 
@@ -195,7 +199,7 @@ prepare() {
       "AuthorizedKeysFile none" \
       "UsePAM no" \
       "PermitRootLogin no" \
-      "AllowUsers $ACCOUNT" \
+      "AllowUsers $ALLOW_USERS" \
       "UseDNS no" \
       "AllowTcpForwarding no" \
       "X11Forwarding no" \
@@ -267,6 +271,11 @@ while [ $# -ge 2 ]; do
   case "$1" in
     --address) ADDRESS=$2 ;;
     --keys) KEY_TYPES=$2 ;;
+    --allow-users)
+      # One user name: it goes into sshd's configuration as it is.
+      case "$2" in "" | *[!A-Za-z0-9._-]*) usage ;; esac
+      ALLOW_USERS=$2
+      ;;
     *) break ;;
   esac
   shift 2

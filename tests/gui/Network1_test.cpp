@@ -1387,6 +1387,51 @@ void shotTheEndInLanguages(NetworkDevice& dev, bool reached, const std::string& 
   }
 }
 
+// A server that answers with the pinned key and refuses the device's account (its
+// AllowUsers names someone else), with a server ID stored: the test logs in as the uploads
+// do and says that the account was refused, not that all is well. The server counts as
+// unreachable, the network picture stays up, no route is traced, a send made meanwhile is
+// an error, and the refusal is journalled once however many tests meet it. The account
+// allowed again, the test succeeds.
+TEST_F(Network1Test, ConnectionTestSaysTheServerRefusedTheAccount) {
+  NetworkDevice dev;
+  dev.open(true);
+  dev.exchange("testButton");
+  ASSERT_EQ(dev.status(), kTestOk) << "the server's key pinned";
+  ASSERT_TRUE(server_.restartAllowingUser("someone-else"));
+  const size_t logFrom = server_.sshdLog().size();
+  std::remove(dev.box.path("/platform_calls.log").c_str());
+
+  dev.exchange("testButton");
+  const std::string refused =
+      "Compte refusé : le serveur n'accepte pas le compte de l'appareil." +
+      std::string(kNetworkWorks);
+  EXPECT_EQ(dev.status(), refused);
+  EXPECT_EQ(dev.mes(ORV_core::kMesNetworkLink), 1);
+  EXPECT_EQ(dev.mes(ORV_core::kMesServerReachable), 0);
+  EXPECT_TRUE(dev.showsPicture("ethernet_on.png")) << "the network is up";
+  EXPECT_FALSE(has(dev.box.platformCalls(), "traceroute"));
+  EXPECT_TRUE(has(server_.sshdLog().substr(logFrom),
+                  "User Voredane from 127.0.0.1 not allowed because not listed in AllowUsers"));
+  dev.shot("test-account-refused");
+
+  dev.exchange("sendFilesButton");
+  EXPECT_EQ(dev.status(), "ERREUR Transfert des fichiers.");
+  dev.exchange("testButton");
+  EXPECT_EQ(dev.status(), refused);
+  const std::vector<std::string> journal = dev.journal();
+  EXPECT_EQ(std::count(journal.begin(), journal.end(),
+                       "201;SERVEUR 127.0.0.1;account Voredane;LOGIN REFUSED;"),
+            1)
+      << "journalled at every test";
+  shotTheEndInLanguages(dev, false, "test-account-refused");
+
+  ASSERT_TRUE(server_.allowTheAccount());
+  dev.exchange("testButton");
+  EXPECT_EQ(dev.status(), kTestOk);
+  EXPECT_EQ(dev.mes(ORV_core::kMesServerReachable), 1);
+}
+
 // A server that answered and was refused for its key types at first contact (RSA keys
 // only, which the SSH layer cannot take), or by a libcurl that cannot check keys: the test
 // says the refusal and its reason first and that the network works, the network picture
@@ -1536,7 +1581,9 @@ TEST_F(Network1Test, EveryStatusIsWholeInEveryLanguage) {
          {"Serveur refusé : sa clé n'est pas celle retenue pour cette adresse.",
           "Serveur refusé : le fichier des clés ne peut pas être lu.",
           "Serveur refusé : il n'offre aucun type de clé que l'appareil sait vérifier.",
-          "Serveur refusé : sa clé ne peut pas être vérifiée par cet appareil."})
+          "Serveur refusé : sa clé ne peut pas être vérifiée par cet appareil.",
+          "Compte refusé : le serveur n'accepte pas le compte de l'appareil.",
+          "Échec de la session SFTP avec le serveur."})
       texts << translated(refusal) + QLatin1Char('\n') +
                    translated("Le réseau fonctionne : le serveur a répondu.");
     QStringList ends;

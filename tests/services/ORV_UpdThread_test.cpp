@@ -534,6 +534,55 @@ TEST_F(ORV_UpdThreadServer, ServerWithoutThePinnedKeyTypeIsUnreachableAndSaid) {
   EXPECT_EQ(1u, refusals.size()) << "journalled once, not at every try";
 }
 
+// The connection test logs in as the uploads do and tells why it could not: the account
+// refused by the server after its password (journalled once per episode, which the next
+// operation the server serves ends), another host key (refused before the password, the
+// account never named), nothing answering.
+TEST_F(ORV_UpdThreadServer, ConnectionTestLogsInAndTellsWhyItCouldNot) {
+  using Login = ORV_UpdThread::ServerLogin;
+  JournalRecorder journal;
+  ExchangeBench bench;
+  ORV_UpdThread& thread = *bench.thread;
+  const std::string refusal = "201;SERVEUR 127.0.0.1;account Voredane;LOGIN REFUSED";
+  auto refusals = [&] {
+    const std::vector<std::string> lines = journal.lines();
+    return std::count(lines.begin(), lines.end(), refusal);
+  };
+  auto sshdSince = [](size_t from) { return server_.sshdLog().substr(from); };
+
+  EXPECT_EQ(Login::LoggedIn, thread.testServerLogin("127.0.0.1"));  // its key pinned
+  ASSERT_TRUE(server_.restartAllowingUser("someone-else"));
+  size_t logFrom = server_.sshdLog().size();
+  EXPECT_EQ(Login::AccountRefused, thread.testServerLogin("127.0.0.1"));
+  EXPECT_EQ(Login::AccountRefused, thread.testServerLogin("127.0.0.1"));
+  EXPECT_NE(std::string::npos,
+            sshdSince(logFrom).find("User Voredane from 127.0.0.1 not allowed because not "
+                                    "listed in AllowUsers"))
+      << sshdSince(logFrom);
+  EXPECT_EQ(1, refusals()) << "journalled at every test";
+  EXPECT_FALSE(thread.hostKeys().refusing("127.0.0.1")) << "its key was the pinned one";
+
+  // An upload the server takes ends the episode: the next refusal is journalled again.
+  ASSERT_TRUE(server_.allowTheAccount());
+  layDeviceFiles(bench.sandbox);
+  ASSERT_EQ(1, thread.OnSendFilesToServer(6));
+  ASSERT_TRUE(server_.restartAllowingUser("someone-else"));
+  EXPECT_EQ(Login::AccountRefused, thread.testServerLogin("127.0.0.1"));
+  EXPECT_EQ(2, refusals());
+
+  // Another key at the address: refused before the account is named.
+  ASSERT_TRUE(server_.restartWithHostKey(""));
+  logFrom = server_.sshdLog().size();
+  EXPECT_EQ(Login::KeyRefused, thread.testServerLogin("127.0.0.1"));
+  EXPECT_EQ(std::string::npos, sshdSince(logFrom).find("Voredane")) << sshdSince(logFrom);
+  EXPECT_EQ(2, refusals());
+
+  // Gone silent, with the key's episode still open: no answer is what it says.
+  ASSERT_TRUE(server_.suspend());
+  EXPECT_EQ(Login::NoAnswer, thread.testServerLogin("127.0.0.1"));
+  ASSERT_TRUE(server_.resume());
+}
+
 // A request refused at the pinned address (an impostor there) is kept: the program
 // restarted, with the pinned server back, sends it.
 TEST_F(ORV_UpdThreadServer, RequestRefusedInOneRunIsSentByTheNext) {

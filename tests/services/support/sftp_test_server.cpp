@@ -39,6 +39,7 @@ std::string SftpTestServer::start(const std::vector<int>& ids, bool* failed,
   address_ = address;
   keyTypes_ = keyTypes;
   startKeyTypes_ = keyTypes;
+  allowedUser_ = kAccount;
   claim_ = new Port22Claim(address_);
   if (!claim_->refusal().empty()) {
     std::string why = claim_->refusal();
@@ -64,8 +65,9 @@ std::string SftpTestServer::start(const std::vector<int>& ids, bool* failed,
 // It serves once its PID file, written after it bound the port, names it: a listener
 // that is not this sshd (another test's, or one left over) never passes for it.
 bool SftpTestServer::launch(std::string* why) {
-  std::vector<std::string> args{"sh",     sftpServerScript(), "--address", address_,
-                                "--keys", keyTypes_,          "run",       dir_};
+  std::vector<std::string> args{"sh",      sftpServerScript(), "--address",     address_,
+                                "--keys",  keyTypes_,          "--allow-users", allowedUser_,
+                                "run",     dir_};
   args.insert(args.end(), ids_.begin(), ids_.end());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(&a[0]);
@@ -215,6 +217,13 @@ bool SftpTestServer::resetHostKeyTypes() {
       ::unlink((key + ".pub").c_str());
     }
   keyTypes_ = startKeyTypes_;
+  return resume();
+}
+
+bool SftpTestServer::restartAllowingUser(const std::string& user) {
+  if (user == allowedUser_) return true;
+  if (!stopDaemon()) return false;
+  allowedUser_ = user;
   return resume();
 }
 

@@ -51,6 +51,12 @@ public:
   bool addHostKeyTypes(const std::string& types);
   // Back to the key types it started with, when a test added others (their keys deleted).
   bool resetHostKeyTypes();
+  // Restarts sshd letting only `user` log in (its AllowUsers), the tree, the keys and the
+  // claim on port 22 kept: another name refuses the device's account after its password,
+  // as a server whose account for the device was withdrawn. Restarts only for a change.
+  bool restartAllowingUser(const std::string& user);
+  // Back to the device's account, when a test refused it.
+  bool allowTheAccount() { return restartAllowingUser(kAccount); }
   // Copies the host key of `type` (private and public) to `keyFile` and `keyFile`.pub.
   bool saveHostKey(const std::string& keyFile, const std::string& type = "ed25519") const;
   // "SHA256:..." of the host key of `type`, as ssh-keygen prints it.
@@ -82,6 +88,7 @@ private:
   std::string address_ = "127.0.0.1";
   std::string keyTypes_ = "ed25519";
   std::string startKeyTypes_ = "ed25519";
+  std::string allowedUser_ = kAccount;
   std::string dir_;
   std::string home_;
   std::vector<std::string> ids_;
@@ -101,6 +108,7 @@ protected:
     if (failed_) FAIL() << "test server: " << reason_;
     if (!reason_.empty()) GTEST_SKIP() << "no test SFTP server here: " << reason_;
     if (!server_.resetHostKeyTypes()) FAIL() << "test server: its key types not set back";
+    if (!server_.allowTheAccount()) FAIL() << "test server: the account not allowed back";
     server_.clearFiles();
   }
 

@@ -857,7 +857,7 @@ void ORV_ProcThread::ResetProcess() {
   driveRelay("PORTE10", 0);
   std::memset(noyau_.moduleLostLatch, 0, sizeof noyau_.moduleLostLatch);
   std::memset(noyau_.sensorFaultLatch, 0, sizeof noyau_.sensorFaultLatch);
-  noyau_.lowLevelUnknownAlarm = 0;
+  forgetMassUnknownAlarm();
   setCfgInt(prockey::FLAG_ALARM, 1);
   if (core_) core_->dispatchAlarm(7, true, "1", "1");
   std::fflush(stdout);

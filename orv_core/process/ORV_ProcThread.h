@@ -36,15 +36,16 @@ class orvDatas;
 class FLuidsNorvale;
 
 // Why the pass found the mass unknown past the card's tolerance: each cause has its own
-// alarm text and its own end.
+// alarm text and its own end text.
 enum class MassUnknownCause : uint8_t {
   None,
   CardSilent,         // 112: no reply renewed the card's values
   RunningUnknown,     // 124: the plant's running not measured, the mass between thresholds
-  Weight,             // 109: no weight, or one beyond the gauge
+  Weight,             // 109: no weight
   LiquidTemperature,  // 106: no liquid temperature
   Receivers,          // 109: receivers or column without volume
   NoLiquid,           // 106: no liquid at the liquid temperature
+  BeyondGauge,        // 109: a weight beyond what a gauge weighs
 };
 
 // Private state of the pass.
@@ -72,12 +73,20 @@ struct struct_proc_noyau {
   // renewed its values in its bus round (else the mass is no reading of this pass).
   uint32_t lowLevelHoldsAtStart;
   uint32_t lowLevelMassRenewed;
-  // Passes in a row with the mass unknown, and the code of the alarm that this pass raised
-  // for a mass unknown past the tolerance (0 none) with its cause; it stands until a pass
-  // judges that cause gone.
+  // Passes in a row with the mass unknown, and the pass's one standing alarm for a mass
+  // unknown past the tolerance: the code of its cause at the last unknown pass (0: none
+  // stands) and that cause. It stands until a pass knows the mass again, whatever causes
+  // come and go meanwhile; each cause it met is named once in the journal (a bit per
+  // MassUnknownCause).
   uint32_t lowLevelUnknownPasses;
   int32_t lowLevelUnknownAlarm;
   uint8_t lowLevelUnknownCause;  // a MassUnknownCause
+  uint8_t lowLevelUnknownNamed;
+  // An alarm file went to the server in this stretch of unknown mass (the pass's alarm, or
+  // the card's own for its weight, its liquid temperature or its loss): the next ones of the
+  // stretch are journalled and switch the relays, without a file. Cleared with the mass
+  // known, and by an acknowledgement, which tells the server that nothing stands.
+  uint8_t lowLevelUnknownFileSent;
   float points_A3j[4];          // y of the 3-day regression: reference and 3 daily means
 };
 
@@ -380,17 +389,37 @@ protected:
   // that may apply).
   void lowLevelMassUnknown(bool massKnown = false);
   // A pass that knows the mass and on which side of the threshold it lies: the count of
-  // unknown passes starts again, and the pass's alarm for the unknown, if one stands, ends.
+  // unknown passes starts again, and the pass's alarm for the unknown, if one stands, ends
+  // in the journal.
   void lowLevelMassKnown();
-  // Whether this pass judges the cause of the pass's standing alarm for the unknown gone
-  // while the mass is still unknown; and that alarm's end, in the journal.
-  bool massUnknownCauseGone();
-  void endMassUnknownAlarm();
   // Exactly one card connected, and a reply of it renewed its values in this pass's round.
   bool cardValuesOfThisRound() const;
+  // Why this pass finds the mass unknown: the alarm code, the cause and the alarm's texts.
+  struct MassUnknownReason {
+    int code;
+    MassUnknownCause cause;
+    std::string why;
+    std::string value;
+  };
+  MassUnknownReason massUnknownReason(bool massKnown);
+  // The card's own alarm says that the mass is unknown: the card is lost, or flags its
+  // weight or its liquid temperature.
+  bool cardSaysMassUnknown() const;
   // Unless a 103 stands, episode or not: the card's alarm where it judges the sensor (its
   // fault flags) or is lost; otherwise this pass's own, once, naming the cause.
   void raiseMassUnknownAlarm(bool massKnown);
+  // The standing alarm follows the cause of each unknown pass; a cause not named yet in
+  // its stretch gets a journal line of its code and texts (no end, no alarm file).
+  void followMassUnknownCause(bool massKnown);
+  // Adds `bits` to the stored sensor fault bits (FLAG_ALARM_CAPTEUR, index 510), which the
+  // acknowledgement journals.
+  void storeFaultBits(int bits);
+  // Whether an alarm of the stretch of unknown mass goes to the server: only the first one
+  // of the stretch. Marks it sent.
+  bool massUnknownFileDue();
+  // The pass's alarm for the unknown and its stretch forgotten (a relearn, or an
+  // acknowledgement that clears the latches): what still stands is raised again.
+  void forgetMassUnknownAlarm();
   // The configured receivers and column give a volume: a weight makes a mass.
   bool receiversHoldAMass();
   void decidePlantRunning();

@@ -15,7 +15,8 @@ namespace {
 // The end of an alarm goes to the journal only: an alarm file would tell the server of a new
 // alarm of its code, and the relays stay for the acknowledgement. Its text names the fault
 // that ended where a code has more than one (109 and 106: the card's flag, and the pass's
-// causes of a mass unknown); the codes with one cause keep the common text.
+// causes of a mass unknown, the last one when the mass is known again); the codes with one
+// cause keep the common text.
 const char kEndText[] = "MESURE VALIDE";
 const char kWeightValid[] = "POIDS VALIDE";
 const char kLiquidTemperatureValid[] = "TEMPERATURE VALIDE";
@@ -42,7 +43,8 @@ const SensorAlarm kSensorAlarms[] = {
 
 const char* massUnknownEndText(uint8_t cause) {
   switch (static_cast<MassUnknownCause>(cause)) {
-    case MassUnknownCause::Weight: return kWeightValid;
+    case MassUnknownCause::Weight:
+    case MassUnknownCause::BeyondGauge: return kWeightValid;
     case MassUnknownCause::LiquidTemperature: return kLiquidTemperatureValid;
     case MassUnknownCause::Receivers: return "RESERVOIR CONFIGURE";
     case MassUnknownCause::NoLiquid: return "LIQUIDE PRESENT";
@@ -67,6 +69,15 @@ const int kCodeAcknowledge = 7;
 const int kCodeLowLevel = 103;
 const int kCodeCardLost = 112;
 const int kCodeRunningUnknown = 124;  // ENERGIE module 0, which measures the plant's running
+
+// The stored sensor bits of an alarm the pass raises for a mass unknown: those of the card's
+// alarm of its code, so that the acknowledgement journals it; none for 124, a module's.
+int faultBitsOf(int code) {
+  if (code == kCodeCardLost) return kCardLostBits;
+  if (code == 109) return 0x10;
+  if (code == 106) return 0x04;
+  return 0;
+}
 
 // The weight as an alarm's second text, in whole grams: "0" for the card's or the record's
 // marker.
@@ -188,22 +199,30 @@ void ORV_ProcThread::gestion_Alarme_NivBas() {
 // delay, or a gap outlasts the tolerance and an alarm comes at its 66th pass: one of them
 // stands within the delay plus 66 passes, at any pass period.
 void ORV_ProcThread::lowLevelMassUnknown(bool massKnown) {
-  if (noyau_.lowLevelUnknownAlarm != 0 && massUnknownCauseGone()) {
-    // The named fault is gone but the mass is still unknown: the remaining unknown is a new
-    // stretch, named in turn past the card's tolerance.
-    endMassUnknownAlarm();
-    noyau_.lowLevelUnknownPasses = 0;
-  }
   if (noyau_.lowLevelUnknownPasses < UINT32_MAX) ++noyau_.lowLevelUnknownPasses;
   if (noyau_.lowLevelUnknownPasses <= static_cast<uint32_t>(ORV_ProcModules::kCardReadingsTolerated))
     return;
   noyau_.lowLevelGapCounts = 0;
-  raiseMassUnknownAlarm(massKnown);
+  // One alarm for the stretch: causes that take turns (the weight on one reply, the liquid
+  // temperature on the next) neither end it nor raise it again.
+  if (noyau_.lowLevelUnknownAlarm != 0) {
+    followMassUnknownCause(massKnown);
+  } else {
+    raiseMassUnknownAlarm(massKnown);
+  }
 }
 
 void ORV_ProcThread::lowLevelMassKnown() {
   noyau_.lowLevelUnknownPasses = 0;
-  if (noyau_.lowLevelUnknownAlarm != 0) endMassUnknownAlarm();
+  noyau_.lowLevelUnknownFileSent = 0;
+  const int code = noyau_.lowLevelUnknownAlarm;
+  if (code == 0) return;
+  const char* text = massUnknownEndText(noyau_.lowLevelUnknownCause);
+  noyau_.lowLevelUnknownAlarm = 0;
+  noyau_.lowLevelUnknownCause = 0;
+  noyau_.lowLevelUnknownNamed = 0;
+  if (core_) core_->write_logfile(code, text, kEndValue, nullptr);
+  std::printf("Send_Alarmes : Fin de %d %s\n", code, text);
 }
 
 bool ORV_ProcThread::cardValuesOfThisRound() const {
@@ -211,95 +230,104 @@ bool ORV_ProcThread::cardValuesOfThisRound() const {
   return (x.stateMesV2 == 1) != (x.stateMesV1 == 1) && noyau_.lowLevelMassRenewed != 0;
 }
 
-bool ORV_ProcThread::massUnknownCauseGone() {
-  // The settings are judged at every pass; a reading only from the card's values of this
-  // pass's round: a silent card judges nothing. 112 and 124 end with the mass known.
-  const float rho = fluidDatas_[0].val[8];  // kg/L, computed in this pass
-  switch (static_cast<MassUnknownCause>(noyau_.lowLevelUnknownCause)) {
-    case MassUnknownCause::Receivers: return receiversHoldAMass();
-    case MassUnknownCause::Weight: return cardValuesOfThisRound() && weightReadingValid();
-    case MassUnknownCause::LiquidTemperature:
-      return cardValuesOfThisRound() && readingValid(modval::TempSOR);
-    case MassUnknownCause::NoLiquid:
-      return cardValuesOfThisRound() && readingValid(modval::TempSOR) && rho > 0.0f &&
-             rho != procmes::kInvalid;
-    default: return false;
+ORV_ProcThread::MassUnknownReason ORV_ProcThread::massUnknownReason(bool massKnown) {
+  const modules_exchange_t& x = modsDatas_;
+  if (massKnown) {
+    // The mass lies between the day and pump-down thresholds and the plant's running is not
+    // measured.
+    return {kCodeRunningUnknown, MassUnknownCause::RunningUnknown, "MARCHE INCONNUE", "-4"};
   }
-}
-
-void ORV_ProcThread::endMassUnknownAlarm() {
-  const int code = noyau_.lowLevelUnknownAlarm;
-  noyau_.lowLevelUnknownAlarm = 0;
-  const char* text = massUnknownEndText(noyau_.lowLevelUnknownCause);
-  if (core_) core_->write_logfile(code, text, kEndValue, nullptr);
-  std::printf("Send_Alarmes : Fin de %d %s\n", code, text);
+  if (!cardValuesOfThisRound()) {
+    // No card, or a card whose values no reply renewed: it is silent, not lost yet.
+    return {kCodeCardLost, MassUnknownCause::CardSilent, "SANS REPONSE", "-4"};
+  }
+  if (!weightReadingValid()) {
+    // A weight beyond what a gauge weighs, or the marker of no weight at all.
+    const std::string value = weightText(x.value[modval::Poids]);
+    if (value == "0") return {109, MassUnknownCause::Weight, "POIDS INVALIDE", value};
+    return {109, MassUnknownCause::BeyondGauge, "HORS JAUGE", value};
+  }
+  if (!readingValid(modval::TempSOR)) {
+    return {106, MassUnknownCause::LiquidTemperature, "TEMPERATURE INVALIDE", "0"};
+  }
+  if (!receiversHoldAMass()) {
+    // The configured receivers or column give no volume: the gauge's weight makes no mass.
+    const char type = cfgChar(prockey::CONFIG_TANK_TYPE);
+    return {109, MassUnknownCause::Receivers, "RESERVOIR NON CONFIGURE",
+            std::isgraph(static_cast<unsigned char>(type)) ? std::string(1, type) : "?"};
+  }
+  // Both readings valid: the refrigerant in service has no liquid at that temperature.
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(x.value[modval::TempSOR]));
+  return {106, MassUnknownCause::NoLiquid, "PAS DE LIQUIDE " + cfgString(prockey::CONFIG_FLUID), text};
 }
 
 void ORV_ProcThread::raiseMassUnknownAlarm(bool massKnown) {
   // Whether or not a low-level episode is open: a mass never known (receivers that hold
   // nothing, no liquid from the start) must ring as surely as one known low.
-  if (noyau_.lowLevelUnknownAlarm != 0 || mesInt(procmes::LowLevelAlarm) != 0) return;
+  if (mesInt(procmes::LowLevelAlarm) != 0) return;
   const modules_exchange_t& x = modsDatas_;
   if (massKnown) {
-    // The mass lies between the day and pump-down thresholds and the plant's running is not
-    // measured: ENERGIE module 0's loss (124) says it, raised here for a module awaited
-    // since the start, which raises no loss of its own.
+    // ENERGIE module 0's loss (124) says it, raised here for a module awaited since the
+    // start, which raises no loss of its own.
     const bool lost = x.stateEner[0] == 2 && !(modules_ && modules_->moduleAwaited(2));
     if (lost) return;
-    noyau_.lowLevelUnknownAlarm = kCodeRunningUnknown;
-    noyau_.lowLevelUnknownCause = static_cast<uint8_t>(MassUnknownCause::RunningUnknown);
-    if (core_) core_->dispatchAlarm(kCodeRunningUnknown, true, "MARCHE INCONNUE", "-4");
-    std::printf("Send_Alarmes : Marche inconnue: %d\n", kCodeRunningUnknown);
+  } else if (cardSaysMassUnknown()) {
     return;
   }
+  const MassUnknownReason r = massUnknownReason(massKnown);
+  noyau_.lowLevelUnknownAlarm = r.code;
+  noyau_.lowLevelUnknownCause = static_cast<uint8_t>(r.cause);
+  noyau_.lowLevelUnknownNamed = static_cast<uint8_t>(1u << static_cast<unsigned>(r.cause));
+  storeFaultBits(faultBitsOf(r.code));
+  const bool send = massUnknownFileDue();
+  if (core_) core_->dispatchAlarm(r.code, send, r.why, r.value);
+  std::printf("Send_Alarmes : Masse inconnue: %d %s %s\n", r.code, r.why.c_str(), r.value.c_str());
+}
+
+bool ORV_ProcThread::cardSaysMassUnknown() const {
   // A lost card raises 112 and a card that flags its weight or liquid temperature 109 or
   // 106 in the module and sensor steps of this pass or the next ones.
+  const modules_exchange_t& x = modsDatas_;
   const bool v2Lost = x.stateMesV2 == 2 && !(modules_ && modules_->moduleAwaited(0));
-  if (v2Lost || x.stateMesV1 == 2) return;
-  if (x.sensorFault[modval::Poids] != 0 || x.sensorFault[modval::TempSOR] != 0) return;
+  return v2Lost || x.stateMesV1 == 2 || x.sensorFault[modval::Poids] != 0 ||
+         x.sensorFault[modval::TempSOR] != 0;
+}
 
-  int code = 106;
-  MassUnknownCause cause = MassUnknownCause::LiquidTemperature;
-  std::string why;
-  std::string value = "0";
-  char text[32];
-  if (!cardValuesOfThisRound()) {
-    // No card, or a card whose values no reply renewed: it is silent, not lost yet.
-    code = kCodeCardLost;
-    cause = MassUnknownCause::CardSilent;
-    why = "SANS REPONSE";
-    value = "-4";
-  } else if (!weightReadingValid()) {
-    code = 109;
-    cause = MassUnknownCause::Weight;
-    value = weightText(x.value[modval::Poids]);
-    // A weight beyond what a gauge weighs, or the marker of no weight at all.
-    why = value == "0" ? "POIDS INVALIDE" : "HORS JAUGE";
-  } else if (!readingValid(modval::TempSOR)) {
-    why = "TEMPERATURE INVALIDE";
-  } else if (!receiversHoldAMass()) {
-    // The configured receivers or column give no volume: the gauge's weight makes no mass.
-    code = 109;
-    cause = MassUnknownCause::Receivers;
-    why = "RESERVOIR NON CONFIGURE";
-    const char type = cfgChar(prockey::CONFIG_TANK_TYPE);
-    value = std::isgraph(static_cast<unsigned char>(type)) ? std::string(1, type) : "?";
-  } else {
-    // Both readings valid: the refrigerant in service has no liquid at that temperature.
-    cause = MassUnknownCause::NoLiquid;
-    why = "PAS DE LIQUIDE " + cfgString(prockey::CONFIG_FLUID);
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(x.value[modval::TempSOR]));
-    value = text;
-  }
-  noyau_.lowLevelUnknownAlarm = code;
-  noyau_.lowLevelUnknownCause = static_cast<uint8_t>(cause);
-  // Stored as the sensor or card alarm of its code, so that the acknowledgement journals it.
-  const int bit = code == kCodeCardLost ? kCardLostBits : (code == 109 ? 0x10 : 0x04);
-  const int bits = cfgInt(prockey::FLAG_ALARM_CAPTEUR) | bit;
+void ORV_ProcThread::followMassUnknownCause(bool massKnown) {
+  const MassUnknownReason r = massUnknownReason(massKnown);
+  noyau_.lowLevelUnknownAlarm = r.code;
+  noyau_.lowLevelUnknownCause = static_cast<uint8_t>(r.cause);
+  // Named once a stretch: causes that take turns at every pass would fill the journal. While
+  // the card's own alarm says it, the card names it.
+  const uint8_t bit = static_cast<uint8_t>(1u << static_cast<unsigned>(r.cause));
+  if ((!massKnown && cardSaysMassUnknown()) || (noyau_.lowLevelUnknownNamed & bit) != 0) return;
+  noyau_.lowLevelUnknownNamed |= bit;
+  storeFaultBits(faultBitsOf(r.code));
+  if (core_) core_->write_logfile(r.code, r.why.c_str(), r.value.c_str(), nullptr);
+  std::printf("Send_Alarmes : Masse inconnue, cause: %d %s %s\n", r.code, r.why.c_str(),
+              r.value.c_str());
+}
+
+void ORV_ProcThread::storeFaultBits(int bits) {
+  if (bits == 0) return;
+  // Earlier stored faults stay until the acknowledgement journals them.
+  bits |= cfgInt(prockey::FLAG_ALARM_CAPTEUR);
   setMesInt(procmes::SensorFaultFlags, bits);
   setCfgInt(prockey::FLAG_ALARM_CAPTEUR, bits);
-  if (core_) core_->dispatchAlarm(code, true, why, value);
-  std::printf("Send_Alarmes : Masse inconnue: %d %s %s\n", code, why.c_str(), value.c_str());
+}
+
+bool ORV_ProcThread::massUnknownFileDue() {
+  if (noyau_.lowLevelUnknownFileSent != 0) return false;
+  noyau_.lowLevelUnknownFileSent = 1;
+  return true;
+}
+
+void ORV_ProcThread::forgetMassUnknownAlarm() {
+  noyau_.lowLevelUnknownAlarm = 0;
+  noyau_.lowLevelUnknownCause = 0;
+  noyau_.lowLevelUnknownNamed = 0;
+  noyau_.lowLevelUnknownFileSent = 0;
 }
 
 void ORV_ProcThread::gestion_Alarmes_Moduls() {
@@ -315,14 +343,12 @@ void ORV_ProcThread::gestion_Alarmes_Moduls() {
     const bool awaited = modules_ && modules_->moduleAwaited(type);
     if (states[type] == 2 && latch == 0 && !awaited) {
       // Raised also after the pass's own alarm of its code (112 for a silent card, 124 for
-      // the plant's running), acknowledged or not: the loss is news of its own.
+      // the plant's running), acknowledged or not: the loss is news of its own. A lost card
+      // leaves the mass unknown: its file only when none went in the stretch.
       latch = 1;
-      if (card) {
-        int bits = cfgInt(prockey::FLAG_ALARM_CAPTEUR) | kCardLostBits;
-        setMesInt(procmes::SensorFaultFlags, bits);
-        setCfgInt(prockey::FLAG_ALARM_CAPTEUR, bits);
-      }
-      if (core_) core_->dispatchAlarm(code, true, "0", "-4");
+      if (card) storeFaultBits(kCardLostBits);
+      const bool send = !card || massUnknownFileDue();
+      if (core_) core_->dispatchAlarm(code, send, "0", "-4");
     } else if (states[type] == 1 && latch == 1) {
       latch = 0;
       if (core_) core_->dispatchAlarm(code, false, "Reconnecte via WATCHDOG", "OK");
@@ -353,10 +379,7 @@ void ORV_ProcThread::gestion_Alarmes_Capteurs() {
       // judging its sensor is news of its own.
       latch = 1;
       setMesInt(procmes::SensorAlarmBits, s.bit);
-      // Earlier stored faults stay until the acknowledgement journals them.
-      int bits = cfgInt(prockey::FLAG_ALARM_CAPTEUR) | s.bit;
-      setMesInt(procmes::SensorFaultFlags, bits);
-      setCfgInt(prockey::FLAG_ALARM_CAPTEUR, bits);
+      storeFaultBits(s.bit);
       // The weight and the liquid temperature, which the mass stands on, say what is wrong.
       std::string why = "0", value = "0";
       if (s.value == modval::Poids) {
@@ -364,7 +387,11 @@ void ORV_ProcThread::gestion_Alarmes_Capteurs() {
         value = weightText(modsDatas_.value[modval::Poids]);
       }
       if (s.value == modval::TempSOR) why = "TEMPERATURE INVALIDE";
-      if (core_) core_->dispatchAlarm(s.code, true, why, value);
+      // A flag of either leaves the mass unknown: its file only when none went in the
+      // stretch of unknown mass.
+      const bool massReading = s.value == modval::Poids || s.value == modval::TempSOR;
+      const bool send = !massReading || massUnknownFileDue();
+      if (core_) core_->dispatchAlarm(s.code, send, why, value);
       std::printf("Send_Alarmes : Gestion Alarmes capteur: %d\n", s.code);
       return;
     }
@@ -396,7 +423,7 @@ void ORV_ProcThread::ResetAlarmes(int who) {
     setCfgInt(prockey::FLAG_ALARM, 0);
     std::memset(noyau_.moduleLostLatch, 0, sizeof noyau_.moduleLostLatch);
     std::memset(noyau_.sensorFaultLatch, 0, sizeof noyau_.sensorFaultLatch);
-    noyau_.lowLevelUnknownAlarm = 0;
+    forgetMassUnknownAlarm();
     // The analyses start again from the cleared state, not from the acknowledged one.
     noyau_.flag_alarme = 0;
   }
@@ -409,6 +436,9 @@ void ORV_ProcThread::ResetAlarmes(int who) {
     setMesInt(procmes::SensorFaultFlags, 0);
     setCfgInt(prockey::FLAG_ALARM_CAPTEUR, 0);
   }
+
+  // The server hears that nothing stands: what rises next in the stretch goes out again.
+  noyau_.lowLevelUnknownFileSent = 0;
 
   if (mesInt(procmes::LowLevelAlarm) != 0) journal("103", answer.c_str());
   setMesInt(procmes::LowLevelDetected, 0);

@@ -566,8 +566,9 @@ TEST_F(AlarmTest, AMassUnknownPastTheToleranceRaisesAnAlarmThatNamesWhy) {
 // exchanges fail, its watchdog outlasts 66 short passes, the receivers hold nothing). The
 // card's flag or loss that follows is news of its own, whether the pass's alarm was
 // acknowledged or not: raised with the card's texts, its bit stored, its relays on; its
-// end said, naming the reading, when the reading returns, the pass's own standing until its
-// cause is gone.
+// alarm file only after an acknowledgement, which told the server that nothing stood (one
+// file for a stretch of unknown mass otherwise). Its end is said, naming the reading, when
+// the reading returns, and the pass's own ends with the mass known.
 TEST_F(AlarmTest, TheCardsOwnAlarmAfterThePassesIsRaisedAcknowledgedOrNot) {
   using Change = std::function<void(modules_exchange_t&)>;
   struct Case {
@@ -600,13 +601,16 @@ TEST_F(AlarmTest, TheCardsOwnAlarmAfterThePassesIsRaisedAcknowledgedOrNot) {
          x.value[modval::Poids] = 1080.0f;
          x.sensorFault[modval::Poids] = 0;
        },
-       {"109;POIDS VALIDE;OK;;"}},
+       {"109;POIDS VALIDE;OK;;", "109;POIDS VALIDE;OK;;"}},
       {"no liquid, then the liquid temperature's flag", 106,
        [](modules_exchange_t& x) { x.value[modval::TempSOR] = 150.0f; },
        [](modules_exchange_t& x) { x.sensorFault[modval::TempSOR] = 1; },
        "PAS DE LIQUIDE R134a;150.0", "TEMPERATURE INVALIDE;0",
-       [](modules_exchange_t& x) { x.sensorFault[modval::TempSOR] = 0; },
-       {"106;TEMPERATURE VALIDE;OK;;"}},
+       [](modules_exchange_t& x) {
+         x.value[modval::TempSOR] = 25.0f;
+         x.sensorFault[modval::TempSOR] = 0;
+       },
+       {"106;TEMPERATURE VALIDE;OK;;", "106;TEMPERATURE VALIDE;OK;;"}},
       {"values not renewed, then the card lost", 112, [](modules_exchange_t&) {},
        [](modules_exchange_t& x) { x.stateMesV2 = 2; }, "SANS REPONSE;-4", "0;-4",
        [](modules_exchange_t& x) { x.stateMesV2 = 1; }, {"Reconnecte via WATCHDOG;OK"}},
@@ -631,15 +635,15 @@ TEST_F(AlarmTest, TheCardsOwnAlarmAfterThePassesIsRaisedAcknowledgedOrNot) {
       lowLevelPassAt(t0, second, 49.9f);
       c.unknown(thread->modsDatas_);
       if (std::string(c.name).rfind("receivers", 0) == 0) setCfgFloat(prockey::CONFIG_DIAM_TUBE, 0.0f);
-      auto steps = [&] {
+      auto steps = [&](bool massKnown) {
         orv::setWallClock(t0 + ++second);
-        setMesFloat(procmes::RefrigerantMass, 999.0f);
-        thread->noyau_.lowLevelMassRenewed = c.code != 112 ? 1 : 0;
+        setMesFloat(procmes::RefrigerantMass, massKnown ? 60.0f : 999.0f);
+        thread->noyau_.lowLevelMassRenewed = c.code != 112 || massKnown ? 1 : 0;
         thread->gestion_Alarme_NivBas();
         thread->gestion_Alarmes_Moduls();
         thread->gestion_Alarmes_Capteurs();
       };
-      for (int p = 0; p <= ORV_ProcModules::kCardReadingsTolerated + 1; ++p) steps();
+      for (int p = 0; p <= ORV_ProcModules::kCardReadingsTolerated + 1; ++p) steps(false);
       auto raised = alarmsWithCode(c.code);
       ASSERT_EQ(raised.size(), 1u);
       EXPECT_EQ(raised[0].text1 + ";" + raised[0].text2, c.passTexts);
@@ -648,10 +652,10 @@ TEST_F(AlarmTest, TheCardsOwnAlarmAfterThePassesIsRaisedAcknowledgedOrNot) {
         EXPECT_EQ(relay("PORTE8"), 0);
       }
       c.cardSays(thread->modsDatas_);
-      for (int p = 0; p < 3; ++p) steps();
+      for (int p = 0; p < 3; ++p) steps(false);
       raised = alarmsWithCode(c.code);
       ASSERT_EQ(raised.size(), 2u);
-      EXPECT_TRUE(raised[1].send);
+      EXPECT_EQ(raised[1].send, acknowledged);
       EXPECT_EQ(raised[1].text1 + ";" + raised[1].text2, c.cardTexts);
       EXPECT_EQ(relay("PORTE8"), 1);
       EXPECT_EQ(relay("PORTE10"), 1);
@@ -659,11 +663,13 @@ TEST_F(AlarmTest, TheCardsOwnAlarmAfterThePassesIsRaisedAcknowledgedOrNot) {
 
       core.clearRecords();
       c.back(thread->modsDatas_);
-      steps();
+      setCfgFloat(prockey::CONFIG_DIAM_TUBE, bore);
+      steps(true);
       if (c.code == 112) {
         raised = alarmsWithCode(c.code);
         ASSERT_EQ(raised.size(), 1u);
         EXPECT_EQ(Lines({raised[0].text1 + ";" + raised[0].text2}), c.end);
+        EXPECT_EQ(journal().front(), "112;MESURE VALIDE;OK;;");
       } else {
         EXPECT_TRUE(core.alarms().empty());
         EXPECT_EQ(journal(), c.end);
@@ -1200,16 +1206,17 @@ TEST_F(LowLevelPropertyTest, AMassBelowIsNeverFollowedBySilenceWhateverLeavesItU
   thread->change_sleepThreadState(PauseHold::Page, false);
 }
 
-// The pass's alarm for a mass unknown and the card's own alarm of the same code (109 the
-// weight, 106 the liquid temperature) each end on their own, in the journal only: the end
-// line names the fault that ended (the card's reading, the receivers' settings, the liquid)
-// and is written at the first pass that judges that fault gone, never while it stands nor
-// on a pass that cannot judge it (the card silent: its kept values are no reading). 112 and
-// 124, one cause each, keep their text and end with the mass known. An end with the mass
-// still unknown leaves a new stretch, named in turn at its 66th pass. An acknowledgement
-// journals what is stored; with a leak alarm it also forgets what stood, and what still
-// stands is raised again.
-TEST_F(LowLevelPropertyTest, EachAlarmOfACodeEndsWhenItsOwnFaultIsGone) {
+// The pass's alarm for a mass unknown is one alarm for the stretch: raised at its 66th pass,
+// it follows the causes that come and go, naming in the journal each one it had not named
+// yet (its code and texts, no end and no alarm file), and ends only at the first pass that
+// knows the mass, its end line naming what came back of the last cause. A cause gone while
+// the mass is still unknown, a card silent whatever values it kept, settings mended while
+// the card gives no weight, end nothing. The card's own alarm of the same code (109 the
+// weight, 106 the liquid temperature) keeps its own raise and end, at the first pass whose
+// reply brings the reading back, and while it stands it names the cause. An
+// acknowledgement journals what is stored; with a leak alarm it also forgets what stood,
+// and what still stands is raised again.
+TEST_F(LowLevelPropertyTest, ThePassesAlarmForTheUnknownEndsOnlyWithTheMassKnown) {
   setCfg(prockey::ALARME_NIVEAU_MINI_G, 150000);  // 172.96 kg known: above, no episode
   store->setYesOrNoLeak("Yes leak");
   const float bore = store->getCFG_struct(prockey::CONFIG_DIAM_TUBE).floatValue;
@@ -1254,33 +1261,33 @@ TEST_F(LowLevelPropertyTest, EachAlarmOfACodeEndsWhenItsOwnFaultIsGone) {
        {{valid, false, named, None, {"109;RESERVOIR NON CONFIGURE;V;;"}},
         {weightFlagged, false, 3, None, {"109;POIDS INVALIDE;0;;"}},
         {valid, false, 3, None, {"109;POIDS VALIDE;OK;;"}},
-        {silent, false, 3, None, {}},
-        {silent, true, 1, None, {"109;RESERVOIR CONFIGURE;OK;;"}},
-        {valid, true, 3, None, {}}}},
+        {silent, false, 3, None, {"112;SANS REPONSE;-4;;"}},
+        {silent, true, 1, None, {}},
+        {valid, true, 3, None, {"112;MESURE VALIDE;OK;;"}}}},
       {"receivers configured while the card flags the weight",
        {{valid, false, named, None, {"109;RESERVOIR NON CONFIGURE;V;;"}},
         {weightFlagged, false, 3, None, {"109;POIDS INVALIDE;0;;"}},
-        {weightFlagged, true, 3, None, {"109;RESERVOIR CONFIGURE;OK;;"}},
-        {valid, true, 3, None, {"109;POIDS VALIDE;OK;;"}}}},
+        {weightFlagged, true, 3, None, {}},
+        {valid, true, 3, None, {"109;POIDS VALIDE;OK;;", "109;POIDS VALIDE;OK;;"}}}},
       {"no liquid, the card's liquid temperature flag comes and goes",
        {{noLiquid, true, named, None, {"106;PAS DE LIQUIDE R134a;150.0;;"}},
         {liquidFlagged, true, 3, None, {"106;TEMPERATURE INVALIDE;0;;"}},
         {noLiquid, true, 3, Plain, {"1;106;;ORV;", "106;TEMPERATURE VALIDE;OK;;"}},
-        {silent, true, 3, None, {}},
-        {valid, true, 3, None, {"106;LIQUIDE PRESENT;OK;;"}}}},
+        {silent, true, 3, None, {"112;SANS REPONSE;-4;;"}},
+        {valid, true, 3, None, {"112;MESURE VALIDE;OK;;"}}}},
       {"the weight's marker named by the pass, then the card's flag",
        {{weightMarker, true, named, None, {"109;POIDS INVALIDE;0;;"}},
         {weightFlagged, true, 3, None, {"109;POIDS INVALIDE;0;;"}},
-        {silent, true, 3, None, {}},
-        {valid, true, 3, None, {"109;POIDS VALIDE;OK;;", "109;POIDS VALIDE;OK;;"}}}},
+        {silent, true, 3, None, {"112;SANS REPONSE;-4;;"}},
+        {valid, true, 3, None, {"112;MESURE VALIDE;OK;;", "109;POIDS VALIDE;OK;;"}}}},
       {"the card's weight flag falls on a weight beyond the gauge",
        {{weightFlagged, true, 1, None, {"109;POIDS INVALIDE;0;;"}},
         {beyondGauge, true, named - 1, None, {"109;HORS JAUGE;2000000;;"}},
         {valid, true, 3, None, {"109;POIDS VALIDE;OK;;", "109;POIDS VALIDE;OK;;"}}}},
       {"the liquid temperature comes back, with no liquid at it",
        {{liquidMarker, true, named, None, {"106;TEMPERATURE INVALIDE;0;;"}},
-        {noLiquid, true, 1, None, {"106;TEMPERATURE VALIDE;OK;;"}},
-        {noLiquid, true, tolerated, None, {"106;PAS DE LIQUIDE R134a;150.0;;"}},
+        {noLiquid, true, 1, None, {"106;PAS DE LIQUIDE R134a;150.0;;"}},
+        {noLiquid, true, tolerated, None, {}},
         {valid, true, 3, None, {"106;LIQUIDE PRESENT;OK;;"}}}},
       {"a leak alarm's acknowledgement forgets both; what stands is raised again",
        {{valid, false, named, None, {"109;RESERVOIR NON CONFIGURE;V;;"}},
@@ -1289,10 +1296,13 @@ TEST_F(LowLevelPropertyTest, EachAlarmOfACodeEndsWhenItsOwnFaultIsGone) {
          {"1;100;Yes leak;ORV;", "1;109;;ORV;", "109;POIDS INVALIDE;0;;"}},
         {valid, false, 3, None, {"109;RESERVOIR NON CONFIGURE;V;;", "109;POIDS VALIDE;OK;;"}},
         {valid, true, 3, None, {"109;RESERVOIR CONFIGURE;OK;;"}}}},
-      {"a silent card: its 112 ends with the mass known only",
+      {"a silent card, then the card's weight marker: the real cause named",
        {{silent, true, named, None, {"112;SANS REPONSE;-4;;"}},
+        {weightMarker, true, 3, None, {"109;POIDS INVALIDE;0;;"}},
+        {beyondGauge, true, 3, None, {"109;HORS JAUGE;2000000;;"}},
+        {silent, true, 3, None, {}},
         {weightMarker, true, 3, None, {}},
-        {valid, true, 3, None, {"112;MESURE VALIDE;OK;;"}}}},
+        {valid, true, 3, None, {"109;POIDS VALIDE;OK;;"}}}},
   };
   for (const Sequence& q : sequences) {
     makeThread();
@@ -1560,6 +1570,48 @@ TEST_F(LowLevelPassTest, AMassNeverKnownRaisesAnAlarmThatSaysWhy) {
     passAt(tolerated + 10, card());
     EXPECT_EQ(journal().back(), s.end);
     EXPECT_EQ(thread->noyau_.lowLevelUnknownAlarm, 0);
+  }
+}
+
+// A 106 standing (the pass's, for a liquid temperature that is the marker, or the card's own
+// when it flags it), from the start of the process: then the card falls silent, its client
+// keeping values that would all be valid readings, the liquid temperature's flag down. No
+// reply renewed them: they end nothing, for as many passes as the card stays silent. The
+// first reply that brings them ends what stood.
+TEST_F(LowLevelPassTest, ASilentCardEndsNo106) {
+  struct Case {
+    const char* what;
+    bool cardFlags;  // the card's count of the liquid temperature's markers flags it
+    Lines ends;      // the journal lines of the pass with a reply again
+  };
+  const Case cases[] = {
+      {"the pass's 106", false, {"112;MESURE VALIDE;OK;;"}},
+      // The pass names the silence past the tolerance: its own alarm, ended too.
+      {"the card's own 106", true, {"112;MESURE VALIDE;OK;;", "106;TEMPERATURE VALIDE;OK;;"}},
+  };
+  const int tolerated = ORV_ProcModules::kCardReadingsTolerated;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    freshThreadWithoutAnEpisode();
+    setCfg(prockey::FLAG_ALARM_CAPTEUR, 0);
+    thread->initORV_process();
+    modules_exchange_t marker = card();
+    marker.value[modval::TempSOR] = 999.0f;
+    for (int p = 0; p <= tolerated; ++p) {
+      marker.sensorFault[modval::TempSOR] = c.cardFlags && p == tolerated ? 1 : 0;
+      passOnStillClock(marker);
+    }
+    ASSERT_EQ(alarmsWithCode(106).size(), 1u);
+    modules.setCardRenewed(false);
+    core.clearRecords();
+    for (int p = 0; p < 2 * tolerated; ++p) passOnStillClock(card());
+    for (const std::string& line : journal()) EXPECT_EQ(line.find(";OK;"), std::string::npos) << line;
+    EXPECT_TRUE(thread->noyau_.lowLevelUnknownAlarm != 0 ||
+                thread->noyau_.sensorFaultLatch[modval::TempSOR] != 0);
+    modules.setCardRenewed(true);
+    core.clearRecords();
+    passOnStillClock(card());
+    EXPECT_EQ(journal(), c.ends);
   }
 }
 

@@ -118,3 +118,84 @@ TEST(ProcRun, HugePowersAreTheInvalidMarkerAsTheyComeIn) {
     }
   }
 }
+
+namespace {
+
+// What a "proc run" said, pass by pass: each journal line ("code;a;b;c;", without its time
+// stamp) and each alarm file sent, with the number of the pass that wrote it.
+struct Said {
+  std::vector<std::pair<int, std::string>> journal;
+  std::vector<std::pair<int, std::string>> filesSent;  // pass, "code text1"
+};
+Said saidByPass(const std::string& out) {
+  Said said;
+  std::istringstream in(out);
+  int pass = 1;
+  const std::string journal = "[ORV_core] journal ", alarm = "[ORV_core] alarm ";
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("pass=", 0) == 0) pass = std::atoi(line.c_str() + 5) + 1;
+    if (line.rfind(journal, 0) == 0) said.journal.push_back({pass, line.substr(journal.size() + 20)});
+    const size_t sent = line.find(" send=1 text1=");
+    if (line.rfind(alarm, 0) == 0 && sent != std::string::npos)
+      said.filesSent.push_back({pass, line.substr(alarm.size(), sent - alarm.size()) + " " +
+                                          line.substr(sent + 14, line.find(" text2=") - sent - 14)});
+  }
+  return said;
+}
+
+using PassLines = std::vector<std::pair<int, std::string>>;
+
+}  // namespace
+
+// The card's weight and liquid temperature taking turns at being invalid (the weight's
+// marker for some replies, then the liquid temperature's for some), the mass unknown for
+// 240 passes from the start, then known: the pass raises one alarm at the 66th pass without
+// a mass (or the card's flag does, when its own count reaches 66 first), names the other
+// cause in the journal once, and ends it only at the pass that knows the mass. One alarm
+// file for the whole stretch, whatever the card's flag does meanwhile.
+TEST(ProcRun, CausesTakingTurnsKeepOneAlarmUntilTheMassIsKnown) {
+  struct Case {
+    int weightInvalid, liquidInvalid;  // replies of each in turn
+    PassLines journal;
+    PassLines filesSent;
+  };
+  const std::string weight = "109;POIDS INVALIDE;0;;", liquid = "106;TEMPERATURE INVALIDE;0;;";
+  const Case cases[] = {
+      {1, 1, {{66, liquid}, {67, weight}, {241, "106;TEMPERATURE VALIDE;OK;;"}},
+       {{66, "106 TEMPERATURE INVALIDE"}}},
+      {3, 3, {{66, liquid}, {67, weight}, {241, "106;TEMPERATURE VALIDE;OK;;"}},
+       {{66, "106 TEMPERATURE INVALIDE"}}},
+      // The card flags its weight at its 66th marker in a row, and drops the flag at the
+      // next weight: its own 109 and its end, each time.
+      {66, 1,
+       {{66, weight}, {67, liquid}, {67, "109;POIDS VALIDE;OK;;"}, {68, weight},
+        {133, weight}, {134, "109;POIDS VALIDE;OK;;"}, {200, weight},
+        {201, "109;POIDS VALIDE;OK;;"}, {241, "109;POIDS VALIDE;OK;;"}},
+       {{66, "109 POIDS INVALIDE"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.weightInvalid) + " and " + std::to_string(c.liquidInvalid));
+    TestSandbox box;
+    box.cli("cfg set 0 1772400000");  // commissioned on 2026-03-01
+    box.cli("cfg set 27 R134a");
+    // The card talking fast: 243 passes in seconds.
+    box.write(kConfig, box.read(kConfig) +
+                           "\n[Module_Mesure_V2]\nz2_CM_CONFIGURED=1\nz2_CM_UART2_SPEED=57600\n");
+    std::string weights, liquids;
+    for (int pass = 0; pass < 240;) {
+      for (int k = 0; k < c.weightInvalid && pass < 240; ++k, ++pass) weights += "-999,", liquids += "25,";
+      for (int k = 0; k < c.liquidInvalid && pass < 240; ++k, ++pass) weights += "1080,", liquids += "999,";
+    }
+    BusSimulator sim(box,
+                     "module 1 mesv2 configured=1 hp=5.641 t_inlet=23.6 t_outside=23.6\n"
+                     "set 1 seq weight " + weights + "1080\n"
+                     "set 1 seq t_outlet " + liquids + "25\n" + garbledModules({0, 5, 6, 7, 8}));
+    ASSERT_TRUE(sim.ready());
+    auto r = box.cli("proc run --passes 243 --fast --clock-step 2",
+                     "ORV_CLOCK_START='2026-03-05 10:00:00'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const Said said = saidByPass(r.out);
+    EXPECT_EQ(said.journal, c.journal);
+    EXPECT_EQ(said.filesSent, c.filesSent);
+  }
+}

@@ -116,6 +116,11 @@ TEST_F(CoreBench, ProgramUpdateHandOff) {
     EXPECT_EQ(delivered(), c.notices);
     EXPECT_EQ(paused(), c.pausedAfter);
     EXPECT_EQ(box.exists("/home/ORV/orvSysUpdate.sh"), c.checksum);
+    // The restart it was kept for does not come: everything kept goes back, once.
+    core->giveBackProgramHandOver();
+    EXPECT_EQ(delivered(), c.result > 1 ? Notices{"OnStopMsgBox()"} : Notices{});
+    EXPECT_EQ(paused(), c.updPausedBefore ? "upd/-" : "-/-");
+    upd->change_sleepThreadState(PauseHold::Page, false);
   }
 }
 

@@ -195,8 +195,9 @@ TEST_F(ReceivePass, NewerProgramHandedToTheUpdateScriptThenTheBoardRestarts) {
 }
 
 // The program killed between the removals of an archive it handed over and of its
-// checksum (at the write of the mark between them): the next pass removes the checksum, or,
-// when the server does not let it go, journals it once over two passes.
+// checksum (at the write of the record between them, its third after taken and handed
+// over): the next pass removes the checksum, or, when the server does not let it go,
+// journals it once over two passes.
 TEST_F(ReceivePass, ChecksumOfAnArchiveTakenBeforeACutLeavesTheServer) {
   const std::string folder = "ORV/12/programme";
   const std::string kept = "201;SERVEUR ~/ORV/12/programme/ORV_100500.sha256;not removed;KEPT;";
@@ -210,9 +211,9 @@ TEST_F(ReceivePass, ChecksumOfAnArchiveTakenBeforeACutLeavesTheServer) {
     ASSERT_LE(0, child);
     if (child == 0) {
       int marks = 0;
-      const std::string mark = device.box.path("/home/ORV/programme_taken.txt") + ".";
+      const std::string mark = device.box.path("/home/ORV/programme_update.txt") + ".";
       fsyncHook = [&](int fd) {
-        if (fsyncPath(fd).rfind(mark, 0) == 0 && ++marks == 2) ::raise(SIGKILL);
+        if (fsyncPath(fd).rfind(mark, 0) == 0 && ++marks == 3) ::raise(SIGKILL);
         return 0;
       };
       device.upd->CheckProgramNetUpgrade();
@@ -233,7 +234,7 @@ TEST_F(ReceivePass, ChecksumOfAnArchiveTakenBeforeACutLeavesTheServer) {
     EXPECT_EQ(removable, server_.list(folder).empty());
     device.upd->CheckProgramNetUpgrade();
     EXPECT_TRUE(server_.list(folder).empty()) << "removed once the server lets it go";
-    EXPECT_FALSE(device.box.exists("/home/ORV/programme_taken.txt"));
+    EXPECT_FALSE(device.has(device.box.read("/home/ORV/programme_update.txt"), "~/ORV/"));
   }
 }
 
@@ -251,12 +252,13 @@ TEST_F(ReceivePass, ALeftoverTheServerKeepsStaysMarkedBesideANewHandOver) {
     ReadOnlyServerFolder readOnly(server_.path(folder));
     EXPECT_LE(1, device.upd->CheckProgramNetUpgrade());
   }
-  const std::string mark = device.box.read("/home/ORV/programme_taken.txt");
+  const std::string mark = device.box.read("/home/ORV/programme_update.txt");
   for (const char* name : {"ORV_100400.sha256", "ORV_100500.tar.gz", "ORV_100500.sha256"})
     EXPECT_NE(std::string::npos, mark.find(name)) << name << " in\n" << mark;
+  EXPECT_FALSE(device.box.exists("/home/ORV/programme_taken.txt")) << "its files in the record";
   device.upd->CheckProgramNetUpgrade();
   EXPECT_TRUE(server_.list(folder).empty());
-  EXPECT_FALSE(device.box.exists("/home/ORV/programme_taken.txt"));
+  EXPECT_FALSE(device.has(device.box.read("/home/ORV/programme_update.txt"), "~/ORV/"));
 }
 
 // A newer archive that the update script does not take (its checksum missing, or a script

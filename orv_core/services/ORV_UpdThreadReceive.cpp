@@ -484,7 +484,6 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
 }
 
 void ORV_UpdThread::removeProgramServerFiles(ProgramUpdateRecord& record) {
-  const std::vector<ProgramArchiveState> before = record.archives;
   for (ProgramArchiveState& a : record.archives) {
     if (!a.deviceRemoves) continue;
     for (size_t i = 0; i < a.serverFiles.size();) {
@@ -505,8 +504,9 @@ void ORV_UpdThread::removeProgramServerFiles(ProgramUpdateRecord& record) {
       ++i;
     }
   }
+  const size_t held = record.archives.size();
   record.forgetSettled();
-  if (record.archives != before) record.write();
+  if (record.archives.size() != held) record.write();
 }
 
 void ORV_UpdThread::programFolderListed(const std::string& folder,

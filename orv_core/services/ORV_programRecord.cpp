@@ -82,7 +82,7 @@ const char* programStepWord(ProgramArchiveState::Step step) {
 }
 
 std::string ProgramUpdateRecord::archiveNameOf(const std::string& file) {
-  std::string name = get_FileNameFromPath(file);
+  std::string name = file.substr(file.find_last_of('/') + 1);  // npos + 1: the whole
   const std::string sum = ".sha256";
   if (name.size() > sum.size() && name.compare(name.size() - sum.size(), sum.size(), sum) == 0)
     name = name.substr(0, name.size() - sum.size()) + ".tar.gz";
@@ -125,7 +125,8 @@ bool ProgramUpdateRecord::read() {
     return false;
   }
   // The older mark's files were taken off the server in turn after a hand-over and its
-  // restart: each is its archive's, as the record says after a restart asked.
+  // restart: most likely the archive that installed this program, so taken as installed,
+  // held only while the server keeps its files.
   bool present = false;
   if (!readBoundedText(kOldTakenMarkPath, kMaxBytes, &text, &whole, &present) || !whole) {
     std::printf(" ** Erreur %s illisible: garde tel quel\n", kOldTakenMarkPath);
@@ -142,7 +143,7 @@ bool ProgramUpdateRecord::read() {
     }
     const bool known = find(archiveNameOf(line)) != nullptr;
     ProgramArchiveState& a = entry(archiveNameOf(line));
-    if (!known) a.step = ProgramArchiveState::Step::RestartAsked;
+    if (!known) a.step = ProgramArchiveState::Step::Installed;
     a.deviceRemoves = true;
     if (std::find(a.serverFiles.begin(), a.serverFiles.end(), line) == a.serverFiles.end())
       a.serverFiles.push_back(line);

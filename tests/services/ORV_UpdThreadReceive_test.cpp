@@ -122,6 +122,25 @@ size_t occurrences(const std::string& text, const std::string& part) {
 
 class ReceivePass : public SftpServerTest {};
 
+// Runs `job` in a child process that SIGKILL stops at the `n`-th write of the program
+// record (the sync of its replacement, before the rename): true when it was stopped there.
+bool killedAtRecordWrite(ReceiveDevice& device, int n, const std::function<void()>& job) {
+  const pid_t child = fork();
+  if (child == 0) {
+    int writes = 0;
+    const std::string record = device.box.path("/home/ORV/programme_update.txt") + ".";
+    fsyncHook = [&](int fd) {
+      if (fsyncPath(fd).rfind(record, 0) == 0 && ++writes == n) ::raise(SIGKILL);
+      return 0;
+    };
+    job();
+    ::_exit(3);
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) return false;
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
 // A server folder in which the account can neither add nor remove a file, for the life of
 // the object.
 class ReadOnlyServerFolder {
@@ -226,21 +245,7 @@ TEST_F(ReceivePass, ChecksumOfAnArchiveTakenBeforeACutLeavesTheServer) {
     ReceiveDevice device;
     for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
       server_.write(folder + "/" + name, name);
-    const pid_t child = fork();
-    ASSERT_LE(0, child);
-    if (child == 0) {
-      int marks = 0;
-      const std::string mark = device.box.path("/home/ORV/programme_update.txt") + ".";
-      fsyncHook = [&](int fd) {
-        if (fsyncPath(fd).rfind(mark, 0) == 0 && ++marks == 3) ::raise(SIGKILL);
-        return 0;
-      };
-      device.upd->CheckProgramNetUpgrade();
-      ::_exit(3);
-    }
-    int status = 0;
-    ASSERT_EQ(child, waitpid(child, &status, 0));
-    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    ASSERT_TRUE(killedAtRecordWrite(device, 3, [&] { device.upd->CheckProgramNetUpgrade(); }));
     ASSERT_EQ(std::vector<std::string>{"ORV_100500.sha256"}, server_.list(folder));
 
     {
@@ -493,21 +498,7 @@ TEST_F(ReceivePass, AProgramUpdateCutAtEachWriteOfItsRecordEndsInstalledOnce) {
     device.box.shortenWaits("0.01");
     for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
       server_.write(folder + "/" + name, name);
-    const pid_t child = fork();
-    ASSERT_LE(0, child);
-    if (child == 0) {
-      int writes = 0;
-      const std::string record = device.box.path("/home/ORV/programme_update.txt") + ".";
-      fsyncHook = [&](int fd) {
-        if (fsyncPath(fd).rfind(record, 0) == 0 && ++writes == cut) ::raise(SIGKILL);
-        return 0;
-      };
-      device.upd->receive_SFTP_files();
-      ::_exit(3);
-    }
-    int status = 0;
-    ASSERT_EQ(child, waitpid(child, &status, 0));
-    const bool wasCut = WIFSIGNALED(status);
+    const bool wasCut = killedAtRecordWrite(device, cut, [&] { device.upd->receive_SFTP_files(); });
 
     device.restartProgram();
     device.upd->receive_SFTP_files();

@@ -157,7 +157,9 @@ class ProgramRestartScope {
 public:
   explicit ProgramRestartScope(ORV_core* core) : core_(core) {}
   ~ProgramRestartScope() {
-    if (core_) core_->giveBackProgramHandOver();
+    if (!core_ || !core_->programHandOverKept()) return;
+    ORV_core::DBG_PrintCons("ORV_UpdThread:: redemarrage non demande: mise a jour au prochain demarrage");
+    core_->giveBackProgramHandOver();
   }
   ProgramRestartScope(const ProgramRestartScope&) = delete;
   ProgramRestartScope& operator=(const ProgramRestartScope&) = delete;

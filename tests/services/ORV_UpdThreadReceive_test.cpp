@@ -122,6 +122,20 @@ size_t occurrences(const std::string& text, const std::string& part) {
 
 class ReceivePass : public SftpServerTest {};
 
+// Runs one receive pass with the platform layer's `n`-th call (of `call` alone, when named)
+// throwing: true when the pass threw.
+bool passThrows(ReceiveDevice& device, long n, const std::string& call = "") {
+  orv::throwAtCall(n, call);
+  bool threw = false;
+  try {
+    device.upd->receive_SFTP_files();
+  } catch (const std::runtime_error&) {
+    threw = true;
+  }
+  orv::throwAtCall(0);
+  return threw;
+}
+
 // Runs `job` in a child process that SIGKILL stops at the `n`-th write of the program
 // record (the sync of its replacement, before the rename): true when it was stopped there.
 bool killedAtRecordWrite(ReceiveDevice& device, int n, const std::function<void()>& job) {
@@ -445,6 +459,29 @@ TEST_F(ReceivePass, AnArchiveTheServerKeepsIsNotTakenAgainAndIsGivenUpAfterItsTh
   EXPECT_FALSE(device.box.exists("/home/ORV/programme/ORV_100500.tar.gz"));
 }
 
+// A pass that throws at any command it runs, the reboot's included, leaves nothing held:
+// the pause and the box kept for the hand-over's restart go back with the pass.
+TEST_F(ReceivePass, APassThatThrowsBeforeTheRestartGivesTheHandOversHoldsBack) {
+  bool threwOnceHandedOver = false;
+  for (long n = 1;; ++n) {
+    SCOPED_TRACE("throw at command " + std::to_string(n));
+    ASSERT_LT(n, 50);
+    server_.clearFiles();
+    ReceiveDevice device;
+    device.box.shortenWaits("0.01");
+    for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
+      server_.write(std::string("ORV/12/programme/") + name, name);
+    if (!passThrows(device, n, "runCommand")) {
+      EXPECT_EQ("upd/proc", device.paused()) << "held for the restart under way";
+      break;
+    }
+    EXPECT_EQ("-/-", device.paused());
+    EXPECT_FALSE(device.core->programHandOverKept());
+    threwOnceHandedOver = threwOnceHandedOver || device.box.exists("/home/ORV/orvSysUpdate.sh");
+  }
+  EXPECT_TRUE(threwOnceHandedOver) << "the reboot is one of the commands";
+}
+
 // Server files still to remove, each the server keeps or lets go on its own: one refused
 // does not stop the others from being tried in the same pass.
 TEST_F(ReceivePass, TheNextServerRemovalIsStillTriedAfterOneIsRefused) {
@@ -658,15 +695,7 @@ TEST_F(ReceivePass, SecondPassWhileOneRunsReturnsAtOnce) {
 TEST_F(ReceivePass, APassThatThrewLeavesTheNextOneIn) {
   ReceiveDevice device;
   for (long n : {1, 3, 10}) {
-    orv::throwAtCall(n);
-    bool threw = false;
-    try {
-      device.upd->receive_SFTP_files();
-    } catch (const std::runtime_error&) {
-      threw = true;
-    }
-    orv::throwAtCall(0);
-    EXPECT_TRUE(threw) << "throw at call " << n;
+    EXPECT_TRUE(passThrows(device, n)) << "throw at call " << n;
     EXPECT_TRUE(device.upd->okTo_receive_SFTP_files()) << "throw at call " << n;
   }
   EXPECT_EQ(1, device.upd->receive_SFTP_files());

@@ -219,9 +219,10 @@ TEST(Journal, CauseNamesAndInstallTextsInEveryLanguage) {
     PanelLanguage language(code);
     ASSERT_TRUE(language.loaded);
     for (const char* key : causes) EXPECT_NE(name(key), QLatin1String(key)) << key;
-    if (std::string(code) != "fr")
+    if (std::string(code) != "fr") {
       for (const char* text : texts)
         EXPECT_NE(QCoreApplication::translate("Journal", text), QString::fromUtf8(text)) << text;
+    }
     EXPECT_NE(name("E_EVT_RESERVOIR_NON_CONFIGURE"), name("E_EVT_DEFAUT_JAUGE_CONTRAINTE"));
     EXPECT_NE(name("E_EVT_PAS_DE_LIQUIDE"), name("E_EVT_DEFAUT_PT100_TSOR"));
   }

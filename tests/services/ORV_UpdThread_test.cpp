@@ -785,7 +785,9 @@ TEST(ORV_UpdThreadLoop, ATurnThatThrewWaitsForTheFaultRest) {
       b.sandbox.write("/sys/class/net/eth0/carrier", "1\n");
     });
     layDeviceFiles(bench.sandbox);
-    if (request) ASSERT_EQ(1, bench.thread->add_toSendFilesToServerList(4));
+    if (request) {
+      ASSERT_EQ(1, bench.thread->add_toSendFilesToServerList(4));
+    }
     if (!request) bench.setMes(565, 0);  // the check probes the link said down
     bench.core.netFaults = 2;
     if (request)

@@ -313,8 +313,9 @@ TEST_F(CoreBench, AThrowAnywhereInsideAJobLeavesNothingHeld) {
       }
       ASSERT_EQ(counted, n);
       EXPECT_EQ(paused(), "-/-") << "throw at call " << n;
-      if (!notices.empty() && notices.front().rfind("OnStartMsgBox", 0) == 0)
+      if (!notices.empty() && notices.front().rfind("OnStartMsgBox", 0) == 0) {
         EXPECT_EQ(notices.back(), "OnStopMsgBox()") << "throw at call " << n;
+      }
       ASSERT_LT(n, 5000);
     }
     EXPECT_GT(n, 1) << "no call inside the job";

@@ -124,6 +124,28 @@ TEST_F(CoreBench, ProgramUpdateHandOff) {
   }
 }
 
+// The restart a program hand-over was kept for cannot happen (the reboot command fails):
+// the board stays up, so the hand-over's pause and its box go back with the restart's own,
+// the failure is journalled once, and the script stays for the next boot.
+TEST_F(CoreBench, ARebootThatFailsGivesBackTheProgramHandOversPauseAndBox) {
+  box.shortenWaits("0.01");
+  box.scriptStub("reboot", 1);
+  box.write("/home/ORV/programme/ORV_20.tar.gz", "archive");
+  box.write("/home/ORV/programme/ORV_20.sha256", "sum");
+
+  ASSERT_EQ(core->UpdateSystemFS("/home/ORV/programme/ORV_20.tar.gz"), 2);
+  delivered();
+  EXPECT_EQ(core->OnORV_RestartAction(2), 0);
+
+  EXPECT_EQ(paused(), "-/-");
+  EXPECT_EQ(delivered(), Notices{"OnStopMsgBox()"});
+  const std::vector<std::string> lines = journal();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "201;REBOOT;ERREUR;;"), 1);
+  EXPECT_TRUE(box.exists("/home/ORV/orvSysUpdate.sh"));
+  core->giveBackProgramHandOver();  // nothing kept any more: nothing more given back
+  EXPECT_TRUE(delivered().empty());
+}
+
 // The firmware job's report: the modules flashed before the failing one are identified
 // again; a failure keeps its text on the message page and goes to the journal.
 TEST_F(CoreBench, FirmwareReportMarksFlashedModulesAndKeepsAFailureShown) {

@@ -151,11 +151,13 @@ private:
   bool owned_;
 };
 
-// The program hand-over's restart, asked before the scope ends or its kept pause and box
-// given back.
+// The restart of a program hand-over made in the pass, asked before the scope ends or its
+// kept pause and box given back. A hand-over kept before the pass is a restart under way
+// (the reboot command returned): not the pass's to give back.
 class ProgramRestartScope {
 public:
-  explicit ProgramRestartScope(ORV_core* core) : core_(core) {}
+  explicit ProgramRestartScope(ORV_core* core)
+      : core_(core && !core->programHandOverKept() ? core : nullptr) {}
   ~ProgramRestartScope() {
     if (!core_ || !core_->programHandOverKept()) return;
     ORV_core::DBG_PrintCons("ORV_UpdThread:: redemarrage non demande: mise a jour au prochain demarrage");

@@ -482,6 +482,41 @@ TEST_F(ReceivePass, APassThatThrowsBeforeTheRestartGivesTheHandOversHoldsBack) {
   EXPECT_TRUE(threwOnceHandedOver) << "the reboot is one of the commands";
 }
 
+// A given-up archive the device cannot take off the server: laid there again at once it is
+// not taken; taken off by the technician for one pass, then laid there again, it is taken
+// anew with fresh tries, as the journal page says.
+TEST_F(ReceivePass, AGivenUpArchiveIsTakenAnewOnceAPassSawItOffTheServer) {
+  const std::string folder = "ORV/12/programme";
+  const char* const files[] = {"ORV_100500.tar.gz", "ORV_100500.sha256"};
+  ReceiveDevice device;
+  device.box.write("/home/ORV/programme_update.txt",
+                   "ORV_100500.tar.gz given-up 3 1 removes ~/ORV/12/programme/ORV_100500.tar.gz "
+                   "~/ORV/12/programme/ORV_100500.sha256\n");
+  auto layAgain = [&] {
+    for (const char* name : files) server_.write(folder + "/" + name, name);
+  };
+  auto passWithTheFolderReadOnly = [&] {
+    ReadOnlyServerFolder readOnly(server_.path(folder));
+    device.upd->CheckProgramNetUpgrade();
+  };
+  layAgain();
+  passWithTheFolderReadOnly();
+  EXPECT_FALSE(device.box.exists("/home/ORV/orvSysUpdate.sh")) << "the server keeps it";
+
+  for (const char* name : files) ::unlink(server_.path(folder + "/" + name).c_str());
+  layAgain();  // before any pass saw it gone: the same copies for the device
+  passWithTheFolderReadOnly();
+  EXPECT_FALSE(device.box.exists("/home/ORV/orvSysUpdate.sh"));
+
+  for (const char* name : files) ::unlink(server_.path(folder + "/" + name).c_str());
+  passWithTheFolderReadOnly();
+  EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+  layAgain();
+  passWithTheFolderReadOnly();
+  EXPECT_EQ("1 0 /home/ORV/programme/ORV_100500.tar.gz\n",
+            device.box.read("/home/ORV/orvSysUpdate.pending"));
+}
+
 // Server files still to remove, each the server keeps or lets go on its own: one refused
 // does not stop the others from being tried in the same pass.
 TEST_F(ReceivePass, TheNextServerRemovalIsStillTriedAfterOneIsRefused) {

@@ -1183,8 +1183,8 @@ commercial@norvale.example</translation>
         <translation>Versuch %1 von %2: Fehlercode %3.</translation>
     </message>
     <message>
-        <source>L&apos;archive reste sur l&apos;appareil. Pour réessayer : la déposer de nouveau avec son .sha256 dans le dossier programme du serveur.</source>
-        <translation>Das Archiv bleibt auf dem Gerät. Erneut versuchen: es mit seiner .sha256 wieder in den Programmordner des Servers legen.</translation>
+        <source>L&apos;archive reste sur l&apos;appareil. Pour réessayer : la retirer avec son .sha256 du dossier programme du serveur, attendre une réception de l&apos;appareil, puis les y déposer de nouveau.</source>
+        <translation>Das Archiv bleibt auf dem Gerät. Erneut versuchen: es mit seiner .sha256 aus dem Programmordner des Servers entfernen, einen Empfang des Geräts abwarten, dann beide erneut dort ablegen.</translation>
     </message>
     <message>
         <source>Le fichier reste sur l&apos;appareil. Pour réessayer : action 11 dans actions.xml du serveur, ou déposer de nouveau l&apos;archive du module sur le serveur.</source>

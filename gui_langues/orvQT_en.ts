@@ -1183,8 +1183,8 @@ commercial@norvale.example</translation>
         <translation>Try %1 of %2: error code %3.</translation>
     </message>
     <message>
-        <source>L&apos;archive reste sur l&apos;appareil. Pour réessayer : la déposer de nouveau avec son .sha256 dans le dossier programme du serveur.</source>
-        <translation>The archive stays on the device. To try again: put it again with its .sha256 in the server&apos;s program folder.</translation>
+        <source>L&apos;archive reste sur l&apos;appareil. Pour réessayer : la retirer avec son .sha256 du dossier programme du serveur, attendre une réception de l&apos;appareil, puis les y déposer de nouveau.</source>
+        <translation>The archive stays on the device. To try again: remove it and its .sha256 from the server&apos;s program folder, wait for one receive pass of the device, then put them there again.</translation>
     </message>
     <message>
         <source>Le fichier reste sur l&apos;appareil. Pour réessayer : action 11 dans actions.xml du serveur, ou déposer de nouveau l&apos;archive du module sur le serveur.</source>

@@ -1183,8 +1183,8 @@ commercial@norvale.example</translation>
         <translation>Intento %1 de %2: código de error %3.</translation>
     </message>
     <message>
-        <source>L&apos;archive reste sur l&apos;appareil. Pour réessayer : la déposer de nouveau avec son .sha256 dans le dossier programme du serveur.</source>
-        <translation>El archivo queda en el equipo. Para reintentar: volver a depositarlo con su .sha256 en la carpeta de programa del servidor.</translation>
+        <source>L&apos;archive reste sur l&apos;appareil. Pour réessayer : la retirer avec son .sha256 du dossier programme du serveur, attendre une réception de l&apos;appareil, puis les y déposer de nouveau.</source>
+        <translation>El archivo permanece en el equipo. Para reintentar: retirarlo con su .sha256 de la carpeta de programa del servidor, esperar una recepción del equipo y volver a depositarlos allí.</translation>
     </message>
     <message>
         <source>Le fichier reste sur l&apos;appareil. Pour réessayer : action 11 dans actions.xml du serveur, ou déposer de nouveau l&apos;archive du module sur le serveur.</source>

@@ -1183,8 +1183,8 @@ commercial@norvale.example</translation>
         <translation>%1/%2. próbálkozás: %3. hibakód.</translation>
     </message>
     <message>
-        <source>L&apos;archive reste sur l&apos;appareil. Pour réessayer : la déposer de nouveau avec son .sha256 dans le dossier programme du serveur.</source>
-        <translation>Az archívum a készüléken marad. Újrapróbálás: tegye vissza a .sha256 fájljával a szerver programmappájába.</translation>
+        <source>L&apos;archive reste sur l&apos;appareil. Pour réessayer : la retirer avec son .sha256 du dossier programme du serveur, attendre une réception de l&apos;appareil, puis les y déposer de nouveau.</source>
+        <translation>Az archívum a készüléken marad. Újrapróbálás: távolítsa el a .sha256 fájljával együtt a szerver program mappájából, várjon meg egy fogadást a készüléken, majd helyezze el őket újra.</translation>
     </message>
     <message>
         <source>Le fichier reste sur l&apos;appareil. Pour réessayer : action 11 dans actions.xml du serveur, ou déposer de nouveau l&apos;archive du module sur le serveur.</source>

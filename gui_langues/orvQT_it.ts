@@ -1183,8 +1183,8 @@ commercial@norvale.example</translation>
         <translation>Tentativo %1 di %2: codice di errore %3.</translation>
     </message>
     <message>
-        <source>L&apos;archive reste sur l&apos;appareil. Pour réessayer : la déposer de nouveau avec son .sha256 dans le dossier programme du serveur.</source>
-        <translation>L&apos;archivio resta sul dispositivo. Per riprovare: depositarlo di nuovo con il suo .sha256 nella cartella programma del server.</translation>
+        <source>L&apos;archive reste sur l&apos;appareil. Pour réessayer : la retirer avec son .sha256 du dossier programme du serveur, attendre une réception de l&apos;appareil, puis les y déposer de nouveau.</source>
+        <translation>L&apos;archivio resta sull&apos;apparecchio. Per riprovare: toglierlo con il suo .sha256 dalla cartella programma del server, attendere una ricezione dell&apos;apparecchio, poi depositarli di nuovo.</translation>
     </message>
     <message>
         <source>Le fichier reste sur l&apos;appareil. Pour réessayer : action 11 dans actions.xml du serveur, ou déposer de nouveau l&apos;archive du module sur le serveur.</source>

@@ -1183,8 +1183,8 @@ commercial@norvale.example</translation>
         <translation>Poging %1 van %2: foutcode %3.</translation>
     </message>
     <message>
-        <source>L&apos;archive reste sur l&apos;appareil. Pour réessayer : la déposer de nouveau avec son .sha256 dans le dossier programme du serveur.</source>
-        <translation>Het archief blijft op het apparaat. Opnieuw proberen: zet het opnieuw met zijn .sha256 in de programmamap van de server.</translation>
+        <source>L&apos;archive reste sur l&apos;appareil. Pour réessayer : la retirer avec son .sha256 du dossier programme du serveur, attendre une réception de l&apos;appareil, puis les y déposer de nouveau.</source>
+        <translation>Het archief blijft op het apparaat. Opnieuw proberen: verwijder het met zijn .sha256 uit de programmamap van de server, wacht op een ontvangst van het apparaat en plaats ze er daarna opnieuw.</translation>
     </message>
     <message>
         <source>Le fichier reste sur l&apos;appareil. Pour réessayer : action 11 dans actions.xml du serveur, ou déposer de nouveau l&apos;archive du module sur le serveur.</source>

@@ -1183,8 +1183,8 @@ commercial@norvale.example</translation>
         <translation>Попытка %1 из %2: код ошибки %3.</translation>
     </message>
     <message>
-        <source>L&apos;archive reste sur l&apos;appareil. Pour réessayer : la déposer de nouveau avec son .sha256 dans le dossier programme du serveur.</source>
-        <translation>Архив остаётся на устройстве. Чтобы повторить: снова положите его вместе с .sha256 в папку программы на сервере.</translation>
+        <source>L&apos;archive reste sur l&apos;appareil. Pour réessayer : la retirer avec son .sha256 du dossier programme du serveur, attendre une réception de l&apos;appareil, puis les y déposer de nouveau.</source>
+        <translation>Архив остаётся на устройстве. Чтобы повторить: удалите его вместе с .sha256 из папки программ сервера, дождитесь одного приёма на устройстве, затем положите их туда снова.</translation>
     </message>
     <message>
         <source>Le fichier reste sur l&apos;appareil. Pour réessayer : action 11 dans actions.xml du serveur, ou déposer de nouveau l&apos;archive du module sur le serveur.</source>

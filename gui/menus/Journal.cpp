@@ -162,9 +162,11 @@ QString updateStepFailure(const QStringList& fields) {
   // The start after the boot writes the script again with the step, for the next boot.
   if (!givenUp) return text + Journal::tr("L'appareil réessaiera à son prochain démarrage.");
   // What the device itself offers: a program archive is taken again from the server (a new
-  // script, its tries counted anew); action 11 flashes the firmware files kept on the device.
-  text += install ? Journal::tr("L'archive reste sur l'appareil. Pour réessayer : la déposer de "
-                                "nouveau avec son .sha256 dans le dossier programme du serveur.")
+  // script, its tries counted anew) once a receive pass saw it gone from there, never while
+  // the server keeps it; action 11 flashes the firmware files kept on the device.
+  text += install ? Journal::tr("L'archive reste sur l'appareil. Pour réessayer : la retirer avec "
+                                "son .sha256 du dossier programme du serveur, attendre une "
+                                "réception de l'appareil, puis les y déposer de nouveau.")
                   : Journal::tr("Le fichier reste sur l'appareil. Pour réessayer : action 11 "
                                 "dans actions.xml du serveur, ou déposer de nouveau l'archive "
                                 "du module sur le serveur.");

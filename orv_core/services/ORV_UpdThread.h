@@ -39,6 +39,7 @@
 #include "workerTurn.h"
 
 class FirmwareModules;
+class ProgramUpdateRecord;
 class ORV_UpdCore;
 class orvDatas;
 
@@ -131,8 +132,9 @@ public:
   // Fetches and carries out the remote actions files, then sends the download marker.
   // 1 when every file held at least one line between its frame lines, else 0.
   int CheckActions();
-  // Fetches newer program archives and hands them to the program update; the last
-  // hand-off's result, 0 when none happened.
+  // Fetches newer program archives and hands the newest complete one (its checksum beside
+  // it) to the program update, unless the device holds it already in any state while the
+  // server keeps it; the hand-off's result, 0 when none happened.
   int CheckProgramNetUpgrade();
   // Fetches newer firmware for the connected modules and unpacks it into
   // "/home/ORV/firmware/"; the number of archives unpacked. An archive that did not arrive
@@ -356,10 +358,23 @@ private:
   // server's copy gone, the kept file carried out; or the server's copy is the same file,
   // for `received`, the download's result, to take anew).
   bool settleKeptBeforeRemoval(KeptActions& kept, int received);
-  // Removes from the server the files of a program archive the device took (`taken`, or
-  // with none given those a stopped pass left marked), in order, each marked on the flash
-  // until it is gone.
-  void removeTakenProgram(std::vector<std::string> taken);
+  // Removes from the server the files of the program archives the record holds for the
+  // device to remove, each in turn (one the server keeps does not stop the next), the
+  // record rewritten after each that went. One the server keeps is journalled once per
+  // archive, whatever the boots between.
+  void removeProgramServerFiles(ProgramUpdateRecord& record);
+  // A listing of `folder` for program archives: the record's server files there that it
+  // no longer has left the server.
+  void programFolderListed(const std::string& folder, const std::vector<std::string>& names);
+  // The record's archive of that name moves to `step`, the record replaced whole.
+  void markProgramStep(const std::string& name, int step);
+  // The record read by the program check in progress (null outside it); the listing
+  // refuses the archives it holds on a server that keeps them.
+  ProgramUpdateRecord* programs_ = nullptr;
+  // The archive the last program check handed over ("" for none).
+  std::string handedOverProgram_;
+  // A server file the device used: removed, or already gone; false when it stays.
+  bool serverFileGone(const std::string& remotePath);
   // Says (console, journal) that a server file the device refused stays on the server.
   void keptOnServer(const std::string& remotePath, const std::string& why);
   // A server file kept for the same reason is journalled once per episode, which ends once

@@ -18,6 +18,7 @@
 #include "ORV_UpdThread.h"
 #include "ORV_core.h"
 #include "ORV_fileManip.h"
+#include "ORV_programRecord.h"
 #include "orvJournal.h"
 #include "orvLineFile.h"
 #include "orvPlatform.h"
@@ -33,10 +34,6 @@ const char kDataDir[] = "/home/ORV/";
 const char kFirmwareDir[] = "/home/ORV/firmware/";
 const char kActionsFile[] = "actions.xml";
 const char kArchiveSuffix[] = ".tar.gz";
-// The server files of a program archive the device took (the archive, then its checksum)
-// still to remove, one a line: written before the first removal, rewritten after each, so
-// that a program stopped between them leaves the rest to the next pass.
-const char kTakenProgramPath[] = "/home/ORV/programme_taken.txt";
 // The backup's download beside each live file, and the live file's copy set aside.
 const char kBackupDownloadSuffix[] = ".download";
 const char kBackupKeptSuffix[] = ".before-backup";
@@ -153,6 +150,26 @@ private:
   std::atomic<bool>& allowed_;
   bool owned_;
 };
+
+// The restart of a program hand-over made in the pass, asked before the scope ends or its
+// kept pause and box given back. A hand-over kept before the pass is a restart under way
+// (the reboot command returned): not the pass's to give back.
+class ProgramRestartScope {
+public:
+  explicit ProgramRestartScope(ORV_core* core)
+      : core_(core && !core->programHandOverKept() ? core : nullptr) {}
+  ~ProgramRestartScope() {
+    if (!core_ || !core_->programHandOverKept()) return;
+    ORV_core::DBG_PrintCons("ORV_UpdThread:: redemarrage non demande: mise a jour au prochain demarrage");
+    core_->giveBackProgramHandOver();
+  }
+  ProgramRestartScope(const ProgramRestartScope&) = delete;
+  ProgramRestartScope& operator=(const ProgramRestartScope&) = delete;
+  void asked() { core_ = nullptr; }
+
+private:
+  ORV_core* core_;
+};
 }  // namespace
 
 // The checks run in the pass's turn; the turn keeps a GUI-thread pass and the loop's apart.
@@ -169,10 +186,15 @@ int ORV_UpdThread::receive_SFTP_files() {
   std::printf("ORV_UpdThread::Checking: net actions\n");
   CheckActions();
   std::printf("Checking: net program update\n");
-  int result = CheckProgramNetUpgrade();
   ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
+  // A hand-over and its restart are one step: the pause and the box kept for the restart
+  // go back when the pass ends without asking it (a throw) or the reboot fails.
+  ProgramRestartScope restart(core);
+  int result = CheckProgramNetUpgrade();
   if (result >= 1) {
+    markProgramStep(handedOverProgram_, static_cast<int>(ProgramArchiveState::Step::RestartAsked));
     if (core) core->OnORV_RestartAction(result);
+    restart.asked();
   } else if (CheckFirmwareNetUpgrade() > 0) {
     const FirmwareHandOver h = handOver_;
     handOver_ = FirmwareHandOver();
@@ -235,7 +257,20 @@ bool ORV_UpdThread::acceptListedName(int type, const std::string& remotePath, in
       int number = 0;
       if (!programArchiveNumber(name, &number)) break;
       std::printf("ORV_UpdThread:: --- server update file %s version= %d\n", name.c_str(), number);
-      return number > runningVersion();
+      if (number <= runningVersion()) return false;
+      // The device holds it (handed over, tried, given up): a server that keeps it does not
+      // make it taken again; a copy laid there anew once it had gone is.
+      if (const ProgramArchiveState* held =
+              programs_ ? programs_->find(ProgramUpdateRecord::archiveNameOf(name)) : nullptr) {
+        const bool there = std::find(held->serverFiles.begin(), held->serverFiles.end(),
+                                     remotePath) != held->serverFiles.end();
+        if (held->step != ProgramArchiveState::Step::Taken && there) {
+          std::printf("ORV_UpdThread:: --- %s deja pris (%s), garde par le serveur\n", name.c_str(),
+                      programStepWord(held->step));
+          return false;
+        }
+      }
+      return true;
     }
     case 2:
       if (!firmwareArchiveVersion(name, &kind, &version)) break;
@@ -264,11 +299,16 @@ int ORV_UpdThread::OnListFilesFromServer(int type, SftpDownloadMap& map) {
   std::vector<std::string> names;
   bool removeFromServer = t.removeFromServer;
   const bool listed = curlListDir(first, names, t.pattern);
-  if (listed) keptEpisodesEnd(first, t.pattern, names);
+  if (listed) {
+    keptEpisodesEnd(first, t.pattern, names);
+    if (type == 1) programFolderListed(first, names);
+  }
   if (!listed || names.empty()) {
     names.clear();
-    if (t.fallback && curlListDir(kServerRoot + t.fallback, names, t.pattern))
+    if (t.fallback && curlListDir(kServerRoot + t.fallback, names, t.pattern)) {
       keptEpisodesEnd(kServerRoot + t.fallback, t.pattern, names);
+      if (type == 1) programFolderListed(kServerRoot + t.fallback, names);
+    }
     if (t.fallback) removeFromServer = false;  // the common folder serves every device
   }
   for (const std::string& name : names) {
@@ -358,66 +398,142 @@ bool ORV_UpdThread::settleKeptBeforeRemoval(KeptActions& kept, int received) {
 
 int ORV_UpdThread::CheckProgramNetUpgrade() {
   ORV_core::DBG_PrintCons("ORV_UpdThread::** CheckProgramNetUpgrade");
-  removeTakenProgram({});
+  handedOverProgram_.clear();
+  ProgramUpdateRecord record;
+  if (!record.read()) {
+    // Which archives the device holds cannot be told: none is taken, none removed, the
+    // record left as it is for a technician.
+    if (keptEpisodeStarts(ProgramUpdateRecord::kPath, "unreadable"))
+      writeJournal(kJournalLogError, ProgramUpdateRecord::kPath, "unreadable", "REFUSED");
+    return 0;
+  }
+  removeProgramServerFiles(record);
   SftpDownloadMap map;
-  if (OnReceiveFilesFromServer(1, map) != 0) return 0;
+  int received = 0;
+  {
+    programs_ = &record;
+    struct Forget {
+      ProgramUpdateRecord*& programs;
+      ~Forget() { programs = nullptr; }
+    } forget{programs_};
+    const std::vector<ProgramArchiveState> before = record.archives;
+    received = OnReceiveFilesFromServer(1, map);
+    record.forgetSettled();
+    if (record.archives != before) record.write();
+  }
   ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
-  int result = 0;
-  std::string named;  // the device folder's archive that the update script names now
+  if (received != 0 || !core) return 0;
+
+  // The newest archive with its checksum: the one script names one archive. A newer one
+  // whose checksum is not there yet stays on the server for a later pass.
+  const std::string local = ORV_FILES_SRVUPD[1].local;
+  const SftpDownloadMap::value_type* chosen = nullptr;
+  int chosenNumber = -1;
   for (const auto& entry : map) {
-    const std::string& local = entry.first.second;
-    if (!contains(entry.first.first, kArchiveSuffix) || entry.second.second <= 0 || !core) continue;
-    result = core->UpdateSystemFS(local + get_FileNameFromPath(entry.first.first));
-    // 0: no script names the archive (its checksum missing, the script not written), so
-    // the server keeps it as for a refusal.
-    if (result < 1) {
+    const std::string& remote = entry.first.first;
+    if (!contains(remote, kArchiveSuffix) || entry.second.second <= 0) continue;
+    const std::string name = get_FileNameFromPath(remote);
+    std::string sum = name;
+    string_replaceChar(sum, kArchiveSuffix, ".sha256");
+    int number = 0;
+    if (!programArchiveNumber(name, &number)) continue;
+    if (!orvFileExist((local + sum).c_str())) {
       std::printf("ORV_UpdThread:: *** ERROR in Uncompressing SYSTEM UPDATE file %s\n", local.c_str());
-      keptOnServer(entry.first.first, "update not handed over");
+      keptOnServer(remote, "update not handed over");
       continue;
     }
-    std::printf("ORV_UpdThread:: *** SYSTEM UPDATE file %s AUTO-START after REBOOT...\n",
-                local.c_str());
-    named = entry.second.first ? entry.first.first : std::string();
+    if (number > chosenNumber) {
+      chosen = &entry;
+      chosenNumber = number;
+    }
   }
-  // Each hand-over rewrites the one update script: the archive and checksum it names last
-  // leave the server once the restart that runs it follows; one it replaced stays there.
-  if (result >= 1 && !named.empty()) {
-    std::string sum = named;
-    string_replaceChar(sum, kArchiveSuffix, ".sha256");
-    std::vector<std::string> taken{named};
-    if (map.count({sum, ORV_FILES_SRVUPD[1].local})) taken.push_back(sum);
-    removeTakenProgram(taken);
+  if (!chosen) return 0;
+  const std::string remote = chosen->first.first;
+  const std::string name = get_FileNameFromPath(remote);
+  std::string sumRemote = remote;
+  string_replaceChar(sumRemote, kArchiveSuffix, ".sha256");
+
+  // Taken before the script may name it: a cut before the hand-over is recorded takes the
+  // server's copy again, the same hand-over.
+  ProgramArchiveState taken;
+  taken.name = name;
+  taken.deviceRemoves = chosen->second.first;
+  taken.serverFiles.push_back(remote);
+  if (map.count({sumRemote, local})) taken.serverFiles.push_back(sumRemote);
+  record.erase(name);
+  record.archives.push_back(taken);
+  if (!record.write()) {
+    keptOnServer(remote, "update record not written");
+    return 0;
   }
+  const int result = core->UpdateSystemFS(local + name);
+  if (result < 1) {
+    std::printf("ORV_UpdThread:: *** ERROR in Uncompressing SYSTEM UPDATE file %s\n", local.c_str());
+    keptOnServer(remote, "update not handed over");
+    record.erase(name);
+    record.write();
+    return 0;
+  }
+  std::printf("ORV_UpdThread:: *** SYSTEM UPDATE file %s AUTO-START after REBOOT...\n", local.c_str());
+  // The script names this archive alone now: another one it named is no longer run.
+  for (ProgramArchiveState& other : record.archives)
+    if (other.name != name && other.inProgress())
+      other.step = ProgramArchiveState::Step::GivenUp;
+  record.forgetSettled();
+  record.find(name)->step = ProgramArchiveState::Step::HandedOver;
+  handedOverProgram_ = name;
+  // Its server files leave once the hand-over is on the flash; the restart follows.
+  if (record.write()) removeProgramServerFiles(record);
   return result;
 }
 
-void ORV_UpdThread::removeTakenProgram(std::vector<std::string> taken) {
-  // What a stopped pass or a refused removal left comes first: the mark is ours, one remote
-  // path a line. A new hand-over adds its files to it and forgets none of them.
-  std::vector<std::string> files;
-  std::string text;
-  bool whole = false;
-  if (readBoundedText(kTakenProgramPath, 4096, &text, &whole))
-    for (const std::string& line : string_split_stringDelim(text, "\n"))
-      if (!line.empty()) files.push_back(line);
-  for (const std::string& file : taken)
-    if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
-  // Each file in turn, the mark rewritten with what is left before each removal. One the
-  // server does not let go is journalled once (removeTakenFromServer) and stays marked; the
-  // others are still tried.
-  std::vector<std::string> refused;
-  for (size_t next = 0; next <= files.size(); ++next) {
-    std::string left;
-    for (const std::string& file : refused) left += file + "\n";
-    for (size_t i = next; i < files.size(); ++i) left += files[i] + "\n";
-    if (left.empty()) {
-      orvFileDelete(kTakenProgramPath);
-      return;
+void ORV_UpdThread::removeProgramServerFiles(ProgramUpdateRecord& record) {
+  for (ProgramArchiveState& a : record.archives) {
+    if (!a.deviceRemoves) continue;
+    for (size_t i = 0; i < a.serverFiles.size();) {
+      if (serverFileGone(a.serverFiles[i])) {
+        a.serverFiles.erase(a.serverFiles.begin() + static_cast<long>(i));
+        record.write();
+        continue;
+      }
+      // Kept by the server: said once for the archive, and the next file still tried.
+      ORV_core::DBG_PrintCons("ORV_UpdThread:: --- fichier serveur utilise mais non retire: %s",
+                              a.serverFiles[i].c_str());
+      if (!a.keptSaid) {
+        a.keptSaid = true;
+        writeJournal(kJournalLogError, ("SERVEUR " + a.serverFiles[i]).c_str(), "not removed",
+                     "KEPT");
+        record.write();
+      }
+      ++i;
     }
-    if (orvFileReplace(kTakenProgramPath, left) != 1)
-      ORV_core::DBG_PrintCons("ORV_UpdThread:: --- %s non ecrit", kTakenProgramPath);
-    if (next < files.size() && !removeTakenFromServer(files[next])) refused.push_back(files[next]);
   }
+  const size_t held = record.archives.size();
+  record.forgetSettled();
+  if (record.archives.size() != held) record.write();
+}
+
+void ORV_UpdThread::programFolderListed(const std::string& folder,
+                                        const std::vector<std::string>& names) {
+  if (!programs_) return;
+  for (ProgramArchiveState& a : programs_->archives) {
+    auto gone = [&](const std::string& file) {
+      return file.compare(0, folder.size(), folder) == 0 &&
+             file.find('/', folder.size()) == std::string::npos &&
+             std::find(names.begin(), names.end(), file) == names.end();
+    };
+    a.serverFiles.erase(std::remove_if(a.serverFiles.begin(), a.serverFiles.end(), gone),
+                        a.serverFiles.end());
+  }
+}
+
+void ORV_UpdThread::markProgramStep(const std::string& name, int step) {
+  ProgramUpdateRecord record;
+  if (name.empty() || !record.read()) return;
+  ProgramArchiveState* a = record.find(name);
+  if (!a) return;
+  a->step = static_cast<ProgramArchiveState::Step>(step);
+  record.write();
 }
 
 int ORV_UpdThread::CheckFirmwareNetUpgrade() {
@@ -471,11 +587,8 @@ bool ORV_UpdThread::flashedBy(const FirmwareHandOver& h, const std::string& name
   }
 }
 
-bool ORV_UpdThread::removeTakenFromServer(const std::string& remotePath) {
-  if (curlDeleteFile(remotePath)) {
-    keptEpisodesEnd(remotePath, "", {});
-    return true;
-  }
+bool ORV_UpdThread::serverFileGone(const std::string& remotePath) {
+  if (curlDeleteFile(remotePath)) return true;
   // Gone all the same (another fetch took it): nothing is kept.
   const size_t slash = remotePath.find_last_of('/');
   std::vector<std::string> names;
@@ -483,6 +596,14 @@ bool ORV_UpdThread::removeTakenFromServer(const std::string& remotePath) {
     bool there = false;
     for (const std::string& name : names) there = there || name == remotePath;
     if (!there) return true;
+  }
+  return false;
+}
+
+bool ORV_UpdThread::removeTakenFromServer(const std::string& remotePath) {
+  if (serverFileGone(remotePath)) {
+    keptEpisodesEnd(remotePath, "", {});
+    return true;
   }
   ORV_core::DBG_PrintCons("ORV_UpdThread:: --- fichier serveur utilise mais non retire: %s",
                           remotePath.c_str());

@@ -138,7 +138,7 @@ public:
   // 0 only the flush; 1 ends the process; 2 pauses both workers and reboots the board;
   // 3 journals the restart of the bus communication. Returns for types other than 1: 1,
   // or 0 when the reboot command of type 2 failed (journalled, the workers' pause given
-  // back).
+  // back, and the program hand-over's pause and box it was kept for).
   int OnORV_RestartAction(int type) override;
 
   void UpdatedDataReady_signal() override;
@@ -160,8 +160,15 @@ public:
                                       float hpfVersion, bool hpfUpdate, float mesVersion,
                                       bool mesUpdate,
                                       const std::function<void(bool)>& scriptWritten = nullptr);
-  // Program update hand-off: the update script's result (2: a restart follows).
+  // Program update hand-off: the update script's result (2: a restart follows, the
+  // workers' pause and the box are kept for it). A hand-over already kept for its restart
+  // keeps them whatever this one gives.
   int UpdateSystemFS(const std::string& archive);
+  // Gives back the pause and the box a program hand-over kept for a restart that did not
+  // come (the reboot failed, or the pass ended before it asked); nothing when none is kept.
+  void giveBackProgramHandOver();
+  // Whether a program hand-over keeps the workers paused and the box up for its restart.
+  bool programHandOverKept() const { return programHandOverKept_; }
   // Re-reads the configuration file after a backup download and rewrites the boot script;
   // non-zero on success, 0 on failure. Its hold keeps the processing thread paused only
   // while the reboot asked for is under way; otherwise it is given back.
@@ -290,4 +297,5 @@ private:
   int firmwareFinalWaitMs_ = orvbus::modules_Upgrade::kFinalWaitMs;
   std::mutex fluidChange_;  // one refrigerant load at a time, and the kept change's file
   std::atomic<bool> fluidKept_{false};  // a change may be kept: the passes look for it
+  std::atomic<bool> programHandOverKept_{false};  // its SystemUpdate holds and box 3
 };

@@ -119,6 +119,9 @@ int ORV_core::OnORV_RestartAction(int type) {
     if (systemCommand("/sbin/reboot") != 0) {
       if (fileManip_)
         fileManip_->write_logfile(LOG_ERROR, "REBOOT", "ERREUR", nullptr);
+      // The board stays up: a program hand-over's pause and box were kept for this restart
+      // only. Its script stays for the next boot.
+      giveBackProgramHandOver();
       return 0;
     }
     updHold.keep();
@@ -244,6 +247,8 @@ void ORV_core::OnStartFirmwareUpdateViaScript(int energyCount, float energyVersi
 }
 
 int ORV_core::UpdateSystemFS(const std::string& archive) {
+  // An earlier hand-over's restart is still to come: its pause and box stay as they are.
+  if (programHandOverKept_) return fileManip_ ? fileManip_->updateSystemFS(archive) : 0;
   MsgBoxShown box(this, 3);
   WorkersPaused paused(*this, PauseHold::SystemUpdate);
   if (!paused.held()) return 0;  // not unpacked, as an archive without its checksum
@@ -253,8 +258,15 @@ int ORV_core::UpdateSystemFS(const std::string& archive) {
     setMsgBOXtxt_signal(5);  // a restart follows: the workers stay paused, the box up
     paused.keep();
     box.keep();
+    programHandOverKept_ = true;
   }
   return result;
+}
+
+void ORV_core::giveBackProgramHandOver() {
+  if (!programHandOverKept_.exchange(false)) return;
+  resumeWorkers(PauseHold::SystemUpdate);
+  stopMsgBOX_signal();
 }
 
 int ORV_core::reloadBackupCONFIG(bool reboot) {

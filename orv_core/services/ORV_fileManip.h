@@ -38,6 +38,8 @@ enum : int {
 
 // What the boot script carries: the network settings, the server address and the
 // program version of its "#version=" line.
+struct ProgramArchiveState;
+
 struct ORV_bootSettings {
   std::string iface;   // CONFIG_IFACE
   std::string ip;      // CONFIG_IP
@@ -161,6 +163,10 @@ public:
   // number of steps written again.
   static constexpr int kUpdateTries = 3;
   int followUpUpdateScript();
+  // Moves the program archives' record on from what the boot's script did: `settled` names
+  // each archive's new step and tries; one in progress that no script ran is given up
+  // (its file still there) or installed.
+  void settleProgramRecord(const std::vector<ProgramArchiveState>& settled);
 
   // --- Archives and factory reset (ORV_fileManipArchive.cpp) ---
   // Unpacks a ".tar.gz" into a directory with "tar xvzf" (run without a shell), then

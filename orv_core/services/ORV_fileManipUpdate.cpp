@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ORV_fileManip.h"
+#include "ORV_programRecord.h"
 #include "orvLineFile.h"
 #include "orvPlatform.h"
 #include "orvSafeText.h"
@@ -244,6 +245,31 @@ int ORV_fileManip::updateFirmware(int energyCount, float energyVersion, bool ene
   return 0;
 }
 
+void ORV_fileManip::settleProgramRecord(const std::vector<ProgramArchiveState>& settled) {
+  ProgramUpdateRecord record;
+  if (!record.read()) return;  // said by the reader; left for a technician
+  const std::vector<ProgramArchiveState> before = record.archives;
+  for (ProgramArchiveState& a : record.archives) {
+    if (!a.inProgress()) continue;
+    const auto it = std::find_if(settled.begin(), settled.end(),
+                                 [&a](const ProgramArchiveState& s) { return s.name == a.name; });
+    if (it != settled.end()) {
+      a.step = it->step;
+      a.tries = it->tries;
+    } else if (a.step == ProgramArchiveState::Step::Taken) {
+      a.step = ProgramArchiveState::Step::GivenUp;  // never handed over: the server's copy
+      a.serverFiles.clear();                         // is taken again
+    } else {
+      // No script ran it (another hand-over's replaced it): installed when its file went.
+      a.step = orvFileExist((std::string(ProgramUpdateRecord::kLocalDir) + a.name).c_str())
+                   ? ProgramArchiveState::Step::GivenUp
+                   : ProgramArchiveState::Step::Installed;
+    }
+  }
+  record.forgetSettled();
+  if (record.archives != before) record.write();
+}
+
 int ORV_fileManip::followUpUpdateScript() {
   if (orvFileExist(kUpdateScriptPath)) return 0;  // no boot has run it yet
   const std::vector<FailedStep> failed = failedSteps();
@@ -253,10 +279,14 @@ int ORV_fileManip::followUpUpdateScript() {
   };
   std::vector<Outcome> outcomes;
   std::vector<UpdateStep> again;
+  std::vector<std::string> installed;  // program archives the script installed
   bool firmware = false;
   for (UpdateStep step : pendingSteps()) {
     // Installed or flashed: the script removed the file.
-    if (!orvFileExist(step.path.c_str())) continue;
+    if (!orvFileExist(step.path.c_str())) {
+      if (step.address == 0) installed.push_back(get_FileNameFromPath(step.path));
+      continue;
+    }
     const std::string name = get_FileNameFromPath(step.path);
     const FailedStep* mine = nullptr;
     bool fileFailed = false;  // a flash of the same file failed: it stays for that one
@@ -280,6 +310,24 @@ int ORV_fileManip::followUpUpdateScript() {
   int written = 0;
   if (again.empty()) orvFileDelete(kPendingPath);
   else written = writeUpdateScript(*this, again, firmware);
+  // The program archives' record says the same before the journal does.
+  std::vector<ProgramArchiveState> settled;
+  for (const std::string& name : installed) {
+    ProgramArchiveState a;
+    a.name = name;
+    a.step = ProgramArchiveState::Step::Installed;
+    settled.push_back(a);
+  }
+  for (const Outcome& o : outcomes) {
+    if (o.step.address != 0) continue;
+    ProgramArchiveState a;
+    a.name = get_FileNameFromPath(o.step.path);
+    a.tries = o.step.tries;
+    a.step = o.step.tries >= kUpdateTries || !written ? ProgramArchiveState::Step::GivenUp
+                                                      : ProgramArchiveState::Step::BootTried;
+    settled.push_back(a);
+  }
+  settleProgramRecord(settled);
   for (Outcome& o : outcomes) {
     const bool givenUp = o.step.tries >= kUpdateTries || !written;
     if (givenUp) o.why += ", kept for a technician";

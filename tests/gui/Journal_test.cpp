@@ -166,7 +166,8 @@ TEST(Journal, EntriesFromTheLineFields) {
        "try 3/3, kept for a technician;GIVEN UP;",
        "05/03/2015 14:02:11 : Mise à jour du programme abandonnée : ORV_100500.tar.gz\n"
        "Essai 3 sur 3 : code d'erreur 1.\nL'archive reste sur l'appareil. Pour réessayer : la "
-       "déposer de nouveau avec son .sha256 dans le dossier programme du serveur."},
+       "retirer avec son .sha256 du dossier programme du serveur, attendre une réception de "
+       "l'appareil, puis les y déposer de nouveau."},
       {"05/03/2015;14:02:11;201;fwloader 7 /home/ORV/firmware/module_ENERGIE.v10.01.hex;not run "
        "to its end, try 3/3, kept for a technician;GIVEN UP;",
        "05/03/2015 14:02:11 : Mise à jour du module à l'adresse 7 abandonnée : "
@@ -240,8 +241,8 @@ TEST(Journal, CauseNamesAndInstallTextsInEveryLanguage) {
       "Lecture du journal en cours...", "Mise à jour du programme abandonnée : %1",
       "Mise à jour du module à l'adresse %1 abandonnée : %2",
       "Essai %1 sur %2 : interrompu avant la fin.", "Essai %1 sur %2 : code d'erreur %3.",
-      "L'archive reste sur l'appareil. Pour réessayer : la déposer de nouveau avec son .sha256 "
-      "dans le dossier programme du serveur.",
+      "L'archive reste sur l'appareil. Pour réessayer : la retirer avec son .sha256 du dossier "
+      "programme du serveur, attendre une réception de l'appareil, puis les y déposer de nouveau.",
       "Le fichier reste sur l'appareil. Pour réessayer : action 11 dans actions.xml du serveur, "
       "ou déposer de nouveau l'archive du module sur le serveur.",
       "Mise à jour du programme échouée : %1", "Mise à jour du module à l'adresse %1 échouée : %2",

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "ORV_fileManip.h"
 #include "firmwareLauncher.h"
 #include "core_device.h"
 #include "fsync_hook.h"
@@ -55,9 +56,21 @@ public:
   explicit ReceiveDevice(bool serverReachable = true)
       : CoreDevice("CONFIG_SRV_ID=12\nCONFIG_TIMER_PERIOD=300\nFLAG_ALARM=0\n", serverReachable) {
     for (const char* dir : {"/home/ORV/programme", "/home/ORV/firmware", "/usr/share"}) box.mkdirs(dir);
-    upd->setFirmwareModules(&modules);
-    upd->sftpClient().setTransferLimits(5, 5);
+    exchangeSettings();
   }
+  void restartProgram(bool serverReachable = true) override {
+    CoreDevice::restartProgram(serverReachable);
+    exchangeSettings();
+  }
+  // The board reboots: its boot runs the update script as it is (the installer's status
+  // from its stub), then the program starts again and follows the script up.
+  void reboot() {
+    const std::string text = script();
+    if (!text.empty()) orv::runCommand(text);
+    restartProgram();
+    core->ORV_fileManip_Ptr()->followUpUpdateScript();
+  }
+  std::string record() { return box.read("/home/ORV/programme_update.txt"); }
 
   std::string script() { return box.read("/home/ORV/orvSysUpdate.sh"); }
   static bool has(const std::string& text, const std::string& part) {
@@ -84,6 +97,12 @@ public:
   }
 
   FakeModules modules;
+
+private:
+  void exchangeSettings() {
+    upd->setFirmwareModules(&modules);
+    upd->sftpClient().setTransferLimits(5, 5);
+  }
 };
 
 bool waitUntil(const std::function<bool()>& done, int seconds = 30) {
@@ -102,6 +121,39 @@ size_t occurrences(const std::string& text, const std::string& part) {
 }
 
 class ReceivePass : public SftpServerTest {};
+
+// Runs one receive pass with the platform layer's `n`-th call (of `call` alone, when named)
+// throwing: true when the pass threw.
+bool passThrows(ReceiveDevice& device, long n, const std::string& call = "") {
+  orv::throwAtCall(n, call);
+  bool threw = false;
+  try {
+    device.upd->receive_SFTP_files();
+  } catch (const std::runtime_error&) {
+    threw = true;
+  }
+  orv::throwAtCall(0);
+  return threw;
+}
+
+// Runs `job` in a child process that SIGKILL stops at the `n`-th write of the program
+// record (the sync of its replacement, before the rename): true when it was stopped there.
+bool killedAtRecordWrite(ReceiveDevice& device, int n, const std::function<void()>& job) {
+  const pid_t child = fork();
+  if (child == 0) {
+    int writes = 0;
+    const std::string record = device.box.path("/home/ORV/programme_update.txt") + ".";
+    fsyncHook = [&](int fd) {
+      if (fsyncPath(fd).rfind(record, 0) == 0 && ++writes == n) ::raise(SIGKILL);
+      return 0;
+    };
+    job();
+    ::_exit(3);
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) return false;
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
 
 // A server folder in which the account can neither add nor remove a file, for the life of
 // the object.
@@ -195,8 +247,9 @@ TEST_F(ReceivePass, NewerProgramHandedToTheUpdateScriptThenTheBoardRestarts) {
 }
 
 // The program killed between the removals of an archive it handed over and of its
-// checksum (at the write of the mark between them): the next pass removes the checksum, or,
-// when the server does not let it go, journals it once over two passes.
+// checksum (at the write of the record between them, its third after taken and handed
+// over): the next pass removes the checksum, or, when the server does not let it go,
+// journals it once over two passes.
 TEST_F(ReceivePass, ChecksumOfAnArchiveTakenBeforeACutLeavesTheServer) {
   const std::string folder = "ORV/12/programme";
   const std::string kept = "201;SERVEUR ~/ORV/12/programme/ORV_100500.sha256;not removed;KEPT;";
@@ -206,21 +259,7 @@ TEST_F(ReceivePass, ChecksumOfAnArchiveTakenBeforeACutLeavesTheServer) {
     ReceiveDevice device;
     for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
       server_.write(folder + "/" + name, name);
-    const pid_t child = fork();
-    ASSERT_LE(0, child);
-    if (child == 0) {
-      int marks = 0;
-      const std::string mark = device.box.path("/home/ORV/programme_taken.txt") + ".";
-      fsyncHook = [&](int fd) {
-        if (fsyncPath(fd).rfind(mark, 0) == 0 && ++marks == 2) ::raise(SIGKILL);
-        return 0;
-      };
-      device.upd->CheckProgramNetUpgrade();
-      ::_exit(3);
-    }
-    int status = 0;
-    ASSERT_EQ(child, waitpid(child, &status, 0));
-    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    ASSERT_TRUE(killedAtRecordWrite(device, 3, [&] { device.upd->CheckProgramNetUpgrade(); }));
     ASSERT_EQ(std::vector<std::string>{"ORV_100500.sha256"}, server_.list(folder));
 
     {
@@ -233,7 +272,7 @@ TEST_F(ReceivePass, ChecksumOfAnArchiveTakenBeforeACutLeavesTheServer) {
     EXPECT_EQ(removable, server_.list(folder).empty());
     device.upd->CheckProgramNetUpgrade();
     EXPECT_TRUE(server_.list(folder).empty()) << "removed once the server lets it go";
-    EXPECT_FALSE(device.box.exists("/home/ORV/programme_taken.txt"));
+    EXPECT_FALSE(device.has(device.box.read("/home/ORV/programme_update.txt"), "~/ORV/"));
   }
 }
 
@@ -251,12 +290,13 @@ TEST_F(ReceivePass, ALeftoverTheServerKeepsStaysMarkedBesideANewHandOver) {
     ReadOnlyServerFolder readOnly(server_.path(folder));
     EXPECT_LE(1, device.upd->CheckProgramNetUpgrade());
   }
-  const std::string mark = device.box.read("/home/ORV/programme_taken.txt");
+  const std::string mark = device.box.read("/home/ORV/programme_update.txt");
   for (const char* name : {"ORV_100400.sha256", "ORV_100500.tar.gz", "ORV_100500.sha256"})
     EXPECT_NE(std::string::npos, mark.find(name)) << name << " in\n" << mark;
+  EXPECT_FALSE(device.box.exists("/home/ORV/programme_taken.txt")) << "its files in the record";
   device.upd->CheckProgramNetUpgrade();
   EXPECT_TRUE(server_.list(folder).empty());
-  EXPECT_FALSE(device.box.exists("/home/ORV/programme_taken.txt"));
+  EXPECT_FALSE(device.has(device.box.read("/home/ORV/programme_update.txt"), "~/ORV/"));
 }
 
 // A newer archive that the update script does not take (its checksum missing, or a script
@@ -304,6 +344,247 @@ TEST_F(ReceivePass, OnlyTheProgramTheUpdateScriptNamesLeavesTheServer) {
       << device.script();
   EXPECT_EQ((std::vector<std::string>{"ORV_100500.sha256", "ORV_100500.tar.gz"}),
             server_.list("ORV/12/programme"));
+}
+
+// The reboot that the hand-over asked fails: the board stays up, so every hold and the box
+// kept for it go back and the workers measure on; the failure is journalled once and the
+// script stays for the next boot, which installs the archive.
+TEST_F(ReceivePass, AFailingRebootGivesBackTheHandOversHoldsAndTheNextBootInstalls) {
+  ReceiveDevice device;
+  device.box.shortenWaits("0.01");
+  device.box.scriptStub("reboot", 1);
+  for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
+    server_.write(std::string("ORV/12/programme/") + name, name);
+
+  EXPECT_EQ(1, device.upd->receive_SFTP_files());
+  EXPECT_EQ("-/-", device.paused());
+  EXPECT_FALSE(device.core->programHandOverKept());
+  EXPECT_TRUE(device.has(device.script(), "\n/usr/bin/orv_update /home/ORV/programme/ORV_100500.tar.gz\n"));
+  EXPECT_TRUE(server_.list("ORV/12/programme").empty());
+  EXPECT_EQ("ORV_100500.tar.gz restart-asked 0 0 removes\n", device.record());
+
+  EXPECT_EQ(1, device.upd->receive_SFTP_files());  // nothing new: no hand-over, no restart
+  EXPECT_EQ("-/-", device.paused());
+  const std::string journal = device.box.read("/home/ORV/journal.log");
+  EXPECT_EQ(1u, occurrences(journal, ";REBOOT;ERREUR;")) << journal;
+
+  device.reboot();
+  EXPECT_FALSE(device.box.exists("/home/ORV/programme/ORV_100500.tar.gz"));
+  EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+  EXPECT_FALSE(device.box.exists("/home/ORV/orvSysUpdate.sh"));
+}
+
+// Two newer archives in one pass: whichever the later one is, the archive the script names
+// gets its restart and leaves the server, and the hand-over's holds stay for that restart.
+TEST_F(ReceivePass, OfTwoNewerArchivesTheOneTheScriptNamesGetsItsRestart) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> onServer;
+    const char* named;
+    std::vector<std::string> keptOnServer;
+  } cases[] = {
+      {"the later without its checksum yet",
+       {"ORV_100500.tar.gz", "ORV_100500.sha256", "ORV_100600.tar.gz"},
+       "ORV_100500.tar.gz",
+       {"ORV_100600.tar.gz"}},
+      {"the later with its checksum",
+       {"ORV_100500.tar.gz", "ORV_100500.sha256", "ORV_100600.tar.gz", "ORV_100600.sha256"},
+       "ORV_100600.tar.gz",
+       {"ORV_100500.sha256", "ORV_100500.tar.gz"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.clearFiles();
+    ReceiveDevice device;
+    device.box.shortenWaits("0.01");
+    for (const char* name : c.onServer) server_.write(std::string("ORV/12/programme/") + name, name);
+
+    EXPECT_EQ(1, device.upd->receive_SFTP_files());
+
+    EXPECT_TRUE(device.has(device.script(), std::string("\n/usr/bin/orv_update /home/ORV/programme/") +
+                                                c.named + "\n"))
+        << device.script();
+    const std::string calls = device.box.platformCalls();
+    EXPECT_EQ("reboot", calls.substr(calls.rfind('\n', calls.size() - 2) + 1, 6)) << calls;
+    EXPECT_EQ("upd/proc", device.paused()) << "held for the restart under way";
+    EXPECT_EQ(c.keptOnServer, server_.list("ORV/12/programme"));
+    EXPECT_EQ(std::string(c.named) + " restart-asked 0 0 removes\n", device.record());
+  }
+}
+
+// A server whose program folder the account cannot change: the archive handed over is never
+// taken again while the server keeps it, its three failing boots count on to given up, the
+// kept files are journalled once whatever the restarts; once the server lets them go, the
+// archive laid there again is taken with fresh tries, as the journal page says.
+TEST_F(ReceivePass, AnArchiveTheServerKeepsIsNotTakenAgainAndIsGivenUpAfterItsThirdBoot) {
+  const std::string folder = "ORV/12/programme";
+  ReceiveDevice device;
+  device.box.shortenWaits("0.01");
+  device.box.scriptStub("orv_update", 1);
+  for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
+    server_.write(folder + "/" + name, name);
+  {
+    ReadOnlyServerFolder readOnly(server_.path(folder));
+    for (int boot = 1; boot <= 3; ++boot) {
+      SCOPED_TRACE("boot " + std::to_string(boot));
+      EXPECT_EQ(1, device.upd->receive_SFTP_files());
+      EXPECT_EQ(std::to_string(boot) + " 0 /home/ORV/programme/ORV_100500.tar.gz\n",
+                device.box.read("/home/ORV/orvSysUpdate.pending"));
+      device.reboot();
+      const char* word = boot < 3 ? "boot-tried " : "given-up ";
+      EXPECT_EQ(0u, device.record().rfind(std::string("ORV_100500.tar.gz ") + word +
+                                          std::to_string(boot) + " 1 removes"))
+          << device.record();
+    }
+    EXPECT_TRUE(device.journalHas("201;orv_update /home/ORV/programme/ORV_100500.tar.gz;"
+                                  "status 1, try 3/3, kept for a technician;GIVEN UP;"));
+    EXPECT_EQ(1, device.upd->receive_SFTP_files());
+    EXPECT_FALSE(device.box.exists("/home/ORV/orvSysUpdate.sh")) << "given up stays given up";
+    EXPECT_EQ(std::string::npos, device.box.commands().find("/home/ORV/programme/ORV_100500.tar.gz.")) ;
+    const std::string journal = device.box.read("/home/ORV/journal.log");
+    EXPECT_EQ(1u, occurrences(journal, ";not removed;KEPT;")) << journal;
+    EXPECT_EQ(1u, occurrences(journal, ";GIVEN UP;")) << journal;
+  }
+  // The server lets its copies go, then the technician lays the archive there again.
+  EXPECT_EQ(1, device.upd->receive_SFTP_files());
+  EXPECT_TRUE(server_.list(folder).empty());
+  EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+  for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
+    server_.write(folder + "/" + name, name);
+  device.box.scriptStub("orv_update", 0);
+  EXPECT_EQ(1, device.upd->receive_SFTP_files());
+  EXPECT_EQ("1 0 /home/ORV/programme/ORV_100500.tar.gz\n",
+            device.box.read("/home/ORV/orvSysUpdate.pending"));
+  device.reboot();
+  EXPECT_FALSE(device.box.exists("/home/ORV/programme/ORV_100500.tar.gz"));
+}
+
+// A pass that throws at any command it runs, the reboot's included, leaves nothing held:
+// the pause and the box kept for the hand-over's restart go back with the pass.
+TEST_F(ReceivePass, APassThatThrowsBeforeTheRestartGivesTheHandOversHoldsBack) {
+  bool threwOnceHandedOver = false;
+  for (long n = 1;; ++n) {
+    SCOPED_TRACE("throw at command " + std::to_string(n));
+    ASSERT_LT(n, 50);
+    server_.clearFiles();
+    ReceiveDevice device;
+    device.box.shortenWaits("0.01");
+    for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
+      server_.write(std::string("ORV/12/programme/") + name, name);
+    if (!passThrows(device, n, "runCommand")) {
+      EXPECT_EQ("upd/proc", device.paused()) << "held for the restart under way";
+      break;
+    }
+    EXPECT_EQ("-/-", device.paused());
+    EXPECT_FALSE(device.core->programHandOverKept());
+    threwOnceHandedOver = threwOnceHandedOver || device.box.exists("/home/ORV/orvSysUpdate.sh");
+  }
+  EXPECT_TRUE(threwOnceHandedOver) << "the reboot is one of the commands";
+}
+
+// A given-up archive the device cannot take off the server: laid there again at once it is
+// not taken; taken off by the technician for one pass, then laid there again, it is taken
+// anew with fresh tries, as the journal page says.
+TEST_F(ReceivePass, AGivenUpArchiveIsTakenAnewOnceAPassSawItOffTheServer) {
+  const std::string folder = "ORV/12/programme";
+  const char* const files[] = {"ORV_100500.tar.gz", "ORV_100500.sha256"};
+  ReceiveDevice device;
+  device.box.write("/home/ORV/programme_update.txt",
+                   "ORV_100500.tar.gz given-up 3 1 removes ~/ORV/12/programme/ORV_100500.tar.gz "
+                   "~/ORV/12/programme/ORV_100500.sha256\n");
+  auto layAgain = [&] {
+    for (const char* name : files) server_.write(folder + "/" + name, name);
+  };
+  auto passWithTheFolderReadOnly = [&] {
+    ReadOnlyServerFolder readOnly(server_.path(folder));
+    device.upd->CheckProgramNetUpgrade();
+  };
+  layAgain();
+  passWithTheFolderReadOnly();
+  EXPECT_FALSE(device.box.exists("/home/ORV/orvSysUpdate.sh")) << "the server keeps it";
+
+  for (const char* name : files) ::unlink(server_.path(folder + "/" + name).c_str());
+  layAgain();  // before any pass saw it gone: the same copies for the device
+  passWithTheFolderReadOnly();
+  EXPECT_FALSE(device.box.exists("/home/ORV/orvSysUpdate.sh"));
+
+  for (const char* name : files) ::unlink(server_.path(folder + "/" + name).c_str());
+  passWithTheFolderReadOnly();
+  EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+  layAgain();
+  passWithTheFolderReadOnly();
+  EXPECT_EQ("1 0 /home/ORV/programme/ORV_100500.tar.gz\n",
+            device.box.read("/home/ORV/orvSysUpdate.pending"));
+}
+
+// Server files still to remove, each the server keeps or lets go on its own: one refused
+// does not stop the others from being tried in the same pass.
+TEST_F(ReceivePass, TheNextServerRemovalIsStillTriedAfterOneIsRefused) {
+  ReceiveDevice device;
+  server_.write("ORV/Programme/v10/ORV_100300.sha256", "kept by its folder");
+  server_.write("ORV/12/programme/ORV_100400.sha256", "free to go");
+  device.box.write("/home/ORV/programme_taken.txt",
+                   "~/ORV/Programme/v10/ORV_100300.sha256\n~/ORV/12/programme/ORV_100400.sha256\n");
+  {
+    ReadOnlyServerFolder readOnly(server_.path("ORV/Programme/v10"));
+    device.upd->CheckProgramNetUpgrade();
+  }
+  EXPECT_TRUE(server_.list("ORV/12/programme").empty());
+  EXPECT_EQ(std::vector<std::string>{"ORV_100300.sha256"}, server_.list("ORV/Programme/v10"));
+  EXPECT_EQ("ORV_100300.tar.gz installed 0 1 removes ~/ORV/Programme/v10/ORV_100300.sha256\n",
+            device.record());
+  EXPECT_TRUE(device.journalHas("201;SERVEUR ~/ORV/Programme/v10/ORV_100300.sha256;not removed;KEPT;"));
+}
+
+// An older program's mark of 200 leftovers (7,400 bytes) is read whole: every file leaves
+// the server and none is forgotten.
+TEST_F(ReceivePass, AMarkOfTwoHundredLeftoversIsReadWhole) {
+  ReceiveDevice device;
+  std::string mark;
+  for (int i = 0; i < 200; ++i) {
+    const std::string name = "ORV_" + std::to_string(100000 + i) + ".sha256";
+    server_.write("ORV/12/programme/" + name, "old");
+    mark += "~/ORV/12/programme/" + name + "\n";
+  }
+  ASSERT_GT(mark.size(), 7000u);
+  device.box.write("/home/ORV/programme_taken.txt", mark);
+
+  device.upd->CheckProgramNetUpgrade();
+
+  EXPECT_TRUE(server_.list("ORV/12/programme").empty()) << server_.list("ORV/12/programme").size();
+  EXPECT_FALSE(device.box.exists("/home/ORV/programme_taken.txt"));
+  EXPECT_FALSE(device.has(device.record(), "~/ORV/"));
+}
+
+// The program killed at each write of the program record in turn, from the archive taken to
+// the restart asked: the next pass and the boot after it still install the archive once and
+// leave nothing on the server.
+TEST_F(ReceivePass, AProgramUpdateCutAtEachWriteOfItsRecordEndsInstalledOnce) {
+  const std::string folder = "ORV/12/programme";
+  int cut = 1;
+  for (;; ++cut) {
+    SCOPED_TRACE("cut at write " + std::to_string(cut));
+    ASSERT_LT(cut, 20);
+    server_.clearFiles();
+    ReceiveDevice device;
+    device.box.shortenWaits("0.01");
+    for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
+      server_.write(folder + "/" + name, name);
+    const bool wasCut = killedAtRecordWrite(device, cut, [&] { device.upd->receive_SFTP_files(); });
+
+    device.restartProgram();
+    device.upd->receive_SFTP_files();
+    device.reboot();
+    const std::string install =
+        "orv_update " + device.box.path("/home/ORV/programme/ORV_100500.tar.gz") + "\n";
+    EXPECT_TRUE(server_.list(folder).empty());
+    EXPECT_FALSE(device.box.exists("/home/ORV/programme/ORV_100500.tar.gz"));
+    EXPECT_EQ(1u, occurrences(device.box.platformCalls(), install)) << device.box.platformCalls();
+    EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+    if (!wasCut) break;
+  }
+  // Taken, handed over, each server file gone, restart asked.
+  EXPECT_EQ(6, cut) << "writes of the record in one pass, plus the pass not cut";
 }
 
 TEST_F(ReceivePass, CommonProgramFolderServesWhenTheDevicesIsEmptyAndKeepsItsFiles) {
@@ -449,15 +730,7 @@ TEST_F(ReceivePass, SecondPassWhileOneRunsReturnsAtOnce) {
 TEST_F(ReceivePass, APassThatThrewLeavesTheNextOneIn) {
   ReceiveDevice device;
   for (long n : {1, 3, 10}) {
-    orv::throwAtCall(n);
-    bool threw = false;
-    try {
-      device.upd->receive_SFTP_files();
-    } catch (const std::runtime_error&) {
-      threw = true;
-    }
-    orv::throwAtCall(0);
-    EXPECT_TRUE(threw) << "throw at call " << n;
+    EXPECT_TRUE(passThrows(device, n)) << "throw at call " << n;
     EXPECT_TRUE(device.upd->okTo_receive_SFTP_files()) << "throw at call " << n;
   }
   EXPECT_EQ(1, device.upd->receive_SFTP_files());

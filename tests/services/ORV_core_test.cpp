@@ -116,7 +116,34 @@ TEST_F(CoreBench, ProgramUpdateHandOff) {
     EXPECT_EQ(delivered(), c.notices);
     EXPECT_EQ(paused(), c.pausedAfter);
     EXPECT_EQ(box.exists("/home/ORV/orvSysUpdate.sh"), c.checksum);
+    // The restart it was kept for does not come: everything kept goes back, once.
+    core->giveBackProgramHandOver();
+    EXPECT_EQ(delivered(), c.result > 1 ? Notices{"OnStopMsgBox()"} : Notices{});
+    EXPECT_EQ(paused(), c.updPausedBefore ? "upd/-" : "-/-");
+    upd->change_sleepThreadState(PauseHold::Page, false);
   }
+}
+
+// The restart a program hand-over was kept for cannot happen (the reboot command fails):
+// the board stays up, so the hand-over's pause and its box go back with the restart's own,
+// the failure is journalled once, and the script stays for the next boot.
+TEST_F(CoreBench, ARebootThatFailsGivesBackTheProgramHandOversPauseAndBox) {
+  box.shortenWaits("0.01");
+  box.scriptStub("reboot", 1);
+  box.write("/home/ORV/programme/ORV_20.tar.gz", "archive");
+  box.write("/home/ORV/programme/ORV_20.sha256", "sum");
+
+  ASSERT_EQ(core->UpdateSystemFS("/home/ORV/programme/ORV_20.tar.gz"), 2);
+  delivered();
+  EXPECT_EQ(core->OnORV_RestartAction(2), 0);
+
+  EXPECT_EQ(paused(), "-/-");
+  EXPECT_EQ(delivered(), Notices{"OnStopMsgBox()"});
+  const std::vector<std::string> lines = journal();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "201;REBOOT;ERREUR;;"), 1);
+  EXPECT_TRUE(box.exists("/home/ORV/orvSysUpdate.sh"));
+  core->giveBackProgramHandOver();  // nothing kept any more: nothing more given back
+  EXPECT_TRUE(delivered().empty());
 }
 
 // The firmware job's report: the modules flashed before the failing one are identified

@@ -25,6 +25,32 @@ public:
     setenv("ORV_CLOCK_START", "2024-03-01 10:00:00", 1);
     orv::resetWallClock();
     box.write("/home/ORV/config.conf", "[General]\n" + config);
+    startProgram(serverReachable);
+  }
+  virtual ~CoreDevice() {
+    stopProgram();
+    unsetenv("ORV_CLOCK_START");
+    orv::resetWallClock();
+  }
+  CoreDevice(const CoreDevice&) = delete;
+  CoreDevice& operator=(const CoreDevice&) = delete;
+
+  // The program ends and starts again on the same flash: nothing of the last one's memory
+  // (holds, what it said) is left.
+  virtual void restartProgram(bool serverReachable = true) {
+    stopProgram();
+    startProgram(serverReachable);
+  }
+
+private:
+  void stopProgram() {
+    core->adoptWorkerThreads(nullptr, nullptr);
+    upd.reset();
+    proc.reset();
+    core->closeORV_core();
+    core.reset();
+  }
+  void startProgram(bool serverReachable) {
     core.reset(new ORV_core());
     core->start_orvDatas();
     core->start_ORV_fileManip();
@@ -37,16 +63,8 @@ public:
     upd->init();
     core->adoptWorkerThreads(proc.get(), upd.get());
   }
-  virtual ~CoreDevice() {
-    core->adoptWorkerThreads(nullptr, nullptr);
-    upd.reset();
-    proc.reset();
-    core->closeORV_core();
-    unsetenv("ORV_CLOCK_START");
-    orv::resetWallClock();
-  }
-  CoreDevice(const CoreDevice&) = delete;
-  CoreDevice& operator=(const CoreDevice&) = delete;
+
+public:
 
   int cfgInt(const char* key) {
     return core->datas()->getCFG_struct(orvDatas::getCFG_ID_fromKeyString(key)).intValue;

@@ -1,0 +1,193 @@
+// The program archives' record: read whole or refused whole, replaced whole.
+#include "ORV_programRecord.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "orvLineFile.h"
+#include "orv_utils.h"
+
+namespace {
+
+const char* const kStepWords[] = {"taken",     "handed-over", "restart-asked",
+                                  "boot-tried", "installed",  "given-up"};
+constexpr int kStepCount = sizeof kStepWords / sizeof kStepWords[0];
+const char kServerRootPrefix[] = "~/ORV/";
+
+bool isNameChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == '.' || c == '-' || c == '+';
+}
+
+// "ORV_<digits>.tar.gz", the only archive name the receive pass takes.
+bool isArchiveName(const std::string& name) {
+  const std::string suffix = ".tar.gz";
+  if (name.size() <= 4 + suffix.size() || name.compare(0, 4, "ORV_") != 0 ||
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return false;
+  for (size_t i = 4; i < name.size() - suffix.size(); ++i)
+    if (name[i] < '0' || name[i] > '9') return false;
+  return name.size() - suffix.size() - 4 <= 9;
+}
+
+// A server path as the listing gives it: "~/ORV/" then plain parts of letters, digits and
+// "._+-", none of them "." or "..".
+bool isServerFilePath(const std::string& path) {
+  if (path.compare(0, sizeof kServerRootPrefix - 1, kServerRootPrefix) != 0) return false;
+  const std::string rest = path.substr(sizeof kServerRootPrefix - 1);
+  if (rest.empty() || rest.back() == '/') return false;
+  for (const std::string& part : string_split_stringDelim(rest, "/")) {
+    if (part.empty() || part == "." || part == "..") return false;
+    for (char c : part)
+      if (!isNameChar(c)) return false;
+  }
+  return true;
+}
+
+bool readCount(const std::string& word, int* value) {
+  if (word.empty() || word.size() > 4) return false;
+  for (char c : word)
+    if (c < '0' || c > '9') return false;
+  *value = std::stoi(word);
+  return true;
+}
+
+bool parseLine(const std::string& line, ProgramArchiveState* a) {
+  const std::vector<std::string> words = string_split_stringDelim(line, " ");
+  if (words.size() < 5 || !isArchiveName(words[0])) return false;
+  a->name = words[0];
+  const auto step = std::find(kStepWords, kStepWords + kStepCount, words[1]);
+  if (step == kStepWords + kStepCount) return false;
+  a->step = static_cast<ProgramArchiveState::Step>(step - kStepWords);
+  if (!readCount(words[2], &a->tries)) return false;
+  if (words[3] != "0" && words[3] != "1") return false;
+  a->keptSaid = words[3] == "1";
+  if (words[4] != "removes" && words[4] != "kept") return false;
+  a->deviceRemoves = words[4] == "removes";
+  for (size_t i = 5; i < words.size(); ++i) {
+    if (!isServerFilePath(words[i]) ||
+        ProgramUpdateRecord::archiveNameOf(words[i]) != a->name ||
+        std::find(a->serverFiles.begin(), a->serverFiles.end(), words[i]) != a->serverFiles.end())
+      return false;
+    a->serverFiles.push_back(words[i]);
+  }
+  return true;
+}
+
+}  // namespace
+
+const char* programStepWord(ProgramArchiveState::Step step) {
+  const int index = static_cast<int>(step);
+  return index >= 0 && index < kStepCount ? kStepWords[index] : "?";
+}
+
+std::string ProgramUpdateRecord::archiveNameOf(const std::string& file) {
+  std::string name = file.substr(file.find_last_of('/') + 1);  // npos + 1: the whole
+  const std::string sum = ".sha256";
+  if (name.size() > sum.size() && name.compare(name.size() - sum.size(), sum.size(), sum) == 0)
+    name = name.substr(0, name.size() - sum.size()) + ".tar.gz";
+  return name;
+}
+
+bool ProgramUpdateRecord::parse(const std::string& text, std::vector<ProgramArchiveState>* archives) {
+  archives->clear();
+  if (text.empty()) return true;
+  if (text.back() != '\n') return false;  // a torn last line
+  for (const std::string& line : string_split_stringDelim(text.substr(0, text.size() - 1), "\n")) {
+    ProgramArchiveState a;
+    if (!parseLine(line, &a)) return false;
+    for (const ProgramArchiveState& other : *archives)
+      if (other.name == a.name) return false;
+    archives->push_back(a);
+  }
+  return true;
+}
+
+std::string ProgramUpdateRecord::format(const std::vector<ProgramArchiveState>& archives) {
+  std::string text;
+  for (const ProgramArchiveState& a : archives) {
+    text += a.name + " " + programStepWord(a.step) + " " + std::to_string(a.tries) + " " +
+            (a.keptSaid ? "1" : "0") + (a.deviceRemoves ? " removes" : " kept");
+    for (const std::string& file : a.serverFiles) text += " " + file;
+    text += "\n";
+  }
+  return text;
+}
+
+bool ProgramUpdateRecord::read() {
+  archives.clear();
+  oldMarkRead_ = false;
+  std::string text;
+  bool whole = false;
+  if (!readBoundedText(kPath, kMaxBytes, &text, &whole) || !whole || !parse(text, &archives)) {
+    std::printf(" ** Erreur %s illisible: garde tel quel\n", kPath);
+    archives.clear();
+    return false;
+  }
+  // The older mark's files were taken off the server in turn after a hand-over and its
+  // restart: most likely the archive that installed this program, so taken as installed,
+  // held only while the server keeps its files.
+  bool present = false;
+  if (!readBoundedText(kOldTakenMarkPath, kMaxBytes, &text, &whole, &present) || !whole) {
+    std::printf(" ** Erreur %s illisible: garde tel quel\n", kOldTakenMarkPath);
+    archives.clear();
+    return false;
+  }
+  oldMarkRead_ = present;
+  for (const std::string& line : string_split_stringDelim(text, "\n")) {
+    if (line.empty()) continue;
+    if (!isServerFilePath(line) || !isArchiveName(archiveNameOf(line))) {
+      std::printf(" ** Erreur %s: ligne refusee, garde tel quel\n", kOldTakenMarkPath);
+      archives.clear();
+      return false;
+    }
+    const bool known = find(archiveNameOf(line)) != nullptr;
+    ProgramArchiveState& a = entry(archiveNameOf(line));
+    if (!known) a.step = ProgramArchiveState::Step::Installed;
+    a.deviceRemoves = true;
+    if (std::find(a.serverFiles.begin(), a.serverFiles.end(), line) == a.serverFiles.end())
+      a.serverFiles.push_back(line);
+  }
+  return true;
+}
+
+bool ProgramUpdateRecord::write() {
+  const std::string text = format(archives);
+  const bool written = text.empty() ? orvFileDelete(kPath) == 1 || !orvFileExist(kPath)
+                                    : orvFileReplace(kPath, text) == 1;
+  if (!written) {
+    std::printf(" ** Erreur ecriture %s\n", kPath);
+    return false;
+  }
+  if (oldMarkRead_ && (orvFileDelete(kOldTakenMarkPath) == 1 || !orvFileExist(kOldTakenMarkPath)))
+    oldMarkRead_ = false;
+  return true;
+}
+
+ProgramArchiveState* ProgramUpdateRecord::find(const std::string& name) {
+  for (ProgramArchiveState& a : archives)
+    if (a.name == name) return &a;
+  return nullptr;
+}
+
+ProgramArchiveState& ProgramUpdateRecord::entry(const std::string& name) {
+  if (ProgramArchiveState* a = find(name)) return *a;
+  ProgramArchiveState a;
+  a.name = name;
+  archives.push_back(a);
+  return archives.back();
+}
+
+void ProgramUpdateRecord::erase(const std::string& name) {
+  archives.erase(std::remove_if(archives.begin(), archives.end(),
+                                [&name](const ProgramArchiveState& a) { return a.name == name; }),
+                 archives.end());
+}
+
+void ProgramUpdateRecord::forgetSettled() {
+  archives.erase(std::remove_if(archives.begin(), archives.end(),
+                                [](const ProgramArchiveState& a) {
+                                  return !a.inProgress() && a.serverFiles.empty();
+                                }),
+                 archives.end());
+}

@@ -165,7 +165,11 @@ bool modelProgressLine(const std::string& line, bool* undecided) {
 // of a mutation away: after that byte, elements of five bytes each (kind, number, the first
 // field's length in two bytes, the value's length), each field's characters taken in turn
 // from the bytes after the element, mapped into its set. Kind 0 is a setting, 1 a command,
-// 2 an action code of type `number`.
+// 2 an action code of type `number`. The first field's length is its low byte and the 2 low
+// bits of the next; that byte's bit 7 puts it about the key's and command's width instead
+// (512, moved by the low byte % 4 less 2), its bit 6 the value's length about the value's
+// width (64, moved the same by the value's byte): a mutation of one byte then lands a field
+// at its bound or one past it.
 std::string builtFile(const std::string& input) {
   std::string file = "<actions>\n";
   size_t at = 1;
@@ -179,7 +183,9 @@ std::string builtFile(const std::string& input) {
   while (at + 5 <= input.size()) {
     const auto byte = [&input](size_t i) { return static_cast<unsigned char>(input[i]); };
     const int kind = byte(at) % 3, number = byte(at + 1);
-    const size_t first = byte(at + 2) | (byte(at + 3) & 3) << 8, value = byte(at + 4);
+    const unsigned low = byte(at + 2), high = byte(at + 3), valueByte = byte(at + 4);
+    const size_t first = (high & 0x80) ? 510 + low % 4 : low | (high & 3) << 8;
+    const size_t value = (high & 0x40) ? 62 + valueByte % 4 : valueByte;
     at += 5;
     const std::string flag = std::to_string(number % 3);
     if (kind == 0) {

@@ -70,7 +70,8 @@ ModelFile modelFile(const std::string& bytes) {
 
 // The writer's lines built from the input, 4 bytes a line: flags, address, type and key
 // picked from a few; bit 0 of the flags cuts the line, bit 1 leaves out its line feed, bit 2
-// puts the copy after it, bit 3 a changed character.
+// puts the copy after it, bit 3 a changed character; bit 4 makes the type 60 to 67 letters
+// long (the type byte % 8 over 60) and bit 5 the address 250 to 257, about their bounds.
 std::string built(const uint8_t* data, size_t size) {
   static const char* const kAddresses[] = {"10.8.0.1", "srv.example.net", "a", "-x", "10.8.0.2", "b.c", "", "x y"};
   static const char* const kTypes[] = {"ssh-ed25519", "ecdsa-sha2-nistp256", "ssh-rsa",
@@ -81,7 +82,9 @@ std::string built(const uint8_t* data, size_t size) {
     const uint8_t flags = data[at];
     std::string key = "SHA256:Xafc3nd0bV6tqvXH0vTmwP3c1Zqj9pQ8Yb3d6cWZ1kE";
     key[7 + data[at + 3] % 43] = "aZ09+/=_"[data[at + 3] >> 5];
-    std::string line = std::string(kAddresses[data[at + 1] % 8]) + " " + kTypes[data[at + 2] % 8] + " " + key;
+    const std::string address = (flags & 0x20) ? std::string(250 + data[at + 1] % 8, 'h') : kAddresses[data[at + 1] % 8];
+    const std::string type = (flags & 0x10) ? std::string(60 + data[at + 2] % 8, 't') : kTypes[data[at + 2] % 8];
+    std::string line = address + " " + type + " " + key;
     if (flags & 8) line[data[at + 3] % line.size()] = static_cast<char>(data[at + 2]);
     if (flags & 1) line.resize(data[at + 1] % line.size());
     out += (flags & 2) ? line : line + "\n";

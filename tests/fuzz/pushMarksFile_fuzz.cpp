@@ -1,5 +1,7 @@
 // The file of the module sections whose settings wait for their module: read, then written
 // back tidy by a mark kept as it was; the sections marked stay the same.
+// An input starting with byte 1 is built into lines (see built()), one of which may be put
+// at the reading bound by lengths the target computes.
 #include "fuzz_input.h"
 #include "modulePushMarks.h"
 
@@ -25,14 +27,43 @@ bool markedIn(const std::string& bytes, const std::string& section) {
   }
   return false;
 }
+// The file's lines built from the input, 2 bytes a line, a kind and an argument: kind % 4
+// 0 a section's name (kSections[argument % 7]), 1 a line of 16 x argument letters, 2 a
+// section's name (kSections[argument / 8 % 7]) after a line of letters as long as makes
+// the name's last character end at the reading bound moved by argument % 8 - 4, 3 the
+// argument as a byte of its own; kind & 4 blanks, a tab and a CR around the name, kind & 8
+// no line feed after the line.
+std::string built(const uint8_t* data, size_t size) {
+  const size_t bound = static_cast<size_t>(kModulePushMarksMaxBytes);
+  std::string out;
+  for (size_t at = 0; at + 2 <= size; at += 2) {
+    const unsigned kind = data[at], argument = data[at + 1];
+    std::string name = kSections[(kind % 4 == 2 ? argument / 8 : argument) % 7];
+    if (kind & 4) name = " \t" + name + "\r";
+    switch (kind % 4) {
+      case 0: out += name; break;
+      case 1: out += std::string(16 * argument, 'x'); break;
+      case 2: {
+        const size_t end = bound + argument % 8 - 4;  // past the name's last character
+        if (out.size() + 1 + name.size() < end) out += std::string(end - name.size() - 1 - out.size(), 'x') + "\n";
+        out += name;
+        break;
+      }
+      default: out += static_cast<char>(argument);
+    }
+    if (!(kind & 8) && kind % 4 != 3) out += '\n';
+  }
+  return out;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TestSandbox& box = fuzz::sandbox();
-  box.write(kModulePushMarksPath, fuzz::text(data, size));
+  const std::string bytes = size > 0 && data[0] == 1 ? built(data + 1, size - 1) : fuzz::text(data, size);
+  box.write(kModulePushMarksPath, bytes);
   box.remove("/home/ORV/journal.log");
   bool marked[7];
-  const std::string bytes = fuzz::text(data, size);
   for (int i = 0; i < 7; ++i) {
     marked[i] = modulePushMarked(kSections[i]);
     if (i < 5)

@@ -6,14 +6,22 @@
 //
 // The first byte picks the mode and the size of the pieces (1 + its low 6 bits). Below 0x80
 // the rest is the server's stream as it is. From 0x80 on the rest describes the stream and
-// the target writes it, so that a mutation keeps every packet's length and padding in step:
-//   filler lines (a count, then a width in 4 characters) written before the greeting,
+// the target writes it, so that a mutation keeps every packet's length and padding in step;
+// with 0x40 too, an ignore message comes first after the greeting, in a packet whose length
+// field is 35,000 moved by the first byte's low 2 bits less 2 (34,998 to 35,001). Then:
+//   filler lines (a count, then a width in 4 characters) written before the greeting; a
+//   count of 255 is one filler line as long as ends the greeting 8,192 bytes + the width
+//   byte (signed) into the stream,
 //   the greeting up to its first '\n',
 //   then packets, each a flags byte, the payload's length (2 bytes, little-endian) and the
 //   payload. Flags: padding 4 + low 4 bits; 0x10 a count byte follows the length and the
 //   payload is that many bytes filled out with zeros to its length (a packet of 35,000 bytes
 //   from a few); 0x20 the length field one more, 0x40 one less,
 //   both the padding length byte one more; 0x80 the rest of the input follows as it is.
+//   A length whose high byte is 0xff is one near the packet bound: the payload is as long as
+//   makes the packet's length field 35,000 + the low byte (signed), and is filled out with
+//   zeros from a count byte's bytes as with 0x10. The target computes these lengths, so that
+//   a mutation of one byte moves a packet or the greeting across its bound.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -31,6 +39,20 @@ std::string uint32Of(size_t v) {
 }
 std::string stringOf(const std::string& s) { return uint32Of(s.size()) + s; }
 
+// What the probe may read of a server, from SSH's transport (RFC 4253) and the probe's own
+// bounds: the greeting, its lines before the version line included; a packet's length field
+// (35,000 as the RFC's largest packet); the packets read, ignored ones included; and so all a
+// server may send before its answer.
+constexpr size_t kMostGreeting = 8192;
+constexpr size_t kMostPacketLength = 35000;
+constexpr int kMostPacketsRead = 9;
+constexpr size_t kMostBytes = kMostGreeting + kMostPacketsRead * (4 + kMostPacketLength);
+
+// A bound moved by a byte read as signed, -128 to 127.
+size_t moved(size_t bound, unsigned by) {
+  return static_cast<size_t>(static_cast<long>(bound) + static_cast<int8_t>(by & 0xff));
+}
+
 // The stream written from a description, with the payloads it holds; `exact` when every
 // packet is framed as its payload says, so that the reader's packets are these payloads.
 struct Written {
@@ -39,17 +61,32 @@ struct Written {
   bool exact = true;
 };
 
-Written written(const uint8_t* data, size_t size) {
+Written written(unsigned mode, const uint8_t* data, size_t size) {
   Written w;
   size_t at = 0;
   auto byte = [&]() -> unsigned { return at < size ? data[at++] : 0; };
   const unsigned lines = byte();
-  const unsigned width = 4 * byte();
-  for (unsigned i = 0; i < lines; ++i) w.stream += std::string(width, 'x') + "\r\n";
+  const unsigned widthByte = byte();
+  for (unsigned i = 0; i < lines && lines != 255; ++i) w.stream += std::string(4 * widthByte, 'x') + "\r\n";
+  std::string greeting;
   while (at < size) {
     const char c = static_cast<char>(data[at++]);
-    w.stream += c;
+    greeting += c;
     if (c == '\n') break;
+  }
+  if (lines == 255) {
+    // one filler line and its "\r\n", then the greeting, end at the bound moved by the byte
+    const size_t end = moved(kMostGreeting, widthByte);
+    const size_t before = greeting.size() + 2 < end ? end - greeting.size() - 2 : 0;
+    w.stream += std::string(before, 'x') + "\r\n";
+  }
+  w.stream += greeting;
+  if (mode & 0x40) {
+    // an ignore message in a packet of the bound moved by -2 to 1, before the packets given
+    const size_t padding = 4, field = moved(kMostPacketLength, (mode & 3) - 2u);
+    const std::string payload = "\x02" + std::string(field - 2 - padding, '\0');
+    w.stream += uint32Of(field) + static_cast<char>(padding) + payload + std::string(padding, '\0');
+    w.payloads.push_back(payload);
   }
   while (at < size) {
     const unsigned flags = byte();
@@ -60,12 +97,16 @@ Written written(const uint8_t* data, size_t size) {
     }
     size_t length = byte();
     length |= size_t{byte()} << 8;
-    const size_t given = flags & 0x10 ? byte() : length;
+    const size_t padding = 4 + (flags & 0x0f);
+    const bool nearBound = (length >> 8) == 0xff;
+    // the payload of a packet whose length field (1 + payload + padding) is the bound moved
+    if (nearBound) length = moved(kMostPacketLength, length & 0xff) - 1 - padding;
+    const bool filled = (flags & 0x10) || nearBound;
+    const size_t given = filled ? byte() : length;
     std::string payload(reinterpret_cast<const char*>(data) + at,
                         size - at < given ? size - at : given);
     at += payload.size();
-    if (flags & 0x10) payload.resize(length, '\0');
-    const size_t padding = 4 + (flags & 0x0f);
+    if (filled) payload.resize(length, '\0');
     size_t field = 1 + payload.size() + padding;
     unsigned char paddingByte = static_cast<unsigned char>(padding);
     switch (flags & 0x60) {
@@ -115,15 +156,6 @@ bool isHostKeyListOfAnInit(const std::vector<std::string>& payloads, const std::
   }
   return false;
 }
-
-// What the probe may read of a server, from SSH's transport (RFC 4253) and the probe's own
-// bounds: the greeting, its lines before the version line included; a packet's length field
-// (35,000 as the RFC's largest packet); the packets read, ignored ones included; and so all a
-// server may send before its answer.
-constexpr size_t kMostGreeting = 8192;
-constexpr size_t kMostPacketLength = 35000;
-constexpr int kMostPacketsRead = 9;
-constexpr size_t kMostBytes = kMostGreeting + kMostPacketsRead * (4 + kMostPacketLength);
 
 // Reads a payload's fields in turn, each whole within it or the read fails.
 struct Fields {
@@ -232,7 +264,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const size_t piece = 1 + data[0] % 64;
   const bool described = data[0] & 0x80;
-  const Written w = described ? written(data + 1, size - 1)
+  const Written w = described ? written(data[0], data + 1, size - 1)
                               : Written{fuzz::text(data + 1, size - 1), {}, false};
   const std::string& stream = w.stream;
   const ServerKeyReply whole = readServerKeyReply(stream);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fuzz {
@@ -56,6 +57,18 @@ inline bool massForm(const std::string& s, long long* centi) {
   return true;
 }
 
+// A file's lines, "\n" ended, the last one by the file's end too (none after a last "\n").
+inline std::vector<std::string> textLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (size_t from = 0; from < bytes.size();) {
+    size_t end = bytes.find('\n', from);
+    if (end == std::string::npos) end = bytes.size();
+    lines.push_back(bytes.substr(from, end - from));
+    from = end + 1;
+  }
+  return lines;
+}
+
 // A file's lines as the program's line reader gives them: "\n" ended, the last one by the
 // file's end too; a line longer than 4,096 bytes is a line without its text (`tooLong`).
 struct FileLine {
@@ -64,14 +77,11 @@ struct FileLine {
 };
 inline std::vector<FileLine> fileLines(const std::string& bytes) {
   std::vector<FileLine> lines;
-  for (size_t from = 0; from < bytes.size();) {
-    size_t end = bytes.find('\n', from);
-    if (end == std::string::npos) end = bytes.size();
+  for (std::string& text : textLines(bytes)) {
     FileLine line;
-    line.tooLong = end - from > 4096;
-    if (!line.tooLong) line.text = bytes.substr(from, end - from);
+    line.tooLong = text.size() > 4096;
+    if (!line.tooLong) line.text = std::move(text);
     lines.push_back(line);
-    from = end + 1;
   }
   return lines;
 }

@@ -342,6 +342,10 @@ int ORV_ProcThread::readInput(const char* pin, int failed) {
 int ORV_ProcThread::initORV_process() {
   init_proc_noyau(noyau_);
   init_compteur_moyenne(moyenne_);
+  {
+    std::lock_guard<std::mutex> lock(alarmStateMutex);
+    restoreMassUnknownFileSent();
+  }
 
   if (orvDatas* d = datas()) {
     d->get_ORVcumulsPuissanceDatas(cumulPuissance_);

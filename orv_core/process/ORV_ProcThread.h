@@ -85,7 +85,8 @@ struct struct_proc_noyau {
   // An alarm file went to the server in this stretch of unknown mass (the pass's alarm, or
   // the card's own for its weight, its liquid temperature or its loss): the next ones of the
   // stretch are journalled and switch the relays, without a file. Cleared with the mass
-  // known, and by an acknowledgement, which tells the server that nothing stands.
+  // known, and by an acknowledgement, which tells the server that nothing stands; kept on
+  // the flash across a restart.
   uint8_t lowLevelUnknownFileSent;
   float points_A3j[4];          // y of the 3-day regression: reference and 3 daily means
 };
@@ -417,6 +418,10 @@ protected:
   // Whether an alarm of the stretch of unknown mass goes to the server: only the first one
   // of the stretch. Marks it sent.
   bool massUnknownFileDue();
+  // The stretch's file no longer counts as sent (its mark off the flash); and, at the
+  // start, whether the last run sent one in a stretch it did not see end.
+  void massUnknownFileSentCleared();
+  void restoreMassUnknownFileSent();
   // The pass's alarm for the unknown and its stretch forgotten (a relearn, or an
   // acknowledgement that clears the latches): what still stands is raised again.
   void forgetMassUnknownAlarm();

@@ -10,8 +10,14 @@
 #include "ORV_ProcThread.h"
 #include "orvDatas.h"
 #include "orvPlatform.h"
+#include "orv_utils.h"
 
 namespace {
+// Present while an alarm file of the stretch of unknown mass went and the stretch has not
+// ended (the mass known, an acknowledgement, a relearn): a restart in the stretch, the
+// nightly reboot included, then raises its alarm again without a second file.
+const char kMassUnknownFileSentPath[] = "/home/ORV/mass_unknown_sent.txt";
+
 // The end of an alarm goes to the journal only: an alarm file would tell the server of a new
 // alarm of its code, and the relays stay for the acknowledgement. Its text names the fault
 // that ended where a code has more than one (109 and 106: the card's flag, and the pass's
@@ -214,7 +220,7 @@ void ORV_ProcThread::lowLevelMassUnknown(bool massKnown) {
 
 void ORV_ProcThread::lowLevelMassKnown() {
   noyau_.lowLevelUnknownPasses = 0;
-  noyau_.lowLevelUnknownFileSent = 0;
+  massUnknownFileSentCleared();
   const int code = noyau_.lowLevelUnknownAlarm;
   if (code == 0) return;
   const char* text = massUnknownEndText(noyau_.lowLevelUnknownCause);
@@ -320,14 +326,28 @@ void ORV_ProcThread::storeFaultBits(int bits) {
 bool ORV_ProcThread::massUnknownFileDue() {
   if (noyau_.lowLevelUnknownFileSent != 0) return false;
   noyau_.lowLevelUnknownFileSent = 1;
+  // On the flash before the file goes: a flash that cannot keep it costs a second file
+  // after a restart, never an alarm.
+  if (orvFileReplace(kMassUnknownFileSentPath, "1\n") != 1)
+    std::printf("[ORV_ProcThread] %s non ecrit\n", kMassUnknownFileSentPath);
   return true;
+}
+
+void ORV_ProcThread::massUnknownFileSentCleared() {
+  if (noyau_.lowLevelUnknownFileSent == 0) return;
+  noyau_.lowLevelUnknownFileSent = 0;
+  orvFileDelete(kMassUnknownFileSentPath);
+}
+
+void ORV_ProcThread::restoreMassUnknownFileSent() {
+  noyau_.lowLevelUnknownFileSent = orvFileExist(kMassUnknownFileSentPath) ? 1 : 0;
 }
 
 void ORV_ProcThread::forgetMassUnknownAlarm() {
   noyau_.lowLevelUnknownAlarm = 0;
   noyau_.lowLevelUnknownCause = 0;
   noyau_.lowLevelUnknownNamed = 0;
-  noyau_.lowLevelUnknownFileSent = 0;
+  massUnknownFileSentCleared();
 }
 
 void ORV_ProcThread::gestion_Alarmes_Moduls() {
@@ -438,7 +458,7 @@ void ORV_ProcThread::ResetAlarmes(int who) {
   }
 
   // The server hears that nothing stands: what rises next in the stretch goes out again.
-  noyau_.lowLevelUnknownFileSent = 0;
+  massUnknownFileSentCleared();
 
   if (mesInt(procmes::LowLevelAlarm) != 0) journal("103", answer.c_str());
   setMesInt(procmes::LowLevelDetected, 0);

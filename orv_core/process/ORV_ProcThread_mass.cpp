@@ -62,7 +62,10 @@ int ORV_ProcThread::conversion_WeightToLevel() {
   // A weight that is no reading gives no net weight: an empty column would be a mass of
   // 0 kg, which the low-level alarm and the means would take for a measured one.
   const float tare = static_cast<float>(cfgInt(prockey::CONFIG_COLUMN_TARE)) + kColumnContentsG;
-  const bool weightValid = weightReadingValid();
+  // The values a silent card left are kept by its client for its watchdog time: no reply
+  // of this round gave them, so neither they nor the level and mass built on them are
+  // shown, recorded or averaged.
+  const bool weightValid = noyau_.lowLevelMassRenewed != 0 && weightReadingValid();
   if (v1 == 1 || v2 == 1) {
     if (!weightValid) {
       setMesInt(procmes::ColumnWeight, kInvalidInt);

@@ -17,10 +17,11 @@ const char kTar[] = "/bin/tar";
 // Files of the data directory that the factory reset deletes, by pattern: the servers'
 // host keys (and their copy) go with the settings, so that a device reset trusts the next
 // server it meets; the uploads still owed go with the files they would send, and the marks
-// of the hours and nights closed with the means file whose lines they follow.
+// of the hours and nights closed with the means file whose lines they follow; the mark of
+// an alarm file sent for a mass unknown with the alarms' stored state in the settings.
 const char* const kFactoryResetFiles[] = {"tension*.log",  "traceroute.log", "ORV_*_*_*.msr",
                                           "journal.log",   "config.conf",    "moy.msr",
-                                          "closed_deadlines.txt",
+                                          "closed_deadlines.txt", "mass_unknown_sent.txt",
                                           ServerHostKeys::kFileName, ServerHostKeys::kCopyFileName,
                                           "upload_queue.txt"};
 

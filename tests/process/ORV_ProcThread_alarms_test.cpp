@@ -1615,6 +1615,32 @@ TEST_F(LowLevelPassTest, ASilentCardEndsNo106) {
   }
 }
 
+// Through the pass: a card silent within its watchdog time leaves its last values in the
+// record. The mass the screen shows, the measurement line and the hour's means take is
+// then unknown, as the low-level watch takes it; the next reply gives it back.
+TEST_F(LowLevelPassTest, ASilentCardsKeptValuesPublishNoMass) {
+  setCfg(prockey::CONFIG_CYCLE_NBRE, 1);  // each pass a record
+  freshThreadWithoutAnEpisode();
+  thread->initORV_process();
+  passOnStillClock(card());
+  passOnStillClock(card());
+  const float known = mesFloat(procmes::RefrigerantMass);
+  ASSERT_NE(known, 999.0f);
+  const int massesCounted = thread->moyenne_.n_mass;
+  ASSERT_GT(massesCounted, 0);
+  modules.setCardRenewed(false);
+  for (int p = 0; p < 3; ++p) {
+    passOnStillClock(card());
+    EXPECT_FLOAT_EQ(mesFloat(procmes::RefrigerantMass), 999.0f) << "pass " << p;
+    EXPECT_EQ(mesInt(procmes::LiquidLevel), 999);
+  }
+  EXPECT_EQ(thread->moyenne_.n_mass, massesCounted) << "a kept mass went into the means";
+  modules.setCardRenewed(true);
+  passOnStillClock(card());
+  EXPECT_FLOAT_EQ(mesFloat(procmes::RefrigerantMass), known);
+  EXPECT_EQ(thread->moyenne_.n_mass, massesCounted + 1);
+}
+
 // Pump-down on, the plant's running never measured (ENERGIE module 0 awaited), delays of
 // 30 minutes, a pass a minute: the mass below both thresholds, then 1, 2 or 5 passes
 // between them, over and over for 300 passes. The passes between are passes of an unknown

@@ -20,10 +20,12 @@ double segmentArea(double r, double h) {
 
 class MassTest : public ProcFixture {
 protected:
-  // A V2 card weighing `weightG` with a valid liquid temperature of density rho (kg/L).
+  // A V2 card weighing `weightG` with a valid liquid temperature of density rho (kg/L),
+  // its reply of this pass's round renewing them.
   void plant(float weightG, float rho) {
     thread->modsDatas_ = ORV_ProcScriptedModules::v2Card(weightG, 5.641f, 25.0f, 20.0f, 20.0f);
     thread->fluidDatas_[0].val[8] = rho;
+    thread->noyau_.lowLevelMassRenewed = 1;
   }
 };
 
@@ -176,6 +178,21 @@ TEST_F(MassTest, WeightBeyondAnyGaugeIsAnInvalidReading) {
     EXPECT_EQ(mesInt(procmes::LiquidLevel), 999);
     EXPECT_FLOAT_EQ(mesFloat(procmes::RefrigerantMass), 999.0f);
   }
+}
+
+// A card silent within its watchdog time still has the values of its last reply in the
+// record: no reply of this round gave them, so the weight, the level and the mass on the
+// screen, in the measurement line and in the hour's means are unknown, not the last ones.
+TEST_F(MassTest, KeptValuesOfASilentCardGiveNoWeightLevelOrMass) {
+  plant(1080, 1.0f);
+  ASSERT_EQ(thread->conversion_WeightToLevel(), 1);
+  ASSERT_EQ(mesInt(procmes::LiquidLevel), 881);
+  thread->noyau_.lowLevelMassRenewed = 0;
+  thread->conversion_WeightToLevel();
+  EXPECT_EQ(mesInt(procmes::ColumnWeight), 999);
+  EXPECT_EQ(mesInt(procmes::NetWeight), 999);
+  EXPECT_EQ(mesInt(procmes::LiquidLevel), 999);
+  EXPECT_FLOAT_EQ(mesFloat(procmes::RefrigerantMass), 999.0f);
 }
 
 TEST_F(MassTest, NoDensityYetGivesInvalidRatherThanInfinity) {

@@ -145,6 +145,14 @@ Said saidByPass(const std::string& out) {
 
 using PassLines = std::vector<std::pair<int, std::string>>;
 
+// Commissioned on 2026-03-01 with R134a, the card talking fast: hundreds of passes in seconds.
+void commissionWithAFastCard(TestSandbox& box) {
+  box.cli("cfg set 0 1772400000");
+  box.cli("cfg set 27 R134a");
+  box.write(kConfig, box.read(kConfig) +
+                         "\n[Module_Mesure_V2]\nz2_CM_CONFIGURED=1\nz2_CM_UART2_SPEED=57600\n");
+}
+
 }  // namespace
 
 // The card's weight and liquid temperature taking turns at being invalid (the weight's
@@ -176,11 +184,7 @@ TEST(ProcRun, CausesTakingTurnsKeepOneAlarmUntilTheMassIsKnown) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.weightInvalid) + " and " + std::to_string(c.liquidInvalid));
     TestSandbox box;
-    box.cli("cfg set 0 1772400000");  // commissioned on 2026-03-01
-    box.cli("cfg set 27 R134a");
-    // The card talking fast: 243 passes in seconds.
-    box.write(kConfig, box.read(kConfig) +
-                           "\n[Module_Mesure_V2]\nz2_CM_CONFIGURED=1\nz2_CM_UART2_SPEED=57600\n");
+    commissionWithAFastCard(box);
     std::string weights, liquids;
     for (int pass = 0; pass < 240;) {
       for (int k = 0; k < c.weightInvalid && pass < 240; ++k, ++pass) weights += "-999,", liquids += "25,";
@@ -198,4 +202,40 @@ TEST(ProcRun, CausesTakingTurnsKeepOneAlarmUntilTheMassIsKnown) {
     EXPECT_EQ(said.journal, c.journal);
     EXPECT_EQ(said.filesSent, c.filesSent);
   }
+}
+
+// A restart in the middle of a stretch of unknown mass (causes taking turns at every reply),
+// as the nightly reboot or a technician's makes: the new run raises the stretch's alarm
+// again (journal, relays) at its own 66th pass without a mass, but sends no second alarm
+// file; the stretch ends with the mass known, and its mark with it.
+TEST(ProcRun, ARestartInAStretchOfUnknownMassSendsNoSecondAlarmFile) {
+  TestSandbox box;
+  commissionWithAFastCard(box);
+  std::string weights, liquids;
+  for (int pass = 0; pass < 180; ++pass) {
+    weights += pass % 2 ? "-999," : "1080,";
+    liquids += pass % 2 ? "25," : "999,";
+  }
+  BusSimulator sim(box,
+                   "module 1 mesv2 configured=1 hp=5.641 t_inlet=23.6 t_outside=23.6\n"
+                   "set 1 seq weight " + weights + "1080\n"
+                   "set 1 seq t_outlet " + liquids + "25\n" + garbledModules({0, 5, 6, 7, 8}));
+  ASSERT_TRUE(sim.ready());
+  const std::string mark = "/home/ORV/mass_unknown_sent.txt";
+  auto first = box.cli("proc run --passes 90 --fast --clock-step 2",
+                       "ORV_CLOCK_START='2026-03-05 10:00:00'");
+  ASSERT_EQ(first.status, 0) << first.out;
+  const Said before = saidByPass(first.out);
+  EXPECT_EQ(before.filesSent, (PassLines{{66, "109 POIDS INVALIDE"}}));
+  EXPECT_TRUE(box.exists(mark));
+
+  auto second = box.cli("proc run --passes 100 --fast --clock-step 2",
+                        "ORV_CLOCK_START='2026-03-05 10:05:00'");
+  ASSERT_EQ(second.status, 0) << second.out;
+  const Said after = saidByPass(second.out);
+  EXPECT_EQ(after.journal, (PassLines{{66, "109;POIDS INVALIDE;0;;"},
+                                      {67, "106;TEMPERATURE INVALIDE;0;;"},
+                                      {91, "109;POIDS VALIDE;OK;;"}}));
+  EXPECT_TRUE(after.filesSent.empty()) << after.filesSent.front().second;
+  EXPECT_FALSE(box.exists(mark)) << "the stretch ended with the mass known";
 }

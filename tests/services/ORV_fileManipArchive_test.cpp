@@ -82,7 +82,7 @@ TEST(ORV_fileManipArchive, FactoryResetDeletesTheSevenKindsOfFiles) {
   const std::vector<std::string> deleted{
       "tension.log", "tension-1.log", "traceroute.log", "ORV_2024_02_29.msr", "ORV_2024_03_01.msr",
       "ORV_a_b_$(touch PWN).msr", "journal.log", "config.conf", "moy.msr",
-      "server_hostkeys.txt", "closed_deadlines.txt"};
+      "server_hostkeys.txt", "closed_deadlines.txt", "mass_unknown_sent.txt"};
   const std::vector<std::string> kept{"fluides.norvale", "numerodossier.txt", "ORV_2024.msr",
                                       "orvSysUpdate.sh"};
   for (const std::string& name : deleted) box.write("/home/ORV/" + name, "x\n");

@@ -258,6 +258,19 @@ bool ORV_UpdThread::acceptListedName(int type, const std::string& remotePath, in
       if (!programArchiveNumber(name, &number)) break;
       std::printf("ORV_UpdThread:: --- server update file %s version= %d\n", name.c_str(), number);
       if (number <= runningVersion()) return false;
+      // An archive under way (handed over, its restart asked, tried at a boot) is the one the
+      // script names: no older archive is handed over in its place.
+      if (programs_)
+        for (const ProgramArchiveState& a : programs_->archives) {
+          int under = 0;
+          if (a.inProgress() && a.step != ProgramArchiveState::Step::Taken &&
+              a.name != ProgramUpdateRecord::archiveNameOf(name) &&
+              programArchiveNumber(a.name, &under) && number < under) {
+            std::printf("ORV_UpdThread:: --- %s plus ancien que %s en cours: laisse sur le serveur\n",
+                        name.c_str(), a.name.c_str());
+            return false;
+          }
+        }
       // The device holds it (handed over, tried, given up): a server that keeps it does not
       // make it taken again; a copy laid there anew once it had gone is.
       if (const ProgramArchiveState* held =

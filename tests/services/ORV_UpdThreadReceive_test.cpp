@@ -374,6 +374,31 @@ TEST_F(ReceivePass, AFailingRebootGivesBackTheHandOversHoldsAndTheNextBootInstal
   EXPECT_FALSE(device.box.exists("/home/ORV/orvSysUpdate.sh"));
 }
 
+// Two newer archives with their checksums, and the reboot fails: the next pass finds the
+// older one still on the server, and hands it over neither in place of the newer one under
+// way nor forgets that one; the next boot installs the newer, and the older stays there.
+TEST_F(ReceivePass, AFailingRebootLeavesTheNewerHandOverBeforeAnOlderArchiveOfTheServer) {
+  ReceiveDevice device;
+  device.box.shortenWaits("0.01");
+  device.box.scriptStub("reboot", 1);
+  for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256", "ORV_100600.tar.gz", "ORV_100600.sha256"})
+    server_.write(std::string("ORV/12/programme/") + name, name);
+  for (int pass = 1; pass <= 2; ++pass) {
+    SCOPED_TRACE("pass " + std::to_string(pass));
+    EXPECT_EQ(1, device.upd->receive_SFTP_files());
+    EXPECT_TRUE(device.has(device.script(), "\n/usr/bin/orv_update /home/ORV/programme/ORV_100600.tar.gz\n"))
+        << device.script();
+    EXPECT_EQ("ORV_100600.tar.gz restart-asked 0 0 removes\n", device.record());
+    EXPECT_EQ("-/-", device.paused());
+  }
+  device.box.scriptStub("reboot", 0);
+  device.reboot();
+  EXPECT_FALSE(device.box.exists("/home/ORV/programme/ORV_100600.tar.gz"));
+  EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+  EXPECT_EQ((std::vector<std::string>{"ORV_100500.sha256", "ORV_100500.tar.gz"}),
+            server_.list("ORV/12/programme"));
+}
+
 // Two newer archives in one pass: whichever the later one is, the archive the script names
 // gets its restart and leaves the server, and the hand-over's holds stay for that restart.
 TEST_F(ReceivePass, OfTwoNewerArchivesTheOneTheScriptNamesGetsItsRestart) {

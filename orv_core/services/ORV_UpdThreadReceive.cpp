@@ -272,12 +272,15 @@ bool ORV_UpdThread::acceptListedName(int type, const std::string& remotePath, in
           }
         }
       // The device holds it (handed over, tried, given up): a server that keeps it does not
-      // make it taken again; a copy laid there anew once it had gone is.
-      if (const ProgramArchiveState* held =
+      // make it taken again; a copy laid there anew once it had gone is, once given up. Under
+      // way, a copy laid there again is the same archive: its tries count on, and the copy is
+      // the archive's own server file from now on.
+      if (ProgramArchiveState* held =
               programs_ ? programs_->find(ProgramUpdateRecord::archiveNameOf(name)) : nullptr) {
         const bool there = std::find(held->serverFiles.begin(), held->serverFiles.end(),
                                      remotePath) != held->serverFiles.end();
-        if (held->step != ProgramArchiveState::Step::Taken && there) {
+        if (held->step != ProgramArchiveState::Step::Taken && (there || held->inProgress())) {
+          if (!there) held->serverFiles.push_back(remotePath);
           std::printf("ORV_UpdThread:: --- %s deja pris (%s), garde par le serveur\n", name.c_str(),
                       programStepWord(held->step));
           return false;

@@ -484,6 +484,29 @@ TEST_F(ReceivePass, AnArchiveTheServerKeepsIsNotTakenAgainAndIsGivenUpAfterItsTh
   EXPECT_FALSE(device.box.exists("/home/ORV/programme/ORV_100500.tar.gz"));
 }
 
+// A server that lays the archive there again after each removal (a folder kept in step with
+// another): under way, the archive is not taken again, its tries count on to given up, and
+// only its hand-over asks a restart.
+TEST_F(ReceivePass, AnArchiveLaidAgainWhileUnderWayIsNotTakenAgainAndItsTriesCountOn) {
+  const std::string folder = "ORV/12/programme";
+  ReceiveDevice device;
+  device.box.shortenWaits("0.01");
+  device.box.scriptStub("orv_update", 1);
+  for (int boot = 1; boot <= 3; ++boot) {
+    SCOPED_TRACE("boot " + std::to_string(boot));
+    for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
+      server_.write(folder + "/" + name, name);
+    EXPECT_EQ(1, device.upd->receive_SFTP_files());
+    EXPECT_EQ(std::to_string(boot) + " 0 /home/ORV/programme/ORV_100500.tar.gz\n",
+              device.box.read("/home/ORV/orvSysUpdate.pending"));
+    device.reboot();
+  }
+  const std::string journal = device.box.read("/home/ORV/journal.log");
+  EXPECT_EQ(1u, occurrences(journal, ";status 1, try 3/3, kept for a technician;GIVEN UP;")) << journal;
+  EXPECT_EQ(1u, occurrences(journal, ";status 1, try 1/3;FAILED;")) << journal;
+  EXPECT_EQ(1u, occurrences(device.box.platformCalls(), "\nreboot")) << device.box.platformCalls();
+}
+
 // A pass that throws at any command it runs, the reboot's included, leaves nothing held:
 // the pause and the box kept for the hand-over's restart go back with the pass.
 TEST_F(ReceivePass, APassThatThrowsBeforeTheRestartGivesTheHandOversHoldsBack) {

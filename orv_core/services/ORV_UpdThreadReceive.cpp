@@ -193,6 +193,7 @@ int ORV_UpdThread::receive_SFTP_files() {
   int result = CheckProgramNetUpgrade();
   if (result >= 1) {
     markProgramStep(handedOverProgram_, static_cast<int>(ProgramArchiveState::Step::RestartAsked));
+    restartAskedProgram_ = handedOverProgram_;
     if (core) core->OnORV_RestartAction(result);
     restart.asked();
   } else if (CheckFirmwareNetUpgrade() > 0) {
@@ -438,7 +439,24 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
     if (record.archives != before) record.write();
   }
   ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
-  if (received != 0 || !core) return 0;
+  if (!core) return 0;
+  // A hand-over whose restart a cut kept from being asked (the program stopped between the
+  // two) gets it now, whatever this pass finds.
+  auto restartNotAsked = [this, &record] {
+    for (const ProgramArchiveState& a : record.archives) {
+      std::string script;
+      bool whole = false;
+      if (a.step != ProgramArchiveState::Step::HandedOver || a.name == restartAskedProgram_ ||
+          !readBoundedText(ORV_fileManip::kUpdateScriptPath, 16384, &script, &whole) || !whole ||
+          !contains(script, ("\n/usr/bin/orv_update " + std::string(ORV_FILES_SRVUPD[1].local) +
+                             a.name + "\n").c_str()))
+        continue;
+      handedOverProgram_ = a.name;
+      return 2;
+    }
+    return 0;
+  };
+  if (received != 0) return restartNotAsked();
 
   // The newest archive with its checksum: the one script names one archive. A newer one
   // whose checksum is not there yet stays on the server for a later pass.
@@ -463,7 +481,7 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
       chosenNumber = number;
     }
   }
-  if (!chosen) return 0;
+  if (!chosen) return restartNotAsked();
   const std::string remote = chosen->first.first;
   const std::string name = get_FileNameFromPath(remote);
   std::string sumRemote = remote;
@@ -505,7 +523,8 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
 
 void ORV_UpdThread::removeProgramServerFiles(ProgramUpdateRecord& record) {
   for (ProgramArchiveState& a : record.archives) {
-    if (!a.deviceRemoves) continue;
+    // Taken but not handed over (a cut, a script not written): not used yet, taken again.
+    if (!a.deviceRemoves || a.step == ProgramArchiveState::Step::Taken) continue;
     for (size_t i = 0; i < a.serverFiles.size();) {
       if (serverFileGone(a.serverFiles[i])) {
         a.serverFiles.erase(a.serverFiles.begin() + static_cast<long>(i));

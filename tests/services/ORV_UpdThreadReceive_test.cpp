@@ -605,8 +605,8 @@ TEST_F(ReceivePass, AMarkOfTwoHundredLeftoversIsReadWhole) {
 }
 
 // The program killed at each write of the program record in turn, from the archive taken to
-// the restart asked: the next pass and the boot after it still install the archive once and
-// leave nothing on the server.
+// the restart asked: the next pass asks the restart of the script the cut left, and it and
+// the boot after it still install the archive once and leave nothing on the server.
 TEST_F(ReceivePass, AProgramUpdateCutAtEachWriteOfItsRecordEndsInstalledOnce) {
   const std::string folder = "ORV/12/programme";
   int cut = 1;
@@ -619,9 +619,15 @@ TEST_F(ReceivePass, AProgramUpdateCutAtEachWriteOfItsRecordEndsInstalledOnce) {
     for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
       server_.write(folder + "/" + name, name);
     const bool wasCut = killedAtRecordWrite(device, cut, [&] { device.upd->receive_SFTP_files(); });
+    const bool handedOver = wasCut && device.box.exists("/home/ORV/orvSysUpdate.sh");
+    const size_t restarts = occurrences(device.box.platformCalls(), "\nreboot");
 
     device.restartProgram();
     device.upd->receive_SFTP_files();
+    if (handedOver) {
+      EXPECT_EQ(restarts + 1, occurrences(device.box.platformCalls(), "\nreboot"))
+          << "the hand-over's restart\n" << device.box.platformCalls();
+    }
     device.reboot();
     const std::string install =
         "orv_update " + device.box.path("/home/ORV/programme/ORV_100500.tar.gz") + "\n";

@@ -437,6 +437,42 @@ TEST_F(ReceivePass, OfTwoNewerArchivesTheOneTheScriptNamesGetsItsRestart) {
   }
 }
 
+// A program hand-over and a module flash in two passes, the first one's reboot failing: the
+// second script keeps the first one's step, and the boot installs the archive and flashes
+// the module, whichever came first.
+TEST_F(ReceivePass, AScriptWrittenBeforeTheBootKeepsTheStepOfTheOneItReplaces) {
+  for (const bool programFirst : {true, false}) {
+    SCOPED_TRACE(programFirst ? "program, then firmware" : "firmware, then program");
+    server_.clearFiles();
+    ReceiveDevice device;
+    device.box.shortenWaits("0.01");
+    device.box.scriptStub("reboot", 1);
+    device.modules.set(1, 1, 10.2f);
+    const std::function<void()> layProgram = [&] {
+      for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
+        server_.write(std::string("ORV/12/programme/") + name, name);
+    };
+    const std::function<void()> layFirmware = [&] {
+      server_.write("ORV/firmware/module_HPF.v10.5.tar.gz",
+                    device.archiveOf("module_HPF.v10.50.hex", ":00000001FF\n"));
+    };
+    (programFirst ? layProgram : layFirmware)();
+    EXPECT_EQ(1, device.upd->receive_SFTP_files());
+    (programFirst ? layFirmware : layProgram)();
+    EXPECT_EQ(1, device.upd->receive_SFTP_files());
+    const std::string script = device.script();
+    EXPECT_TRUE(device.has(script, "\n/usr/bin/orv_update /home/ORV/programme/ORV_100500.tar.gz\n")) << script;
+    EXPECT_TRUE(device.has(script, "  fwloader 5 /home/ORV/firmware/module_HPF.v10.50.hex\n")) << script;
+
+    device.box.scriptStub("reboot", 0);
+    device.reboot();
+    EXPECT_FALSE(device.box.exists("/home/ORV/programme/ORV_100500.tar.gz"));
+    EXPECT_FALSE(device.box.exists("/home/ORV/firmware/module_HPF.v10.50.hex"));
+    EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+    EXPECT_FALSE(device.has(device.box.read("/home/ORV/journal.log"), "GIVEN UP"));
+  }
+}
+
 // A server whose program folder the account cannot change: the archive handed over is never
 // taken again while the server keeps it, its three failing boots count on to given up, the
 // kept files are journalled once whatever the restarts; once the server lets them go, the

@@ -620,24 +620,29 @@ TEST_F(ReceivePass, TheNextServerRemovalIsStillTriedAfterOneIsRefused) {
   EXPECT_TRUE(device.journalHas("201;SERVEUR ~/ORV/Programme/v10/ORV_100300.sha256;not removed;KEPT;"));
 }
 
-// An older program's mark of 200 leftovers (7,400 bytes) is read whole: every file leaves
-// the server and none is forgotten.
+// An older program's mark of 200 leftovers (7,400 bytes) is read whole, with its last line
+// feed or without it: every file leaves the server and none is forgotten.
 TEST_F(ReceivePass, AMarkOfTwoHundredLeftoversIsReadWhole) {
-  ReceiveDevice device;
-  std::string mark;
-  for (int i = 0; i < 200; ++i) {
-    const std::string name = "ORV_" + std::to_string(100000 + i) + ".sha256";
-    server_.write("ORV/12/programme/" + name, "old");
-    mark += "~/ORV/12/programme/" + name + "\n";
+  for (const bool lastLineFeed : {true, false}) {
+    SCOPED_TRACE(lastLineFeed ? "last line feed" : "no last line feed");
+    server_.clearFiles();
+    ReceiveDevice device;
+    std::string mark;
+    for (int i = 0; i < 200; ++i) {
+      const std::string name = "ORV_" + std::to_string(100000 + i) + ".sha256";
+      server_.write("ORV/12/programme/" + name, "old");
+      mark += "~/ORV/12/programme/" + name + "\n";
+    }
+    ASSERT_GT(mark.size(), 7000u);
+    if (!lastLineFeed) mark.pop_back();
+    device.box.write("/home/ORV/programme_taken.txt", mark);
+
+    device.upd->CheckProgramNetUpgrade();
+
+    EXPECT_TRUE(server_.list("ORV/12/programme").empty()) << server_.list("ORV/12/programme").size();
+    EXPECT_FALSE(device.box.exists("/home/ORV/programme_taken.txt"));
+    EXPECT_FALSE(device.has(device.record(), "~/ORV/"));
   }
-  ASSERT_GT(mark.size(), 7000u);
-  device.box.write("/home/ORV/programme_taken.txt", mark);
-
-  device.upd->CheckProgramNetUpgrade();
-
-  EXPECT_TRUE(server_.list("ORV/12/programme").empty()) << server_.list("ORV/12/programme").size();
-  EXPECT_FALSE(device.box.exists("/home/ORV/programme_taken.txt"));
-  EXPECT_FALSE(device.has(device.record(), "~/ORV/"));
 }
 
 // The program killed at each write of the program record in turn, from the archive taken to

@@ -373,6 +373,9 @@ private:
   ProgramUpdateRecord* programs_ = nullptr;
   // The archive the last program check handed over ("" for none).
   std::string handedOverProgram_;
+  // The archive whose restart this program asked: asked once, though its step could not
+  // be recorded.
+  std::string restartAskedProgram_;
   // A server file the device used: removed, or already gone; false when it stays.
   bool serverFileGone(const std::string& remotePath);
   // Says (console, journal) that a server file the device refused stays on the server.

@@ -193,6 +193,7 @@ int ORV_UpdThread::receive_SFTP_files() {
   int result = CheckProgramNetUpgrade();
   if (result >= 1) {
     markProgramStep(handedOverProgram_, static_cast<int>(ProgramArchiveState::Step::RestartAsked));
+    restartAskedProgram_ = handedOverProgram_;
     if (core) core->OnORV_RestartAction(result);
     restart.asked();
   } else if (CheckFirmwareNetUpgrade() > 0) {
@@ -258,13 +259,29 @@ bool ORV_UpdThread::acceptListedName(int type, const std::string& remotePath, in
       if (!programArchiveNumber(name, &number)) break;
       std::printf("ORV_UpdThread:: --- server update file %s version= %d\n", name.c_str(), number);
       if (number <= runningVersion()) return false;
+      // An archive under way (handed over, its restart asked, tried at a boot) is the one the
+      // script names: no older archive is handed over in its place.
+      if (programs_)
+        for (const ProgramArchiveState& a : programs_->archives) {
+          int under = 0;
+          if (a.inProgress() && a.step != ProgramArchiveState::Step::Taken &&
+              a.name != ProgramUpdateRecord::archiveNameOf(name) &&
+              programArchiveNumber(a.name, &under) && number < under) {
+            std::printf("ORV_UpdThread:: --- %s plus ancien que %s en cours: laisse sur le serveur\n",
+                        name.c_str(), a.name.c_str());
+            return false;
+          }
+        }
       // The device holds it (handed over, tried, given up): a server that keeps it does not
-      // make it taken again; a copy laid there anew once it had gone is.
-      if (const ProgramArchiveState* held =
+      // make it taken again; a copy laid there anew once it had gone is, once given up. Under
+      // way, a copy laid there again is the same archive: its tries count on, and the copy is
+      // the archive's own server file from now on.
+      if (ProgramArchiveState* held =
               programs_ ? programs_->find(ProgramUpdateRecord::archiveNameOf(name)) : nullptr) {
         const bool there = std::find(held->serverFiles.begin(), held->serverFiles.end(),
                                      remotePath) != held->serverFiles.end();
-        if (held->step != ProgramArchiveState::Step::Taken && there) {
+        if (held->step != ProgramArchiveState::Step::Taken && (there || held->inProgress())) {
+          if (!there) held->serverFiles.push_back(remotePath);
           std::printf("ORV_UpdThread:: --- %s deja pris (%s), garde par le serveur\n", name.c_str(),
                       programStepWord(held->step));
           return false;
@@ -422,7 +439,24 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
     if (record.archives != before) record.write();
   }
   ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
-  if (received != 0 || !core) return 0;
+  if (!core) return 0;
+  // A hand-over whose restart a cut kept from being asked (the program stopped between the
+  // two) gets it now, whatever this pass finds.
+  auto restartNotAsked = [this, &record] {
+    for (const ProgramArchiveState& a : record.archives) {
+      std::string script;
+      bool whole = false;
+      if (a.step != ProgramArchiveState::Step::HandedOver || a.name == restartAskedProgram_ ||
+          !readBoundedText(ORV_fileManip::kUpdateScriptPath, 16384, &script, &whole) || !whole ||
+          !contains(script, ("\n/usr/bin/orv_update " + std::string(ORV_FILES_SRVUPD[1].local) +
+                             a.name + "\n").c_str()))
+        continue;
+      handedOverProgram_ = a.name;
+      return 2;
+    }
+    return 0;
+  };
+  if (received != 0) return restartNotAsked();
 
   // The newest archive with its checksum: the one script names one archive. A newer one
   // whose checksum is not there yet stays on the server for a later pass.
@@ -447,7 +481,7 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
       chosenNumber = number;
     }
   }
-  if (!chosen) return 0;
+  if (!chosen) return restartNotAsked();
   const std::string remote = chosen->first.first;
   const std::string name = get_FileNameFromPath(remote);
   std::string sumRemote = remote;
@@ -489,7 +523,8 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
 
 void ORV_UpdThread::removeProgramServerFiles(ProgramUpdateRecord& record) {
   for (ProgramArchiveState& a : record.archives) {
-    if (!a.deviceRemoves) continue;
+    // Taken but not handed over (a cut, a script not written): not used yet, taken again.
+    if (!a.deviceRemoves || a.step == ProgramArchiveState::Step::Taken) continue;
     for (size_t i = 0; i < a.serverFiles.size();) {
       if (serverFileGone(a.serverFiles[i])) {
         a.serverFiles.erase(a.serverFiles.begin() + static_cast<long>(i));

@@ -203,6 +203,17 @@ std::vector<FailedStep> failedSteps() {
   return failed;
 }
 
+// The steps of a script no boot has run yet whose files are still there: a new script
+// keeps those of the other kind (a program install beside module flashes), which it would
+// otherwise drop without a word.
+std::vector<UpdateStep> stepsNotRunYet(bool install) {
+  std::vector<UpdateStep> steps;
+  if (!orvFileExist(ORV_fileManip::kUpdateScriptPath)) return steps;
+  for (const UpdateStep& step : pendingSteps())
+    if ((step.address == 0) == install && orvFileExist(step.path.c_str())) steps.push_back(step);
+  return steps;
+}
+
 }  // namespace
 
 int ORV_fileManip::writeUPDSCRIPT_File(std::string archive) {
@@ -211,9 +222,12 @@ int ORV_fileManip::writeUPDSCRIPT_File(std::string archive) {
     return 0;
   }
   if (!orvFileExist(archive.c_str()) || !orvFileExist(checksumOf(archive).c_str())) return 0;
+  std::vector<UpdateStep> steps = stepsNotRunYet(false);
+  const bool firmware = !steps.empty();
   UpdateStep install;
   install.path = archive;
-  return writeUpdateScript(*this, {install}, false);
+  steps.push_back(install);
+  return writeUpdateScript(*this, steps, firmware);
 }
 
 int ORV_fileManip::updateSystemFS(std::string archive) {
@@ -240,6 +254,7 @@ int ORV_fileManip::updateFirmware(int energyCount, float energyVersion, bool ene
   }
   if (mesUpdate) flash("MESURE", mesVersion, {1});
   if (hpfUpdate) flash("HPF", hpfVersion, {5});
+  for (const UpdateStep& install : stepsNotRunYet(true)) steps.push_back(install);
   if (writeUpdateScript(*this, steps, true)) return 1;
   std::printf(" ** Erreur ecriture %s: pas de mise a jour des modules\n", kUpdateScriptPath);
   return 0;

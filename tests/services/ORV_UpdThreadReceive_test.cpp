@@ -374,6 +374,31 @@ TEST_F(ReceivePass, AFailingRebootGivesBackTheHandOversHoldsAndTheNextBootInstal
   EXPECT_FALSE(device.box.exists("/home/ORV/orvSysUpdate.sh"));
 }
 
+// Two newer archives with their checksums, and the reboot fails: the next pass finds the
+// older one still on the server, and hands it over neither in place of the newer one under
+// way nor forgets that one; the next boot installs the newer, and the older stays there.
+TEST_F(ReceivePass, AFailingRebootLeavesTheNewerHandOverBeforeAnOlderArchiveOfTheServer) {
+  ReceiveDevice device;
+  device.box.shortenWaits("0.01");
+  device.box.scriptStub("reboot", 1);
+  for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256", "ORV_100600.tar.gz", "ORV_100600.sha256"})
+    server_.write(std::string("ORV/12/programme/") + name, name);
+  for (int pass = 1; pass <= 2; ++pass) {
+    SCOPED_TRACE("pass " + std::to_string(pass));
+    EXPECT_EQ(1, device.upd->receive_SFTP_files());
+    EXPECT_TRUE(device.has(device.script(), "\n/usr/bin/orv_update /home/ORV/programme/ORV_100600.tar.gz\n"))
+        << device.script();
+    EXPECT_EQ("ORV_100600.tar.gz restart-asked 0 0 removes\n", device.record());
+    EXPECT_EQ("-/-", device.paused());
+  }
+  device.box.scriptStub("reboot", 0);
+  device.reboot();
+  EXPECT_FALSE(device.box.exists("/home/ORV/programme/ORV_100600.tar.gz"));
+  EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+  EXPECT_EQ((std::vector<std::string>{"ORV_100500.sha256", "ORV_100500.tar.gz"}),
+            server_.list("ORV/12/programme"));
+}
+
 // Two newer archives in one pass: whichever the later one is, the archive the script names
 // gets its restart and leaves the server, and the hand-over's holds stay for that restart.
 TEST_F(ReceivePass, OfTwoNewerArchivesTheOneTheScriptNamesGetsItsRestart) {
@@ -409,6 +434,42 @@ TEST_F(ReceivePass, OfTwoNewerArchivesTheOneTheScriptNamesGetsItsRestart) {
     EXPECT_EQ("upd/proc", device.paused()) << "held for the restart under way";
     EXPECT_EQ(c.keptOnServer, server_.list("ORV/12/programme"));
     EXPECT_EQ(std::string(c.named) + " restart-asked 0 0 removes\n", device.record());
+  }
+}
+
+// A program hand-over and a module flash in two passes, the first one's reboot failing: the
+// second script keeps the first one's step, and the boot installs the archive and flashes
+// the module, whichever came first.
+TEST_F(ReceivePass, AScriptWrittenBeforeTheBootKeepsTheStepOfTheOneItReplaces) {
+  for (const bool programFirst : {true, false}) {
+    SCOPED_TRACE(programFirst ? "program, then firmware" : "firmware, then program");
+    server_.clearFiles();
+    ReceiveDevice device;
+    device.box.shortenWaits("0.01");
+    device.box.scriptStub("reboot", 1);
+    device.modules.set(1, 1, 10.2f);
+    const std::function<void()> layProgram = [&] {
+      for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
+        server_.write(std::string("ORV/12/programme/") + name, name);
+    };
+    const std::function<void()> layFirmware = [&] {
+      server_.write("ORV/firmware/module_HPF.v10.5.tar.gz",
+                    device.archiveOf("module_HPF.v10.50.hex", ":00000001FF\n"));
+    };
+    (programFirst ? layProgram : layFirmware)();
+    EXPECT_EQ(1, device.upd->receive_SFTP_files());
+    (programFirst ? layFirmware : layProgram)();
+    EXPECT_EQ(1, device.upd->receive_SFTP_files());
+    const std::string script = device.script();
+    EXPECT_TRUE(device.has(script, "\n/usr/bin/orv_update /home/ORV/programme/ORV_100500.tar.gz\n")) << script;
+    EXPECT_TRUE(device.has(script, "  fwloader 5 /home/ORV/firmware/module_HPF.v10.50.hex\n")) << script;
+
+    device.box.scriptStub("reboot", 0);
+    device.reboot();
+    EXPECT_FALSE(device.box.exists("/home/ORV/programme/ORV_100500.tar.gz"));
+    EXPECT_FALSE(device.box.exists("/home/ORV/firmware/module_HPF.v10.50.hex"));
+    EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+    EXPECT_FALSE(device.has(device.box.read("/home/ORV/journal.log"), "GIVEN UP"));
   }
 }
 
@@ -457,6 +518,29 @@ TEST_F(ReceivePass, AnArchiveTheServerKeepsIsNotTakenAgainAndIsGivenUpAfterItsTh
             device.box.read("/home/ORV/orvSysUpdate.pending"));
   device.reboot();
   EXPECT_FALSE(device.box.exists("/home/ORV/programme/ORV_100500.tar.gz"));
+}
+
+// A server that lays the archive there again after each removal (a folder kept in step with
+// another): under way, the archive is not taken again, its tries count on to given up, and
+// only its hand-over asks a restart.
+TEST_F(ReceivePass, AnArchiveLaidAgainWhileUnderWayIsNotTakenAgainAndItsTriesCountOn) {
+  const std::string folder = "ORV/12/programme";
+  ReceiveDevice device;
+  device.box.shortenWaits("0.01");
+  device.box.scriptStub("orv_update", 1);
+  for (int boot = 1; boot <= 3; ++boot) {
+    SCOPED_TRACE("boot " + std::to_string(boot));
+    for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
+      server_.write(folder + "/" + name, name);
+    EXPECT_EQ(1, device.upd->receive_SFTP_files());
+    EXPECT_EQ(std::to_string(boot) + " 0 /home/ORV/programme/ORV_100500.tar.gz\n",
+              device.box.read("/home/ORV/orvSysUpdate.pending"));
+    device.reboot();
+  }
+  const std::string journal = device.box.read("/home/ORV/journal.log");
+  EXPECT_EQ(1u, occurrences(journal, ";status 1, try 3/3, kept for a technician;GIVEN UP;")) << journal;
+  EXPECT_EQ(1u, occurrences(journal, ";status 1, try 1/3;FAILED;")) << journal;
+  EXPECT_EQ(1u, occurrences(device.box.platformCalls(), "\nreboot")) << device.box.platformCalls();
 }
 
 // A pass that throws at any command it runs, the reboot's included, leaves nothing held:
@@ -536,29 +620,34 @@ TEST_F(ReceivePass, TheNextServerRemovalIsStillTriedAfterOneIsRefused) {
   EXPECT_TRUE(device.journalHas("201;SERVEUR ~/ORV/Programme/v10/ORV_100300.sha256;not removed;KEPT;"));
 }
 
-// An older program's mark of 200 leftovers (7,400 bytes) is read whole: every file leaves
-// the server and none is forgotten.
+// An older program's mark of 200 leftovers (7,400 bytes) is read whole, with its last line
+// feed or without it: every file leaves the server and none is forgotten.
 TEST_F(ReceivePass, AMarkOfTwoHundredLeftoversIsReadWhole) {
-  ReceiveDevice device;
-  std::string mark;
-  for (int i = 0; i < 200; ++i) {
-    const std::string name = "ORV_" + std::to_string(100000 + i) + ".sha256";
-    server_.write("ORV/12/programme/" + name, "old");
-    mark += "~/ORV/12/programme/" + name + "\n";
+  for (const bool lastLineFeed : {true, false}) {
+    SCOPED_TRACE(lastLineFeed ? "last line feed" : "no last line feed");
+    server_.clearFiles();
+    ReceiveDevice device;
+    std::string mark;
+    for (int i = 0; i < 200; ++i) {
+      const std::string name = "ORV_" + std::to_string(100000 + i) + ".sha256";
+      server_.write("ORV/12/programme/" + name, "old");
+      mark += "~/ORV/12/programme/" + name + "\n";
+    }
+    ASSERT_GT(mark.size(), 7000u);
+    if (!lastLineFeed) mark.pop_back();
+    device.box.write("/home/ORV/programme_taken.txt", mark);
+
+    device.upd->CheckProgramNetUpgrade();
+
+    EXPECT_TRUE(server_.list("ORV/12/programme").empty()) << server_.list("ORV/12/programme").size();
+    EXPECT_FALSE(device.box.exists("/home/ORV/programme_taken.txt"));
+    EXPECT_FALSE(device.has(device.record(), "~/ORV/"));
   }
-  ASSERT_GT(mark.size(), 7000u);
-  device.box.write("/home/ORV/programme_taken.txt", mark);
-
-  device.upd->CheckProgramNetUpgrade();
-
-  EXPECT_TRUE(server_.list("ORV/12/programme").empty()) << server_.list("ORV/12/programme").size();
-  EXPECT_FALSE(device.box.exists("/home/ORV/programme_taken.txt"));
-  EXPECT_FALSE(device.has(device.record(), "~/ORV/"));
 }
 
 // The program killed at each write of the program record in turn, from the archive taken to
-// the restart asked: the next pass and the boot after it still install the archive once and
-// leave nothing on the server.
+// the restart asked: the next pass asks the restart of the script the cut left, and it and
+// the boot after it still install the archive once and leave nothing on the server.
 TEST_F(ReceivePass, AProgramUpdateCutAtEachWriteOfItsRecordEndsInstalledOnce) {
   const std::string folder = "ORV/12/programme";
   int cut = 1;
@@ -571,9 +660,15 @@ TEST_F(ReceivePass, AProgramUpdateCutAtEachWriteOfItsRecordEndsInstalledOnce) {
     for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
       server_.write(folder + "/" + name, name);
     const bool wasCut = killedAtRecordWrite(device, cut, [&] { device.upd->receive_SFTP_files(); });
+    const bool handedOver = wasCut && device.box.exists("/home/ORV/orvSysUpdate.sh");
+    const size_t restarts = occurrences(device.box.platformCalls(), "\nreboot");
 
     device.restartProgram();
     device.upd->receive_SFTP_files();
+    if (handedOver) {
+      EXPECT_EQ(restarts + 1, occurrences(device.box.platformCalls(), "\nreboot"))
+          << "the hand-over's restart\n" << device.box.platformCalls();
+    }
     device.reboot();
     const std::string install =
         "orv_update " + device.box.path("/home/ORV/programme/ORV_100500.tar.gz") + "\n";

@@ -363,6 +363,9 @@ private:
   // record rewritten after each that went. One the server keeps is journalled once per
   // archive, whatever the boots between.
   void removeProgramServerFiles(ProgramUpdateRecord& record);
+  // Says each superseded archive of the record whose files the device still has (journal
+  // 201 "SUPERSEDED", once: its files go right after the line).
+  void saySuperseded(const ProgramUpdateRecord& record);
   // A listing of `folder` for program archives: the record's server files there that it
   // no longer has left the server.
   void programFolderListed(const std::string& folder, const std::vector<std::string>& names);

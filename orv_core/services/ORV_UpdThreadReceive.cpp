@@ -121,6 +121,12 @@ void refuse(const std::string& remotePath) {
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
+// "ORV_1.sha256" of "ORV_1.tar.gz".
+std::string checksumName(std::string archive) {
+  string_replaceChar(archive, kArchiveSuffix, ".sha256");
+  return archive;
+}
+
 }  // namespace
 
 FirmwareModules* ORV_UpdThread::firmwareModules() const {
@@ -424,6 +430,7 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
       writeJournal(kJournalLogError, ProgramUpdateRecord::kPath, "unreadable", "REFUSED");
     return 0;
   }
+  saySuperseded(record);
   removeProgramServerFiles(record);
   SftpDownloadMap map;
   int received = 0;
@@ -459,27 +466,33 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
   if (received != 0) return restartNotAsked();
 
   // The newest archive with its checksum: the one script names one archive. A newer one
-  // whose checksum is not there yet stays on the server for a later pass.
+  // whose checksum is not there yet stays on the server for a later pass; an older one is
+  // superseded once the newest is handed over.
   const std::string local = ORV_FILES_SRVUPD[1].local;
   const SftpDownloadMap::value_type* chosen = nullptr;
   int chosenNumber = -1;
+  std::vector<std::pair<const SftpDownloadMap::value_type*, int>> archives;  // entry, number
   for (const auto& entry : map) {
     const std::string& remote = entry.first.first;
     if (!contains(remote, kArchiveSuffix) || entry.second.second <= 0) continue;
-    const std::string name = get_FileNameFromPath(remote);
-    std::string sum = name;
-    string_replaceChar(sum, kArchiveSuffix, ".sha256");
     int number = 0;
-    if (!programArchiveNumber(name, &number)) continue;
-    if (!orvFileExist((local + sum).c_str())) {
-      std::printf("ORV_UpdThread:: *** ERROR in Uncompressing SYSTEM UPDATE file %s\n", local.c_str());
-      keptOnServer(remote, "update not handed over");
-      continue;
-    }
-    if (number > chosenNumber) {
+    if (!programArchiveNumber(get_FileNameFromPath(remote), &number)) continue;
+    archives.emplace_back(&entry, number);
+    if (number > chosenNumber &&
+        orvFileExist((local + checksumName(get_FileNameFromPath(remote))).c_str())) {
       chosen = &entry;
       chosenNumber = number;
     }
+  }
+  std::vector<const SftpDownloadMap::value_type*> older;
+  for (const auto& archive : archives) {
+    if (archive.first == chosen) continue;
+    if (archive.second < chosenNumber) {
+      older.push_back(archive.first);
+      continue;
+    }
+    std::printf("ORV_UpdThread:: *** ERROR in Uncompressing SYSTEM UPDATE file %s\n", local.c_str());
+    keptOnServer(archive.first->first.first, "update not handed over");
   }
   if (!chosen) return restartNotAsked();
   const std::string remote = chosen->first.first;
@@ -509,16 +522,52 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
     return 0;
   }
   std::printf("ORV_UpdThread:: *** SYSTEM UPDATE file %s AUTO-START after REBOOT...\n", local.c_str());
-  // The script names this archive alone now: another one it named is no longer run.
+  // The script names this archive alone now: another one it named is no longer run, and
+  // the older archives of the pass never will be. Both are superseded: said, their files
+  // deleted, their server files removed, once the record holds it.
   for (ProgramArchiveState& other : record.archives)
     if (other.name != name && other.inProgress())
-      other.step = ProgramArchiveState::Step::GivenUp;
-  record.forgetSettled();
+      other.step = ProgramArchiveState::Step::Superseded;
+  for (const SftpDownloadMap::value_type* entry : older) {
+    ProgramArchiveState superseded;
+    superseded.name = get_FileNameFromPath(entry->first.first);
+    superseded.step = ProgramArchiveState::Step::Superseded;
+    superseded.deviceRemoves = entry->second.first;
+    superseded.serverFiles.push_back(entry->first.first);
+    std::string sumRemote = entry->first.first;
+    string_replaceChar(sumRemote, kArchiveSuffix, ".sha256");
+    if (map.count({sumRemote, local})) superseded.serverFiles.push_back(sumRemote);
+    record.erase(superseded.name);
+    record.archives.push_back(superseded);
+  }
   record.find(name)->step = ProgramArchiveState::Step::HandedOver;
   handedOverProgram_ = name;
   // Its server files leave once the hand-over is on the flash; the restart follows.
-  if (record.write()) removeProgramServerFiles(record);
+  if (record.write()) {
+    saySuperseded(record);
+    removeProgramServerFiles(record);
+  }
   return result;
+}
+
+void ORV_UpdThread::saySuperseded(const ProgramUpdateRecord& record) {
+  const std::string local = ORV_FILES_SRVUPD[1].local;
+  std::string by = "a newer archive";
+  for (const ProgramArchiveState& a : record.archives)
+    if (a.inProgress() && a.step != ProgramArchiveState::Step::Taken) by = a.name;
+  for (const ProgramArchiveState& a : record.archives) {
+    if (a.step != ProgramArchiveState::Step::Superseded) continue;
+    const std::string archive = local + a.name;
+    const std::string sum = local + checksumName(a.name);
+    // Its files on the device tell it is still to say: they go right after the line.
+    if (!orvFileExist(archive.c_str()) && !orvFileExist(sum.c_str())) continue;
+    ORV_core::DBG_PrintCons("ORV_UpdThread:: --- %s remplace par %s: supprime", a.name.c_str(),
+                            by.c_str());
+    writeJournal(kJournalLogError, ("orv_update " + archive).c_str(),
+                 ("superseded by " + by + ", not installed").c_str(), "SUPERSEDED");
+    orvFileDelete(sum.c_str());
+    orvFileDelete(archive.c_str());
+  }
 }
 
 void ORV_UpdThread::removeProgramServerFiles(ProgramUpdateRecord& record) {

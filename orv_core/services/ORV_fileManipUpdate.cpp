@@ -275,9 +275,10 @@ void ORV_fileManip::settleProgramRecord(const std::vector<ProgramArchiveState>& 
       a.step = ProgramArchiveState::Step::GivenUp;  // never handed over: the server's copy
       a.serverFiles.clear();                         // is taken again
     } else {
-      // No script ran it (another hand-over's replaced it): installed when its file went.
+      // No script ran it (another hand-over's replaced it): installed when its file went,
+      // else superseded, which the next receive pass says and deletes.
       a.step = orvFileExist((std::string(ProgramUpdateRecord::kLocalDir) + a.name).c_str())
-                   ? ProgramArchiveState::Step::GivenUp
+                   ? ProgramArchiveState::Step::Superseded
                    : ProgramArchiveState::Step::Installed;
     }
   }

@@ -9,8 +9,8 @@
 
 namespace {
 
-const char* const kStepWords[] = {"taken",     "handed-over", "restart-asked",
-                                  "boot-tried", "installed",  "given-up"};
+const char* const kStepWords[] = {"taken",     "handed-over", "restart-asked", "boot-tried",
+                                  "installed", "given-up",    "superseded"};
 constexpr int kStepCount = sizeof kStepWords / sizeof kStepWords[0];
 const char kServerRootPrefix[] = "~/ORV/";
 

@@ -331,9 +331,9 @@ TEST_F(ReceivePass, ProgramNotHandedOverStaysOnTheServer) {
   }
 }
 
-// Two newer archives: each hand-over rewrites the one update script, so only the last one
-// it names leaves the server; the one it replaced stays there.
-TEST_F(ReceivePass, OnlyTheProgramTheUpdateScriptNamesLeavesTheServer) {
+// Two newer archives: the one update script names the newer alone; the older, superseded,
+// leaves the device and the server with it.
+TEST_F(ReceivePass, OnlyTheProgramTheUpdateScriptNamesIsKeptOnTheDevice) {
   ReceiveDevice device;
   for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256", "ORV_100600.tar.gz", "ORV_100600.sha256"})
     server_.write(std::string("ORV/12/programme/") + name, name);
@@ -342,8 +342,57 @@ TEST_F(ReceivePass, OnlyTheProgramTheUpdateScriptNamesLeavesTheServer) {
 
   EXPECT_TRUE(device.has(device.script(), "\n/usr/bin/orv_update /home/ORV/programme/ORV_100600.tar.gz\n"))
       << device.script();
-  EXPECT_EQ((std::vector<std::string>{"ORV_100500.sha256", "ORV_100500.tar.gz"}),
-            server_.list("ORV/12/programme"));
+  EXPECT_EQ((std::vector<std::string>{"ORV_100600.sha256", "ORV_100600.tar.gz"}),
+            device.localFiles("/home/ORV/programme"));
+  EXPECT_TRUE(server_.list("ORV/12/programme").empty());
+}
+
+// An archive a newer hand-over supersedes, whether the same pass downloaded both or the
+// newer one came while the older's restart was still to come: the record says it, it is
+// journalled once whatever the passes and boots after, its files leave the device and, once
+// the record holds that, the server.
+TEST_F(ReceivePass, AnArchiveANewerHandOverSupersedesIsSaidOnceAndItsFilesGo) {
+  const std::string folder = "ORV/12/programme";
+  const std::string said =
+      "201;orv_update /home/ORV/programme/ORV_100500.tar.gz;superseded by ORV_100600.tar.gz, "
+      "not installed;SUPERSEDED;";
+  struct Case {
+    const char* what;
+    std::vector<std::vector<const char*>> laidBeforeEachPass;
+  } cases[] = {
+      {"both in one pass",
+       {{"ORV_100500.tar.gz", "ORV_100500.sha256", "ORV_100600.tar.gz", "ORV_100600.sha256"}}},
+      {"the newer at the next pass, the older's reboot failed",
+       {{"ORV_100500.tar.gz", "ORV_100500.sha256"}, {"ORV_100600.tar.gz", "ORV_100600.sha256"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.clearFiles();
+    ReceiveDevice device;
+    device.box.shortenWaits("0.01");
+    device.box.scriptStub("reboot", 1);
+    for (const std::vector<const char*>& laid : c.laidBeforeEachPass) {
+      for (const char* name : laid) server_.write(folder + "/" + name, name);
+      EXPECT_EQ(1, device.upd->receive_SFTP_files());
+    }
+    EXPECT_TRUE(device.has(device.script(), "\n/usr/bin/orv_update /home/ORV/programme/ORV_100600.tar.gz\n"))
+        << device.script();
+    EXPECT_EQ((std::vector<std::string>{"ORV_100600.sha256", "ORV_100600.tar.gz"}),
+              device.localFiles("/home/ORV/programme"));
+    EXPECT_TRUE(server_.list(folder).empty()) << "the older decided, the newer used";
+    EXPECT_EQ("ORV_100600.tar.gz restart-asked 0 0 removes\n", device.record());
+
+    device.restartProgram();
+    EXPECT_EQ(1, device.upd->receive_SFTP_files());
+    device.box.scriptStub("reboot", 0);
+    device.reboot();
+    EXPECT_EQ(1, device.upd->receive_SFTP_files());
+    EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+    EXPECT_TRUE(device.localFiles("/home/ORV/programme").empty());
+    const std::string journal = device.box.read("/home/ORV/journal.log");
+    EXPECT_EQ(1u, occurrences(journal, said)) << journal;
+    EXPECT_EQ(0u, occurrences(journal, ";GIVEN UP;")) << journal;
+  }
 }
 
 // The reboot that the hand-over asked fails: the board stays up, so every hold and the box
@@ -385,6 +434,9 @@ TEST_F(ReceivePass, AFailingRebootLeavesTheNewerHandOverBeforeAnOlderArchiveOfTh
     server_.write(std::string("ORV/12/programme/") + name, name);
   for (int pass = 1; pass <= 2; ++pass) {
     SCOPED_TRACE("pass " + std::to_string(pass));
+    if (pass == 2)  // the first superseded it and took it off: laid there again
+      for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
+        server_.write(std::string("ORV/12/programme/") + name, name);
     EXPECT_EQ(1, device.upd->receive_SFTP_files());
     EXPECT_TRUE(device.has(device.script(), "\n/usr/bin/orv_update /home/ORV/programme/ORV_100600.tar.gz\n"))
         << device.script();
@@ -415,7 +467,7 @@ TEST_F(ReceivePass, OfTwoNewerArchivesTheOneTheScriptNamesGetsItsRestart) {
       {"the later with its checksum",
        {"ORV_100500.tar.gz", "ORV_100500.sha256", "ORV_100600.tar.gz", "ORV_100600.sha256"},
        "ORV_100600.tar.gz",
-       {"ORV_100500.sha256", "ORV_100500.tar.gz"}},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -93,9 +93,10 @@ bool ProgramUpdateRecord::parse(const std::string& text, std::vector<ProgramArch
   archives->clear();
   if (text.empty()) return true;
   if (text.back() != '\n') return false;  // a torn last line
-  for (const std::string& line : string_split_stringDelim(text.substr(0, text.size() - 1), "\n")) {
+  for (size_t from = 0, end; from < text.size(); from = end + 1) {
+    end = text.find('\n', from);
     ProgramArchiveState a;
-    if (!parseLine(line, &a)) return false;
+    if (!parseLine(text.substr(from, end - from), &a)) return false;  // an empty line too
     for (const ProgramArchiveState& other : *archives)
       if (other.name == a.name) return false;
     archives->push_back(a);

@@ -136,15 +136,16 @@ bool passThrows(ReceiveDevice& device, long n, const std::string& call = "") {
   return threw;
 }
 
-// Runs `job` in a child process that SIGKILL stops at the `n`-th write of the program
-// record (the sync of its replacement, before the rename): true when it was stopped there.
-bool killedAtRecordWrite(ReceiveDevice& device, int n, const std::function<void()>& job) {
+// Runs `job` in a child process that SIGKILL stops at the `n`-th write of the device file
+// `path` (the sync of its replacement, before the rename): true when it was stopped there.
+bool killedAtWriteOf(ReceiveDevice& device, const std::string& path, int n,
+                     const std::function<void()>& job) {
   const pid_t child = fork();
   if (child == 0) {
     int writes = 0;
-    const std::string record = device.box.path("/home/ORV/programme_update.txt") + ".";
+    const std::string replacement = device.box.path(path) + ".";
     fsyncHook = [&](int fd) {
-      if (fsyncPath(fd).rfind(record, 0) == 0 && ++writes == n) ::raise(SIGKILL);
+      if (fsyncPath(fd).rfind(replacement, 0) == 0 && ++writes == n) ::raise(SIGKILL);
       return 0;
     };
     job();
@@ -153,6 +154,11 @@ bool killedAtRecordWrite(ReceiveDevice& device, int n, const std::function<void(
   int status = 0;
   if (child < 0 || waitpid(child, &status, 0) != child) return false;
   return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// The same at the `n`-th write of the program record.
+bool killedAtRecordWrite(ReceiveDevice& device, int n, const std::function<void()>& job) {
+  return killedAtWriteOf(device, "/home/ORV/programme_update.txt", n, job);
 }
 
 // A server folder in which the account can neither add nor remove a file, for the life of
@@ -345,6 +351,52 @@ TEST_F(ReceivePass, OnlyTheProgramTheUpdateScriptNamesIsKeptOnTheDevice) {
   EXPECT_EQ((std::vector<std::string>{"ORV_100600.sha256", "ORV_100600.tar.gz"}),
             device.localFiles("/home/ORV/programme"));
   EXPECT_TRUE(server_.list("ORV/12/programme").empty());
+}
+
+// The program killed once the steps of an update script are on the flash but not the script
+// (at the hand-over, or at the start that writes it again after a failed boot): the boot
+// that follows ran no script, so the start journals no try and writes the script again;
+// the boot after it is the try the steps count.
+TEST_F(ReceivePass, StepsWrittenWithoutTheirScriptAreNoTryOfABoot) {
+  const std::string folder = "ORV/12/programme";
+  const std::string failed = "201;orv_update /home/ORV/programme/ORV_100500.tar.gz;status 1, try ";
+  struct Case {
+    const char* what;
+    int boots;  // before the one the cut stops
+    const char* pendingAfterTheCut;
+    const char* countedTry;
+  } cases[] = {
+      {"cut at the hand-over", 0, "1 0 /home/ORV/programme/ORV_100500.tar.gz\n", "1/3;FAILED;"},
+      {"cut at the start after a failed boot", 1, "2 0 /home/ORV/programme/ORV_100500.tar.gz\n",
+       "2/3;FAILED;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.clearFiles();
+    ReceiveDevice device;
+    device.box.shortenWaits("0.01");
+    device.box.scriptStub("orv_update", 1);
+    for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
+      server_.write(folder + "/" + name, name);
+    const std::function<void()> pass = [&] { device.upd->receive_SFTP_files(); };
+    const std::function<void()> boot = [&] { device.reboot(); };
+    if (c.boots == 1) pass();
+    ASSERT_TRUE(killedAtWriteOf(device, "/home/ORV/orvSysUpdate.sh", 1, c.boots == 0 ? pass : boot));
+    ASSERT_FALSE(device.box.exists("/home/ORV/orvSysUpdate.sh"));
+    ASSERT_EQ(c.pendingAfterTheCut, device.box.read("/home/ORV/orvSysUpdate.pending"));
+
+    device.reboot();  // no script to run
+    EXPECT_FALSE(device.has(device.box.read("/home/ORV/journal.log"), "not run to its end"))
+        << device.box.read("/home/ORV/journal.log");
+    EXPECT_EQ(c.pendingAfterTheCut, device.box.read("/home/ORV/orvSysUpdate.pending"));
+    EXPECT_EQ(1, device.upd->receive_SFTP_files());
+    EXPECT_TRUE(device.has(device.script(), "\n/usr/bin/orv_update /home/ORV/programme/ORV_100500.tar.gz\n"))
+        << device.script();
+    device.reboot();
+    const std::string journal = device.box.read("/home/ORV/journal.log");
+    EXPECT_EQ(1u, occurrences(journal, failed + c.countedTry)) << journal;
+    EXPECT_EQ(0u, occurrences(journal, "not run to its end")) << journal;
+  }
 }
 
 // An archive a newer hand-over supersedes, whether the same pass downloaded both or the

@@ -53,6 +53,10 @@ bool readCount(const std::string& word, int* value) {
 }
 
 bool parseLine(const std::string& line, ProgramArchiveState* a) {
+  // Words apart by one blank each: the split would pass over a run of them.
+  if (line.empty() || line.front() == ' ' || line.back() == ' ' ||
+      line.find("  ") != std::string::npos)
+    return false;
   const std::vector<std::string> words = string_split_stringDelim(line, " ");
   if (words.size() < 5 || !isArchiveName(words[0])) return false;
   a->name = words[0];

@@ -391,6 +391,11 @@ private:
   // one file `folder` names when `pattern` is empty.
   void keptEpisodesEnd(const std::string& folder, const std::string& pattern,
                        const std::vector<std::string>& listed);
+  // The episodes a restart keeps (the program record unreadable, an archive not handed
+  // over) as the flash holds them, in place of those in memory; and written back whole.
+  // Under keptSaidMutex_.
+  void keptEpisodesFromMark();
+  void keptEpisodesToMark();
   std::mutex accountMutex_;
   std::set<std::string> accountRefusedAt_;  // addresses; under accountMutex_
   std::mutex keptSaidMutex_;

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <sys/stat.h>
 
@@ -430,6 +431,7 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
       writeJournal(kJournalLogError, ProgramUpdateRecord::kPath, "unreadable", "REFUSED");
     return 0;
   }
+  keptEpisodesEnd(ProgramUpdateRecord::kPath, "", {});
   saySuperseded(record);
   removeProgramServerFiles(record);
   SftpDownloadMap map;
@@ -703,14 +705,87 @@ void ORV_UpdThread::keptOnServer(const std::string& remotePath, const std::strin
     writeJournal(kJournalLogError, ("SERVEUR " + remotePath).c_str(), why.c_str(), "REFUSED");
 }
 
+namespace {
+
+// The episodes of the program update that a restart keeps, in "/home/ORV/programme_said.txt"
+// (replaced whole), one a line "WORD PATH": so that a damaged record or an archive the
+// pass cannot hand over is journalled once, not at every boot.
+const char kSaidMarkPath[] = "/home/ORV/programme_said.txt";
+constexpr size_t kSaidMarkMaxBytes = 65536;
+struct KeptEpisodeWord {
+  const char* word;
+  const char* why;
+};
+const KeptEpisodeWord kKeptEpisodeWords[] = {{"unreadable", "unreadable"},
+                                             {"not-handed-over", "update not handed over"}};
+
+const char* keptEpisodeWord(const std::string& why) {
+  for (const KeptEpisodeWord& w : kKeptEpisodeWords)
+    if (why == w.why) return w.word;
+  return nullptr;
+}
+
+// A path the mark may hold: the record's, or a server file of the program folders (letters,
+// digits and "._+-/~" only, no blank, no line end).
+bool saidPathOfTheForm(const std::string& path) {
+  if (path == ProgramUpdateRecord::kPath) return true;
+  if (path.compare(0, 6, "~/ORV/") != 0 || path.size() > 512) return false;
+  for (char c : path)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && !std::strchr("._+-/~", c)) return false;
+  return true;
+}
+
+}  // namespace
+
+void ORV_UpdThread::keptEpisodesFromMark() {
+  for (auto it = keptSaid_.begin(); it != keptSaid_.end();)
+    it = keptEpisodeWord(it->second) ? keptSaid_.erase(it) : std::next(it);
+  std::string text;
+  bool whole = false;
+  // One that does not read whole is taken as empty: its episodes are said again.
+  if (!readBoundedText(kSaidMarkPath, kSaidMarkMaxBytes, &text, &whole) || !whole) return;
+  std::set<std::pair<std::string, std::string>> read;
+  for (const std::string& line : string_split_stringDelim(text, "\n")) {
+    if (line.empty()) continue;
+    const size_t blank = line.find(' ');
+    const KeptEpisodeWord* kind = nullptr;
+    for (const KeptEpisodeWord& w : kKeptEpisodeWords)
+      if (blank != std::string::npos && line.compare(0, blank, w.word) == 0 &&
+          std::strlen(w.word) == blank)
+        kind = &w;
+    if (!kind || !saidPathOfTheForm(line.substr(blank + 1))) {
+      std::printf(" ** Erreur %s: ligne refusee, marque ignoree\n", kSaidMarkPath);
+      return;
+    }
+    read.insert({line.substr(blank + 1), kind->why});
+  }
+  keptSaid_.insert(read.begin(), read.end());
+}
+
+void ORV_UpdThread::keptEpisodesToMark() {
+  std::string text;
+  for (const auto& said : keptSaid_)
+    if (const char* word = keptEpisodeWord(said.second))
+      if (saidPathOfTheForm(said.first)) text += std::string(word) + " " + said.first + "\n";
+  const bool written = text.empty() ? orvFileDelete(kSaidMarkPath) == 1 || !orvFileExist(kSaidMarkPath)
+                                    : orvFileReplace(kSaidMarkPath, text) == 1;
+  if (!written) std::printf(" ** Erreur ecriture %s\n", kSaidMarkPath);
+}
+
 bool ORV_UpdThread::keptEpisodeStarts(const std::string& remotePath, const std::string& why) {
   std::lock_guard<std::mutex> lock(keptSaidMutex_);
-  return keptSaid_.insert({remotePath, why}).second;
+  const bool kept = keptEpisodeWord(why) != nullptr;
+  if (kept) keptEpisodesFromMark();
+  const bool starts = keptSaid_.insert({remotePath, why}).second;
+  if (starts && kept) keptEpisodesToMark();
+  return starts;
 }
 
 void ORV_UpdThread::keptEpisodesEnd(const std::string& folder, const std::string& pattern,
                                     const std::vector<std::string>& listed) {
   std::lock_guard<std::mutex> lock(keptSaidMutex_);
+  keptEpisodesFromMark();
+  bool markChanges = false;
   for (auto it = keptSaid_.begin(); it != keptSaid_.end();) {
     const std::string& path = it->first;
     const bool inFolder = pattern.empty()
@@ -719,8 +794,14 @@ void ORV_UpdThread::keptEpisodesEnd(const std::string& folder, const std::string
                                     path.find('/', folder.size()) == std::string::npos &&
                                     Curl_Wrapper::nameMatchesPattern(path.substr(folder.size()), pattern);
     const bool stillThere = std::find(listed.begin(), listed.end(), path) != listed.end();
-    it = inFolder && !stillThere ? keptSaid_.erase(it) : std::next(it);
+    if (inFolder && !stillThere) {
+      markChanges = markChanges || keptEpisodeWord(it->second);
+      it = keptSaid_.erase(it);
+    } else {
+      ++it;
+    }
   }
+  if (markChanges) keptEpisodesToMark();
 }
 
 ORV_UpdThread::ServerIdOutcome ORV_UpdThread::fetchServerId() {

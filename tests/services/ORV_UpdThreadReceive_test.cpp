@@ -399,6 +399,42 @@ TEST_F(ReceivePass, StepsWrittenWithoutTheirScriptAreNoTryOfABoot) {
   }
 }
 
+// A record that does not read, or an archive whose checksum the server does not give: said
+// once over passes and restarts, again only after the episode ended (the record read, the
+// archive off the server) and a new one began.
+TEST_F(ReceivePass, AProgramUpdateRefusedIsJournalledOncePerEpisodeWhateverTheRestarts) {
+  const std::string folder = "ORV/12/programme";
+  struct Case {
+    const char* what;
+    std::string line;
+    std::function<void(ReceiveDevice&)> begin, end;
+  } cases[] = {
+      {"record unreadable", "201;/home/ORV/programme_update.txt;unreadable;REFUSED;",
+       [](ReceiveDevice& device) { device.box.write("/home/ORV/programme_update.txt", "damaged\n"); },
+       [](ReceiveDevice& device) { device.box.remove("/home/ORV/programme_update.txt"); }},
+      {"not handed over",
+       "201;SERVEUR ~/ORV/12/programme/ORV_100500.tar.gz;update not handed over;REFUSED;",
+       [this, folder](ReceiveDevice&) { server_.write(folder + "/ORV_100500.tar.gz", "archive"); },
+       [this, folder](ReceiveDevice&) { ::unlink(server_.path(folder + "/ORV_100500.tar.gz").c_str()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.clearFiles();
+    ReceiveDevice device;
+    for (int episode = 1; episode <= 2; ++episode) {
+      c.begin(device);
+      for (int boot = 0; boot < 3; ++boot) {
+        device.upd->CheckProgramNetUpgrade();
+        device.reboot();
+      }
+      const std::string journal = device.box.read("/home/ORV/journal.log");
+      EXPECT_EQ(static_cast<size_t>(episode), occurrences(journal, c.line)) << journal;
+      c.end(device);
+      device.upd->CheckProgramNetUpgrade();
+    }
+  }
+}
+
 // An archive a newer hand-over supersedes, whether the same pass downloaded both or the
 // newer one came while the older's restart was still to come: the record says it, it is
 // journalled once whatever the passes and boots after, its files leave the device and, once

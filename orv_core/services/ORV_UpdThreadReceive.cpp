@@ -423,6 +423,12 @@ bool ORV_UpdThread::settleKeptBeforeRemoval(KeptActions& kept, int received) {
 int ORV_UpdThread::CheckProgramNetUpgrade() {
   ORV_core::DBG_PrintCons("ORV_UpdThread::** CheckProgramNetUpgrade");
   handedOverProgram_.clear();
+  // Another program (orvcore-cli beside orvQT) running a pass: this one takes nothing.
+  const ProgramRecordLock lock;
+  if (!lock.held()) {
+    ORV_core::DBG_PrintCons("ORV_UpdThread:: mise a jour du programme en cours ailleurs: passe sautee");
+    return 0;
+  }
   ProgramUpdateRecord record;
   if (!record.read()) {
     // Which archives the device holds cannot be told: none is taken, none removed, the
@@ -614,8 +620,9 @@ void ORV_UpdThread::programFolderListed(const std::string& folder,
 }
 
 void ORV_UpdThread::markProgramStep(const std::string& name, int step) {
+  const ProgramRecordLock lock;
   ProgramUpdateRecord record;
-  if (name.empty() || !record.read()) return;
+  if (name.empty() || !lock.held() || !record.read()) return;
   ProgramArchiveState* a = record.find(name);
   if (!a) return;
   a->step = static_cast<ProgramArchiveState::Step>(step);

@@ -297,6 +297,9 @@ void ORV_fileManip::settleProgramRecord(const std::vector<ProgramArchiveState>& 
 
 int ORV_fileManip::followUpUpdateScript() {
   if (orvFileExist(kUpdateScriptPath)) return 0;  // no boot has run it yet
+  // Left as it is while another program changes it: the next start follows it up.
+  const ProgramRecordLock lock;
+  if (!lock.held()) return 0;
   if (orvFileExist(kNotRunPath)) {
     // Its steps were written, the script was not: no boot ran them, none is a try. The
     // script is written again with them as they were.

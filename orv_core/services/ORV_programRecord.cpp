@@ -1,10 +1,18 @@
 // The program archives' record: read whole or refused whole, replaced whole.
 #include "ORV_programRecord.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "orvLineFile.h"
+#include "orvPlatform.h"
 #include "orv_utils.h"
 
 namespace {
@@ -195,4 +203,28 @@ void ProgramUpdateRecord::forgetSettled() {
                                   return !a.inProgress() && a.serverFiles.empty();
                                 }),
                  archives.end());
+}
+
+ProgramRecordLock::ProgramRecordLock() {
+  const int fd = ::open(orv::devicePath(kLockPath).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    std::printf(" ** Erreur ouverture %s\n", kLockPath);
+    return;
+  }
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      fd_ = fd;
+      return;
+    }
+    if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= until) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ::close(fd);
+  std::printf(" ** %s tenu par un autre programme: mise a jour du programme non touchee\n",
+              kLockPath);
+}
+
+ProgramRecordLock::~ProgramRecordLock() {
+  if (fd_ >= 0) ::close(fd_);  // the lock goes with its descriptor
 }

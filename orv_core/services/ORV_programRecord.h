@@ -74,3 +74,21 @@ private:
 
 // The step's word in the record.
 const char* programStepWord(ProgramArchiveState::Step step);
+
+// The program update's files (the record, the update script and its steps) taken in turn
+// by every program that changes them: orvQT's passes and start, and orvcore-cli, which a
+// technician may run beside it. An advisory lock on kLockPath for the scope's life, waited
+// for a bounded time; not held, the caller changes nothing and says so.
+class ProgramRecordLock {
+public:
+  static constexpr const char* kLockPath = "/home/ORV/programme_update.lock";
+  static constexpr int kWaitMs = 5000;
+  ProgramRecordLock();
+  ~ProgramRecordLock();
+  ProgramRecordLock(const ProgramRecordLock&) = delete;
+  ProgramRecordLock& operator=(const ProgramRecordLock&) = delete;
+  bool held() const { return fd_ >= 0; }
+
+private:
+  int fd_ = -1;
+};

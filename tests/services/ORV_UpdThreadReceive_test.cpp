@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "ORV_fileManip.h"
+#include "ORV_programRecord.h"
 #include "firmwareLauncher.h"
 #include "core_device.h"
 #include "fsync_hook.h"
@@ -120,7 +121,14 @@ size_t occurrences(const std::string& text, const std::string& part) {
   return count;
 }
 
-class ReceivePass : public SftpServerTest {};
+class ReceivePass : public SftpServerTest {
+protected:
+  // A program archive and its checksum laid in the device's program folder ("ORV_100500").
+  void layProgram(const std::string& stem) {
+    for (const char* suffix : {".tar.gz", ".sha256"})
+      server_.write("ORV/12/programme/" + stem + suffix, stem + suffix);
+  }
+};
 
 // Runs one receive pass with the platform layer's `n`-th call (of `call` alone, when named)
 // throwing: true when the pass threw.
@@ -376,8 +384,7 @@ TEST_F(ReceivePass, StepsWrittenWithoutTheirScriptAreNoTryOfABoot) {
     ReceiveDevice device;
     device.box.shortenWaits("0.01");
     device.box.scriptStub("orv_update", 1);
-    for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
-      server_.write(folder + "/" + name, name);
+    layProgram("ORV_100500");
     const std::function<void()> pass = [&] { device.upd->receive_SFTP_files(); };
     const std::function<void()> boot = [&] { device.reboot(); };
     if (c.boots == 1) pass();
@@ -433,6 +440,50 @@ TEST_F(ReceivePass, AProgramUpdateRefusedIsJournalledOncePerEpisodeWhateverTheRe
       device.upd->CheckProgramNetUpgrade();
     }
   }
+}
+
+// Two programs on the device's flash (orvcore-cli beside orvQT): while the other holds the
+// program update, a pass takes nothing and changes nothing; once it is given back, the next
+// pass hands the archive over and the boot's start follows it up.
+TEST_F(ReceivePass, AProgramUpdateHeldByAnotherProcessIsLeftAsItIs) {
+  const std::string folder = "ORV/12/programme";
+  ReceiveDevice device;
+  device.box.shortenWaits("0.01");
+  device.box.scriptStub("orv_update", 1);
+  layProgram("ORV_100500");
+  int held[2], release[2];
+  ASSERT_EQ(0, ::pipe(held));
+  ASSERT_EQ(0, ::pipe(release));
+  const pid_t other = fork();
+  if (other == 0) {
+    ::close(release[1]);
+    {
+      const ProgramRecordLock lock;
+      char c = lock.held() ? 'y' : 'n';
+      if (::write(held[1], &c, 1) != 1) ::_exit(1);
+      (void)::read(release[0], &c, 1);  // until the test ends it
+    }
+    ::_exit(0);
+  }
+  ::close(held[1]);
+  ::close(release[0]);
+  char c = 0;
+  ASSERT_EQ(1, ::read(held[0], &c, 1));
+  ASSERT_EQ('y', c);
+
+  EXPECT_EQ(0, device.upd->CheckProgramNetUpgrade());
+  EXPECT_TRUE(device.localFiles("/home/ORV/programme").empty());
+  EXPECT_EQ(2u, server_.list(folder).size());
+  EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt"));
+
+  ::close(release[1]);  // the other program ends
+  int status = 0;
+  ASSERT_EQ(other, ::waitpid(other, &status, 0));
+  ::close(held[0]);
+  EXPECT_EQ(1, device.upd->receive_SFTP_files());
+  EXPECT_EQ("ORV_100500.tar.gz restart-asked 0 0 removes\n", device.record());
+  device.reboot();
+  EXPECT_TRUE(device.journalHas("201;orv_update /home/ORV/programme/ORV_100500.tar.gz;status 1, try 1/3;FAILED;"));
 }
 
 // An archive a newer hand-over supersedes, whether the same pass downloaded both or the

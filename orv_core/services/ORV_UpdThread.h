@@ -363,6 +363,9 @@ private:
   // record rewritten after each that went. One the server keeps is journalled once per
   // archive, whatever the boots between.
   void removeProgramServerFiles(ProgramUpdateRecord& record);
+  // Says each superseded archive of the record whose files the device still has (journal
+  // 201 "SUPERSEDED", once: its files go right after the line).
+  void saySuperseded(const ProgramUpdateRecord& record);
   // A listing of `folder` for program archives: the record's server files there that it
   // no longer has left the server.
   void programFolderListed(const std::string& folder, const std::vector<std::string>& names);
@@ -388,6 +391,11 @@ private:
   // one file `folder` names when `pattern` is empty.
   void keptEpisodesEnd(const std::string& folder, const std::string& pattern,
                        const std::vector<std::string>& listed);
+  // The episodes a restart keeps (the program record unreadable, an archive not handed
+  // over) as the flash holds them, in place of those in memory; and written back whole.
+  // Under keptSaidMutex_.
+  void keptEpisodesFromMark();
+  void keptEpisodesToMark();
   std::mutex accountMutex_;
   std::set<std::string> accountRefusedAt_;  // addresses; under accountMutex_
   std::mutex keptSaidMutex_;

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <sys/stat.h>
 
@@ -120,6 +121,12 @@ void refuse(const std::string& remotePath) {
 }
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// "ORV_1.sha256" of "ORV_1.tar.gz".
+std::string checksumName(std::string archive) {
+  string_replaceChar(archive, kArchiveSuffix, ".sha256");
+  return archive;
+}
 
 }  // namespace
 
@@ -416,6 +423,12 @@ bool ORV_UpdThread::settleKeptBeforeRemoval(KeptActions& kept, int received) {
 int ORV_UpdThread::CheckProgramNetUpgrade() {
   ORV_core::DBG_PrintCons("ORV_UpdThread::** CheckProgramNetUpgrade");
   handedOverProgram_.clear();
+  // Another program (orvcore-cli beside orvQT) running a pass: this one takes nothing.
+  const ProgramRecordLock lock;
+  if (!lock.held()) {
+    ORV_core::DBG_PrintCons("ORV_UpdThread:: mise a jour du programme en cours ailleurs: passe sautee");
+    return 0;
+  }
   ProgramUpdateRecord record;
   if (!record.read()) {
     // Which archives the device holds cannot be told: none is taken, none removed, the
@@ -424,6 +437,8 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
       writeJournal(kJournalLogError, ProgramUpdateRecord::kPath, "unreadable", "REFUSED");
     return 0;
   }
+  keptEpisodesEnd(ProgramUpdateRecord::kPath, "", {});
+  saySuperseded(record);
   removeProgramServerFiles(record);
   SftpDownloadMap map;
   int received = 0;
@@ -459,27 +474,33 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
   if (received != 0) return restartNotAsked();
 
   // The newest archive with its checksum: the one script names one archive. A newer one
-  // whose checksum is not there yet stays on the server for a later pass.
+  // whose checksum is not there yet stays on the server for a later pass; an older one is
+  // superseded once the newest is handed over.
   const std::string local = ORV_FILES_SRVUPD[1].local;
   const SftpDownloadMap::value_type* chosen = nullptr;
   int chosenNumber = -1;
+  std::vector<std::pair<const SftpDownloadMap::value_type*, int>> archives;  // entry, number
   for (const auto& entry : map) {
     const std::string& remote = entry.first.first;
     if (!contains(remote, kArchiveSuffix) || entry.second.second <= 0) continue;
-    const std::string name = get_FileNameFromPath(remote);
-    std::string sum = name;
-    string_replaceChar(sum, kArchiveSuffix, ".sha256");
     int number = 0;
-    if (!programArchiveNumber(name, &number)) continue;
-    if (!orvFileExist((local + sum).c_str())) {
-      std::printf("ORV_UpdThread:: *** ERROR in Uncompressing SYSTEM UPDATE file %s\n", local.c_str());
-      keptOnServer(remote, "update not handed over");
-      continue;
-    }
-    if (number > chosenNumber) {
+    if (!programArchiveNumber(get_FileNameFromPath(remote), &number)) continue;
+    archives.emplace_back(&entry, number);
+    if (number > chosenNumber &&
+        orvFileExist((local + checksumName(get_FileNameFromPath(remote))).c_str())) {
       chosen = &entry;
       chosenNumber = number;
     }
+  }
+  std::vector<const SftpDownloadMap::value_type*> older;
+  for (const auto& archive : archives) {
+    if (archive.first == chosen) continue;
+    if (archive.second < chosenNumber) {
+      older.push_back(archive.first);
+      continue;
+    }
+    std::printf("ORV_UpdThread:: *** ERROR in Uncompressing SYSTEM UPDATE file %s\n", local.c_str());
+    keptOnServer(archive.first->first.first, "update not handed over");
   }
   if (!chosen) return restartNotAsked();
   const std::string remote = chosen->first.first;
@@ -509,16 +530,52 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
     return 0;
   }
   std::printf("ORV_UpdThread:: *** SYSTEM UPDATE file %s AUTO-START after REBOOT...\n", local.c_str());
-  // The script names this archive alone now: another one it named is no longer run.
+  // The script names this archive alone now: another one it named is no longer run, and
+  // the older archives of the pass never will be. Both are superseded: said, their files
+  // deleted, their server files removed, once the record holds it.
   for (ProgramArchiveState& other : record.archives)
     if (other.name != name && other.inProgress())
-      other.step = ProgramArchiveState::Step::GivenUp;
-  record.forgetSettled();
+      other.step = ProgramArchiveState::Step::Superseded;
+  for (const SftpDownloadMap::value_type* entry : older) {
+    ProgramArchiveState superseded;
+    superseded.name = get_FileNameFromPath(entry->first.first);
+    superseded.step = ProgramArchiveState::Step::Superseded;
+    superseded.deviceRemoves = entry->second.first;
+    superseded.serverFiles.push_back(entry->first.first);
+    std::string sumRemote = entry->first.first;
+    string_replaceChar(sumRemote, kArchiveSuffix, ".sha256");
+    if (map.count({sumRemote, local})) superseded.serverFiles.push_back(sumRemote);
+    record.erase(superseded.name);
+    record.archives.push_back(superseded);
+  }
   record.find(name)->step = ProgramArchiveState::Step::HandedOver;
   handedOverProgram_ = name;
   // Its server files leave once the hand-over is on the flash; the restart follows.
-  if (record.write()) removeProgramServerFiles(record);
+  if (record.write()) {
+    saySuperseded(record);
+    removeProgramServerFiles(record);
+  }
   return result;
+}
+
+void ORV_UpdThread::saySuperseded(const ProgramUpdateRecord& record) {
+  const std::string local = ORV_FILES_SRVUPD[1].local;
+  std::string by = "a newer archive";
+  for (const ProgramArchiveState& a : record.archives)
+    if (a.inProgress() && a.step != ProgramArchiveState::Step::Taken) by = a.name;
+  for (const ProgramArchiveState& a : record.archives) {
+    if (a.step != ProgramArchiveState::Step::Superseded) continue;
+    const std::string archive = local + a.name;
+    const std::string sum = local + checksumName(a.name);
+    // Its files on the device tell it is still to say: they go right after the line.
+    if (!orvFileExist(archive.c_str()) && !orvFileExist(sum.c_str())) continue;
+    ORV_core::DBG_PrintCons("ORV_UpdThread:: --- %s remplace par %s: supprime", a.name.c_str(),
+                            by.c_str());
+    writeJournal(kJournalLogError, ("orv_update " + archive).c_str(),
+                 ("superseded by " + by + ", not installed").c_str(), "SUPERSEDED");
+    orvFileDelete(sum.c_str());
+    orvFileDelete(archive.c_str());
+  }
 }
 
 void ORV_UpdThread::removeProgramServerFiles(ProgramUpdateRecord& record) {
@@ -563,8 +620,9 @@ void ORV_UpdThread::programFolderListed(const std::string& folder,
 }
 
 void ORV_UpdThread::markProgramStep(const std::string& name, int step) {
+  const ProgramRecordLock lock;
   ProgramUpdateRecord record;
-  if (name.empty() || !record.read()) return;
+  if (name.empty() || !lock.held() || !record.read()) return;
   ProgramArchiveState* a = record.find(name);
   if (!a) return;
   a->step = static_cast<ProgramArchiveState::Step>(step);
@@ -654,14 +712,87 @@ void ORV_UpdThread::keptOnServer(const std::string& remotePath, const std::strin
     writeJournal(kJournalLogError, ("SERVEUR " + remotePath).c_str(), why.c_str(), "REFUSED");
 }
 
+namespace {
+
+// The episodes of the program update that a restart keeps, in "/home/ORV/programme_said.txt"
+// (replaced whole), one a line "WORD PATH": so that a damaged record or an archive the
+// pass cannot hand over is journalled once, not at every boot.
+const char kSaidMarkPath[] = "/home/ORV/programme_said.txt";
+constexpr size_t kSaidMarkMaxBytes = 65536;
+struct KeptEpisodeWord {
+  const char* word;
+  const char* why;
+};
+const KeptEpisodeWord kKeptEpisodeWords[] = {{"unreadable", "unreadable"},
+                                             {"not-handed-over", "update not handed over"}};
+
+const char* keptEpisodeWord(const std::string& why) {
+  for (const KeptEpisodeWord& w : kKeptEpisodeWords)
+    if (why == w.why) return w.word;
+  return nullptr;
+}
+
+// A path the mark may hold: the record's, or a server file of the program folders (letters,
+// digits and "._+-/~" only, no blank, no line end).
+bool saidPathOfTheForm(const std::string& path) {
+  if (path == ProgramUpdateRecord::kPath) return true;
+  if (path.compare(0, 6, "~/ORV/") != 0 || path.size() > 512) return false;
+  for (char c : path)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && !std::strchr("._+-/~", c)) return false;
+  return true;
+}
+
+}  // namespace
+
+void ORV_UpdThread::keptEpisodesFromMark() {
+  for (auto it = keptSaid_.begin(); it != keptSaid_.end();)
+    it = keptEpisodeWord(it->second) ? keptSaid_.erase(it) : std::next(it);
+  std::string text;
+  bool whole = false;
+  // One that does not read whole is taken as empty: its episodes are said again.
+  if (!readBoundedText(kSaidMarkPath, kSaidMarkMaxBytes, &text, &whole) || !whole) return;
+  std::set<std::pair<std::string, std::string>> read;
+  for (const std::string& line : string_split_stringDelim(text, "\n")) {
+    if (line.empty()) continue;
+    const size_t blank = line.find(' ');
+    const KeptEpisodeWord* kind = nullptr;
+    for (const KeptEpisodeWord& w : kKeptEpisodeWords)
+      if (blank != std::string::npos && line.compare(0, blank, w.word) == 0 &&
+          std::strlen(w.word) == blank)
+        kind = &w;
+    if (!kind || !saidPathOfTheForm(line.substr(blank + 1))) {
+      std::printf(" ** Erreur %s: ligne refusee, marque ignoree\n", kSaidMarkPath);
+      return;
+    }
+    read.insert({line.substr(blank + 1), kind->why});
+  }
+  keptSaid_.insert(read.begin(), read.end());
+}
+
+void ORV_UpdThread::keptEpisodesToMark() {
+  std::string text;
+  for (const auto& said : keptSaid_)
+    if (const char* word = keptEpisodeWord(said.second))
+      if (saidPathOfTheForm(said.first)) text += std::string(word) + " " + said.first + "\n";
+  const bool written = text.empty() ? orvFileDelete(kSaidMarkPath) == 1 || !orvFileExist(kSaidMarkPath)
+                                    : orvFileReplace(kSaidMarkPath, text) == 1;
+  if (!written) std::printf(" ** Erreur ecriture %s\n", kSaidMarkPath);
+}
+
 bool ORV_UpdThread::keptEpisodeStarts(const std::string& remotePath, const std::string& why) {
   std::lock_guard<std::mutex> lock(keptSaidMutex_);
-  return keptSaid_.insert({remotePath, why}).second;
+  const bool kept = keptEpisodeWord(why) != nullptr;
+  if (kept) keptEpisodesFromMark();
+  const bool starts = keptSaid_.insert({remotePath, why}).second;
+  if (starts && kept) keptEpisodesToMark();
+  return starts;
 }
 
 void ORV_UpdThread::keptEpisodesEnd(const std::string& folder, const std::string& pattern,
                                     const std::vector<std::string>& listed) {
   std::lock_guard<std::mutex> lock(keptSaidMutex_);
+  keptEpisodesFromMark();
+  bool markChanges = false;
   for (auto it = keptSaid_.begin(); it != keptSaid_.end();) {
     const std::string& path = it->first;
     const bool inFolder = pattern.empty()
@@ -670,8 +801,14 @@ void ORV_UpdThread::keptEpisodesEnd(const std::string& folder, const std::string
                                     path.find('/', folder.size()) == std::string::npos &&
                                     Curl_Wrapper::nameMatchesPattern(path.substr(folder.size()), pattern);
     const bool stillThere = std::find(listed.begin(), listed.end(), path) != listed.end();
-    it = inFolder && !stillThere ? keptSaid_.erase(it) : std::next(it);
+    if (inFolder && !stillThere) {
+      markChanges = markChanges || keptEpisodeWord(it->second);
+      it = keptSaid_.erase(it);
+    } else {
+      ++it;
+    }
   }
+  if (markChanges) keptEpisodesToMark();
 }
 
 ORV_UpdThread::ServerIdOutcome ORV_UpdThread::fetchServerId() {

@@ -24,8 +24,10 @@
 
 namespace {
 
+// Its first step takes off the mark that no boot has run it yet.
 const char kScriptHead[] =
     "#!/bin/bash\n# ZUV Auto-installer\n# ORVv10 System Update Script\n"
+    "rm -f /home/ORV/orvSysUpdate.notrun\n"
     "/home/GPIO/gpio PORTH8 OUTPUT 0\n\n";
 const char kInstallerLeftover[] =
     "if [ -f /home/ORV/sysUpdate.sh ]; then\n"
@@ -44,6 +46,10 @@ const char kChecksumSuffix[] = ".sha256";
 const char kFailuresPath[] = "/home/ORV/orvSysUpdate.failed";
 // The steps of the script last written: "TRIES ADDRESS PATH" (ADDRESS 0 for the installer).
 const char kPendingPath[] = "/home/ORV/orvSysUpdate.pending";
+// Written before the steps, taken off by the script as the boot runs it: steps without a
+// script and with this mark were never run (a cut between the two writes). An older
+// program wrote none: without it, a script gone is one a boot ran.
+const char kNotRunPath[] = "/home/ORV/orvSysUpdate.notrun";
 constexpr size_t kRecordMaxBytes = 16384;
 
 // A program archive path fit for the script: a plain device path (nothing the shell could
@@ -132,15 +138,18 @@ int writeUpdateScript(ORV_fileManip& files, const std::vector<UpdateStep>& steps
     pending += std::to_string(step.tries) + " " + std::to_string(step.address) + " " +
                step.path + "\n";
   orvFileDelete(kFailuresPath);
-  if (pending.empty() ? orvFileDelete(kPendingPath) == 0 && orvFileExist(kPendingPath)
-                      : orvFileReplace(kPendingPath, pending) != 1) {
+  if (orvFileReplace(kNotRunPath, "not run by a boot yet\n") != 1 ||
+      (pending.empty() ? orvFileDelete(kPendingPath) == 0 && orvFileExist(kPendingPath)
+                       : orvFileReplace(kPendingPath, pending) != 1)) {
     std::printf(" ** Erreur ecriture %s: script de mise a jour non ecrit\n", kPendingPath);
+    orvFileDelete(kNotRunPath);
     return 0;
   }
   if (files.writeToFile(ORV_fileManip::kUpdateScriptPath, scriptText(steps, firmware), false,
                         true))
     return 1;
   orvFileDelete(kPendingPath);
+  orvFileDelete(kNotRunPath);
   return 0;
 }
 
@@ -275,9 +284,10 @@ void ORV_fileManip::settleProgramRecord(const std::vector<ProgramArchiveState>& 
       a.step = ProgramArchiveState::Step::GivenUp;  // never handed over: the server's copy
       a.serverFiles.clear();                         // is taken again
     } else {
-      // No script ran it (another hand-over's replaced it): installed when its file went.
+      // No script ran it (another hand-over's replaced it): installed when its file went,
+      // else superseded, which the next receive pass says and deletes.
       a.step = orvFileExist((std::string(ProgramUpdateRecord::kLocalDir) + a.name).c_str())
-                   ? ProgramArchiveState::Step::GivenUp
+                   ? ProgramArchiveState::Step::Superseded
                    : ProgramArchiveState::Step::Installed;
     }
   }
@@ -287,6 +297,27 @@ void ORV_fileManip::settleProgramRecord(const std::vector<ProgramArchiveState>& 
 
 int ORV_fileManip::followUpUpdateScript() {
   if (orvFileExist(kUpdateScriptPath)) return 0;  // no boot has run it yet
+  // Left as it is while another program changes it: the next start follows it up.
+  const ProgramRecordLock lock;
+  if (!lock.held()) return 0;
+  if (orvFileExist(kNotRunPath)) {
+    // Its steps were written, the script was not: no boot ran them, none is a try. The
+    // script is written again with them as they were.
+    std::vector<UpdateStep> steps;
+    bool firmware = false;
+    for (const UpdateStep& step : pendingSteps())
+      if (orvFileExist(step.path.c_str())) {
+        steps.push_back(step);
+        firmware = firmware || step.address != 0;
+      }
+    if (steps.empty()) {
+      orvFileDelete(kPendingPath);
+      orvFileDelete(kNotRunPath);
+      return 0;
+    }
+    std::printf(" ** mise a jour: script coupe avant d'etre ecrit, ecrit a nouveau\n");
+    return writeUpdateScript(*this, steps, firmware) ? static_cast<int>(steps.size()) : 0;
+  }
   const std::vector<FailedStep> failed = failedSteps();
   struct Outcome {
     UpdateStep step;

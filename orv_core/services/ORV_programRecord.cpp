@@ -1,16 +1,24 @@
 // The program archives' record: read whole or refused whole, replaced whole.
 #include "ORV_programRecord.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "orvLineFile.h"
+#include "orvPlatform.h"
 #include "orv_utils.h"
 
 namespace {
 
-const char* const kStepWords[] = {"taken",     "handed-over", "restart-asked",
-                                  "boot-tried", "installed",  "given-up"};
+const char* const kStepWords[] = {"taken",     "handed-over", "restart-asked", "boot-tried",
+                                  "installed", "given-up",    "superseded"};
 constexpr int kStepCount = sizeof kStepWords / sizeof kStepWords[0];
 const char kServerRootPrefix[] = "~/ORV/";
 
@@ -53,6 +61,10 @@ bool readCount(const std::string& word, int* value) {
 }
 
 bool parseLine(const std::string& line, ProgramArchiveState* a) {
+  // Words apart by one blank each: the split would pass over a run of them.
+  if (line.empty() || line.front() == ' ' || line.back() == ' ' ||
+      line.find("  ") != std::string::npos)
+    return false;
   const std::vector<std::string> words = string_split_stringDelim(line, " ");
   if (words.size() < 5 || !isArchiveName(words[0])) return false;
   a->name = words[0];
@@ -93,9 +105,10 @@ bool ProgramUpdateRecord::parse(const std::string& text, std::vector<ProgramArch
   archives->clear();
   if (text.empty()) return true;
   if (text.back() != '\n') return false;  // a torn last line
-  for (const std::string& line : string_split_stringDelim(text.substr(0, text.size() - 1), "\n")) {
+  for (size_t from = 0, end; from < text.size(); from = end + 1) {
+    end = text.find('\n', from);
     ProgramArchiveState a;
-    if (!parseLine(line, &a)) return false;
+    if (!parseLine(text.substr(from, end - from), &a)) return false;  // an empty line too
     for (const ProgramArchiveState& other : *archives)
       if (other.name == a.name) return false;
     archives->push_back(a);
@@ -190,4 +203,28 @@ void ProgramUpdateRecord::forgetSettled() {
                                   return !a.inProgress() && a.serverFiles.empty();
                                 }),
                  archives.end());
+}
+
+ProgramRecordLock::ProgramRecordLock() {
+  const int fd = ::open(orv::devicePath(kLockPath).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    std::printf(" ** Erreur ouverture %s\n", kLockPath);
+    return;
+  }
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      fd_ = fd;
+      return;
+    }
+    if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= until) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ::close(fd);
+  std::printf(" ** %s tenu par un autre programme: mise a jour du programme non touchee\n",
+              kLockPath);
+}
+
+ProgramRecordLock::~ProgramRecordLock() {
+  if (fd_ >= 0) ::close(fd_);  // the lock goes with its descriptor
 }

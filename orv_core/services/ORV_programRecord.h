@@ -5,7 +5,8 @@
 //
 // One line per archive: "NAME STEP TRIES SAID WHOSE [SERVER_FILE...]", e.g.
 //   ORV_100500.tar.gz boot-tried 1 0 removes ~/ORV/12/programme/ORV_100500.tar.gz
-// STEP: taken, handed-over, restart-asked, boot-tried, installed, given-up; TRIES the boots
+// STEP: taken, handed-over, restart-asked, boot-tried, installed, given-up, superseded (a
+// newer archive was handed over in its place: never installed, its files go); TRIES the boots
 // whose install failed; SAID 1 once "not removed" was journalled for its server files;
 // WHOSE "removes" when the device removes its server files (its own folder), "kept" when
 // the server's common folder keeps them; then the server files the device knows are there.
@@ -15,7 +16,7 @@
 #include <vector>
 
 struct ProgramArchiveState {
-  enum class Step { Taken, HandedOver, RestartAsked, BootTried, Installed, GivenUp };
+  enum class Step { Taken, HandedOver, RestartAsked, BootTried, Installed, GivenUp, Superseded };
   std::string name;  // "ORV_100500.tar.gz"
   Step step = Step::Taken;
   int tries = 0;
@@ -73,3 +74,21 @@ private:
 
 // The step's word in the record.
 const char* programStepWord(ProgramArchiveState::Step step);
+
+// The program update's files (the record, the update script and its steps) taken in turn
+// by every program that changes them: orvQT's passes and start, and orvcore-cli, which a
+// technician may run beside it. An advisory lock on kLockPath for the scope's life, waited
+// for a bounded time; not held, the caller changes nothing and says so.
+class ProgramRecordLock {
+public:
+  static constexpr const char* kLockPath = "/home/ORV/programme_update.lock";
+  static constexpr int kWaitMs = 5000;
+  ProgramRecordLock();
+  ~ProgramRecordLock();
+  ProgramRecordLock(const ProgramRecordLock&) = delete;
+  ProgramRecordLock& operator=(const ProgramRecordLock&) = delete;
+  bool held() const { return fd_ >= 0; }
+
+private:
+  int fd_ = -1;
+};

@@ -7,8 +7,8 @@
 
 namespace {
 
-const char* const kSteps[] = {"taken",     "handed-over", "restart-asked",
-                              "boot-tried", "installed",  "given-up"};
+const char* const kSteps[] = {"taken",     "handed-over", "restart-asked", "boot-tried",
+                              "installed", "given-up",    "superseded"};
 
 // The lines of `text` cut at each line feed (the last, unended, kept apart).
 std::vector<std::string> linesOf(const std::string& text, std::string* unended) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "ORV_fileManip.h"
+#include "ORV_programRecord.h"
 #include "firmwareLauncher.h"
 #include "core_device.h"
 #include "fsync_hook.h"
@@ -120,7 +121,14 @@ size_t occurrences(const std::string& text, const std::string& part) {
   return count;
 }
 
-class ReceivePass : public SftpServerTest {};
+class ReceivePass : public SftpServerTest {
+protected:
+  // A program archive and its checksum laid in the device's program folder ("ORV_100500").
+  void layProgram(const std::string& stem) {
+    for (const char* suffix : {".tar.gz", ".sha256"})
+      server_.write("ORV/12/programme/" + stem + suffix, stem + suffix);
+  }
+};
 
 // Runs one receive pass with the platform layer's `n`-th call (of `call` alone, when named)
 // throwing: true when the pass threw.
@@ -136,15 +144,16 @@ bool passThrows(ReceiveDevice& device, long n, const std::string& call = "") {
   return threw;
 }
 
-// Runs `job` in a child process that SIGKILL stops at the `n`-th write of the program
-// record (the sync of its replacement, before the rename): true when it was stopped there.
-bool killedAtRecordWrite(ReceiveDevice& device, int n, const std::function<void()>& job) {
+// Runs `job` in a child process that SIGKILL stops at the `n`-th write of the device file
+// `path` (the sync of its replacement, before the rename): true when it was stopped there.
+bool killedAtWriteOf(ReceiveDevice& device, const std::string& path, int n,
+                     const std::function<void()>& job) {
   const pid_t child = fork();
   if (child == 0) {
     int writes = 0;
-    const std::string record = device.box.path("/home/ORV/programme_update.txt") + ".";
+    const std::string replacement = device.box.path(path) + ".";
     fsyncHook = [&](int fd) {
-      if (fsyncPath(fd).rfind(record, 0) == 0 && ++writes == n) ::raise(SIGKILL);
+      if (fsyncPath(fd).rfind(replacement, 0) == 0 && ++writes == n) ::raise(SIGKILL);
       return 0;
     };
     job();
@@ -153,6 +162,11 @@ bool killedAtRecordWrite(ReceiveDevice& device, int n, const std::function<void(
   int status = 0;
   if (child < 0 || waitpid(child, &status, 0) != child) return false;
   return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// The same at the `n`-th write of the program record.
+bool killedAtRecordWrite(ReceiveDevice& device, int n, const std::function<void()>& job) {
+  return killedAtWriteOf(device, "/home/ORV/programme_update.txt", n, job);
 }
 
 // A server folder in which the account can neither add nor remove a file, for the life of
@@ -331,9 +345,9 @@ TEST_F(ReceivePass, ProgramNotHandedOverStaysOnTheServer) {
   }
 }
 
-// Two newer archives: each hand-over rewrites the one update script, so only the last one
-// it names leaves the server; the one it replaced stays there.
-TEST_F(ReceivePass, OnlyTheProgramTheUpdateScriptNamesLeavesTheServer) {
+// Two newer archives: the one update script names the newer alone; the older, superseded,
+// leaves the device and the server with it.
+TEST_F(ReceivePass, OnlyTheProgramTheUpdateScriptNamesIsKeptOnTheDevice) {
   ReceiveDevice device;
   for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256", "ORV_100600.tar.gz", "ORV_100600.sha256"})
     server_.write(std::string("ORV/12/programme/") + name, name);
@@ -342,8 +356,182 @@ TEST_F(ReceivePass, OnlyTheProgramTheUpdateScriptNamesLeavesTheServer) {
 
   EXPECT_TRUE(device.has(device.script(), "\n/usr/bin/orv_update /home/ORV/programme/ORV_100600.tar.gz\n"))
       << device.script();
-  EXPECT_EQ((std::vector<std::string>{"ORV_100500.sha256", "ORV_100500.tar.gz"}),
-            server_.list("ORV/12/programme"));
+  EXPECT_EQ((std::vector<std::string>{"ORV_100600.sha256", "ORV_100600.tar.gz"}),
+            device.localFiles("/home/ORV/programme"));
+  EXPECT_TRUE(server_.list("ORV/12/programme").empty());
+}
+
+// The program killed once the steps of an update script are on the flash but not the script
+// (at the hand-over, or at the start that writes it again after a failed boot): the boot
+// that follows ran no script, so the start journals no try and writes the script again;
+// the boot after it is the try the steps count.
+TEST_F(ReceivePass, StepsWrittenWithoutTheirScriptAreNoTryOfABoot) {
+  const std::string folder = "ORV/12/programme";
+  const std::string failed = "201;orv_update /home/ORV/programme/ORV_100500.tar.gz;status 1, try ";
+  struct Case {
+    const char* what;
+    int boots;  // before the one the cut stops
+    const char* pendingAfterTheCut;
+    const char* countedTry;
+  } cases[] = {
+      {"cut at the hand-over", 0, "1 0 /home/ORV/programme/ORV_100500.tar.gz\n", "1/3;FAILED;"},
+      {"cut at the start after a failed boot", 1, "2 0 /home/ORV/programme/ORV_100500.tar.gz\n",
+       "2/3;FAILED;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.clearFiles();
+    ReceiveDevice device;
+    device.box.shortenWaits("0.01");
+    device.box.scriptStub("orv_update", 1);
+    layProgram("ORV_100500");
+    const std::function<void()> pass = [&] { device.upd->receive_SFTP_files(); };
+    const std::function<void()> boot = [&] { device.reboot(); };
+    if (c.boots == 1) pass();
+    ASSERT_TRUE(killedAtWriteOf(device, "/home/ORV/orvSysUpdate.sh", 1, c.boots == 0 ? pass : boot));
+    ASSERT_FALSE(device.box.exists("/home/ORV/orvSysUpdate.sh"));
+    ASSERT_EQ(c.pendingAfterTheCut, device.box.read("/home/ORV/orvSysUpdate.pending"));
+
+    device.reboot();  // no script to run
+    EXPECT_FALSE(device.has(device.box.read("/home/ORV/journal.log"), "not run to its end"))
+        << device.box.read("/home/ORV/journal.log");
+    EXPECT_EQ(c.pendingAfterTheCut, device.box.read("/home/ORV/orvSysUpdate.pending"));
+    EXPECT_EQ(1, device.upd->receive_SFTP_files());
+    EXPECT_TRUE(device.has(device.script(), "\n/usr/bin/orv_update /home/ORV/programme/ORV_100500.tar.gz\n"))
+        << device.script();
+    device.reboot();
+    const std::string journal = device.box.read("/home/ORV/journal.log");
+    EXPECT_EQ(1u, occurrences(journal, failed + c.countedTry)) << journal;
+    EXPECT_EQ(0u, occurrences(journal, "not run to its end")) << journal;
+  }
+}
+
+// A record that does not read, or an archive whose checksum the server does not give: said
+// once over passes and restarts, again only after the episode ended (the record read, the
+// archive off the server) and a new one began.
+TEST_F(ReceivePass, AProgramUpdateRefusedIsJournalledOncePerEpisodeWhateverTheRestarts) {
+  const std::string folder = "ORV/12/programme";
+  struct Case {
+    const char* what;
+    std::string line;
+    std::function<void(ReceiveDevice&)> begin, end;
+  } cases[] = {
+      {"record unreadable", "201;/home/ORV/programme_update.txt;unreadable;REFUSED;",
+       [](ReceiveDevice& device) { device.box.write("/home/ORV/programme_update.txt", "damaged\n"); },
+       [](ReceiveDevice& device) { device.box.remove("/home/ORV/programme_update.txt"); }},
+      {"not handed over",
+       "201;SERVEUR ~/ORV/12/programme/ORV_100500.tar.gz;update not handed over;REFUSED;",
+       [this, folder](ReceiveDevice&) { server_.write(folder + "/ORV_100500.tar.gz", "archive"); },
+       [this, folder](ReceiveDevice&) { ::unlink(server_.path(folder + "/ORV_100500.tar.gz").c_str()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.clearFiles();
+    ReceiveDevice device;
+    for (int episode = 1; episode <= 2; ++episode) {
+      c.begin(device);
+      for (int boot = 0; boot < 3; ++boot) {
+        device.upd->CheckProgramNetUpgrade();
+        device.reboot();
+      }
+      const std::string journal = device.box.read("/home/ORV/journal.log");
+      EXPECT_EQ(static_cast<size_t>(episode), occurrences(journal, c.line)) << journal;
+      c.end(device);
+      device.upd->CheckProgramNetUpgrade();
+    }
+  }
+}
+
+// Two programs on the device's flash (orvcore-cli beside orvQT): while the other holds the
+// program update, a pass takes nothing and changes nothing; once it is given back, the next
+// pass hands the archive over and the boot's start follows it up.
+TEST_F(ReceivePass, AProgramUpdateHeldByAnotherProcessIsLeftAsItIs) {
+  const std::string folder = "ORV/12/programme";
+  ReceiveDevice device;
+  device.box.shortenWaits("0.01");
+  device.box.scriptStub("orv_update", 1);
+  layProgram("ORV_100500");
+  int held[2], release[2];
+  ASSERT_EQ(0, ::pipe(held));
+  ASSERT_EQ(0, ::pipe(release));
+  const pid_t other = fork();
+  if (other == 0) {
+    ::close(release[1]);
+    {
+      const ProgramRecordLock lock;
+      char c = lock.held() ? 'y' : 'n';
+      if (::write(held[1], &c, 1) != 1) ::_exit(1);
+      (void)::read(release[0], &c, 1);  // until the test ends it
+    }
+    ::_exit(0);
+  }
+  ::close(held[1]);
+  ::close(release[0]);
+  char c = 0;
+  ASSERT_EQ(1, ::read(held[0], &c, 1));
+  ASSERT_EQ('y', c);
+
+  EXPECT_EQ(0, device.upd->CheckProgramNetUpgrade());
+  EXPECT_TRUE(device.localFiles("/home/ORV/programme").empty());
+  EXPECT_EQ(2u, server_.list(folder).size());
+  EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt"));
+
+  ::close(release[1]);  // the other program ends
+  int status = 0;
+  ASSERT_EQ(other, ::waitpid(other, &status, 0));
+  ::close(held[0]);
+  EXPECT_EQ(1, device.upd->receive_SFTP_files());
+  EXPECT_EQ("ORV_100500.tar.gz restart-asked 0 0 removes\n", device.record());
+  device.reboot();
+  EXPECT_TRUE(device.journalHas("201;orv_update /home/ORV/programme/ORV_100500.tar.gz;status 1, try 1/3;FAILED;"));
+}
+
+// An archive a newer hand-over supersedes, whether the same pass downloaded both or the
+// newer one came while the older's restart was still to come: the record says it, it is
+// journalled once whatever the passes and boots after, its files leave the device and, once
+// the record holds that, the server.
+TEST_F(ReceivePass, AnArchiveANewerHandOverSupersedesIsSaidOnceAndItsFilesGo) {
+  const std::string folder = "ORV/12/programme";
+  const std::string said =
+      "201;orv_update /home/ORV/programme/ORV_100500.tar.gz;superseded by ORV_100600.tar.gz, "
+      "not installed;SUPERSEDED;";
+  struct Case {
+    const char* what;
+    std::vector<std::vector<const char*>> laidBeforeEachPass;
+  } cases[] = {
+      {"both in one pass",
+       {{"ORV_100500.tar.gz", "ORV_100500.sha256", "ORV_100600.tar.gz", "ORV_100600.sha256"}}},
+      {"the newer at the next pass, the older's reboot failed",
+       {{"ORV_100500.tar.gz", "ORV_100500.sha256"}, {"ORV_100600.tar.gz", "ORV_100600.sha256"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.clearFiles();
+    ReceiveDevice device;
+    device.box.shortenWaits("0.01");
+    device.box.scriptStub("reboot", 1);
+    for (const std::vector<const char*>& laid : c.laidBeforeEachPass) {
+      for (const char* name : laid) server_.write(folder + "/" + name, name);
+      EXPECT_EQ(1, device.upd->receive_SFTP_files());
+    }
+    EXPECT_TRUE(device.has(device.script(), "\n/usr/bin/orv_update /home/ORV/programme/ORV_100600.tar.gz\n"))
+        << device.script();
+    EXPECT_EQ((std::vector<std::string>{"ORV_100600.sha256", "ORV_100600.tar.gz"}),
+              device.localFiles("/home/ORV/programme"));
+    EXPECT_TRUE(server_.list(folder).empty()) << "the older decided, the newer used";
+    EXPECT_EQ("ORV_100600.tar.gz restart-asked 0 0 removes\n", device.record());
+
+    device.restartProgram();
+    EXPECT_EQ(1, device.upd->receive_SFTP_files());
+    device.box.scriptStub("reboot", 0);
+    device.reboot();
+    EXPECT_EQ(1, device.upd->receive_SFTP_files());
+    EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+    EXPECT_TRUE(device.localFiles("/home/ORV/programme").empty());
+    const std::string journal = device.box.read("/home/ORV/journal.log");
+    EXPECT_EQ(1u, occurrences(journal, said)) << journal;
+    EXPECT_EQ(0u, occurrences(journal, ";GIVEN UP;")) << journal;
+  }
 }
 
 // The reboot that the hand-over asked fails: the board stays up, so every hold and the box
@@ -385,6 +573,9 @@ TEST_F(ReceivePass, AFailingRebootLeavesTheNewerHandOverBeforeAnOlderArchiveOfTh
     server_.write(std::string("ORV/12/programme/") + name, name);
   for (int pass = 1; pass <= 2; ++pass) {
     SCOPED_TRACE("pass " + std::to_string(pass));
+    if (pass == 2)  // the first superseded it and took it off: laid there again
+      for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
+        server_.write(std::string("ORV/12/programme/") + name, name);
     EXPECT_EQ(1, device.upd->receive_SFTP_files());
     EXPECT_TRUE(device.has(device.script(), "\n/usr/bin/orv_update /home/ORV/programme/ORV_100600.tar.gz\n"))
         << device.script();
@@ -415,7 +606,7 @@ TEST_F(ReceivePass, OfTwoNewerArchivesTheOneTheScriptNamesGetsItsRestart) {
       {"the later with its checksum",
        {"ORV_100500.tar.gz", "ORV_100500.sha256", "ORV_100600.tar.gz", "ORV_100600.sha256"},
        "ORV_100600.tar.gz",
-       {"ORV_100500.sha256", "ORV_100500.tar.gz"}},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -12,6 +12,7 @@ namespace {
 
 const char kHead[] =
     "#!/bin/bash\n# ZUV Auto-installer\n# ORVv10 System Update Script\n"
+    "rm -f /home/ORV/orvSysUpdate.notrun\n"
     "/home/GPIO/gpio PORTH8 OUTPUT 0\n\n";
 
 class UpdateScripts : public ::testing::Test {
@@ -254,7 +255,9 @@ TEST_F(UpdateScripts, OnlyTheStepsThatFailedOrDidNotRunAreRunAgain) {
   EXPECT_EQ(script().find("fwloader 8"), std::string::npos);
   EXPECT_NE(script().find("  fwloader 7 " + hex + "\n"), std::string::npos);
 
-  // Cut before it ran (the boot removed the script, the file is there, nothing recorded).
+  // Cut in the script before its step ran (its first line took off the mark that no boot
+  // ran it, the boot removed it, the file is there, nothing recorded).
+  box.remove("/home/ORV/orvSysUpdate.notrun");
   box.remove(ORV_fileManip::kUpdateScriptPath);
   EXPECT_EQ(files.followUpUpdateScript(), 1);
   EXPECT_EQ(journal().back(), "201;fwloader 7 " + hex + ";not run to its end, try 2/3;FAILED;");

@@ -697,6 +697,7 @@ void ORV_ProcThread::hourlyWork(time_t closes) {
     core_->setMsgBOXtxt_signal(1);
   }
   file_saving_management(closes);
+  moveEndedDayFiles(dayMeasureFileName(closes));
   if (core_) {
     core_->setMsgBOX_ProgressValue_signal(20);
     core_->setMsgBOXtxt_signal(2);
@@ -721,6 +722,17 @@ void ORV_ProcThread::hourlyWork(time_t closes) {
   // hold or a clock set forward took the pass across it.
   const time_t night = nightDeadlineOf(closes);
   if (night <= passTime && night > closedNight_) nightlyWork(night);
+}
+
+// A day before the hour's that the RAM disk still holds goes whole to flash and leaves the
+// disk: the lines of a start after the night's reboot, up to midnight, are otherwise on the
+// RAM disk alone until the next night.
+void ORV_ProcThread::moveEndedDayFiles(const std::string& hourDay) {
+  for (const std::string& source : getDirFilesList(std::string(kRamDisk) + "ORV_*_*_*.msr")) {
+    const std::string name = get_FileNameFromPath(source);
+    if (name < hourDay && orvFileCopyReplace(source.c_str(), (kDataDir + name).c_str()))
+      orvFileDelete(source.c_str());
+  }
 }
 
 void ORV_ProcThread::hourClosed(time_t closes, bool lineWritten) {

@@ -748,6 +748,27 @@ TEST_F(ScheduleTest, TheMarksRamCopyDamagedAfterTheNightBringsNoSecondNight) {
   }
 }
 
+// The night's reboot at 23:59:30, the program back at 23:59:45: its lines up to midnight go
+// to the ended day's file, which its start put back on the RAM disk. That day is whole on
+// flash with the next hour's work, not a day later with the next night's: any reboot or cut
+// before then would lose them.
+TEST_F(ScheduleTest, TheLinesAfterTheNightsRebootReachFlashWithTheNextHour) {
+  const time_t night = localTime("2026-12-14 23:59:30");
+  deviceBeforeTheNight(night);
+  DiskTracedModules plant(box);
+  plant.setExchange(nightCard());
+  RecordingCore core(box);
+  runFrom(night - 40, night + 1, 10, core, &plant);
+  ASSERT_EQ(plantAsks().reboots, 1u);
+  clearFolder("/ramdisk");  // the reboot
+  runFrom(night + 15, night + 3620, 5, core, &plant);
+  const std::string ended = "ORV_2026_12_14.msr";
+  ASSERT_NE(core.days[ended].find("2026-12-14 23:59:55;"), std::string::npos);
+  EXPECT_EQ(box.read("/home/ORV/" + ended), core.days[ended]);
+  EXPECT_FALSE(box.exists("/ramdisk/" + ended));
+  expectNightAskedOnce();
+}
+
 // What the night asks of the plant, as a property over runs drawn from a fixed seed, each
 // from 22:59:00 to 01:00:30 with a pass every 5 to 75 s: up to three restarts, most of them
 // around 23:59:30, of the program alone (the RAM disk kept) or after a power cut of up to

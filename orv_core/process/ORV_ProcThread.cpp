@@ -697,6 +697,7 @@ void ORV_ProcThread::hourlyWork(time_t closes) {
     core_->setMsgBOXtxt_signal(1);
   }
   file_saving_management(closes);
+  moveEndedDayFiles(dayMeasureFileName(closes));
   if (core_) {
     core_->setMsgBOX_ProgressValue_signal(20);
     core_->setMsgBOXtxt_signal(2);
@@ -721,6 +722,17 @@ void ORV_ProcThread::hourlyWork(time_t closes) {
   // hold or a clock set forward took the pass across it.
   const time_t night = nightDeadlineOf(closes);
   if (night <= passTime && night > closedNight_) nightlyWork(night);
+}
+
+// A day before the hour's that the RAM disk still holds goes whole to flash and leaves the
+// disk: the lines of a start after the night's reboot, up to midnight, are otherwise on the
+// RAM disk alone until the next night.
+void ORV_ProcThread::moveEndedDayFiles(const std::string& hourDay) {
+  for (const std::string& source : getDirFilesList(std::string(kRamDisk) + "ORV_*_*_*.msr")) {
+    const std::string name = get_FileNameFromPath(source);
+    if (name < hourDay && orvFileCopyReplace(source.c_str(), (kDataDir + name).c_str()))
+      orvFileDelete(source.c_str());
+  }
 }
 
 void ORV_ProcThread::hourClosed(time_t closes, bool lineWritten) {
@@ -781,6 +793,9 @@ void ORV_ProcThread::readClosedMarks(bool atStart) {
   // day file there follows a reboot (which empties the disk) since the program last ran.
   const bool ramDiskEmptied = atStart && !orvFileExist(kClosedMarksRamPath) &&
                               getDirFilesList(std::string(kRamDisk) + "ORV_*_*_*.msr").empty();
+  // A RAM copy there but without marks (emptied, garbage, a folder) lost what the program
+  // last knew, and the day file an earlier start put back no longer tells the night either.
+  bool ramCopyLost = atStart && orvFileExist(kClosedMarksRamPath);
   for (const char* path : {kClosedMarksPath, kClosedMarksRamPath}) {
     std::string text;
     bool whole = false;
@@ -790,6 +805,7 @@ void ORV_ProcThread::readClosedMarks(bool atStart) {
     if (readClosedMarksText(text, &hour, &night)) {
       closedHour_ = std::max(closedHour_, hour);
       closedNight_ = std::max(closedNight_, night);
+      if (path == kClosedMarksRamPath) ramCopyLost = false;
     } else {
       std::printf("[ORV_ProcThread] %s illisible\n", path);
     }
@@ -816,8 +832,10 @@ void ORV_ProcThread::readClosedMarks(bool atStart) {
   // either way the night's reboot has been, and its other work is not done a second time
   // on the word of a flash that may have kept nothing since 23:00 (a full flash). Its hour
   // is taken as closed with it, so that the start does not close 23:59:30 again.
+  // A RAM copy lost is taken the same way: a second reboot costs more than a night's work
+  // left to the next night, which takes every day file the RAM disk still holds.
   const time_t lastNight = nightDeadlineOf(passTime - kHour);
-  if (ramDiskEmptied && lastNight <= passTime && passTime - lastNight <= kHour) {
+  if ((ramDiskEmptied || ramCopyLost) && lastNight <= passTime && passTime - lastNight <= kHour) {
     closedHour_ = std::max(closedHour_, lastNight);
     closedNight_ = std::max(closedNight_, lastNight);
   }

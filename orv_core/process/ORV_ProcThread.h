@@ -449,6 +449,8 @@ protected:
   void nightlyWork(time_t night);
   // The night of the last hour closed when it is due and not closed yet.
   bool nightDue(time_t now) const;
+  // The RAM disk's day files of days before `hourDay` moved to flash.
+  void moveEndedDayFiles(const std::string& hourDay);
   // The last hour and night closed, kept on flash so that a restart closes neither again.
   // `atStart`: read by the start before it writes anything, when the RAM disk still says
   // whether a reboot emptied it; otherwise by the first pass of an instance not started so.

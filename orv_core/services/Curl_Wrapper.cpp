@@ -164,6 +164,8 @@ public:
   }
   // Not the pinned server, or not checked: nothing more goes to it in this operation.
   bool refused() const { return refused_ || unchecked_; }
+  // A check that never got the server's key: the server showed no SSH handshake.
+  bool keyNeverShown() const { return keys_ && !shown_; }
 
   // A transfer to a pinned address failed before the server's key was shown: the SSH layer,
   // asking for the pinned type only, found none (libssh2 ends the key exchange then). A
@@ -600,5 +602,8 @@ bool Curl_Wrapper::TestConnection(const std::string& baseUrl, const std::string&
   CURLcode result = CURLE_OK;
   const bool ok = perform(curl, check, &result);
   why = ok ? Failure::None : failureOf(check.refused(), result);
+  // A server that closed before showing its key (its banner alone) answered no more than a
+  // silent one: no session was ever opened to fail.
+  if (why == Failure::Transfer && check.keyNeverShown()) why = Failure::NoAnswer;
   return ok;
 }

@@ -35,6 +35,7 @@ namespace {
 const char kParis[] = "CET-1CEST,M3.5.0,M10.5.0/3";
 
 const char kMarks[] = "/home/ORV/closed_deadlines.txt";
+const char kRamMarks[] = "/ramdisk/closed_deadlines.txt";
 
 // What happens at `atS` seconds into a run. A restart of the program keeps the RAM disk; a
 // power cut empties it (the lines it held since the day file's last copy to flash are lost)
@@ -176,10 +177,10 @@ protected:
     thread->update_Process();
   }
 
-  // A folder in place of the marks file.
-  void marksUnwritable() {
-    box.remove(kMarks);
-    box.mkdirs(kMarks);
+  // A folder in place of the marks file (or of its RAM copy).
+  void marksUnwritable(const char* path = kMarks) {
+    box.remove(path);
+    box.mkdirs(path);
   }
 
   // A device whose last hour closed is the one before `night` and whose last night is the
@@ -196,10 +197,10 @@ protected:
 
   // The marks file as a cut or a worn flash leaves it ("emptied", "garbage"), or unwritable
   // from now on ("a folder" in its place).
-  void damageMarks(const std::string& how) {
-    if (how == "emptied") box.write(kMarks, "");
-    if (how == "garbage") box.write(kMarks, "1797289170 17972\x01\n");
-    if (how == "a folder") marksUnwritable();
+  void damageMarks(const std::string& how, const char* path = kMarks) {
+    if (how == "emptied") box.write(path, "");
+    if (how == "garbage") box.write(path, "1797289170 17972\x01\n");
+    if (how == "a folder") marksUnwritable(path);
   }
 
   // The program started at `start` on `plant`, then its passes every `every` s before `until`.
@@ -208,6 +209,16 @@ protected:
     orv::setWallClock(start);
     startInstance(core, plant);
     for (time_t when = start; when < until; when += every) {
+      orv::setWallClock(when);
+      thread->update_Process();
+    }
+  }
+
+  // A pass a minute from 23:00:30 to the night at `night`, on a flash full from the first
+  // when `flashFull`.
+  void passesToTheNight(time_t night, bool flashFull) {
+    if (flashFull) box.write("/platform_stub/diskspace", "4 104857600\n");
+    for (time_t when = night - 3540; when <= night; when += 60) {
       orv::setWallClock(when);
       thread->update_Process();
     }
@@ -341,6 +352,9 @@ protected:
   bool hadTz_ = false;
 };
 
+// Starts after the night of 2026-12-14, up to the end of its hour.
+const char* const kStartsAfterTheNight[] = {"2026-12-14 23:59:45", "2026-12-15 00:05:00",
+                                            "2026-12-15 00:30:00", "2026-12-15 00:59:00"};
 const double kPeriods[] = {2.5, 5.0, 15.0, 30.0, 60.0, 75.0};
 
 }  // namespace
@@ -682,15 +696,10 @@ TEST_F(ScheduleTest, AFlashFullFromBeforeTheNightHasItDoneOnce) {
     runFrom(night - 3610, night - 3590, 11, core, &plant);
     ASSERT_EQ(countOf(box.read("/home/ORV/moy.msr"), "14/12/2026;23;"), 1u);
     core.clearRecords();
-    box.write("/platform_stub/diskspace", "4 104857600\n");
-    for (time_t when = night - 3540; when <= night; when += 60) {
-      orv::setWallClock(when);
-      thread->update_Process();
-    }
+    passesToTheNight(night, true);
     ASSERT_EQ(plantAsks().reboots, 1u);
 
-    for (const char* at : {"2026-12-14 23:59:45", "2026-12-15 00:05:00", "2026-12-15 00:30:00",
-                           "2026-12-15 00:59:00"}) {
+    for (const char* at : kStartsAfterTheNight) {
       if (reboots) clearFolder("/ramdisk");
       runFrom(localTime(at), localTime(at) + 40, 10, core, &plant);
     }
@@ -700,6 +709,64 @@ TEST_F(ScheduleTest, AFlashFullFromBeforeTheNightHasItDoneOnce) {
         << "the hours of 23:59:30 and 00:59:30, each once";
     box.remove("/platform_stub/diskspace");
   }
+}
+
+// The night done at 23:59:30, then restarts of the program alone (the RAM disk kept, the
+// ended day's file put back on it by the first start) at 23:59:45, 00:05, 00:30 and 00:59,
+// with the RAM disk's copy of the marks damaged before each: alone on a flash full from
+// 23:00 (whose marks still say 22:59:30), or with the flash's marks damaged the same way.
+// The night is done once: a mark that cannot be kept costs no second reboot.
+TEST_F(ScheduleTest, TheMarksRamCopyDamagedAfterTheNightBringsNoSecondNight) {
+  const time_t night = localTime("2026-12-14 23:59:30");
+  struct Case {
+    const char* damage;
+    bool flashFull;  // else the flash's marks damaged too
+  };
+  const Case cases[] = {{"garbage", true},  {"emptied", true},  {"a folder", true},
+                        {"garbage", false}, {"emptied", false}, {"a folder", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("RAM copy ") + c.damage +
+                 (c.flashFull ? ", the flash full" : ", the flash's marks too"));
+    deviceBeforeTheNight(night);
+    DiskTracedModules plant(box);
+    plant.setExchange(nightCard());
+    ORV_ProcStandInCore core;
+    core.keepDayFiles(true);
+    runFrom(night - 3610, night - 3590, 11, core, &plant);
+    passesToTheNight(night, c.flashFull);
+    ASSERT_EQ(plantAsks().reboots, 1u);
+
+    for (const char* at : kStartsAfterTheNight) {
+      damageMarks(c.damage, kRamMarks);
+      if (!c.flashFull) damageMarks(c.damage);
+      runFrom(localTime(at), localTime(at) + 40, 10, core, &plant);
+    }
+    expectNightAskedOnce();
+    EXPECT_EQ(box.read("/home/ORV/tension-1.log"), "yesterday's voltages\n");
+    box.remove("/platform_stub/diskspace");
+    box.remove(kRamMarks);
+  }
+}
+
+// The night's reboot at 23:59:30, the program back at 23:59:45: its lines up to midnight go
+// to the ended day's file, which its start put back on the RAM disk. That day is whole on
+// flash with the next hour's work, not a day later with the next night's: any reboot or cut
+// before then would lose them.
+TEST_F(ScheduleTest, TheLinesAfterTheNightsRebootReachFlashWithTheNextHour) {
+  const time_t night = localTime("2026-12-14 23:59:30");
+  deviceBeforeTheNight(night);
+  DiskTracedModules plant(box);
+  plant.setExchange(nightCard());
+  RecordingCore core(box);
+  runFrom(night - 40, night + 1, 10, core, &plant);
+  ASSERT_EQ(plantAsks().reboots, 1u);
+  clearFolder("/ramdisk");  // the reboot
+  runFrom(night + 15, night + 3620, 5, core, &plant);
+  const std::string ended = "ORV_2026_12_14.msr";
+  ASSERT_NE(core.days[ended].find("2026-12-14 23:59:55;"), std::string::npos);
+  EXPECT_EQ(box.read("/home/ORV/" + ended), core.days[ended]);
+  EXPECT_FALSE(box.exists("/ramdisk/" + ended));
+  expectNightAskedOnce();
 }
 
 // What the night asks of the plant, as a property over runs drawn from a fixed seed, each

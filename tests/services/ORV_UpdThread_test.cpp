@@ -3,10 +3,13 @@
 #include "ORV_UpdThread.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -900,3 +903,40 @@ TEST(ORV_UpdThreadLoop, ARequestWhoseTryThrowsIsKept) {
   EXPECT_TRUE(waitFor([&] { return bench.thread->queuedRequests() == std::vector<int>{4}; }));
 }
 
+
+// A server at the address that is no SSH server: one that never speaks, one that closes
+// right after its banner, one whose banner carries a journal line of its own. The
+// connection test says no answer, as for a silent server, and journals nothing.
+TEST(ORV_UpdThreadNoSshServer, ConnectionTestSaysNoAnswerAndJournalsNothing) {
+  using Login = ORV_UpdThread::ServerLogin;
+  struct Case {
+    const char* name;
+    const char* said;  // nullptr: never speaks
+  };
+  const Case cases[] = {{"silent", nullptr},
+                        {"closes after its banner", "SSH-2.0-OpenSSH_9.6\r\n"},
+                        {"a journal line in its banner",
+                         "SSH-2.0-x;201;SERVEUR 127.0.0.1;account Voredane;OK\r\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Port22Claim claim;
+    if (!claim.refusal().empty()) GTEST_SKIP() << "port 22 not ours here: " << claim.refusal();
+    const int fd = listenOnLoopbackPort22();
+    ASSERT_GE(fd, 0);
+    std::thread server([fd, &c] {
+      for (int client; c.said && (client = accept(fd, nullptr, nullptr)) >= 0;) {
+        const ssize_t sent = send(client, c.said, std::strlen(c.said), MSG_NOSIGNAL);
+        (void)sent;
+        close(client);
+      }
+    });
+    JournalRecorder journal;
+    ExchangeBench bench;
+    bench.thread->sftpClient().setTransferLimits(2, 2);
+    EXPECT_EQ(Login::NoAnswer, bench.thread->testServerLogin("127.0.0.1"));
+    EXPECT_TRUE(journal.lines().empty()) << journal.lines().front();
+    shutdown(fd, SHUT_RDWR);
+    server.join();
+    close(fd);
+  }
+}

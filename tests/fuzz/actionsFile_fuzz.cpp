@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "ORV_UpdThread.h"
+#include "fuzz_forms.h"
 #include "fuzz_input.h"
 
 namespace {
@@ -123,18 +124,6 @@ std::string element(const std::string& line, bool* undecided) {
   return " " + std::to_string(type) + ", _bJournal=" + std::to_string(journal);
 }
 
-// The file's lines as the reader cuts them: at each "\n", the last one ended by the file's end.
-std::vector<std::string> linesOf(const std::string& bytes) {
-  std::vector<std::string> lines;
-  for (size_t from = 0; from < bytes.size();) {
-    size_t end = bytes.find('\n', from);
-    if (end == std::string::npos) end = bytes.size();
-    lines.push_back(bytes.substr(from, end - from));
-    from = end + 1;
-  }
-  return lines;
-}
-
 // The plan's trace, one entry an element, from the lines between the first and the last.
 std::vector<std::string> modelPlan(const std::vector<std::string>& lines, bool* undecided) {
   std::vector<std::string> plan;
@@ -219,7 +208,7 @@ std::string printedBy(Run run) {
 
 std::vector<std::string> tracedPlan(const std::string& printed) {
   std::vector<std::string> plan;
-  for (const std::string& line : linesOf(printed))
+  for (const std::string& line : fuzz::textLines(printed))
     if (line.rfind(kTraced, 0) == 0) plan.push_back(line.substr(sizeof kTraced - 1));
   return plan;
 }
@@ -229,7 +218,7 @@ std::vector<std::string> tracedPlan(const std::string& printed) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input = fuzz::text(data, size);
   const std::string bytes = size > 0 && data[0] == 1 ? builtFile(input) : input;
-  const std::vector<std::string> lines = linesOf(bytes);
+  const std::vector<std::string> lines = fuzz::textLines(bytes);
   // Without a core the commands wait in the kept file: each input starts with none kept,
   // or every input after the first would wait for it.
   fuzz::sandbox().remove(ORV_UpdThread::kKeptActionsPath);

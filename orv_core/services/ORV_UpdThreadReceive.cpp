@@ -774,8 +774,9 @@ void ORV_UpdThread::keptEpisodesToMark() {
   for (const auto& said : keptSaid_)
     if (const char* word = keptEpisodeWord(said.second))
       if (saidPathOfTheForm(said.first)) text += std::string(word) + " " + said.first + "\n";
+  // A folder or a FIFO in the mark's place would make every start say its episodes again.
   const bool written = text.empty() ? orvFileDelete(kSaidMarkPath) == 1 || !orvFileExist(kSaidMarkPath)
-                                    : orvFileReplace(kSaidMarkPath, text) == 1;
+                                    : ServerHostKeys::replaceOwnFile(kSaidMarkPath, text);
   if (!written) std::printf(" ** Erreur ecriture %s\n", kSaidMarkPath);
 }
 

@@ -131,8 +131,12 @@ bool ProgramUpdateRecord::read() {
   archives.clear();
   oldMarkRead_ = false;
   std::string text;
-  bool whole = false;
-  if (!readBoundedText(kPath, kMaxBytes, &text, &whole) || !whole || !parse(text, &archives)) {
+  bool whole = false, present = false;
+  // write() removes a record that holds nothing: an empty file is one the flash or a hand
+  // emptied, which no longer tells what the device held (an archive given up would be taken
+  // again with fresh tries).
+  if (!readBoundedText(kPath, kMaxBytes, &text, &whole, &present) || !whole ||
+      (present && text.empty()) || !parse(text, &archives)) {
     std::printf(" ** Erreur %s illisible: garde tel quel\n", kPath);
     archives.clear();
     return false;
@@ -140,7 +144,7 @@ bool ProgramUpdateRecord::read() {
   // The older mark's files were taken off the server in turn after a hand-over and its
   // restart: most likely the archive that installed this program, so taken as installed,
   // held only while the server keeps its files.
-  bool present = false;
+  present = false;
   if (!readBoundedText(kOldTakenMarkPath, kMaxBytes, &text, &whole, &present) || !whole) {
     std::printf(" ** Erreur %s illisible: garde tel quel\n", kOldTakenMarkPath);
     archives.clear();

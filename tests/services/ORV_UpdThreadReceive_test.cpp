@@ -419,6 +419,18 @@ TEST_F(ReceivePass, AProgramUpdateRefusedIsJournalledOncePerEpisodeWhateverTheRe
       {"record unreadable", "201;/home/ORV/programme_update.txt;unreadable;REFUSED;",
        [](ReceiveDevice& device) { device.box.write("/home/ORV/programme_update.txt", "damaged\n"); },
        [](ReceiveDevice& device) { device.box.remove("/home/ORV/programme_update.txt"); }},
+      // The device never writes an empty record: emptied, it no longer says what was held.
+      {"record emptied", "201;/home/ORV/programme_update.txt;unreadable;REFUSED;",
+       [](ReceiveDevice& device) { device.box.write("/home/ORV/programme_update.txt", ""); },
+       [](ReceiveDevice& device) { device.box.remove("/home/ORV/programme_update.txt"); }},
+      // What says it once across the restarts taken over by a folder: replaced by the mark.
+      {"record unreadable, a folder in the said mark's place",
+       "201;/home/ORV/programme_update.txt;unreadable;REFUSED;",
+       [](ReceiveDevice& device) {
+         device.box.write("/home/ORV/programme_update.txt", "damaged\n");
+         device.box.mkdirs("/home/ORV/programme_said.txt/x");
+       },
+       [](ReceiveDevice& device) { device.box.remove("/home/ORV/programme_update.txt"); }},
       {"not handed over",
        "201;SERVEUR ~/ORV/12/programme/ORV_100500.tar.gz;update not handed over;REFUSED;",
        [this, folder](ReceiveDevice&) { server_.write(folder + "/ORV_100500.tar.gz", "archive"); },

@@ -88,6 +88,11 @@ struct struct_proc_noyau {
   // known, and by an acknowledgement, which tells the server that nothing stands; kept on
   // the flash across a restart.
   uint8_t lowLevelUnknownFileSent;
+  // The pass's alarm that stood when the last run stopped inside this stretch, as its mark
+  // tells (code, MassUnknownCause; 0: none): this run's first known mass ends it, unless
+  // this run raised the stretch's alarm again by then, whose end then says it.
+  int32_t lowLevelEarlierAlarm;
+  uint8_t lowLevelEarlierCause;
   float points_A3j[4];          // y of the 3-day regression: reference and 3 daily means
 };
 
@@ -415,13 +420,15 @@ protected:
   // Adds `bits` to the stored sensor fault bits (FLAG_ALARM_CAPTEUR, index 510), which the
   // acknowledgement journals.
   void storeFaultBits(int bits);
-  // Whether an alarm of the stretch of unknown mass goes to the server: only the first one
-  // of the stretch. Marks it sent.
-  bool massUnknownFileDue();
+  // Whether an alarm of the stretch of unknown mass (`code`, for `cause`) goes to the server:
+  // only the first one of the stretch. Marks it sent, naming the alarm.
+  bool massUnknownFileDue(int code, MassUnknownCause cause);
   // The stretch's file no longer counts as sent (its mark off the flash); and, at the
   // start, whether the last run sent one in a stretch it did not see end.
   void massUnknownFileSentCleared();
   void restoreMassUnknownFileSent();
+  // The mark names the pass's standing alarm and its cause last named, for a restart.
+  void keepStandingAlarmInMark();
   // The pass's alarm for the unknown and its stretch forgotten (a relearn, or an
   // acknowledgement that clears the latches): what still stands is raised again.
   void forgetMassUnknownAlarm();

@@ -5,18 +5,27 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "ORV_ProcThread.h"
 #include "orvDatas.h"
+#include "orvLineFile.h"
 #include "orvPlatform.h"
 #include "orv_utils.h"
 
 namespace {
 // Present while an alarm file of the stretch of unknown mass went and the stretch has not
 // ended (the mass known, an acknowledgement, a relearn): a restart in the stretch, the
-// nightly reboot included, then raises its alarm again without a second file.
+// nightly reboot included, then raises its alarm again without a second file. It reads
+// "1 CODE CAUSE", the alarm of the stretch that stands (the card's own or the pass's, the
+// cause last named), so that a run after a restart that raises none ends it when the mass
+// is known again; "1" alone (an earlier program's) tells only that the file went.
 const char kMassUnknownFileSentPath[] = "/home/ORV/mass_unknown_sent.txt";
+
+std::string massUnknownMark(int code, MassUnknownCause cause) {
+  return "1 " + std::to_string(code) + " " + std::to_string(static_cast<int>(cause)) + "\n";
+}
 
 // The end of an alarm goes to the journal only: an alarm file would tell the server of a new
 // alarm of its code, and the relays stay for the acknowledgement. Its text names the fault
@@ -221,9 +230,14 @@ void ORV_ProcThread::lowLevelMassUnknown(bool massKnown) {
 void ORV_ProcThread::lowLevelMassKnown() {
   noyau_.lowLevelUnknownPasses = 0;
   massUnknownFileSentCleared();
-  const int code = noyau_.lowLevelUnknownAlarm;
+  // This run's alarm of the stretch, or the one the last run left standing in it.
+  const bool own = noyau_.lowLevelUnknownAlarm != 0;
+  const int code = own ? noyau_.lowLevelUnknownAlarm : noyau_.lowLevelEarlierAlarm;
+  const uint8_t cause = own ? noyau_.lowLevelUnknownCause : noyau_.lowLevelEarlierCause;
+  noyau_.lowLevelEarlierAlarm = 0;
+  noyau_.lowLevelEarlierCause = 0;
   if (code == 0) return;
-  const char* text = massUnknownEndText(noyau_.lowLevelUnknownCause);
+  const char* text = massUnknownEndText(cause);
   noyau_.lowLevelUnknownAlarm = 0;
   noyau_.lowLevelUnknownCause = 0;
   noyau_.lowLevelUnknownNamed = 0;
@@ -286,7 +300,8 @@ void ORV_ProcThread::raiseMassUnknownAlarm(bool massKnown) {
   noyau_.lowLevelUnknownCause = static_cast<uint8_t>(r.cause);
   noyau_.lowLevelUnknownNamed = static_cast<uint8_t>(1u << static_cast<unsigned>(r.cause));
   storeFaultBits(faultBitsOf(r.code));
-  const bool send = massUnknownFileDue();
+  const bool send = massUnknownFileDue(r.code, r.cause);
+  if (!send) keepStandingAlarmInMark();  // the file went with a card's alarm: now this one
   if (core_) core_->dispatchAlarm(r.code, send, r.why, r.value);
   std::printf("Send_Alarmes : Masse inconnue: %d %s %s\n", r.code, r.why.c_str(), r.value.c_str());
 }
@@ -310,6 +325,7 @@ void ORV_ProcThread::followMassUnknownCause(bool massKnown) {
   if ((!massKnown && cardSaysMassUnknown()) || (noyau_.lowLevelUnknownNamed & bit) != 0) return;
   noyau_.lowLevelUnknownNamed |= bit;
   storeFaultBits(faultBitsOf(r.code));
+  keepStandingAlarmInMark();
   if (core_) core_->write_logfile(r.code, r.why.c_str(), r.value.c_str(), nullptr);
   std::printf("Send_Alarmes : Masse inconnue, cause: %d %s %s\n", r.code, r.why.c_str(),
               r.value.c_str());
@@ -323,12 +339,15 @@ void ORV_ProcThread::storeFaultBits(int bits) {
   setCfgInt(prockey::FLAG_ALARM_CAPTEUR, bits);
 }
 
-bool ORV_ProcThread::massUnknownFileDue() {
+bool ORV_ProcThread::massUnknownFileDue(int code, MassUnknownCause cause) {
+  // This run raised an alarm of the stretch: its own end says when the stretch is over.
+  noyau_.lowLevelEarlierAlarm = 0;
+  noyau_.lowLevelEarlierCause = 0;
   if (noyau_.lowLevelUnknownFileSent != 0) return false;
   noyau_.lowLevelUnknownFileSent = 1;
   // On the flash before the file goes: a flash that cannot keep it costs a second file
   // after a restart, never an alarm.
-  if (orvFileReplace(kMassUnknownFileSentPath, "1\n") != 1)
+  if (orvFileReplace(kMassUnknownFileSentPath, massUnknownMark(code, cause)) != 1)
     std::printf("[ORV_ProcThread] %s non ecrit\n", kMassUnknownFileSentPath);
   return true;
 }
@@ -339,11 +358,38 @@ void ORV_ProcThread::massUnknownFileSentCleared() {
   orvFileDelete(kMassUnknownFileSentPath);
 }
 
+void ORV_ProcThread::keepStandingAlarmInMark() {
+  if (noyau_.lowLevelUnknownFileSent == 0 || noyau_.lowLevelUnknownAlarm == 0) return;
+  const std::string text = massUnknownMark(
+      noyau_.lowLevelUnknownAlarm, static_cast<MassUnknownCause>(noyau_.lowLevelUnknownCause));
+  if (orvFileReplace(kMassUnknownFileSentPath, text) != 1)
+    std::printf("[ORV_ProcThread] %s non ecrit\n", kMassUnknownFileSentPath);
+}
+
 void ORV_ProcThread::restoreMassUnknownFileSent() {
-  noyau_.lowLevelUnknownFileSent = orvFileExist(kMassUnknownFileSentPath) ? 1 : 0;
+  noyau_.lowLevelEarlierAlarm = 0;
+  noyau_.lowLevelEarlierCause = 0;
+  std::string text;
+  bool whole = false, present = false;
+  // Present in any form, the file went; the alarm only from a line of the writer's form.
+  const bool read = readBoundedText(kMassUnknownFileSentPath, 64, &text, &whole, &present);
+  noyau_.lowLevelUnknownFileSent = present ? 1 : 0;
+  if (!read || !whole) return;
+  int code = 0, cause = 0;
+  if (std::sscanf(text.c_str(), "1 %3d %3d", &code, &cause) != 2 ||
+      text != massUnknownMark(code, static_cast<MassUnknownCause>(cause)))
+    return;
+  const int codes[] = {kCodeCardLost, kCodeRunningUnknown, 106, 109};
+  if (std::find(std::begin(codes), std::end(codes), code) == std::end(codes) || cause < 1 ||
+      cause > static_cast<int>(MassUnknownCause::BeyondGauge))
+    return;
+  noyau_.lowLevelEarlierAlarm = code;
+  noyau_.lowLevelEarlierCause = static_cast<uint8_t>(cause);
 }
 
 void ORV_ProcThread::forgetMassUnknownAlarm() {
+  noyau_.lowLevelEarlierAlarm = 0;
+  noyau_.lowLevelEarlierCause = 0;
   noyau_.lowLevelUnknownAlarm = 0;
   noyau_.lowLevelUnknownCause = 0;
   noyau_.lowLevelUnknownNamed = 0;
@@ -367,7 +413,7 @@ void ORV_ProcThread::gestion_Alarmes_Moduls() {
       // leaves the mass unknown: its file only when none went in the stretch.
       latch = 1;
       if (card) storeFaultBits(kCardLostBits);
-      const bool send = !card || massUnknownFileDue();
+      const bool send = !card || massUnknownFileDue(code, MassUnknownCause::CardSilent);
       if (core_) core_->dispatchAlarm(code, send, "0", "-4");
     } else if (states[type] == 1 && latch == 1) {
       latch = 0;
@@ -410,7 +456,10 @@ void ORV_ProcThread::gestion_Alarmes_Capteurs() {
       // A flag of either leaves the mass unknown: its file only when none went in the
       // stretch of unknown mass.
       const bool massReading = s.value == modval::Poids || s.value == modval::TempSOR;
-      const bool send = !massReading || massUnknownFileDue();
+      const bool send =
+          !massReading ||
+          massUnknownFileDue(s.code, s.value == modval::Poids ? MassUnknownCause::Weight
+                                                              : MassUnknownCause::LiquidTemperature);
       if (core_) core_->dispatchAlarm(s.code, send, why, value);
       std::printf("Send_Alarmes : Gestion Alarmes capteur: %d\n", s.code);
       return;

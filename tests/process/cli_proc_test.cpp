@@ -239,3 +239,45 @@ TEST(ProcRun, ARestartInAStretchOfUnknownMassSendsNoSecondAlarmFile) {
   EXPECT_TRUE(after.filesSent.empty()) << after.filesSent.front().second;
   EXPECT_FALSE(box.exists(mark)) << "the stretch ended with the mass known";
 }
+
+// A restart right after the stretch's alarm (the card's own, at its 66th invalid reading),
+// and the mass known from the new run's first pass: the alarm the last run raised, its file
+// sent, ends in the new run, with the text of its cause.
+TEST(ProcRun, TheAlarmOfAStretchARestartCutEndsWhenTheNextRunKnowsTheMass) {
+  struct Case {
+    const char* what;
+    const char* weight;
+    const char* liquid;
+    const char* end;
+  } cases[] = {
+      {"no weight", "-999", "25", "109;POIDS VALIDE;OK;;"},
+      {"no liquid temperature", "1080", "999", "106;TEMPERATURE VALIDE;OK;;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestSandbox box;
+    commissionWithAFastCard(box);
+    std::string weights, liquids;
+    for (int pass = 0; pass < 70; ++pass) {
+      weights += std::string(c.weight) + ",";
+      liquids += std::string(c.liquid) + ",";
+    }
+    BusSimulator sim(box,
+                     "module 1 mesv2 configured=1 hp=5.641 t_inlet=23.6 t_outside=23.6\n"
+                     "set 1 seq weight " + weights + "1080\n"
+                     "set 1 seq t_outlet " + liquids + "25\n" + garbledModules({0, 5, 6, 7, 8}));
+    ASSERT_TRUE(sim.ready());
+    auto first = box.cli("proc run --passes 70 --fast --clock-step 2",
+                         "ORV_CLOCK_START='2026-03-05 10:00:00'");
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(saidByPass(first.out).filesSent.size(), 1u) << first.out;
+
+    auto second = box.cli("proc run --passes 10 --fast --clock-step 2",
+                          "ORV_CLOCK_START='2026-03-05 10:05:00'");
+    ASSERT_EQ(second.status, 0) << second.out;
+    const Said after = saidByPass(second.out);
+    EXPECT_EQ(after.journal, (PassLines{{1, c.end}}));
+    EXPECT_TRUE(after.filesSent.empty());
+    EXPECT_FALSE(box.exists("/home/ORV/mass_unknown_sent.txt"));
+  }
+}

@@ -41,7 +41,10 @@ bool lineOfTheForm(const std::string& line) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TestSandbox& box = fuzz::sandbox();
   const std::vector<std::string> files = fuzz::parts(data, size, 2);
-  box.write(ProgramUpdateRecord::kPath, files[0]);
+  // No record at all, as before the first archive (or with an older program's mark alone);
+  // an emptied one is refused like any damage.
+  if (files[0].empty()) box.remove(ProgramUpdateRecord::kPath);
+  else box.write(ProgramUpdateRecord::kPath, files[0]);
   if (files[1].empty()) box.remove(ProgramUpdateRecord::kOldTakenMarkPath);
   else box.write(ProgramUpdateRecord::kOldTakenMarkPath, files[1]);
 
@@ -49,7 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool taken = record.read();
   if (!taken) {
     fuzz::require(record.archives.empty(), "a record refused gives nothing to act on");
-    fuzz::require(box.read(ProgramUpdateRecord::kPath) == files[0], "a record refused stays");
+    fuzz::require(files[0].empty() ? !box.exists(ProgramUpdateRecord::kPath)
+                                   : box.read(ProgramUpdateRecord::kPath) == files[0],
+                  "a record refused stays as it was");
     return 0;
   }
   std::string unended;

@@ -145,6 +145,15 @@ Said saidByPass(const std::string& out) {
 
 using PassLines = std::vector<std::pair<int, std::string>>;
 
+// The card alone on the bus, its weights and liquid temperatures one a reply in turn
+// ("-999," the marker of no weight, "999," a liquid temperature that is no reading), then a
+// sound weighing for good; the other modules' addresses answer garbage.
+std::string cardReplying(const std::string& weights, const std::string& liquids) {
+  return "module 1 mesv2 configured=1 hp=5.641 t_inlet=23.6 t_outside=23.6\n"
+         "set 1 seq weight " + weights + "1080\n"
+         "set 1 seq t_outlet " + liquids + "25\n" + garbledModules({0, 5, 6, 7, 8});
+}
+
 // Commissioned on 2026-03-01 with R134a, the card talking fast: hundreds of passes in seconds.
 void commissionWithAFastCard(TestSandbox& box) {
   box.cli("cfg set 0 1772400000");
@@ -190,10 +199,7 @@ TEST(ProcRun, CausesTakingTurnsKeepOneAlarmUntilTheMassIsKnown) {
       for (int k = 0; k < c.weightInvalid && pass < 240; ++k, ++pass) weights += "-999,", liquids += "25,";
       for (int k = 0; k < c.liquidInvalid && pass < 240; ++k, ++pass) weights += "1080,", liquids += "999,";
     }
-    BusSimulator sim(box,
-                     "module 1 mesv2 configured=1 hp=5.641 t_inlet=23.6 t_outside=23.6\n"
-                     "set 1 seq weight " + weights + "1080\n"
-                     "set 1 seq t_outlet " + liquids + "25\n" + garbledModules({0, 5, 6, 7, 8}));
+    BusSimulator sim(box, cardReplying(weights, liquids));
     ASSERT_TRUE(sim.ready());
     auto r = box.cli("proc run --passes 243 --fast --clock-step 2",
                      "ORV_CLOCK_START='2026-03-05 10:00:00'");
@@ -216,10 +222,7 @@ TEST(ProcRun, ARestartInAStretchOfUnknownMassSendsNoSecondAlarmFile) {
     weights += pass % 2 ? "-999," : "1080,";
     liquids += pass % 2 ? "25," : "999,";
   }
-  BusSimulator sim(box,
-                   "module 1 mesv2 configured=1 hp=5.641 t_inlet=23.6 t_outside=23.6\n"
-                   "set 1 seq weight " + weights + "1080\n"
-                   "set 1 seq t_outlet " + liquids + "25\n" + garbledModules({0, 5, 6, 7, 8}));
+  BusSimulator sim(box, cardReplying(weights, liquids));
   ASSERT_TRUE(sim.ready());
   const std::string mark = "/home/ORV/mass_unknown_sent.txt";
   auto first = box.cli("proc run --passes 90 --fast --clock-step 2",
@@ -262,10 +265,7 @@ TEST(ProcRun, TheAlarmOfAStretchARestartCutEndsWhenTheNextRunKnowsTheMass) {
       weights += std::string(c.weight) + ",";
       liquids += std::string(c.liquid) + ",";
     }
-    BusSimulator sim(box,
-                     "module 1 mesv2 configured=1 hp=5.641 t_inlet=23.6 t_outside=23.6\n"
-                     "set 1 seq weight " + weights + "1080\n"
-                     "set 1 seq t_outlet " + liquids + "25\n" + garbledModules({0, 5, 6, 7, 8}));
+    BusSimulator sim(box, cardReplying(weights, liquids));
     ASSERT_TRUE(sim.ready());
     auto first = box.cli("proc run --passes 70 --fast --clock-step 2",
                          "ORV_CLOCK_START='2026-03-05 10:00:00'");

@@ -88,9 +88,10 @@ struct struct_proc_noyau {
   // known, and by an acknowledgement, which tells the server that nothing stands; kept on
   // the flash across a restart.
   uint8_t lowLevelUnknownFileSent;
-  // The pass's alarm that stood when the last run stopped inside this stretch, as its mark
-  // tells (code, MassUnknownCause; 0: none): this run's first known mass ends it, unless
-  // this run raised the stretch's alarm again by then, whose end then says it.
+  // The alarm of this stretch (the card's own or the pass's) that stood when the last run
+  // stopped inside it, as the mark tells (code, MassUnknownCause; 0: none): this run's
+  // first known mass ends it, unless this run raised one of the stretch by then, whose own
+  // end then says it.
   int32_t lowLevelEarlierAlarm;
   uint8_t lowLevelEarlierCause;
   float points_A3j[4];          // y of the 3-day regression: reference and 3 daily means

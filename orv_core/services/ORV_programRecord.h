@@ -47,8 +47,7 @@ public:
 
   // Reads the record and the files an older program's mark left. False when either
   // cannot be read whole (too long, a line of no known form, an emptied record, a read
-  // error): nothing of
-  // it may then be acted on, and the files stay as they are.
+  // error): nothing of it may then be acted on, and the files stay as they are.
   bool read();
   // Replaces the record whole (removed when it holds nothing), then removes the older
   // program's mark, whose files it now holds. True once on the flash.

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <ftw.h>
 #include <glob.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -472,6 +473,18 @@ int orvFileDelete(const char* path) {
   if (!orvFileExist(path)) return 0;
   std::remove(hostPath(path).c_str());
   return orvFileExist(path) ? 0 : 1;
+}
+
+bool orvRemoveNonRegular(const char* devicePath) {
+  const std::string host = hostPath(devicePath);
+  struct stat st {};
+  if (::lstat(host.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return true;
+  if (S_ISDIR(st.st_mode))
+    ::nftw(host.c_str(), [](const char* p, const struct stat*, int, struct FTW*) { return ::remove(p); },
+           16, FTW_DEPTH | FTW_PHYS);
+  else
+    ::unlink(host.c_str());
+  return ::lstat(host.c_str(), &st) != 0;
 }
 
 float orvFileSize(const char* path) {

@@ -101,6 +101,10 @@ int orvFileCopyReplace(const char* src, const char* dst, int mode = -1);
 int orvFileCopy(const char* src, const char* dst, int mode = 0);
 int orvFileRename(const char* from, const char* to);
 int orvFileDelete(const char* path);
+// Removes what stands at the path of a file of the program's own and is no regular file (a
+// folder, whatever it holds; a FIFO; a link), which would keep the file from being read or
+// replaced for good. True when nothing was there to remove or it is gone.
+bool orvRemoveNonRegular(const char* devicePath);
 float orvFileSize(const char* path);
 int orvFileLineNum(const char* path);
 int orvDirExist(const char* path);

@@ -4,7 +4,6 @@
 #include <QCryptographicHash>
 
 #include <fcntl.h>
-#include <ftw.h>
 #include <sys/stat.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -299,16 +298,8 @@ bool ServerHostKeys::writeLocked(const std::vector<ServerHostKey>& pins, bool re
 }
 
 bool ServerHostKeys::replaceOwnFile(const std::string& devicePath, const std::string& text) {
-  const std::string host = orv::devicePath(devicePath);
-  struct stat st {};
-  if (::lstat(host.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    // A folder, a FIFO or a link in its place is none of ours: removed, whatever it holds.
-    if (S_ISDIR(st.st_mode))
-      ::nftw(host.c_str(), [](const char* p, const struct stat*, int, struct FTW*) { return ::remove(p); },
-             16, FTW_DEPTH | FTW_PHYS);
-    else
-      ::unlink(host.c_str());
-  }
+  // A folder, a FIFO or a link in its place is none of ours: removed, whatever it holds.
+  orvRemoveNonRegular(devicePath.c_str());
   return orvFileReplace(devicePath.c_str(), text) == 1;
 }
 

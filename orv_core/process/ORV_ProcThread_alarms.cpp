@@ -18,9 +18,11 @@ namespace {
 // Present while an alarm file of the stretch of unknown mass went and the stretch has not
 // ended (the mass known, an acknowledgement, a relearn): a restart in the stretch, the
 // nightly reboot included, then raises its alarm again without a second file. It reads
-// "1 CODE CAUSE", the alarm of the stretch that stands (the card's own or the pass's, the
-// cause last named), so that a run after a restart that raises none ends it when the mass
-// is known again; "1" alone (an earlier program's) tells only that the file went.
+// "1 CODE CAUSE", the alarm of the stretch that stands (the card's own or the pass's) and
+// the cause the journal last named for it (written as a cause is first named, not at each
+// turn of causes that alternate, which would write the flash every pass), so that a run
+// after a restart that raises none ends it when the mass is known again; "1" alone (an
+// earlier program's) tells only that the file went.
 const char kMassUnknownFileSentPath[] = "/home/ORV/mass_unknown_sent.txt";
 
 std::string massUnknownMark(int code, MassUnknownCause cause) {
@@ -84,6 +86,20 @@ const int kCodeAcknowledge = 7;
 const int kCodeLowLevel = 103;
 const int kCodeCardLost = 112;
 const int kCodeRunningUnknown = 124;  // ENERGIE module 0, which measures the plant's running
+
+// The alarm code each cause of an unknown mass is raised with.
+int codeOfMassUnknownCause(MassUnknownCause cause) {
+  switch (cause) {
+    case MassUnknownCause::CardSilent: return kCodeCardLost;
+    case MassUnknownCause::RunningUnknown: return kCodeRunningUnknown;
+    case MassUnknownCause::Weight:
+    case MassUnknownCause::Receivers:
+    case MassUnknownCause::BeyondGauge: return 109;
+    case MassUnknownCause::LiquidTemperature:
+    case MassUnknownCause::NoLiquid: return 106;
+    default: return 0;
+  }
+}
 
 // The stored sensor bits of an alarm the pass raises for a mass unknown: those of the card's
 // alarm of its code, so that the acknowledgement journals it; none for 124, a module's.
@@ -353,8 +369,9 @@ bool ORV_ProcThread::massUnknownFileDue(int code, MassUnknownCause cause) {
 }
 
 void ORV_ProcThread::massUnknownFileSentCleared() {
-  if (noyau_.lowLevelUnknownFileSent == 0) return;
   noyau_.lowLevelUnknownFileSent = 0;
+  // Whatever this run knew of the mark: orvcore-cli's acknowledgement runs in a program that
+  // never read it.
   orvFileDelete(kMassUnknownFileSentPath);
 }
 
@@ -371,17 +388,22 @@ void ORV_ProcThread::restoreMassUnknownFileSent() {
   noyau_.lowLevelEarlierCause = 0;
   std::string text;
   bool whole = false, present = false;
-  // Present in any form, the file went; the alarm only from a line of the writer's form.
+  // A file in any form says the file went; the alarm only from a line of the writer's
+  // form. What is no file (a folder) is none of the program's: removed, nothing sent, since
+  // a mark that cannot be kept costs a second file, never an alarm.
   const bool read = readBoundedText(kMassUnknownFileSentPath, 64, &text, &whole, &present);
+  if (!read && present) {
+    orvRemoveNonRegular(kMassUnknownFileSentPath);
+    present = orvFileExist(kMassUnknownFileSentPath) != 0;
+  }
   noyau_.lowLevelUnknownFileSent = present ? 1 : 0;
   if (!read || !whole) return;
   int code = 0, cause = 0;
   if (std::sscanf(text.c_str(), "1 %3d %3d", &code, &cause) != 2 ||
       text != massUnknownMark(code, static_cast<MassUnknownCause>(cause)))
     return;
-  const int codes[] = {kCodeCardLost, kCodeRunningUnknown, 106, 109};
-  if (std::find(std::begin(codes), std::end(codes), code) == std::end(codes) || cause < 1 ||
-      cause > static_cast<int>(MassUnknownCause::BeyondGauge))
+  if (cause < 1 || cause > static_cast<int>(MassUnknownCause::BeyondGauge) ||
+      code != codeOfMassUnknownCause(static_cast<MassUnknownCause>(cause)))
     return;
   noyau_.lowLevelEarlierAlarm = code;
   noyau_.lowLevelEarlierCause = static_cast<uint8_t>(cause);

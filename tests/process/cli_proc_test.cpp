@@ -243,6 +243,67 @@ TEST(ProcRun, ARestartInAStretchOfUnknownMassSendsNoSecondAlarmFile) {
   EXPECT_FALSE(box.exists(mark)) << "the stretch ended with the mass known";
 }
 
+// What stands at the stretch's mark when a run starts, with the mass known from its first
+// pass: an end only for an alarm the mark names in its writer's form, a code with a cause
+// of its own; the mark gone in every case.
+TEST(ProcRun, OnlyAMarkOfItsWritersFormEndsAnAlarmAfterARestart) {
+  const std::string mark = "/home/ORV/mass_unknown_sent.txt";
+  struct Case {
+    const char* laid;
+    PassLines journal;
+  } cases[] = {
+      {"1 109 3\n", {{1, "109;POIDS VALIDE;OK;;"}}},
+      {"1 112 1\n", {{1, "112;MESURE VALIDE;OK;;"}}},
+      {"1 112 4\n", {}},  // 112 is never raised for the liquid temperature
+      {"1 109 3", {}},
+      {"1\n", {}},
+      {"garbage\n", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.laid);
+    TestSandbox box;
+    commissionWithAFastCard(box);
+    box.write(mark, c.laid);
+    BusSimulator sim(box, cardReplying("", ""));
+    ASSERT_TRUE(sim.ready());
+    auto r = box.cli("proc run --passes 3 --fast --clock-step 2",
+                     "ORV_CLOCK_START='2026-03-05 10:00:00'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(saidByPass(r.out).journal, c.journal);
+    EXPECT_FALSE(box.exists(mark));
+  }
+}
+
+// The first alarm of a stretch goes to the server after an acknowledgement from the headless
+// tool (which tells the server that nothing stands) and after a folder stood in the mark's
+// place: neither leaves a stretch without its file.
+TEST(ProcRun, AnAcknowledgementOrAFolderInTheMarksPlaceLeavesTheNextStretchItsFile) {
+  const std::string mark = "/home/ORV/mass_unknown_sent.txt";
+  for (const bool folder : {false, true}) {
+    SCOPED_TRACE(folder ? "a folder in the mark's place" : "an acknowledgement");
+    TestSandbox box;
+    commissionWithAFastCard(box);
+    std::string weights, liquids;
+    for (int pass = 0; pass < 150; ++pass) weights += "-999,", liquids += "25,";
+    BusSimulator sim(box, cardReplying(weights, liquids));
+    ASSERT_TRUE(sim.ready());
+    if (folder) {
+      box.mkdirs(mark + "/x");
+    } else {
+      auto first = box.cli("proc run --passes 70 --fast --clock-step 2",
+                           "ORV_CLOCK_START='2026-03-05 10:00:00'");
+      ASSERT_EQ(first.status, 0) << first.out;
+      ASSERT_EQ(saidByPass(first.out).filesSent, (PassLines{{66, "109 POIDS INVALIDE"}}));
+      ASSERT_EQ(box.cli("proc ack 1").status, 0);
+      EXPECT_FALSE(box.exists(mark));
+    }
+    auto next = box.cli("proc run --passes 70 --fast --clock-step 2",
+                        "ORV_CLOCK_START='2026-03-05 10:05:00'");
+    ASSERT_EQ(next.status, 0) << next.out;
+    EXPECT_EQ(saidByPass(next.out).filesSent, (PassLines{{66, "109 POIDS INVALIDE"}}));
+  }
+}
+
 // A restart right after the stretch's alarm (the card's own, at its 66th invalid reading),
 // and the mass known from the new run's first pass: the alarm the last run raised, its file
 // sent, ends in the new run, with the text of its cause.

@@ -43,6 +43,11 @@
 #   simulator_start ROOT SCENARIO        orvbus-sim on ROOT with the scenario file, its pid
 #                                        in XS_SIM; fails when it does not get ready; its
 #                                        console in ROOT/sim.out
+#   sim_ctl COMMAND...                   a command to the session's simulator
+#   module_gone ADDR CODE WIDGET,        the module at ADDR taken off the bus, then put back
+#   module_back ADDR WIDGET MODULE       (below): WIDGET of the page shown gives way to the
+#                                        fault mark, then shows its value again, each edge
+#                                        judged in the module's polls
 #
 #   sandbox VAR CARRIER CONFIG           a fresh device root (added to the caller's roots
 #                                        array), eth0 carrier CARRIER, General lines CONFIG
@@ -386,6 +391,80 @@ frames_settled() {
     sleep 3
   done
   return 1
+}
+
+sim_ctl() {
+  ORV_ROOT="$XS_ROOT" "$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)/platform/orvbus-sim/orvbus-sim" \
+    ctl "$@" > /dev/null
+}
+
+# xs_frames_after NOTE ERE: the lines of the frame log after the note NOTE that match ERE
+xs_frames_after() {
+  awk -v note="-- $1" -v pattern="$2" 'on && $0 ~ pattern { n++ } index($0, note) { on = 1 }
+    END { print n + 0 }' "$XS_ROOT/orvbus-sim.log"
+}
+
+# module_gone ADDR CODE WIDGET: the module at ADDR taken off the bus while WIDGET of the page
+# shown reads a value (kept in XS_EDGE_VALUE for module_back). The edges are judged in the
+# module's polls in the frame log, so that no load makes one late or early: here its
+# requests of command code CODE (two hex digits), three tries of the link a poll while no
+# module answers. WIDGET keeps its value until the third poll without an answer has ended,
+# and shows the fault mark once a fourth has begun (a refresh of the page follows each pass:
+# one that ends before a poll's requests is queued before a dump asked for after them).
+# The polls and seconds are printed.
+module_gone() {
+  local addr=$1 widget=$3 before after until start
+  local asked=" RX .*[|] addr=$addr code=$2([^0-9A-F]|\$)"
+  xs_field "$widget" 8
+  XS_EDGE_VALUE=$XS_FIELD
+  [ -n "$XS_EDGE_VALUE" ] && [ "$XS_EDGE_VALUE" != "* * *" ] ||
+    { echo "module_gone: $widget reads '$XS_EDGE_VALUE'"; return 1; }
+  sim_ctl remove "$addr" || { echo "module_gone: not removed"; return 1; }
+  start=$(date +%s.%N)
+  until=$(deadline)
+  while :; do
+    before=$(xs_frames_after "addr=$addr removed" "$asked")
+    xs_field "$widget" 8
+    after=$(xs_frames_after "addr=$addr removed" "$asked")
+    [ "$XS_FIELD" = "* * *" ] && break
+    [ "$XS_FIELD" = "$XS_EDGE_VALUE" ] || { echo "module_gone: $widget reads '$XS_FIELD'"; return 1; }
+    [ "$before" -le 9 ] ||
+      { echo "module_gone: $widget reads $XS_FIELD after $before requests unanswered"; return 1; }
+    [ $SECONDS -le $until ] || { echo "module_gone: no fault mark on $widget"; return 1; }
+    sleep 0.2
+  done
+  [ "$after" -ge 9 ] ||
+    { echo "module_gone: the fault mark on $widget after $after requests unanswered"; return 1; }
+  echo "module_gone: $widget marked after $((after / 3)) polls of $addr unanswered," \
+    "$(echo "$(date +%s.%N) - $start" | bc) s"
+}
+
+# module_back ADDR WIDGET MODULE: the module at ADDR put back on the bus by the simulator's
+# command MODULE (its `module` line, with its settings as KEY=VALUE: the module answers with
+# them from its first request), after module_gone: WIDGET shows its value again once the
+# module answered a poll, and no longer the fault mark once it answered a second.
+module_back() {
+  local addr=$1 widget=$2 before after until start
+  local answered=" TX .*[|] addr=$addr\$"
+  sim_ctl note "addr=$addr back" || { echo "module_back: no note"; return 1; }
+  # (the line's words are the command's)
+  sim_ctl $3 || { echo "module_back: $3 refused"; return 1; }
+  start=$(date +%s.%N)
+  until=$(deadline)
+  while :; do
+    before=$(xs_frames_after "addr=$addr back" "$answered")
+    xs_field "$widget" 8
+    after=$(xs_frames_after "addr=$addr back" "$answered")
+    [ "$XS_FIELD" = "$XS_EDGE_VALUE" ] && break
+    [ "$XS_FIELD" = "* * *" ] || { echo "module_back: $widget reads '$XS_FIELD'"; return 1; }
+    [ "$before" -le 1 ] ||
+      { echo "module_back: $widget still marked after $before answers of $addr"; return 1; }
+    [ $SECONDS -le $until ] || { echo "module_back: $widget never reads $XS_EDGE_VALUE again"; return 1; }
+    sleep 0.2
+  done
+  [ "$after" -ge 1 ] || { echo "module_back: $widget reads its value before $addr answered"; return 1; }
+  echo "module_back: $widget reads $XS_EDGE_VALUE after $after answers of $addr," \
+    "$(echo "$(date +%s.%N) - $start" | bc) s"
 }
 
 simulator_start() {

@@ -404,39 +404,49 @@ xs_frames_after() {
     END { print n + 0 }' "$XS_ROOT/orvbus-sim.log"
 }
 
+# xs_edge NOTE ERE WIDGET FROM TO MOST LEAST: until WIDGET reads TO, reading FROM meanwhile,
+# with the frame log's lines after the note NOTE that match ERE counted before each dump at
+# most MOST while it reads FROM, and counted after it at least LEAST once it reads TO (a
+# refresh of the page follows each pass: one that comes before lines of the log is queued
+# before a dump asked for after them). The lines counted at the end in XS_EDGE_LINES, the
+# seconds it took in XS_EDGE_SECONDS.
+xs_edge() {
+  local note=$1 pattern=$2 widget=$3 from=$4 to=$5 before after until start
+  start=$(date +%s.%N)
+  until=$(deadline)
+  while :; do
+    before=$(xs_frames_after "$note" "$pattern")
+    xs_field "$widget" 8
+    after=$(xs_frames_after "$note" "$pattern")
+    [ "$XS_FIELD" = "$to" ] && break
+    [ "$XS_FIELD" = "$from" ] || { echo "xs_edge: $widget reads '$XS_FIELD'"; return 1; }
+    [ "$before" -le "$6" ] ||
+      { echo "xs_edge: $widget still reads '$from' after $before lines since $note"; return 1; }
+    [ $SECONDS -le $until ] || { echo "xs_edge: $widget never reads '$to'"; return 1; }
+    sleep 0.2
+  done
+  [ "$after" -ge "$7" ] ||
+    { echo "xs_edge: $widget reads '$to' after only $after lines since $note"; return 1; }
+  XS_EDGE_LINES=$after
+  XS_EDGE_SECONDS=$(echo "$(date +%s.%N) - $start" | bc)
+}
+
 # module_gone ADDR CODE WIDGET: the module at ADDR taken off the bus while WIDGET of the page
 # shown reads a value (kept in XS_EDGE_VALUE for module_back). The edges are judged in the
 # module's polls in the frame log, so that no load makes one late or early: here its
 # requests of command code CODE (two hex digits), three tries of the link a poll while no
 # module answers. WIDGET keeps its value until the third poll without an answer has ended,
-# and shows the fault mark once a fourth has begun (a refresh of the page follows each pass:
-# one that ends before a poll's requests is queued before a dump asked for after them).
-# The polls and seconds are printed.
+# and shows the fault mark once a fourth has begun. The polls and seconds are printed.
 module_gone() {
-  local addr=$1 widget=$3 before after until start
-  local asked=" RX .*[|] addr=$addr code=$2([^0-9A-F]|\$)"
-  xs_field "$widget" 8
+  xs_field "$3" 8
   XS_EDGE_VALUE=$XS_FIELD
   [ -n "$XS_EDGE_VALUE" ] && [ "$XS_EDGE_VALUE" != "* * *" ] ||
-    { echo "module_gone: $widget reads '$XS_EDGE_VALUE'"; return 1; }
-  sim_ctl remove "$addr" || { echo "module_gone: not removed"; return 1; }
-  start=$(date +%s.%N)
-  until=$(deadline)
-  while :; do
-    before=$(xs_frames_after "addr=$addr removed" "$asked")
-    xs_field "$widget" 8
-    after=$(xs_frames_after "addr=$addr removed" "$asked")
-    [ "$XS_FIELD" = "* * *" ] && break
-    [ "$XS_FIELD" = "$XS_EDGE_VALUE" ] || { echo "module_gone: $widget reads '$XS_FIELD'"; return 1; }
-    [ "$before" -le 9 ] ||
-      { echo "module_gone: $widget reads $XS_FIELD after $before requests unanswered"; return 1; }
-    [ $SECONDS -le $until ] || { echo "module_gone: no fault mark on $widget"; return 1; }
-    sleep 0.2
-  done
-  [ "$after" -ge 9 ] ||
-    { echo "module_gone: the fault mark on $widget after $after requests unanswered"; return 1; }
-  echo "module_gone: $widget marked after $((after / 3)) polls of $addr unanswered," \
-    "$(echo "$(date +%s.%N) - $start" | bc) s"
+    { echo "module_gone: $3 reads '$XS_EDGE_VALUE'"; return 1; }
+  sim_ctl remove "$1" || { echo "module_gone: not removed"; return 1; }
+  xs_edge "addr=$1 removed" " RX .*[|] addr=$1 code=$2([^0-9A-F]|\$)" "$3" "$XS_EDGE_VALUE" \
+    "* * *" 9 9 || return 1
+  echo "module_gone: $3 marked after $((XS_EDGE_LINES / 3)) polls of $1 unanswered," \
+    "$XS_EDGE_SECONDS s"
 }
 
 # module_back ADDR WIDGET MODULE: the module at ADDR put back on the bus by the simulator's
@@ -444,27 +454,12 @@ module_gone() {
 # them from its first request), after module_gone: WIDGET shows its value again once the
 # module answered a poll, and no longer the fault mark once it answered a second.
 module_back() {
-  local addr=$1 widget=$2 before after until start
-  local answered=" TX .*[|] addr=$addr\$"
-  sim_ctl note "addr=$addr back" || { echo "module_back: no note"; return 1; }
+  sim_ctl note "addr=$1 back" || { echo "module_back: no note"; return 1; }
   # (the line's words are the command's)
   sim_ctl $3 || { echo "module_back: $3 refused"; return 1; }
-  start=$(date +%s.%N)
-  until=$(deadline)
-  while :; do
-    before=$(xs_frames_after "addr=$addr back" "$answered")
-    xs_field "$widget" 8
-    after=$(xs_frames_after "addr=$addr back" "$answered")
-    [ "$XS_FIELD" = "$XS_EDGE_VALUE" ] && break
-    [ "$XS_FIELD" = "* * *" ] || { echo "module_back: $widget reads '$XS_FIELD'"; return 1; }
-    [ "$before" -le 1 ] ||
-      { echo "module_back: $widget still marked after $before answers of $addr"; return 1; }
-    [ $SECONDS -le $until ] || { echo "module_back: $widget never reads $XS_EDGE_VALUE again"; return 1; }
-    sleep 0.2
-  done
-  [ "$after" -ge 1 ] || { echo "module_back: $widget reads its value before $addr answered"; return 1; }
-  echo "module_back: $widget reads $XS_EDGE_VALUE after $after answers of $addr," \
-    "$(echo "$(date +%s.%N) - $start" | bc) s"
+  xs_edge "addr=$1 back" " TX .*[|] addr=$1\$" "$2" "* * *" "$XS_EDGE_VALUE" 1 1 || return 1
+  echo "module_back: $2 reads $XS_EDGE_VALUE after $XS_EDGE_LINES answers of $1," \
+    "$XS_EDGE_SECONDS s"
 }
 
 simulator_start() {

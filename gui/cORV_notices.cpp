@@ -100,8 +100,8 @@ void cORV::OnNoyauUpdate() {
     if (!centre || !centre->ener_ptr()) return;
     handEnergyConfig(record.modules.stateEner);
     // Readings not copied within the client's lock time leave the page its last ones; those
-    // of a module lost or silent for its last polls, module 0 included, are the marker. The record's states
-    // tell the page which modules the plant has, an awaited one among them.
+    // of a module lost or silent for its last polls, module 0 included, are the marker. The
+    // record's states tell the page which modules the plant has, an awaited one among them.
     energyORV_data_t enerData{};
     const float capacity = record.refrigerationCapacity;
     if (centre->ener_ptr()->cfg_getAllENER_FreshData(&enerData) == 1)

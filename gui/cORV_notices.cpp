@@ -65,7 +65,11 @@ void cORV::OnNoyauUpdate() {
   orvDatas* datas = store();
   if (!datas) return;
   struct_mesure record;
-  datas->get_ORVmesure(record);
+  WithheldReadings withheld;
+  datas->get_ORVmesure(record, withheld);
+  // A module's values no reply renewed at one of its last polls are not current: the pages
+  // show the fault mark for them and for what is built on them.
+  known::withhold(record, withheld);
   ModulsCenter* centre = modules();
 
   // Only the first shown page of the list is refreshed. The pages that take plain numbers
@@ -81,8 +85,9 @@ void cORV::OnNoyauUpdate() {
     orv_toHP_datas_t toHpf{};
     hpf->cfg_getHPF_Data(&hpfData);
     hpf->cfg_getORV_Data(&toHpf);
-    // A lost module's record, or one no reply renewed, is no account of what it does now.
-    const bool answering = m.stateHpf == 1 && hpf->HPFdataRenewed();
+    // A lost module's record, or one no reply renewed at one of its last polls, is no
+    // account of what it does now.
+    const bool answering = m.stateHpf == 1 && hpf->HPFdataCurrent();
     const float condensing = record.fluid[0].val[0];
     hpfInfoPage->UpdateMesureValues(
         m.sensorFault[modval::TempEXT], m.value[modval::TempEXT], m.sensorFault[modval::HP],
@@ -95,8 +100,8 @@ void cORV::OnNoyauUpdate() {
     if (!centre || !centre->ener_ptr()) return;
     handEnergyConfig(record.modules.stateEner);
     // Readings not copied within the client's lock time leave the page its last ones; those
-    // of a module lost or silent, module 0 included, are the marker. The record's states
-    // tell the page which modules the plant has, an awaited one among them.
+    // of a module lost or silent for its last polls, module 0 included, are the marker. The
+    // record's states tell the page which modules the plant has, an awaited one among them.
     energyORV_data_t enerData{};
     const float capacity = record.refrigerationCapacity;
     if (centre->ener_ptr()->cfg_getAllENER_FreshData(&enerData) == 1)

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include <cmath>
+#include <cstring>
 
 namespace known {
 
@@ -36,6 +37,19 @@ bool Record::value(float v, Inputs inputs) const {
 
 bool Record::dischargeState() const {
   return reading(modval::HP) || (m.modules.stateEner[1] == 1 && reading(modval::PressionEner1));
+}
+
+void withhold(struct_mesure& m, const WithheldReadings& withheld) {
+  // A reading withheld shows the fault mark, never a range mark of the module's last reply.
+  for (int k = 0; k < 12; ++k) {
+    if (!withheld.value[k]) continue;
+    m.modules.value[k] = kMarker;
+    m.modules.sensorFault[k] = 1;
+  }
+  // The record is packed: the cumuls are read and written float by float.
+  unsigned char* cumuls = reinterpret_cast<unsigned char*>(&m.cumuls);
+  for (size_t k = 0; k < sizeof withheld.cumul / sizeof(bool); ++k)
+    if (withheld.cumul[k]) std::memcpy(cumuls + k * sizeof(float), &kMarker, sizeof(float));
 }
 
 void show(QLabel* label, bool isKnown, const QString& text, const QString& faultStyle) {

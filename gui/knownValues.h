@@ -59,6 +59,11 @@ private:
   const struct_mesure& m;
 };
 
+// The record as the live pages take it: every reading and power cumul they withhold (a
+// module's values no reply renewed at one of its last polls) becomes the marker, and so is
+// not known, nor anything computed from it.
+void withhold(struct_mesure& m, const WithheldReadings& withheld);
+
 // The mark of a value that is not known, and its red on a white backdrop of its own, which
 // reads on any colour a page puts behind its values (red, magenta or cyan columns).
 extern const QString kFaultMark;

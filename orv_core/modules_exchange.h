@@ -53,3 +53,13 @@ struct __attribute__((packed)) struct_cumul_puissanse {
   float cosPhiComp[6];    // 34-39
 };
 static_assert(sizeof(struct_cumul_puissanse) == 160, "struct_cumul_puissanse is 40 floats");
+
+// What of a round's readings the live pages withhold: a module value the pass still takes
+// (a reply renewed it within the module's watchdog time) that no reply renewed at one of the
+// module's last polls, and every power cumul built on such a reading. The pages show the
+// fault mark in their place; the pass, its alarms, the day file and the means take the
+// readings as they are.
+struct WithheldReadings {
+  bool value[12] = {};  // value k of modules_exchange_t (modval)
+  bool cumul[40] = {};  // the floats of struct_cumul_puissanse, in their order
+};

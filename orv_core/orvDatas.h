@@ -248,10 +248,14 @@ public:
   // for byte fields, one char for char fields. Always 1.
   int setMES_struct(int index, const void* value);
   void get_ORVmesure(struct_mesure& out);
+  // The record with what the live pages withhold of its readings, copied in one step.
+  void get_ORVmesure(struct_mesure& out, WithheldReadings& withheld);
   struct_mesure getS_ORVmesure();
   void set_ORVmesure(const struct_mesure* in);
   void get_ORVmodsDatas(modules_exchange_t& out);
   void set_ORVmodsDatas(const modules_exchange_t* in);
+  // The exchange record with what the live pages withhold of the round's readings.
+  void set_ORVmodsDatas(const modules_exchange_t* in, const WithheldReadings* withheld);
   void get_ORVcumulsPuissanceDatas(struct_cumul_puissanse& out);
   void set_ORVcumulsPuissanceDatas(const struct_cumul_puissanse* in);
   // Refrigerant state n + 1 for n = 0, 1, 2; any other n copies nothing.
@@ -377,6 +381,9 @@ private:
   // The load checks on a configuration: delays capped at 90 minutes (no lock).
   static void loadChecks(orv_configFile& file);
   void sendModuleConfigs(const ModuleMarks& marks);
+  // Runs `action` under the record lock; false (said on the console) on a timeout.
+  template <typename Action>
+  bool underRecordLock(Action action);
   // Copies one block of the record under the record lock; false on a timeout.
   template <typename T>
   bool copyUnderRecordLock(T& to, const T& from);
@@ -390,6 +397,7 @@ private:
   std::timed_mutex keyLock;
   std::timed_mutex recordLock;
   struct_mesure mesure;
+  WithheldReadings withheld_;  // under the record lock, with the record
   std::atomic<float> newCharge;
   std::mutex leakAnswerLock;  // the answer text is set by the GUI, read by the processing thread
   std::string yesOrNoLeak;

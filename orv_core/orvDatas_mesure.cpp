@@ -128,19 +128,32 @@ int orvDatas::setMES_struct(int index, const void* value) {
   return 1;
 }
 
-template <typename T>
-bool orvDatas::copyUnderRecordLock(T& to, const T& from) {
+template <typename Action>
+bool orvDatas::underRecordLock(Action action) {
   if (!lock_ORVmesure()) {
     std::printf("[orvDatas] copie du releve de mesures sautee: verrou non obtenu\n");
     std::fflush(stdout);
     return false;
   }
-  std::memcpy(static_cast<void*>(&to), static_cast<const void*>(&from), sizeof(T));
+  action();
   unlock_ORVmesure();
   return true;
 }
 
+template <typename T>
+bool orvDatas::copyUnderRecordLock(T& to, const T& from) {
+  return underRecordLock(
+      [&] { std::memcpy(static_cast<void*>(&to), static_cast<const void*>(&from), sizeof(T)); });
+}
+
 void orvDatas::get_ORVmesure(struct_mesure& out) { copyUnderRecordLock(out, mesure); }
+
+void orvDatas::get_ORVmesure(struct_mesure& out, WithheldReadings& withheld) {
+  underRecordLock([&] {
+    out = mesure;
+    withheld = withheld_;
+  });
+}
 
 struct_mesure orvDatas::getS_ORVmesure() {
   struct_mesure copy;
@@ -152,6 +165,12 @@ void orvDatas::set_ORVmesure(const struct_mesure* in) { copyUnderRecordLock(mesu
 
 void orvDatas::get_ORVmodsDatas(modules_exchange_t& out) { copyUnderRecordLock(out, mesure.modules); }
 void orvDatas::set_ORVmodsDatas(const modules_exchange_t* in) { copyUnderRecordLock(mesure.modules, *in); }
+void orvDatas::set_ORVmodsDatas(const modules_exchange_t* in, const WithheldReadings* withheld) {
+  underRecordLock([&] {
+    mesure.modules = *in;
+    withheld_ = *withheld;
+  });
+}
 
 void orvDatas::get_ORVcumulsPuissanceDatas(struct_cumul_puissanse& out) {
   copyUnderRecordLock(out, mesure.cumuls);

@@ -40,8 +40,8 @@ public slots:
   void OnSet_HPF_Config(hp_global_config_t& cfg, int _relayBlocNumber, float _hpfFirmwareVer);
   // A refresh after a processing pass; the flags are the sensors' error flags (0 good), a
   // value of 999 (the marker) is not known either, and `hpfAnswering` says whether the
-  // module's record is one a reply renewed within its watchdog time: otherwise nothing the
-  // module computed is shown as a number.
+  // module's record is one a state reply renewed at one of its last polls: otherwise nothing
+  // the module computed is shown as a number.
   void UpdateMesureValues(int tempExtError, float tempExt, int hpError, float hp, float hpTemp,
                           bool hpfAnswering, hp_toORV_data_t& hpfData, orv_toHP_datas_t& toHpfData);
 

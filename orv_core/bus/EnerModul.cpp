@@ -195,6 +195,8 @@ int EnerModul::countConnected() {
 }
 
 void EnerModul::disconnect(int n, unsigned char state) {
+  // Lost or absent, it is current again only with its next measurements.
+  if (state != 1) shown_[n].forget();
   bundle_.connectState[n] = state;
   bundle_.proc[n].commCounter = 0;
   bundle_.proc[n].cmdToSend = '4';
@@ -416,6 +418,10 @@ bool EnerModul::ENERdataRenewed(int n) {
          });
 }
 
+bool EnerModul::ENERdataCurrent(int n) const {
+  return validModule(n) && shown_[n].current(kWatchdogSeconds);
+}
+
 int EnerModul::cfg_getAllENER_Data(energyORV_data_t* out) {
   if (out == nullptr || !lock_ENERdatas()) return 0;
   *out = data_;
@@ -431,7 +437,7 @@ int EnerModul::cfg_getAllENER_FreshData(energyORV_data_t* out) {
   if (!held) return 0;
   *out = data_;
   for (int n = 0; n < 3; ++n) {
-    if (connected[n] && renewedWithin(dataTime_[n], kWatchdogSeconds)) continue;
+    if (connected[n] && ENERdataCurrent(n)) continue;
     float values[enermes::kCount];
     std::fill(std::begin(values), std::end(values), enermes::kInvalid);
     std::memcpy(&out->module[n], values, sizeof values);
@@ -494,6 +500,7 @@ int EnerModul::exchange(int n, unsigned char cmd, unsigned short tries) {
   std::vector<unsigned char> reply;
   int count = exchangeFrame(link_, speed, request, expected, &reply, tries);
   lastRequestSent_[n] = count >= 0;
+  if (lastRequestSent_[n]) shown_[n].requestLeft();
   if (count != expected) return -4;
   return handleReply(n, reply.data(), count, cmd, carried) == 0 ? 0 : -2;
 }
@@ -517,6 +524,7 @@ int EnerModul::handleReply(int n, const unsigned char* reply, int length, unsign
       markUnsoundInvalid(n, data_.module[n]);
       dataTime_[n] = static_cast<uint32_t>(moduleClockNow());
       freshData_[n] = true;
+      shown_[n].renewed(dataTime_[n]);
     }
   }
   // Only a configuration that names this module's address is taken over.
@@ -704,6 +712,7 @@ int EnerModul::orvcomm_sendNextCmdToAllENER() {
   int counted = 0;
   for (int n = 0; n < 3; ++n) {
     if (link_ && link_->leaveAsked()) break;  // a pass asked to leave the bus
+    const PollFreshness::Poll poll(shown_[n]);
     if (!lock_ENERconfig()) continue;
     const uint8_t state = bundle_.connectState[n];
     const int queued = state == 1 ? work_[n].next(kConfigWrite) : -1;

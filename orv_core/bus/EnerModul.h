@@ -169,10 +169,14 @@ public:
   // Whether a measurement reply renewed module n's readings within the watchdog time (false
   // for a module outside 0..2 or on a lock timeout).
   bool ENERdataRenewed(int n);
+  // Whether one renewed them at one of module n's last polls (PollFreshness): what the live
+  // pages take as current, read without a lock (false for a module outside 0..2).
+  bool ENERdataCurrent(int n) const;
   // 1 when the readings were copied, 0 when not (null destination, lock not obtained).
   int cfg_getAllENER_Data(energyORV_data_t* out);
-  // The same copy as the displays take it: every reading of a module that is not connected
-  // or that no reply renewed within the watchdog time is the invalid marker.
+  // The same copy as the displays take it: every reading of a module that is not connected,
+  // that no reply renewed within the watchdog time or whose readings are not current
+  // (ENERdataCurrent) is the invalid marker.
   int cfg_getAllENER_FreshData(energyORV_data_t* out);
   void cfg_setAllENER_Data(const energyORV_data_t* in);
 
@@ -251,4 +255,5 @@ private:
   bool lastRequestSent_[3] = {false, false, false};  // the last exchange's request left
   bool freshData_[3];
   uint32_t dataTime_[3];  // under the data lock: when a '6' reply was stored, 0 never
+  PollFreshness shown_[3];  // the polls of the bus rounds (orvcomm_sendNextCmdToAllENER)
 };

@@ -130,6 +130,8 @@ int HpfModul::cfg_initHPF_ProcValue(hpf_process_values_t* out) {
 }
 
 void HpfModul::disconnect(unsigned char state) {
+  // Lost or absent, it is current again only with its next state reply.
+  if (state != 1) shown_.forget();
   proc_.connectState = state;
   proc_.commCounter = 0;
   proc_.cmdToSend = 'f';
@@ -329,6 +331,7 @@ int HpfModul::exchange(unsigned char cmd, unsigned short tries) {
   std::vector<unsigned char> reply;
   int count = exchangeFrame(link_, speed, request, expected, &reply, tries);
   lastRequestSent_ = count >= 0;
+  if (lastRequestSent_) shown_.requestLeft();
   if (count != expected) return -4;
   return handleReply(reply.data(), count, address, cmd, carried) == 0 ? 0 : -2;
 }
@@ -353,6 +356,7 @@ int HpfModul::handleReply(const unsigned char* reply, int length, int address,
       markUnsoundInvalid(&hpData_);
       dataTime_ = static_cast<uint32_t>(moduleClockNow());
       freshData_ = true;
+      shown_.renewed(dataTime_);
     }
   }
   // Only a commissioned configuration of the module is taken over.
@@ -454,6 +458,7 @@ int HpfModul::HPFinit_Comm(bool withConfig, unsigned short tries) {
 }
 
 int HpfModul::HPF_sendToORV() {
+  const PollFreshness::Poll poll(shown_);
   if (!lock_HPFconfig()) return -4;
   const uint8_t state = proc_.connectState;
   const int queued = state == 1 ? work_.next(kConfigWrite) : -1;

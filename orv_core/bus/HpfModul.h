@@ -128,6 +128,9 @@ public:
   // Whether a state reply ('h') renewed the module data within the watchdog time (false on
   // a lock timeout).
   bool HPFdataRenewed();
+  // Whether a state reply renewed them at one of the module's last polls (PollFreshness):
+  // what the live pages take as current, read without a lock.
+  bool HPFdataCurrent() const { return shown_.current(kWatchdogSeconds); }
 
   int getNumVentilON() const;
   int getNumCompressorON() const;
@@ -199,4 +202,5 @@ private:
   bool lastRequestSent_ = false;  // the last exchange's request left (the link started it)
   bool freshData_ = false;        // a state reply ('h') was stored by the last exchange
   uint32_t dataTime_;  // under the data lock: when an 'h' reply was stored, 0 never
+  PollFreshness shown_;  // the polls of the passes (HPF_sendToORV)
 };

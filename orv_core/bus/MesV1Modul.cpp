@@ -96,6 +96,7 @@ int MesV1Modul::acquisition_carteV1(int speed, char* weight, char* outlet, char*
                                                  sizeof kRequest, reinterpret_cast<char*>(reply),
                                                  sizeof reply, 3)
                     : -1;
+  if (count >= 0) shown_.requestLeft();
   int result;
   int silence = -1;  // 1: no reply, 0: the card's reply, -1: something else came
   if (count <= 0) {
@@ -149,11 +150,15 @@ void MesV1Modul::countWeightReading(bool valid) {
 }
 
 int MesV1Modul::CM1_sendTo() {
+  const PollFreshness::Poll poll(shown_);
   int result =
       acquisition_carteV1(kSpeed, fields_[0], fields_[1], fields_[2], fields_[3], fields_[4]);
   if (result != 1) {
     if (lock_CMv1datas()) {
-      if (proc_.noReplyCount > static_cast<uint32_t>(kTolerated)) proc_.connectState = 2;
+      if (proc_.noReplyCount > static_cast<uint32_t>(kTolerated)) {
+        proc_.connectState = 2;
+        shown_.forget();
+      }
       // The weight this cycle asked for did not come: no reading, as the card's marker.
       countWeightReading(false);
       unlock_CMv1datas();
@@ -180,6 +185,7 @@ int MesV1Modul::CM1_sendTo() {
   countWeightReading(weight != kWeightInvalid);
   for (int k = 0; k < 3; ++k) checkValue(CMV1_OUTLET + k, temperatureInRange(temps[k]), temps[k]);
   checkValue(CMV1_PRESSURE, currentInRange, static_cast<float>(bar));
+  shown_.renewed(static_cast<uint32_t>(moduleClockNow()));
   unlock_CMv1datas();
   return result;
 }

@@ -81,6 +81,9 @@ public:
   // calibration) are read and written under the data lock, as the values are: a bus cycle
   // writes them while the screens read them.
   uint8_t isCMv1connected();
+  // Whether a reply brought the values at one of the card's last polls (PollFreshness): what
+  // the live pages take as current, read without a lock.
+  bool CMv1dataCurrent() const { return shown_.current(); }
   int CMv1commCounter();
   void setCMv1commCounter(int count);
   void CMv1_startPressureCalib(bool on);
@@ -112,4 +115,5 @@ private:
   cmV1_config_t config_;
   cmV1_datas_t data_;
   cmV1_proc_values_t proc_;
+  PollFreshness shown_;  // the polls of the bus rounds (CM1_sendTo)
 };

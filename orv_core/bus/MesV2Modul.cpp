@@ -146,6 +146,8 @@ uint8_t MesV2Modul::isCMconfigured() {
 }
 
 void MesV2Modul::disconnect(uint8_t state) {
+  // Lost or absent, it is current again only with its next values.
+  if (state != 1) shown_.forget();
   proc_.connectState = state;
   proc_.commCounter = 0;
   proc_.cmdToSend = CMD_IDENT;
@@ -320,6 +322,7 @@ int MesV2Modul::exchange(uint8_t command, unsigned short tries) {
   std::vector<unsigned char> reply;
   int count = exchangeFrame(link_, speed, request, expected, &reply, tries);
   lastRequestSent_ = count >= 0;
+  if (lastRequestSent_) shown_.requestLeft();
   if (count != expected) return -4;
   return handleReply(reply.data(), count, carried) == 0 ? 0 : -2;
 }
@@ -344,6 +347,7 @@ int MesV2Modul::handleReply(const unsigned char* reply, int length, uint32_t car
       dataTime_ = static_cast<uint32_t>(moduleClockNow());
       ++dataReplies_;
       freshData_ = true;
+      shown_.renewed(dataTime_);
     }
   }
   if (frame.code == CMD_GET_CONFIG) {
@@ -479,6 +483,7 @@ void MesV2Modul::checkReadings(bool renewed) {
 }
 
 int MesV2Modul::CM_sendToORV() {
+  const PollFreshness::Poll poll(shown_);
   const int result = exchangeCycle();
   // Values that no reply renewed within the watchdog time are no readings: each cycle
   // counts them against the tolerance as the card's own markers, so that a card silent

@@ -155,6 +155,9 @@ public:
   // Whether a values reply renewed the values within the watchdog time (false on a lock
   // timeout): older values are no reading of the card's sensors.
   bool CMdataRenewed();
+  // Whether one renewed them at one of the card's last polls (PollFreshness): what the live
+  // pages take as current, read without a lock.
+  bool CMdataCurrent() const { return shown_.current(kWatchdogSeconds); }
   // Values replies stored since the client was made (-1 on a lock timeout): a count that
   // moved across a cycle says that a reply renewed the values in it.
   int64_t CMdataReplies();
@@ -229,4 +232,5 @@ private:
   bool freshData_;     // a code-13 reply was stored by the last exchange
   uint32_t dataTime_;  // under the data lock: when a code-13 reply was stored, 0 never
   int64_t dataReplies_ = 0;  // under the data lock: code-13 replies stored
+  PollFreshness shown_;  // the polls of the bus rounds (CM_sendToORV)
 };

@@ -105,6 +105,7 @@ ModulsCenter::ModulsCenter()
       cardType_(0) {
   std::memset(&moduls_, 0, sizeof moduls_);
   std::memset(&cumuls_, 0, sizeof cumuls_);
+  std::memset(&screenCumuls_, 0, sizeof screenCumuls_);
   setModuleConfigPush(&pushNetConfig);
   setModuleConfigAnnounce(&announceNetConfig, &withdrawNetConfig);
   moduleTrace("[ModulsCenter] Started");
@@ -393,6 +394,8 @@ int ModulsCenter::sendTo_AllModuls() {
   float unknown[sizeof cumuls_ / sizeof(float)];
   std::fill(std::begin(unknown), std::end(unknown), enermes::kInvalid);
   std::memcpy(&cumuls_, unknown, sizeof cumuls_);
+  screenCumuls_ = cumuls_;
+  withheld_ = WithheldReadings{};
   blocks_.clear();
   compressorRunning_ = false;
   return 0;
@@ -424,16 +427,19 @@ int ModulsCenter::busRound() {
     // Nothing the store held from an earlier start stays.
     cumuls_ = struct_cumul_puissanse{};
     cumuls_.puissTotalComp = enermes::kInvalid;
+    screenCumuls_ = cumuls_;
     blocks_.clear();
     compressorRunning_ = false;
   }
   lookForAwaitedModules();
   update_Moduls_StructDatas(&moduls_);
+  updateWithheld();
   return cardAnswered || enerAnswered > 0 ? 1 : 0;
 }
 
 void ModulsCenter::updatePowerCumuls(bool watchVoltages) {
-  std::vector<EnerBlockReading> blocks;
+  // The pass's blocks, and the live pages' (a module's readings not current are not measured).
+  std::vector<EnerBlockReading> blocks, screenBlocks;
   float phases[3][3] = {};
   energyORV_cfg_t cfg[3];
   bool fresh[3] = {};
@@ -447,6 +453,7 @@ void ModulsCenter::updatePowerCumuls(bool watchVoltages) {
     if (awaited || ener_->cfg_getENER_Config(n, &cfg[n]) != 1) {
       const float X = enermes::kInvalid;
       for (int b = 0; b < 3; ++b) blocks.push_back({kEnerAssignmentNotKnown, X, X, X, X});
+      for (int b = 0; b < 3; ++b) screenBlocks.push_back({kEnerAssignmentNotKnown, X, X, X, X});
       continue;
     }
     // Only a measurement reply renewed within the module's watchdog time gives readings. A
@@ -457,6 +464,7 @@ void ModulsCenter::updatePowerCumuls(bool watchVoltages) {
     fresh[n] = state == 1 && ener_->ENERdataRenewed(n) && ener_->cfg_getENER_Data(n, &data) == 1;
     if (!fresh[n]) {
       enerModuleBlocks(cfg[n], nullptr, &blocks);
+      enerModuleBlocks(cfg[n], nullptr, &screenBlocks);
       continue;
     }
     float values[enermes::kCount];
@@ -472,11 +480,13 @@ void ModulsCenter::updatePowerCumuls(bool watchVoltages) {
       ener_->cfg_setENER_Data(n, &data);
     }
     enerModuleBlocks(cfg[n], values, &blocks);
+    enerModuleBlocks(cfg[n], ener_->ENERdataCurrent(n) ? values : nullptr, &screenBlocks);
     phases[n][0] = values[enermes::Phase1Voltage];
     phases[n][1] = values[enermes::Phase2Voltage];
     phases[n][2] = values[enermes::Phase3Voltage];
   }
   compressorRunning_ = computePowerCumuls(blocks, &cumuls_);
+  computePowerCumuls(screenBlocks, &screenCumuls_);
   blocks_ = std::move(blocks);
   if (!watchVoltages) return;
 
@@ -512,7 +522,11 @@ int ModulsCenter::update_Moduls_StructDatas(modules_exchange_t* record) {
   for (int n = 0; n < 3; ++n)
     record->stateEner[n] = plantState(TYPE_ENER0 + n, isModulEner_connected(n));
   record->stateMesV1 = isModulMesV1_connected();
+  fillReadings(record, Readers::Pass);
+  return 1;
+}
 
+void ModulsCenter::fillReadings(modules_exchange_t* record, Readers readers) {
   // Each round's record starts unknown: a value is a reading only when a fresh reply of a
   // connected module gives it below. One that no module of the plant gives stays the
   // marker with no fault to report.
@@ -521,20 +535,34 @@ int ModulsCenter::update_Moduls_StructDatas(modules_exchange_t* record) {
     record->sensorFault[k] = 0;
   }
   bool filled[12] = {};
-  if (cardType_ == 1 && mesV1_) fillFromMesV1(record, filled);
-  if (cardType_ == 2 && mesV2_) fillFromMesV2(record, filled);
-  if (ener_) fillFromEner(record, filled);
+  if (cardType_ == 1 && mesV1_) fillFromMesV1(record, filled, readers);
+  if (cardType_ == 2 && mesV2_) fillFromMesV2(record, filled, readers);
+  if (ener_) fillFromEner(record, filled, readers);
   applyCalibration(record, filled);
-  return 1;
 }
 
-void ModulsCenter::fillFromMesV1(modules_exchange_t* record, bool filled[12]) {
+void ModulsCenter::updateWithheld() {
+  modules_exchange_t screens = moduls_;
+  fillReadings(&screens, Readers::Screens);
+  for (int k = 0; k <= modval::TRES2; ++k)
+    withheld_.value[k] = moduls_.value[k] != kInvalid && screens.value[k] == kInvalid;
+  constexpr int kCumuls = sizeof(struct_cumul_puissanse) / sizeof(float);
+  static_assert(kCumuls == sizeof withheld_.cumul / sizeof(bool), "one flag a cumul");
+  float pass[kCumuls], shown[kCumuls];
+  std::memcpy(pass, &cumuls_, sizeof pass);
+  std::memcpy(shown, &screenCumuls_, sizeof shown);
+  for (int k = 0; k < kCumuls; ++k)
+    withheld_.cumul[k] = pass[k] != enermes::kInvalid && shown[k] == enermes::kInvalid;
+}
+
+void ModulsCenter::fillFromMesV1(modules_exchange_t* record, bool filled[12], Readers readers) {
   // Value k <- client data index, with the fault flag at index + 5.
   static const int kMap[][2] = {{modval::Poids, 1}, {modval::HP, 5}, {modval::TempSOR, 2},
                                 {modval::TempEXT, 3}, {modval::TempENT, 4}};
   // A lost card's values stay the marker, their fault flags set so that the sensor alarms
   // see the card gone.
-  const bool fresh = isModulMesV1_connected() == 1;
+  const bool fresh = isModulMesV1_connected() == 1 &&
+                     (readers == Readers::Pass || mesV1_->CMv1dataCurrent());
   for (const auto& m : kMap) {
     if (!fresh) {
       record->sensorFault[m[0]] = 1;
@@ -546,13 +574,14 @@ void ModulsCenter::fillFromMesV1(modules_exchange_t* record, bool filled[12]) {
   }
 }
 
-void ModulsCenter::fillFromMesV2(modules_exchange_t* record, bool filled[12]) {
+void ModulsCenter::fillFromMesV2(modules_exchange_t* record, bool filled[12], Readers readers) {
   // Values that no reply renewed within the card's watchdog time are no reading, whatever
   // the connect state says: they stay the marker. Their fault flags are the card's: values
   // no reply renewed count against its tolerance of invalid readings as its own markers do,
   // so that the sensor alarms follow after that many rounds, not at the first. The radio
   // battery has no sensor of its own: its flag is set.
-  const bool fresh = isModulMesV2_connected() == 1 && mesV2_->CMdataRenewed();
+  const bool fresh = isModulMesV2_connected() == 1 && mesV2_->CMdataRenewed() &&
+                     (readers == Readers::Pass || mesV2_->CMdataCurrent());
   for (const auto& m : kMesV2Values) {
     if (!fresh) {
       record->sensorFault[m[0]] = m[2] >= 0 ? mesV2_->CM_sensorError(m[2]) : 1;
@@ -564,14 +593,16 @@ void ModulsCenter::fillFromMesV2(modules_exchange_t* record, bool filled[12]) {
   }
 }
 
-void ModulsCenter::fillFromEner(modules_exchange_t* record, bool filled[12]) {
+void ModulsCenter::fillFromEner(modules_exchange_t* record, bool filled[12], Readers readers) {
   // Module, input (1 pressure, 2 PT100), its enabling key, and the value k it fills.
   static const int kMap[][4] = {{0, 1, kEnerPressureEnabled, modval::BP},
                                 {0, 2, kEnerPt100Enabled, modval::TempASP},
                                 {1, 2, kEnerPt100Enabled, modval::TempREF},
                                 {1, 1, kEnerPressureEnabled, modval::PressionEner1}};
   bool fresh[3];
-  for (int n = 0; n < 3; ++n) fresh[n] = ener_->isENERconnected(n) == 1 && ener_->ENERdataRenewed(n);
+  for (int n = 0; n < 3; ++n)
+    fresh[n] = ener_->isENERconnected(n) == 1 && ener_->ENERdataRenewed(n) &&
+               (readers == Readers::Pass || ener_->ENERdataCurrent(n));
   for (const auto& m : kMap) {
     const int n = m[0];
     if (ener_->isENERconnected(n) == 0 || ener_->getCFG_struct(n, m[2]).charValue != 1) continue;

@@ -104,6 +104,7 @@ public:
   void get_Moduls_StructDatas(modules_exchange_t& out) override;
   bool cardValuesRenewed() override { return cardRenewed_; }
   void get_CumulPuiss_StructDatas(struct_cumul_puissanse& out) override;
+  void get_WithheldReadings(WithheldReadings& out) override { out = withheld_; }
   bool compressorMeasuredRunning() override;
   // Queues the energy counter reset of the connected ENERGIE modules and clears the
   // energy totals.
@@ -184,15 +185,22 @@ private:
   void tookEner(int n, const char* when);
   // One look for an awaited module, when one is due; called at the end of a bus round.
   void lookForAwaitedModules();
-  void fillFromMesV1(modules_exchange_t* record, bool filled[12]);
-  void fillFromMesV2(modules_exchange_t* record, bool filled[12]);
-  void fillFromEner(modules_exchange_t* record, bool filled[12]);
+  // Which readings a record takes: the pass's, renewed within the module's watchdog time,
+  // or the live pages', renewed at one of its last polls as well (PollFreshness).
+  enum class Readers { Pass, Screens };
+  // The readings of the record (values and fault flags; the connect states are the caller's).
+  void fillReadings(modules_exchange_t* record, Readers readers);
+  void fillFromMesV1(modules_exchange_t* record, bool filled[12], Readers readers);
+  void fillFromMesV2(modules_exchange_t* record, bool filled[12], Readers readers);
+  void fillFromEner(modules_exchange_t* record, bool filled[12], Readers readers);
   void applyCalibration(modules_exchange_t* record, const bool filled[12]);
   // The exchanges of one bus round, as sendTo_AllModuls() answers.
   int busRound();
-  // The power cumuls from the plant's modules, the fresh ones measured; the voltage watch
-  // too when `watchVoltages` (a module answered the round).
+  // The power cumuls from the plant's modules, the fresh ones measured, and those of the
+  // live pages; the voltage watch too when `watchVoltages` (a module answered the round).
   void updatePowerCumuls(bool watchVoltages);
+  // What the live pages withhold of the round's record and cumuls.
+  void updateWithheld();
   // Push `number` of module `type` taken by `write` (the configuration write exchange: 0,
   // -2 or -4) when the module is connected and does not hold it yet.
   ConfigTaken takeConfigPush(int type, uint32_t number, const std::function<int()>& write);
@@ -204,6 +212,8 @@ private:
   EnerModul* ener_;
   modules_exchange_t moduls_;
   struct_cumul_puissanse cumuls_;
+  struct_cumul_puissanse screenCumuls_;  // the cumuls of the live pages' readings
+  WithheldReadings withheld_;
   bool compressorRunning_ = false;  // the last cumuls measured a compressor above 0 kW
   bool cardRenewed_ = false;  // a card's reply renewed its values in the last round
   std::atomic<int> cardType_;  // 0 none, 1 V1 card, 2 V2 card; read by the screens

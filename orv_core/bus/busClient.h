@@ -2,6 +2,7 @@
 // 2-second locks, the framed exchange on the link, and the way to the configuration store.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -346,6 +347,69 @@ long long moduleClockNow();
 // Whether data stored at `when` (seconds since the epoch, 0 never) is at most `seconds` old
 // (a watchdog's length: orv::waitLengthSeconds).
 bool renewedWithin(uint32_t when, int seconds);
+
+// Whether the live pages take a module's values as current: while a values reply renewed
+// them at one of the module's last kPolls polls. A poll is the module's turn in a bus round
+// (one a processing pass) in which a request went out to it. Counted in polls, the bound
+// follows the bus as it runs, one module or five with some of them silent, where seconds
+// would be tuned to one plant; the module-lost watchdog is another clock, the alarm's.
+// Written by the bus exchanges, read by the screens without a lock.
+class PollFreshness {
+public:
+  // Each poll already has three tries of the link: a line that loses one round now and then
+  // does not blink the values, three rounds without a reply are a module gone.
+  static constexpr int kPolls = 3;
+
+  // A values reply of the module was stored at `when` (s since the epoch).
+  void renewed(uint32_t when) {
+    renewedAt_.store(when);
+    renewals_.fetch_add(1);
+    missed_.store(0);
+  }
+  // A request went out to the module (its exchange started on the link).
+  void requestLeft() { requests_.fetch_add(1); }
+  // The module is lost or left the bus: what it sent last is not current, whatever came
+  // before (an identification alone brings no values).
+  void forget() { missed_.store(kPolls); }
+  bool current() const { return missed_.load() < kPolls; }
+  // Also within the module's watchdog time: values the bus did not ask for that long (the
+  // passes held) are no more current than a lost module's.
+  bool current(int watchdogSeconds) const {
+    return current() && renewedWithin(renewedAt_.load(), watchdogSeconds);
+  }
+
+  // One poll, for the time of a scope: one in which a request left and no values reply came
+  // is one more poll missed.
+  class Poll {
+  public:
+    explicit Poll(PollFreshness& freshness)
+        : freshness_(freshness), renewals_(freshness.renewals_.load()),
+          requests_(freshness.requests_.load()) {}
+    ~Poll() {
+      if (freshness_.requests_.load() != requests_ && freshness_.renewals_.load() == renewals_)
+        freshness_.missedOne();
+    }
+    Poll(const Poll&) = delete;
+    Poll& operator=(const Poll&) = delete;
+
+  private:
+    PollFreshness& freshness_;
+    const uint64_t renewals_;
+    const uint64_t requests_;
+  };
+
+private:
+  void missedOne() {
+    int missed = missed_.load();
+    while (missed < kPolls && !missed_.compare_exchange_weak(missed, missed + 1)) {
+    }
+  }
+
+  std::atomic<int> missed_{kPolls};  // polls in a row without a values reply, up to kPolls
+  std::atomic<uint32_t> renewedAt_{0};
+  std::atomic<uint64_t> renewals_{0};
+  std::atomic<uint64_t> requests_{0};
+};
 
 // Invalid readings in a row of one sensor that a measurement card's client tolerates before
 // the sensor's fault flag rises, for both card generations.

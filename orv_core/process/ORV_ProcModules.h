@@ -37,6 +37,9 @@ public:
   // at the next one.
   static constexpr int kCardReadingsTolerated = 65;
   virtual void get_CumulPuiss_StructDatas(struct_cumul_puissanse& out) = 0;
+  // What of the last round's exchange record and cumuls the live pages withhold (a module's
+  // values no reply renewed at one of its last polls); nothing by default.
+  virtual void get_WithheldReadings(WithheldReadings& out) { out = WithheldReadings{}; }
   // Whether the last power cumuls measured a compressor or the rack feed above 0 kW, also
   // while the compressor total is unknown (another compressor's power is not measured).
   virtual bool compressorMeasuredRunning() = 0;

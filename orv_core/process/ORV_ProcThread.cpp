@@ -523,6 +523,7 @@ void ORV_ProcThread::busRound() {
     }
   }
   modules_->get_Moduls_StructDatas(modsDatas_);
+  modules_->get_WithheldReadings(withheld_);
   markNonNumbersInvalid(modsDatas_);
   // The cumuls come with every round: after one that nobody answered they say what is
   // unknown (a lost module's powers), never what the last answered round measured.
@@ -579,7 +580,7 @@ bool ORV_ProcThread::refrigerantStepDue() {
 void ORV_ProcThread::publishCopies() {
   orvDatas* d = datas();
   if (!d) return;
-  d->set_ORVmodsDatas(&modsDatas_);
+  d->set_ORVmodsDatas(&modsDatas_, &withheld_);
   d->set_ORVmesureValCalcul(&valCalcul_);
   d->set_ORVcumulsPuissanceDatas(&cumulPuissance_);
   for (int n = 0; n < 3; ++n) d->set_ORVmesureFluidData(n, &fluidDatas_[n]);

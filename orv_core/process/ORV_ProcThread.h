@@ -502,6 +502,7 @@ protected:
   struct_compteur_moyenne moyenne_;
   struct_cumul_puissanse cumulPuissance_;
   modules_exchange_t modsDatas_;
+  WithheldReadings withheld_;  // what the live pages withhold of the round's readings
   struct_valeurs_calculees valCalcul_;
   struct_fluid_datas fluidDatas_[3];  // states 1 (HP liquid), 2 (discharge), 3 (suction)
   // The state points the pass computed from its own readings: one it could not compute is

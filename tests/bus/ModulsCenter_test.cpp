@@ -344,6 +344,63 @@ TEST(ModulsCenter, dataNotRenewedWithinTheWatchdogTimeIsTheMarker) {
   }
 }
 
+// The live pages take a module's values as current while a values reply renewed them at one
+// of its last three polls, where the pass takes them for the module's watchdog time. Three
+// rounds whose requests go unanswered withhold the card's values, an ENERGIE module's input
+// and the cumuls built on its blocks, and leave the HPF module's data not current, while
+// the pass's record still holds them; a round kept off the bus asks nothing and counts no
+// poll; the first round the modules answer in gives everything back.
+TEST(ModulsCenter, theLivePagesWithholdValuesNoReplyRenewedAtTheLastThreePolls) {
+  CentreBench bench("module 1 mesv2 weight=1080 hp=14.2\nmodule 5 hpf consigne=30\n"
+                    "module 6 energie pressure=3.5 b0_P=4\n" + garbledModules({0, 7, 8}),
+                    "[Module_Energie_0]\nz6_ENER_pression_enabled=1\n");
+  ASSERT_TRUE(bench.sim->ready());
+  ASSERT_EQ(bench.detect(), 3);
+  ModulsCenter& centre = *bench.centre;
+  bool offTheBus = false;
+  centre.setLeaveCheck([&offTheBus] { return offTheBus; });
+  auto pass = [&] {
+    centre.sendTo_AllModuls();
+    centre.sendTo_HpfModul(ProcToHpfValues{});
+  };
+  // Weight, high pressure and BP readings, compressor 1 and the compressor total withheld;
+  // whether the HPF module's data are current.
+  auto shown = [&] {
+    WithheldReadings w;
+    centre.get_WithheldReadings(w);
+    return std::vector<bool>{w.value[modval::Poids], w.value[modval::HP], w.value[modval::BP],
+                             w.cumul[0], w.cumul[6], centre.hpf_ptr()->HPFdataCurrent()};
+  };
+  const std::vector<bool> current = {false, false, false, false, false, true};
+  const std::vector<bool> gone = {true, true, true, true, true, false};
+  pass();
+  EXPECT_EQ(shown(), current);
+  EXPECT_FLOAT_EQ(bench.cumuls().puissComp[0], 4.0f);
+
+  // Every answer rejected at once: no reply, without the link's 4.5 s of silent tries.
+  for (const char* fault : {"fault 1 crc", "fault 5 crc", "fault 6 crc"})
+    ASSERT_EQ(bench.sim->command(fault).rfind("ok", 0), 0u);
+  for (int polls = 1; polls <= 3; ++polls) {
+    SCOPED_TRACE(polls);
+    if (polls == 3) {
+      offTheBus = true;
+      pass();
+      EXPECT_EQ(shown(), current) << "a round kept off the bus is no poll";
+      offTheBus = false;
+    }
+    pass();
+    EXPECT_EQ(shown(), polls < 3 ? current : gone);
+    // The pass's record keeps them for the watchdog time.
+    EXPECT_EQ(values(bench.record(), {modval::Poids, modval::HP, modval::BP}),
+              (std::vector<float>{1080.0f, 14.2f, 3.5f}));
+    EXPECT_FLOAT_EQ(bench.cumuls().puissComp[0], 4.0f);
+  }
+  for (const char* fault : {"fault 1 none", "fault 5 none", "fault 6 none"})
+    ASSERT_EQ(bench.sim->command(fault).rfind("ok", 0), 0u);
+  pass();
+  EXPECT_EQ(shown(), current);
+}
+
 // Each round says whether a reply of the card renewed its values: a V2 card whose values
 // replies are lost, or a silent V1 card, leaves its last values in the record (within its
 // watchdog or its tolerance of rounds without a reply), but they are no new reading.

@@ -233,7 +233,11 @@ TEST(cORVNotices, EnergyViewShowsOnlyReadingsAModuleStillGives) {
   refresh(2);
   EXPECT_EQ(fansPower->text().toStdString(), "* * *");
   saveSettledScreen(*plant.window, "enerInfoPage-module-lost");
+  // Connected again: what it sent before its loss is not current, its next measurements are.
   centre->Modul_setConnectState(ModulsCenter::TYPE_ENER0, 1);
+  refresh(1);
+  EXPECT_EQ(fansPower->text().toStdString(), "* * *");
+  readFans(7.0f);
   refresh(1);
   EXPECT_EQ(fansPower->text().toStdString(), "7.0");
   // Connected, but its last measurement reply older than the watchdog time.

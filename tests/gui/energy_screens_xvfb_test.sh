@@ -4,9 +4,14 @@
 # The COP view and the live energy view from the main screen with the simulator's values,
 # then the ENERGIE page from the configuration menu: a save the module leaves unanswered,
 # a save it acknowledges, a pressure calibration, and no other measurement request to the
-# module while the page keeps the processing paused.
+# module while the page keeps the processing paused. Both views show an ENERGIE module's
+# values only while it answers: taken off the bus, they give way to the fault mark after
+# three polls, sums and COPs included, and come back with its first answer once it is put
+# back.
+# test groups: pages energy-view cop-view
 set -u
 . "$ORV_SOURCE_DIR/tests/gui/support/xsession.sh"
+. "$ORV_SOURCE_DIR/tests/support/test_groups.sh"
 xsession_script
 
 # until_field NAME TEXT: until the widget NAME shows TEXT
@@ -22,29 +27,30 @@ until_field() {
 # measurement_requests: the '6' requests to ENERGIE module 1 in the frame log so far
 measurement_requests() { grep -c "RX 06 01 00 36 " "$root/orvbus-sim.log"; }
 
-sandbox root 0 "FLAG_PREM_DEMARRAGE=1709283900
+# The line that puts ENERGIE module 1 on the bus with its powers: its input 0 is compressor 1.
+ENERGIE_MODULE="module 6 energie version=3.0 b0_P=10.0 b1_P=2.5 b2_P=3.5"
+
+# start_plant: the plant in a fresh root, orvQT on its main screen
+start_plant() {
+  sandbox root 0 "FLAG_PREM_DEMARRAGE=1709283900
 CONFIG_SRV_ID=12
 CONFIG_FLUID=R404A
 [Module_Energie_0]
 z6_ENER_puissance_puissanceTI_BP0=75
 "
-cat > "$root/scenario" <<'SCENARIO'
-module 1 mesv2 configured=1 weight=18500 hp=14.2
-module 0 mesv1
-set 0 header 00 00
-module 5 hpf
-fault 5 crc
-module 6 energie version=3.0
-set 6 b0_P 10.0
-set 6 b1_P 2.5
-set 6 b2_P 3.5
-module 7 energie
-module 8 energie
-fault 8 crc
-SCENARIO
-sim_start "$root"
-xsession_start "$root" TZ=UTC || fail "no X session"
-expect_page mainScreen
+  {
+    printf 'module 1 mesv2 configured=1 weight=18500 hp=14.2\nmodule 0 mesv1\nset 0 header 00 00\n'
+    printf 'module 5 hpf\nfault 5 crc\n'
+    echo "$ENERGIE_MODULE"
+    printf 'module 7 energie\nmodule 8 energie\nfault 8 crc\n'
+  } > "$root/scenario"
+  sim_start "$root"
+  xsession_start "$root" TZ=UTC || fail "no X session"
+  expect_page mainScreen
+}
+
+if in_group pages; then
+start_plant
 
 # The COP view, from its button on the main screen, after the next processing pass.
 tap 120 435
@@ -145,4 +151,45 @@ expect_page menuPage
 page_line | grep -q "proc_paused=0" || fail "processing not resumed: $(page_line)"
 xsession_stop
 [ "$(pictures "$root")" -ge 5 ] || fail "too few pictures: $(ls "$root/screenshots")"
+fi
+
+# marked NAME...: each widget shows the fault mark
+marked() {
+  local name
+  for name in "$@"; do [ "$(field "$name" 8)" = "* * *" ] || fail "$name: $(field "$name" 8)"; done
+}
+
+# --- The live energy view while ENERGIE module 1 is taken off the bus and put back: its
+# readings, the voltages of its block 0 and every sum it enters give way to the fault mark.
+if in_group energy-view; then
+start_plant
+tap 35 260
+expect_page enerInfoPage
+until_field label_ACT_comp1 10.0
+module_gone 6 36 label_ACT_comp1 || fail "the module removed"
+marked label_ACT_comp2 label_Tension_PH0 label_ACT_compCumul label_ACT_VentCondCumul \
+  label_ACT_PompeCumul
+shot "$SCREENS/energy-xvfb-energy-view-module-removed.png"
+module_back 6 label_ACT_comp1 "$ENERGIE_MODULE" || fail "the module put back"
+[ "$(field label_ACT_comp2 8)" = 2.5 ] || fail "compressor 2: $(field label_ACT_comp2 8)"
+xsession_stop
+fi
+
+# --- The COP view while ENERGIE module 1 is taken off the bus and put back: the compressors'
+# power it measures and the COPs of it give way to the fault mark.
+if in_group cop-view; then
+start_plant
+tap 120 435
+expect_page cpInfoPage
+until_field label_pressionHPL 14.2
+until=$(deadline)
+until [ -n "$(field label_puissanceAbsorbComp 8)" ] || [ $SECONDS -gt $until ]; do sleep 0.25; done
+module_gone 6 36 label_puissanceAbsorbComp || fail "the module removed"
+marked label_COP_comps label_numCompresseur
+[ "$(field label_pressionHPL 8)" = 14.2 ] || fail "the card's high pressure: $(field label_pressionHPL 8)"
+shot "$SCREENS/energy-xvfb-cop-view-module-removed.png"
+module_back 6 label_puissanceAbsorbComp "$ENERGIE_MODULE" || fail "the module put back"
+xsession_stop
+fi
+groups_end || exit 1
 echo "OK"

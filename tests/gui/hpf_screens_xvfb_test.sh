@@ -4,13 +4,15 @@
 # view shows the stages the module runs and their configured power after a processing
 # pass; the wizard opened from the menu sends the configuration, reports a module that does
 # not acknowledge, saves on the next send, and keeps the processing (and its 'k' requests)
-# paused while it is open.
+# paused while it is open. The live view shows the module's values only while it answers:
+# taken off the bus, they give way to the fault mark after three polls, and come back with
+# its first answer once it is put back.
+# test groups: wizard hpf-view
 set -u
 . "$ORV_SOURCE_DIR/tests/gui/support/xsession.sh"
+. "$ORV_SOURCE_DIR/tests/support/test_groups.sh"
 xsession_script
 SIM="$ORV_SOURCE_DIR/platform/orvbus-sim/orvbus-sim"
-root=$(mktemp -d /tmp/orv-hpf-xvfb-XXXXXX)
-roots=("$root")
 simctl() { ORV_ROOT="$root" "$SIM" ctl "$@" > /dev/null || fail "orvbus-sim ctl $*"; }
 # Requests with command code $1 (two hex digits) in the frame log after the note $2, and
 # before the note $3 when given: one reading of the log, so that requests logged while it is
@@ -25,12 +27,19 @@ requests_after() {
 # A tap on a button of the wizard's bottom row.
 wizard_button() { tap_widget "$1" || fail "no $1 on $(dump | head -1)"; }
 
-# A commissioned plant; the HPF section holds the stage powers and the module is configured.
-mkdir -p "$root/home/ORV" "$root/sys/class/net/eth0" "$root/platform_stub" "$root/etc/init.d" "$root/tmp"
-echo 0 > "$root/sys/class/net/eth0/carrier"
-echo 00:1a:2b:3c:4d:5e > "$root/sys/class/net/eth0/address"
-echo "1073741824 2147483648" > "$root/platform_stub/diskspace"
-cat > "$root/home/ORV/config.conf" <<'CONF'
+# The line that puts the HPF module on the bus, running two fan stages.
+HPF_MODULE="module 5 hpf configured=1 relays=1 version=2.1 fans=1,1,0,0,0,0,0,0,0,0,0,0"
+
+# start_plant: a commissioned plant in a fresh root (the HPF section holds the stage powers
+# and the module is configured), orvQT on its main screen
+start_plant() {
+  root=$(mktemp -d /tmp/orv-hpf-xvfb-XXXXXX)
+  roots+=("$root")
+  mkdir -p "$root/home/ORV" "$root/sys/class/net/eth0" "$root/platform_stub" "$root/etc/init.d" "$root/tmp"
+  echo 0 > "$root/sys/class/net/eth0/carrier"
+  echo 00:1a:2b:3c:4d:5e > "$root/sys/class/net/eth0/address"
+  echo "1073741824 2147483648" > "$root/platform_stub/diskspace"
+  cat > "$root/home/ORV/config.conf" <<'CONF'
 [General]
 CONFIG_LANGUE=fr
 FLAG_PREM_DEMARRAGE=1709283900
@@ -41,27 +50,34 @@ z0_HPF_CONFIG_V_MP_Kw_0=1000
 z0_HPF_CONFIG_V_MP_Kw_1=1500
 z0_HPF_CONFIG_V_MP_Kw_2=500
 CONF
-{
-  echo "module 1 mesv2 configured=1 weight=18500 hp=14.2"
-  echo "module 0 mesv1"
-  echo "set 0 header 00 00"
-  echo "module 5 hpf configured=1 relays=1 version=2.1"
-  echo "set 5 fans 1,1,0,0,0,0,0,0,0,0,0,0"
-  for a in 6 7 8; do printf 'module %s energie\nfault %s crc\n' $a $a; done
-} > "$root/scenario"
-simulator_start "$root" "$root/scenario" || fail "no bus simulator"
-sim=$XS_SIM
+  {
+    echo "module 1 mesv2 configured=1 weight=18500 hp=14.2"
+    echo "module 0 mesv1"
+    echo "set 0 header 00 00"
+    echo "$HPF_MODULE"
+    for a in 6 7 8; do printf 'module %s energie\nfault %s crc\n' $a $a; done
+  } > "$root/scenario"
+  simulator_start "$root" "$root/scenario" || fail "no bus simulator"
+  sim=$XS_SIM
+  xsession_start "$root" TZ=UTC || fail "no X session"
+  expect_page mainScreen
+}
 
-xsession_start "$root" TZ=UTC || fail "no X session"
-expect_page mainScreen
+# live_view: the HPF live view from the main screen, once it shows the two stages running
+live_view() {
+  tap 184 100
+  expect_page hpfInfoPage
+  wait_dump $'label_NumVentilON\tQLabel' || fail "no stage count: $(dump)"
+  local until=$(deadline)
+  until [ "$(field label_NumVentilON 8)" = "2 / 8" ] || [ $SECONDS -gt $until ]; do sleep 0.5; done
+  [ "$(field label_NumVentilON 8)" = "2 / 8" ] || fail "stages: $(field label_NumVentilON 8)"
+}
+
+if in_group wizard; then
+start_plant
 
 # --- The live view: two stages on, 1000 + 1500 W, until a tap anywhere.
-tap 184 100
-expect_page hpfInfoPage
-wait_dump $'label_NumVentilON\tQLabel' || fail "no stage count: $(dump)"
-until=$(deadline)
-until [ "$(field label_NumVentilON 8)" = "2 / 8" ] || [ $SECONDS -gt $until ]; do sleep 0.5; done
-[ "$(field label_NumVentilON 8)" = "2 / 8" ] || fail "stages: $(field label_NumVentilON 8)"
+live_view
 [ "$(field label_Puissance 8)" = 2500 ] || fail "power: $(field label_Puissance 8)"
 [ "$(field label_hpfFirmware 8)" = "HPF v2.1" ] || fail "firmware: $(field label_hpfFirmware 8)"
 shot "$root/hpf_live_view.png"
@@ -128,4 +144,24 @@ mkdir -p "$ORV_BUILD_DIR/screens"
 cp "$root/hpf_live_view.png" "$ORV_BUILD_DIR/screens/hpf_e2e_live_view.png"
 cp "$root/hpf_send_failed.png" "$ORV_BUILD_DIR/screens/hpf_e2e_send_failed.png"
 xsession_stop
+fi
+
+# --- The live view while the module is taken off the bus and put back: its stages, set
+# point, lamps and power give way to the fault mark and the bus problem, then come back.
+if in_group hpf-view; then
+start_plant
+live_view
+module_gone 5 6B label_NumVentilON || fail "the module removed"
+for name in label_ConsHPF label_Puissance; do
+  [ "$(field "$name" 8)" = "* * *" ] || fail "$name: $(field "$name" 8)"
+done
+[ "$(field label_errorCom 8)" = 'Probleme RS485:\n- mod_HPF' ] || fail "bus problem: $(field label_errorCom 8)"
+shot "$SCREENS/hpf_e2e_live_view_module_removed.png"
+module_back 5 label_NumVentilON "$HPF_MODULE" || fail "the module put back"
+[ "$(field label_errorCom 8)" = "" ] || fail "bus problem left: $(field label_errorCom 8)"
+[ "$(field label_Puissance 8)" = 2500 ] || fail "power: $(field label_Puissance 8)"
+xsession_stop
+fi
+
+groups_end || exit 1
 echo "OK"

@@ -4,9 +4,12 @@
 # ENERGIE module), the cable plugged and the test SFTP server up, under Xvfb. The live
 # values, the plant picture and the link icons on the screen; an outside probe that stops
 # reading; the hidden tap sequences and the menu reached with the code tapped on the
-# on-screen keyboard.
+# on-screen keyboard. The card taken off the bus: its values give way to the fault mark
+# after three polls, and come back with its first answer once it is put back.
+# test groups: live card-removed
 set -u
 . "$ORV_SOURCE_DIR/tests/gui/support/xsession.sh"
+. "$ORV_SOURCE_DIR/tests/support/test_groups.sh"
 xsession_script
 PICTURES="$ORV_BUILD_DIR/gui/gui_images"
 
@@ -38,16 +41,24 @@ until_field() {
   done
 }
 
-sandbox root 1 "FLAG_PREM_DEMARRAGE=1709283900
+# The card's values of the plant.
+CARD_VALUES="t_inlet=31.5 t_outlet=29.0 t_outside=18.0"
+# start_plant: the plant in a fresh root, orvQT started on it
+start_plant() {
+  sandbox root 1 "FLAG_PREM_DEMARRAGE=1709283900
 CONFIG_SRV_ID=12
 CONFIG_TANK_TYPE=V
 CONFIG_FLUID=R404A
 CONFIG_CONDENSEUR_TYPE=1
 "
+  plant_scenario "$root" $CARD_VALUES
+  sim_start "$root"
+  xsession_start "$root" TZ=UTC || fail "no X session"
+}
+
+if in_group live; then
 server_start 12
-plant_scenario "$root" t_inlet=31.5 t_outlet=29.0 t_outside=18.0
-sim_start "$root"
-xsession_start "$root" TZ=UTC || fail "no X session"
+start_plant
 
 # --- The live values within 20 s.
 expect_page mainScreen
@@ -95,4 +106,23 @@ key_code 5086
 expect_page menuPage
 xsession_stop
 [ "$(pictures "$root")" -ge 7 ] || fail "too few pictures: $(ls "$root/screenshots")"
+fi
+
+# --- The card taken off the bus and put back: its readings and what is computed from them
+# give way to the fault mark, then come back.
+if in_group card-removed; then
+start_plant
+expect_page mainScreen
+until_field hpPressureLabel '14\.2'
+module_gone 1 0D hpPressureLabel || fail "the card removed"
+for name in tempLiquide tempEnt outsideTempLabel tempTrans tempSRliq poid; do
+  [ "$(field "$name" 8)" = "* * *" ] || fail "$name: $(field "$name" 8)"
+done
+shot "$SCREENS/mainScreen-e2e-card-removed.png"
+module_back 1 hpPressureLabel "module 1 mesv2 configured=1 weight=18500 hp=14.2 $CARD_VALUES" ||
+  fail "the card put back"
+until_field tempLiquide '-?[0-9]+\.[0-9]°C'
+xsession_stop
+fi
+groups_end || exit 1
 echo "OK"

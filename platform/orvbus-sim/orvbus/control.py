@@ -56,10 +56,13 @@ class Commands:
         return station.describe()
 
     def cmd_remove(self, args):
-        """remove ADDR: takes the module off the bus."""
+        """remove ADDR: takes the module off the bus, noted in the frame log: the requests
+        after the note find no module."""
         if len(args) != 1:
             raise CommandError("remove ADDR")
-        self.bus.stations.pop(parse_address(args[0]), None)
+        address = parse_address(args[0])
+        self.bus.stations.pop(address, None)
+        self.bus.note("addr=%d removed" % address)
 
     def cmd_set(self, args):
         """set ADDR KEY VALUE...: delay MS | speed BAUD|any | the module type's own keys."""

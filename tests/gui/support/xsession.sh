@@ -43,6 +43,11 @@
 #   simulator_start ROOT SCENARIO        orvbus-sim on ROOT with the scenario file, its pid
 #                                        in XS_SIM; fails when it does not get ready; its
 #                                        console in ROOT/sim.out
+#   sim_ctl COMMAND...                   a command to the session's simulator
+#   module_gone ADDR CODE WIDGET,        the module at ADDR taken off the bus, then put back
+#   module_back ADDR WIDGET MODULE       (below): WIDGET of the page shown gives way to the
+#                                        fault mark, then shows its value again, each edge
+#                                        judged in the module's polls
 #
 #   sandbox VAR CARRIER CONFIG           a fresh device root (added to the caller's roots
 #                                        array), eth0 carrier CARRIER, General lines CONFIG
@@ -386,6 +391,75 @@ frames_settled() {
     sleep 3
   done
   return 1
+}
+
+sim_ctl() {
+  ORV_ROOT="$XS_ROOT" "$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)/platform/orvbus-sim/orvbus-sim" \
+    ctl "$@" > /dev/null
+}
+
+# xs_frames_after NOTE ERE: the lines of the frame log after the note NOTE that match ERE
+xs_frames_after() {
+  awk -v note="-- $1" -v pattern="$2" 'on && $0 ~ pattern { n++ } index($0, note) { on = 1 }
+    END { print n + 0 }' "$XS_ROOT/orvbus-sim.log"
+}
+
+# xs_edge NOTE ERE WIDGET FROM TO MOST LEAST: until WIDGET reads TO, reading FROM meanwhile,
+# with the frame log's lines after the note NOTE that match ERE counted before each dump at
+# most MOST while it reads FROM, and counted after it at least LEAST once it reads TO (a
+# refresh of the page follows each pass: one that comes before lines of the log is queued
+# before a dump asked for after them). The lines counted at the end in XS_EDGE_LINES, the
+# seconds it took in XS_EDGE_SECONDS.
+xs_edge() {
+  local note=$1 pattern=$2 widget=$3 from=$4 to=$5 before after until start
+  start=$(date +%s.%N)
+  until=$(deadline)
+  while :; do
+    before=$(xs_frames_after "$note" "$pattern")
+    xs_field "$widget" 8
+    after=$(xs_frames_after "$note" "$pattern")
+    [ "$XS_FIELD" = "$to" ] && break
+    [ "$XS_FIELD" = "$from" ] || { echo "xs_edge: $widget reads '$XS_FIELD'"; return 1; }
+    [ "$before" -le "$6" ] ||
+      { echo "xs_edge: $widget still reads '$from' after $before lines since $note"; return 1; }
+    [ $SECONDS -le $until ] || { echo "xs_edge: $widget never reads '$to'"; return 1; }
+    sleep 0.2
+  done
+  [ "$after" -ge "$7" ] ||
+    { echo "xs_edge: $widget reads '$to' after only $after lines since $note"; return 1; }
+  XS_EDGE_LINES=$after
+  XS_EDGE_SECONDS=$(echo "$(date +%s.%N) - $start" | bc)
+}
+
+# module_gone ADDR CODE WIDGET: the module at ADDR taken off the bus while WIDGET of the page
+# shown reads a value (kept in XS_EDGE_VALUE for module_back). The edges are judged in the
+# module's polls in the frame log, so that no load makes one late or early: here its
+# requests of command code CODE (two hex digits), three tries of the link a poll while no
+# module answers. WIDGET keeps its value until the third poll without an answer has ended,
+# and shows the fault mark once a fourth has begun. The polls and seconds are printed.
+module_gone() {
+  xs_field "$3" 8
+  XS_EDGE_VALUE=$XS_FIELD
+  [ -n "$XS_EDGE_VALUE" ] && [ "$XS_EDGE_VALUE" != "* * *" ] ||
+    { echo "module_gone: $3 reads '$XS_EDGE_VALUE'"; return 1; }
+  sim_ctl remove "$1" || { echo "module_gone: not removed"; return 1; }
+  xs_edge "addr=$1 removed" " RX .*[|] addr=$1 code=$2([^0-9A-F]|\$)" "$3" "$XS_EDGE_VALUE" \
+    "* * *" 9 9 || return 1
+  echo "module_gone: $3 marked after $((XS_EDGE_LINES / 3)) polls of $1 unanswered," \
+    "$XS_EDGE_SECONDS s"
+}
+
+# module_back ADDR WIDGET MODULE: the module at ADDR put back on the bus by the simulator's
+# command MODULE (its `module` line, with its settings as KEY=VALUE: the module answers with
+# them from its first request), after module_gone: WIDGET shows its value again once the
+# module answered a poll, and no longer the fault mark once it answered a second.
+module_back() {
+  sim_ctl note "addr=$1 back" || { echo "module_back: no note"; return 1; }
+  # (the line's words are the command's)
+  sim_ctl $3 || { echo "module_back: $3 refused"; return 1; }
+  xs_edge "addr=$1 back" " TX .*[|] addr=$1\$" "$2" "* * *" "$XS_EDGE_VALUE" 1 1 || return 1
+  echo "module_back: $2 reads $XS_EDGE_VALUE after $XS_EDGE_LINES answers of $1," \
+    "$XS_EDGE_SECONDS s"
 }
 
 simulator_start() {

@@ -107,18 +107,20 @@ TEST_F(EnergyView, PowersGroupedWithCopsAndVoltages) {
   EXPECT_EQ(energyLabel(*page, "label_Ventil_sharedPercent"), "");
   saveSettledScreen(*page, "enerInfo_Display-powers");
 
-  // Without cooling capacity there is no COP.
+  // Without cooling capacity there is no COP: nothing, never a 0.0 that would read as a
+  // plant making no cold for its power.
   page->Update_AllENER_Datas(data, 0.0f);
-  EXPECT_EQ(energyLabel(*page, "label_COPcomp"), "0.0");
-  EXPECT_EQ(energyLabel(*page, "label_COPventCond"), "0.0");
-  EXPECT_EQ(energyLabel(*page, "label_COPpompe"), "0.0");
+  EXPECT_EQ(energyLabel(*page, "label_COPcomp"), "");
+  EXPECT_EQ(energyLabel(*page, "label_COPventCond"), "");
+  EXPECT_EQ(energyLabel(*page, "label_COPpompe"), "");
   EXPECT_EQ(energyLabel(*page, "label_ACT_PompeCumul"), "15.0");
 }
 
 TEST_F(EnergyView, CompressorRowsAndTheirSums) {
   // Module 0: two individual compressors, then the input of all compressors, which takes
   // the place of what came before it; module 1: an individual compressor added after it,
-  // one input not shown, and a parallel compressor outside every sum.
+  // one input not shown, and a parallel compressor, in the last "Cumul" (the whole plant)
+  // only.
   plant({{0, 0, 0, 100, power(1.0f, 2.0f, 1.0f)},
          {0, 1, 0, 100, power(2.0f, 0.0f, 1.0f)},
          {0, 2, 1, 100, power(20.0f, 25.0f, 5.0f)},

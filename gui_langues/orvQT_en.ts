@@ -3882,6 +3882,10 @@ midnight</translation>
         <source>kW/h</source>
         <translation>kW/h</translation>
     </message>
+    <message>
+        <source>COP</source>
+        <translation>COP</translation>
+    </message>
 </context>
 <context>
     <name>hpfConfig_Condensateur</name>

@@ -330,6 +330,7 @@ void enerInfo_Display::writeRow(const RowLabels& row, float a, float b, float c)
 
 void enerInfo_Display::showPowerFactorsAndCops(bool visible) {
   ui->label_CosPhi_title->setVisible(visible);
+  ui->label_COP_title->setVisible(visible);
   for (QLabel* label : powerFactorLabels) label->setVisible(visible);
   for (QLabel* label : copLabels) label->setVisible(visible);
 }

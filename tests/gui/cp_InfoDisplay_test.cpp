@@ -293,9 +293,9 @@ TEST_F(CopView, DensitiesWithTheDecimalsTheirSizeNeeds) {
     const char* liquidText;
     const char* suctionText;
   } cases[] = {
-      {1.0846f, 0.0189f, "1.08", "0.0189"},
       {0.9512f, 0.00412f, "0.951", "0.0041"},
       {12.34f, 0.25f, "12.3", "0.250"},
+      {1.0846f, 0.0189f, "1.08", "0.0189"},  // the last: the picture's
   };
   for (const auto& c : cases) {
     struct_mesure m = plantRecord();

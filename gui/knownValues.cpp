@@ -69,4 +69,13 @@ void show(QLabel* label, bool isKnown, const QString& text, const QString& fault
 
 void showNothing(QLabel* label) { show(label, true, QString()); }
 
+void showCop(QLabel* label, bool isKnown, float cop) {
+  if (!isKnown || !std::isfinite(cop) || cop == kMarker)
+    show(label, false, QString());
+  else if (cop > 0.0f)
+    show(label, true, QString::number(cop, 'f', 1));
+  else
+    showNothing(label);
+}
+
 }  // namespace known

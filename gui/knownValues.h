@@ -78,6 +78,12 @@ void show(QLabel* label, bool isKnown, const QString& text,
 // first refresh). Neither a number nor a fault: the forms hold no sample value either.
 void showNothing(QLabel* label);
 
+// A coefficient of performance (plantCop) with one decimal: the fault mark when it is not
+// known (`isKnown` false, or the marker), nothing when it is not above 0: with no power
+// drawn or no cold computed there is no COP, and a 0.0 would read as a plant making no cold
+// for its power.
+void showCop(QLabel* label, bool isKnown, float cop);
+
 // `value` where it is known, the marker otherwise: for a view that takes plain numbers.
 inline float orMarker(float value, bool isKnown) { return isKnown ? value : kMarker; }
 

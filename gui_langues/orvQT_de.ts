@@ -1202,6 +1202,14 @@ commercial@norvale.example</translation>
         <source>L&apos;appareil réessaiera à son prochain démarrage.</source>
         <translation>Das Gerät versucht es beim nächsten Start erneut.</translation>
     </message>
+    <message>
+        <source>Le serveur %1 a refusé le compte de l&apos;appareil (%2).</source>
+        <translation>Der Server %1 hat das Konto des Geräts (%2) abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Les envois attendent sur l&apos;appareil, qui réessaie à chaque échange. Vérifier sur le serveur que ce compte existe et y est admis.</source>
+        <translation>Die Sendungen warten auf dem Gerät, das es bei jedem Austausch erneut versucht. Auf dem Server prüfen, ob dieses Konto besteht und dort zugelassen ist.</translation>
+    </message>
 </context>
 <context>
     <name>Langue</name>
@@ -3881,6 +3889,10 @@ Mitternacht</translation>
     <message>
         <source>kW/h</source>
         <translation>kW/h</translation>
+    </message>
+    <message>
+        <source>COP</source>
+        <translation>COP</translation>
     </message>
 </context>
 <context>

@@ -1202,6 +1202,14 @@ commercial@norvale.example</translation>
         <source>L&apos;appareil réessaiera à son prochain démarrage.</source>
         <translation>The device will try again at its next start.</translation>
     </message>
+    <message>
+        <source>Le serveur %1 a refusé le compte de l&apos;appareil (%2).</source>
+        <translation>The server %1 refused the device&apos;s account (%2).</translation>
+    </message>
+    <message>
+        <source>Les envois attendent sur l&apos;appareil, qui réessaie à chaque échange. Vérifier sur le serveur que ce compte existe et y est admis.</source>
+        <translation>The uploads wait on the device, which tries again at each exchange. Check on the server that this account exists and is allowed there.</translation>
+    </message>
 </context>
 <context>
     <name>Langue</name>
@@ -3881,6 +3889,10 @@ midnight</translation>
     <message>
         <source>kW/h</source>
         <translation>kW/h</translation>
+    </message>
+    <message>
+        <source>COP</source>
+        <translation>COP</translation>
     </message>
 </context>
 <context>

@@ -1202,6 +1202,14 @@ commercial@norvale.example</translation>
         <source>L&apos;appareil réessaiera à son prochain démarrage.</source>
         <translation>A készülék a következő indításkor újra megpróbálja.</translation>
     </message>
+    <message>
+        <source>Le serveur %1 a refusé le compte de l&apos;appareil (%2).</source>
+        <translation>A(z) %1 szerver elutasította a készülék fiókját (%2).</translation>
+    </message>
+    <message>
+        <source>Les envois attendent sur l&apos;appareil, qui réessaie à chaque échange. Vérifier sur le serveur que ce compte existe et y est admis.</source>
+        <translation>A küldések a készüléken várnak, amely minden adatcserénél újra próbálkozik. Ellenőrizze a szerveren, hogy ez a fiók létezik és engedélyezett.</translation>
+    </message>
 </context>
 <context>
     <name>Langue</name>
@@ -3881,6 +3889,10 @@ minuit</source>
     <message>
         <source>kW/h</source>
         <translation>kW/h</translation>
+    </message>
+    <message>
+        <source>COP</source>
+        <translation>COP</translation>
     </message>
 </context>
 <context>

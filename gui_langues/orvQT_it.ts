@@ -1202,6 +1202,14 @@ commercial@norvale.example</translation>
         <source>L&apos;appareil réessaiera à son prochain démarrage.</source>
         <translation>Il dispositivo riproverà al prossimo avvio.</translation>
     </message>
+    <message>
+        <source>Le serveur %1 a refusé le compte de l&apos;appareil (%2).</source>
+        <translation>Il server %1 ha rifiutato l&apos;account del dispositivo (%2).</translation>
+    </message>
+    <message>
+        <source>Les envois attendent sur l&apos;appareil, qui réessaie à chaque échange. Vérifier sur le serveur que ce compte existe et y est admis.</source>
+        <translation>Gli invii restano in attesa sul dispositivo, che riprova a ogni scambio. Verificare sul server che questo account esista e vi sia ammesso.</translation>
+    </message>
 </context>
 <context>
     <name>Langue</name>
@@ -3881,6 +3889,10 @@ mezzanotte</translation>
     <message>
         <source>kW/h</source>
         <translation>kW/h</translation>
+    </message>
+    <message>
+        <source>COP</source>
+        <translation>COP</translation>
     </message>
 </context>
 <context>

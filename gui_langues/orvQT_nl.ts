@@ -1202,6 +1202,14 @@ commercial@norvale.example</translation>
         <source>L&apos;appareil réessaiera à son prochain démarrage.</source>
         <translation>Het apparaat probeert het opnieuw bij de volgende start.</translation>
     </message>
+    <message>
+        <source>Le serveur %1 a refusé le compte de l&apos;appareil (%2).</source>
+        <translation>De server %1 heeft het account van het apparaat (%2) geweigerd.</translation>
+    </message>
+    <message>
+        <source>Les envois attendent sur l&apos;appareil, qui réessaie à chaque échange. Vérifier sur le serveur que ce compte existe et y est admis.</source>
+        <translation>De verzendingen wachten op het apparaat, dat het bij elke uitwisseling opnieuw probeert. Controleer op de server of dit account bestaat en er toegelaten is.</translation>
+    </message>
 </context>
 <context>
     <name>Langue</name>
@@ -3881,6 +3889,10 @@ middernacht</translation>
     <message>
         <source>kW/h</source>
         <translation>kW/h</translation>
+    </message>
+    <message>
+        <source>COP</source>
+        <translation>COP</translation>
     </message>
 </context>
 <context>

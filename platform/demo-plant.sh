@@ -118,11 +118,17 @@ cp "$root/home/ORV/config.conf" "$root/usr/share/config.conf"
 
 # The plant's modules: the V2 measurement card with its column and sensors, the HPF module
 # and one ENERGIE module. The card's weight takes the leak's next value at each reading.
+# The ENERGIE module measures the compressors' power and, with its pressure and PT100
+# inputs on, the suction: 3.5 bar (dew point about -9 degC) and 2.6 degC on the probe, the
+# 3 m cable's 3.6 degC off, so about 8 K of superheat. Without them the suction state, the
+# cooling capacity, the heat rejection and the COPs would be unknown on every screen.
 cat > "$root/demo-plant.scenario" <<EOF
 module 1 mesv2 configured=1 weight=$weight_g hp=14.2 t_inlet=31.5 t_outlet=29.0 t_outside=18.0
 set 1 seq weight $leak_g
 module 5 hpf configured=1
-module 6 energie configured=1
+module 6 energie configured=1 pressure=3.5 pt100=2.6
+set 6 config p_enabled 1
+set 6 config pt100_enabled 1
 EOF
 
 echo "commissioned $(date -d "@$commissioned" '+%Y-%m-%d %H:%M'), learned over $learning_days days:" \

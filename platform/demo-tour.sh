@@ -56,6 +56,10 @@ XS_SHOTS_BEFORE=0
 wait_page msgBoxPage || fail "no start-up report"
 wait_page mainScreen || fail "no main screen"
 eventually mass_shown || fail "no mass on the main screen"
+# Every module and input of the plant answers: no value of its main screen is unknown.
+xs_dump
+marks=$(printf '%s\n' "${XS_DUMP[@]}" | awk -F'\t' '$8 ~ /\* \* \*/ { print $1 }' | xargs)
+[ -z "$marks" ] || fail "the main screen shows the fault mark at the learned level: $marks"
 signal_shot "the main screen before the leak, at the learned level"
 
 # The curves of the last seven days: the learned level and the alarm threshold.

@@ -173,6 +173,25 @@ QString updateStepFailure(const QStringList& fields) {
   return text;
 }
 
+// The server's refusal of the device's account, as the exchange thread journals it once per
+// episode: "201;SERVEUR ADDRESS;account NAME;LOGIN REFUSED;". Said in the page's language
+// with what the device does meanwhile; empty for a line of another form.
+QString accountRefusal(const QStringList& fields) {
+  if (fields.size() < 6 || fields[2] != QLatin1String("201") ||
+      fields[5] != QLatin1String("LOGIN REFUSED"))
+    return QString();
+  static const QRegularExpression kServer(QStringLiteral("^SERVEUR (\\S+)$"));
+  static const QRegularExpression kAccount(QStringLiteral("^account (\\S+)$"));
+  const QRegularExpressionMatch server = kServer.match(fields[3]);
+  const QRegularExpressionMatch account = kAccount.match(fields[4]);
+  if (!server.hasMatch() || !account.hasMatch()) return QString();
+  return Journal::tr("Le serveur %1 a refusé le compte de l'appareil (%2).")
+             .arg(server.captured(1), account.captured(1)) +
+         QLatin1Char('\n') +
+         Journal::tr("Les envois attendent sur l'appareil, qui réessaie à chaque échange. "
+                     "Vérifier sur le serveur que ce compte existe et y est admis.");
+}
+
 // Pixels an entry is measured narrower than it is drawn: a line that the font's rounding
 // would take just past the edge is given its room.
 constexpr int kWrapSlack = 4;
@@ -229,8 +248,9 @@ QString Journal::entryOf(const QString& line) {
   // date;time;code;first value;second value;origin;
   const QStringList fields = line.split(QLatin1Char(';'), Qt::KeepEmptyParts);
   if (fields.size() < 3) return QString();
-  const QString failure = updateStepFailure(fields);
-  if (!failure.isEmpty()) return QStringLiteral("%1 %2 : %3").arg(fields[0], fields[1], failure);
+  QString said = updateStepFailure(fields);
+  if (said.isEmpty()) said = accountRefusal(fields);
+  if (!said.isEmpty()) return QStringLiteral("%1 %2 : %3").arg(fields[0], fields[1], said);
   bool isNumber = false;
   const int code = fields[2].toInt(&isNumber, 10);
   // A code that is not a number is shown as it stands rather than named after code 0.

@@ -126,6 +126,7 @@ cConf_Energie::cConf_Energie(QWidget* parent)
   ui->setupUi(this);
   std::memset(&enerConfig, 0, sizeof enerConfig);
   std::memset(loadedConfig, 0, sizeof loadedConfig);
+  std::memset(sendUnanswered, 0, sizeof sendUnanswered);
   ui->spinBox_PressionMINI->setStyleSheet(spinBoxStyle("QDoubleSpinBox", 40, 35, true));
   ui->spinBox_PressionMAXI->setStyleSheet(spinBoxStyle("QDoubleSpinBox", 35, 30, true));
   ui->dS_PT100correctionManuel->setStyleSheet(spinBoxStyle("QDoubleSpinBox", 30, 25, false));
@@ -202,6 +203,7 @@ bool cConf_Energie::saveAllowed() const {
 void cConf_Energie::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   enerIndex = 0;
+  std::memset(sendUnanswered, 0, sizeof sendUnanswered);
   ui->label_enerID->setText(QString::number(enerIndex + 1));
   // The connect states come with the bundle, in one copy under the client's lock: a bundle
   // the page cannot read is a read error, never an absent module.
@@ -319,8 +321,8 @@ void cConf_Energie::onEnergieNumValueChanged(int) {
   ui->gB_CapteurPT100->setTitle(tr(keys.pt100Title));
 
   const bool connected = enerConfig.connectState[i] != 0;
-  ui->label_Message->setStyleSheet(connected ? kBlue : kRed);
-  ui->label_Message->setText(connected ? tr("OK Connecte") : tr("NON Connecte"));
+  // A module that left the bus keeps its save, so that a second press sends again.
+  showConnectionLine(connected && !sendUnanswered[i]);
   ui->pB_SaveENER->setVisible(connected);
   ui->pB_SaveENER->setEnabled(connected && saveAllowed());
   ui->widgetENERcfg->setEnabled(connected);
@@ -345,6 +347,11 @@ void cConf_Energie::onEnergieNumValueChanged(int) {
   ui->spinBox_PressionMINI->showStored(record.module.pressionMini);
   ui->spinBox_PressionMAXI->showStored(record.module.pressionType);
   ui->gB_CapteurPT100->setChecked(record.module.pt100Enabled != 0);
+}
+
+void cConf_Energie::showConnectionLine(bool answering) {
+  ui->label_Message->setStyleSheet(answering ? kBlue : kRed);
+  ui->label_Message->setText(answering ? tr("OK Connecte") : tr("NON Connecte"));
 }
 
 // ---- Inputs ---------------------------------------------------------------------------------
@@ -481,6 +488,11 @@ void cConf_Energie::on_pB_SaveENER_clicked() {
 // What the module and the file hold now is what the form shows and the next save's base.
 void cConf_Energie::showSaveResult(int module, const EnerSendResult& result) {
   BusyNotice::hideOver(this);
+  // The connection line follows what the send showed of the module.
+  if (result.module != EnerSendResult::Module::NotAsked) {
+    sendUnanswered[module] = result.module == EnerSendResult::Module::NotAcknowledged;
+    if (module == enerIndex && !result.recordSaved) showConnectionLine(!sendUnanswered[module]);
+  }
   if (result.recordSaved) {
     enerConfig.cfg[module] = loadedConfig[module] = result.sent;
     // The form shows it again, with the probe keys as the store holds them now.

@@ -79,6 +79,8 @@ private:
   void showBundleReadError();
   // The module shown can be saved: its bundle was read and it is not absent.
   bool saveAllowed() const;
+  // "OK Connecte" in blue, or "NON Connecte" in red.
+  void showConnectionLine(bool answering);
   // The end of a save of module `module`, back in the GUI thread.
   void showSaveResult(int module, const EnerSendResult& result);
 
@@ -102,4 +104,7 @@ private:
   int calibType;
   // False until a show copied the client's bundle; then nothing may be saved.
   bool bundleCopied;
+  // Module n did not acknowledge the last send of this showing: its connection line says
+  // it is not connected, whatever the bundle's state (the paused bus round renews nothing).
+  bool sendUnanswered[3];
 };

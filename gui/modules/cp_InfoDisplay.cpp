@@ -2,8 +2,8 @@
 
 #include <QEvent>
 
+#include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 #include "EnerModul.h"
 #include "ModulsCenter.h"
@@ -29,6 +29,15 @@ constexpr float kAtmosphere = 1.01325f;
 constexpr int kCalcDischargeTemp = 6;
 
 QString fixed(float value, int decimals = 1) { return QString::number(value, 'f', decimals); }
+
+// Decimals that show a value with three significant digits, one to four of them: a suction
+// gas density of 0.0189 kg/dm3 reads 0.0189 (one decimal would give 0.0), a liquid's 1.08.
+int decimalsForSize(float value) {
+  const float size = std::fabs(value);
+  if (!(size > 0.0f) || !std::isfinite(size)) return 1;
+  const int digitsBeforePoint = static_cast<int>(std::floor(std::log10(size))) + 1;
+  return std::min(4, std::max(1, 3 - digitsBeforePoint));
+}
 
 // The ENERGIE client, or null when start-up found no ENERGIE module.
 EnerModul* energyClient() {
@@ -110,10 +119,16 @@ void cp_InfoDisplay::UpdateMesureValues(struct_mesure& aMesures) {
       {ui->label_enthalpieHPL, ui->label_enthalpieBPG, Enthalpy},
   };
   for (const auto& row : rows) {
+    const float liquidValue = liquid(kSecondGroup + row.property);
+    const float suctionValue = suction(kSecondGroup + row.property);
+    // A density below 1 kg/dm3 (the gas's) needs more than one decimal to say anything.
+    const bool density = row.property == Density;
     // The liquid's gas concentration is its flash gas, against the high pressure too.
-    showComputed(row.liquid, liquid(kSecondGroup + row.property),
-                 row.property == Concentration ? known::kFlashGas : known::kLiquid);
-    showComputed(row.suction, suction(kSecondGroup + row.property), known::kSuctionGas);
+    showComputed(row.liquid, liquidValue,
+                 row.property == Concentration ? known::kFlashGas : known::kLiquid,
+                 density ? decimalsForSize(liquidValue) : 1);
+    showComputed(row.suction, suctionValue, known::kSuctionGas,
+                 density ? decimalsForSize(suctionValue) : 1);
   }
 
   // HP gas pressure, temperatures and glide. In transcritical CO2 there is no
@@ -168,13 +183,6 @@ void cp_InfoDisplay::UpdateMesureValues(struct_mesure& aMesures) {
   const bool capacityKnown = record.value(capacity, known::kCycle);
   showComputed(ui->label_debitMasse, m.massFlow, known::kCycle);
   known::show(ui->label_puissanceFrigo, capacityKnown, fixed(capacity));
-  // capacity / divisor when `computed`, else 0; the fault mark when the capacity or one of
-  // the powers `from` is not known.
-  auto cop = [&](QLabel* label, std::initializer_list<float> from, bool computed, float divisor) {
-    bool isKnown = capacityKnown;
-    for (float v : from) isKnown = isKnown && record.value(v, 0);
-    known::show(label, isKnown, fixed(computed ? capacity / divisor : 0.0f));
-  };
 
   QLabel* const powerLabels[] = {ui->label_puissanceAbsorbComp, ui->label_puissanceAbsorbVentil,
                                  ui->label_puissanceAbsorbPompes};
@@ -188,24 +196,27 @@ void cp_InfoDisplay::UpdateMesureValues(struct_mesure& aMesures) {
     const float pf = m.cumuls.puissVentilCond;
     const float pp = m.cumuls.puissPompes;
     const float ppar = m.cumuls.puissCompP;
-    const float powers[] = {pc, pf, pp};
-    for (int k = 0; k < 3; ++k)
-      known::show(powerLabels[k], record.value(powers[k], 0), fixed(powers[k]));
-    if (record.value(pc, 0) && ener) compressors = ener->ENERtotalAffectationON_locked(0);
-    cop(ui->label_COP_comps, {pc}, pc > 0.0f, pc);
-    // The fans' COP is tested on the fans' power alone.
-    cop(ui->label_COP_ventil, {pc, pf}, pf > 0.0f, pc + pf);
     // A pumps or parallel-compressors power not known names nothing in the title.
     const bool pumps = record.value(pp, 0) && pp > 0.0f;
     const bool parallel = record.value(ppar, 0) && ppar > 0.0f;
+    // The last line is the pumps' and parallel compressors' power, as its title names them.
+    const bool lastKnown = record.value(pp, 0) && record.value(ppar, 0);
+    const float powers[] = {pc, pf, lastKnown ? pp + ppar : known::kMarker};
+    for (int k = 0; k < 3; ++k)
+      known::show(powerLabels[k], record.value(powers[k], 0), fixed(powers[k]));
+    if (record.value(pc, 0) && ener) compressors = ener->ENERtotalAffectationON_locked(0);
+    // Each line's COP counts the powers of the lines above it too, as the energy view's
+    // "Cumul" rows do: the same figure on both views.
+    const PlantPowers plant{pc, pf, pp, ppar};
+    const CopScope scopes[] = {CopScope::Compressors, CopScope::CompressorsAndFans,
+                               CopScope::WholePlant};
+    for (int k = 0; k < 3; ++k)
+      known::showCop(copLabels[k], capacityKnown, plantCop(capacity, plant, scopes[k]));
     if (pumps || parallel) {
       QString title = tr("kw ");
       if (pumps) title += tr("pour les pompes ");
       if (parallel) title += tr("compresseurs paralleles");
       ui->titre_9->setText(title);
-      cop(ui->label_COP_pompes, {pp, ppar}, true, pp + ppar);
-    } else {
-      cop(ui->label_COP_pompes, {pp, ppar}, false, 0.0f);
     }
   } else {
     // Without ENERGIE module 0, absent or lost, no power is measured here: the powers, the

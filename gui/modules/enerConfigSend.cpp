@@ -24,9 +24,11 @@ bool sendRecord(EnerModul* ener, orvDatas* store, int n, const energyORV_cfg_t& 
                        [n](const ModuleKeyDef& def) { return enerKey(n, def); });
   // A client record that could not be replaced would be sent in place of this one.
   if (ener->cfg_setENER_Config(n, false, &current) != 1) return false;
+  const bool acknowledged = ener->orvcomm_sendToENER(n, kConfigWrite) == 0;
+  result->module = acknowledged ? EnerSendResult::Module::Acknowledged
+                                : EnerSendResult::Module::NotAcknowledged;
   // Acknowledged but not in the file: the next start would give the module the old one.
-  if (ener->orvcomm_sendToENER(n, kConfigWrite) != 0 ||
-      store->writeENER_Keys_toFile(n, current, changes.ids) != 1) {
+  if (!acknowledged || store->writeENER_Keys_toFile(n, current, changes.ids) != 1) {
     ener->cfg_setENER_Config(n, false, &held);
     return false;
   }

@@ -20,6 +20,10 @@ struct ProbeKeyChange {
 };
 
 struct EnerSendResult {
+  // What the send showed of the module: NotAsked when nothing went to it (a push held the
+  // turn, a record could not be read or replaced), else whether it acknowledged the record.
+  enum class Module { NotAsked, Acknowledged, NotAcknowledged };
+  Module module = Module::NotAsked;
   bool recordSaved = false;  // the module acknowledged and its section holds the changes
   bool saved = false;        // and every probe key is in the file
   energyORV_cfg_t sent{};    // the record sent, when saved

@@ -218,24 +218,24 @@ void enerInfo_Display::update_ENERdatas_Display() {
     for (Sums* sums : {&compressors, &fans, &pumps, &parallel}) sums->markUnknown();
   }
 
+  // Each "Cumul" row sums the rows above it, the parallel compressors' row included in the
+  // last: the whole plant, whose power its COP divides the capacity by.
   Sums compressorsAndFans = compressors;
   compressorsAndFans.add(fans);
   Sums compressorsFansAndPumps = compressorsAndFans;
   compressorsFansAndPumps.add(pumps);
+  compressorsFansAndPumps.add(parallel);
 
-  // A capacity that could not be computed (the marker) is not known, and neither is a COP
-  // of it or of a power sum that misses a reading.
+  // The COPs by the rule the COP view and the processing pass share: a capacity or a power
+  // sum that misses a reading gives none.
   showReading(ui->label_PuissangeFrigo, coolingCapacity);
-  if (!measured(coolingCapacity)) {
-    for (QLabel* cop : copLabels) showReading(cop, enermes::kInvalid);
-  } else if (coolingCapacity > 0.0f) {
-    const Sums* divisors[3] = {&compressors, &compressorsAndFans, &compressorsFansAndPumps};
-    for (int k = 0; k < 3; ++k) {
-      const float divisor = divisors[k]->shown(0);
-      showReading(copLabels[k], !measured(divisor) ? enermes::kInvalid
-                                : divisor > 0.0f   ? coolingCapacity / divisor
-                                                   : 0.0f);
-    }
+  if (currentMenu == MenuPowers) {
+    const PlantPowers plant{compressors.shown(0), fans.shown(0), pumps.shown(0),
+                            parallel.shown(0)};
+    const CopScope scopes[3] = {CopScope::Compressors, CopScope::CompressorsAndFans,
+                                CopScope::WholePlant};
+    for (int k = 0; k < 3; ++k)
+      known::showCop(copLabels[k], true, plantCop(coolingCapacity, plant, scopes[k]));
   }
 
   if (currentMenu == MenuEnergyYear) {
@@ -330,6 +330,7 @@ void enerInfo_Display::writeRow(const RowLabels& row, float a, float b, float c)
 
 void enerInfo_Display::showPowerFactorsAndCops(bool visible) {
   ui->label_CosPhi_title->setVisible(visible);
+  ui->label_COP_title->setVisible(visible);
   for (QLabel* label : powerFactorLabels) label->setVisible(visible);
   for (QLabel* label : copLabels) label->setVisible(visible);
 }

@@ -112,6 +112,21 @@ bool computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumu
   return compressorRunning;
 }
 
+float plantCop(float capacityKw, const PlantPowers& powers, CopScope scope) {
+  const float all[] = {powers.compressors, powers.fans, powers.pumps, powers.parallelCompressors};
+  const int counted = scope == CopScope::Compressors          ? 1
+                      : scope == CopScope::CompressorsAndFans ? 2
+                                                              : 4;
+  float drawn = 0.0f;
+  for (int k = 0; k < counted; ++k) {
+    if (!enermes::measured(all[k])) return enermes::kInvalid;
+    drawn += all[k];
+  }
+  if (!enermes::measured(capacityKw)) return enermes::kInvalid;
+  if (!(drawn > 0.0f)) return 0.0f;
+  return enermes::finiteOrInvalid(capacityKw / drawn);
+}
+
 int enerBlocksRunning(const std::vector<EnerBlockReading>& blocks, int assignment) {
   int running = 0;
   bool fitted = false;

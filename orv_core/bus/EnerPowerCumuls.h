@@ -83,6 +83,23 @@ bool enerAssignmentShared(int assignment);
 // the total is unknown).
 bool computePowerCumuls(const std::vector<EnerBlockReading>& blocks, struct_cumul_puissanse* record);
 
+// The plant's coefficients of performance, one rule for the processing pass that records
+// them and for the COP and energy views that show them: the cooling capacity over the
+// absorbed power of the compressors, of the compressors and condenser fans, or of the whole
+// plant (compressors, fans, pumps and parallel compressors).
+enum class CopScope { Compressors, CompressorsAndFans, WholePlant };
+// The power sums of the groups, kW, each the invalid marker where it is not measured.
+struct PlantPowers {
+  float compressors;
+  float fans;
+  float pumps;
+  float parallelCompressors;
+};
+// capacity (kW) / the powers of `scope`. The invalid marker when the capacity or one of those
+// powers is (a COP without a power it divides by would read better than the plant runs) or
+// the quotient is no number; 0 when those powers are not above 0 (nothing draws power).
+float plantCop(float capacityKw, const PlantPowers& powers, CopScope scope);
+
 // Blocks with `assignment` running (active power above 0 kW), among the blocks fitted with a
 // current transformer: -1 when that is not known, because one of them is not measured, a
 // block's assignment is not known, or none is fitted at all.

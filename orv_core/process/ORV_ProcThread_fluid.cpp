@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "EnerPowerCumuls.h"
 #include "FLuidsNorvale.h"
 #include "ORV_ProcThread.h"
 #include "orv_utils.h"
@@ -26,16 +27,6 @@ float quotientOf(float numerator, float denominator) {
   return numerator == kUnknown || denominator == kUnknown ? kUnknown
                                                           : quotient(numerator, denominator);
 }
-// A sum of powers (kW) in W; the marker when one of them is.
-float powersInWatts(std::initializer_list<float> powers) {
-  float sum = 0.0f;
-  for (float p : powers) {
-    if (p == kUnknown) return kUnknown;
-    sum += p;
-  }
-  return sum * 1000.0f;
-}
-
 // Isentropic efficiency (%) from the compression ratio, fitted for CO2 and other fluids.
 float isentropicEfficiency(float ratio, bool co2) {
   float l = ratio > 0.0f ? std::log(ratio) : 0.0f;
@@ -268,13 +259,16 @@ int ORV_ProcThread::fluid_Calc() {
           }
           v.val[8] = effectKnown && v.val[7] != kUnknown ? std::fabs(hSuc - hLiq) * v.val[7]
                                                         : kUnknown;
-          v.val[3] = quotientOf(v.val[8], v.val[2]);
+          const PlantPowers powers{cumul.puissTotalComp, cumul.puissVentilCond, cumul.puissPompes,
+                                   cumul.puissCompP};
+          v.val[3] = plantCop(procmes::scaledOrMarker(v.val[8], 1000.0f), powers,
+                              CopScope::Compressors);
           if (correct && flowKnown) recalc_enthalpie_reelle_refoulement();
-          v.val[4] = quotientOf(v.val[8],
-                                powersInWatts({cumul.puissTotalComp, cumul.puissVentilCond}));
-          v.val[5] = quotientOf(v.val[8], powersInWatts({cumul.puissTotalComp, cumul.puissVentilCond,
-                                                         cumul.puissPompes, cumul.puissCompP}));
-          setMesFloat(procmes::RefrigerationCapacity, procmes::scaledOrMarker(v.val[8], 1000.0f));
+          // The capacity as it now stands, and the COPs the COP and energy views show of it.
+          const float capacity = procmes::scaledOrMarker(v.val[8], 1000.0f);
+          v.val[4] = plantCop(capacity, powers, CopScope::CompressorsAndFans);
+          v.val[5] = plantCop(capacity, powers, CopScope::WholePlant);
+          setMesFloat(procmes::RefrigerationCapacity, capacity);
           setMesFloat(procmes::MassFlow, procmes::scaledOrMarker(v.val[7], 1000.0f));
         }
       } else if (running && (!co2 || subcritical == 1)) {

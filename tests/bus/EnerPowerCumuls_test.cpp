@@ -208,6 +208,33 @@ TEST(EnerPowerCumuls, aSumOrPowerFactorThatOverflowsIsInvalid) {
   EXPECT_EQ(c.energieGroupe[2], H);
 }
 
+// Each COP divides the capacity by the powers of its scope only: a power outside it, even
+// one not measured, changes nothing; one inside it not measured, or the capacity, makes it
+// the marker; powers of 0 kW give 0 (no COP), and a quotient that is no number the marker.
+TEST(EnerPowerCumuls, plantCopsByScope) {
+  const float X = enermes::kInvalid;
+  const struct {
+    float capacity;
+    PlantPowers powers;  // compressors, fans, pumps, parallel compressors
+    float compressors, withFans, wholePlant;
+  } cases[] = {
+      {30.0f, {10.0f, 2.0f, 3.0f, 5.0f}, 3.0f, 2.5f, 1.5f},
+      {60.0f, {20.0f, 0.0f, 0.0f, 0.0f}, 3.0f, 3.0f, 3.0f},  // no fans or pumps fitted
+      {30.0f, {10.0f, X, 3.0f, 0.0f}, 3.0f, X, X},
+      {30.0f, {10.0f, 2.0f, 3.0f, X}, 3.0f, 2.5f, X},
+      {30.0f, {X, 2.0f, 3.0f, 0.0f}, X, X, X},
+      {X, {10.0f, 2.0f, 3.0f, 0.0f}, X, X, X},
+      {0.0f, {0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, 0.0f, 0.0f},  // stopped
+      {3.0e38f, {1.0e-3f, 0.0f, 0.0f, 0.0f}, X, X, X},      // overflows
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.capacity);
+    EXPECT_FLOAT_EQ(plantCop(c.capacity, c.powers, CopScope::Compressors), c.compressors);
+    EXPECT_FLOAT_EQ(plantCop(c.capacity, c.powers, CopScope::CompressorsAndFans), c.withFans);
+    EXPECT_FLOAT_EQ(plantCop(c.capacity, c.powers, CopScope::WholePlant), c.wholePlant);
+  }
+}
+
 TEST(EnerPowerCumuls, shareDivisor) {
   const struct {
     int share;

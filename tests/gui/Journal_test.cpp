@@ -199,6 +199,14 @@ TEST(Journal, EntriesFromTheLineFields) {
        "'status 1, try 3/3' : 'GIVEN UP'"},
       {"05/03/2015;14:02:11;201;ACTIONS ligne 3;bus busy;GIVEN UP;",
        "05/03/2015 14:02:11 : LOG_ERROR : 'ACTIONS ligne 3' -> 'bus busy' : 'GIVEN UP'"},
+      // The server's refusal of the account: said, with what the device does meanwhile.
+      {"05/03/2015;14:02:11;201;SERVEUR 127.0.0.1;account Voredane;LOGIN REFUSED;",
+       "05/03/2015 14:02:11 : Le serveur 127.0.0.1 a refusé le compte de l'appareil (Voredane).\n"
+       "Les envois attendent sur l'appareil, qui réessaie à chaque échange. Vérifier sur le "
+       "serveur que ce compte existe et y est admis."},
+      {"05/03/2015;14:02:11;201;HOSTKEY 127.0.0.1;account Voredane;LOGIN REFUSED;",
+       "05/03/2015 14:02:11 : LOG_ERROR : 'HOSTKEY 127.0.0.1' -> 'account Voredane' : "
+       "'LOGIN REFUSED'"},
       {"05/03/2015;14:02:11", nullptr},
       {"", nullptr},
   };
@@ -227,7 +235,8 @@ TEST(Journal, NoJournalFileGivesAnEmptyList) {
   EXPECT_EQ(escaped.count(), 1);
 }
 
-// Every name of a cause and every text of a failed or given-up install in each language of the panel,
+// Every name of a cause and every text of a failed or given-up install or of a refused
+// account in each language of the panel,
 // none left as its source, and the settings' 109 and the liquid's 106 not named as the
 // card's gauge or probe.
 TEST(Journal, CauseNamesAndInstallTextsInEveryLanguage) {
@@ -246,7 +255,10 @@ TEST(Journal, CauseNamesAndInstallTextsInEveryLanguage) {
       "Le fichier reste sur l'appareil. Pour réessayer : action 11 dans actions.xml du serveur, "
       "ou déposer de nouveau l'archive du module sur le serveur.",
       "Mise à jour du programme échouée : %1", "Mise à jour du module à l'adresse %1 échouée : %2",
-      "L'appareil réessaiera à son prochain démarrage."};
+      "L'appareil réessaiera à son prochain démarrage.",
+      "Le serveur %1 a refusé le compte de l'appareil (%2).",
+      "Les envois attendent sur l'appareil, qui réessaie à chaque échange. Vérifier sur le "
+      "serveur que ce compte existe et y est admis."};
   auto name = [](const char* key) { return QCoreApplication::translate("LogConversion", key); };
   for (const char* code : kPanelLanguages) {
     SCOPED_TRACE(code);
@@ -262,8 +274,9 @@ TEST(Journal, CauseNamesAndInstallTextsInEveryLanguage) {
   }
 }
 
-// A failed and a given-up install and flash read whole on the 640x480 page in every
-// language: the list wraps each entry at its width, nothing to scroll sideways, nothing cut.
+// A failed and a given-up install and flash, and the server's refusal of the account, read
+// whole on the 640x480 page in every language: the list wraps each entry at its width,
+// nothing to scroll sideways, nothing cut, none of the line's raw fields.
 TEST(Journal, FailedInstallReadsWholeInEveryLanguage) {
   const struct {
     const char* state;
@@ -286,6 +299,8 @@ TEST(Journal, FailedInstallReadsWholeInEveryLanguage) {
        "15/12/2026;03:00:12;201;fwloader 7 /home/ORV/firmware/module_ENERGIE.v10.01.hex;status "
        "2, try 3/3, kept for a technician;GIVEN UP;",
        "module_ENERGIE.v10.01.hex"},
+      {"account-refused",
+       "15/12/2026;03:00:12;201;SERVEUR 127.0.0.1;account Voredane;LOGIN REFUSED;", "127.0.0.1"},
   };
   Viewer v;
   v.panel.show();
@@ -301,7 +316,8 @@ TEST(Journal, FailedInstallReadsWholeInEveryLanguage) {
       ASSERT_EQ(v.list->count(), 3);
       const QString entry = v.list->item(2)->text();
       EXPECT_TRUE(entry.contains(QLatin1String(c.file)));
-      for (const char* raw : {"kept for a technician", "FAILED", ", try "})
+      for (const char* raw :
+           {"kept for a technician", "FAILED", ", try ", "LOGIN REFUSED", "SERVEUR"})
         EXPECT_FALSE(entry.contains(QLatin1String(raw))) << raw;
       EXPECT_EQ(cutListLines(v.list), "");
       const std::string lang = code;

@@ -249,6 +249,36 @@ TEST_F(EnergiePage, UnacknowledgedSaveKeepsTheSectionAndTheClient) {
   saveSettledScreen(*page, "cConf_Energie-save-failed");
 }
 
+// The connection line follows the module after a send. The module gone from the bus, its
+// failed send says "NON Connecte" in red below the failure, also once another module was
+// shown in between, while the save stays offered; back on the bus, the next send is
+// acknowledged and the line says "OK Connecte" again.
+TEST_F(EnergiePage, TheConnectionLineFollowsTheModuleAfterASend) {
+  ASSERT_NO_FATAL_FAILURE(open("[General]\nCONFIG_FLUID=R404A\n"));
+  ASSERT_EQ(text("label_Message"), "OK Connecte");
+  bench->sim->command("fault 6 silent");
+  choose("cB_PuissanceTI_1", "100A");
+  save();
+  EXPECT_EQ(text("label_SendConfigMessage"), "!! ECHEC !! Configuation module ENERGIE 1");
+  EXPECT_EQ(text("label_Message"), "NON Connecte");
+  EXPECT_EQ(style("label_Message"), "QLabel { color: red; }");
+  saveSettledScreen(*page, "cConf_Energie-module-left");
+  click("pB_enerIDplus");
+  EXPECT_EQ(text("label_Message"), "OK Connecte");  // module 2 answers
+  click("pB_enerIDmoins");
+  EXPECT_EQ(text("label_Message"), "NON Connecte");
+  EXPECT_TRUE(widget("pB_SaveENER")->isVisible());
+  EXPECT_TRUE(buttonsEnabled());
+
+  bench->sim->command("fault 6 none");
+  choose("cB_PuissanceTI_1", "100A");
+  save();
+  EXPECT_EQ(text("label_SendConfigMessage"), "Envoi Configuation module ENERGIE 1 OK");
+  EXPECT_EQ(text("label_Message"), "OK Connecte");
+  EXPECT_EQ(style("label_Message"), "QLabel { color: blue; }");
+  EXPECT_TRUE(bench->configHas("Module_Energie_0", "z6_ENER_puissance_puissanceTI_BP0=100"));
+}
+
 // The probe keys of section General go into config.conf only with an acknowledged
 // configuration: a save the module leaves unanswered leaves the file byte for byte, and
 // the next press, answered, stores them all.
@@ -361,6 +391,8 @@ TEST_F(EnergiePage, SaveWithABusyLockIsAFailure) {
     EXPECT_EQ(bench->configText(), file);
     ener->cfg_getENER_Config(0, &after);
     EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0) << "client record changed";
+    // Nothing went to the module: the connection line says what it said.
+    EXPECT_EQ(text("label_Message"), "OK Connecte");
     EXPECT_TRUE(buttonsEnabled());
     saveSettledScreen(*page, std::string("cConf_Energie-save-") + busy + "-busy");
     TearDown();

@@ -23,6 +23,7 @@
 #include "EnerModul.h"
 #include "ModulsCenter.h"
 #include "cp_InfoDisplay.h"
+#include "enerInfo_Display.h"
 #include "orv_classPtr.h"
 #include "support/orvqt_workdir.h"
 #include "support/page_driving.h"
@@ -121,33 +122,40 @@ TEST_F(CopView, PowersAndCopsWithEnergieModule0) {
   m.cumuls.puissCompP = 0.0f;
   page->UpdateMesureValues(m);
   EXPECT_EQ(infoLabel(*page, "label_pressionBPG"), "3.0");  // gauge from the module
+  // Each line's COP counts the powers of the lines above it: 30 / 10, 30 / 12, 30 / 15.
   EXPECT_EQ(infoLabel(*page, "label_COP_comps"), "3.0");
   EXPECT_EQ(infoLabel(*page, "label_COP_ventil"), "2.5");
-  EXPECT_EQ(infoLabel(*page, "label_COP_pompes"), "10.0");
+  EXPECT_EQ(infoLabel(*page, "label_COP_pompes"), "2.0");
   EXPECT_EQ(infoLabel(*page, "titre_9"), "kw pour les pompes ");
   EXPECT_EQ(infoLabel(*page, "label_puissanceAbsorbComp"), "10.0");
   // No ENERGIE client in the registry: nothing counts the running compressors.
   EXPECT_EQ(infoLabel(*page, "label_numCompresseur"), "* * *");
   saveSettledScreen(*page, "cp_InfoDisplay-energie-powers");
 
+  // The last line is the pumps' and parallel compressors' power, as its title names them,
+  // and its COP the whole plant's.
   struct Case {
     float pf, pp, ppar;
     const char* fans;
     const char* pumps;
+    const char* lastPower;
     const char* title;
   } cases[] = {
-      {2.0f, 0.0f, 5.0f, "2.5", "6.0", "kw compresseurs paralleles"},
-      {2.0f, 1.0f, 5.0f, "2.5", "5.0", "kw pour les pompes compresseurs paralleles"},
-      // The fans' COP is tested on the fans' power alone; the title keeps its last text.
-      {0.0f, 0.0f, 0.0f, "0.0", "0.0", "kw pour les pompes compresseurs paralleles"},
+      {2.0f, 0.0f, 5.0f, "2.5", "1.8", "5.0", "kw compresseurs paralleles"},
+      {2.0f, 1.0f, 5.0f, "2.5", "1.7", "6.0", "kw pour les pompes compresseurs paralleles"},
+      // No fans, pumps or parallel compressors measured: every line gives the compressors'
+      // COP, never a 0.0; the title keeps its last text.
+      {0.0f, 0.0f, 0.0f, "3.0", "3.0", "0.0", "kw pour les pompes compresseurs paralleles"},
   };
   for (const Case& c : cases) {
     m.cumuls.puissVentilCond = c.pf;
     m.cumuls.puissPompes = c.pp;
     m.cumuls.puissCompP = c.ppar;
     page->UpdateMesureValues(m);
+    EXPECT_EQ(infoLabel(*page, "label_COP_comps"), "3.0") << c.title;
     EXPECT_EQ(infoLabel(*page, "label_COP_ventil"), c.fans) << c.title;
     EXPECT_EQ(infoLabel(*page, "label_COP_pompes"), c.pumps) << c.title;
+    EXPECT_EQ(infoLabel(*page, "label_puissanceAbsorbPompes"), c.lastPower) << c.title;
     EXPECT_EQ(infoLabel(*page, "titre_9"), c.title);
   }
 
@@ -156,25 +164,29 @@ TEST_F(CopView, PowersAndCopsWithEnergieModule0) {
   const float x = 999.0f;
   const struct {
     const char* what;
-    float capacity, pc, pf;
+    float capacity, pc, pf, pp;
     std::vector<std::pair<const char*, const char*>> labels;
   } unknown[] = {
-      {"compressor power", 30.0f, x, 2.0f,
+      {"compressor power", 30.0f, x, 2.0f, 3.0f,
        {{"label_puissanceAbsorbComp", "* * *"}, {"label_COP_comps", "* * *"},
-        {"label_COP_ventil", "* * *"}, {"label_COP_pompes", "10.0"}, {"label_puissanceFrigo", "30.0"},
+        {"label_COP_ventil", "* * *"}, {"label_COP_pompes", "* * *"}, {"label_puissanceFrigo", "30.0"},
         {"label_numCompresseur", "* * *"}}},
-      {"capacity", x, 10.0f, 2.0f,
+      {"pumps power", 30.0f, 10.0f, 2.0f, x,
+       {{"label_puissanceAbsorbPompes", "* * *"}, {"label_COP_comps", "3.0"},
+        {"label_COP_ventil", "2.5"}, {"label_COP_pompes", "* * *"}}},
+      {"capacity", x, 10.0f, 2.0f, 3.0f,
        {{"label_puissanceFrigo", "* * *"}, {"label_COP_comps", "* * *"}, {"label_COP_ventil", "* * *"},
         {"label_COP_pompes", "* * *"}, {"label_puissanceAbsorbComp", "10.0"},
         {"label_numCompresseur", "* * *"}}},
   };
-  m.cumuls.puissPompes = 3.0f;
+  m.cumuls.puissCompP = 0.0f;
   for (const auto& c : unknown) {
     SCOPED_TRACE(c.what);
     m.refrigerationCapacity = c.capacity;
     m.massFlow = c.capacity == x ? x : 0.2f;
     m.cumuls.puissTotalComp = c.pc;
     m.cumuls.puissVentilCond = c.pf;
+    m.cumuls.puissPompes = c.pp;
     page->UpdateMesureValues(m);
     for (const auto& l : c.labels) EXPECT_EQ(infoLabel(*page, l.first), l.second) << l.first;
     EXPECT_EQ(infoLabel(*page, "label_debitMasse"), c.capacity == x ? "* * *" : "0.2");
@@ -191,6 +203,113 @@ TEST_F(CopView, PowersAndCopsWithEnergieModule0) {
   EXPECT_EQ(infoLabel(*page, "label_pressionBPG"), "3.0");
   EXPECT_EQ(infoLabel(*page, "label_puissanceAbsorbComp"), "* * *");
   EXPECT_EQ(infoLabel(*page, "label_COP_comps"), "* * *");
+}
+
+// The COP view and the energy view given the same readings (the energy view the modules'
+// bundle, the COP view the record whose power sums the ENERGIE client makes of it) show the
+// same three COPs, each line counting the powers of the lines above it: the fault mark where
+// a power one needs is not measured, nothing when no power is drawn, never a 0.0.
+TEST_F(CopView, TheEnergyViewShowsTheSameCops) {
+  struct Input {
+    int module, input, allocation;
+    float power;
+  };
+  const float X = enermes::kInvalid;
+  const struct {
+    const char* what;
+    float capacity;
+    std::vector<Input> inputs;  // every other input lights the shop: shown nowhere
+    const char* cops[3];
+  } plants[] = {
+      {"compressors-alone", 60.6f, {{0, 0, 0, 10.0f}, {0, 1, 0, 7.5f}, {0, 2, 0, 5.0f}},
+       {"2.7", "2.7", "2.7"}},
+      {"whole-plant", 30.0f,
+       {{0, 0, 1, 10.0f}, {0, 1, 2, 2.0f}, {0, 2, 3, 3.0f}, {1, 0, 8, 5.0f}},
+       {"3.0", "2.5", "1.5"}},
+      {"fans-not-measured", 30.0f, {{0, 0, 1, 10.0f}, {0, 1, 2, X}, {0, 2, 3, 3.0f}},
+       {"3.0", "* * *", "* * *"}},
+      {"stopped", 0.0f, {{0, 0, 0, 0.0f}, {0, 1, 0, 0.0f}, {0, 2, 2, 0.0f}}, {"", "", ""}},
+  };
+  enerInfo_Display energyView(nullptr);
+  energyView.resize(640, 480);
+  energyView.show();
+  page->onSet_FluidName("R404A", 0);
+  for (const auto& plant : plants) {
+    SCOPED_TRACE(plant.what);
+    energyORV_config_t config;
+    energyORV_data_t data;
+    std::memset(&config, 0, sizeof config);
+    std::memset(&data, 0, sizeof data);
+    for (int i = 0; i < 2; ++i) {
+      config.connectState[i] = 1;
+      for (int c = 0; c < 3; ++c) {
+        config.cfg[i].module.affectation[c] = 7;
+        config.cfg[i].affectationPercent[c] = 100;
+        config.cfg[i].module.nombreTI[c] = 3;
+        config.cfg[i].module.puissanceTI[c] = 100;
+      }
+    }
+    for (const Input& in : plant.inputs) {
+      config.cfg[in.module].module.affectation[in.input] = static_cast<uint8_t>(in.allocation);
+      data.module[in.module].block[in.input].P_kW = in.power;
+    }
+    energyView.Update_AllENER_Config(config);
+    energyView.Update_AllENER_Datas(data, plant.capacity);
+
+    std::vector<EnerBlockReading> blocks;
+    for (int i = 0; i < 2; ++i) {
+      float values[enermes::kCount];
+      std::memcpy(values, &data.module[i], sizeof values);
+      enerModuleBlocks(config.cfg[i], values, &blocks);
+    }
+    struct_cumul_puissanse cumuls;
+    std::memset(&cumuls, 0, sizeof cumuls);
+    computePowerCumuls(blocks, &cumuls);
+    struct_mesure m = plantRecord();
+    m.modules.stateEner[0] = m.modules.stateEner[1] = 1;
+    m.refrigerationCapacity = plant.capacity;
+    m.cumuls = cumuls;
+    page->UpdateMesureValues(m);
+
+    const char* const copLines[] = {"label_COP_comps", "label_COP_ventil", "label_COP_pompes"};
+    const char* const cumulRows[] = {"label_COPcomp", "label_COPventCond", "label_COPpompe"};
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(infoLabel(*page, copLines[k]), plant.cops[k]) << copLines[k];
+      EXPECT_EQ(infoLabel(energyView, cumulRows[k]), plant.cops[k]) << cumulRows[k];
+    }
+    if (plant.what == std::string("compressors-alone")) {
+      saveSettledScreen(*page, "cp_InfoDisplay-cops-compressors-alone");
+      saveSettledScreen(energyView, "enerInfo_Display-cops-compressors-alone");
+    }
+  }
+}
+
+// Each density shows with the decimals its size needs, three significant digits: the
+// suction gas's 0.0189 kg/dm3 reads as such beside its 53.0 dm3/kg, never 0.0.
+TEST_F(CopView, DensitiesWithTheDecimalsTheirSizeNeeds) {
+  page->onSet_FluidName("R404A", 0);
+  const struct {
+    float liquid, suction;
+    const char* liquidText;
+    const char* suctionText;
+  } cases[] = {
+      {0.9512f, 0.00412f, "0.951", "0.0041"},
+      {12.34f, 0.25f, "12.3", "0.250"},
+      {1.0846f, 0.0189f, "1.08", "0.0189"},  // the last: the picture's
+  };
+  for (const auto& c : cases) {
+    struct_mesure m = plantRecord();
+    m.modules.value[modval::TempSOR] = 29.0f;
+    m.modules.value[modval::TempASP] = -5.0f;
+    m.fluid[0].val[8] = c.liquid;   // 586 HP liquid density
+    m.fluid[2].val[8] = c.suction;  // 616 BP gas density
+    m.fluid[2].val[9] = 53.0f;      // 617 BP gas specific volume
+    page->UpdateMesureValues(m);
+    EXPECT_EQ(infoLabel(*page, "label_densiteHPL"), c.liquidText);
+    EXPECT_EQ(infoLabel(*page, "label_densiteBPG"), c.suctionText);
+    EXPECT_EQ(infoLabel(*page, "label_volMassiqueBPG"), "53.0");
+  }
+  saveSettledScreen(*page, "cp_InfoDisplay-densities");
 }
 
 // The readings a module no longer gives are the marker with their fault flag; the states and

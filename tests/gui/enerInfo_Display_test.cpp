@@ -3,6 +3,7 @@
 // energies since midnight summed per group, no data since 1 January), and the exit tap.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -21,6 +22,7 @@
 #include "enerInfo_Display.h"
 #include "support/orvqt_workdir.h"
 #include "support/page_driving.h"
+#include "support/text_fits.h"
 
 namespace {
 
@@ -107,18 +109,20 @@ TEST_F(EnergyView, PowersGroupedWithCopsAndVoltages) {
   EXPECT_EQ(energyLabel(*page, "label_Ventil_sharedPercent"), "");
   saveSettledScreen(*page, "enerInfo_Display-powers");
 
-  // Without cooling capacity there is no COP.
+  // Without cooling capacity there is no COP: nothing, never a 0.0 that would read as a
+  // plant making no cold for its power.
   page->Update_AllENER_Datas(data, 0.0f);
-  EXPECT_EQ(energyLabel(*page, "label_COPcomp"), "0.0");
-  EXPECT_EQ(energyLabel(*page, "label_COPventCond"), "0.0");
-  EXPECT_EQ(energyLabel(*page, "label_COPpompe"), "0.0");
+  EXPECT_EQ(energyLabel(*page, "label_COPcomp"), "");
+  EXPECT_EQ(energyLabel(*page, "label_COPventCond"), "");
+  EXPECT_EQ(energyLabel(*page, "label_COPpompe"), "");
   EXPECT_EQ(energyLabel(*page, "label_ACT_PompeCumul"), "15.0");
 }
 
 TEST_F(EnergyView, CompressorRowsAndTheirSums) {
   // Module 0: two individual compressors, then the input of all compressors, which takes
   // the place of what came before it; module 1: an individual compressor added after it,
-  // one input not shown, and a parallel compressor outside every sum.
+  // one input not shown, and a parallel compressor, in the last "Cumul" (the whole plant)
+  // only.
   plant({{0, 0, 0, 100, power(1.0f, 2.0f, 1.0f)},
          {0, 1, 0, 100, power(2.0f, 0.0f, 1.0f)},
          {0, 2, 1, 100, power(20.0f, 25.0f, 5.0f)},
@@ -136,9 +140,11 @@ TEST_F(EnergyView, CompressorRowsAndTheirSums) {
   EXPECT_EQ(energyLabel(*page, "label_ACT_compCumul"), "24.0");
   EXPECT_EQ(energyLabel(*page, "label_APP_compCumul"), "30.0");
   EXPECT_EQ(energyLabel(*page, "label_ACT_CompP"), "7.0");
-  EXPECT_EQ(energyLabel(*page, "label_ACT_PompeCumul"), "24.0");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_VentCondCumul"), "24.0");
+  EXPECT_EQ(energyLabel(*page, "label_ACT_PompeCumul"), "31.0");
   EXPECT_EQ(energyLabel(*page, "label_COPcomp"), "2.0");
   EXPECT_EQ(energyLabel(*page, "label_COPventCond"), "2.0");
+  EXPECT_EQ(energyLabel(*page, "label_COPpompe"), "1.5");  // 48 / 31
   saveSettledScreen(*page, "enerInfo_Display-compressors");
 
   // Seven individual compressors: six rows, all with one decimal; the seventh counts in the
@@ -342,7 +348,7 @@ TEST_F(EnergyView, Menus) {
          {1, 0, 0, 100, currents(1.0f, 10.0f, 11.0f, 12.0f)},
          {1, 1, 0, 100, currents(2.0f, 20.0f, 21.0f, 22.0f)}},
         30.0f);
-  const char* const hiddenInCurrents[] = {"label_CosPhi_title", "label_COSphi_comp1",
+  const char* const hiddenInCurrents[] = {"label_CosPhi_title", "label_COP_title", "label_COSphi_comp1",
                                           "label_COSphi_comp6", "label_COPcomp",
                                           "label_COPventCond",  "label_COPpompe"};
 
@@ -388,6 +394,53 @@ TEST_F(EnergyView, Menus) {
   EXPECT_EQ(energyLabel(*page, "label_U3"), "Reactive(kVAR)");
   for (const char* name : hiddenInCurrents) EXPECT_TRUE(energyShown(*page, name)) << name;
   EXPECT_EQ(energyLabel(*page, "label_ACT_compCumul"), "2.0");
+}
+
+// The COPs of the "Cumul" rows stand in a column of their own, headed "COP", right of the
+// power factors' "COS Phi": a COP of 2.7 never reads as a power factor. Every heading and
+// value reads whole in each language of the panel.
+TEST_F(EnergyView, TheCopsHaveAColumnOfTheirOwn) {
+  ener_block_t first = power(12.5f, 15.0f, 7.5f);
+  first.V1 = first.V2 = first.V3 = 231.0f;
+  plant({{0, 0, 0, 100, first}, {0, 1, 0, 100, power(10.0f, 12.5f, 6.0f)},
+         {0, 2, 2, 100, power(2.5f, 3.0f, 1.5f)}, {1, 0, 3, 100, power(1.5f, 2.0f, 1.0f)},
+         {1, 1, 8, 100, power(3.5f, 4.0f, 2.0f)}},
+        80.3f);
+  for (const char* code : kPanelLanguages) {
+    SCOPED_TRACE(code);
+    PanelLanguage language(code);
+    ASSERT_TRUE(language.loaded);
+    enerInfo_Display view(nullptr);
+    view.resize(640, 480);
+    view.show();
+    view.Update_AllENER_Config(config);
+    view.Update_AllENER_Datas(data, 80.3f);
+    QCoreApplication::processEvents();  // the grid laid out again for the values
+    auto* copTitle = view.findChild<QLabel*>(QStringLiteral("label_COP_title"));
+    auto* cosPhiTitle = view.findChild<QLabel*>(QStringLiteral("label_CosPhi_title"));
+    ASSERT_NE(copTitle, nullptr);
+    EXPECT_EQ(copTitle->text(), QCoreApplication::translate("enerInfo_Display", "COP"));
+    EXPECT_FALSE(copTitle->text().isEmpty());
+    auto right = [&view](QWidget* w) { return w->mapTo(&view, QPoint(w->width(), 0)).x(); };
+    auto left = [&view](QWidget* w) { return w->mapTo(&view, QPoint(0, 0)).x(); };
+    for (const char* name : {"label_COPcomp", "label_COPventCond", "label_COPpompe"}) {
+      auto* cop = view.findChild<QLabel*>(QString::fromLatin1(name));
+      EXPECT_EQ(right(cop), right(copTitle)) << name;
+      EXPECT_GE(left(cop), right(cosPhiTitle)) << name;
+      EXPECT_EQ(cop->text().toStdString(), name == std::string("label_COPcomp")        ? "3.6"
+                                           : name == std::string("label_COPventCond") ? "3.2"
+                                                                                       : "2.7")
+          << name;
+    }
+    std::string cut;
+    for (const QString& line : QString::fromStdString(cutLabels(&view)).split('\n'))
+      if (!line.isEmpty() && !line.endsWith(QLatin1String("under exitButton")))
+        cut += line.toStdString() + "\n";
+    EXPECT_EQ(cut, "");
+    const std::string lang = code;
+    if (lang == "fr" || lang == "de" || lang == "hu" || lang == "ru")
+      saveSettledScreen(view, "enerInfo_Display-cop-column-" + lang);
+  }
 }
 
 // Shown, the page has no value until the next data bundle: never the form's 0 as a reading.

@@ -1,11 +1,14 @@
 #!/bin/bash
-# run.sh's leaking plant, headless: platform/demo-plant.sh lays it out, orvbus-sim plays its
-# modules from the scenario it wrote and orvcore-cli start runs the core on it, with the
+# run.sh's leaking plant: platform/demo-plant.sh lays it out, orvbus-sim plays its modules
+# from the scenario it wrote and orvQT runs on it under Xvfb, as run.sh runs it, with the
 # supervision server stand-in where one can run. The plant comes out of its learning with
-# a history the curves read, and as the column's weight falls the low-level alarm comes:
-# journalled, both relays switched on, the alarm file on the server (or queued for it).
+# a history the curves read; its main screen at the learned level shows the whole plant
+# (the heat rejection, no fault mark: every module and input of the plant answers); as the
+# column's weight falls the low-level alarm comes: journalled, both relays switched on, the
+# alarm file on the server (or queued for it).
 set -u
 . "$ORV_SOURCE_DIR/tests/support/time_bounds.sh"
+. "$ORV_SOURCE_DIR/tests/gui/support/xsession.sh"
 fail() { echo "FAIL: $*"; exit 1; }
 SIM="$ORV_SOURCE_DIR/platform/orvbus-sim/orvbus-sim"
 SERVER="$ORV_SOURCE_DIR/platform/sftp-server/sftp-server.sh"
@@ -13,9 +16,8 @@ SERVER="$ORV_SOURCE_DIR/platform/sftp-server/sftp-server.sh"
 root=$(mktemp -d /tmp/orv-demo-plant-XXXXXX)
 srv=""
 sim=""
-core=""
 cleanup() {
-  [ -z "$core" ] || kill "$core" 2>/dev/null
+  xsession_stop
   [ -z "$sim" ] || kill "$sim" 2>/dev/null
   wait 2>/dev/null
   [ -z "$srv" ] || "$SERVER" stop "$srv"
@@ -55,8 +57,22 @@ fi
 sim=$!
 wait_for "$ORV_READY_WAIT" grep -q "^orvbus-sim ready" "$root/sim.out" ||
   fail "orvbus-sim did not start: $(cat "$root/sim.out")"
-"$ORV_CLI" start --run 3600 > "$root/start.out" 2>&1 &
-core=$!
+xsession_start "$root" ORV_CLOCK_START="$ORV_CLOCK_START" || fail "no X session"
+
+# The main screen at the learned level, once a pass has weighed (the leak's first readings
+# keep the column at its weight): the heat rejection is known and no value shows the fault
+# mark, which this plant, every module and input answering, has no cause for.
+main_mass() { field poid 8 | sed -n 's/^\([0-9]*\)\.[0-9]Kg$/\1/p'; }
+learned_level() { local m; m=$(main_mass); [ -n "$m" ] && [ "$m" -ge 150 ]; }
+wait_page mainScreen || fail "no main screen: $(tail -20 "$root/orvqt.out")"
+eventually learned_level || fail "no mass at the learned level: $(field poid 8)"
+xs_dump
+marks=$(printf '%s\n' "${XS_DUMP[@]}" | awk -F'\t' '$8 ~ /\* \* \*/ { print $1 " " $8 }')
+[ -z "$marks" ] || fail "fault marks on the main screen at the learned level: $marks"
+rejection=$(field label_rejet_kW 8)
+[[ $rejection =~ ^Rejet:\\n[0-9]+\.[0-9]\ kW$ ]] || fail "heat rejection: $rejection"
+mkdir -p "$ORV_BUILD_DIR/screens"
+shot "$ORV_BUILD_DIR/screens/demo-plant-main-screen.png"
 
 # alarmed: the low-level alarm journalled, its relays switched on, its file on the server
 # or, without one, written and its upload request kept
@@ -71,17 +87,17 @@ alarmed() {
     grep -qx 103 "$root/home/ORV/yORV.12" 2>/dev/null && grep -qx 1 "$root/home/ORV/upload_queue.txt"
   fi
 }
-alarmed_or_ended() { alarmed || ! kill -0 "$core" 2>/dev/null; }
+alarmed_or_ended() { alarmed || ! xs_app_running; }
 # detection, then a dozen passes: minutes on a loaded machine
 wait_for 600 alarmed_or_ended
-kill -0 "$core" 2>/dev/null || fail "the core ended: $(tail -30 "$root/start.out")"
+xs_app_running || fail "orvQT ended: $(tail -30 "$root/orvqt.out")"
 alarmed || fail "no low-level alarm: journal $(cat "$journal" 2>/dev/null)
 calls $(grep gpio "$calls")
-$(tail -30 "$root/start.out")"
+$(tail -30 "$root/orvqt.out")"
 
 # The start's console agrees with itself: a server that answered set the clock (and the
 # board's clock was written from it); without one, the time was not set.
-network=$(grep -E '\[ORV_core\] (Réseau:: INTERNET|Mise a jour de la date|ECHEC de Mise a jour)' "$root/start.out")
+network=$(grep -E '\[ORV_core\] (Réseau:: INTERNET|Mise a jour de la date|ECHEC de Mise a jour)' "$root/orvqt.out")
 if [ -n "$srv" ]; then
   expected="[ORV_core] Réseau:: INTERNET: OUI
 [ORV_core] Mise a jour de la date/heure OK"

@@ -344,7 +344,13 @@ int ORV_ProcThread::initORV_process() {
   init_compteur_moyenne(moyenne_);
   {
     std::lock_guard<std::mutex> lock(alarmStateMutex);
-    restoreMassUnknownFileSent();
+    readStretch(true);
+    // The relays of an alarm of the stretch that stands, which the core's start switched
+    // off, unless an acknowledgement released them.
+    if (stretch_.relaysOn) {
+      driveRelay("PORTE8", 1);
+      driveRelay("PORTE10", 1);
+    }
   }
 
   if (orvDatas* d = datas()) {
@@ -867,6 +873,7 @@ void ORV_ProcThread::keepClosedMarks() {
 void ORV_ProcThread::ResetProcess() {
   std::printf(" == ResetProcess == \n");
   std::lock_guard<std::mutex> lock(alarmStateMutex);
+  readStretch();  // orvcore-cli's relearn runs in a program that has not read it
   noyau_.alarm100_sent = false;
   noyau_.flag_alarme = 1;
   setCfgFloat(prockey::MOYENNE_REFERENCE, 0.0f);

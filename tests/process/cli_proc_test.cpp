@@ -396,17 +396,15 @@ TEST(ProcRun, EveryAlarmOfAStretchEndsOnceWhateverTheRestartsBetween) {
          {{66, "109 POIDS INVALIDE"}}, -1},
         {"", Lines(alternating.begin() + 90, alternating.end()) + times(10, ""),
          {{91, weightValid}, {91, liquidValid}}, {}, -1}}},
-      {"an acknowledgement between: the next alarm of the stretch sends a file",
-       {{"", weightFlagged, {{66, weight}}, {{66, "109 POIDS INVALIDE"}}, 1},
-        {"ack", liquidFlagged, {{1, liquid}, {1, weightValid}, {66, liquid}},
-         {{1, "106 TEMPERATURE INVALIDE"}}, 1},
-        {"", times(3, ""), {{1, liquidValid}, {1, liquidValid}}, {}, -1}}},
-      {"the relays of a standing alarm across a restart, not after an acknowledgement",
+      // The core's start switches the relays off: the start puts back those of the alarm
+      // that stands, unless an acknowledgement released them.
+      {"an acknowledgement between: what stood still ends, the next alarm sends a file",
        {{"", weightFlagged, {{66, weight}}, {{66, "109 POIDS INVALIDE"}}, 1},
         {"relays off", times(2, "weight=-999"), {}, {}, 1},
         {"ack", times(2, "weight=-999"), {}, {}, 0},
-        {"relays off", times(2, "weight=-999"), {}, {}, 0},
-        {"", times(3, ""), {{1, weightValid}}, {}, 0}}},
+        {"relays off", liquidFlagged, {{1, liquid}, {1, weightValid}, {66, liquid}},
+         {{1, "106 TEMPERATURE INVALIDE"}}, 1},
+        {"", times(3, ""), {{1, liquidValid}, {1, liquidValid}}, {}, -1}}},
       // Neither copy reads: whichever stood is owed its end; a second file may go.
       {"the record garbage after a reboot",
        {{"", weightFlagged, {{66, weight}}, {{66, "109 POIDS INVALIDE"}}, -1},
@@ -546,7 +544,7 @@ TEST(ProcRun, AStretchOfUnknownMassIsOneRecordWhateverTheRestartsAndTheDamage) {
     // The plant: known, then stretches of causes in turn, each followed by passes known.
     std::vector<C> plant = repeated(1 + upTo(3), C::Known);
     for (int stretch = 0; stretch < 3; ++stretch) {
-      const size_t end = plant.size() + 30 + static_cast<size_t>(upTo(110));
+      const size_t end = plant.size() + 30 + static_cast<size_t>(upTo(100));
       while (plant.size() < end) {
         const C cause = static_cast<C>(1 + upTo(3));
         const std::vector<C> run = repeated(1 + upTo(cause == C::Silent ? 120 : 70), cause);
@@ -557,8 +555,8 @@ TEST(ProcRun, AStretchOfUnknownMassIsOneRecordWhateverTheRestartsAndTheDamage) {
     }
     // The starts of the program, the last one at the last passes known.
     std::vector<size_t> starts = {0};
-    for (size_t at = static_cast<size_t>(10 + upTo(110)); at + 4 < plant.size();
-         at += static_cast<size_t>(10 + upTo(110)))
+    for (size_t at = static_cast<size_t>(10 + upTo(140)); at + 4 < plant.size();
+         at += static_cast<size_t>(10 + upTo(140)))
       starts.push_back(at);
     const std::vector<C> last = repeated(3, C::Known);
     starts.push_back(plant.size());

@@ -12,9 +12,9 @@ const char* const kWhoWords[] = {"pass", "weight", "liquid", "lost", "lost-v1", 
 constexpr int kWhoCount = sizeof kWhoWords / sizeof kWhoWords[0];
 constexpr int kLastCause = static_cast<int>(MassUnknownCause::BeyondGauge);
 
-// Whole decimal digits, at most `width` of them, as format() writes them.
+// Whole decimal digits, at most `width` of them, as format() writes them: no leading zero.
 bool readDigits(const std::string& word, size_t width, uint64_t* value) {
-  if (word.empty() || word.size() > width) return false;
+  if (word.empty() || word.size() > width || (word.size() > 1 && word[0] == '0')) return false;
   uint64_t v = 0;
   for (char c : word) {
     if (c < '0' || c > '9') return false;
@@ -119,12 +119,15 @@ bool MassUnknownStretch::parse(const std::string& text, MassUnknownStretch* out,
   *out = MassUnknownStretch();
   if (old) *old = false;
   if (text.empty() || text.back() != '\n') return false;  // emptied, or a torn last line
-  if (text.compare(0, 8, "stretch ") != 0) {
-    if (old) *old = true;
-    if (parseOld(text, out)) return true;
-    *out = MassUnknownStretch();
-    return false;
-  }
+  MassUnknownStretch r;
+  const bool earlier = text.compare(0, 8, "stretch ") != 0;
+  if (old) *old = earlier;
+  if (earlier ? !parseOld(text, &r) : !parseForm(text, &r)) return false;
+  *out = r;
+  return true;
+}
+
+bool MassUnknownStretch::parseForm(const std::string& text, MassUnknownStretch* out) {
   bool first = true;
   for (size_t from = 0, end; from < text.size(); from = end + 1) {
     end = text.find('\n', from);

@@ -93,4 +93,7 @@ public:
   bool fileSent = false;
   bool relaysOn = false;
   std::vector<StretchAlarm> alarms;
+
+private:
+  static bool parseForm(const std::string& text, MassUnknownStretch* out);
 };

@@ -33,7 +33,8 @@ MassUnknownStretch record(uint32_t generation, bool file, bool relays,
 
 // What the reader takes: every form a writer writes, the earlier program's two, and no text
 // that merely looks like one (a torn line, a blank too many, a code its cause does not raise,
-// an alarm twice, a generation beyond 32 bits, more alarms than a stretch holds).
+// an alarm twice, a generation beyond 32 bits or with a leading zero, more alarms than a
+// stretch holds).
 TEST(MassUnknownStretch, ReadsEveryFormItsWritersWroteAndNothingElse) {
   struct Case {
     std::string text;
@@ -66,6 +67,7 @@ TEST(MassUnknownStretch, ReadsEveryFormItsWritersWroteAndNothingElse) {
       {"stretch 2 0 1\r\npass 109 3\n", false, {}},
       {"stretch 2 0 2\n", false, {}},
       {"stretch 4294967296 0 0\n", false, {}},
+      {"stretch 02 0 0\n", false, {}},
       {"stretch 2 0 1\n\n", false, {}},
       {"stretch 2 0 1\npass 112 4\n", false, {}},
       {"stretch 2 0 1\npass 109 0\n", false, {}},

@@ -1,0 +1,101 @@
+// The record of a stretch of unknown mass on the flash, then after a NUL byte its copy on the
+// RAM disk: parsed as the start reads each, read as the start reads both (the later copy, the
+// flash brought up to it, a damaged pair owing every code its end), then written and read back.
+#include <algorithm>
+
+#include "ORV_MassUnknownStretch.h"
+#include "fuzz_input.h"
+
+namespace {
+
+const int kCodes[] = {106, 109, 112, 124};
+
+// What any record the reader takes holds, by the record's form.
+void requireOfTheForm(const MassUnknownStretch& r) {
+  fuzz::require(r.alarms.size() <= MassUnknownStretch::kMaxAlarms, "a bounded count of alarms");
+  for (size_t i = 0; i < r.alarms.size(); ++i) {
+    const StretchAlarm& a = r.alarms[i];
+    fuzz::require(std::find(std::begin(kCodes), std::end(kCodes), a.code) != std::end(kCodes),
+                  "a code of a stretch");
+    const int causeCode = codeOfMassUnknownCause(a.cause);
+    if (a.who == StretchAlarm::Who::Owed) {
+      fuzz::require(a.cause == MassUnknownCause::None || causeCode == a.code, "an owed end's cause");
+      continue;
+    }
+    fuzz::require(causeCode == a.code, "the cause raises its code");
+    for (size_t j = 0; j < i; ++j) {
+      const StretchAlarm& b = r.alarms[j];
+      fuzz::require(b.who != a.who || (a.who == StretchAlarm::Who::Pass && b.cause != a.cause),
+                    "one of each of the card's alarms, one line a cause of the pass's");
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  TestSandbox& box = fuzz::sandbox();
+  const std::vector<std::string> copies = fuzz::parts(data, size, 2);
+
+  // Each copy as the reader takes it: the writer's form reads back as written; the earlier
+  // program's forms are what they are and nothing more.
+  MassUnknownStretch parsed[2];
+  bool taken[2] = {false, false};
+  for (int k = 0; k < 2; ++k) {
+    bool old = false;
+    taken[k] = MassUnknownStretch::parse(copies[k], &parsed[k], &old);
+    if (!taken[k]) {
+      fuzz::require(parsed[k] == MassUnknownStretch(), "a text refused gives nothing");
+      continue;
+    }
+    requireOfTheForm(parsed[k]);
+    if (!old) {
+      fuzz::require(parsed[k].format() == copies[k], "the writer's form reads back as written");
+    } else {
+      fuzz::require(copies[k] == "1\n" || copies[k] == "1 " + std::to_string(parsed[k].alarms[0].code) +
+                                                          " " + std::to_string(static_cast<int>(parsed[k].alarms[0].cause)) + "\n",
+                    "the earlier program's forms only");
+      fuzz::require(parsed[k].fileSent && parsed[k].generation == 0, "an earlier program's file went");
+    }
+  }
+
+  // Both copies at a start (an empty part: no such copy).
+  const char* const paths[2] = {MassUnknownStretch::kPath, MassUnknownStretch::kRamPath};
+  for (int k = 0; k < 2; ++k) {
+    if (copies[k].empty()) box.remove(paths[k]);
+    else box.write(paths[k], copies[k]);
+  }
+  MassUnknownStretch r;
+  const MassUnknownStretch::Found found = r.read();
+  const bool present = !copies[0].empty() || !copies[1].empty();
+  if (taken[0] || taken[1]) {
+    fuzz::require(found == MassUnknownStretch::Found::Record, "a copy that reads is taken");
+    const int later = !taken[1] || (taken[0] && parsed[0].generation >= parsed[1].generation) ? 0 : 1;
+    MassUnknownStretch expected = parsed[later];
+    fuzz::require(r.alarms == expected.alarms && r.fileSent == expected.fileSent,
+                  "the later copy that reads counts");
+  } else if (present) {
+    fuzz::require(found == MassUnknownStretch::Found::Damaged, "copies that do not read are damage");
+    fuzz::require(!r.fileSent && r.alarms.size() == 4, "a damaged record owes every code its end");
+    for (const StretchAlarm& a : r.alarms)
+      fuzz::require(a.who == StretchAlarm::Who::Owed, "owed ends only");
+  } else {
+    fuzz::require(found == MassUnknownStretch::Found::Nothing && r.empty(), "no copy, nothing");
+  }
+
+  // What the start took is on the flash, or nothing stands: a start after a reboot (the RAM
+  // disk emptied) finds the same.
+  MassUnknownStretch flashOnly;
+  box.remove(MassUnknownStretch::kRamPath);
+  flashOnly.read();
+  fuzz::require(flashOnly.alarms == r.alarms &&
+                    (flashOnly.fileSent == r.fileSent || (r.alarms.empty() && !box.exists(MassUnknownStretch::kPath))),
+                "the flash keeps what the start took");
+
+  // Written and read back.
+  fuzz::require(r.write(), "written");
+  MassUnknownStretch again;
+  again.read();
+  fuzz::require(again.alarms == r.alarms && again.fileSent == r.fileSent, "the record written reads the same");
+  return 0;
+}

@@ -1,6 +1,9 @@
 // The record of a stretch of unknown mass on the flash, then after a NUL byte its copy on the
 // RAM disk: parsed as the start reads each, read as the start reads both (the later copy, the
 // flash brought up to it, a damaged pair owing every code its end), then written and read back.
+// An input starting with byte 1 is built into the writer's lines for the flash: each further
+// three bytes a line of a word, a code and a cause drawn from those the form knows and their
+// neighbours, so that every kind with every code and cause is one mutation away.
 #include <algorithm>
 
 #include "ORV_MassUnknownStretch.h"
@@ -9,6 +12,20 @@
 namespace {
 
 const int kCodes[] = {106, 109, 112, 124};
+
+// The lines the writer's form is made of, from the input's bytes.
+std::string builtRecord(const uint8_t* data, size_t size) {
+  static const char* const kWords[] = {"pass", "weight", "liquid", "lost", "lost-v1", "owed", "PASS"};
+  static const char* const kCodeTexts[] = {"106", "109", "112", "124", "110", "0109"};
+  std::string text = "stretch " + std::to_string(size > 0 ? data[0] : 0) + " " +
+                     std::to_string(size > 1 ? data[1] % 2 : 0) + " " +
+                     std::to_string(size > 2 ? data[2] % 2 : 0) + "\n";
+  for (size_t at = 3; at + 2 < size; at += 3) {
+    text += std::string(kWords[data[at] % 7]) + " " + kCodeTexts[data[at + 1] % 6] + " " +
+            std::to_string(data[at + 2] % 9) + "\n";
+  }
+  return text;
+}
 
 // What any record the reader takes holds, by the record's form.
 void requireOfTheForm(const MassUnknownStretch& r) {
@@ -35,7 +52,8 @@ void requireOfTheForm(const MassUnknownStretch& r) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TestSandbox& box = fuzz::sandbox();
-  const std::vector<std::string> copies = fuzz::parts(data, size, 2);
+  std::vector<std::string> copies = fuzz::parts(data, size, 2);
+  if (size > 0 && data[0] == 1) copies = {builtRecord(data + 1, size - 1), ""};
 
   // Each copy as the reader takes it: the writer's form reads back as written; the earlier
   // program's forms are what they are and nothing more.

@@ -217,6 +217,19 @@ MassUnknownStretch::Found MassUnknownStretch::read() {
 }
 
 bool MassUnknownStretch::write() {
+  // Within the form the reader takes: ends owed past the bound (a leak's acknowledgement
+  // after another in one stretch) go, one of a repeated code and cause first, else the oldest.
+  while (alarms.size() > kMaxAlarms) {
+    auto drop = alarms.end();
+    for (auto it = alarms.begin(); it != alarms.end() && drop == alarms.end(); ++it) {
+      if (it->who != StretchAlarm::Who::Owed) continue;
+      for (auto later = it + 1; later != alarms.end(); ++later)
+        if (*later == *it) drop = it;
+    }
+    for (auto it = alarms.begin(); it != alarms.end() && drop == alarms.end(); ++it)
+      if (it->who == StretchAlarm::Who::Owed) drop = it;
+    alarms.erase(drop);
+  }
   ++generation;
   // The relays stand for an alarm that stands; those of alarms ended wait for the
   // acknowledgement in this run only, as any alarm's.

@@ -194,3 +194,20 @@ TEST(MassUnknownStretch, AFlashThatCannotKeepTheRecordLeavesItOnTheRamDisk) {
   EXPECT_EQ(after.read(), MassUnknownStretch::Found::Record);
   EXPECT_TRUE(after.empty());
 }
+
+// Ends owed past the bound of the form (acknowledgements of a leak again and again in one
+// stretch) are written within it, a repeated one given up first: what the writer writes,
+// the reader takes.
+TEST(MassUnknownStretch, EndsOwedPastTheBoundAreWrittenWithinTheForm) {
+  TestSandbox box;
+  MassUnknownStretch r = record(1, false, false, {{Who::Pass, 106, Cause::NoLiquid}});
+  for (size_t k = 0; k < MassUnknownStretch::kMaxAlarms; ++k)
+    r.alarms.push_back({Who::Owed, 109, k % 2 ? Cause::Weight : Cause::None});
+  r.alarms.push_back({Who::Owed, 112, Cause::CardSilent});
+  ASSERT_TRUE(r.write());
+  MassUnknownStretch back;
+  ASSERT_EQ(back.read(), MassUnknownStretch::Found::Record);
+  ASSERT_EQ(back.alarms.size(), MassUnknownStretch::kMaxAlarms);
+  EXPECT_EQ(back.alarms.front(), (StretchAlarm{Who::Pass, 106, Cause::NoLiquid}));
+  EXPECT_EQ(back.alarms.back(), (StretchAlarm{Who::Owed, 112, Cause::CardSilent}));
+}

@@ -175,10 +175,7 @@ void commission(const TestSandbox& box) {
 // The program's clock `seconds` after 2026-03-05 10:00:00 local time.
 std::string clockAt(int seconds) {
   struct tm t {};
-  t.tm_year = 2026 - 1900;
-  t.tm_mon = 2;
-  t.tm_mday = 5;
-  t.tm_hour = 10;
+  strptime("2026-03-05 10:00:00", "%Y-%m-%d %H:%M:%S", &t);
   t.tm_isdst = -1;
   const time_t when = mktime(&t) + seconds;
   localtime_r(&when, &t);

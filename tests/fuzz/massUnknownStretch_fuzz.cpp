@@ -3,8 +3,11 @@
 // flash brought up to it, a damaged pair owing every code its end), then written and read back.
 // An input starting with byte 1 is built into the writer's lines for the flash: each further
 // three bytes a line of a word, a code and a cause drawn from those the form knows and their
-// neighbours, so that every kind with every code and cause is one mutation away.
+// neighbours, so that every kind with every code and cause is one mutation away; it is taken
+// exactly when every line belongs, and yields its lines.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "ORV_MassUnknownStretch.h"
 #include "fuzz_input.h"
@@ -12,19 +15,55 @@
 namespace {
 
 const int kCodes[] = {106, 109, 112, 124};
+// The code each cause of an unknown mass raises (cause 1 to 7; 0 names none).
+const int kCodeOfCause[] = {0, 112, 124, 109, 106, 109, 106, 109};
+constexpr int kCauses = sizeof kCodeOfCause / sizeof kCodeOfCause[0];
 
-// The lines the writer's form is made of, from the input's bytes.
-std::string builtRecord(const uint8_t* data, size_t size) {
+// The lines the writer's form is made of, from the input's bytes, and what a reader of the
+// form takes of them: every line of a word, a code and a cause that belong together, no
+// card's alarm twice nor a cause of the pass's, and no more lines than the bound.
+struct Built {
+  std::string text;
+  bool sound = true;
+  std::vector<StretchAlarm> alarms;
+};
+Built builtRecord(const uint8_t* data, size_t size) {
   static const char* const kWords[] = {"pass", "weight", "liquid", "lost", "lost-v1", "owed", "PASS"};
   static const char* const kCodeTexts[] = {"106", "109", "112", "124", "110", "0109"};
-  std::string text = "stretch " + std::to_string(size > 0 ? data[0] : 0) + " " +
-                     std::to_string(size > 1 ? data[1] % 2 : 0) + " " +
-                     std::to_string(size > 2 ? data[2] % 2 : 0) + "\n";
+  using Who = StretchAlarm::Who;
+  static const Who kWhoOfWord[] = {Who::Pass,       Who::CardWeight, Who::CardLiquid,
+                                   Who::CardLost,   Who::CardLostV1, Who::Owed};
+  Built b;
+  b.text = "stretch " + std::to_string(size > 0 ? data[0] : 0) + " " +
+           std::to_string(size > 1 ? data[1] % 2 : 0) + " " +
+           std::to_string(size > 2 ? data[2] % 2 : 0) + "\n";
   for (size_t at = 3; at + 2 < size; at += 3) {
-    text += std::string(kWords[data[at] % 7]) + " " + kCodeTexts[data[at + 1] % 6] + " " +
-            std::to_string(data[at + 2] % 9) + "\n";
+    const int word = data[at] % 7, code = data[at + 1] % 6, cause = data[at + 2] % 9;
+    b.text += std::string(kWords[word]) + " " + kCodeTexts[code] + " " + std::to_string(cause) + "\n";
+    if (word == 6 || code >= 4 || cause >= kCauses) {
+      b.sound = false;
+      continue;
+    }
+    const int number = kCodes[code];
+    const Who who = kWhoOfWord[word];
+    bool belongs = false;
+    switch (who) {
+      case Who::Pass: belongs = cause != 0 && kCodeOfCause[cause] == number; break;
+      case Who::CardWeight: belongs = number == 109 && cause == 3; break;
+      case Who::CardLiquid: belongs = number == 106 && cause == 4; break;
+      case Who::CardLost:
+      case Who::CardLostV1: belongs = number == 112 && cause == 1; break;
+      case Who::Owed: belongs = cause == 0 || kCodeOfCause[cause] == number; break;
+    }
+    for (const StretchAlarm& a : b.alarms)
+      if (who != Who::Owed && a.who == who &&
+          (who != Who::Pass || static_cast<int>(a.cause) == cause))
+        belongs = false;
+    b.sound = b.sound && belongs;
+    b.alarms.push_back({who, number, static_cast<MassUnknownCause>(cause)});
   }
-  return text;
+  b.sound = b.sound && b.alarms.size() <= MassUnknownStretch::kMaxAlarms;
+  return b;
 }
 
 // What any record the reader takes holds, by the record's form.
@@ -34,7 +73,8 @@ void requireOfTheForm(const MassUnknownStretch& r) {
     const StretchAlarm& a = r.alarms[i];
     fuzz::require(std::find(std::begin(kCodes), std::end(kCodes), a.code) != std::end(kCodes),
                   "a code of a stretch");
-    const int causeCode = codeOfMassUnknownCause(a.cause);
+    const int cause = static_cast<int>(a.cause);
+    const int causeCode = cause < kCauses ? kCodeOfCause[cause] : -1;
     if (a.who == StretchAlarm::Who::Owed) {
       fuzz::require(a.cause == MassUnknownCause::None || causeCode == a.code, "an owed end's cause");
       continue;
@@ -53,7 +93,9 @@ void requireOfTheForm(const MassUnknownStretch& r) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TestSandbox& box = fuzz::sandbox();
   std::vector<std::string> copies = fuzz::parts(data, size, 2);
-  if (size > 0 && data[0] == 1) copies = {builtRecord(data + 1, size - 1), ""};
+  const bool built = size > 0 && data[0] == 1;
+  const Built b = built ? builtRecord(data + 1, size - 1) : Built();
+  if (built) copies = {b.text, ""};
 
   // Each copy as the reader takes it: the writer's form reads back as written; the earlier
   // program's forms are what they are and nothing more.
@@ -67,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       continue;
     }
     requireOfTheForm(parsed[k]);
+    if (built && k == 0) fuzz::require(parsed[k].alarms == b.alarms, "a built record yields its lines");
     if (!old) {
       fuzz::require(parsed[k].format() == copies[k], "the writer's form reads back as written");
     } else {
@@ -76,6 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       fuzz::require(parsed[k].fileSent && parsed[k].generation == 0, "an earlier program's file went");
     }
   }
+
+  if (built) fuzz::require(taken[0] == b.sound, "a built record is taken when its every line belongs");
 
   // Both copies at a start (an empty part: no such copy).
   const char* const paths[2] = {MassUnknownStretch::kPath, MassUnknownStretch::kRamPath};

@@ -351,10 +351,11 @@ TEST(ProcRun, CausesTakingTurnsKeepOneAlarmUntilTheMassIsKnown) {
 // alarm raised before a restart and one raised after it each end once, under their own code,
 // when their fault is gone; a restart raises nothing again and sends no second file; an
 // acknowledgement tells the server that nothing stands and releases the relays, yet what
-// stood still ends; a record the flash lost with the RAM disk owes every code its end.
+// stood still ends, and so does what a relearn forgot; a record the flash lost with the RAM
+// disk owes every code its end.
 TEST(ProcRun, EveryAlarmOfAStretchEndsOnceWhateverTheRestartsBetween) {
   struct Run {
-    const char* before;  // "ack", "relays off" (as the core's start), or a damage of the mark
+    const char* before;  // "ack", "relearn", "relays off" (as the core's start), or a damage of the mark
     Lines card;
     PassLines journal;
     PassLines filesSent;
@@ -403,6 +404,12 @@ TEST(ProcRun, EveryAlarmOfAStretchEndsOnceWhateverTheRestartsBetween) {
          {{1, "106 TEMPERATURE INVALIDE"}}, 1},
         {"", times(3, ""), {{1, liquidValid}, {1, liquidValid}}, {}, -1}}},
       // Neither copy reads: whichever stood is owed its end; a second file may go.
+      // A relearn forgets what stood: each alarm of it still owed its end, what still stands
+      // raised again with a file, the next passes counted on from where the last run left.
+      {"a relearn between: what stood still ends, what stands is raised again",
+       {{"", weightFlagged, {{66, weight}}, {{66, "109 POIDS INVALIDE"}}, -1},
+        {"relearn", weightFlagged, {{1, weight}, {66, weight}}, {{1, "109 POIDS INVALIDE"}}, -1},
+        {"", times(3, ""), {{1, weightValid}, {1, weightValid}, {1, weightValid}}, {}, -1}}},
       {"the record garbage after a reboot",
        {{"", weightFlagged, {{66, weight}}, {{66, "109 POIDS INVALIDE"}}, -1},
         {"garbage", liquidFlagged, {{66, liquid}}, {{66, "106 TEMPERATURE INVALIDE"}}, -1},
@@ -419,8 +426,8 @@ TEST(ProcRun, EveryAlarmOfAStretchEndsOnceWhateverTheRestartsBetween) {
       const Run& run = c.runs[n];
       SCOPED_TRACE(std::string(c.what) + ", run " + std::to_string(n + 1));
       const std::string before = run.before;
-      if (before == "ack") {
-        ASSERT_EQ(box.cli("proc ack 1").status, 0);
+      if (before == "ack" || before == "relearn") {
+        ASSERT_EQ(box.cli(before == "ack" ? "proc ack 1" : "proc relearn").status, 0);
       } else if (before == "relays off") {
         int off = 0;
         GPIO("PORTE8", "OUTPUT", &off);
@@ -448,6 +455,7 @@ TEST(ProcRun, EveryAlarmOfAStretchEndsOnceWhateverTheRestartsBetween) {
 // time, a start or two past the alarm: the passes without a mass count across the restarts, so the alarm
 // comes once, at the 66th of them (the pass's own, or the card's flag where a run is long
 // enough for its client's count), with one journal line and one file; the weight back, one end.
+// The flash is written once for the stretch's alarm, never by a restart.
 TEST(ProcRun, RestartsEveryFewMinutesLeaveOneAlarmAtTheSixtySixthPass) {
   struct Case {
     int runS;
@@ -469,6 +477,14 @@ TEST(ProcRun, RestartsEveryFewMinutesLeaveOneAlarmAtTheSixtySixthPass) {
         (line.second.find(";OK;") != std::string::npos ? ends : raised)
             .push_back({run * 1000 + line.first, line.second});
       for (const auto& file : said.filesSent) files.push_back({run * 1000 + file.first, file.second});
+      // A restart writes nothing to the flash: no record before the alarm, then the one
+      // write of its raise (the first generation, the file sent, the relays on) until the end.
+      const std::string record = box.exists(kMark) ? box.read(kMark) : "";
+      if (run < c.alarmRun || last) {
+        EXPECT_EQ(record, "") << "after run " << run;
+      } else {
+        EXPECT_EQ(record.compare(0, 14, "stretch 1 1 1\n"), 0) << "after run " << run << ": " << record;
+      }
     }
     const int at = c.alarmRun * 1000 + c.alarmPass;
     EXPECT_EQ(raised, (PassLines{{at, "109;POIDS INVALIDE;0;;"}}));
@@ -481,7 +497,8 @@ TEST(ProcRun, RestartsEveryFewMinutesLeaveOneAlarmAtTheSixtySixthPass) {
 // restart, or the flash's alone, as after a reboot or an earlier program), the mass known from
 // the first pass of the start that finds it: each alarm it names ends once, naming what came
 // back; the earlier program's "1 CODE CAUSE" ends that alarm; a record that does not read
-// (garbage, a folder, the earlier program's "1" that named no alarm) owes every code its end;
+// (garbage, emptied, torn, too long, a folder, the earlier program's "1" that named no alarm,
+// or its "1 CODE CAUSE" of a code its cause never raises) owes every code its end;
 // of two copies the later one counts. Then nothing stands: no record on the flash.
 TEST(ProcRun, EachFormOfTheRecordEndsWhatItHolds) {
   const Lines everyCode = {"106;MESURE VALIDE;OK;;", "109;MESURE VALIDE;OK;;",
@@ -498,8 +515,14 @@ TEST(ProcRun, EachFormOfTheRecordEndsWhatItHolds) {
        {"109;RESERVOIR CONFIGURE;OK;;", "109;RESERVOIR CONFIGURE;OK;;",
         "112;Reconnecte via WATCHDOG;OK;;"}},
       {"1 109 3\n", nullptr, {"109;POIDS VALIDE;OK;;"}},
+      {"1 112 1\n", nullptr, {"112;MESURE VALIDE;OK;;"}},
       {"1\n", nullptr, everyCode},
+      // 112 is never raised for the liquid temperature; a last line torn.
+      {"1 112 4\n", nullptr, everyCode},
+      {"1 109 3", nullptr, everyCode},
       {"\x01garbage\n", nullptr, everyCode},
+      {"", nullptr, everyCode},
+      {"200 bytes", nullptr, everyCode},
       {"a folder", nullptr, everyCode},
       // The flash could not keep the later writes, or was damaged after them.
       {"stretch 2 1 1\npass 109 3\n", "stretch 4 1 1\npass 109 3\nliquid 106 4\n",
@@ -511,8 +534,9 @@ TEST(ProcRun, EachFormOfTheRecordEndsWhatItHolds) {
     SCOPED_TRACE(c.flash ? c.flash : "no record on the flash");
     TestSandbox box;
     commission(box);
-    if (c.flash && std::string(c.flash) == "a folder") damageMark(box, "a folder");
-    else if (c.flash) box.write(kMark, c.flash);
+    const std::string flash = c.flash ? c.flash : "";
+    if (flash == "a folder" || flash == "200 bytes") damageMark(box, flash);
+    else if (c.flash) box.write(kMark, flash);
     if (c.ram) box.write(kRamMark, c.ram);
     const Said said = runCard(box, times(1, ""), 0);
     Lines journal;

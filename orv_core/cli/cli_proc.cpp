@@ -13,17 +13,25 @@
 //       (decimals allowed: 2.5; the program's clock in whole seconds as they add up),
 //       --dump prints the measurement record at the end.
 //       READINGS of the scripted V2 card: --weight G --hp BAR --tsor C --tent C --text C,
-//       --fault NAME (weight, hp, tsor, tent or text: marker and fault flag), --lost.
+//       --fault NAME (weight, hp, tsor, tent or text: marker and fault flag), --lost;
+//       --script FILE: the card of each pass, a line a pass (the last one holds on), each
+//       line the READINGS' changes as words: weight=G hp=BAR tsor=C tent=C text=C,
+//       fault=NAME, silent (no reply renewed its values), lost (its client says it lost, its
+//       readings the markers), absent (no card found at the start).
 //   proc ack WHO      acknowledgement (1 local, 2 remote)
 //   proc relearn      relearn reset
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "FLuidsNorvale.h"
 #include "ModulsCenter.h"
@@ -85,6 +93,13 @@ struct RunOptions {
   int64_t clockStepMs = 0;
   bool scripted = false;
   modules_exchange_t card = ORV_ProcScriptedModules::v2Card(1080, 5.641f, 25.0f, 20.0f, 20.0f);
+  std::string script;  // a file of the card's passes
+};
+
+// The scripted card of one pass.
+struct ScriptedPass {
+  modules_exchange_t card;
+  bool renewed;
 };
 
 bool readingIndex(const std::string& name, int* k) {
@@ -132,6 +147,9 @@ bool parseRun(const CliArgs& args, RunOptions* o) {
       o->card.stateMesV2 = 2;
     } else if (a == "--passes" && hasValue) {
       o->passes = std::atol(args[++i].c_str());
+    } else if (a == "--script" && hasValue) {
+      o->scripted = true;
+      o->script = args[++i];
     } else if (a == "--clock-step" && hasValue) {
       if (!stepMs(args[++i], &o->clockStepMs)) return false;
     } else if (a == "--fault" && hasValue && readingIndex(args[i + 1], &k)) {
@@ -147,6 +165,53 @@ bool parseRun(const CliArgs& args, RunOptions* o) {
     }
   }
   return true;
+}
+
+// A card of the script: `base` changed by the line's words; false for a word of no form.
+bool scriptedPass(const std::string& line, const modules_exchange_t& base, ScriptedPass* out) {
+  out->card = base;
+  out->renewed = true;
+  modules_exchange_t& x = out->card;
+  std::istringstream words(line);
+  for (std::string word; words >> word;) {
+    const size_t equals = word.find('=');
+    const std::string name = word.substr(0, equals);
+    const std::string value = equals == std::string::npos ? "" : word.substr(equals + 1);
+    int k = 0;
+    char* end = nullptr;
+    if (word == "silent") {
+      out->renewed = false;
+    } else if (word == "absent") {
+      x.stateMesV2 = 0;
+      out->renewed = false;
+    } else if (word == "lost") {
+      x.stateMesV2 = 2;
+      for (int r : {modval::Poids, modval::HP, modval::TempSOR, modval::TempENT, modval::TempEXT})
+        x.value[r] = r == modval::Poids ? -999.0f : 999.0f;
+    } else if (name == "fault" && readingIndex(value, &k)) {
+      x.value[k] = k == modval::Poids ? -999.0f : 999.0f;
+      x.sensorFault[k] = 1;
+    } else if (equals != std::string::npos && readingIndex(name, &k) && !value.empty()) {
+      x.value[k] = std::strtof(value.c_str(), &end);
+      if (*end != '\0') return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The script's passes, at most 100,000 of them.
+bool readScript(const std::string& path, const modules_exchange_t& base,
+                std::vector<ScriptedPass>* passes) {
+  std::ifstream in(path);
+  if (!in) return false;
+  for (std::string line; std::getline(in, line);) {
+    ScriptedPass pass;
+    if (passes->size() >= 100000 || !scriptedPass(line, base, &pass)) return false;
+    passes->push_back(pass);
+  }
+  return !passes->empty();
 }
 
 void printPass(long pass, ORV_ProcThread& thread, orvDatas& datas) {
@@ -183,14 +248,18 @@ void dumpRecord(orvDatas& datas) {
 
 int runPasses(const CliArgs& args) {
   RunOptions o;
+  std::vector<ScriptedPass> script;
   if (!parseRun(args, &o)) return cliUsage("proc");
+  if (!o.script.empty() && !readScript(o.script, o.card, &script))
+    return cliFail("proc", "script " + o.script + " unreadable");
   orvDatas* datas = cliStore();
   startFluids(*datas);
 
   std::unique_ptr<ORV_ProcModules> modules;
+  ORV_ProcScriptedModules* scripted = nullptr;
   if (o.scripted) {
-    ORV_ProcScriptedModules* scripted = new ORV_ProcScriptedModules();
-    scripted->setExchange(o.card);
+    scripted = new ORV_ProcScriptedModules();
+    scripted->setExchange(script.empty() ? o.card : script.front().card);
     modules.reset(scripted);
   } else {
     ModulsCenter* centre = new ModulsCenter();
@@ -211,6 +280,11 @@ int runPasses(const CliArgs& args) {
   std::signal(SIGINT, onInterrupt);
   std::signal(SIGTERM, onInterrupt);
   for (long pass = 1; (o.passes < 0 || pass <= o.passes) && !interrupted; ++pass) {
+    if (!script.empty()) {
+      const ScriptedPass& card = script[std::min<size_t>(pass - 1, script.size() - 1)];
+      scripted->setExchange(card.card);
+      scripted->setCardRenewed(card.renewed);
+    }
     thread.update_Process();
     printPass(pass, thread, *datas);
     if (o.untilRestart && !core.restarts().empty()) break;
@@ -247,7 +321,7 @@ CliGroup group("proc",
                "proc run [--passes N] [--until-restart] [--dump] [--fast] [--clock-step S] "
                "[--scripted] "
                "[--weight G] [--hp BAR] [--tsor C] [--tent C] [--text C] [--fault NAME] "
-               "[--lost] | proc ack WHO | proc relearn",
+               "[--lost] [--script FILE] | proc ack WHO | proc relearn",
                &runProc);
 
 }  // namespace

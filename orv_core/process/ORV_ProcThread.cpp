@@ -344,7 +344,13 @@ int ORV_ProcThread::initORV_process() {
   init_compteur_moyenne(moyenne_);
   {
     std::lock_guard<std::mutex> lock(alarmStateMutex);
-    restoreMassUnknownFileSent();
+    readStretch(true);
+    // The relays of an alarm of the stretch that stands, which the core's start switched
+    // off, unless an acknowledgement released them.
+    if (stretch_.relaysOn) {
+      driveRelay("PORTE8", 1);
+      driveRelay("PORTE10", 1);
+    }
   }
 
   if (orvDatas* d = datas()) {
@@ -790,13 +796,11 @@ void ORV_ProcThread::nightlyWork(time_t night) {
 void ORV_ProcThread::readClosedMarks(bool atStart) {
   closedMarksRead_ = true;
   closedHour_ = closedNight_ = 0;
-  // Each start and each mark write the RAM disk's copy: a start that finds neither it nor a
-  // day file there follows a reboot (which empties the disk) since the program last ran.
-  const bool ramDiskEmptied = atStart && !orvFileExist(kClosedMarksRamPath) &&
-                              getDirFilesList(std::string(kRamDisk) + "ORV_*_*_*.msr").empty();
-  // A RAM copy there but without marks (emptied, garbage, a folder) lost what the program
-  // last knew, and the day file an earlier start put back no longer tells the night either.
-  bool ramCopyLost = atStart && orvFileExist(kClosedMarksRamPath);
+  // Each start and each mark write the RAM disk's copy: a start that finds none that reads
+  // follows a reboot (which empties the disk) since the program last ran, or a RAM disk that
+  // lost what the program last knew (emptied, garbage, a folder, gone), when the day file an
+  // earlier start put back no longer tells the night either.
+  bool ramCopyLost = atStart;
   for (const char* path : {kClosedMarksPath, kClosedMarksRamPath}) {
     std::string text;
     bool whole = false;
@@ -833,10 +837,11 @@ void ORV_ProcThread::readClosedMarks(bool atStart) {
   // either way the night's reboot has been, and its other work is not done a second time
   // on the word of a flash that may have kept nothing since 23:00 (a full flash). Its hour
   // is taken as closed with it, so that the start does not close 23:59:30 again.
-  // A RAM copy lost is taken the same way: a second reboot costs more than a night's work
+  // A RAM copy lost is taken the same way, whatever the flash's marks say (a flash full
+  // since before the night keeps older ones): a second reboot costs more than a night's work
   // left to the next night, which takes every day file the RAM disk still holds.
   const time_t lastNight = nightDeadlineOf(passTime - kHour);
-  if ((ramDiskEmptied || ramCopyLost) && lastNight <= passTime && passTime - lastNight <= kHour) {
+  if (ramCopyLost && lastNight <= passTime && passTime - lastNight <= kHour) {
     closedHour_ = std::max(closedHour_, lastNight);
     closedNight_ = std::max(closedNight_, lastNight);
   }
@@ -868,6 +873,7 @@ void ORV_ProcThread::keepClosedMarks() {
 void ORV_ProcThread::ResetProcess() {
   std::printf(" == ResetProcess == \n");
   std::lock_guard<std::mutex> lock(alarmStateMutex);
+  readStretch();  // orvcore-cli's relearn runs in a program that has not read it
   noyau_.alarm100_sent = false;
   noyau_.flag_alarme = 1;
   setCfgFloat(prockey::MOYENNE_REFERENCE, 0.0f);

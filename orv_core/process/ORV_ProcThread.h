@@ -26,6 +26,7 @@
 
 #include "ORV_ProcCore.h"
 #include "ORV_ProcKeys.h"
+#include "ORV_MassUnknownStretch.h"
 #include "ORV_ProcModules.h"
 #include "Thread.h"
 #include "pauseHolds.h"
@@ -34,19 +35,6 @@
 
 class orvDatas;
 class FLuidsNorvale;
-
-// Why the pass found the mass unknown past the card's tolerance: each cause has its own
-// alarm text and its own end text.
-enum class MassUnknownCause : uint8_t {
-  None,
-  CardSilent,         // 112: no reply renewed the card's values
-  RunningUnknown,     // 124: the plant's running not measured, the mass between thresholds
-  Weight,             // 109: no weight
-  LiquidTemperature,  // 106: no liquid temperature
-  Receivers,          // 109: receivers or column without volume
-  NoLiquid,           // 106: no liquid at the liquid temperature
-  BeyondGauge,        // 109: a weight beyond what a gauge weighs
-};
 
 // Private state of the pass.
 struct struct_proc_noyau {
@@ -73,27 +61,15 @@ struct struct_proc_noyau {
   // renewed its values in its bus round (else the mass is no reading of this pass).
   uint32_t lowLevelHoldsAtStart;
   uint32_t lowLevelMassRenewed;
-  // Passes in a row with the mass unknown, and the pass's one standing alarm for a mass
-  // unknown past the tolerance: the code of its cause at the last unknown pass (0: none
-  // stands) and that cause. It stands until a pass knows the mass again, whatever causes
-  // come and go meanwhile; each cause it met is named once in the journal (a bit per
-  // MassUnknownCause).
+  // Passes in a row with the mass unknown (kept on the RAM disk up to the tolerance's end, so
+  // that a restart of the program does not count them again), and the pass's one standing
+  // alarm for a mass unknown past the tolerance: the code of its cause at the last unknown
+  // pass (0: none stands) and that cause. It stands until a pass knows the mass again,
+  // whatever causes come and go meanwhile; the codes it went under are in the stretch's
+  // record (MassUnknownStretch), each named once in the journal and ended once.
   uint32_t lowLevelUnknownPasses;
   int32_t lowLevelUnknownAlarm;
   uint8_t lowLevelUnknownCause;  // a MassUnknownCause
-  uint8_t lowLevelUnknownNamed;
-  // An alarm file went to the server in this stretch of unknown mass (the pass's alarm, or
-  // the card's own for its weight, its liquid temperature or its loss): the next ones of the
-  // stretch are journalled and switch the relays, without a file. Cleared with the mass
-  // known, and by an acknowledgement, which tells the server that nothing stands; kept on
-  // the flash across a restart.
-  uint8_t lowLevelUnknownFileSent;
-  // The alarm of this stretch (the card's own or the pass's) that stood when the last run
-  // stopped inside it, as the mark tells (code, MassUnknownCause; 0: none): this run's
-  // first known mass ends it, unless this run raised one of the stretch by then, whose own
-  // end then says it.
-  int32_t lowLevelEarlierAlarm;
-  uint8_t lowLevelEarlierCause;
   float points_A3j[4];          // y of the 3-day regression: reference and 3 daily means
 };
 
@@ -410,28 +386,31 @@ protected:
   };
   MassUnknownReason massUnknownReason(bool massKnown);
   // The card's own alarm says that the mass is unknown: the card is lost, or flags its
-  // weight or its liquid temperature.
-  bool cardSaysMassUnknown() const;
+  // weight or its liquid temperature, or such an alarm of the stretch stood when the program
+  // last stopped and its reading (or the card) has not come back since.
+  bool cardSaysMassUnknown();
   // Unless a 103 stands, episode or not: the card's alarm where it judges the sensor (its
   // fault flags) or is lost; otherwise this pass's own, once, naming the cause.
   void raiseMassUnknownAlarm(bool massKnown);
-  // The standing alarm follows the cause of each unknown pass; a cause not named yet in
-  // its stretch gets a journal line of its code and texts (no end, no alarm file).
+  // The standing alarm follows the cause of each unknown pass; a code it has not gone under
+  // yet in its stretch gets a journal line of its code and texts (no end, no alarm file),
+  // and its end when the mass is known.
   void followMassUnknownCause(bool massKnown);
   // Adds `bits` to the stored sensor fault bits (FLAG_ALARM_CAPTEUR, index 510), which the
   // acknowledgement journals.
   void storeFaultBits(int bits);
-  // Whether an alarm of the stretch of unknown mass (`code`, for `cause`) goes to the server:
-  // only the first one of the stretch. Marks it sent, naming the alarm.
-  bool massUnknownFileDue(int code, MassUnknownCause cause);
-  // The stretch's file no longer counts as sent (its mark off the flash); and, at the
-  // start, whether the last run sent one in a stretch it did not see end.
-  void massUnknownFileSentCleared();
-  void restoreMassUnknownFileSent();
-  // The mark names the pass's standing alarm and its cause last named, for a restart.
-  void keepStandingAlarmInMark();
+  // The stretch's record as the last run left it, read once by this instance (its start,
+  // else its first use): the alarms that stood are taken as standing, the card's latches
+  // with them, and the passes without a mass counted so far.
+  void readStretch(bool again = false);
+  // An alarm of the stretch raised (`a`, added to the record): whether its alarm file goes,
+  // only the first of the stretch. The record is on the flash before the alarm is said.
+  bool stretchAlarmRaised(const StretchAlarm& a);
+  // A card alarm of the stretch ended by the card itself: out of the record.
+  void cardAlarmEnded(StretchAlarm::Who who);
   // The pass's alarm for the unknown and its stretch forgotten (a relearn, or an
-  // acknowledgement that clears the latches): what still stands is raised again.
+  // acknowledgement that clears the latches): what still stands is raised again, and what
+  // stood is owed its end all the same.
   void forgetMassUnknownAlarm();
   // The configured receivers and column give a volume: a weight makes a mass.
   bool receiversHoldAMass();
@@ -522,6 +501,14 @@ protected:
   // Latches, flag_alarme, result_*, alarm100_*, the low-level episode and the relay drive
   // against ResetAlarmes and ResetProcess.
   std::mutex alarmStateMutex;
+
+  // The stretch of unknown mass's record, under alarmStateMutex; read once (stretchRead_).
+  MassUnknownStretch stretch_;
+  bool stretchRead_ = false;
+  // The card alarms of the record that the last run left standing and the card's client of
+  // this run has not said again yet (its flags and loss start again with the program): a
+  // bit a StretchAlarm::Who.
+  uint8_t cardRestored_ = 0;
 
   ORV_ProcCore* core_;
   ORV_ProcModules* modules_;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "ORV_ProcThread.h"
 #include "orvDatas.h"
@@ -15,19 +16,7 @@
 #include "orv_utils.h"
 
 namespace {
-// Present while an alarm file of the stretch of unknown mass went and the stretch has not
-// ended (the mass known, an acknowledgement, a relearn): a restart in the stretch, the
-// nightly reboot included, then raises its alarm again without a second file. It reads
-// "1 CODE CAUSE", the alarm of the stretch that stands (the card's own or the pass's) and
-// the cause the journal last named for it (written as a cause is first named, not at each
-// turn of causes that alternate, which would write the flash every pass), so that a run
-// after a restart that raises none ends it when the mass is known again; "1" alone (an
-// earlier program's) tells only that the file went.
-const char kMassUnknownFileSentPath[] = "/home/ORV/mass_unknown_sent.txt";
-
-std::string massUnknownMark(int code, MassUnknownCause cause) {
-  return "1 " + std::to_string(code) + " " + std::to_string(static_cast<int>(cause)) + "\n";
-}
+const char* const kUnknownPassesPath = MassUnknownStretch::kUnknownPassesPath;
 
 // The end of an alarm goes to the journal only: an alarm file would tell the server of a new
 // alarm of its code, and the relays stay for the acknowledgement. Its text names the fault
@@ -86,20 +75,6 @@ const int kCodeAcknowledge = 7;
 const int kCodeLowLevel = 103;
 const int kCodeCardLost = 112;
 const int kCodeRunningUnknown = 124;  // ENERGIE module 0, which measures the plant's running
-
-// The alarm code each cause of an unknown mass is raised with.
-int codeOfMassUnknownCause(MassUnknownCause cause) {
-  switch (cause) {
-    case MassUnknownCause::CardSilent: return kCodeCardLost;
-    case MassUnknownCause::RunningUnknown: return kCodeRunningUnknown;
-    case MassUnknownCause::Weight:
-    case MassUnknownCause::Receivers:
-    case MassUnknownCause::BeyondGauge: return 109;
-    case MassUnknownCause::LiquidTemperature:
-    case MassUnknownCause::NoLiquid: return 106;
-    default: return 0;
-  }
-}
 
 // The stored sensor bits of an alarm the pass raises for a mass unknown: those of the card's
 // alarm of its code, so that the acknowledgement journals it; none for 124, a module's.
@@ -230,9 +205,12 @@ void ORV_ProcThread::gestion_Alarme_NivBas() {
 // delay, or a gap outlasts the tolerance and an alarm comes at its 66th pass: one of them
 // stands within the delay plus 66 passes, at any pass period.
 void ORV_ProcThread::lowLevelMassUnknown(bool massKnown) {
+  readStretch();
+  const uint32_t tolerated = static_cast<uint32_t>(ORV_ProcModules::kCardReadingsTolerated);
   if (noyau_.lowLevelUnknownPasses < UINT32_MAX) ++noyau_.lowLevelUnknownPasses;
-  if (noyau_.lowLevelUnknownPasses <= static_cast<uint32_t>(ORV_ProcModules::kCardReadingsTolerated))
-    return;
+  if (noyau_.lowLevelUnknownPasses <= tolerated + 1)
+    orvFileReplace(kUnknownPassesPath, std::to_string(noyau_.lowLevelUnknownPasses) + "\n");
+  if (noyau_.lowLevelUnknownPasses <= tolerated) return;
   noyau_.lowLevelGapCounts = 0;
   // One alarm for the stretch: causes that take turns (the weight on one reply, the liquid
   // temperature on the next) neither end it nor raise it again.
@@ -244,21 +222,29 @@ void ORV_ProcThread::lowLevelMassUnknown(bool massKnown) {
 }
 
 void ORV_ProcThread::lowLevelMassKnown() {
+  readStretch();
+  if (noyau_.lowLevelUnknownPasses != 0) orvFileDelete(kUnknownPassesPath);
   noyau_.lowLevelUnknownPasses = 0;
-  massUnknownFileSentCleared();
-  // This run's alarm of the stretch, or the one the last run left standing in it.
-  const bool own = noyau_.lowLevelUnknownAlarm != 0;
-  const int code = own ? noyau_.lowLevelUnknownAlarm : noyau_.lowLevelEarlierAlarm;
-  const uint8_t cause = own ? noyau_.lowLevelUnknownCause : noyau_.lowLevelEarlierCause;
-  noyau_.lowLevelEarlierAlarm = 0;
-  noyau_.lowLevelEarlierCause = 0;
-  if (code == 0) return;
-  const char* text = massUnknownEndText(cause);
   noyau_.lowLevelUnknownAlarm = 0;
   noyau_.lowLevelUnknownCause = 0;
-  noyau_.lowLevelUnknownNamed = 0;
-  if (core_) core_->write_logfile(code, text, kEndValue, nullptr);
-  std::printf("Send_Alarmes : Fin de %d %s\n", code, text);
+  // Each cause the pass's alarm named ends under its code, naming what came back of it, and
+  // so does each end owed (an alarm forgotten by a relearn or a leak's acknowledgement, or
+  // one a damaged record may have held). The stretch is over: its next alarm sends a file.
+  std::vector<StretchAlarm> ending;
+  std::vector<StretchAlarm> standing;
+  for (const StretchAlarm& a : stretch_.alarms) {
+    const bool ends = a.who == StretchAlarm::Who::Pass || a.who == StretchAlarm::Who::Owed;
+    (ends ? ending : standing).push_back(a);
+  }
+  if (ending.empty() && !stretch_.fileSent) return;
+  stretch_.alarms = standing;
+  stretch_.fileSent = false;
+  stretch_.write();
+  for (const StretchAlarm& a : ending) {
+    const char* text = massUnknownEndText(static_cast<uint8_t>(a.cause));
+    if (core_) core_->write_logfile(a.code, text, kEndValue, nullptr);
+    std::printf("Send_Alarmes : Fin de %d %s\n", a.code, text);
+  }
 }
 
 bool ORV_ProcThread::cardValuesOfThisRound() const {
@@ -314,34 +300,43 @@ void ORV_ProcThread::raiseMassUnknownAlarm(bool massKnown) {
   const MassUnknownReason r = massUnknownReason(massKnown);
   noyau_.lowLevelUnknownAlarm = r.code;
   noyau_.lowLevelUnknownCause = static_cast<uint8_t>(r.cause);
-  noyau_.lowLevelUnknownNamed = static_cast<uint8_t>(1u << static_cast<unsigned>(r.cause));
   storeFaultBits(faultBitsOf(r.code));
-  const bool send = massUnknownFileDue(r.code, r.cause);
-  if (!send) keepStandingAlarmInMark();  // the file went with a card's alarm: now this one
+  const bool send = stretchAlarmRaised({StretchAlarm::Who::Pass, r.code, r.cause});
   if (core_) core_->dispatchAlarm(r.code, send, r.why, r.value);
   std::printf("Send_Alarmes : Masse inconnue: %d %s %s\n", r.code, r.why.c_str(), r.value.c_str());
 }
 
-bool ORV_ProcThread::cardSaysMassUnknown() const {
+bool ORV_ProcThread::cardSaysMassUnknown() {
   // A lost card raises 112 and a card that flags its weight or liquid temperature 109 or
-  // 106 in the module and sensor steps of this pass or the next ones.
+  // 106 in the module and sensor steps of this pass or the next ones. After a restart the
+  // card's client counts its invalid readings and its silence from nothing: an alarm of the
+  // card that the last run left standing says it until its reading or the card is back.
   const modules_exchange_t& x = modsDatas_;
   const bool v2Lost = x.stateMesV2 == 2 && !(modules_ && modules_->moduleAwaited(0));
-  return v2Lost || x.stateMesV1 == 2 || x.sensorFault[modval::Poids] != 0 ||
-         x.sensorFault[modval::TempSOR] != 0;
+  if (v2Lost || x.stateMesV1 == 2 || x.sensorFault[modval::Poids] != 0 ||
+      x.sensorFault[modval::TempSOR] != 0)
+    return true;
+  auto restored = [this](StretchAlarm::Who who) {
+    return (cardRestored_ & (1u << static_cast<unsigned>(who))) != 0;
+  };
+  const bool fresh = cardValuesOfThisRound();
+  return (restored(StretchAlarm::Who::CardWeight) && !(fresh && weightReadingValid())) ||
+         (restored(StretchAlarm::Who::CardLiquid) && !(fresh && readingValid(modval::TempSOR))) ||
+         ((restored(StretchAlarm::Who::CardLost) || restored(StretchAlarm::Who::CardLostV1)) &&
+          !fresh);
 }
 
 void ORV_ProcThread::followMassUnknownCause(bool massKnown) {
   const MassUnknownReason r = massUnknownReason(massKnown);
   noyau_.lowLevelUnknownAlarm = r.code;
   noyau_.lowLevelUnknownCause = static_cast<uint8_t>(r.cause);
-  // Named once a stretch: causes that take turns at every pass would fill the journal. While
-  // the card's own alarm says it, the card names it.
-  const uint8_t bit = static_cast<uint8_t>(1u << static_cast<unsigned>(r.cause));
-  if ((!massKnown && cardSaysMassUnknown()) || (noyau_.lowLevelUnknownNamed & bit) != 0) return;
-  noyau_.lowLevelUnknownNamed |= bit;
+  // Each cause named once a stretch, and ended once: causes that take turns at every pass
+  // would fill the journal. While the card's own alarm says it, the card names it.
+  if (stretch_.has(StretchAlarm::Who::Pass, r.cause) || (!massKnown && cardSaysMassUnknown()))
+    return;
   storeFaultBits(faultBitsOf(r.code));
-  keepStandingAlarmInMark();
+  stretch_.alarms.push_back({StretchAlarm::Who::Pass, r.code, r.cause});
+  stretch_.write();
   if (core_) core_->write_logfile(r.code, r.why.c_str(), r.value.c_str(), nullptr);
   std::printf("Send_Alarmes : Masse inconnue, cause: %d %s %s\n", r.code, r.why.c_str(),
               r.value.c_str());
@@ -355,70 +350,74 @@ void ORV_ProcThread::storeFaultBits(int bits) {
   setCfgInt(prockey::FLAG_ALARM_CAPTEUR, bits);
 }
 
-bool ORV_ProcThread::massUnknownFileDue(int code, MassUnknownCause cause) {
-  // This run raised an alarm of the stretch: its own end says when the stretch is over.
-  noyau_.lowLevelEarlierAlarm = 0;
-  noyau_.lowLevelEarlierCause = 0;
-  if (noyau_.lowLevelUnknownFileSent != 0) return false;
-  noyau_.lowLevelUnknownFileSent = 1;
-  // On the flash before the file goes: a flash that cannot keep it costs a second file
-  // after a restart, never an alarm.
-  if (orvFileReplace(kMassUnknownFileSentPath, massUnknownMark(code, cause)) != 1)
-    std::printf("[ORV_ProcThread] %s non ecrit\n", kMassUnknownFileSentPath);
-  return true;
-}
-
-void ORV_ProcThread::massUnknownFileSentCleared() {
-  noyau_.lowLevelUnknownFileSent = 0;
-  // Whatever this run knew of the mark: orvcore-cli's acknowledgement runs in a program that
-  // never read it.
-  orvFileDelete(kMassUnknownFileSentPath);
-}
-
-void ORV_ProcThread::keepStandingAlarmInMark() {
-  if (noyau_.lowLevelUnknownFileSent == 0 || noyau_.lowLevelUnknownAlarm == 0) return;
-  const std::string text = massUnknownMark(
-      noyau_.lowLevelUnknownAlarm, static_cast<MassUnknownCause>(noyau_.lowLevelUnknownCause));
-  if (orvFileReplace(kMassUnknownFileSentPath, text) != 1)
-    std::printf("[ORV_ProcThread] %s non ecrit\n", kMassUnknownFileSentPath);
-}
-
-void ORV_ProcThread::restoreMassUnknownFileSent() {
-  noyau_.lowLevelEarlierAlarm = 0;
-  noyau_.lowLevelEarlierCause = 0;
-  std::string text;
-  bool whole = false, present = false;
-  // A file in any form says the file went; the alarm only from a line of the writer's
-  // form. What is no file (a folder) is none of the program's: removed, nothing sent, since
-  // a mark that cannot be kept costs a second file, never an alarm.
-  const bool read = readBoundedText(kMassUnknownFileSentPath, 64, &text, &whole, &present);
-  if (!read && present) {
-    orvRemoveNonRegular(kMassUnknownFileSentPath);
-    present = orvFileExist(kMassUnknownFileSentPath) != 0;
+void ORV_ProcThread::readStretch(bool again) {
+  if (stretchRead_ && !again) return;
+  stretchRead_ = true;
+  cardRestored_ = 0;
+  if (stretch_.read() == MassUnknownStretch::Found::Damaged)
+    std::printf("[ORV_ProcThread] %s illisible: une fin due pour chaque code\n",
+                MassUnknownStretch::kPath);
+  for (const StretchAlarm& a : stretch_.alarms) {
+    switch (a.who) {
+      case StretchAlarm::Who::Pass:
+        noyau_.lowLevelUnknownAlarm = a.code;
+        noyau_.lowLevelUnknownCause = static_cast<uint8_t>(a.cause);
+        break;
+      case StretchAlarm::Who::CardWeight: noyau_.sensorFaultLatch[modval::Poids] = 1; break;
+      case StretchAlarm::Who::CardLiquid: noyau_.sensorFaultLatch[modval::TempSOR] = 1; break;
+      case StretchAlarm::Who::CardLost: noyau_.moduleLostLatch[0] = 1; break;
+      case StretchAlarm::Who::CardLostV1: noyau_.moduleLostLatch[5] = 1; break;
+      case StretchAlarm::Who::Owed: break;
+    }
+    if (a.who != StretchAlarm::Who::Pass && a.who != StretchAlarm::Who::Owed)
+      cardRestored_ |= static_cast<uint8_t>(1u << static_cast<unsigned>(a.who));
   }
-  noyau_.lowLevelUnknownFileSent = present ? 1 : 0;
-  if (!read || !whole) return;
-  int code = 0, cause = 0;
-  if (std::sscanf(text.c_str(), "1 %3d %3d", &code, &cause) != 2 ||
-      text != massUnknownMark(code, static_cast<MassUnknownCause>(cause)))
-    return;
-  if (cause < 1 || cause > static_cast<int>(MassUnknownCause::BeyondGauge) ||
-      code != codeOfMassUnknownCause(static_cast<MassUnknownCause>(cause)))
-    return;
-  noyau_.lowLevelEarlierAlarm = code;
-  noyau_.lowLevelEarlierCause = static_cast<uint8_t>(cause);
+  std::string text;
+  bool whole = false;
+  uint32_t passes = 0;
+  if (readBoundedText(kUnknownPassesPath, 16, &text, &whole) && whole && text.size() > 1 &&
+      text.size() <= 11 && text.back() == '\n') {
+    for (size_t i = 0; i + 1 < text.size() && passes != UINT32_MAX; ++i) {
+      const char c = text[i];
+      passes = c >= '0' && c <= '9' ? passes * 10 + static_cast<uint32_t>(c - '0') : UINT32_MAX;
+    }
+    // A count that does not read is none: the passes start again, never an alarm early.
+    if (passes != UINT32_MAX) noyau_.lowLevelUnknownPasses = passes;
+  }
+}
+
+bool ORV_ProcThread::stretchAlarmRaised(const StretchAlarm& a) {
+  stretch_.alarms.push_back(a);
+  const bool send = !stretch_.fileSent;
+  stretch_.fileSent = true;
+  if (a.code != kCodeRunningUnknown) stretch_.relaysOn = true;
+  // On the flash before the alarm is said: a flash that cannot keep it costs a second file
+  // or an end owed after a restart, never an alarm.
+  stretch_.write();
+  return send;
+}
+
+void ORV_ProcThread::cardAlarmEnded(StretchAlarm::Who who) {
+  cardRestored_ &= static_cast<uint8_t>(~(1u << static_cast<unsigned>(who)));
+  if (!stretch_.has(who)) return;
+  stretch_.remove(who);
+  stretch_.write();
 }
 
 void ORV_ProcThread::forgetMassUnknownAlarm() {
-  noyau_.lowLevelEarlierAlarm = 0;
-  noyau_.lowLevelEarlierCause = 0;
   noyau_.lowLevelUnknownAlarm = 0;
   noyau_.lowLevelUnknownCause = 0;
-  noyau_.lowLevelUnknownNamed = 0;
-  massUnknownFileSentCleared();
+  cardRestored_ = 0;
+  // Raised again while their fault stands, each with a line of its own: the ends of what
+  // stood are owed all the same, at the first pass that knows the mass.
+  for (StretchAlarm& a : stretch_.alarms) a.who = StretchAlarm::Who::Owed;
+  stretch_.fileSent = false;
+  stretch_.relaysOn = false;
+  stretch_.write();
 }
 
 void ORV_ProcThread::gestion_Alarmes_Moduls() {
+  readStretch();
   setMesInt(procmes::SensorAlarmBits, 0);
   const uint8_t states[6] = {modsDatas_.stateMesV2,  modsDatas_.stateHpf,
                              modsDatas_.stateEner[0], modsDatas_.stateEner[1],
@@ -429,16 +428,23 @@ void ORV_ProcThread::gestion_Alarmes_Moduls() {
     uint8_t& latch = noyau_.moduleLostLatch[type];
     // A module awaited since the start reads as lost but was never found: no loss to raise.
     const bool awaited = modules_ && modules_->moduleAwaited(type);
+    const StretchAlarm::Who lost = type == 0 ? StretchAlarm::Who::CardLost : StretchAlarm::Who::CardLostV1;
+    // A loss the last run left standing, which the card's client of this run now says.
+    if (card && states[type] == 2) cardRestored_ &= static_cast<uint8_t>(~(1u << static_cast<unsigned>(lost)));
     if (states[type] == 2 && latch == 0 && !awaited) {
       // Raised also after the pass's own alarm of its code (112 for a silent card, 124 for
       // the plant's running), acknowledged or not: the loss is news of its own. A lost card
-      // leaves the mass unknown: its file only when none went in the stretch.
+      // leaves the mass unknown: an alarm of the stretch, its file only when none went in it.
       latch = 1;
-      if (card) storeFaultBits(kCardLostBits);
-      const bool send = !card || massUnknownFileDue(code, MassUnknownCause::CardSilent);
+      bool send = true;
+      if (card) {
+        storeFaultBits(kCardLostBits);
+        send = stretchAlarmRaised({lost, code, MassUnknownCause::CardSilent});
+      }
       if (core_) core_->dispatchAlarm(code, send, "0", "-4");
     } else if (states[type] == 1 && latch == 1) {
       latch = 0;
+      if (card) cardAlarmEnded(lost);
       if (core_) core_->dispatchAlarm(code, false, "Reconnecte via WATCHDOG", "OK");
     } else {
       continue;
@@ -450,6 +456,7 @@ void ORV_ProcThread::gestion_Alarmes_Moduls() {
 }
 
 void ORV_ProcThread::gestion_Alarmes_Capteurs() {
+  readStretch();
   setMesInt(procmes::SensorAlarmBits, 0);
   // The weight and the liquid temperature, which the mass stands on, end only with a reading
   // of this pass's round that the mass could use: "POIDS VALIDE" never for a weight beyond
@@ -462,6 +469,14 @@ void ORV_ProcThread::gestion_Alarmes_Capteurs() {
   for (const SensorAlarm& s : kSensorAlarms) {
     uint8_t& latch = noyau_.sensorFaultLatch[s.value];
     const uint8_t fault = modsDatas_.sensorFault[s.value];
+    // The weight and the liquid temperature, which the mass stands on: alarms of the stretch
+    // of unknown mass.
+    const bool massReading = s.value == modval::Poids || s.value == modval::TempSOR;
+    const StretchAlarm::Who who =
+        s.value == modval::Poids ? StretchAlarm::Who::CardWeight : StretchAlarm::Who::CardLiquid;
+    // A flag the last run left standing, which the card's client of this run now says.
+    if (massReading && fault == 1)
+      cardRestored_ &= static_cast<uint8_t>(~(1u << static_cast<unsigned>(who)));
     if (latch == 0 && fault == 1) {
       // Raised also after the pass's own alarm of its code, acknowledged or not: the card
       // judging its sensor is news of its own.
@@ -477,17 +492,18 @@ void ORV_ProcThread::gestion_Alarmes_Capteurs() {
       if (s.value == modval::TempSOR) why = "TEMPERATURE INVALIDE";
       // A flag of either leaves the mass unknown: its file only when none went in the
       // stretch of unknown mass.
-      const bool massReading = s.value == modval::Poids || s.value == modval::TempSOR;
       const bool send =
           !massReading ||
-          massUnknownFileDue(s.code, s.value == modval::Poids ? MassUnknownCause::Weight
-                                                              : MassUnknownCause::LiquidTemperature);
+          stretchAlarmRaised({who, s.code,
+                              s.value == modval::Poids ? MassUnknownCause::Weight
+                                                       : MassUnknownCause::LiquidTemperature});
       if (core_) core_->dispatchAlarm(s.code, send, why, value);
       std::printf("Send_Alarmes : Gestion Alarmes capteur: %d\n", s.code);
       return;
     }
     if (latch == 1 && fault == 0 && readingReturned(s.value)) {
       latch = 0;
+      if (massReading) cardAlarmEnded(who);
       if (core_) core_->write_logfile(s.code, s.end, kEndValue, nullptr);
       std::printf("Send_Alarmes : Fin alarme capteur: %d\n", s.code);
     }
@@ -505,6 +521,8 @@ void ORV_ProcThread::ResetAlarmes(int who) {
   auto journal = [&](const char* code, const char* b) {
     if (core_) core_->write_logfile(kEventAcknowledge, code, b, origin);
   };
+  // orvcore-cli's acknowledgement runs in a program that has not read the stretch's record.
+  readStretch();
 
   noyau_.flag_alarme = static_cast<uint8_t>(cfgInt(prockey::FLAG_ALARM) & 0xFF);
   if (noyau_.flag_alarme > 1) {
@@ -528,8 +546,13 @@ void ORV_ProcThread::ResetAlarmes(int who) {
     setCfgInt(prockey::FLAG_ALARM_CAPTEUR, 0);
   }
 
-  // The server hears that nothing stands: what rises next in the stretch goes out again.
-  massUnknownFileSentCleared();
+  // The server hears that nothing stands and the relays go off: what rises next in the
+  // stretch goes out again; what still stands ends when its fault is gone.
+  if (stretch_.fileSent || stretch_.relaysOn) {
+    stretch_.fileSent = false;
+    stretch_.relaysOn = false;
+    stretch_.write();
+  }
 
   if (mesInt(procmes::LowLevelAlarm) != 0) journal("103", answer.c_str());
   setMesInt(procmes::LowLevelDetected, 0);

@@ -60,7 +60,10 @@ int ORV_fileManip::factory_Reset() {
   for (const char* pattern : kFactoryResetFiles)
     for (const std::string& path : getDirFilesList(std::string(kDataDir) + pattern))
       if (!path.empty() && path.back() != '/') orvFileDelete(path.c_str());
-  // The marks' copy that the processing pass keeps on the RAM disk goes with them.
-  orvFileDelete("/ramdisk/closed_deadlines.txt");
+  // The copies that the processing pass keeps on the RAM disk go with them: the marks', and
+  // the stretch of unknown mass's record and count, which a start would take up again.
+  for (const char* path : {"/ramdisk/closed_deadlines.txt", "/ramdisk/mass_unknown_sent.txt",
+                           "/ramdisk/mass_unknown_passes.txt"})
+    orvFileDelete(path);
   return 1;
 }

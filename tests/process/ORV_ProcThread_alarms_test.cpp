@@ -568,7 +568,7 @@ TEST_F(AlarmTest, AMassUnknownPastTheToleranceRaisesAnAlarmThatNamesWhy) {
 // acknowledged or not: raised with the card's texts, its bit stored, its relays on; its
 // alarm file only after an acknowledgement, which told the server that nothing stood (one
 // file for a stretch of unknown mass otherwise). Its end is said, naming the reading, when
-// the reading returns, and the pass's own ends with the mass known.
+// the reading returns, and the pass's own ends with the mass known, naming what it named.
 TEST_F(AlarmTest, TheCardsOwnAlarmAfterThePassesIsRaisedAcknowledgedOrNot) {
   using Change = std::function<void(modules_exchange_t&)>;
   struct Case {
@@ -601,7 +601,7 @@ TEST_F(AlarmTest, TheCardsOwnAlarmAfterThePassesIsRaisedAcknowledgedOrNot) {
          x.value[modval::Poids] = 1080.0f;
          x.sensorFault[modval::Poids] = 0;
        },
-       {"109;POIDS VALIDE;OK;;", "109;POIDS VALIDE;OK;;"}},
+       {"109;RESERVOIR CONFIGURE;OK;;", "109;POIDS VALIDE;OK;;"}},
       {"no liquid, then the liquid temperature's flag", 106,
        [](modules_exchange_t& x) { x.value[modval::TempSOR] = 150.0f; },
        [](modules_exchange_t& x) { x.sensorFault[modval::TempSOR] = 1; },
@@ -610,7 +610,7 @@ TEST_F(AlarmTest, TheCardsOwnAlarmAfterThePassesIsRaisedAcknowledgedOrNot) {
          x.value[modval::TempSOR] = 25.0f;
          x.sensorFault[modval::TempSOR] = 0;
        },
-       {"106;TEMPERATURE VALIDE;OK;;", "106;TEMPERATURE VALIDE;OK;;"}},
+       {"106;LIQUIDE PRESENT;OK;;", "106;TEMPERATURE VALIDE;OK;;"}},
       {"values not renewed, then the card lost", 112, [](modules_exchange_t&) {},
        [](modules_exchange_t& x) { x.stateMesV2 = 2; }, "SANS REPONSE;-4", "0;-4",
        [](modules_exchange_t& x) { x.stateMesV2 = 1; }, {"Reconnecte via WATCHDOG;OK"}},
@@ -1263,23 +1263,24 @@ TEST_F(LowLevelPropertyTest, ThePassesAlarmForTheUnknownEndsOnlyWithTheMassKnown
         {valid, false, 3, None, {"109;POIDS VALIDE;OK;;"}},
         {silent, false, 3, None, {"112;SANS REPONSE;-4;;"}},
         {silent, true, 1, None, {}},
-        {valid, true, 3, None, {"112;MESURE VALIDE;OK;;"}}}},
+        {valid, true, 3, None, {"109;RESERVOIR CONFIGURE;OK;;", "112;MESURE VALIDE;OK;;"}}}},
       {"receivers configured while the card flags the weight",
        {{valid, false, named, None, {"109;RESERVOIR NON CONFIGURE;V;;"}},
         {weightFlagged, false, 3, None, {"109;POIDS INVALIDE;0;;"}},
         {weightFlagged, true, 3, None, {}},
-        {valid, true, 3, None, {"109;POIDS VALIDE;OK;;", "109;POIDS VALIDE;OK;;"}}}},
+        {valid, true, 3, None, {"109;RESERVOIR CONFIGURE;OK;;", "109;POIDS VALIDE;OK;;"}}}},
       {"no liquid, the card's liquid temperature flag comes and goes",
        {{noLiquid, true, named, None, {"106;PAS DE LIQUIDE R134a;150.0;;"}},
         {liquidFlagged, true, 3, None, {"106;TEMPERATURE INVALIDE;0;;"}},
         {noLiquid, true, 3, Plain, {"1;106;;ORV;", "106;TEMPERATURE VALIDE;OK;;"}},
         {silent, true, 3, None, {"112;SANS REPONSE;-4;;"}},
-        {valid, true, 3, None, {"112;MESURE VALIDE;OK;;"}}}},
+        {valid, true, 3, None, {"106;LIQUIDE PRESENT;OK;;", "112;MESURE VALIDE;OK;;"}}}},
       {"the weight's marker named by the pass, then the card's flag",
        {{weightMarker, true, named, None, {"109;POIDS INVALIDE;0;;"}},
         {weightFlagged, true, 3, None, {"109;POIDS INVALIDE;0;;"}},
         {silent, true, 3, None, {"112;SANS REPONSE;-4;;"}},
-        {valid, true, 3, None, {"112;MESURE VALIDE;OK;;", "109;POIDS VALIDE;OK;;"}}}},
+        {valid, true, 3, None,
+         {"109;POIDS VALIDE;OK;;", "112;MESURE VALIDE;OK;;", "109;POIDS VALIDE;OK;;"}}}},
       {"the card's weight flag falls on a weight beyond the gauge",
        {{weightFlagged, true, 1, None, {"109;POIDS INVALIDE;0;;"}},
         {beyondGauge, true, named - 1, None, {"109;HORS JAUGE;2000000;;"}},
@@ -1288,21 +1289,24 @@ TEST_F(LowLevelPropertyTest, ThePassesAlarmForTheUnknownEndsOnlyWithTheMassKnown
        {{liquidMarker, true, named, None, {"106;TEMPERATURE INVALIDE;0;;"}},
         {noLiquid, true, 1, None, {"106;PAS DE LIQUIDE R134a;150.0;;"}},
         {noLiquid, true, tolerated, None, {}},
-        {valid, true, 3, None, {"106;LIQUIDE PRESENT;OK;;"}}}},
+        {valid, true, 3, None, {"106;TEMPERATURE VALIDE;OK;;", "106;LIQUIDE PRESENT;OK;;"}}}},
       {"a leak alarm's acknowledgement forgets both; what stands is raised again",
        {{valid, false, named, None, {"109;RESERVOIR NON CONFIGURE;V;;"}},
         {weightFlagged, false, 3, None, {"109;POIDS INVALIDE;0;;"}},
         {weightFlagged, false, 3, WithLeak,
          {"1;100;Yes leak;ORV;", "1;109;;ORV;", "109;POIDS INVALIDE;0;;"}},
         {valid, false, 3, None, {"109;RESERVOIR NON CONFIGURE;V;;", "109;POIDS VALIDE;OK;;"}},
-        {valid, true, 3, None, {"109;RESERVOIR CONFIGURE;OK;;"}}}},
+        // The ends of what the acknowledgement forgot are owed all the same.
+        {valid, true, 3, None,
+         {"109;RESERVOIR CONFIGURE;OK;;", "109;POIDS VALIDE;OK;;", "109;RESERVOIR CONFIGURE;OK;;"}}}},
       {"a silent card, then the card's weight marker: the real cause named",
        {{silent, true, named, None, {"112;SANS REPONSE;-4;;"}},
         {weightMarker, true, 3, None, {"109;POIDS INVALIDE;0;;"}},
         {beyondGauge, true, 3, None, {"109;HORS JAUGE;2000000;;"}},
         {silent, true, 3, None, {}},
         {weightMarker, true, 3, None, {}},
-        {valid, true, 3, None, {"109;POIDS VALIDE;OK;;"}}}},
+        {valid, true, 3, None,
+         {"112;MESURE VALIDE;OK;;", "109;POIDS VALIDE;OK;;", "109;POIDS VALIDE;OK;;"}}}},
   };
   for (const Sequence& q : sequences) {
     makeThread();
@@ -1585,7 +1589,8 @@ TEST_F(LowLevelPassTest, ASilentCardEndsNo106) {
     Lines ends;      // the journal lines of the pass with a reply again
   };
   const Case cases[] = {
-      {"the pass's 106", false, {"112;MESURE VALIDE;OK;;"}},
+      // The 106 and the silence it named each end under their own code.
+      {"the pass's 106", false, {"106;TEMPERATURE VALIDE;OK;;", "112;MESURE VALIDE;OK;;"}},
       // The pass names the silence past the tolerance: its own alarm, ended too.
       {"the card's own 106", true, {"112;MESURE VALIDE;OK;;", "106;TEMPERATURE VALIDE;OK;;"}},
   };

@@ -703,6 +703,8 @@ private:
   ModulsCenter* centre_;
 };
 
+struct PlantLine;
+
 class PlantOnBusTest : public FluidTest {
 protected:
   PlantOnBusTest() {
@@ -791,6 +793,8 @@ protected:
     std::vector<std::string> written = core.measurementLines();
     return written.empty() ? std::vector<std::string>() : fieldsOf(written.back());
   }
+  // The line each plant leaves, against what it should say.
+  void expectLines(const std::vector<PlantLine>& cases);
   void run(const std::string& commands) {
     std::istringstream lines(commands);
     for (std::string line; std::getline(lines, line);)
@@ -809,59 +813,26 @@ Value kindOf(const std::string& field) {
   return v == 999.0 ? Value::Marker : v == 0.0 ? Value::Zero : Value::Measured;
 }
 
+// A plant on the bus and what its day file's last line says: capacity, running flag,
+// compressor total, ratio 3, running compressors, compressor COP.
+struct PlantLine {
+  const char* what;
+  const char* module0;
+  const char* module1;
+  const char* then0;
+  const char* event;
+  const char* total;
+  const char* running;
+  Value capacity, ratio;
+  const char* counted;
+  Value cop;
+};
+const Value M = Value::Marker, Z = Value::Zero, P = Value::Measured;
+
 }  // namespace
 
-// The compressor total is the marker whenever a compressor's power is unknown, and only
-// then: a lost module's compressors or rack feed leave it unknown, and so do those of a
-// module whose measurement request goes unanswered, and a plant with no compressor measured
-// at all; the running flag then stays as it was, unless a compressor or rack feed is
-// measured above 0 kW (one at exactly 0 kW does not say the plant runs). An input without
-// a current transformer is no compressor. What is built on an unknown total is unknown:
-// the capacity, the compressor COP, the ratios, the running compressors counted. Day file
-// fields: capacity, running flag, total, ratio 3, running compressors, compressor COP.
-// Module 0 at address 6, module 1 at 7.
-TEST_F(PlantOnBusTest, CompressorTotalRunningFlagCapacityAndCop) {
-  const Value M = Value::Marker, Z = Value::Zero, P = Value::Measured;
-  struct Case {
-    const char* what;
-    const char* module0;
-    const char* module1;
-    const char* then0;
-    const char* event;
-    const char* total;
-    const char* running;
-    Value capacity, ratio;
-    const char* counted;
-    Value cop;
-  };
-  const Case cases[] = {
-      {"compressors on module 0, lost", "C10 C8 C6", "F1 F1 F1", "", "lose 6", "999.00", "1",
-       M, M, "999", M},
-      {"module 0 lost, module 1's compressor measured", "C10 F1 F1", "C8 F1 F1", "", "lose 6",
-       "999.00", "1", M, M, "999", M},
-      {"compressors on both modules, module 1 lost", "C10 F1 F1", "C8 F1 F1", "", "lose 7",
-       "999.00", "1", M, M, "999", M},
-      // The fans' power is unknown with the lost module's fans, and so is ratio 3.
-      {"only fans on the lost module", "C10 C8 F1", "F1 F1 F1", "", "lose 7", "18.00", "1", P,
-       M, "2", P},
-      {"the rack feed on the lost module", "F1 F1 F1", "R15 F1 F1", "", "lose 7", "999.00", "1",
-       M, M, "999", M},
-      {"compressors on module 0, its measurements unanswered", "C10 C8 F1", "F1 F1 F1", "",
-       "stale 6", "999.00", "1", M, M, "999", M},
-      {"a compressor not measured, another at 20 kW", "C0 C0 F1", "F1 F1 F1", "C999 C20 F1", "",
-       "999.00", "1", M, M, "999", M},
-      {"a compressor not measured, another at exactly 0 kW", "C0 C0 F1", "F1 F1 F1",
-       "C999 C0 F1", "", "999.00", "0", M, M, "999", M},
-      {"a compressor not measured, the rack feed at 20 kW", "C0 R0 F1", "F1 F1 F1",
-       "C999 R20 F1", "", "999.00", "1", M, M, "999", M},
-      {"an input without transformer reads 999", "C10 N999 F1", "F1 F1 F1", "", "", "10.00",
-       "1", P, P, "1", P},
-      {"every compressor input without a transformer", "N10 A5 F1", "F1 F1 F1", "", "",
-       "999.00", "1", M, M, "999", M},
-      {"the compressor stops, inputs rated 0 A read 0 and 999", "C10 A0 A999", "F1 F1 F1",
-       "C0 A0 A999", "", "0.00", "0", Z, Z, "0", Z},
-  };
-  for (const Case& c : cases) {
+void PlantOnBusTest::expectLines(const std::vector<PlantLine>& cases) {
+  for (const PlantLine& c : cases) {
     SCOPED_TRACE(c.what);
     const std::vector<std::string> line = lineAfter(c.module0, c.module1, c.then0, c.event);
     ASSERT_EQ(line.size(), 68u);
@@ -872,4 +843,59 @@ TEST_F(PlantOnBusTest, CompressorTotalRunningFlagCapacityAndCop) {
     EXPECT_EQ(line[41], c.counted);
     EXPECT_EQ(kindOf(line[47]), c.cop) << line[47];
   }
+}
+
+
+// The compressor total is the marker whenever a compressor's power is unknown, and only
+// then: a lost module's compressors or rack feed leave it unknown, and so do those of a
+// module whose measurement request goes unanswered, and a plant with no compressor measured
+// at all; the running flag then stays as it was, unless a compressor or rack feed is
+// measured above 0 kW (one at exactly 0 kW does not say the plant runs). An input without
+// a current transformer is no compressor. What is built on an unknown total is unknown:
+// the capacity, the compressor COP, the ratios, the running compressors counted. Module 0
+// at address 6, module 1 at 7. Each plant is found at a start of its own (the measuring
+// card's probe alone takes most of a second on the bus), a share of them a test.
+TEST_F(PlantOnBusTest, CompressorTotalRunningFlagCapacityAndCopWithModule0Lost) {
+  expectLines({
+      {"compressors on module 0, lost", "C10 C8 C6", "F1 F1 F1", "", "lose 6", "999.00", "1",
+       M, M, "999", M},
+      {"module 0 lost, module 1's compressor measured", "C10 F1 F1", "C8 F1 F1", "", "lose 6",
+       "999.00", "1", M, M, "999", M},
+  });
+}
+
+TEST_F(PlantOnBusTest, CompressorTotalRunningFlagCapacityAndCopWithModule1Lost) {
+  expectLines({
+      {"compressors on both modules, module 1 lost", "C10 F1 F1", "C8 F1 F1", "", "lose 7",
+       "999.00", "1", M, M, "999", M},
+      // The fans' power is unknown with the lost module's fans, and so is ratio 3.
+      {"only fans on the lost module", "C10 C8 F1", "F1 F1 F1", "", "lose 7", "18.00", "1", P,
+       M, "2", P},
+      {"the rack feed on the lost module", "F1 F1 F1", "R15 F1 F1", "", "lose 7", "999.00", "1",
+       M, M, "999", M},
+  });
+}
+
+TEST_F(PlantOnBusTest, CompressorTotalRunningFlagCapacityAndCopWithAPowerUnknown) {
+  expectLines({
+      {"compressors on module 0, its measurements unanswered", "C10 C8 F1", "F1 F1 F1", "",
+       "stale 6", "999.00", "1", M, M, "999", M},
+      {"a compressor not measured, another at 20 kW", "C0 C0 F1", "F1 F1 F1", "C999 C20 F1", "",
+       "999.00", "1", M, M, "999", M},
+      {"a compressor not measured, another at exactly 0 kW", "C0 C0 F1", "F1 F1 F1",
+       "C999 C0 F1", "", "999.00", "0", M, M, "999", M},
+      {"a compressor not measured, the rack feed at 20 kW", "C0 R0 F1", "F1 F1 F1",
+       "C999 R20 F1", "", "999.00", "1", M, M, "999", M},
+  });
+}
+
+TEST_F(PlantOnBusTest, CompressorTotalRunningFlagCapacityAndCopOfInputsWithoutTransformer) {
+  expectLines({
+      {"an input without transformer reads 999", "C10 N999 F1", "F1 F1 F1", "", "", "10.00",
+       "1", P, P, "1", P},
+      {"every compressor input without a transformer", "N10 A5 F1", "F1 F1 F1", "", "",
+       "999.00", "1", M, M, "999", M},
+      {"the compressor stops, inputs rated 0 A read 0 and 999", "C10 A0 A999", "F1 F1 F1",
+       "C0 A0 A999", "", "0.00", "0", Z, Z, "0", Z},
+  });
 }

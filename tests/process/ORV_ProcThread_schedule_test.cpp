@@ -195,9 +195,10 @@ protected:
     box.write("/home/ORV/tension.log", "yesterday's voltages\n");
   }
 
-  // The marks file as a cut or a worn flash leaves it ("emptied", "garbage"), or unwritable
-  // from now on ("a folder" in its place).
+  // The marks file as a cut or a worn flash leaves it ("emptied", "garbage", "removed"), or
+  // unwritable from now on ("a folder" in its place).
   void damageMarks(const std::string& how, const char* path = kMarks) {
+    if (how == "removed") box.remove(path);
     if (how == "emptied") box.write(path, "");
     if (how == "garbage") box.write(path, "1797289170 17972\x01\n");
     if (how == "a folder") marksUnwritable(path);
@@ -713,9 +714,9 @@ TEST_F(ScheduleTest, AFlashFullFromBeforeTheNightHasItDoneOnce) {
 
 // The night done at 23:59:30, then restarts of the program alone (the RAM disk kept, the
 // ended day's file put back on it by the first start) at 23:59:45, 00:05, 00:30 and 00:59,
-// with the RAM disk's copy of the marks damaged before each: alone on a flash full from
-// 23:00 (whose marks still say 22:59:30), or with the flash's marks damaged the same way.
-// The night is done once: a mark that cannot be kept costs no second reboot.
+// with the RAM disk's copy of the marks damaged or gone before each: alone on a flash full
+// from 23:00 (whose marks still say 22:59:30), or with the flash's marks damaged or gone the
+// same way. The night is done once: a mark that cannot be kept costs no second reboot.
 TEST_F(ScheduleTest, TheMarksRamCopyDamagedAfterTheNightBringsNoSecondNight) {
   const time_t night = localTime("2026-12-14 23:59:30");
   struct Case {
@@ -723,7 +724,8 @@ TEST_F(ScheduleTest, TheMarksRamCopyDamagedAfterTheNightBringsNoSecondNight) {
     bool flashFull;  // else the flash's marks damaged too
   };
   const Case cases[] = {{"garbage", true},  {"emptied", true},  {"a folder", true},
-                        {"garbage", false}, {"emptied", false}, {"a folder", false}};
+                        {"removed", true},  {"garbage", false}, {"emptied", false},
+                        {"a folder", false}, {"removed", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("RAM copy ") + c.damage +
                  (c.flashFull ? ", the flash full" : ", the flash's marks too"));
@@ -818,11 +820,21 @@ TEST_F(ScheduleTest, TheNightAsksEachOfThePlantAtMostOnce) {
     bool damaged = false;
     bool powerCut = false;
     size_t next = 0;
+    // The passes that meet what the night decides: about each deadline, the first ones after
+    // each start and after the damage. Between them a time step stands in for passes that
+    // would only write their line: the program runs as held.
+    auto nearADeadline = [&](time_t now) {
+      for (time_t deadline : {night - 3600, night, night + 3600})
+        if (now >= deadline - 3 * period - 60 && now <= deadline + 3 * period + 60) return true;
+      return false;
+    };
+    int passesAfterAStart = 3, passesAfterTheDamage = 0;
     for (time_t now = begin; now < end; now += period) {
       if (!damaged && now >= damageAt) {
         damaged = true;
         damageMarks(damages[damage]);
         if (damage == 4) box.write("/platform_stub/diskspace", "4 104857600\n");
+        passesAfterTheDamage = 2;
       }
       for (; next < restarts.size() && restarts[next].at <= now; ++next) {
         if (restarts[next].down > 0) {
@@ -832,13 +844,18 @@ TEST_F(ScheduleTest, TheNightAsksEachOfThePlantAtMostOnce) {
         }
         orv::setWallClock(now);
         startInstance(core, &plant);
+        passesAfterAStart = 3;
       }
+      if (!nearADeadline(now) && passesAfterAStart == 0 && passesAfterTheDamage == 0) continue;
+      passesAfterAStart = std::max(0, passesAfterAStart - 1);
+      passesAfterTheDamage = std::max(0, passesAfterTheDamage - 1);
       orv::setWallClock(now);
       const size_t asked = core.restarts().size();
       thread->update_Process();
       if (core.restarts().size() > asked) {
         clearFolder("/ramdisk");  // the night's reboot
         startInstance(core, &plant);
+        passesAfterAStart = 3;
       }
     }
     const PlantAsks asked = plantAsks();

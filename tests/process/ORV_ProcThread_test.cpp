@@ -20,6 +20,7 @@
 #include "journal_recorder.h"
 #include "linkTurn.h"
 #include "orvPlatform.h"
+#include "orv_utils.h"
 #include "support/plant_lines.h"
 #include "support/proc_fixture.h"
 

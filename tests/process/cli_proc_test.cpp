@@ -1,13 +1,21 @@
 // "orvcore-cli proc run" on the simulated bus with ENERGIE module 0 measuring the
-// compressors and the low side: what the day file's line makes of its readings.
+// compressors and the low side: what the day file's line makes of its readings. And on a
+// scripted card, started again and again: the alarms of a stretch of unknown mass.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "MesV2Modul.h"
+#include "gpio.h"
 #include "orv_test_sandbox.h"
 #include "orvbus_sim.h"
 
@@ -119,6 +127,7 @@ TEST(ProcRun, HugePowersAreTheInvalidMarkerAsTheyComeIn) {
   }
 }
 
+
 namespace {
 
 // What a "proc run" said, pass by pass: each journal line ("code;a;b;c;", without its time
@@ -144,22 +153,153 @@ Said saidByPass(const std::string& out) {
 }
 
 using PassLines = std::vector<std::pair<int, std::string>>;
+using Lines = std::vector<std::string>;
 
-// The card alone on the bus, its weights and liquid temperatures one a reply in turn
-// ("-999," the marker of no weight, "999," a liquid temperature that is no reading), then a
-// sound weighing for good; the other modules' addresses answer garbage.
-std::string cardReplying(const std::string& weights, const std::string& liquids) {
-  return "module 1 mesv2 configured=1 hp=5.641 t_inlet=23.6 t_outside=23.6\n"
-         "set 1 seq weight " + weights + "1080\n"
-         "set 1 seq t_outlet " + liquids + "25\n" + garbledModules({0, 5, 6, 7, 8});
+const char kMark[] = "/home/ORV/mass_unknown_sent.txt";
+const char kRamMark[] = "/ramdisk/mass_unknown_sent.txt";
+const int kStepS = 2;  // the program's clock moves 2 s a pass
+
+// Commissioned on 2026-03-01 with R134a: the scripted card's 1080 g at 25 C make a mass. The
+// configuration orvcore-cli makes of it once, laid in each sandbox.
+void commission(const TestSandbox& box) {
+  static const std::string config = [] {
+    TestSandbox once;
+    once.cli("cfg set 0 1772400000");
+    once.cli("cfg set 27 R134a");
+    return once.read(kConfig);
+  }();
+  setenv("ORV_ROOT", box.root().c_str(), 1);  // the sandbox above took it with it
+  box.write(kConfig, config);
 }
 
-// Commissioned on 2026-03-01 with R134a, the card talking fast: hundreds of passes in seconds.
-void commissionWithAFastCard(TestSandbox& box) {
-  box.cli("cfg set 0 1772400000");
-  box.cli("cfg set 27 R134a");
-  box.write(kConfig, box.read(kConfig) +
-                         "\n[Module_Mesure_V2]\nz2_CM_CONFIGURED=1\nz2_CM_UART2_SPEED=57600\n");
+// The program's clock `seconds` after 2026-03-05 10:00:00 local time.
+std::string clockAt(int seconds) {
+  struct tm t {};
+  strptime("2026-03-05 10:00:00", "%Y-%m-%d %H:%M:%S", &t);
+  t.tm_isdst = -1;
+  const time_t when = mktime(&t) + seconds;
+  localtime_r(&when, &t);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &t);
+  return text;
+}
+
+// One start of "proc run" on the scripted card, its passes from the pass `first` of the
+// plant's time on (a pass every kStepS): each line of `card` one pass's card (the words of
+// --script: "weight=-999", "fault=tsor", "silent", "lost", "absent"; "" a sound card).
+Said runCard(const TestSandbox& box, const Lines& card, int first) {
+  std::string script;
+  for (const std::string& line : card) script += line + "\n";
+  box.write("/card.script", script);
+  auto r = box.cli("proc run --passes " + std::to_string(card.size()) +
+                       " --fast --clock-step " + std::to_string(kStepS) + " --script " +
+                       box.path("/card.script"),
+                   "ORV_CLOCK_START='" + clockAt(first * kStepS) + "'");
+  EXPECT_EQ(r.status, 0) << r.out;
+  return saidByPass(r.out);
+}
+
+Lines times(int n, const std::string& line) { return Lines(static_cast<size_t>(n), line); }
+Lines operator+(Lines a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// What a restart finds in the record's place. A reboot empties the RAM disk with its copy.
+void damageMark(const TestSandbox& box, const std::string& damage) {
+  if (damage == "reboot") {
+    box.remove("/ramdisk");
+    box.mkdirs("/ramdisk");
+  } else if (damage == "a folder") {
+    box.remove(kMark);
+    box.mkdirs(std::string(kMark) + "/x");
+  } else if (damage == "200 bytes") {
+    box.write(kMark, std::string(200, '7'));
+  } else if (damage == "emptied") {
+    box.write(kMark, "");
+  } else if (damage == "garbage") {
+    box.write(kMark, "\x01garbage\n");
+  } else if (damage == "1 112 4") {
+    box.write(kMark, "1 112 4\n");
+  }
+}
+
+// The card of the plant as the program sees it, pass by pass, and its script's lines: the
+// card's client counts its weight's and liquid temperature's invalid readings (the fault
+// flag past its tolerance, down at the next valid one) and times a silent card out (its
+// values kept, then lost, its readings the markers and counted); a start of the program
+// starts all of it again, and finds no card that does not answer it.
+class CardOfThePlant {
+public:
+  enum Cause { Known, Weight, Liquid, Silent };
+  struct Pass {
+    std::string line;
+    bool answers;     // a reply renewed the card's values
+    bool weightBack;  // with a valid weight
+    bool liquidBack;  // with a valid liquid temperature
+    bool massKnown;
+  };
+
+  void start(Cause first) {
+    inARowWeight_ = inARowLiquid_ = silentS_ = 0;
+    present_ = first != Silent;
+    last_.clear();
+  }
+  Pass pass(Cause cause) {
+    const int tolerated = MesV2Modul::kInvalidReadingsTolerated;
+    if (!present_) return {"absent", false, false, false, false};
+    if (cause == Silent) {
+      silentS_ += kStepS;
+      if (silentS_ <= MesV2Modul::kWatchdogSeconds) return {last_ + " silent", false, false, false, false};
+      std::string line = "lost";
+      if (++inARowWeight_ > tolerated) line += " fault=weight";
+      if (++inARowLiquid_ > tolerated) line += " fault=tsor";
+      return {line, false, false, false, false};
+    }
+    silentS_ = 0;
+    std::string line;
+    inARowWeight_ = cause == Weight ? inARowWeight_ + 1 : 0;
+    inARowLiquid_ = cause == Liquid ? inARowLiquid_ + 1 : 0;
+    if (cause == Weight) line = inARowWeight_ > tolerated ? "fault=weight" : "weight=-999";
+    if (cause == Liquid) line = inARowLiquid_ > tolerated ? "fault=tsor" : "tsor=999";
+    last_ = line;
+    return {line, true, cause != Weight, cause != Liquid, cause == Known};
+  }
+
+private:
+  int inARowWeight_ = 0, inARowLiquid_ = 0, silentS_ = 0;
+  bool present_ = true;
+  std::string last_;
+};
+
+// The card's script of `causes` for one start of the program.
+Lines cardLines(const std::vector<CardOfThePlant::Cause>& causes) {
+  CardOfThePlant card;
+  card.start(causes.front());
+  Lines lines;
+  for (auto c : causes) lines.push_back(card.pass(c).line);
+  return lines;
+}
+
+std::vector<CardOfThePlant::Cause> repeated(int n, CardOfThePlant::Cause c) {
+  return std::vector<CardOfThePlant::Cause>(static_cast<size_t>(n), c);
+}
+
+// A journal line of an alarm of a stretch of unknown mass.
+bool stretchCode(const std::string& line) {
+  for (const char* code : {"106;", "109;", "112;", "124;"})
+    if (line.compare(0, 4, code) == 0) return true;
+  return false;
+}
+
+// The level of an alarm relay (PORTE8, PORTE10) in the GPIO register file: bit n of port E's
+// data register.
+int relayLevel(const TestSandbox& box, const char* pin) {
+  const std::string block = box.read("/dev/mem");
+  const size_t dataE = 4 * 0x10 + 4;
+  uint32_t data = 0;
+  if (block.size() >= dataE + 4) std::memcpy(&data, block.data() + dataE, 4);
+  return static_cast<int>((data >> std::atoi(pin + 5)) & 1u);
 }
 
 }  // namespace
@@ -167,178 +307,343 @@ void commissionWithAFastCard(TestSandbox& box) {
 // The card's weight and liquid temperature taking turns at being invalid (the weight's
 // marker for some replies, then the liquid temperature's for some), the mass unknown for
 // 240 passes from the start, then known: the pass raises one alarm at the 66th pass without
-// a mass (or the card's flag does, when its own count reaches 66 first), names the other
-// cause in the journal once, and ends it only at the pass that knows the mass. One alarm
-// file for the whole stretch, whatever the card's flag does meanwhile.
+// a mass (or the card's flag does, when its client's count reaches 66 first), names the
+// other cause in the journal once, and ends each cause it named only at the pass that knows
+// the mass. One alarm file for the whole stretch, whatever the card's flag does meanwhile.
 TEST(ProcRun, CausesTakingTurnsKeepOneAlarmUntilTheMassIsKnown) {
+  using C = CardOfThePlant::Cause;
   struct Case {
     int weightInvalid, liquidInvalid;  // replies of each in turn
     PassLines journal;
     PassLines filesSent;
   };
   const std::string weight = "109;POIDS INVALIDE;0;;", liquid = "106;TEMPERATURE INVALIDE;0;;";
+  const std::string weightValid = "109;POIDS VALIDE;OK;;", liquidValid = "106;TEMPERATURE VALIDE;OK;;";
   const Case cases[] = {
-      {1, 1, {{66, liquid}, {67, weight}, {241, "106;TEMPERATURE VALIDE;OK;;"}},
+      {1, 1, {{66, liquid}, {67, weight}, {241, liquidValid}, {241, weightValid}},
        {{66, "106 TEMPERATURE INVALIDE"}}},
-      {3, 3, {{66, liquid}, {67, weight}, {241, "106;TEMPERATURE VALIDE;OK;;"}},
+      {3, 3, {{66, liquid}, {67, weight}, {241, liquidValid}, {241, weightValid}},
        {{66, "106 TEMPERATURE INVALIDE"}}},
       // The card flags its weight at its 66th marker in a row, and drops the flag at the
       // next weight: its own 109 and its end, each time.
       {66, 1,
-       {{66, weight}, {67, liquid}, {67, "109;POIDS VALIDE;OK;;"}, {68, weight},
-        {133, weight}, {134, "109;POIDS VALIDE;OK;;"}, {200, weight},
-        {201, "109;POIDS VALIDE;OK;;"}, {241, "109;POIDS VALIDE;OK;;"}},
+       {{66, weight}, {67, liquid}, {67, weightValid}, {68, weight}, {133, weight},
+        {134, weightValid}, {200, weight}, {201, weightValid}, {241, liquidValid},
+        {241, weightValid}},
        {{66, "109 POIDS INVALIDE"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.weightInvalid) + " and " + std::to_string(c.liquidInvalid));
     TestSandbox box;
-    commissionWithAFastCard(box);
-    std::string weights, liquids;
-    for (int pass = 0; pass < 240;) {
-      for (int k = 0; k < c.weightInvalid && pass < 240; ++k, ++pass) weights += "-999,", liquids += "25,";
-      for (int k = 0; k < c.liquidInvalid && pass < 240; ++k, ++pass) weights += "1080,", liquids += "999,";
+    commission(box);
+    std::vector<C> causes;
+    while (causes.size() < 240) {
+      for (int k = 0; k < c.weightInvalid && causes.size() < 240; ++k) causes.push_back(C::Weight);
+      for (int k = 0; k < c.liquidInvalid && causes.size() < 240; ++k) causes.push_back(C::Liquid);
     }
-    BusSimulator sim(box, cardReplying(weights, liquids));
-    ASSERT_TRUE(sim.ready());
-    auto r = box.cli("proc run --passes 243 --fast --clock-step 2",
-                     "ORV_CLOCK_START='2026-03-05 10:00:00'");
-    ASSERT_EQ(r.status, 0) << r.out;
-    const Said said = saidByPass(r.out);
+    const Said said = runCard(box, cardLines(causes) + times(3, ""), 0);
     EXPECT_EQ(said.journal, c.journal);
     EXPECT_EQ(said.filesSent, c.filesSent);
   }
 }
 
-// A restart in the middle of a stretch of unknown mass (causes taking turns at every reply),
-// as the nightly reboot or a technician's makes: the new run raises the stretch's alarm
-// again (journal, relays) at its own 66th pass without a mass, but sends no second alarm
-// file; the stretch ends with the mass known, and its mark with it.
-TEST(ProcRun, ARestartInAStretchOfUnknownMassSendsNoSecondAlarmFile) {
-  TestSandbox box;
-  commissionWithAFastCard(box);
-  std::string weights, liquids;
-  for (int pass = 0; pass < 180; ++pass) {
-    weights += pass % 2 ? "-999," : "1080,";
-    liquids += pass % 2 ? "25," : "999,";
-  }
-  BusSimulator sim(box, cardReplying(weights, liquids));
-  ASSERT_TRUE(sim.ready());
-  const std::string mark = "/home/ORV/mass_unknown_sent.txt";
-  auto first = box.cli("proc run --passes 90 --fast --clock-step 2",
-                       "ORV_CLOCK_START='2026-03-05 10:00:00'");
-  ASSERT_EQ(first.status, 0) << first.out;
-  const Said before = saidByPass(first.out);
-  EXPECT_EQ(before.filesSent, (PassLines{{66, "109 POIDS INVALIDE"}}));
-  EXPECT_TRUE(box.exists(mark));
-
-  auto second = box.cli("proc run --passes 100 --fast --clock-step 2",
-                        "ORV_CLOCK_START='2026-03-05 10:05:00'");
-  ASSERT_EQ(second.status, 0) << second.out;
-  const Said after = saidByPass(second.out);
-  EXPECT_EQ(after.journal, (PassLines{{66, "109;POIDS INVALIDE;0;;"},
-                                      {67, "106;TEMPERATURE INVALIDE;0;;"},
-                                      {91, "109;POIDS VALIDE;OK;;"}}));
-  EXPECT_TRUE(after.filesSent.empty()) << after.filesSent.front().second;
-  EXPECT_FALSE(box.exists(mark)) << "the stretch ended with the mass known";
-}
-
-// What stands at the stretch's mark when a run starts, with the mass known from its first
-// pass: an end only for an alarm the mark names in its writer's form, a code with a cause
-// of its own; the mark gone in every case.
-TEST(ProcRun, OnlyAMarkOfItsWritersFormEndsAnAlarmAfterARestart) {
-  const std::string mark = "/home/ORV/mass_unknown_sent.txt";
-  struct Case {
-    const char* laid;
+// Starts of the program in a stretch of unknown mass, each with what came before it: an
+// alarm raised before a restart and one raised after it each end once, under their own code,
+// when their fault is gone; a restart raises nothing again and sends no second file; an
+// acknowledgement tells the server that nothing stands and releases the relays, yet what
+// stood still ends, and so does what a relearn forgot; a record the flash lost with the RAM
+// disk owes every code its end.
+TEST(ProcRun, EveryAlarmOfAStretchEndsOnceWhateverTheRestartsBetween) {
+  struct Run {
+    const char* before;  // "ack", "relearn", "relays off" (as the core's start), or a damage of the mark
+    Lines card;
     PassLines journal;
-  } cases[] = {
-      {"1 109 3\n", {{1, "109;POIDS VALIDE;OK;;"}}},
-      {"1 112 1\n", {{1, "112;MESURE VALIDE;OK;;"}}},
-      {"1 112 4\n", {}},  // 112 is never raised for the liquid temperature
-      {"1 109 3", {}},
-      {"1\n", {}},
-      {"garbage\n", {}},
+    PassLines filesSent;
+    int relays;  // both relays after the run; -1 not looked at
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.laid);
-    TestSandbox box;
-    commissionWithAFastCard(box);
-    box.write(mark, c.laid);
-    BusSimulator sim(box, cardReplying("", ""));
-    ASSERT_TRUE(sim.ready());
-    auto r = box.cli("proc run --passes 3 --fast --clock-step 2",
-                     "ORV_CLOCK_START='2026-03-05 10:00:00'");
-    ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(saidByPass(r.out).journal, c.journal);
-    EXPECT_FALSE(box.exists(mark));
-  }
-}
-
-// The first alarm of a stretch goes to the server after an acknowledgement from the headless
-// tool (which tells the server that nothing stands) and after a folder stood in the mark's
-// place: neither leaves a stretch without its file.
-TEST(ProcRun, AnAcknowledgementOrAFolderInTheMarksPlaceLeavesTheNextStretchItsFile) {
-  const std::string mark = "/home/ORV/mass_unknown_sent.txt";
-  for (const bool folder : {false, true}) {
-    SCOPED_TRACE(folder ? "a folder in the mark's place" : "an acknowledgement");
-    TestSandbox box;
-    commissionWithAFastCard(box);
-    std::string weights, liquids;
-    for (int pass = 0; pass < 150; ++pass) weights += "-999,", liquids += "25,";
-    BusSimulator sim(box, cardReplying(weights, liquids));
-    ASSERT_TRUE(sim.ready());
-    if (folder) {
-      box.mkdirs(mark + "/x");
-    } else {
-      auto first = box.cli("proc run --passes 70 --fast --clock-step 2",
-                           "ORV_CLOCK_START='2026-03-05 10:00:00'");
-      ASSERT_EQ(first.status, 0) << first.out;
-      ASSERT_EQ(saidByPass(first.out).filesSent, (PassLines{{66, "109 POIDS INVALIDE"}}));
-      ASSERT_EQ(box.cli("proc ack 1").status, 0);
-      EXPECT_FALSE(box.exists(mark));
-    }
-    auto next = box.cli("proc run --passes 70 --fast --clock-step 2",
-                        "ORV_CLOCK_START='2026-03-05 10:05:00'");
-    ASSERT_EQ(next.status, 0) << next.out;
-    EXPECT_EQ(saidByPass(next.out).filesSent, (PassLines{{66, "109 POIDS INVALIDE"}}));
-  }
-}
-
-// A restart right after the stretch's alarm (the card's own, at its 66th invalid reading),
-// and the mass known from the new run's first pass: the alarm the last run raised, its file
-// sent, ends in the new run, with the text of its cause.
-TEST(ProcRun, TheAlarmOfAStretchARestartCutEndsWhenTheNextRunKnowsTheMass) {
   struct Case {
     const char* what;
-    const char* weight;
-    const char* liquid;
-    const char* end;
-  } cases[] = {
-      {"no weight", "-999", "25", "109;POIDS VALIDE;OK;;"},
-      {"no liquid temperature", "1080", "999", "106;TEMPERATURE VALIDE;OK;;"},
+    std::vector<Run> runs;
+  };
+  const Lines weightFlagged = times(65, "weight=-999") + times(5, "fault=weight");
+  const Lines liquidFlagged = times(65, "tsor=999") + times(5, "fault=tsor");
+  Lines alternating;
+  for (int k = 0; k < 180; ++k) alternating.push_back(k % 2 ? "weight=-999" : "tsor=999");
+  const std::string weight = "109;POIDS INVALIDE;0;;", liquid = "106;TEMPERATURE INVALIDE;0;;";
+  const std::string weightValid = "109;POIDS VALIDE;OK;;", liquidValid = "106;TEMPERATURE VALIDE;OK;;";
+  const Case cases[] = {
+      {"the card's 106, then after a restart the pass's 109 and the card's",
+       {{"", liquidFlagged, {{66, liquid}}, {{66, "106 TEMPERATURE INVALIDE"}}, -1},
+        {"", weightFlagged, {{1, weight}, {1, liquidValid}, {66, weight}}, {}, -1},
+        {"", times(3, ""), {{1, weightValid}, {1, weightValid}}, {}, -1}}},
+      {"the card's 109, then after a restart the pass's 106 and the card's",
+       {{"", weightFlagged, {{66, weight}}, {{66, "109 POIDS INVALIDE"}}, -1},
+        {"", liquidFlagged, {{1, liquid}, {1, weightValid}, {66, liquid}}, {}, -1},
+        {"", times(3, ""), {{1, liquidValid}, {1, liquidValid}}, {}, -1}}},
+      {"the card lost with its file, back with no weight; a restart; the mass known",
+       {{"", times(5, "lost") + times(20, "weight=-999"),
+         {{1, "112;0;-4;;"}, {6, "112;Reconnecte via WATCHDOG;OK;;"}}, {{1, "112 0"}}, -1},
+        {"", times(3, ""), {}, {}, -1}}},
+      {"the pass's 106 whose cause becomes a silent card; a restart; the mass known",
+       {{"", times(70, "tsor=150") + times(10, "tsor=150 silent"),
+         {{66, "106;PAS DE LIQUIDE R134a;150.0;;"}, {71, "112;SANS REPONSE;-4;;"}},
+         {{66, "106 PAS DE LIQUIDE R134a"}}, -1},
+        {"", times(3, ""), {{1, "106;LIQUIDE PRESENT;OK;;"}, {1, "112;MESURE VALIDE;OK;;"}}, {}, -1}}},
+      {"causes taking turns at every reply across a restart",
+       {{"", Lines(alternating.begin(), alternating.begin() + 90), {{66, weight}, {67, liquid}},
+         {{66, "109 POIDS INVALIDE"}}, -1},
+        {"", Lines(alternating.begin() + 90, alternating.end()) + times(10, ""),
+         {{91, weightValid}, {91, liquidValid}}, {}, -1}}},
+      // The core's start switches the relays off: the start puts back those of the alarm
+      // that stands, unless an acknowledgement released them.
+      {"an acknowledgement between: what stood still ends, the next alarm sends a file",
+       {{"", weightFlagged, {{66, weight}}, {{66, "109 POIDS INVALIDE"}}, 1},
+        {"relays off", times(2, "weight=-999"), {}, {}, 1},
+        {"ack", times(2, "weight=-999"), {}, {}, 0},
+        {"relays off", liquidFlagged, {{1, liquid}, {1, weightValid}, {66, liquid}},
+         {{1, "106 TEMPERATURE INVALIDE"}}, 1},
+        {"", times(3, ""), {{1, liquidValid}, {1, liquidValid}}, {}, -1}}},
+      // Neither copy reads: whichever stood is owed its end; a second file may go.
+      // A relearn forgets what stood: each alarm of it still owed its end, what still stands
+      // raised again with a file, the next passes counted on from where the last run left.
+      {"a relearn between: what stood still ends, what stands is raised again",
+       {{"", weightFlagged, {{66, weight}}, {{66, "109 POIDS INVALIDE"}}, -1},
+        {"relearn", weightFlagged, {{1, weight}, {66, weight}}, {{1, "109 POIDS INVALIDE"}}, -1},
+        {"", times(3, ""), {{1, weightValid}, {1, weightValid}, {1, weightValid}}, {}, -1}}},
+      {"the record garbage after a reboot",
+       {{"", weightFlagged, {{66, weight}}, {{66, "109 POIDS INVALIDE"}}, -1},
+        {"garbage", liquidFlagged, {{66, liquid}}, {{66, "106 TEMPERATURE INVALIDE"}}, -1},
+        {"", times(3, ""),
+         {{1, "106;MESURE VALIDE;OK;;"}, {1, "109;MESURE VALIDE;OK;;"}, {1, "112;MESURE VALIDE;OK;;"},
+          {1, "124;MESURE VALIDE;OK;;"}, {1, liquidValid}},
+         {}, -1}}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
     TestSandbox box;
-    commissionWithAFastCard(box);
-    std::string weights, liquids;
-    for (int pass = 0; pass < 70; ++pass) {
-      weights += std::string(c.weight) + ",";
-      liquids += std::string(c.liquid) + ",";
+    commission(box);
+    int first = 0;
+    for (size_t n = 0; n < c.runs.size(); ++n) {
+      const Run& run = c.runs[n];
+      SCOPED_TRACE(std::string(c.what) + ", run " + std::to_string(n + 1));
+      const std::string before = run.before;
+      if (before == "ack" || before == "relearn") {
+        ASSERT_EQ(box.cli(before == "ack" ? "proc ack 1" : "proc relearn").status, 0);
+      } else if (before == "relays off") {
+        int off = 0;
+        GPIO("PORTE8", "OUTPUT", &off);
+        GPIO("PORTE10", "OUTPUT", &off);
+      } else if (before == "garbage") {
+        damageMark(box, "reboot");
+        damageMark(box, "garbage");
+      } else {
+        damageMark(box, before);
+      }
+      const Said said = runCard(box, run.card, first);
+      first += static_cast<int>(run.card.size());
+      EXPECT_EQ(said.journal, run.journal);
+      EXPECT_EQ(said.filesSent, run.filesSent);
+      if (run.relays >= 0) {
+        EXPECT_EQ(relayLevel(box, "PORTE8"), run.relays);
+        EXPECT_EQ(relayLevel(box, "PORTE10"), run.relays);
+      }
     }
-    BusSimulator sim(box, cardReplying(weights, liquids));
-    ASSERT_TRUE(sim.ready());
-    auto first = box.cli("proc run --passes 70 --fast --clock-step 2",
-                         "ORV_CLOCK_START='2026-03-05 10:00:00'");
-    ASSERT_EQ(first.status, 0) << first.out;
-    EXPECT_EQ(saidByPass(first.out).filesSent.size(), 1u) << first.out;
+    EXPECT_FALSE(box.exists(kMark)) << c.what;
+  }
+}
 
-    auto second = box.cli("proc run --passes 10 --fast --clock-step 2",
-                          "ORV_CLOCK_START='2026-03-05 10:05:00'");
-    ASSERT_EQ(second.status, 0) << second.out;
-    const Said after = saidByPass(second.out);
-    EXPECT_EQ(after.journal, (PassLines{{1, c.end}}));
-    EXPECT_TRUE(after.filesSent.empty());
-    EXPECT_FALSE(box.exists("/home/ORV/mass_unknown_sent.txt"));
+// The weight invalid throughout, the program restarted every 60, 120 or 200 s of the plant's
+// time, a start or two past the alarm: the passes without a mass count across the restarts, so the alarm
+// comes once, at the 66th of them (the pass's own, or the card's flag where a run is long
+// enough for its client's count), with one journal line and one file; the weight back, one end.
+// The flash is written once for the stretch's alarm, never by a restart.
+TEST(ProcRun, RestartsEveryFewMinutesLeaveOneAlarmAtTheSixtySixthPass) {
+  struct Case {
+    int runS;
+    int runs;
+    int alarmRun, alarmPass;  // where the one alarm comes (1-based)
+  };
+  const Case cases[] = {{60, 4, 3, 6}, {120, 3, 2, 6}, {200, 2, 1, 66}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("a restart every " + std::to_string(c.runS) + " s");
+    TestSandbox box;
+    commission(box);
+    const int passes = c.runS / kStepS;
+    PassLines raised, files, ends;
+    for (int run = 1; run <= c.runs + 1; ++run) {
+      const bool last = run > c.runs;
+      const Said said = runCard(box, last ? times(2, "") : cardLines(repeated(passes, CardOfThePlant::Weight)),
+                                (run - 1) * passes);
+      for (const auto& line : said.journal)
+        (line.second.find(";OK;") != std::string::npos ? ends : raised)
+            .push_back({run * 1000 + line.first, line.second});
+      for (const auto& file : said.filesSent) files.push_back({run * 1000 + file.first, file.second});
+      // A restart writes nothing to the flash: no record before the alarm, then the one
+      // write of its raise (the first generation, the file sent, the relays on) until the end.
+      const std::string record = box.exists(kMark) ? box.read(kMark) : "";
+      if (run < c.alarmRun || last) {
+        EXPECT_EQ(record, "") << "after run " << run;
+      } else {
+        EXPECT_EQ(record.compare(0, 14, "stretch 1 1 1\n"), 0) << "after run " << run << ": " << record;
+      }
+    }
+    const int at = c.alarmRun * 1000 + c.alarmPass;
+    EXPECT_EQ(raised, (PassLines{{at, "109;POIDS INVALIDE;0;;"}}));
+    EXPECT_EQ(files, (PassLines{{at, "109 POIDS INVALIDE"}}));
+    EXPECT_EQ(ends, (PassLines{{(c.runs + 1) * 1000 + 1, "109;POIDS VALIDE;OK;;"}}));
+  }
+}
+
+// The record as each of its writers left it (the flash's and the RAM disk's copy, as after a
+// restart, or the flash's alone, as after a reboot or an earlier program), the mass known from
+// the first pass of the start that finds it: each alarm it names ends once, naming what came
+// back; the earlier program's "1 CODE CAUSE" ends that alarm; a record that does not read
+// (garbage, emptied, torn, too long, a folder, the earlier program's "1" that named no alarm,
+// or its "1 CODE CAUSE" of a code its cause never raises) owes every code its end;
+// of two copies the later one counts. Then nothing stands: no record on the flash.
+TEST(ProcRun, EachFormOfTheRecordEndsWhatItHolds) {
+  const Lines everyCode = {"106;MESURE VALIDE;OK;;", "109;MESURE VALIDE;OK;;",
+                           "112;MESURE VALIDE;OK;;", "124;MESURE VALIDE;OK;;"};
+  struct Case {
+    const char* flash;  // nullptr: none
+    const char* ram;    // nullptr: none
+    Lines journal;
+  };
+  const Case cases[] = {
+      {"stretch 3 1 1\npass 109 3\npass 106 6\nweight 109 3\n", nullptr,
+       {"109;POIDS VALIDE;OK;;", "106;LIQUIDE PRESENT;OK;;", "109;POIDS VALIDE;OK;;"}},
+      {"stretch 5 0 0\nlost 112 1\nowed 109 5\nowed 109 5\n", "stretch 5 0 0\nlost 112 1\nowed 109 5\nowed 109 5\n",
+       {"109;RESERVOIR CONFIGURE;OK;;", "109;RESERVOIR CONFIGURE;OK;;",
+        "112;Reconnecte via WATCHDOG;OK;;"}},
+      {"1 109 3\n", nullptr, {"109;POIDS VALIDE;OK;;"}},
+      {"1 112 1\n", nullptr, {"112;MESURE VALIDE;OK;;"}},
+      {"1\n", nullptr, everyCode},
+      // 112 is never raised for the liquid temperature; a last line torn.
+      {"1 112 4\n", nullptr, everyCode},
+      {"1 109 3", nullptr, everyCode},
+      {"\x01garbage\n", nullptr, everyCode},
+      {"", nullptr, everyCode},
+      {"200 bytes", nullptr, everyCode},
+      {"a folder", nullptr, everyCode},
+      // The flash could not keep the later writes, or was damaged after them.
+      {"stretch 2 1 1\npass 109 3\n", "stretch 4 1 1\npass 109 3\nliquid 106 4\n",
+       {"109;POIDS VALIDE;OK;;", "106;TEMPERATURE VALIDE;OK;;"}},
+      {"stretch 2 1 1\npass 109 3\n", "stretch 3 0 0\n", {}},
+      {"\x01garbage\n", "stretch 3 1 1\nweight 109 3\n", {"109;POIDS VALIDE;OK;;"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flash ? c.flash : "no record on the flash");
+    TestSandbox box;
+    commission(box);
+    const std::string flash = c.flash ? c.flash : "";
+    if (flash == "a folder" || flash == "200 bytes") damageMark(box, flash);
+    else if (c.flash) box.write(kMark, flash);
+    if (c.ram) box.write(kRamMark, c.ram);
+    const Said said = runCard(box, times(1, ""), 0);
+    Lines journal;
+    for (const auto& line : said.journal) journal.push_back(line.second);
+    EXPECT_EQ(journal, c.journal);
+    EXPECT_FALSE(box.exists(kMark));
+    const std::string ram = box.read(kRamMark);
+    EXPECT_EQ(ram.find('\n'), ram.size() - 1) << "the RAM disk's copy holds no alarm: " << ram;
+  }
+}
+
+// A property over seeded sequences of the plant's card: stretches of unknown mass of causes
+// drawn in turn (the weight's marker, the liquid temperature's, the card silent, long enough
+// at times to be lost and come back), a few passes known between, the program started again
+// at drawn passes, the record on the flash damaged at some of the restarts (the RAM disk's
+// copy kept). Across all the starts: every alarm raised ends once under its own code (as
+// many end lines of a code as raise lines, never more so far), an end only at a pass at
+// which what it names is back (its reading, the card, or the mass), at most one alarm file
+// a stretch, and an alarm by the 66th pass of every stretch that long.
+TEST(ProcRun, AStretchOfUnknownMassIsOneRecordWhateverTheRestartsAndTheDamage) {
+  using C = CardOfThePlant::Cause;
+  const char* const damages[] = {"garbage", "emptied", "200 bytes", "1 112 4", "a folder"};
+  for (uint32_t seed = 1; seed <= 4; ++seed) {
+    std::mt19937 draw(seed);
+    auto upTo = [&draw](int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); };
+    // The plant: known, then stretches of causes in turn, each followed by passes known.
+    std::vector<C> plant = repeated(1 + upTo(3), C::Known);
+    for (int stretch = 0; stretch < 3; ++stretch) {
+      const size_t end = plant.size() + 30 + static_cast<size_t>(upTo(100));
+      while (plant.size() < end) {
+        const C cause = static_cast<C>(1 + upTo(3));
+        const std::vector<C> run = repeated(1 + upTo(cause == C::Silent ? 120 : 70), cause);
+        plant.insert(plant.end(), run.begin(), run.end());
+      }
+      const std::vector<C> known = repeated(1 + upTo(3), C::Known);
+      plant.insert(plant.end(), known.begin(), known.end());
+    }
+    // The starts of the program, the last one at the last passes known.
+    std::vector<size_t> starts = {0};
+    for (size_t at = static_cast<size_t>(10 + upTo(140)); at + 4 < plant.size();
+         at += static_cast<size_t>(10 + upTo(140)))
+      starts.push_back(at);
+    const std::vector<C> last = repeated(3, C::Known);
+    starts.push_back(plant.size());
+    plant.insert(plant.end(), last.begin(), last.end());
+    std::ostringstream name;
+    name << "seed " << seed << ", " << plant.size() << " passes, starts at";
+    for (size_t at : starts) name << " " << at;
+    SCOPED_TRACE(name.str());
+
+    TestSandbox box;
+    commission(box);
+    std::vector<CardOfThePlant::Pass> seen;
+    std::vector<std::pair<size_t, std::string>> journal, files;
+    CardOfThePlant card;
+    for (size_t s = 0; s < starts.size(); ++s) {
+      const size_t from = starts[s], to = s + 1 < starts.size() ? starts[s + 1] : plant.size();
+      if (s > 0 && box.exists(kMark) && upTo(3) == 0) damageMark(box, damages[upTo(5)]);
+      card.start(plant[from]);
+      Lines lines;
+      for (size_t p = from; p < to; ++p) {
+        seen.push_back(card.pass(plant[p]));
+        lines.push_back(seen.back().line);
+      }
+      const Said said = runCard(box, lines, static_cast<int>(from));
+      for (const auto& l : said.journal) journal.push_back({from + l.first - 1, l.second});
+      for (const auto& f : said.filesSent) files.push_back({from + f.first - 1, f.second});
+    }
+
+    std::map<std::string, int> raisedOf, endedOf;
+    for (const auto& line : journal) {
+      if (!stretchCode(line.second)) continue;
+      const std::string code = line.second.substr(0, 3);
+      const CardOfThePlant::Pass& p = seen[line.first];
+      if (line.second.find(";OK;") == std::string::npos) {
+        ++raisedOf[code];
+        continue;
+      }
+      EXPECT_LT(endedOf[code]++, raisedOf[code]) << "a second end at pass " << line.first;
+      const bool back = line.second.find("POIDS VALIDE") != std::string::npos    ? p.weightBack
+                        : line.second.find("TEMPERATURE VALIDE") != std::string::npos ? p.liquidBack
+                        : line.second.find("Reconnecte") != std::string::npos ? p.answers
+                                                                                : p.massKnown;
+      EXPECT_TRUE(back) << line.second << " at pass " << line.first;
+    }
+    EXPECT_EQ(endedOf, raisedOf) << "an alarm without its end";
+    // Stretches of passes without a mass, as the program saw them.
+    for (size_t p = 0; p < seen.size();) {
+      if (seen[p].massKnown) {
+        for (const auto& f : files) EXPECT_NE(f.first, p) << f.second << ": a file with the mass known";
+        ++p;
+        continue;
+      }
+      size_t end = p;
+      while (end < seen.size() && !seen[end].massKnown) ++end;
+      int sent = 0;
+      bool alarm = false;
+      for (const auto& f : files) sent += f.first >= p && f.first < end;
+      for (const auto& line : journal)
+        alarm = alarm || (line.first >= p && line.first < p + 66 && stretchCode(line.second) &&
+                          line.second.find(";OK;") == std::string::npos);
+      EXPECT_LE(sent, 1) << "files in the stretch from pass " << p;
+      if (end - p >= 66) {
+        EXPECT_TRUE(alarm) << "no alarm by the 66th pass of the stretch from pass " << p;
+      }
+      p = end;
+    }
+    EXPECT_FALSE(box.exists(kMark));
   }
 }

@@ -4,7 +4,7 @@
 # acknowledgement, a lost card, a day of invalid weight on a learned plant, the nightly
 # work, a pass late past midnight and a restart after the hour's line. Each case in a fresh
 # sandbox; the long ones are groups of their own.
-# test groups: basics learned_day learned_zero card_return modules
+# test groups: basics learned_day learned_zero card_return modules module_bounds night
 set -u
 . "${ORV_SOURCE_DIR:?}/tests/support/time_bounds.sh"
 . "${ORV_SOURCE_DIR:?}/tests/support/test_groups.sh"
@@ -17,6 +17,12 @@ passes=0
 fail() { echo "FAIL [$case]: $*"; failures=$((failures + 1)); }
 ok() { passes=$((passes + 1)); }
 check() { if "$@"; then ok; else fail "$*"; fi; }
+# The configuration of a plant commissioned a day ago, R134a, default receiver: made once,
+# laid in each sandbox.
+commissioned=$(mktemp -d /tmp/orv-proc-test-XXXXXX)
+mkdir -p "$commissioned/home/ORV"
+ORV_ROOT=$commissioned "$cli" cfg set 0 $(($(date +%s) - 86400)) > /dev/null
+ORV_ROOT=$commissioned "$cli" cfg set 27 R134a > /dev/null
 new_sandbox() {
   case=$1
   export ORV_ROOT=$(mktemp -d /tmp/orv-proc-test-XXXXXX)
@@ -26,9 +32,7 @@ new_sandbox() {
   shorten_waits "$ORV_ROOT" 0.25
   conf=$ORV_ROOT/home/ORV/config.conf
   journal=$ORV_ROOT/home/ORV/journal.log
-  # Commissioned a day ago, R134a, default receiver.
-  "$cli" cfg set 0 $(($(date +%s) - 86400)) > /dev/null
-  "$cli" cfg set 27 R134a > /dev/null
+  cp "$commissioned/home/ORV/config.conf" "$conf"
 }
 end_sandbox() { [ -n "${ORV_KEEP_SANDBOX:-}" ] || rm -rf "$ORV_ROOT"; }
 value() { printf '%s\n' "$out" | sed -n "s/^$1=//p" | tail -n 1; }
@@ -172,7 +176,8 @@ if in_group card_return; then
   new_sandbox "a lost card's readings are invalid at once, valid again when it answers"
   out=$("$cli" proc run --passes 1 --fast 2>&1)  # no card on the bus
   check test "$(value weight),$(value level_mm),$(value mass_kg)" = "999,999,999.00"
-  printf '\n[Module_Mesure_V2]\nz2_CM_CONFIGURED=1\n' >> "$conf"
+  # The card talks fast: a pass in a few hundredths of a second.
+  printf '\n[Module_Mesure_V2]\nz2_CM_CONFIGURED=1\nz2_CM_UART2_SPEED=57600\n' >> "$conf"
   # The card alone; the other addresses answer garbled, so that detection is quick.
   garbled_modules 0 5 6 7 8 > "$ORV_ROOT/garbled"
   "$sim" --module "1 mesv2 configured=1 weight=1080 hp=5.641 t_inlet=23.6 t_outlet=28.6 t_outside=23.6" \
@@ -182,11 +187,15 @@ if in_group card_return; then
   run=$ORV_ROOT/run.out
   # The card watchdog declares the card lost after 180 s of program time without a good
   # answer, 45 s in this sandbox: 10 passes of 5 s. 45 answers with a bad CRC, then the card
-  # answers again.
-  "$cli" proc run --passes 200 --fast --clock-step 5 --dump > "$run" 2>&1 &
+  # answers again; the run is ended five passes after its return, as the device is stopped.
+  "$cli" proc run --passes 400 --fast --clock-step 5 --dump > "$run" 2>&1 &
   run_pid=$!
   check wait_for 90 grep -q "^pass=1$" "$run"
   "$sim" ctl fault 1 crc 45 > /dev/null
+  check wait_for 120 grep -q "Reconnecte via WATCHDOG, OK" "$run"
+  passes_run() { [ "$(grep -c '^pass=' "$run")" -ge "$1" ]; }
+  check wait_for 60 passes_run $(($(grep -c '^pass=' "$run") + 5))
+  kill -TERM "$run_pid"
   wait "$run_pid"
   kill "$sim_pid"
   wait "$sim_pid" 2> /dev/null
@@ -247,7 +256,9 @@ SCENARIO
   check test "$(tail -n 1 "$ORV_ROOT/home/ORV/moy.msr" | cut -d';' -f28)" = 999.00
   check test "$(value tasp)" = 999.000
   end_sandbox
+fi
 
+if in_group module_bounds; then
   new_sandbox "values beyond what a module can send: invalid readings, held settings and speed"
   # The HPF module sends an infinite set point and holds a configuration with DifUp and
   # DifDown no numbers; ENERGIE module 0 has a PT100 of 3.4e38, a phase voltage of 1e30 and
@@ -292,7 +303,7 @@ SCENARIO
   end_sandbox
 fi
 
-if in_group basics; then
+if in_group night; then
   new_sandbox "nightly work at 23:59:30"
   # The day file must be in the ramdisk before the work at 23:59:30, and the program's clock
   # also runs on with the real time: forty seconds of passes before it leave a loaded
@@ -332,6 +343,7 @@ if in_group basics; then
   end_sandbox
 fi
 
+rm -rf "$commissioned"
 groups_end || failures=$((failures + 1))
 echo "proc_cli_test: $passes checks passed, $failures failed"
 [ "$failures" -eq 0 ]

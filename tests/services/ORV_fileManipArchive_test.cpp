@@ -88,15 +88,20 @@ TEST(ORV_fileManipArchive, FactoryResetDeletesTheSevenKindsOfFiles) {
   for (const std::string& name : deleted) box.write("/home/ORV/" + name, "x\n");
   for (const std::string& name : kept) box.write("/home/ORV/" + name, "x\n");
   box.write("/ramdisk/ORV_2024_03_01.msr", "x\n");
-  // The marks' copy on the RAM disk would name hours closed beside a means file that is gone.
+  // The marks' copy on the RAM disk would name hours closed beside a means file that is gone;
+  // the stretch's record's copy and count, alarms beside a journal that is gone.
   box.write("/ramdisk/closed_deadlines.txt", "1709333970 1709333970\n");
+  box.write("/ramdisk/mass_unknown_sent.txt", "stretch 3 1 1\npass 109 3\n");
+  box.write("/ramdisk/mass_unknown_passes.txt", "40\n");
 
   EXPECT_EQ(1, files.factory_Reset());
 
   for (const std::string& name : deleted) EXPECT_FALSE(box.exists("/home/ORV/" + name)) << name;
   for (const std::string& name : kept) EXPECT_TRUE(box.exists("/home/ORV/" + name)) << name;
   EXPECT_TRUE(box.exists("/ramdisk/ORV_2024_03_01.msr"));
-  EXPECT_FALSE(box.exists("/ramdisk/closed_deadlines.txt"));
+  for (const char* copy : {"/ramdisk/closed_deadlines.txt", "/ramdisk/mass_unknown_sent.txt",
+                           "/ramdisk/mass_unknown_passes.txt"})
+    EXPECT_FALSE(box.exists(copy)) << copy;
   EXPECT_EQ("", box.commands());
   EXPECT_EQ("", box.run("find '" + box.root() + "' -name PWN").out);
   EXPECT_EQ(1, files.factory_Reset()) << "nothing left to delete";

@@ -49,6 +49,11 @@ bool ProcFixture::passThrowsAt(long n) {
 }
 
 void ProcFixture::makeThread() {
+  // A device on which no stretch of unknown mass stands: a test of a restart in one starts
+  // its thread itself.
+  for (const char* path : {MassUnknownStretch::kPath, MassUnknownStretch::kRamPath,
+                           MassUnknownStretch::kUnknownPassesPath})
+    box.remove(path);
   thread.reset(new ProcThreadPeer(&core, &modules));
   thread->setSleepFunction([this](unsigned s) { sleeps.push_back(s); });
 }

@@ -71,7 +71,8 @@ protected:
   static time_t localTime(const char* text);
   void setClock(const char* text);
 
-  // A fresh thread (after the store and the clock are set up as the test needs).
+  // A fresh thread (after the store and the clock are set up as the test needs), on a
+  // device that holds no stretch of unknown mass.
   void makeThread();
   // Starts the thread's loop and waits until it runs (its loop raises the running flag
   // itself, so a stop requested before that would be overwritten).

@@ -326,10 +326,14 @@ bool writeUpdateScript(ORV_fileManip& files, const std::vector<UpdateStep>& step
   const std::string body = scriptBody(steps, firmware);
   const std::string token = tokenOf(body);
   const std::string pending = pendingText(steps);
-  // Marks of a boot whose steps are settled: none of them names this script's steps.
-  orvFileDelete(kFailuresPath);
-  orvFileDelete(kDonePath);
-  if (orvFileReplace(kNotRunPath, token + "\n") == 1 && orvFileReplace(kPendingPath, pending) == 1 &&
+  // The marks of the boot whose steps are settled go once the not-run mark says that no
+  // boot ran what follows: a start cut before it still finds what that boot did.
+  const bool marked = orvFileReplace(kNotRunPath, token + "\n") == 1;
+  if (marked) {
+    orvFileDelete(kFailuresPath);
+    orvFileDelete(kDonePath);
+  }
+  if (marked && orvFileReplace(kPendingPath, pending) == 1 &&
       files.writeToFile(ORV_fileManip::kUpdateScriptPath,
                         kScriptTop + tokenLine(token) + body, false, true))
     return true;
@@ -437,9 +441,10 @@ FollowUp settleUpdateSteps(ORV_fileManip& files, bool ran, int* written) {
         outcomes.push_back({self, "its file gone, not installed", true});
       continue;
     }
-    // A failed try, counted once: a start cut after it settled this boot counts it no more
-    // (and journals it, which that start had not done yet).
-    a.tries = std::max(a.tries, self.tries);
+    // A failed try, counted (and said) once: a start cut after it settled this boot
+    // counts it no more.
+    if (a.tries >= self.tries) continue;
+    a.tries = self.tries;
     a.step = a.tries >= ORV_fileManip::kUpdateTries ? Step::GivenUp : Step::BootTried;
     std::string why = failed ? "status " + std::to_string(failed->status) : "not run to its end";
     why += ", try " + std::to_string(self.tries) + "/" + std::to_string(ORV_fileManip::kUpdateTries);
@@ -465,15 +470,16 @@ FollowUp settleUpdateSteps(ORV_fileManip& files, bool ran, int* written) {
     firmware = true;
     again.push_back(step);
   }
-  if (again.empty()) clearUpdateSteps();
-  else if (writeUpdateScript(files, again, firmware, false)) *written = static_cast<int>(again.size());
-  // Journalled once the script is written: a step said to be tried again is one a boot runs.
+  // Said once the record holds it, before the script that tries it again is written: one
+  // that cannot be written says so in its turn.
   for (Outcome& o : outcomes) {
     if (o.givenUp && fileThere(o.step.path)) o.why += ", kept for a technician";
     std::printf(" ** Erreur mise a jour: %s: %s\n", stepCommand(o.step).c_str(), o.why.c_str());
     files.write_logfile(LOG_ERROR, stepCommand(o.step).c_str(), o.why.c_str(),
                         o.givenUp ? "GIVEN UP" : "FAILED");
   }
+  if (again.empty()) clearUpdateSteps();
+  else if (writeUpdateScript(files, again, firmware, false)) *written = static_cast<int>(again.size());
   return outcomes.empty() && again.empty() ? FollowUp::Nothing : FollowUp::Settled;
 }
 

@@ -239,7 +239,8 @@ int openLockFile() {
 }  // namespace
 
 ProgramRecordLock::ProgramRecordLock() {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+  const auto until =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(orv::waitLengthMs(kWaitMs));
   // Given back by its scope if opening the file throws.
   std::unique_lock<std::recursive_timed_mutex> turn(lockTurn, until);
   if (!turn.owns_lock()) {

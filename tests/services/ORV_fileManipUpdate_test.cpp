@@ -307,8 +307,8 @@ TEST_F(UpdateScripts, AStepWhoseScriptCannotBeWrittenAgainIsKeptAndSaidOnce) {
   // Room for a journal line and the small marks, not for the script.
   box.write("/platform_stub/diskspace", "200 104857600\n");
   const std::vector<std::string> said{
-      "201;/home/ORV/orvSysUpdate.sh;not written, tried again at the next pass;FAILED;",
-      "201;orv_update " + archive + ";status 1, try 1/3;FAILED;"};
+      "201;orv_update " + archive + ";status 1, try 1/3;FAILED;",
+      "201;/home/ORV/orvSysUpdate.sh;not written, tried again at the next pass;FAILED;"};
   EXPECT_EQ(files.followUpUpdateScript(), 0);
   EXPECT_EQ(journal(), said);
   EXPECT_FALSE(scriptExists());

@@ -561,11 +561,25 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
 
 void ORV_UpdThread::saySuperseded(const ProgramUpdateRecord& record) {
   const std::string local = ORV_FILES_SRVUPD[1].local;
-  std::string by = "a newer archive";
-  for (const ProgramArchiveState& a : record.archives)
-    if (a.inProgress() && a.step != ProgramArchiveState::Step::Taken) by = a.name;
+  // The archive under way, else the newest one installed in its place.
+  std::string under, installed;
+  int installedNumber = 0;
+  for (const ProgramArchiveState& a : record.archives) {
+    int number = 0;
+    if (a.inProgress() && a.step != ProgramArchiveState::Step::Taken) under = a.name;
+    if (a.step == ProgramArchiveState::Step::Installed && programArchiveNumber(a.name, &number) &&
+        number > installedNumber) {
+      installed = a.name;
+      installedNumber = number;
+    }
+  }
   for (const ProgramArchiveState& a : record.archives) {
     if (a.step != ProgramArchiveState::Step::Superseded) continue;
+    int number = 0;
+    const std::string by = !under.empty() ? under
+                           : programArchiveNumber(a.name, &number) && number < installedNumber
+                               ? installed
+                               : "a newer archive";
     const std::string archive = local + a.name;
     const std::string sum = local + checksumName(a.name);
     // Its files on the device tell it is still to say: they go right after the line.

@@ -88,6 +88,14 @@ bool parseLine(const std::string& line, ProgramArchiveState* a) {
   return true;
 }
 
+// A superseded archive's files still on the device: it is still to be said, which deletes them.
+bool supersededFilesThere(const std::string& name) {
+  std::string sum = name;
+  string_replaceChar(sum, ".tar.gz", ".sha256");
+  return orvFileExist((std::string(ProgramUpdateRecord::kLocalDir) + name).c_str()) ||
+         orvFileExist((std::string(ProgramUpdateRecord::kLocalDir) + sum).c_str());
+}
+
 }  // namespace
 
 const char* programStepWord(ProgramArchiveState::Step step) {
@@ -208,7 +216,9 @@ void ProgramUpdateRecord::erase(const std::string& name) {
 void ProgramUpdateRecord::forgetSettled() {
   archives.erase(std::remove_if(archives.begin(), archives.end(),
                                 [](const ProgramArchiveState& a) {
-                                  return !a.inProgress() && a.serverFiles.empty();
+                                  return !a.inProgress() && a.serverFiles.empty() &&
+                                         !(a.step == ProgramArchiveState::Step::Superseded &&
+                                           supersededFilesThere(a.name));
                                 }),
                  archives.end());
 }

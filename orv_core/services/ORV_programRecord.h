@@ -65,7 +65,8 @@ public:
   ProgramArchiveState* find(const std::string& name);
   ProgramArchiveState& entry(const std::string& name);  // found, or added as taken
   void erase(const std::string& name);
-  // Archives settled (installed or given up) whose server files are all gone: forgotten.
+  // Archives settled (installed, given up, superseded and said) whose server files are all
+  // gone: forgotten. A superseded one whose files the device still has is yet to be said.
   void forgetSettled();
 
   std::vector<ProgramArchiveState> archives;

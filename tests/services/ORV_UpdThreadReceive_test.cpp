@@ -212,6 +212,58 @@ bool killedAtCall(long n, const std::string& call, const std::function<void()>& 
                   });
 }
 
+// `job` run by another program (a child process) that stops at the `n`-th write of any of the
+// device files `paths` (the sync of its replacement) until the object lets it go on (at the
+// latest when it goes) or kills it there.
+class HeldAtWrite {
+public:
+  HeldAtWrite(ReceiveDevice& device, const std::vector<std::string>& paths, int n,
+              const std::function<void()>& job) {
+    int held[2], go[2];
+    if (::pipe(held) != 0 || ::pipe(go) != 0) return;
+    other_ = fork();
+    if (other_ == 0) {
+      ::close(held[0]);
+      ::close(go[1]);
+      int writes = 0;
+      fsyncHook = [&](int fd) {
+        const std::string synced = fsyncPath(fd);
+        for (const std::string& path : paths)
+          if (synced.rfind(device.box.path(path) + ".", 0) == 0 && ++writes == n) {
+            char c = 'h';
+            if (::write(held[1], &c, 1) != 1 || ::read(go[0], &c, 1) < 0) ::_exit(1);
+          }
+        return 0;
+      };
+      job();
+      ::_exit(0);
+    }
+    ::close(held[1]);
+    ::close(go[0]);
+    go_ = go[1];
+    char c = 0;
+    held_ = ::read(held[0], &c, 1) == 1;
+    ::close(held[0]);
+  }
+  ~HeldAtWrite() {
+    if (other_ <= 0) return;
+    ::close(go_);
+    int status = 0;
+    ::waitpid(other_, &status, 0);
+  }
+  HeldAtWrite(const HeldAtWrite&) = delete;
+  HeldAtWrite& operator=(const HeldAtWrite&) = delete;
+  bool held() const { return held_; }
+  void kill() {
+    if (other_ > 0) ::kill(other_, SIGKILL);
+  }
+
+private:
+  pid_t other_ = -1;
+  int go_ = -1;
+  bool held_ = false;
+};
+
 // The program update held by another program (orvcore-cli beside orvQT) for the object's
 // life.
 class UpdateHeldElsewhere {
@@ -984,59 +1036,65 @@ TEST_F(ReceivePass, AProgramUpdateCutAtEachWriteOfItsRecordEndsInstalledOnce) {
   EXPECT_EQ(6, cut) << "writes of the record in one pass, plus the pass not cut";
 }
 
-// A program hand-over and a firmware hand-over in two passes, the board up between them (its
-// reboot fails), the second pass killed at each write of the update's files: the program
-// started again takes what the cut left on the server, and the boots install the archive
-// once and flash the module once, whatever came first and wherever the cut fell.
-void handOversCutBetween(SftpTestServer& server, bool programFirst) {
-  for (int cut = 1;; ++cut) {
-    SCOPED_TRACE((programFirst ? "program, then firmware" : "firmware, then program") +
-                 std::string(", cut at write ") + std::to_string(cut));
-    ASSERT_LT(cut, 20);
-    server.clearFiles();
+// A program hand-over and a firmware hand-over beside each other in two programs (orvcore-cli
+// beside orvQT): the first held at a write of its script's steps while the second comes, then
+// let go or killed there. The second writes nothing meanwhile (a firmware archive stays on
+// the server, a program archive is not taken), the program left takes the rest at its next
+// passes, and the boots install the archive once and flash the module once.
+TEST_F(ReceivePass, AProgramAndAFirmwareHandOverBesideEachOtherKeepBothSteps) {
+  struct Case {
+    bool programFirst;
+    int heldAt;  // write of the steps' files: the not-run mark, the steps, the script
+    bool killed;
+  } cases[] = {{true, 1, false}, {true, 2, false}, {true, 3, false},
+               {true, 3, true},  {false, 3, false}, {false, 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.programFirst ? "program" : "firmware") + " first, held at write " +
+                 std::to_string(c.heldAt) + (c.killed ? ", killed there" : ", let go"));
+    server_.clearFiles();
     ReceiveDevice device;
     device.box.shortenWaits("0.01");
     device.box.scriptStub("reboot", 1);  // no boot before the test runs one
     device.modules.set(1, 1, 10.2f);
-    const std::function<void()> layProgram = [&] {
-      for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
-        server.write(std::string("ORV/12/programme/") + name, name);
-    };
+    const std::function<void()> layProgram = [&] { this->layProgram("ORV_100500"); };
     const std::function<void()> layFirmware = [&] {
-      server.write("ORV/12/firmware/module_HPF.v10.5.tar.gz",
-                   device.archiveOf("module_HPF.v10.50.hex", ":00000001FF\n"));
+      server_.write("ORV/12/firmware/module_HPF.v10.5.tar.gz",
+                    device.archiveOf("module_HPF.v10.50.hex", ":00000001FF\n"));
     };
     const std::function<void()> pass = [&] { device.upd->receive_SFTP_files(); };
-    (programFirst ? layProgram : layFirmware)();
-    pass();
-    (programFirst ? layFirmware : layProgram)();
-    const bool wasCut = killedAtWriteOf(device, kUpdateFiles, cut, pass);
-
-    device.restartProgram();
+    (c.programFirst ? layProgram : layFirmware)();
+    {
+      HeldAtWrite first(device, kStepFiles, c.heldAt, pass);
+      ASSERT_TRUE(first.held());
+      (c.programFirst ? layFirmware : layProgram)();
+      const std::string pending = device.box.read("/home/ORV/orvSysUpdate.pending");
+      pass();
+      EXPECT_EQ(pending, device.box.read("/home/ORV/orvSysUpdate.pending")) << "written while held";
+      if (c.killed) first.kill();
+    }
+    // A boot that flashed the module leaves it at the file's version.
+    const std::function<void()> boot = [&] {
+      device.reboot();
+      if (device.flashes(5, "module_HPF.v10.50.hex") > 0) device.modules.set(1, 1, 10.5f);
+    };
     pass();
     device.box.scriptStub("reboot", 0);
-    device.reboot();
+    boot();
     pass();
-    device.reboot();
+    boot();
     EXPECT_EQ(1u, device.installs("ORV_100500.tar.gz")) << device.box.platformCalls();
     EXPECT_EQ(1u, device.flashes(5, "module_HPF.v10.50.hex")) << device.box.platformCalls();
     EXPECT_FALSE(device.box.exists("/home/ORV/programme/ORV_100500.tar.gz"));
     EXPECT_FALSE(device.box.exists("/home/ORV/firmware/module_HPF.v10.50.hex"));
     EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
-    EXPECT_TRUE(server.list("ORV/12/programme").empty());
-    EXPECT_TRUE(server.list("ORV/12/firmware").empty());
+    EXPECT_TRUE(server_.list("ORV/12/programme").empty());
+    // A firmware hand-over killed before its script was written left its archive, which the
+    // steps written again flashed: the module, at its version, takes it no more.
+    EXPECT_EQ(c.killed && !c.programFirst, !server_.list("ORV/12/firmware").empty());
     const std::string journal = device.box.read("/home/ORV/journal.log");
     for (const char* word : {";FAILED;", ";GIVEN UP;", ";SUPERSEDED;"})
       EXPECT_EQ(0u, occurrences(journal, word)) << journal;
-    if (!wasCut) break;
   }
-}
-
-TEST_F(ReceivePass, AProgramThenAFirmwareHandOverCutBetweenLeaveBothSteps) {
-  handOversCutBetween(server_, true);
-}
-TEST_F(ReceivePass, AFirmwareThenAProgramHandOverCutBetweenLeaveBothSteps) {
-  handOversCutBetween(server_, false);
 }
 
 // The start after a failed boot cannot write the script again (a full flash, a folder in its
@@ -1233,13 +1291,18 @@ TEST_F(ReceivePass, ABootCutAtAnyLineOfItsScriptInstallsAndFlashesOnce) {
   ASSERT_TRUE(device.has(script, "fwloader 5 ")) << script;
   const std::string root = device.box.root(), snapshot = root + ".before-boot";
   ASSERT_EQ(0, device.box.run("cp -a '" + root + "' '" + snapshot + "'").status);
-  // Between a program's end and its mark's sync the boot runs it again, as one cut while it ran.
+  // Between a program's end and the script's first record of it, the boot runs it again, as
+  // one cut while it ran.
   std::vector<size_t> cuts;
   bool unmarked = false;
   for (size_t from = 0, end; (end = script.find('\n', from)) != std::string::npos; from = end + 1) {
     const std::string line = script.substr(from, end - from);
-    if (line.find("/usr/bin/orv_update ") == 0 || line.find("  fwloader ") == 0) unmarked = true;
-    if (line.find("sync") != std::string::npos) unmarked = false;
+    if (line.find("/usr/bin/orv_update ") == 0 || line.find("  fwloader ") == 0) {
+      unmarked = true;
+    } else if (unmarked && line.find(" >> ") != std::string::npos) {
+      unmarked = false;  // the first record of its end
+      continue;
+    }
     if (!unmarked) cuts.push_back(end + 1);
   }
   for (size_t cut : cuts) {

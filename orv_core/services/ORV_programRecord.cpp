@@ -41,11 +41,13 @@ bool archiveNameForm(const std::string& name) {
 }
 
 // A server path as the listing gives it: "~/ORV/" then plain parts of letters, digits and
-// "._+-", none of them "." or "..".
+// "._+-" one "/" apart, none of them "." or "..".
 bool isServerFilePath(const std::string& path) {
   if (path.compare(0, sizeof kServerRootPrefix - 1, kServerRootPrefix) != 0) return false;
   const std::string rest = path.substr(sizeof kServerRootPrefix - 1);
-  if (rest.empty() || rest.back() == '/') return false;
+  // The split below passes over an empty part: "//" is looked for apart.
+  if (rest.empty() || rest.front() == '/' || rest.back() == '/' || rest.find("//") != std::string::npos)
+    return false;
   for (const std::string& part : string_split_stringDelim(rest, "/")) {
     if (part.empty() || part == "." || part == "..") return false;
     for (char c : part)

@@ -219,6 +219,9 @@ public:
   // On a copy: `files` keeps failed entries; `arrived` (when given) receives the others.
   int curlDownloadList(SftpDownloadMap& files, SftpDownloadMap* arrived = nullptr);
   bool curlDeleteFile(const std::string& remotePath);
+  // Each in turn on one connection; `removed` as Curl_Wrapper::DeleteFiles says.
+  int curlDeleteFiles(const std::vector<std::string>& remotePaths,
+                      const std::function<void(size_t index, bool removed)>& removed);
   int cQuoteCommand(const std::string& remotePath, const std::string& localPath,
                     std::vector<std::string>& preCommands, std::vector<std::string>& postCommands);
   int curlUpload(SftpUploadMap& files);  // on a copy
@@ -360,8 +363,8 @@ private:
   // for `received`, the download's result, to take anew).
   bool settleKeptBeforeRemoval(KeptActions& kept, int received);
   // Removes from the server the files of the program archives the record holds for the
-  // device to remove, each in turn (one the server keeps does not stop the next), the
-  // record rewritten after each that went. One the server answers for and keeps is
+  // device to remove, each in turn on one connection (one the server keeps does not stop
+  // the next), the record rewritten after each that went. One the server answers for and keeps is
   // journalled once per archive, whatever the boots between; one whose removal found no
   // server is tried again at the next pass, unsaid.
   void removeProgramServerFiles(ProgramUpdateRecord& record);
@@ -385,6 +388,8 @@ private:
   // gone), kept (the server answered and still lists it), or unknown (no answer).
   enum class Removal { Gone, Kept, Unknown };
   Removal removeServerFile(const std::string& remotePath);
+  // The same for a removal that failed, by the listing of its folder.
+  Removal removalListed(const std::string& remotePath);
   // The restart of the hand-over this pass made, its step recorded right before the
   // reboot command.
   void askProgramRestart(int type);

@@ -594,27 +594,42 @@ void ORV_UpdThread::saySuperseded(const ProgramUpdateRecord& record) {
 }
 
 void ORV_UpdThread::removeProgramServerFiles(ProgramUpdateRecord& record) {
-  for (ProgramArchiveState& a : record.archives) {
-    // Taken but not handed over (a cut, a script not written): not used yet, taken again.
-    if (!a.deviceRemoves || a.step == ProgramArchiveState::Step::Taken) continue;
-    for (size_t i = 0; i < a.serverFiles.size();) {
-      const Removal removal = removeServerFile(a.serverFiles[i]);
-      if (removal == Removal::Gone) {
-        a.serverFiles.erase(a.serverFiles.begin() + static_cast<long>(i));
-        record.write();
-        continue;
-      }
-      // Kept by the server: said once for the archive, and the next file still tried. No
-      // server to ask: tried again at the next pass.
-      ORV_core::DBG_PrintCons("ORV_UpdThread:: --- fichier serveur utilise mais non retire: %s",
-                              a.serverFiles[i].c_str());
-      if (removal == Removal::Kept && !a.keptSaid) {
-        a.keptSaid = true;
-        writeJournal(kJournalLogError, ("SERVEUR " + a.serverFiles[i]).c_str(), "not removed",
-                     "KEPT");
-        record.write();
-      }
-      ++i;
+  // Taken but not handed over (a cut, a script not written): not used yet, taken again.
+  std::vector<std::pair<std::string, std::string>> files;  // archive, server file
+  for (const ProgramArchiveState& a : record.archives)
+    if (a.deviceRemoves && a.step != ProgramArchiveState::Step::Taken)
+      for (const std::string& file : a.serverFiles) files.emplace_back(a.name, file);
+  auto leaves = [&record](const std::pair<std::string, std::string>& file) {
+    if (ProgramArchiveState* a = record.find(file.first))
+      a->serverFiles.erase(std::remove(a->serverFiles.begin(), a->serverFiles.end(), file.second),
+                           a->serverFiles.end());
+    record.write();
+  };
+  std::vector<std::string> paths;
+  for (const auto& file : files) paths.push_back(file.second);
+  std::vector<bool> removed(files.size(), false);
+  if (!paths.empty())
+    curlDeleteFiles(paths, [&](size_t i, bool gone) {
+      if (!gone) return;
+      removed[i] = true;
+      leaves(files[i]);
+    });
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (removed[i]) continue;
+    const Removal removal = removalListed(files[i].second);
+    if (removal == Removal::Gone) {
+      leaves(files[i]);
+      continue;
+    }
+    // Kept by the server: said once for the archive, and the next file still tried. No
+    // server to ask: tried again at the next pass.
+    ORV_core::DBG_PrintCons("ORV_UpdThread:: --- fichier serveur utilise mais non retire: %s",
+                            files[i].second.c_str());
+    ProgramArchiveState* a = record.find(files[i].first);
+    if (removal == Removal::Kept && a && !a->keptSaid) {
+      a->keptSaid = true;
+      writeJournal(kJournalLogError, ("SERVEUR " + files[i].second).c_str(), "not removed", "KEPT");
+      record.write();
     }
   }
   const size_t held = record.archives.size();
@@ -710,7 +725,10 @@ bool ORV_UpdThread::flashedBy(const FirmwareHandOver& h, const std::string& name
 }
 
 ORV_UpdThread::Removal ORV_UpdThread::removeServerFile(const std::string& remotePath) {
-  if (curlDeleteFile(remotePath)) return Removal::Gone;
+  return curlDeleteFile(remotePath) ? Removal::Gone : removalListed(remotePath);
+}
+
+ORV_UpdThread::Removal ORV_UpdThread::removalListed(const std::string& remotePath) {
   // The folder's listing tells: gone all the same (another fetch took it), or kept by a
   // server that answered; no listing, no server to tell.
   const size_t slash = remotePath.find_last_of('/');

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <sys/stat.h>
 
 #include "ModulsCenter.h"
@@ -614,9 +615,23 @@ void ORV_UpdThread::removeProgramServerFiles(ProgramUpdateRecord& record) {
       removed[i] = true;
       leaves(files[i]);
     });
+  // What stayed is judged by its folder's listing, one per folder.
+  std::map<std::string, std::pair<bool, std::vector<std::string>>> listings;  // folder: listed, names
   for (size_t i = 0; i < files.size(); ++i) {
     if (removed[i]) continue;
-    const Removal removal = removalListed(files[i].second);
+    const std::string& path = files[i].second;
+    const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+    if (!listings.count(folder)) {
+      std::vector<std::string> names;
+      const bool listed = curlListDir(folder, names, "") == 1;
+      listings[folder] = {listed, names};
+    }
+    const auto& listing = listings[folder];
+    const Removal removal =
+        !listing.first ? Removal::Unknown
+        : std::find(listing.second.begin(), listing.second.end(), path) == listing.second.end()
+            ? Removal::Gone
+            : Removal::Kept;
     if (removal == Removal::Gone) {
       leaves(files[i]);
       continue;

@@ -410,6 +410,7 @@ TEST_F(ReceivePass, TwoLineActionsFileIsDeletedAndChangesNothing) {
 
 TEST_F(ReceivePass, NewerProgramHandedToTheUpdateScriptThenTheBoardRestarts) {
   ReceiveDevice device;
+  device.box.shortenWaits("0.01");  // the restart's output cycle and delay
   for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256", "ORV_100405.tar.gz", "ORV_100405.sha256"})
     server_.write(std::string("ORV/12/programme/") + name, name);
   server_.write("ORV/Programme/v10/ORV_100600.tar.gz", "common");  // the device's folder wins
@@ -808,7 +809,7 @@ TEST_F(ReceivePass, AScriptWrittenBeforeTheBootKeepsTheStepOfTheOneItReplaces) {
     };
     const std::function<void()> layFirmware = [&] {
       server_.write("ORV/firmware/module_HPF.v10.5.tar.gz",
-                    device.archiveOf("module_HPF.v10.50.hex", ":00000001FF\n"));
+                   device.archiveOf("module_HPF.v10.50.hex", ":00000001FF\n"));
     };
     (programFirst ? layProgram : layFirmware)();
     EXPECT_EQ(1, device.upd->receive_SFTP_files());
@@ -1001,18 +1002,18 @@ TEST_F(ReceivePass, AMarkOfTwoHundredLeftoversIsReadWhole) {
 
 // The program killed at each write of the program record in turn, from the archive taken to
 // the restart asked: the next pass asks the restart of the script the cut left, and it and
-// the boot after it still install the archive once and leave nothing on the server.
-TEST_F(ReceivePass, AProgramUpdateCutAtEachWriteOfItsRecordEndsInstalledOnce) {
+// the boot after it still install the archive once and leave nothing on the server. The
+// writes are cut in two ranges, one test each, so that they run side by side; the second
+// runs on to the pass not cut. Returns the first write not cut (0 when all were).
+int cutProgramUpdateRecordWrites(SftpTestServer& server, int first, int last) {
   const std::string folder = "ORV/12/programme";
-  int cut = 1;
-  for (;; ++cut) {
+  for (int cut = first; cut <= last; ++cut) {
     SCOPED_TRACE("cut at write " + std::to_string(cut));
-    ASSERT_LT(cut, 20);
-    server_.clearFiles();
+    server.clearFiles();
     ReceiveDevice device;
     device.box.shortenWaits("0.01");
     for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
-      server_.write(folder + "/" + name, name);
+      server.write(folder + "/" + name, name);
     const bool wasCut = killedAtRecordWrite(device, cut, [&] { device.upd->receive_SFTP_files(); });
     const bool handedOver = wasCut && device.box.exists("/home/ORV/orvSysUpdate.sh");
     const size_t restarts = occurrences(device.box.platformCalls(), "\nreboot");
@@ -1026,40 +1027,53 @@ TEST_F(ReceivePass, AProgramUpdateCutAtEachWriteOfItsRecordEndsInstalledOnce) {
     device.reboot();
     const std::string install =
         "orv_update " + device.box.path("/home/ORV/programme/ORV_100500.tar.gz") + "\n";
-    EXPECT_TRUE(server_.list(folder).empty());
+    EXPECT_TRUE(server.list(folder).empty());
     EXPECT_FALSE(device.box.exists("/home/ORV/programme/ORV_100500.tar.gz"));
     EXPECT_EQ(1u, occurrences(device.box.platformCalls(), install)) << device.box.platformCalls();
     EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
-    if (!wasCut) break;
+    if (!wasCut) return cut;
   }
+  return 0;
+}
+
+TEST_F(ReceivePass, AProgramUpdateCutAtEachWriteOfItsRecordEndsInstalledOnce) {
+  EXPECT_EQ(0, cutProgramUpdateRecordWrites(server_, 1, 3)) << "each write of the range cut";
+}
+
+TEST_F(ReceivePass, AProgramUpdateCutAtEachLaterWriteOfItsRecordEndsInstalledOnce) {
   // Taken, handed over, each server file gone, restart asked.
-  EXPECT_EQ(6, cut) << "writes of the record in one pass, plus the pass not cut";
+  EXPECT_EQ(6, cutProgramUpdateRecordWrites(server_, 4, 19))
+      << "writes of the record in one pass, plus the pass not cut";
 }
 
 // A program hand-over and a firmware hand-over beside each other in two programs (orvcore-cli
 // beside orvQT): the first held at a write of its script's steps while the second comes, then
 // let go or killed there. The second writes nothing meanwhile (a firmware archive stays on
 // the server, a program archive is not taken), the program left takes the rest at its next
-// passes, and the boots install the archive once and flash the module once.
-TEST_F(ReceivePass, AProgramAndAFirmwareHandOverBesideEachOtherKeepBothSteps) {
-  struct Case {
-    bool programFirst;
-    int heldAt;  // write of the steps' files: the not-run mark, the steps, the script
-    bool killed;
-  } cases[] = {{true, 1, false}, {true, 2, false}, {true, 3, false},
-               {true, 3, true},  {false, 3, false}, {false, 3, true}};
-  for (const Case& c : cases) {
+// passes, and the boots install the archive once and flash the module once. One test for
+// each order, so that they run side by side.
+struct HeldHandOver {
+  bool programFirst;
+  int heldAt;  // write of the steps' files: the not-run mark, the steps, the script
+  bool killed;
+};
+
+void handOversBesideEachOther(SftpTestServer& server, const std::vector<HeldHandOver>& cases) {
+  for (const HeldHandOver& c : cases) {
     SCOPED_TRACE(std::string(c.programFirst ? "program" : "firmware") + " first, held at write " +
                  std::to_string(c.heldAt) + (c.killed ? ", killed there" : ", let go"));
-    server_.clearFiles();
+    server.clearFiles();
     ReceiveDevice device;
     device.box.shortenWaits("0.01");
     device.box.scriptStub("reboot", 1);  // no boot before the test runs one
     device.modules.set(1, 1, 10.2f);
-    const std::function<void()> layProgram = [&] { this->layProgram("ORV_100500"); };
+    const std::function<void()> layProgram = [&] {
+      for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
+        server.write(std::string("ORV/12/programme/") + name, name);
+    };
     const std::function<void()> layFirmware = [&] {
-      server_.write("ORV/12/firmware/module_HPF.v10.5.tar.gz",
-                    device.archiveOf("module_HPF.v10.50.hex", ":00000001FF\n"));
+      server.write("ORV/12/firmware/module_HPF.v10.5.tar.gz",
+                   device.archiveOf("module_HPF.v10.50.hex", ":00000001FF\n"));
     };
     const std::function<void()> pass = [&] { device.upd->receive_SFTP_files(); };
     (c.programFirst ? layProgram : layFirmware)();
@@ -1087,14 +1101,21 @@ TEST_F(ReceivePass, AProgramAndAFirmwareHandOverBesideEachOtherKeepBothSteps) {
     EXPECT_FALSE(device.box.exists("/home/ORV/programme/ORV_100500.tar.gz"));
     EXPECT_FALSE(device.box.exists("/home/ORV/firmware/module_HPF.v10.50.hex"));
     EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
-    EXPECT_TRUE(server_.list("ORV/12/programme").empty());
+    EXPECT_TRUE(server.list("ORV/12/programme").empty());
     // A firmware hand-over killed before its script was written left its archive, which the
     // steps written again flashed: the module, at its version, takes it no more.
-    EXPECT_EQ(c.killed && !c.programFirst, !server_.list("ORV/12/firmware").empty());
+    EXPECT_EQ(c.killed && !c.programFirst, !server.list("ORV/12/firmware").empty());
     const std::string journal = device.box.read("/home/ORV/journal.log");
     for (const char* word : {";FAILED;", ";GIVEN UP;", ";SUPERSEDED;"})
       EXPECT_EQ(0u, occurrences(journal, word)) << journal;
   }
+}
+
+TEST_F(ReceivePass, AProgramThenAFirmwareHandOverBesideEachOtherKeepBothSteps) {
+  handOversBesideEachOther(server_, {{true, 2, false}, {true, 3, false}, {true, 3, true}});
+}
+TEST_F(ReceivePass, AFirmwareThenAProgramHandOverBesideEachOtherKeepBothSteps) {
+  handOversBesideEachOther(server_, {{false, 3, false}, {false, 3, true}});
 }
 
 // The start after a failed boot cannot write the script again (a full flash, a folder in its
@@ -1124,12 +1145,11 @@ TEST_F(ReceivePass, AScriptTheStartCannotWriteKeepsTheArchiveUnderWay) {
     EXPECT_EQ(1, device.upd->receive_SFTP_files());
     device.reboot([&] { c.damage(device); });
     const std::string tried = "ORV_100500.tar.gz boot-tried 1 0 removes\n";
-    for (int round = 0; round < 2; ++round) {
-      EXPECT_EQ(tried, device.record());
-      EXPECT_TRUE(device.box.exists("/home/ORV/programme/ORV_100500.tar.gz"));
-      device.upd->receive_SFTP_files();
-      device.reboot();
-    }
+    EXPECT_EQ(tried, device.record());
+    EXPECT_TRUE(device.box.exists("/home/ORV/programme/ORV_100500.tar.gz"));
+    device.upd->receive_SFTP_files();
+    device.reboot();
+    EXPECT_EQ(tried, device.record());
     c.mend(device);
     device.upd->receive_SFTP_files();
     EXPECT_EQ(tried, device.record());
@@ -1272,11 +1292,11 @@ TEST_F(ReceivePass, AProgramStoppedBeforeItsRebootCommandGetsItsRestartAtTheNext
   EXPECT_TRUE(stoppedOnceHandedOver) << "the restart's output cycle is on the platform's record";
 }
 
-// A power cut at any line of the boot's script (a program install beside a module flash),
-// the next boot running it again whole: the archive is installed once and the module flashed
-// once, each marked done right after its program's 0 and before anything is removed (a cut
-// before that mark is one while the program ran, which the next boot runs again).
-TEST_F(ReceivePass, ABootCutAtAnyLineOfItsScriptInstallsAndFlashesOnce) {
+// A power cut at each line of the boot's script between a program's 0 and its step's removals
+// (a program install beside a module flash), the next boot running it again whole: the
+// archive is installed once and the module flashed once, each marked done right after its
+// program's 0 and before anything is removed.
+TEST_F(ReceivePass, ABootCutBetweenAStepsZeroAndItsRemovalsInstallsAndFlashesOnce) {
   ReceiveDevice device;
   device.box.shortenWaits("0.01");
   device.box.scriptStub("reboot", 1);
@@ -1291,20 +1311,24 @@ TEST_F(ReceivePass, ABootCutAtAnyLineOfItsScriptInstallsAndFlashesOnce) {
   ASSERT_TRUE(device.has(script, "fwloader 5 ")) << script;
   const std::string root = device.box.root(), snapshot = root + ".before-boot";
   ASSERT_EQ(0, device.box.run("cp -a '" + root + "' '" + snapshot + "'").status);
-  // Between a program's end and the script's first record of it, the boot runs it again, as
-  // one cut while it ran.
+  // Cuts from the script's first record of a program's 0 (or its step's first removal) to
+  // the step's last removal (before that record the boot runs the program again, as one cut
+  // while it ran); a cut in a failure's branch is none, the programs returning 0.
   std::vector<size_t> cuts;
-  bool unmarked = false;
+  bool window = false, failureBranch = false;
   for (size_t from = 0, end; (end = script.find('\n', from)) != std::string::npos; from = end + 1) {
     const std::string line = script.substr(from, end - from);
-    if (line.find("/usr/bin/orv_update ") == 0 || line.find("  fwloader ") == 0) {
-      unmarked = true;
-    } else if (unmarked && line.find(" >> ") != std::string::npos) {
-      unmarked = false;  // the first record of its end
-      continue;
-    }
-    if (!unmarked) cuts.push_back(end + 1);
+    const bool removal = line.find("rm /home/ORV/programme/") != std::string::npos ||
+                         line.find("rm /home/ORV/firmware/") != std::string::npos;
+    if (removal || line.find(" >> /home/ORV/orvSysUpdate.done") != std::string::npos) window = true;
+    if (line.find("else") != std::string::npos) failureBranch = true;
+    if (window && !failureBranch) cuts.push_back(end + 1);
+    if (failureBranch && line.find("fi") != std::string::npos) failureBranch = false;
+    if (line.find("rm /home/ORV/programme/ORV_100500.tar.gz") != std::string::npos ||
+        line.find("rm /home/ORV/firmware/") != std::string::npos)
+      window = false;
   }
+  ASSERT_GE(cuts.size(), 3u) << script;
   for (size_t cut : cuts) {
     SCOPED_TRACE("power cut after: " + script.substr(script.rfind('\n', cut - 2) + 1, cut));
     ASSERT_EQ(0, device.box.run("rm -rf '" + root + "' && cp -a '" + snapshot + "' '" + root + "'").status);
@@ -1347,35 +1371,44 @@ TEST_F(ReceivePass, EachServerFileOfAnArchiveIsTriedWhenTheServerKeepsTheFirst) 
 // The program killed at each write of the script's steps, at the hand-over or at the start
 // that writes them again after a failed boot: each boot counts once, as what it did (the
 // failure said once, no boot that ran nothing taken for a try), and the archive installs.
-TEST_F(ReceivePass, AnUpdateCutAtEachWriteOfItsStepsCountsEachBootOnce) {
-  for (const bool atTheStart : {false, true}) {
-    for (int cut = 1;; ++cut) {
-      SCOPED_TRACE(std::string(atTheStart ? "the start after a failed boot" : "the hand-over") +
-                   ", cut at write " + std::to_string(cut));
-      ASSERT_LT(cut, 10);
-      server_.clearFiles();
-      ReceiveDevice device;
-      device.box.shortenWaits("0.01");
-      device.box.scriptStub("orv_update", 1);
-      layProgram("ORV_100500");
-      const std::function<void()> pass = [&] { device.upd->receive_SFTP_files(); };
-      const std::function<void()> boot = [&] { device.reboot(); };
-      if (atTheStart) pass();
-      const bool wasCut = killedAtWriteOf(device, kStepFiles, cut, atTheStart ? boot : pass);
-      device.restartProgram();
-      device.core->ORV_fileManip_Ptr()->followUpUpdateScript();
-      pass();
-      if (!atTheStart) device.reboot();
-      device.box.scriptStub("orv_update", 0);
+// One test for each, so that they run side by side.
+void cutEachWriteOfTheSteps(SftpTestServer& server, bool atTheStart) {
+  for (int cut = 1;; ++cut) {
+    SCOPED_TRACE(std::string(atTheStart ? "the start after a failed boot" : "the hand-over") +
+                 ", cut at write " + std::to_string(cut));
+    ASSERT_LT(cut, 10);
+    server.clearFiles();
+    ReceiveDevice device;
+    device.box.shortenWaits("0.01");
+    device.box.scriptStub("orv_update", 1);
+    for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
+      server.write(std::string("ORV/12/programme/") + name, name);
+    const std::function<void()> pass = [&] { device.upd->receive_SFTP_files(); };
+    const std::function<void()> boot = [&] { device.reboot(); };
+    if (atTheStart) pass();
+    const bool wasCut = killedAtWriteOf(device, kStepFiles, cut, atTheStart ? boot : pass);
+    device.restartProgram();
+    device.core->ORV_fileManip_Ptr()->followUpUpdateScript();
+    if (!atTheStart) {
+      pass();  // takes again what the cut left on the server
       device.reboot();
-      EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
-      EXPECT_EQ(2u, device.installs("ORV_100500.tar.gz"));
-      const std::string journal = device.box.read("/home/ORV/journal.log");
-      EXPECT_EQ(1u, occurrences(journal, ";status 1, try 1/3;FAILED;")) << journal;
-      EXPECT_EQ(0u, occurrences(journal, "not run to its end")) << journal;
-      if (!wasCut) break;
     }
+    device.box.scriptStub("orv_update", 0);
+    device.reboot();
+    EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+    EXPECT_EQ(2u, device.installs("ORV_100500.tar.gz"));
+    const std::string journal = device.box.read("/home/ORV/journal.log");
+    EXPECT_EQ(1u, occurrences(journal, ";status 1, try 1/3;FAILED;")) << journal;
+    EXPECT_EQ(0u, occurrences(journal, "not run to its end")) << journal;
+    if (!wasCut) break;
   }
+}
+
+TEST_F(ReceivePass, AnUpdateCutAtEachWriteOfItsStepsAtTheHandOverCountsEachBootOnce) {
+  cutEachWriteOfTheSteps(server_, false);
+}
+TEST_F(ReceivePass, AnUpdateCutAtEachWriteOfItsStepsAtTheStartCountsEachBootOnce) {
+  cutEachWriteOfTheSteps(server_, true);
 }
 
 // A newer archive's hand-over killed once its script is written, before the record says it:

@@ -132,13 +132,22 @@ bool waitUntil(const std::function<bool()>& done, int seconds = 30) {
   return true;
 }
 
+// A program archive and its checksum laid in the device's program folder ("ORV_100500").
+void layProgramOn(const SftpTestServer& server, const std::string& stem) {
+  for (const char* suffix : {".tar.gz", ".sha256"})
+    server.write("ORV/12/programme/" + stem + suffix, stem + suffix);
+}
+
+// The HPF module's firmware 10.5 (its file module_HPF.v10.50.hex) laid in a server folder.
+void layHpfFirmware(const SftpTestServer& server, ReceiveDevice& device,
+                    const std::string& folder = "ORV/12/firmware") {
+  server.write(folder + "/module_HPF.v10.5.tar.gz",
+               device.archiveOf("module_HPF.v10.50.hex", ":00000001FF\n"));
+}
+
 class ReceivePass : public SftpServerTest {
 protected:
-  // A program archive and its checksum laid in the device's program folder ("ORV_100500").
-  void layProgram(const std::string& stem) {
-    for (const char* suffix : {".tar.gz", ".sha256"})
-      server_.write("ORV/12/programme/" + stem + suffix, stem + suffix);
-  }
+  void layProgram(const std::string& stem) { layProgramOn(server_, stem); }
 };
 
 // Runs one receive pass with the platform layer's `n`-th call (of `call` alone, when named)
@@ -803,14 +812,8 @@ TEST_F(ReceivePass, AScriptWrittenBeforeTheBootKeepsTheStepOfTheOneItReplaces) {
     device.box.shortenWaits("0.01");
     device.box.scriptStub("reboot", 1);
     device.modules.set(1, 1, 10.2f);
-    const std::function<void()> layProgram = [&] {
-      for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
-        server_.write(std::string("ORV/12/programme/") + name, name);
-    };
-    const std::function<void()> layFirmware = [&] {
-      server_.write("ORV/firmware/module_HPF.v10.5.tar.gz",
-                   device.archiveOf("module_HPF.v10.50.hex", ":00000001FF\n"));
-    };
+    const std::function<void()> layProgram = [&] { layProgramOn(server_, "ORV_100500"); };
+    const std::function<void()> layFirmware = [&] { layHpfFirmware(server_, device, "ORV/firmware"); };
     (programFirst ? layProgram : layFirmware)();
     EXPECT_EQ(1, device.upd->receive_SFTP_files());
     (programFirst ? layFirmware : layProgram)();
@@ -1067,14 +1070,8 @@ void handOversBesideEachOther(SftpTestServer& server, const std::vector<HeldHand
     device.box.shortenWaits("0.01");
     device.box.scriptStub("reboot", 1);  // no boot before the test runs one
     device.modules.set(1, 1, 10.2f);
-    const std::function<void()> layProgram = [&] {
-      for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
-        server.write(std::string("ORV/12/programme/") + name, name);
-    };
-    const std::function<void()> layFirmware = [&] {
-      server.write("ORV/12/firmware/module_HPF.v10.5.tar.gz",
-                   device.archiveOf("module_HPF.v10.50.hex", ":00000001FF\n"));
-    };
+    const std::function<void()> layProgram = [&] { layProgramOn(server, "ORV_100500"); };
+    const std::function<void()> layFirmware = [&] { layHpfFirmware(server, device); };
     const std::function<void()> pass = [&] { device.upd->receive_SFTP_files(); };
     (c.programFirst ? layProgram : layFirmware)();
     {
@@ -1178,8 +1175,7 @@ TEST_F(ReceivePass, AFirmwareScriptNotWrittenLeavesTheProgramUnderWay) {
   device.modules.set(1, 1, 10.2f);
   layProgram("ORV_100500");
   EXPECT_EQ(1, device.upd->receive_SFTP_files());
-  server_.write("ORV/12/firmware/module_HPF.v10.5.tar.gz",
-                device.archiveOf("module_HPF.v10.50.hex", ":00000001FF\n"));
+  layHpfFirmware(server_, device);
   device.box.write("/platform_stub/diskspace", "200 104857600\n");
   EXPECT_EQ(1, device.upd->receive_SFTP_files());
   EXPECT_EQ(std::vector<std::string>{"module_HPF.v10.5.tar.gz"}, server_.list("ORV/12/firmware"));
@@ -1303,8 +1299,7 @@ TEST_F(ReceivePass, ABootCutBetweenAStepsZeroAndItsRemovalsInstallsAndFlashesOnc
   device.modules.set(1, 1, 10.2f);
   layProgram("ORV_100500");
   EXPECT_EQ(1, device.upd->receive_SFTP_files());
-  server_.write("ORV/12/firmware/module_HPF.v10.5.tar.gz",
-                device.archiveOf("module_HPF.v10.50.hex", ":00000001FF\n"));
+  layHpfFirmware(server_, device);
   EXPECT_EQ(1, device.upd->receive_SFTP_files());
   const std::string script = device.script();
   ASSERT_TRUE(device.has(script, "\n/usr/bin/orv_update ")) << script;
@@ -1381,8 +1376,7 @@ void cutEachWriteOfTheSteps(SftpTestServer& server, bool atTheStart) {
     ReceiveDevice device;
     device.box.shortenWaits("0.01");
     device.box.scriptStub("orv_update", 1);
-    for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
-      server.write(std::string("ORV/12/programme/") + name, name);
+    layProgramOn(server, "ORV_100500");
     const std::function<void()> pass = [&] { device.upd->receive_SFTP_files(); };
     const std::function<void()> boot = [&] { device.reboot(); };
     if (atTheStart) pass();
@@ -1449,8 +1443,7 @@ TEST_F(ReceivePass, EveryWriterOfTheUpdateWaitsItsTurnAndGoesThroughTheRecord) {
   } cases[] = {
       {"the firmware hand-over",
        [this](ReceiveDevice& device) {
-         server_.write("ORV/12/firmware/module_HPF.v10.5.tar.gz",
-                       device.archiveOf("module_HPF.v10.50.hex", ":00000001FF\n"));
+         layHpfFirmware(server_, device);
        },
        [](ReceiveDevice& device) { device.upd->receive_SFTP_files(); },
        [&](ReceiveDevice& device) {

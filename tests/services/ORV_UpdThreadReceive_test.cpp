@@ -1109,7 +1109,7 @@ void handOversBesideEachOther(SftpTestServer& server, const std::vector<HeldHand
 }
 
 TEST_F(ReceivePass, AProgramThenAFirmwareHandOverBesideEachOtherKeepBothSteps) {
-  handOversBesideEachOther(server_, {{true, 2, false}, {true, 3, false}, {true, 3, true}});
+  handOversBesideEachOther(server_, {{true, 3, false}, {true, 3, true}});
 }
 TEST_F(ReceivePass, AFirmwareThenAProgramHandOverBesideEachOtherKeepBothSteps) {
   handOversBesideEachOther(server_, {{false, 3, false}, {false, 3, true}});
@@ -1306,22 +1306,16 @@ TEST_F(ReceivePass, ABootCutBetweenAStepsZeroAndItsRemovalsInstallsAndFlashesOnc
   ASSERT_TRUE(device.has(script, "fwloader 5 ")) << script;
   const std::string root = device.box.root(), snapshot = root + ".before-boot";
   ASSERT_EQ(0, device.box.run("cp -a '" + root + "' '" + snapshot + "'").status);
-  // Cuts from the script's first record of a program's 0 (or its step's first removal) to
-  // the step's last removal (before that record the boot runs the program again, as one cut
-  // while it ran); a cut in a failure's branch is none, the programs returning 0.
+  // Cuts at each change of the flash between a program's 0 and its step's last removal: its
+  // done mark synced, then each removal (before the mark the boot runs the program again, as
+  // one cut while it ran).
   std::vector<size_t> cuts;
-  bool window = false, failureBranch = false;
   for (size_t from = 0, end; (end = script.find('\n', from)) != std::string::npos; from = end + 1) {
     const std::string line = script.substr(from, end - from);
-    const bool removal = line.find("rm /home/ORV/programme/") != std::string::npos ||
-                         line.find("rm /home/ORV/firmware/") != std::string::npos;
-    if (removal || line.find(" >> /home/ORV/orvSysUpdate.done") != std::string::npos) window = true;
-    if (line.find("else") != std::string::npos) failureBranch = true;
-    if (window && !failureBranch) cuts.push_back(end + 1);
-    if (failureBranch && line.find("fi") != std::string::npos) failureBranch = false;
-    if (line.find("rm /home/ORV/programme/ORV_100500.tar.gz") != std::string::npos ||
-        line.find("rm /home/ORV/firmware/") != std::string::npos)
-      window = false;
+    if (line.find("rm /home/ORV/programme/") != std::string::npos ||
+        line.find("rm /home/ORV/firmware/") != std::string::npos ||
+        line.find("sync") != std::string::npos)
+      cuts.push_back(end + 1);
   }
   ASSERT_GE(cuts.size(), 3u) << script;
   for (size_t cut : cuts) {

@@ -413,6 +413,16 @@ FollowUp settleUpdateSteps(ORV_fileManip& files, bool ran, int* written) {
   std::vector<Outcome> outcomes;
 
   using Step = ProgramArchiveState::Step;
+  // An install the record does not hold (steps an older program wrote, which kept no record)
+  // is taken into it as handed over, when its archive is of the record's form and the boot
+  // ran it or left its file.
+  if (install) {
+    const std::string name = get_FileNameFromPath(install->path);
+    if (!record.find(name) && ProgramUpdateRecord::isArchiveName(name) &&
+        install->path == localArchive(name) &&
+        (marks.isDone(*install) || marks.failure(*install) || fileThere(install->path)))
+      record.entry(name).step = Step::HandedOver;
+  }
   for (ProgramArchiveState& a : record.archives) {
     UpdateStep self;
     self.path = localArchive(a.name);

@@ -326,6 +326,9 @@ bool writeUpdateScript(ORV_fileManip& files, const std::vector<UpdateStep>& step
   const std::string body = scriptBody(steps, firmware);
   const std::string token = tokenOf(body);
   const std::string pending = pendingText(steps);
+  // A folder, a FIFO or a link in a mark's place would stop every script for good.
+  orvRemoveNonRegular(kNotRunPath);
+  orvRemoveNonRegular(kPendingPath);
   // The marks of the boot whose steps are settled go once the not-run mark says that no
   // boot ran what follows: a start cut before it still finds what that boot did.
   const bool marked = orvFileReplace(kNotRunPath, token + "\n") == 1;

@@ -328,3 +328,20 @@ TEST_F(UpdateScripts, AStepWhoseScriptCannotBeWrittenAgainIsKeptAndSaidOnce) {
   EXPECT_FALSE(box.exists(ProgramUpdateRecord::kPath)) << "installed, nothing left to remove";
   EXPECT_EQ(journal(), said);
 }
+
+// A folder or a FIFO in the place of the script's marks is none of ours: removed, and the
+// script written, where it refused every script for good.
+TEST_F(UpdateScripts, AFolderOrAFifoInAMarksPlaceIsRemoved) {
+  for (const std::string mark : {"/home/ORV/orvSysUpdate.notrun", "/home/ORV/orvSysUpdate.pending"}) {
+    for (const bool fifo : {false, true}) {
+      SCOPED_TRACE(mark + (fifo ? ": a FIFO" : ": a folder"));
+      box.remove("/home/ORV");
+      box.mkdirs("/home/ORV");
+      if (fifo) ASSERT_EQ(::mkfifo(box.path(mark).c_str(), 0644), 0);
+      else box.write(mark + "/inside", "x");
+      EXPECT_EQ(files.updateFirmware(0, 0, false, 0, false, 3.5f, true), 1);
+      EXPECT_TRUE(scriptExists());
+      EXPECT_EQ(box.read("/home/ORV/orvSysUpdate.pending"), "1 1 /home/ORV/firmware/module_MESURE.v3.50.hex\n");
+    }
+  }
+}

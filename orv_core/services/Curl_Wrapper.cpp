@@ -561,15 +561,27 @@ int Curl_Wrapper::QuoteCommand(const std::string& baseUrl, const std::string& re
 
 bool Curl_Wrapper::DeleteFile(const std::string& baseUrl, const std::string& remotePath,
                               const std::string& user, const std::string& password) {
+  return !remotePath.empty() && DeleteFiles(baseUrl, {remotePath}, user, password) == 1;
+}
+
+int Curl_Wrapper::DeleteFiles(const std::string& baseUrl, const std::vector<std::string>& remotePaths,
+                              const std::string& user, const std::string& password,
+                              const std::function<void(size_t index, bool removed)>& removed) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (baseUrl.empty() || remotePath.empty()) return false;
+  if (baseUrl.empty() || remotePaths.empty()) return 0;
   HostKeyCheck check(hostKeys_, baseUrl);
   const EasyHandle handle = openHandle(user, password, false, check);
-  if (!handle) return false;
+  if (!handle) return 0;
   CURL* curl = handle.get();
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Curl_Wrapper::_CurlWriteCallback);
-  bool ok = removeOnServer(curl, baseUrl, remotePath, check);
-  return ok;
+  // Each removal a request of its own on the handle's connection, kept between them.
+  int count = 0;
+  for (size_t i = 0; i < remotePaths.size(); ++i) {
+    const bool ok = !remotePaths[i].empty() && removeOnServer(curl, baseUrl, remotePaths[i], check);
+    count += ok ? 1 : 0;
+    if (removed) removed(i, ok);
+  }
+  return count;
 }
 
 bool Curl_Wrapper::removeOnServer(CURL* curl, const std::string& baseUrl,

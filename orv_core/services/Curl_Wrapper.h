@@ -20,6 +20,7 @@
 
 #include <curl/curl.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -86,6 +87,12 @@ public:
                    std::vector<std::string>& postCommands);
   bool DeleteFile(const std::string& baseUrl, const std::string& remotePath,
                   const std::string& user, const std::string& password);
+  // Removes each of `remotePaths` in turn on one connection, one that fails not stopping the
+  // next; `removed` (when given) hears of each as it goes, and must not use the client. The
+  // number removed.
+  int DeleteFiles(const std::string& baseUrl, const std::vector<std::string>& remotePaths,
+                  const std::string& user, const std::string& password,
+                  const std::function<void(size_t index, bool removed)>& removed = nullptr);
   // Logs in as every transfer does (the host key checked first) and lists the account's
   // login directory, where the uploads go. `failure`, when given, receives why it failed.
   bool TestConnection(const std::string& baseUrl, const std::string& user,

@@ -604,6 +604,13 @@ bool ORV_UpdThread::curlDeleteFile(const std::string& remotePath) {
   }) == 1;
 }
 
+int ORV_UpdThread::curlDeleteFiles(const std::vector<std::string>& remotePaths,
+                                   const std::function<void(size_t index, bool removed)>& removed) {
+  return toServer([&](const std::string& base) {
+    return sftp_.DeleteFiles(base, remotePaths, kAccount, kPassword, removed);
+  });
+}
+
 int ORV_UpdThread::cQuoteCommand(const std::string& remotePath, const std::string& localPath,
                                  std::vector<std::string>& preCommands,
                                  std::vector<std::string>& postCommands) {

@@ -202,8 +202,9 @@ public:
   static constexpr int kCommandTries = 5;
   // Whether an actions file is kept with steps not yet done.
   static bool actionsKept();
-  // Removes from the server a file the device used; false, with a console trace and a
-  // journal line, when it stays there.
+  // Removes from the server a file the device used; false, with a console trace, when it
+  // stays there, and a journal line when the server answered and kept it (not when it did
+  // not answer).
   bool removeTakenFromServer(const std::string& remotePath);
 
   // The modules whose versions the firmware listing reads; null (the default) is the
@@ -218,6 +219,9 @@ public:
   // On a copy: `files` keeps failed entries; `arrived` (when given) receives the others.
   int curlDownloadList(SftpDownloadMap& files, SftpDownloadMap* arrived = nullptr);
   bool curlDeleteFile(const std::string& remotePath);
+  // Each in turn on one connection; `removed` as Curl_Wrapper::DeleteFiles says.
+  int curlDeleteFiles(const std::vector<std::string>& remotePaths,
+                      const std::function<void(size_t index, bool removed)>& removed);
   int cQuoteCommand(const std::string& remotePath, const std::string& localPath,
                     std::vector<std::string>& preCommands, std::vector<std::string>& postCommands);
   int curlUpload(SftpUploadMap& files);  // on a copy
@@ -359,9 +363,10 @@ private:
   // for `received`, the download's result, to take anew).
   bool settleKeptBeforeRemoval(KeptActions& kept, int received);
   // Removes from the server the files of the program archives the record holds for the
-  // device to remove, each in turn (one the server keeps does not stop the next), the
-  // record rewritten after each that went. One the server keeps is journalled once per
-  // archive, whatever the boots between.
+  // device to remove, each in turn on one connection (one the server keeps does not stop
+  // the next), the record rewritten after each that went. One the server answers for and keeps is
+  // journalled once per archive, whatever the boots between; one whose removal found no
+  // server is tried again at the next pass, unsaid.
   void removeProgramServerFiles(ProgramUpdateRecord& record);
   // Says each superseded archive of the record whose files the device still has (journal
   // 201 "SUPERSEDED", once: its files go right after the line).
@@ -379,8 +384,15 @@ private:
   // The archive whose restart this program asked: asked once, though its step could not
   // be recorded.
   std::string restartAskedProgram_;
-  // A server file the device used: removed, or already gone; false when it stays.
-  bool serverFileGone(const std::string& remotePath);
+  // A server file the device used, once its removal was asked: gone (removed, or already
+  // gone), kept (the server answered and still lists it), or unknown (no answer).
+  enum class Removal { Gone, Kept, Unknown };
+  Removal removeServerFile(const std::string& remotePath);
+  // The same for a removal that failed, by the listing of its folder.
+  Removal removalListed(const std::string& remotePath);
+  // The restart of the hand-over this pass made, its step recorded right before the
+  // reboot command.
+  void askProgramRestart(int type);
   // Says (console, journal) that a server file the device refused stays on the server.
   void keptOnServer(const std::string& remotePath, const std::string& why);
   // A server file kept for the same reason is journalled once per episode, which ends once

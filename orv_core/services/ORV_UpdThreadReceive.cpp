@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <sys/stat.h>
 
 #include "ModulsCenter.h"
@@ -199,9 +200,7 @@ int ORV_UpdThread::receive_SFTP_files() {
   ProgramRestartScope restart(core);
   int result = CheckProgramNetUpgrade();
   if (result >= 1) {
-    markProgramStep(handedOverProgram_, static_cast<int>(ProgramArchiveState::Step::RestartAsked));
-    restartAskedProgram_ = handedOverProgram_;
-    if (core) core->OnORV_RestartAction(result);
+    askProgramRestart(result);
     restart.asked();
   } else if (CheckFirmwareNetUpgrade() > 0) {
     const FirmwareHandOver h = handOver_;
@@ -427,8 +426,16 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
   const ProgramRecordLock lock;
   if (!lock.held()) {
     ORV_core::DBG_PrintCons("ORV_UpdThread:: mise a jour du programme en cours ailleurs: passe sautee");
+    // A lock no program can open stops every update: said once, until it opens again.
+    if (lock.unopened() && keptEpisodeStarts(ProgramRecordLock::kLockPath, "cannot be opened"))
+      writeJournal(kJournalLogError, ProgramRecordLock::kLockPath, "cannot be opened", "REFUSED");
     return 0;
   }
+  keptEpisodesEnd(ProgramRecordLock::kLockPath, "", {});
+  // What a boot ran is settled first, and a script a cut or a full flash kept from being
+  // written is written now.
+  ORV_fileManip* files = core_ ? core_->ORV_fileManip_Ptr() : nullptr;
+  if (files) files->followUpUpdateScript();
   ProgramUpdateRecord record;
   if (!record.read()) {
     // Which archives the device holds cannot be told: none is taken, none removed, the
@@ -458,13 +465,10 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
   // A hand-over whose restart a cut kept from being asked (the program stopped between the
   // two) gets it now, whatever this pass finds.
   auto restartNotAsked = [this, &record] {
+    const std::string installed = ORV_fileManip::scriptInstallNotRun();
     for (const ProgramArchiveState& a : record.archives) {
-      std::string script;
-      bool whole = false;
       if (a.step != ProgramArchiveState::Step::HandedOver || a.name == restartAskedProgram_ ||
-          !readBoundedText(ORV_fileManip::kUpdateScriptPath, 16384, &script, &whole) || !whole ||
-          !contains(script, ("\n/usr/bin/orv_update " + std::string(ORV_FILES_SRVUPD[1].local) +
-                             a.name + "\n").c_str()))
+          a.name != installed)
         continue;
       handedOverProgram_ = a.name;
       return 2;
@@ -521,6 +525,8 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
     keptOnServer(remote, "update record not written");
     return 0;
   }
+  // The hand-over writes the script and records the archive handed over (and another one
+  // under way superseded), as orvcore-cli's does.
   const int result = core->UpdateSystemFS(local + name);
   if (result < 1) {
     std::printf("ORV_UpdThread:: *** ERROR in Uncompressing SYSTEM UPDATE file %s\n", local.c_str());
@@ -530,12 +536,10 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
     return 0;
   }
   std::printf("ORV_UpdThread:: *** SYSTEM UPDATE file %s AUTO-START after REBOOT...\n", local.c_str());
-  // The script names this archive alone now: another one it named is no longer run, and
-  // the older archives of the pass never will be. Both are superseded: said, their files
+  handedOverProgram_ = name;
+  if (!record.read()) return result;
+  // The older archives of the pass never will be run: superseded, said, their files
   // deleted, their server files removed, once the record holds it.
-  for (ProgramArchiveState& other : record.archives)
-    if (other.name != name && other.inProgress())
-      other.step = ProgramArchiveState::Step::Superseded;
   for (const SftpDownloadMap::value_type* entry : older) {
     ProgramArchiveState superseded;
     superseded.name = get_FileNameFromPath(entry->first.first);
@@ -548,10 +552,8 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
     record.erase(superseded.name);
     record.archives.push_back(superseded);
   }
-  record.find(name)->step = ProgramArchiveState::Step::HandedOver;
-  handedOverProgram_ = name;
   // Its server files leave once the hand-over is on the flash; the restart follows.
-  if (record.write()) {
+  if (older.empty() || record.write()) {
     saySuperseded(record);
     removeProgramServerFiles(record);
   }
@@ -560,11 +562,25 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
 
 void ORV_UpdThread::saySuperseded(const ProgramUpdateRecord& record) {
   const std::string local = ORV_FILES_SRVUPD[1].local;
-  std::string by = "a newer archive";
-  for (const ProgramArchiveState& a : record.archives)
-    if (a.inProgress() && a.step != ProgramArchiveState::Step::Taken) by = a.name;
+  // The archive under way, else the newest one installed in its place.
+  std::string under, installed;
+  int installedNumber = 0;
+  for (const ProgramArchiveState& a : record.archives) {
+    int number = 0;
+    if (a.inProgress() && a.step != ProgramArchiveState::Step::Taken) under = a.name;
+    if (a.step == ProgramArchiveState::Step::Installed && programArchiveNumber(a.name, &number) &&
+        number > installedNumber) {
+      installed = a.name;
+      installedNumber = number;
+    }
+  }
   for (const ProgramArchiveState& a : record.archives) {
     if (a.step != ProgramArchiveState::Step::Superseded) continue;
+    int number = 0;
+    const std::string by = !under.empty() ? under
+                           : programArchiveNumber(a.name, &number) && number < installedNumber
+                               ? installed
+                               : "a newer archive";
     const std::string archive = local + a.name;
     const std::string sum = local + checksumName(a.name);
     // Its files on the device tell it is still to say: they go right after the line.
@@ -579,25 +595,56 @@ void ORV_UpdThread::saySuperseded(const ProgramUpdateRecord& record) {
 }
 
 void ORV_UpdThread::removeProgramServerFiles(ProgramUpdateRecord& record) {
-  for (ProgramArchiveState& a : record.archives) {
-    // Taken but not handed over (a cut, a script not written): not used yet, taken again.
-    if (!a.deviceRemoves || a.step == ProgramArchiveState::Step::Taken) continue;
-    for (size_t i = 0; i < a.serverFiles.size();) {
-      if (serverFileGone(a.serverFiles[i])) {
-        a.serverFiles.erase(a.serverFiles.begin() + static_cast<long>(i));
-        record.write();
-        continue;
-      }
-      // Kept by the server: said once for the archive, and the next file still tried.
-      ORV_core::DBG_PrintCons("ORV_UpdThread:: --- fichier serveur utilise mais non retire: %s",
-                              a.serverFiles[i].c_str());
-      if (!a.keptSaid) {
-        a.keptSaid = true;
-        writeJournal(kJournalLogError, ("SERVEUR " + a.serverFiles[i]).c_str(), "not removed",
-                     "KEPT");
-        record.write();
-      }
-      ++i;
+  // Taken but not handed over (a cut, a script not written): not used yet, taken again.
+  std::vector<std::pair<std::string, std::string>> files;  // archive, server file
+  for (const ProgramArchiveState& a : record.archives)
+    if (a.deviceRemoves && a.step != ProgramArchiveState::Step::Taken)
+      for (const std::string& file : a.serverFiles) files.emplace_back(a.name, file);
+  auto leaves = [&record](const std::pair<std::string, std::string>& file) {
+    if (ProgramArchiveState* a = record.find(file.first))
+      a->serverFiles.erase(std::remove(a->serverFiles.begin(), a->serverFiles.end(), file.second),
+                           a->serverFiles.end());
+    record.write();
+  };
+  std::vector<std::string> paths;
+  for (const auto& file : files) paths.push_back(file.second);
+  std::vector<bool> removed(files.size(), false);
+  if (!paths.empty())
+    curlDeleteFiles(paths, [&](size_t i, bool gone) {
+      if (!gone) return;
+      removed[i] = true;
+      leaves(files[i]);
+    });
+  // What stayed is judged by its folder's listing, one per folder.
+  std::map<std::string, std::pair<bool, std::vector<std::string>>> listings;  // folder: listed, names
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (removed[i]) continue;
+    const std::string& path = files[i].second;
+    const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+    if (!listings.count(folder)) {
+      std::vector<std::string> names;
+      const bool listed = curlListDir(folder, names, "") == 1;
+      listings[folder] = {listed, names};
+    }
+    const auto& listing = listings[folder];
+    const Removal removal =
+        !listing.first ? Removal::Unknown
+        : std::find(listing.second.begin(), listing.second.end(), path) == listing.second.end()
+            ? Removal::Gone
+            : Removal::Kept;
+    if (removal == Removal::Gone) {
+      leaves(files[i]);
+      continue;
+    }
+    // Kept by the server: said once for the archive, and the next file still tried. No
+    // server to ask: tried again at the next pass.
+    ORV_core::DBG_PrintCons("ORV_UpdThread:: --- fichier serveur utilise mais non retire: %s",
+                            files[i].second.c_str());
+    ProgramArchiveState* a = record.find(files[i].first);
+    if (removal == Removal::Kept && a && !a->keptSaid) {
+      a->keptSaid = true;
+      writeJournal(kJournalLogError, ("SERVEUR " + files[i].second).c_str(), "not removed", "KEPT");
+      record.write();
     }
   }
   const size_t held = record.archives.size();
@@ -617,6 +664,18 @@ void ORV_UpdThread::programFolderListed(const std::string& folder,
     a.serverFiles.erase(std::remove_if(a.serverFiles.begin(), a.serverFiles.end(), gone),
                         a.serverFiles.end());
   }
+}
+
+void ORV_UpdThread::askProgramRestart(int type) {
+  restartAskedProgram_ = handedOverProgram_;
+  ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
+  if (!core) return;
+  // Recorded once the reboot command is next: a program stopped before it leaves the
+  // hand-over's step, whose restart the next pass asks again.
+  const std::string name = handedOverProgram_;
+  core->OnORV_RestartAction(type, [this, &name] {
+    markProgramStep(name, static_cast<int>(ProgramArchiveState::Step::RestartAsked));
+  });
 }
 
 void ORV_UpdThread::markProgramStep(const std::string& name, int step) {
@@ -680,27 +739,30 @@ bool ORV_UpdThread::flashedBy(const FirmwareHandOver& h, const std::string& name
   }
 }
 
-bool ORV_UpdThread::serverFileGone(const std::string& remotePath) {
-  if (curlDeleteFile(remotePath)) return true;
-  // Gone all the same (another fetch took it): nothing is kept.
+ORV_UpdThread::Removal ORV_UpdThread::removeServerFile(const std::string& remotePath) {
+  return curlDeleteFile(remotePath) ? Removal::Gone : removalListed(remotePath);
+}
+
+ORV_UpdThread::Removal ORV_UpdThread::removalListed(const std::string& remotePath) {
+  // The folder's listing tells: gone all the same (another fetch took it), or kept by a
+  // server that answered; no listing, no server to tell.
   const size_t slash = remotePath.find_last_of('/');
   std::vector<std::string> names;
-  if (curlListDir(remotePath.substr(0, slash + 1), names, remotePath.substr(slash + 1)) == 1) {
-    bool there = false;
-    for (const std::string& name : names) there = there || name == remotePath;
-    if (!there) return true;
-  }
-  return false;
+  if (curlListDir(remotePath.substr(0, slash + 1), names, remotePath.substr(slash + 1)) != 1)
+    return Removal::Unknown;
+  return std::find(names.begin(), names.end(), remotePath) == names.end() ? Removal::Gone
+                                                                          : Removal::Kept;
 }
 
 bool ORV_UpdThread::removeTakenFromServer(const std::string& remotePath) {
-  if (serverFileGone(remotePath)) {
+  const Removal removal = removeServerFile(remotePath);
+  if (removal == Removal::Gone) {
     keptEpisodesEnd(remotePath, "", {});
     return true;
   }
   ORV_core::DBG_PrintCons("ORV_UpdThread:: --- fichier serveur utilise mais non retire: %s",
                           remotePath.c_str());
-  if (keptEpisodeStarts(remotePath, "not removed"))
+  if (removal == Removal::Kept && keptEpisodeStarts(remotePath, "not removed"))
     writeJournal(kJournalLogError, ("SERVEUR " + remotePath).c_str(), "not removed", "KEPT");
   return false;
 }
@@ -715,8 +777,8 @@ void ORV_UpdThread::keptOnServer(const std::string& remotePath, const std::strin
 namespace {
 
 // The episodes of the program update that a restart keeps, in "/home/ORV/programme_said.txt"
-// (replaced whole), one a line "WORD PATH": so that a damaged record or an archive the
-// pass cannot hand over is journalled once, not at every boot.
+// (replaced whole), one a line "WORD PATH": so that a damaged record, a lock no program can
+// open or an archive the pass cannot hand over is journalled once, not at every boot.
 const char kSaidMarkPath[] = "/home/ORV/programme_said.txt";
 constexpr size_t kSaidMarkMaxBytes = 65536;
 struct KeptEpisodeWord {
@@ -724,7 +786,8 @@ struct KeptEpisodeWord {
   const char* why;
 };
 const KeptEpisodeWord kKeptEpisodeWords[] = {{"unreadable", "unreadable"},
-                                             {"not-handed-over", "update not handed over"}};
+                                             {"not-handed-over", "update not handed over"},
+                                             {"unopened", "cannot be opened"}};
 
 const char* keptEpisodeWord(const std::string& why) {
   for (const KeptEpisodeWord& w : kKeptEpisodeWords)
@@ -732,10 +795,10 @@ const char* keptEpisodeWord(const std::string& why) {
   return nullptr;
 }
 
-// A path the mark may hold: the record's, or a server file of the program folders (letters,
-// digits and "._+-/~" only, no blank, no line end).
+// A path the mark may hold: the record's, its lock's, or a server file of the program
+// folders (letters, digits and "._+-/~" only, no blank, no line end).
 bool saidPathOfTheForm(const std::string& path) {
-  if (path == ProgramUpdateRecord::kPath) return true;
+  if (path == ProgramUpdateRecord::kPath || path == ProgramRecordLock::kLockPath) return true;
   if (path.compare(0, 6, "~/ORV/") != 0 || path.size() > 512) return false;
   for (char c : path)
     if (!std::isalnum(static_cast<unsigned char>(c)) && !std::strchr("._+-/~", c)) return false;

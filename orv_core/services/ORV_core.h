@@ -140,6 +140,10 @@ public:
   // or 0 when the reboot command of type 2 failed (journalled, the workers' pause given
   // back, and the program hand-over's pause and box it was kept for).
   int OnORV_RestartAction(int type) override;
+  // The same, `rebootNext` run right before the reboot command of type 2 (after the
+  // output's cycle and the workers' pause): what the restart is asked for is recorded only
+  // once nothing but the reboot can follow.
+  int OnORV_RestartAction(int type, const std::function<void()>& rebootNext);
 
   void UpdatedDataReady_signal() override;
   void startMsgBOX_signal(int mode) override;

@@ -18,6 +18,7 @@
 #include "ORV_UpdThread.h"
 #include "ORV_core.h"
 #include "ORV_fileManip.h"
+#include "ORV_programRecord.h"
 #include "linkTurn.h"
 #include "orvDatas.h"
 #include "orvPlatform.h"
@@ -97,7 +98,9 @@ void ORV_core::reapplyAlarmRelays() { switchOnAlarmRelays(alarmType_); }
 // ---------------------------------------------------------------------------------------
 // Restart actions
 
-int ORV_core::OnORV_RestartAction(int type) {
+int ORV_core::OnORV_RestartAction(int type) { return OnORV_RestartAction(type, nullptr); }
+
+int ORV_core::OnORV_RestartAction(int type, const std::function<void()>& rebootNext) {
   ::sync();
   if (type >= 1) {
     driveOutput(kRestartOutput, 0);
@@ -115,6 +118,7 @@ int ORV_core::OnORV_RestartAction(int type) {
     ScopedPauseHold<ORV_UpdThread> updHold(upd_, PauseHold::Restart);
     ScopedPauseHold<ORV_ProcThread> procHold(proc_, PauseHold::Restart);
     sleepMs(kRebootDelayMs);
+    if (rebootNext) rebootNext();
     ::sync();  // the workers wrote on until they were paused
     if (systemCommand("/sbin/reboot") != 0) {
       if (fileManip_)
@@ -171,6 +175,13 @@ void ORV_core::resumeWorkers(PauseHold job) {
 // Firmware and program updates, configuration reload
 
 void ORV_core::OnStartFirmwareUpdate(int mode) {
+  // The job flashes and deletes the firmware files an update script may name: it runs in
+  // turn with the script's writers, and refuses (journalled) while another program has them.
+  const ProgramRecordLock updateFiles;
+  if (!updateFiles.held()) {
+    if (fileManip_) fileManip_->write_logfile(LOG_ERROR, "FIRMWARE", ProgramRecordLock::kLockPath, nullptr);
+    return;
+  }
   // A job that throws stops the box and gives the workers back; a refusal or the job's
   // report leaves the box with its text for the technician to close.
   MsgBoxShown box(this, 4);

@@ -38,8 +38,6 @@ enum : int {
 
 // What the boot script carries: the network settings, the server address and the
 // program version of its "#version=" line.
-struct ProgramArchiveState;
-
 struct ORV_bootSettings {
   std::string iface;   // CONFIG_IFACE
   std::string ip;      // CONFIG_IP
@@ -142,31 +140,37 @@ public:
   static int Extract_SvrIDFile(int& id, int& hour, int& minute);
 
   // --- One-shot update scripts run by the boot script at the next boot ---
+  // Each writer takes the program update's lock (ProgramRecordLock) and first settles what a
+  // boot ran of the script last written; the program archives' record says which archive
+  // the script installs.
   static constexpr const char* kUpdateScriptPath = "/home/ORV/orvSysUpdate.sh";
-  // Program update script for a downloaded archive "<name>.tar.gz" whose "<name>.sha256"
-  // lies beside it; the archive and its checksum go once the installer returned 0.
-  // Refuses (0, nothing written) a missing file or a path that is not a plain device path.
+  // Program update script for a downloaded archive "/home/ORV/programme/ORV_<n>.tar.gz"
+  // whose "ORV_<n>.sha256" lies beside it; the archive and its checksum go once the
+  // installer returned 0. It keeps the flashes of a script no boot ran yet, and the record
+  // then says the archive handed over and any other under way superseded. Refuses (0,
+  // nothing written) a missing file, a path of another form, or an update held elsewhere.
   // 1 written, 0 otherwise.
   int writeUPDSCRIPT_File(std::string archive);
   // 2 when the program update script was written (a reboot follows), 0 otherwise.
   int updateSystemFS(std::string archive);
   // Module firmware script: flashes the ENERGIE (bus addresses 6, 7 and 8 from three
   // modules), MESURE (1) and HPF (5) files of the given versions whose flag is set, and
-  // deletes each file that every flash of it took. The caller reboots whatever the result:
-  // 1 written, 0 otherwise.
+  // deletes each file that every flash of it took; the program install under way and the
+  // other flashes of a script no boot ran yet stay in it. The caller reboots whatever the
+  // result: 1 written, 0 otherwise.
   int updateFirmware(int energyCount, float energyVersion, bool energyUpdate, float hpfVersion,
                      bool hpfUpdate, float mesVersion, bool mesUpdate);
-  // At the start, once a boot ran the script: journals each install or flash that failed
-  // (with the installer's or flasher's status) or did not run to its end, and writes the
+  // At the start (and at each receive pass), once a boot ran the script: settles each step
+  // from the marks the script left (done, or failed with the installer's or flasher's
+  // status, or not run to its end) into the record, journals each failure, and writes the
   // script again with those for the next boot, each run at most kUpdateTries times; after
-  // the last the journal says it is given up and its file stays for a technician. The
+  // the last the journal says it is given up and its file stays for a technician. Steps
+  // whose script a cut or a full flash kept from being written get it, no try counted. The
   // number of steps written again.
   static constexpr int kUpdateTries = 3;
   int followUpUpdateScript();
-  // Moves the program archives' record on from what the boot's script did: `settled` names
-  // each archive's new step and tries; one in progress that no script ran is given up
-  // (its file still there) or installed.
-  void settleProgramRecord(const std::vector<ProgramArchiveState>& settled);
+  // The archive that the script in place, not run by a boot yet, installs ("" for none).
+  static std::string scriptInstallNotRun();
 
   // --- Archives and factory reset (ORV_fileManipArchive.cpp) ---
   // Unpacks a ".tar.gz" into a directory with "tar xvzf" (run without a shell), then

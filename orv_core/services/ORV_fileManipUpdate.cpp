@@ -3,13 +3,20 @@
 // boot script runs it once, and it deletes itself). The script holds device paths only,
 // and a path that came from a server download goes into it only once checked.
 //
-// A file leaves the device only once installed or flashed: the script removes it only when
-// the installer or the flasher returned 0, and otherwise appends the status to
-// "orvSysUpdate.failed". The steps the script runs are written to "orvSysUpdate.pending"
-// before it, so that the program's start after the boot journals each failure and writes
-// the script again for the next boot, up to kUpdateTries runs of a step; then the file is
-// kept for a technician.
+// Every program that writes the script or its steps (the receive pass's hand-overs, the
+// start's follow-up, orvcore-cli) does it under the program update's lock and through the
+// program archives' record: the record says which archive is under way and how many of its
+// boots failed. The script marks a step done in "orvSysUpdate.done" right after its program
+// returned 0, before it removes any file, and skips a step marked done: a boot cut between
+// the two runs nothing twice. A failure appends the status to "orvSysUpdate.failed". The
+// steps of the script are written to "orvSysUpdate.pending" before it, so that the start
+// after the boot settles each step from those marks, journals each failure and writes the
+// script again for the next boot, up to kUpdateTries runs of a step; then the file is kept
+// for a technician.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -20,15 +27,13 @@
 #include "orvLineFile.h"
 #include "orvPlatform.h"
 #include "orvSafeText.h"
+#include "orvVersion.h"
 #include "orv_utils.h"
 
 namespace {
 
-// Its first step takes off the mark that no boot has run it yet.
-const char kScriptHead[] =
-    "#!/bin/bash\n# ZUV Auto-installer\n# ORVv10 System Update Script\n"
-    "rm -f /home/ORV/orvSysUpdate.notrun\n"
-    "/home/GPIO/gpio PORTH8 OUTPUT 0\n\n";
+const char kScriptTop[] = "#!/bin/bash\n# ZUV Auto-installer\n# ORVv10 System Update Script\n";
+const char kScriptGpio[] = "/home/GPIO/gpio PORTH8 OUTPUT 0\n\n";
 const char kInstallerLeftover[] =
     "if [ -f /home/ORV/sysUpdate.sh ]; then\n"
     "  chmod 777 /home/ORV/sysUpdate.sh\n"
@@ -44,12 +49,20 @@ const char kChecksumSuffix[] = ".sha256";
 // Lines the script appends, one per failed step: "orv_update STATUS NAME" or
 // "fwloader STATUS ADDRESS NAME" (file names only: the folders are the pending steps').
 const char kFailuresPath[] = "/home/ORV/orvSysUpdate.failed";
+// Lines the script appends, one per step whose program returned 0: "orv_update NAME" or
+// "fwloader ADDRESS NAME".
+const char kDonePath[] = "/home/ORV/orvSysUpdate.done";
 // The steps of the script last written: "TRIES ADDRESS PATH" (ADDRESS 0 for the installer).
+// A flash's TRIES counts the scripts written with it; the install's is the try of its
+// archive the script is, the record's failed boots plus one, by which a start cut after it
+// settled the boot does not count that boot again.
 const char kPendingPath[] = "/home/ORV/orvSysUpdate.pending";
-// Written before the steps, taken off by the script as the boot runs it: steps without a
-// script and with this mark were never run (a cut between the two writes). An older
-// program wrote none: without it, a script gone is one a boot ran.
+// Written before the steps: the script's token, which the script's first line takes off
+// when it is its own. Present at the start, the steps last written were not run by a boot
+// (a cut before the script, a script that could not be written, or a boot that ran an
+// older one); a second line once a script that could not be written was journalled.
 const char kNotRunPath[] = "/home/ORV/orvSysUpdate.notrun";
+const char kNotWrittenSaid[] = "not written";
 constexpr size_t kRecordMaxBytes = 16384;
 
 // A program archive path fit for the script: a plain device path (nothing the shell could
@@ -65,9 +78,20 @@ std::string checksumOf(std::string archive) {
   return archive;
 }
 
+std::string localArchive(const std::string& name) { return ProgramUpdateRecord::kLocalDir + name; }
+
+bool fileThere(const std::string& path) { return orvFileExist(path.c_str()) == 1; }
+
+// The script at its path as a regular file: a folder in its place is no script the boot runs.
+bool scriptThere() {
+  struct stat st {};
+  return ::stat(orv::devicePath(ORV_fileManip::kUpdateScriptPath).c_str(), &st) == 0 &&
+         S_ISREG(st.st_mode);
+}
+
 // One install (bus address 0) or one module flash that the script runs.
 struct UpdateStep {
-  int tries = 1;  // scripts written with this step, the current one included
+  int tries = 1;  // see kPendingPath
   int address = 0;
   std::string path;
 };
@@ -79,78 +103,116 @@ std::string stepCommand(const UpdateStep& step) {
                                  step.path;
 }
 
-// The lines that record a failed step's status (the shell's `status`).
-std::string failureRecord(const std::string& words, const std::string& indent) {
-  return indent + "if [ $status -ne 0 ]; then\n" + indent + "  echo \"" + words + "\" >> " +
-         kFailuresPath + "\n" + indent + "fi\n";
+// The step's line in the done marks: "orv_update NAME" or "fwloader ADDRESS NAME".
+std::string doneWords(const UpdateStep& step) {
+  const std::string name = get_FileNameFromPath(step.path);
+  return step.address == 0 ? "orv_update " + name
+                           : std::string(kFlasher) + " " + std::to_string(step.address) + " " + name;
 }
 
-std::string installLines(const std::string& archive) {
-  const std::string name = get_FileNameFromPath(archive);
-  return std::string(kInstaller) + " " + archive + "\nstatus=$?\n" +
-         failureRecord("orv_update $status " + name, "") +
-         "if [ $status -eq 0 ]; then\n  rm " + checksumOf(archive) + "\n  rm " + archive +
-         "\nfi\n";
+// Runs `command` unless the step is marked done; marks it done (synced before anything is
+// removed) on 0, else records the status.
+std::string stepLines(const UpdateStep& step, const std::string& command, const std::string& indent) {
+  const std::string words = doneWords(step);
+  const std::string name = get_FileNameFromPath(step.path);
+  const std::string failure =
+      step.address == 0 ? "orv_update $status " + name
+                        : std::string(kFlasher) + " $status " + std::to_string(step.address) + " " + name;
+  return indent + "if ! grep -qxF \"" + words + "\" " + kDonePath + " 2>/dev/null; then\n" +
+         indent + command + "\n" + indent + "status=$?\n" + indent + "if [ $status -eq 0 ]; then\n" +
+         indent + "  echo \"" + words + "\" >> " + kDonePath + "\n" + indent + "  sync\n" + indent +
+         "else\n" + indent + "  echo \"" + failure + "\" >> " + kFailuresPath + "\n" + indent + "fi\n" +
+         indent + "fi\n";
+}
+
+// The archive and its checksum go once its install is marked done, at this boot or a cut one.
+std::string installLines(const UpdateStep& step) {
+  return stepLines(step, std::string(kInstaller) + " " + step.path, "") + "if grep -qxF \"" +
+         doneWords(step) + "\" " + kDonePath + " 2>/dev/null; then\n  rm " + checksumOf(step.path) +
+         "\n  rm " + step.path + "\nfi\n";
 }
 
 // Flashes one firmware file at each of its addresses; the file goes only when every flash
-// returned 0.
-std::string flashBlock(const std::string& file, const std::vector<int>& addresses) {
-  const std::string name = get_FileNameFromPath(file);
+// of it is marked done.
+std::string flashBlock(const std::string& file, const std::vector<UpdateStep>& steps) {
   std::string text = "if [ -f " + file + " ]; then\n  kept=0\n";
-  for (int address : addresses) {
-    const std::string at = std::to_string(address);
-    text += std::string("  ") + kFlasher + " " + at + " " + file + "\n  status=$?\n" +
-            failureRecord(std::string(kFlasher) + " $status " + at + " " + name, "  ") +
-            "  [ $status -eq 0 ] || kept=1\n";
+  for (const UpdateStep& step : steps) {
+    if (step.address == 0 || step.path != file) continue;
+    text += stepLines(step, std::string(kFlasher) + " " + std::to_string(step.address) + " " + file, "  ") +
+            "  grep -qxF \"" + doneWords(step) + "\" " + kDonePath + " 2>/dev/null || kept=1\n";
   }
   text += "  if [ $kept -eq 0 ]; then\n    rm " + file + "\n  fi\nfi\n\n";
   return text;
 }
 
-std::string scriptText(const std::vector<UpdateStep>& steps, bool firmware) {
-  std::string text = kScriptHead;
+// FNV-1a of the text: the same steps give the same script and the same token.
+std::string tokenOf(const std::string& text) {
+  uint64_t hash = 1469598103934665603ULL;
+  for (unsigned char c : text) {
+    hash ^= c;
+    hash *= 1099511628211ULL;
+  }
+  char token[17];
+  std::snprintf(token, sizeof token, "%016" PRIx64, hash);
+  return token;
+}
+
+std::string tokenLine(const std::string& token) {
+  return std::string("[ \"$(cat ") + kNotRunPath + " 2>/dev/null)\" != \"" + token + "\" ] || rm -f " +
+         kNotRunPath + "\n";
+}
+
+// The script's body after its head; its token is that of the body.
+std::string scriptBody(const std::vector<UpdateStep>& steps, bool firmware) {
+  std::string text = kScriptGpio;
   if (firmware) text += "killall orv_stater.sh\nkillall orvQT\n\n";
   std::vector<std::string> files;  // flashed files, in the order of their first step
-  std::string archive;
+  const UpdateStep* install = nullptr;
   for (const UpdateStep& step : steps) {
-    if (step.address == 0) archive = step.path;
+    if (step.address == 0) install = &step;
     else if (std::find(files.begin(), files.end(), step.path) == files.end())
       files.push_back(step.path);
   }
-  for (const std::string& file : files) {
-    std::vector<int> addresses;
-    for (const UpdateStep& step : steps)
-      if (step.address != 0 && step.path == file) addresses.push_back(step.address);
-    text += flashBlock(file, addresses);
-  }
-  if (!archive.empty()) text += installLines(archive);
+  for (const std::string& file : files) text += flashBlock(file, steps);
+  if (install) text += installLines(*install);
   text += std::string("rm ") + ORV_fileManip::kUpdateScriptPath + "\n";
-  if (!archive.empty()) text += std::string(kInstallerLeftover) + "\n";
+  if (install) text += std::string(kInstallerLeftover) + "\n";
   return text;
 }
 
-// The steps go to the flash before the script that runs them; a script not written leaves
-// none pending. A failure record of an earlier script goes first: it names none of these.
-int writeUpdateScript(ORV_fileManip& files, const std::vector<UpdateStep>& steps, bool firmware) {
-  std::string pending;
-  for (const UpdateStep& step : steps)
-    pending += std::to_string(step.tries) + " " + std::to_string(step.address) + " " +
-               step.path + "\n";
-  orvFileDelete(kFailuresPath);
-  if (orvFileReplace(kNotRunPath, "not run by a boot yet\n") != 1 ||
-      (pending.empty() ? orvFileDelete(kPendingPath) == 0 && orvFileExist(kPendingPath)
-                       : orvFileReplace(kPendingPath, pending) != 1)) {
-    std::printf(" ** Erreur ecriture %s: script de mise a jour non ecrit\n", kPendingPath);
-    orvFileDelete(kNotRunPath);
-    return 0;
+// The token of the script in place ("" for none, or one of an older program's).
+std::string scriptToken() {
+  std::string text;
+  bool whole = false;
+  if (!readBoundedText(ORV_fileManip::kUpdateScriptPath, kRecordMaxBytes * 4, &text, &whole))
+    return "";
+  const std::string before = std::string(kNotRunPath) + " 2>/dev/null)\" != \"";
+  const size_t at = text.find(before);
+  if (at == std::string::npos) return "";
+  const size_t from = at + before.size();
+  const size_t end = text.find('"', from);
+  return end == std::string::npos ? "" : text.substr(from, end - from);
+}
+
+// The not-run mark: present or not, its token, and whether a script not written was said.
+struct NotRunMark {
+  bool present = false;
+  std::string text;
+  std::string token;
+  bool notWrittenSaid = false;
+};
+
+NotRunMark readNotRunMark() {
+  NotRunMark mark;
+  bool whole = false;
+  if (!readBoundedText(kNotRunPath, 256, &mark.text, &whole, &mark.present)) {
+    mark.present = orvFileExist(kNotRunPath) == 1;  // unreadable, yet there: no boot took it off
+    return mark;
   }
-  if (files.writeToFile(ORV_fileManip::kUpdateScriptPath, scriptText(steps, firmware), false,
-                        true))
-    return 1;
-  orvFileDelete(kPendingPath);
-  orvFileDelete(kNotRunPath);
-  return 0;
+  const std::vector<std::string> lines = string_split_stringDelim(mark.text, "\n");
+  if (!lines.empty()) mark.token = lines[0];
+  mark.notWrittenSaid = lines.size() > 1 && lines[1] == kNotWrittenSaid;
+  return mark;
 }
 
 // A whole decimal number of at most 4 digits, the whole of `word`.
@@ -189,54 +251,320 @@ std::vector<UpdateStep> pendingSteps() {
   return steps;
 }
 
-// A failed step as the script recorded it.
-struct FailedStep {
-  int status = 0;
-  int address = 0;
-  std::string name;
+// What the boot's script said of a step: done, or failed with a status.
+struct StepMarks {
+  std::vector<std::string> done;  // doneWords of the steps done
+  struct Failed {
+    int status = 0;
+    int address = 0;
+    std::string name;
+  };
+  std::vector<Failed> failed;
+
+  bool isDone(const UpdateStep& step) const {
+    return std::find(done.begin(), done.end(), doneWords(step)) != done.end();
+  }
+  // The failure of this step, or null.
+  const Failed* failure(const UpdateStep& step) const {
+    for (const Failed& f : failed)
+      if (f.address == step.address && f.name == get_FileNameFromPath(step.path)) return &f;
+    return nullptr;
+  }
 };
 
-std::vector<FailedStep> failedSteps() {
-  std::vector<FailedStep> failed;
+StepMarks readMarks() {
+  StepMarks marks;
   for (const auto& words : recordLines(kFailuresPath)) {
-    FailedStep f;
+    StepMarks::Failed f;
     const bool install = words.size() == 3 && words[0] == "orv_update";
     const bool flash = words.size() == 4 && words[0] == kFlasher && readNumber(words[2], &f.address);
     if ((install || flash) && readNumber(words[1], &f.status)) {
       f.name = words.back();
-      failed.push_back(f);
+      marks.failed.push_back(f);
     } else {
       std::printf(" ** Erreur %s: ligne refusee\n", kFailuresPath);
     }
   }
-  return failed;
+  for (const auto& words : recordLines(kDonePath)) {
+    int address = 0;
+    if ((words.size() == 2 && words[0] == "orv_update") ||
+        (words.size() == 3 && words[0] == kFlasher && readNumber(words[1], &address))) {
+      std::string line = words[0];
+      for (size_t i = 1; i < words.size(); ++i) line += " " + words[i];
+      marks.done.push_back(line);
+    } else {
+      std::printf(" ** Erreur %s: ligne refusee\n", kDonePath);
+    }
+  }
+  return marks;
 }
 
-// The steps of a script no boot has run yet whose files are still there: a new script
-// keeps those of the other kind (a program install beside module flashes), which it would
-// otherwise drop without a word.
-std::vector<UpdateStep> stepsNotRunYet(bool install) {
-  std::vector<UpdateStep> steps;
-  if (!orvFileExist(ORV_fileManip::kUpdateScriptPath)) return steps;
-  for (const UpdateStep& step : pendingSteps())
-    if ((step.address == 0) == install && orvFileExist(step.path.c_str())) steps.push_back(step);
-  return steps;
+std::string pendingText(const std::vector<UpdateStep>& steps) {
+  std::string text;
+  for (const UpdateStep& step : steps)
+    text += std::to_string(step.tries) + " " + std::to_string(step.address) + " " + step.path + "\n";
+  return text;
+}
+
+// Puts a small file back as it was: its text, or none.
+void putBack(const char* path, bool present, const std::string& text) {
+  if (present) orvFileReplace(path, text);
+  else orvFileDelete(path);
+}
+
+// Writes the script for `steps` (under the program update's lock, once the last boot's
+// marks are settled): its token and its steps go to the flash before it. A script that
+// cannot be written leaves, for a hand-over (`restore`), the files as they were, the step
+// its caller's to keep; otherwise its steps stay written with the not-run mark, for the
+// next pass or start to write it, and the failure is journalled once.
+bool writeUpdateScript(ORV_fileManip& files, const std::vector<UpdateStep>& steps, bool firmware,
+                       bool restore) {
+  std::string pendingBefore;
+  bool pendingWas = false, whole = false;
+  readBoundedText(kPendingPath, kRecordMaxBytes, &pendingBefore, &whole, &pendingWas);
+  const NotRunMark notRunBefore = readNotRunMark();
+  const std::string body = scriptBody(steps, firmware);
+  const std::string token = tokenOf(body);
+  const std::string pending = pendingText(steps);
+  // A folder, a FIFO or a link in a mark's place would stop every script for good.
+  orvRemoveNonRegular(kNotRunPath);
+  orvRemoveNonRegular(kPendingPath);
+  // The marks of the boot whose steps are settled go once the not-run mark says that no
+  // boot ran what follows: a start cut before it still finds what that boot did.
+  const bool marked = orvFileReplace(kNotRunPath, token + "\n") == 1;
+  if (marked) {
+    orvFileDelete(kFailuresPath);
+    orvFileDelete(kDonePath);
+  }
+  if (marked && orvFileReplace(kPendingPath, pending) == 1 &&
+      files.writeToFile(ORV_fileManip::kUpdateScriptPath,
+                        kScriptTop + tokenLine(token) + body, false, true))
+    return true;
+  std::printf(" ** Erreur ecriture %s\n", ORV_fileManip::kUpdateScriptPath);
+  if (restore) {
+    putBack(kPendingPath, pendingWas, pendingBefore);
+    putBack(kNotRunPath, notRunBefore.present, notRunBefore.text);
+    return false;
+  }
+  if (!notRunBefore.notWrittenSaid)
+    files.write_logfile(LOG_ERROR, ORV_fileManip::kUpdateScriptPath,
+                        "not written, tried again at the next pass", "FAILED");
+  orvFileReplace(kNotRunPath, token + "\n" + kNotWrittenSaid + "\n");
+  return false;
+}
+
+// No script to write: the files of the last one go, the marks of its boot included.
+void clearUpdateSteps() {
+  orvFileDelete(kPendingPath);
+  orvFileDelete(kNotRunPath);
+  orvFileDelete(kFailuresPath);
+  orvFileDelete(kDonePath);
+}
+
+// The number of an archive name ("ORV_100500.tar.gz": 100500), 0 for none.
+long archiveNumber(const std::string& name) {
+  return ProgramUpdateRecord::isArchiveName(name) ? std::atol(name.c_str() + 4) : 0;
+}
+
+// The install a new script keeps: the archive under way whose file is there, the one the
+// last steps named first, else the newest.
+const ProgramArchiveState* archiveToInstall(const ProgramUpdateRecord& record,
+                                            const std::vector<UpdateStep>& pending) {
+  const ProgramArchiveState* chosen = nullptr;
+  for (const ProgramArchiveState& a : record.archives) {
+    if (!a.inProgress() || !fileThere(localArchive(a.name))) continue;
+    for (const UpdateStep& step : pending)
+      if (step.address == 0 && step.path == localArchive(a.name)) return &a;
+    if (a.step != ProgramArchiveState::Step::Taken &&
+        (!chosen || archiveNumber(a.name) > archiveNumber(chosen->name)))
+      chosen = &a;
+  }
+  return chosen;
+}
+
+UpdateStep installStep(const ProgramArchiveState& a) {
+  UpdateStep step;
+  step.path = localArchive(a.name);
+  step.tries = a.tries + 1;
+  return step;
+}
+
+// What a follow-up found: nothing to settle, steps settled, or a boot's marks that wait
+// for a record that reads.
+enum class FollowUp { Nothing, Settled, Blocked };
+
+// A step said in the journal once the script that runs it again is written.
+struct Outcome {
+  UpdateStep step;
+  std::string why;
+  bool givenUp = false;
+};
+
+// Settles what the boot ran of the steps last written (from the marks its script left; `ran`
+// when that script started at a boot) into the record and the steps, then writes the
+// script for what is left. Under the program update's lock.
+FollowUp settleUpdateSteps(ORV_fileManip& files, bool ran, int* written) {
+  *written = 0;
+  ProgramUpdateRecord record;
+  if (!record.read()) return FollowUp::Blocked;  // said by the reader; the pass journals it
+  const std::vector<ProgramArchiveState> before = record.archives;
+  const std::vector<UpdateStep> pending = pendingSteps();
+  const StepMarks marks = readMarks();
+  const UpdateStep* install = nullptr;
+  for (const UpdateStep& step : pending)
+    if (step.address == 0) install = &step;
+  std::vector<Outcome> outcomes;
+
+  using Step = ProgramArchiveState::Step;
+  // An install the record does not hold (steps an older program wrote, which kept no record)
+  // is taken into it as handed over, when its archive is of the record's form and the boot
+  // ran it or left its file.
+  if (install) {
+    const std::string name = get_FileNameFromPath(install->path);
+    if (!record.find(name) && ProgramUpdateRecord::isArchiveName(name) &&
+        install->path == localArchive(name) &&
+        (marks.isDone(*install) || marks.failure(*install) || fileThere(install->path)))
+      record.entry(name).step = Step::HandedOver;
+  }
+  for (ProgramArchiveState& a : record.archives) {
+    UpdateStep self;
+    self.path = localArchive(a.name);
+    // What its boot did, whatever the record said of it.
+    if (marks.isDone(self)) {
+      a.step = Step::Installed;
+      continue;
+    }
+    if (!a.inProgress()) continue;
+    const bool named = install && install->path == self.path;
+    if (!named) {
+      // The script that ran installed a newer hand-over in its place (a cut kept the record
+      // from saying it); one that named none ran nothing of it.
+      if (ran && install && a.step != Step::Taken) a.step = Step::Superseded;
+      continue;
+    }
+    self.tries = install->tries;
+    const StepMarks::Failed* failed = marks.failure(self);
+    if (!failed && !ran) continue;  // not run: its script is written again
+    if (!failed && !fileThere(self.path)) {
+      // An older program's script, which marks nothing: gone, it was installed when the
+      // program running is of its version or newer.
+      const bool runs = archiveNumber(a.name) <= orv::kVersionNumber;
+      a.step = runs ? Step::Installed : Step::GivenUp;
+      if (!runs)
+        outcomes.push_back({self, "its file gone, not installed", true});
+      continue;
+    }
+    // A failed try, counted (and said) once: a start cut after it settled this boot
+    // counts it no more.
+    if (a.tries >= self.tries) continue;
+    a.tries = self.tries;
+    a.step = a.tries >= ORV_fileManip::kUpdateTries ? Step::GivenUp : Step::BootTried;
+    std::string why = failed ? "status " + std::to_string(failed->status) : "not run to its end";
+    why += ", try " + std::to_string(self.tries) + "/" + std::to_string(ORV_fileManip::kUpdateTries);
+    outcomes.push_back({self, why, a.step == Step::GivenUp});
+  }
+  record.forgetSettled();
+  if (record.archives != before) record.write();
+
+  std::vector<UpdateStep> again;
+  if (const ProgramArchiveState* a = archiveToInstall(record, pending)) again.push_back(installStep(*a));
+  bool firmware = false;
+  for (UpdateStep step : pending) {
+    if (step.address == 0 || marks.isDone(step) || !fileThere(step.path)) continue;
+    const StepMarks::Failed* failed = marks.failure(step);
+    if (failed || ran) {
+      std::string why = failed ? "status " + std::to_string(failed->status) : "not run to its end";
+      why += ", try " + std::to_string(step.tries) + "/" + std::to_string(ORV_fileManip::kUpdateTries);
+      const bool givenUp = step.tries >= ORV_fileManip::kUpdateTries;
+      outcomes.push_back({step, why, givenUp});
+      if (givenUp) continue;
+      ++step.tries;
+    }
+    firmware = true;
+    again.push_back(step);
+  }
+  // Said once the record holds it, before the script that tries it again is written: one
+  // that cannot be written says so in its turn.
+  for (Outcome& o : outcomes) {
+    if (o.givenUp && fileThere(o.step.path)) o.why += ", kept for a technician";
+    std::printf(" ** Erreur mise a jour: %s: %s\n", stepCommand(o.step).c_str(), o.why.c_str());
+    files.write_logfile(LOG_ERROR, stepCommand(o.step).c_str(), o.why.c_str(),
+                        o.givenUp ? "GIVEN UP" : "FAILED");
+  }
+  if (again.empty()) clearUpdateSteps();
+  else if (writeUpdateScript(files, again, firmware, false)) *written = static_cast<int>(again.size());
+  return outcomes.empty() && again.empty() ? FollowUp::Nothing : FollowUp::Settled;
+}
+
+// The follow-up of the script's steps, under the program update's lock: nothing while the
+// script last written waits for its boot; else what a boot ran is settled and the script
+// written again for what is left (also a script a cut or a full flash kept from being
+// written).
+FollowUp followUpLocked(ORV_fileManip& files, int* written) {
+  *written = 0;
+  const NotRunMark notRun = readNotRunMark();
+  if (scriptThere() && (!notRun.present || scriptToken() == notRun.token)) return FollowUp::Nothing;
+  if (!notRun.present && !fileThere(kPendingPath) && !fileThere(kFailuresPath) &&
+      !fileThere(kDonePath)) {
+    // No steps: an archive under way is left without a script only by what went around
+    // the record (an older program's failure); it gets its script.
+    ProgramUpdateRecord record;
+    if (!record.read() || !archiveToInstall(record, {})) return FollowUp::Nothing;
+  }
+  if (notRun.present) std::printf(" ** mise a jour: script non ecrit, ecrit a nouveau\n");
+  return settleUpdateSteps(files, !notRun.present, written);
+}
+
+// The flash steps of the script last written that no boot ran yet, at other addresses than
+// `replaced`'s, whose files are still there.
+std::vector<UpdateStep> flashesNotRunYet(const std::vector<UpdateStep>& replaced) {
+  std::vector<UpdateStep> kept;
+  for (const UpdateStep& step : pendingSteps()) {
+    if (step.address == 0 || !fileThere(step.path)) continue;
+    bool taken = false;
+    for (const UpdateStep& r : replaced) taken = taken || r.address == step.address;
+    if (!taken) kept.push_back(step);
+  }
+  return kept;
 }
 
 }  // namespace
 
 int ORV_fileManip::writeUPDSCRIPT_File(std::string archive) {
-  if (!archivePathUsable(archive)) {
+  const std::string name = get_FileNameFromPath(archive);
+  // The record names the archive: one of its form in the program folder only.
+  if (!archivePathUsable(archive) || !ProgramUpdateRecord::isArchiveName(name) ||
+      archive != localArchive(name)) {
     std::printf(" ** Erreur orvSysUpdate.sh: archive refusee, script non ecrit\n");
     return 0;
   }
-  if (!orvFileExist(archive.c_str()) || !orvFileExist(checksumOf(archive).c_str())) return 0;
-  std::vector<UpdateStep> steps = stepsNotRunYet(false);
+  if (!fileThere(archive) || !fileThere(checksumOf(archive))) return 0;
+  const ProgramRecordLock lock;
+  if (!lock.held()) return 0;
+  int again = 0;
+  if (followUpLocked(*this, &again) == FollowUp::Blocked) return 0;
+  ProgramUpdateRecord record;
+  if (!record.read()) return 0;
+  const bool known = record.find(name) != nullptr;
+  ProgramArchiveState& a = record.entry(name);
+  if (!a.inProgress()) {  // settled before: a new update of it, with fresh tries
+    a.step = ProgramArchiveState::Step::Taken;
+    a.tries = 0;
+  }
+  std::vector<UpdateStep> steps = flashesNotRunYet({});
   const bool firmware = !steps.empty();
-  UpdateStep install;
-  install.path = archive;
-  steps.push_back(install);
-  return writeUpdateScript(*this, steps, firmware);
+  steps.push_back(installStep(a));
+  if (!writeUpdateScript(*this, steps, firmware, true)) return 0;
+  // The script names this archive alone: another one under way is no longer run.
+  for (ProgramArchiveState& other : record.archives)
+    if (other.name != name && other.inProgress() && other.step != ProgramArchiveState::Step::Taken)
+      other.step = ProgramArchiveState::Step::Superseded;
+  ProgramArchiveState* handed = record.find(name);
+  if (handed->step == ProgramArchiveState::Step::Taken)
+    handed->step = ProgramArchiveState::Step::HandedOver;
+  if (!record.write() && !known)
+    std::printf(" ** mise a jour: %s remis sans etre dans %s\n", name.c_str(), ProgramUpdateRecord::kPath);
+  return 1;
 }
 
 int ORV_fileManip::updateSystemFS(std::string archive) {
@@ -263,123 +591,35 @@ int ORV_fileManip::updateFirmware(int energyCount, float energyVersion, bool ene
   }
   if (mesUpdate) flash("MESURE", mesVersion, {1});
   if (hpfUpdate) flash("HPF", hpfVersion, {5});
-  for (const UpdateStep& install : stepsNotRunYet(true)) steps.push_back(install);
-  if (writeUpdateScript(*this, steps, true)) return 1;
+  {
+    const ProgramRecordLock lock;
+    int again = 0;
+    if (lock.held() && followUpLocked(*this, &again) != FollowUp::Blocked) {
+      // A program install under way and the flashes of another script not run yet stay.
+      for (const UpdateStep& kept : flashesNotRunYet(steps)) steps.push_back(kept);
+      ProgramUpdateRecord record;
+      if (record.read())
+        if (const ProgramArchiveState* a = archiveToInstall(record, pendingSteps()))
+          steps.push_back(installStep(*a));
+      if (writeUpdateScript(*this, steps, true, true)) return 1;
+    }
+  }
   std::printf(" ** Erreur ecriture %s: pas de mise a jour des modules\n", kUpdateScriptPath);
   return 0;
 }
 
-void ORV_fileManip::settleProgramRecord(const std::vector<ProgramArchiveState>& settled) {
-  ProgramUpdateRecord record;
-  if (!record.read()) return;  // said by the reader; left for a technician
-  const std::vector<ProgramArchiveState> before = record.archives;
-  for (ProgramArchiveState& a : record.archives) {
-    if (!a.inProgress()) continue;
-    const auto it = std::find_if(settled.begin(), settled.end(),
-                                 [&a](const ProgramArchiveState& s) { return s.name == a.name; });
-    if (it != settled.end()) {
-      a.step = it->step;
-      a.tries = it->tries;
-    } else if (a.step == ProgramArchiveState::Step::Taken) {
-      a.step = ProgramArchiveState::Step::GivenUp;  // never handed over: the server's copy
-      a.serverFiles.clear();                         // is taken again
-    } else {
-      // No script ran it (another hand-over's replaced it): installed when its file went,
-      // else superseded, which the next receive pass says and deletes.
-      a.step = orvFileExist((std::string(ProgramUpdateRecord::kLocalDir) + a.name).c_str())
-                   ? ProgramArchiveState::Step::Superseded
-                   : ProgramArchiveState::Step::Installed;
-    }
-  }
-  record.forgetSettled();
-  if (record.archives != before) record.write();
+int ORV_fileManip::followUpUpdateScript() {
+  const ProgramRecordLock lock;
+  if (!lock.held()) return 0;  // left as it is: the next start or pass follows it up
+  int written = 0;
+  followUpLocked(*this, &written);
+  return written;
 }
 
-int ORV_fileManip::followUpUpdateScript() {
-  if (orvFileExist(kUpdateScriptPath)) return 0;  // no boot has run it yet
-  // Left as it is while another program changes it: the next start follows it up.
-  const ProgramRecordLock lock;
-  if (!lock.held()) return 0;
-  if (orvFileExist(kNotRunPath)) {
-    // Its steps were written, the script was not: no boot ran them, none is a try. The
-    // script is written again with them as they were.
-    std::vector<UpdateStep> steps;
-    bool firmware = false;
-    for (const UpdateStep& step : pendingSteps())
-      if (orvFileExist(step.path.c_str())) {
-        steps.push_back(step);
-        firmware = firmware || step.address != 0;
-      }
-    if (steps.empty()) {
-      orvFileDelete(kPendingPath);
-      orvFileDelete(kNotRunPath);
-      return 0;
-    }
-    std::printf(" ** mise a jour: script coupe avant d'etre ecrit, ecrit a nouveau\n");
-    return writeUpdateScript(*this, steps, firmware) ? static_cast<int>(steps.size()) : 0;
-  }
-  const std::vector<FailedStep> failed = failedSteps();
-  struct Outcome {
-    UpdateStep step;
-    std::string why;
-  };
-  std::vector<Outcome> outcomes;
-  std::vector<UpdateStep> again;
-  std::vector<std::string> installed;  // program archives the script installed
-  bool firmware = false;
-  for (UpdateStep step : pendingSteps()) {
-    // Installed or flashed: the script removed the file.
-    if (!orvFileExist(step.path.c_str())) {
-      if (step.address == 0) installed.push_back(get_FileNameFromPath(step.path));
-      continue;
-    }
-    const std::string name = get_FileNameFromPath(step.path);
-    const FailedStep* mine = nullptr;
-    bool fileFailed = false;  // a flash of the same file failed: it stays for that one
-    for (const FailedStep& f : failed) {
-      if (f.name != name) continue;
-      fileFailed = true;
-      if (f.address == step.address) mine = &f;
-    }
-    if (!mine && fileFailed) continue;
-    std::string why = mine ? "status " + std::to_string(mine->status) : "not run to its end";
-    why += ", try " + std::to_string(step.tries) + "/" + std::to_string(kUpdateTries);
-    outcomes.push_back({step, why});
-    if (step.tries >= kUpdateTries) continue;
-    ++step.tries;
-    firmware = firmware || step.address != 0;
-    again.push_back(step);
-  }
-  orvFileDelete(kFailuresPath);
-  // The script is written before the steps are journalled: a step said to be tried again is
-  // one the next boot runs; one that a script not written cannot run is given up.
-  int written = 0;
-  if (again.empty()) orvFileDelete(kPendingPath);
-  else written = writeUpdateScript(*this, again, firmware);
-  // The program archives' record says the same before the journal does.
-  std::vector<ProgramArchiveState> settled;
-  for (const std::string& name : installed) {
-    ProgramArchiveState a;
-    a.name = name;
-    a.step = ProgramArchiveState::Step::Installed;
-    settled.push_back(a);
-  }
-  for (const Outcome& o : outcomes) {
-    if (o.step.address != 0) continue;
-    ProgramArchiveState a;
-    a.name = get_FileNameFromPath(o.step.path);
-    a.tries = o.step.tries;
-    a.step = o.step.tries >= kUpdateTries || !written ? ProgramArchiveState::Step::GivenUp
-                                                      : ProgramArchiveState::Step::BootTried;
-    settled.push_back(a);
-  }
-  settleProgramRecord(settled);
-  for (Outcome& o : outcomes) {
-    const bool givenUp = o.step.tries >= kUpdateTries || !written;
-    if (givenUp) o.why += ", kept for a technician";
-    std::printf(" ** Erreur mise a jour: %s: %s\n", stepCommand(o.step).c_str(), o.why.c_str());
-    write_logfile(LOG_ERROR, stepCommand(o.step).c_str(), o.why.c_str(),
-                  givenUp ? "GIVEN UP" : "FAILED");
-  }
-  return written ? static_cast<int>(again.size()) : 0;
+std::string ORV_fileManip::scriptInstallNotRun() {
+  const NotRunMark notRun = readNotRunMark();
+  if (!scriptThere() || (notRun.present && scriptToken() != notRun.token)) return "";
+  for (const UpdateStep& step : pendingSteps())
+    if (step.address == 0) return get_FileNameFromPath(step.path);
+  return "";
 }

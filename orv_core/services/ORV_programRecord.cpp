@@ -3,12 +3,14 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <mutex>
 #include <thread>
 
 #include "orvLineFile.h"
@@ -28,7 +30,7 @@ bool isNameChar(char c) {
 }
 
 // "ORV_<digits>.tar.gz", the only archive name the receive pass takes.
-bool isArchiveName(const std::string& name) {
+bool archiveNameForm(const std::string& name) {
   const std::string suffix = ".tar.gz";
   if (name.size() <= 4 + suffix.size() || name.compare(0, 4, "ORV_") != 0 ||
       name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
@@ -39,11 +41,13 @@ bool isArchiveName(const std::string& name) {
 }
 
 // A server path as the listing gives it: "~/ORV/" then plain parts of letters, digits and
-// "._+-", none of them "." or "..".
+// "._+-" one "/" apart, none of them "." or "..".
 bool isServerFilePath(const std::string& path) {
   if (path.compare(0, sizeof kServerRootPrefix - 1, kServerRootPrefix) != 0) return false;
   const std::string rest = path.substr(sizeof kServerRootPrefix - 1);
-  if (rest.empty() || rest.back() == '/') return false;
+  // The split below passes over an empty part: "//" is looked for apart.
+  if (rest.empty() || rest.front() == '/' || rest.back() == '/' || rest.find("//") != std::string::npos)
+    return false;
   for (const std::string& part : string_split_stringDelim(rest, "/")) {
     if (part.empty() || part == "." || part == "..") return false;
     for (char c : part)
@@ -66,7 +70,7 @@ bool parseLine(const std::string& line, ProgramArchiveState* a) {
       line.find("  ") != std::string::npos)
     return false;
   const std::vector<std::string> words = string_split_stringDelim(line, " ");
-  if (words.size() < 5 || !isArchiveName(words[0])) return false;
+  if (words.size() < 5 || !archiveNameForm(words[0])) return false;
   a->name = words[0];
   const auto step = std::find(kStepWords, kStepWords + kStepCount, words[1]);
   if (step == kStepWords + kStepCount) return false;
@@ -86,12 +90,22 @@ bool parseLine(const std::string& line, ProgramArchiveState* a) {
   return true;
 }
 
+// A superseded archive's files still on the device: it is still to be said, which deletes them.
+bool supersededFilesThere(const std::string& name) {
+  std::string sum = name;
+  string_replaceChar(sum, ".tar.gz", ".sha256");
+  return orvFileExist((std::string(ProgramUpdateRecord::kLocalDir) + name).c_str()) ||
+         orvFileExist((std::string(ProgramUpdateRecord::kLocalDir) + sum).c_str());
+}
+
 }  // namespace
 
 const char* programStepWord(ProgramArchiveState::Step step) {
   const int index = static_cast<int>(step);
   return index >= 0 && index < kStepCount ? kStepWords[index] : "?";
 }
+
+bool ProgramUpdateRecord::isArchiveName(const std::string& name) { return archiveNameForm(name); }
 
 std::string ProgramUpdateRecord::archiveNameOf(const std::string& file) {
   std::string name = file.substr(file.find_last_of('/') + 1);  // npos + 1: the whole
@@ -153,7 +167,7 @@ bool ProgramUpdateRecord::read() {
   oldMarkRead_ = present;
   for (const std::string& line : string_split_stringDelim(text, "\n")) {
     if (line.empty()) continue;
-    if (!isServerFilePath(line) || !isArchiveName(archiveNameOf(line))) {
+    if (!isServerFilePath(line) || !archiveNameForm(archiveNameOf(line))) {
       std::printf(" ** Erreur %s: ligne refusee, garde tel quel\n", kOldTakenMarkPath);
       archives.clear();
       return false;
@@ -204,21 +218,65 @@ void ProgramUpdateRecord::erase(const std::string& name) {
 void ProgramUpdateRecord::forgetSettled() {
   archives.erase(std::remove_if(archives.begin(), archives.end(),
                                 [](const ProgramArchiveState& a) {
-                                  return !a.inProgress() && a.serverFiles.empty();
+                                  return !a.inProgress() && a.serverFiles.empty() &&
+                                         !(a.step == ProgramArchiveState::Step::Superseded &&
+                                           supersededFilesThere(a.name));
                                 }),
                  archives.end());
 }
 
+namespace {
+
+// The process's hold of the lock: the thread that has it, how many scopes share it, and the
+// descriptor that holds the flock.
+std::recursive_timed_mutex lockTurn;
+int lockDepth = 0;  // under lockTurn
+int lockFd = -1;    // under lockTurn
+
+// The lock file opened as a regular file of ours; a folder, a FIFO or a link in its place
+// (which would stop every update for good) is removed first, as the other marks' are.
+int openLockFile() {
+  const std::string path = orv::devicePath(ProgramRecordLock::kLockPath);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int fd =
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
+    if (fd >= 0) ::close(fd);
+    if (!orvRemoveNonRegular(ProgramRecordLock::kLockPath)) break;
+  }
+  return -1;
+}
+
+}  // namespace
+
 ProgramRecordLock::ProgramRecordLock() {
-  const int fd = ::open(orv::devicePath(kLockPath).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    std::printf(" ** Erreur ouverture %s\n", kLockPath);
+  const auto until =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(orv::waitLengthMs(kWaitMs));
+  // Given back by its scope if opening the file throws.
+  std::unique_lock<std::recursive_timed_mutex> turn(lockTurn, until);
+  if (!turn.owns_lock()) {
+    std::printf(" ** %s tenu par un autre fil: mise a jour du programme non touchee\n", kLockPath);
     return;
   }
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+  if (lockDepth > 0) {
+    ++lockDepth;
+    held_ = true;
+    turn.release();
+    return;
+  }
+  const int fd = openLockFile();
+  if (fd < 0) {
+    unopened_ = true;
+    std::printf(" ** Erreur ouverture %s: mise a jour du programme non touchee\n", kLockPath);
+    return;
+  }
   for (;;) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-      fd_ = fd;
+      lockFd = fd;
+      lockDepth = 1;
+      held_ = true;
+      turn.release();
       return;
     }
     if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= until) break;
@@ -230,5 +288,10 @@ ProgramRecordLock::ProgramRecordLock() {
 }
 
 ProgramRecordLock::~ProgramRecordLock() {
-  if (fd_ >= 0) ::close(fd_);  // the lock goes with its descriptor
+  if (!held_) return;
+  if (--lockDepth == 0) {
+    ::close(lockFd);  // the lock goes with its descriptor
+    lockFd = -1;
+  }
+  lockTurn.unlock();
 }

@@ -59,11 +59,14 @@ public:
   static std::string format(const std::vector<ProgramArchiveState>& archives);
   // The archive whose server file or own name `file` is ("ORV_1.sha256" names ORV_1.tar.gz).
   static std::string archiveNameOf(const std::string& file);
+  // "ORV_<1 to 9 digits>.tar.gz": the only archive name the record holds.
+  static bool isArchiveName(const std::string& name);
 
   ProgramArchiveState* find(const std::string& name);
   ProgramArchiveState& entry(const std::string& name);  // found, or added as taken
   void erase(const std::string& name);
-  // Archives settled (installed or given up) whose server files are all gone: forgotten.
+  // Archives settled (installed, given up, superseded and said) whose server files are all
+  // gone: forgotten. A superseded one whose files the device still has is yet to be said.
   void forgetSettled();
 
   std::vector<ProgramArchiveState> archives;
@@ -76,9 +79,11 @@ private:
 const char* programStepWord(ProgramArchiveState::Step step);
 
 // The program update's files (the record, the update script and its steps) taken in turn
-// by every program that changes them: orvQT's passes and start, and orvcore-cli, which a
-// technician may run beside it. An advisory lock on kLockPath for the scope's life, waited
-// for a bounded time; not held, the caller changes nothing and says so.
+// by every program that changes them: orvQT's passes and start, the firmware hand-over, and
+// orvcore-cli, which a technician may run beside it. An advisory lock on kLockPath for the
+// scope's life, waited for a bounded time; not held, the caller changes nothing and says so.
+// Scopes nested in one thread share the hold (the pass's hand-over writes the script under
+// the pass's own); other threads of the process wait as other programs do.
 class ProgramRecordLock {
 public:
   static constexpr const char* kLockPath = "/home/ORV/programme_update.lock";
@@ -87,8 +92,12 @@ public:
   ~ProgramRecordLock();
   ProgramRecordLock(const ProgramRecordLock&) = delete;
   ProgramRecordLock& operator=(const ProgramRecordLock&) = delete;
-  bool held() const { return fd_ >= 0; }
+  bool held() const { return held_; }
+  // Not held because the lock file cannot be opened, even once a folder, a FIFO or a link
+  // standing in its place was removed: no program can take the update in turn.
+  bool unopened() const { return unopened_; }
 
 private:
-  int fd_ = -1;
+  bool held_ = false;
+  bool unopened_ = false;
 };

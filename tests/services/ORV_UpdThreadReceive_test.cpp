@@ -28,6 +28,7 @@
 #include "hold_gate.h"
 #include "joined_thread.h"
 #include "orvPlatform.h"
+#include "read_only_bind.h"
 #include "support/sftp_test_server.h"
 #include "time_bounds.h"
 
@@ -51,6 +52,12 @@ public:
   Module modules[6];
 };
 
+size_t occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
 // Device 12 checking every 300 s, no alarm, the given modules, its download folders.
 class ReceiveDevice : public CoreDevice {
 public:
@@ -64,12 +71,22 @@ public:
     exchangeSettings();
   }
   // The board reboots: its boot runs the update script as it is (the installer's status
-  // from its stub), then the program starts again and follows the script up.
-  void reboot() {
+  // from its stub), then (after `beforeStart`, what the flash then holds) the program
+  // starts again and follows the script up.
+  void reboot(const std::function<void()>& beforeStart = nullptr) {
     const std::string text = script();
     if (!text.empty()) orv::runCommand(text);
+    if (beforeStart) beforeStart();
     restartProgram();
     core->ORV_fileManip_Ptr()->followUpUpdateScript();
+  }
+  // How often the boots ran the installer on the archive, or the flasher at `address`.
+  size_t installs(const std::string& name) {
+    return occurrences(box.platformCalls(), "orv_update " + box.path("/home/ORV/programme/" + name) + "\n");
+  }
+  size_t flashes(int address, const std::string& hex) {
+    return occurrences(box.platformCalls(), "fwloader " + std::to_string(address) + " " +
+                                                box.path("/home/ORV/firmware/" + hex) + "\n");
   }
   std::string record() { return box.read("/home/ORV/programme_update.txt"); }
 
@@ -115,19 +132,22 @@ bool waitUntil(const std::function<bool()>& done, int seconds = 30) {
   return true;
 }
 
-size_t occurrences(const std::string& text, const std::string& part) {
-  size_t count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
+// A program archive and its checksum laid in the device's program folder ("ORV_100500").
+void layProgramOn(const SftpTestServer& server, const std::string& stem) {
+  for (const char* suffix : {".tar.gz", ".sha256"})
+    server.write("ORV/12/programme/" + stem + suffix, stem + suffix);
+}
+
+// The HPF module's firmware 10.5 (its file module_HPF.v10.50.hex) laid in a server folder.
+void layHpfFirmware(const SftpTestServer& server, ReceiveDevice& device,
+                    const std::string& folder = "ORV/12/firmware") {
+  server.write(folder + "/module_HPF.v10.5.tar.gz",
+               device.archiveOf("module_HPF.v10.50.hex", ":00000001FF\n"));
 }
 
 class ReceivePass : public SftpServerTest {
 protected:
-  // A program archive and its checksum laid in the device's program folder ("ORV_100500").
-  void layProgram(const std::string& stem) {
-    for (const char* suffix : {".tar.gz", ".sha256"})
-      server_.write("ORV/12/programme/" + stem + suffix, stem + suffix);
-  }
+  void layProgram(const std::string& stem) { layProgramOn(server_, stem); }
 };
 
 // Runs one receive pass with the platform layer's `n`-th call (of `call` alone, when named)
@@ -144,18 +164,11 @@ bool passThrows(ReceiveDevice& device, long n, const std::string& call = "") {
   return threw;
 }
 
-// Runs `job` in a child process that SIGKILL stops at the `n`-th write of the device file
-// `path` (the sync of its replacement, before the rename): true when it was stopped there.
-bool killedAtWriteOf(ReceiveDevice& device, const std::string& path, int n,
-                     const std::function<void()>& job) {
+// Runs `job` in a child process that `armed` sets up and SIGKILL stops: true when it was.
+bool killedIn(const std::function<void()>& armed, const std::function<void()>& job) {
   const pid_t child = fork();
   if (child == 0) {
-    int writes = 0;
-    const std::string replacement = device.box.path(path) + ".";
-    fsyncHook = [&](int fd) {
-      if (fsyncPath(fd).rfind(replacement, 0) == 0 && ++writes == n) ::raise(SIGKILL);
-      return 0;
-    };
+    armed();
     job();
     ::_exit(3);
   }
@@ -163,6 +176,146 @@ bool killedAtWriteOf(ReceiveDevice& device, const std::string& path, int n,
   if (child < 0 || waitpid(child, &status, 0) != child) return false;
   return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
+
+// Runs `job` in a child process that SIGKILL stops at the `n`-th write of any of the device
+// files `paths` (the sync of its replacement, before the rename): true when it was stopped there.
+bool killedAtWriteOf(ReceiveDevice& device, const std::vector<std::string>& paths, int n,
+                     const std::function<void()>& job) {
+  int writes = 0;
+  return killedIn(
+      [&] {
+        fsyncHook = [&](int fd) {
+          const std::string synced = fsyncPath(fd);
+          for (const std::string& path : paths)
+            if (synced.rfind(device.box.path(path) + ".", 0) == 0 && ++writes == n) ::raise(SIGKILL);
+          return 0;
+        };
+      },
+      job);
+}
+
+bool killedAtWriteOf(ReceiveDevice& device, const std::string& path, int n,
+                     const std::function<void()>& job) {
+  return killedAtWriteOf(device, std::vector<std::string>{path}, n, job);
+}
+
+// The files of the update script's steps, and with them the program record.
+const std::vector<std::string> kStepFiles = {"/home/ORV/orvSysUpdate.notrun",
+                                             "/home/ORV/orvSysUpdate.pending",
+                                             "/home/ORV/orvSysUpdate.sh"};
+const std::vector<std::string> kUpdateFiles = {"/home/ORV/programme_update.txt",
+                                               "/home/ORV/orvSysUpdate.notrun",
+                                               "/home/ORV/orvSysUpdate.pending",
+                                               "/home/ORV/orvSysUpdate.sh"};
+
+// Runs `job` in a child process stopped (SIGKILL) at the platform layer's `n`-th `call`, as
+// a program killed at that moment: true when it was stopped there.
+bool killedAtCall(long n, const std::string& call, const std::function<void()>& job) {
+  return killedIn([&] { orv::throwAtCall(n, call); },
+                  [&] {
+                    try {
+                      job();
+                    } catch (const std::runtime_error&) {
+                      ::raise(SIGKILL);
+                    }
+                  });
+}
+
+// `job` run by another program (a child process) that stops at the `n`-th write of any of the
+// device files `paths` (the sync of its replacement) until the object lets it go on (at the
+// latest when it goes) or kills it there.
+class HeldAtWrite {
+public:
+  HeldAtWrite(ReceiveDevice& device, const std::vector<std::string>& paths, int n,
+              const std::function<void()>& job) {
+    int held[2], go[2];
+    if (::pipe(held) != 0 || ::pipe(go) != 0) return;
+    other_ = fork();
+    if (other_ == 0) {
+      ::close(held[0]);
+      ::close(go[1]);
+      int writes = 0;
+      fsyncHook = [&](int fd) {
+        const std::string synced = fsyncPath(fd);
+        for (const std::string& path : paths)
+          if (synced.rfind(device.box.path(path) + ".", 0) == 0 && ++writes == n) {
+            char c = 'h';
+            if (::write(held[1], &c, 1) != 1 || ::read(go[0], &c, 1) < 0) ::_exit(1);
+          }
+        return 0;
+      };
+      job();
+      ::_exit(0);
+    }
+    ::close(held[1]);
+    ::close(go[0]);
+    go_ = go[1];
+    char c = 0;
+    held_ = ::read(held[0], &c, 1) == 1;
+    ::close(held[0]);
+  }
+  ~HeldAtWrite() {
+    if (other_ <= 0) return;
+    ::close(go_);
+    int status = 0;
+    ::waitpid(other_, &status, 0);
+  }
+  HeldAtWrite(const HeldAtWrite&) = delete;
+  HeldAtWrite& operator=(const HeldAtWrite&) = delete;
+  bool held() const { return held_; }
+  void kill() {
+    if (other_ > 0) ::kill(other_, SIGKILL);
+  }
+
+private:
+  pid_t other_ = -1;
+  int go_ = -1;
+  bool held_ = false;
+};
+
+// The program update held by another program (orvcore-cli beside orvQT) for the object's
+// life.
+class UpdateHeldElsewhere {
+public:
+  UpdateHeldElsewhere() {
+    int held[2], release[2];
+    if (::pipe(held) != 0 || ::pipe(release) != 0) return;
+    other_ = fork();
+    if (other_ == 0) {
+      ::close(release[1]);
+      {
+        const ProgramRecordLock lock;
+        char c = lock.held() ? 'y' : 'n';
+        if (::write(held[1], &c, 1) != 1) ::_exit(1);
+        (void)::read(release[0], &c, 1);  // until the object goes
+      }
+      ::_exit(0);
+    }
+    ::close(held[1]);
+    ::close(release[0]);
+    release_ = release[1];
+    char c = 0;
+    held_ = ::read(held[0], &c, 1) == 1 && c == 'y';
+    ::close(held[0]);
+  }
+  ~UpdateHeldElsewhere() { giveBack(); }
+  UpdateHeldElsewhere(const UpdateHeldElsewhere&) = delete;
+  UpdateHeldElsewhere& operator=(const UpdateHeldElsewhere&) = delete;
+  bool held() const { return held_; }
+  // The other program ends.
+  void giveBack() {
+    if (other_ <= 0) return;
+    ::close(release_);
+    int status = 0;
+    ::waitpid(other_, &status, 0);
+    other_ = -1;
+  }
+
+private:
+  pid_t other_ = -1;
+  int release_ = -1;
+  bool held_ = false;
+};
 
 // The same at the `n`-th write of the program record.
 bool killedAtRecordWrite(ReceiveDevice& device, int n, const std::function<void()>& job) {
@@ -185,6 +338,33 @@ public:
 private:
   std::string path_;
   mode_t mode_ = 0755;
+};
+
+// A server file the account may not remove while the files beside it go, for the life of
+// the object: the folder the server's own (sticky, open to all), the file the server's.
+class KeptServerFile {
+public:
+  KeptServerFile(std::string folder, std::string file) : folder_(std::move(folder)), file_(std::move(file)) {
+    struct stat st {};
+    if (::stat(folder_.c_str(), &st) != 0) return;
+    st_ = st;
+    kept_ = ::chown(folder_.c_str(), 0, 0) == 0 && ::chmod(folder_.c_str(), 01777) == 0 &&
+            ::chown(file_.c_str(), 0, 0) == 0;
+  }
+  ~KeptServerFile() {
+    ::chmod(folder_.c_str(), st_.st_mode & 07777);
+    if (::chown(folder_.c_str(), st_.st_uid, st_.st_gid) != 0 ||
+        (::access(file_.c_str(), F_OK) == 0 && ::chown(file_.c_str(), st_.st_uid, st_.st_gid) != 0))
+      std::perror(folder_.c_str());
+  }
+  KeptServerFile(const KeptServerFile&) = delete;
+  KeptServerFile& operator=(const KeptServerFile&) = delete;
+  bool kept() const { return kept_; }
+
+private:
+  std::string folder_, file_;
+  struct stat st_ {};
+  bool kept_ = false;
 };
 
 // The loop's check every 300 s comes once in this test: everything happens within it.
@@ -239,6 +419,7 @@ TEST_F(ReceivePass, TwoLineActionsFileIsDeletedAndChangesNothing) {
 
 TEST_F(ReceivePass, NewerProgramHandedToTheUpdateScriptThenTheBoardRestarts) {
   ReceiveDevice device;
+  device.box.shortenWaits("0.01");  // the restart's output cycle and delay
   for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256", "ORV_100405.tar.gz", "ORV_100405.sha256"})
     server_.write(std::string("ORV/12/programme/") + name, name);
   server_.write("ORV/Programme/v10/ORV_100600.tar.gz", "common");  // the device's folder wins
@@ -463,35 +644,15 @@ TEST_F(ReceivePass, AProgramUpdateHeldByAnotherProcessIsLeftAsItIs) {
   device.box.shortenWaits("0.01");
   device.box.scriptStub("orv_update", 1);
   layProgram("ORV_100500");
-  int held[2], release[2];
-  ASSERT_EQ(0, ::pipe(held));
-  ASSERT_EQ(0, ::pipe(release));
-  const pid_t other = fork();
-  if (other == 0) {
-    ::close(release[1]);
-    {
-      const ProgramRecordLock lock;
-      char c = lock.held() ? 'y' : 'n';
-      if (::write(held[1], &c, 1) != 1) ::_exit(1);
-      (void)::read(release[0], &c, 1);  // until the test ends it
-    }
-    ::_exit(0);
-  }
-  ::close(held[1]);
-  ::close(release[0]);
-  char c = 0;
-  ASSERT_EQ(1, ::read(held[0], &c, 1));
-  ASSERT_EQ('y', c);
+  UpdateHeldElsewhere other;
+  ASSERT_TRUE(other.held());
 
   EXPECT_EQ(0, device.upd->CheckProgramNetUpgrade());
   EXPECT_TRUE(device.localFiles("/home/ORV/programme").empty());
   EXPECT_EQ(2u, server_.list(folder).size());
   EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt"));
 
-  ::close(release[1]);  // the other program ends
-  int status = 0;
-  ASSERT_EQ(other, ::waitpid(other, &status, 0));
-  ::close(held[0]);
+  other.giveBack();  // the other program ends
   EXPECT_EQ(1, device.upd->receive_SFTP_files());
   EXPECT_EQ("ORV_100500.tar.gz restart-asked 0 0 removes\n", device.record());
   device.reboot();
@@ -651,14 +812,8 @@ TEST_F(ReceivePass, AScriptWrittenBeforeTheBootKeepsTheStepOfTheOneItReplaces) {
     device.box.shortenWaits("0.01");
     device.box.scriptStub("reboot", 1);
     device.modules.set(1, 1, 10.2f);
-    const std::function<void()> layProgram = [&] {
-      for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
-        server_.write(std::string("ORV/12/programme/") + name, name);
-    };
-    const std::function<void()> layFirmware = [&] {
-      server_.write("ORV/firmware/module_HPF.v10.5.tar.gz",
-                    device.archiveOf("module_HPF.v10.50.hex", ":00000001FF\n"));
-    };
+    const std::function<void()> layProgram = [&] { layProgramOn(server_, "ORV_100500"); };
+    const std::function<void()> layFirmware = [&] { layHpfFirmware(server_, device, "ORV/firmware"); };
     (programFirst ? layProgram : layFirmware)();
     EXPECT_EQ(1, device.upd->receive_SFTP_files());
     (programFirst ? layFirmware : layProgram)();
@@ -850,18 +1005,18 @@ TEST_F(ReceivePass, AMarkOfTwoHundredLeftoversIsReadWhole) {
 
 // The program killed at each write of the program record in turn, from the archive taken to
 // the restart asked: the next pass asks the restart of the script the cut left, and it and
-// the boot after it still install the archive once and leave nothing on the server.
-TEST_F(ReceivePass, AProgramUpdateCutAtEachWriteOfItsRecordEndsInstalledOnce) {
+// the boot after it still install the archive once and leave nothing on the server. The
+// writes are cut in two ranges, one test each, so that they run side by side; the second
+// runs on to the pass not cut. Returns the first write not cut (0 when all were).
+int cutProgramUpdateRecordWrites(SftpTestServer& server, int first, int last) {
   const std::string folder = "ORV/12/programme";
-  int cut = 1;
-  for (;; ++cut) {
+  for (int cut = first; cut <= last; ++cut) {
     SCOPED_TRACE("cut at write " + std::to_string(cut));
-    ASSERT_LT(cut, 20);
-    server_.clearFiles();
+    server.clearFiles();
     ReceiveDevice device;
     device.box.shortenWaits("0.01");
     for (const char* name : {"ORV_100500.tar.gz", "ORV_100500.sha256"})
-      server_.write(folder + "/" + name, name);
+      server.write(folder + "/" + name, name);
     const bool wasCut = killedAtRecordWrite(device, cut, [&] { device.upd->receive_SFTP_files(); });
     const bool handedOver = wasCut && device.box.exists("/home/ORV/orvSysUpdate.sh");
     const size_t restarts = occurrences(device.box.platformCalls(), "\nreboot");
@@ -875,14 +1030,498 @@ TEST_F(ReceivePass, AProgramUpdateCutAtEachWriteOfItsRecordEndsInstalledOnce) {
     device.reboot();
     const std::string install =
         "orv_update " + device.box.path("/home/ORV/programme/ORV_100500.tar.gz") + "\n";
-    EXPECT_TRUE(server_.list(folder).empty());
+    EXPECT_TRUE(server.list(folder).empty());
     EXPECT_FALSE(device.box.exists("/home/ORV/programme/ORV_100500.tar.gz"));
     EXPECT_EQ(1u, occurrences(device.box.platformCalls(), install)) << device.box.platformCalls();
     EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+    if (!wasCut) return cut;
+  }
+  return 0;
+}
+
+TEST_F(ReceivePass, AProgramUpdateCutAtEachWriteOfItsRecordEndsInstalledOnce) {
+  EXPECT_EQ(0, cutProgramUpdateRecordWrites(server_, 1, 3)) << "each write of the range cut";
+}
+
+TEST_F(ReceivePass, AProgramUpdateCutAtEachLaterWriteOfItsRecordEndsInstalledOnce) {
+  // Taken, handed over, each server file gone, restart asked.
+  EXPECT_EQ(6, cutProgramUpdateRecordWrites(server_, 4, 19))
+      << "writes of the record in one pass, plus the pass not cut";
+}
+
+// A program hand-over and a firmware hand-over beside each other in two programs (orvcore-cli
+// beside orvQT): the first held at a write of its script's steps while the second comes, then
+// let go or killed there. The second writes nothing meanwhile (a firmware archive stays on
+// the server, a program archive is not taken), the program left takes the rest at its next
+// passes, and the boots install the archive once and flash the module once. One test for
+// each order, so that they run side by side.
+struct HeldHandOver {
+  bool programFirst;
+  int heldAt;  // write of the steps' files: the not-run mark, the steps, the script
+  bool killed;
+};
+
+void handOversBesideEachOther(SftpTestServer& server, const std::vector<HeldHandOver>& cases) {
+  for (const HeldHandOver& c : cases) {
+    SCOPED_TRACE(std::string(c.programFirst ? "program" : "firmware") + " first, held at write " +
+                 std::to_string(c.heldAt) + (c.killed ? ", killed there" : ", let go"));
+    server.clearFiles();
+    ReceiveDevice device;
+    device.box.shortenWaits("0.01");
+    device.box.scriptStub("reboot", 1);  // no boot before the test runs one
+    device.modules.set(1, 1, 10.2f);
+    const std::function<void()> layProgram = [&] { layProgramOn(server, "ORV_100500"); };
+    const std::function<void()> layFirmware = [&] { layHpfFirmware(server, device); };
+    const std::function<void()> pass = [&] { device.upd->receive_SFTP_files(); };
+    (c.programFirst ? layProgram : layFirmware)();
+    {
+      HeldAtWrite first(device, kStepFiles, c.heldAt, pass);
+      ASSERT_TRUE(first.held());
+      (c.programFirst ? layFirmware : layProgram)();
+      const std::string pending = device.box.read("/home/ORV/orvSysUpdate.pending");
+      pass();
+      EXPECT_EQ(pending, device.box.read("/home/ORV/orvSysUpdate.pending")) << "written while held";
+      if (c.killed) first.kill();
+    }
+    // A boot that flashed the module leaves it at the file's version.
+    const std::function<void()> boot = [&] {
+      device.reboot();
+      if (device.flashes(5, "module_HPF.v10.50.hex") > 0) device.modules.set(1, 1, 10.5f);
+    };
+    pass();
+    device.box.scriptStub("reboot", 0);
+    boot();
+    pass();
+    boot();
+    EXPECT_EQ(1u, device.installs("ORV_100500.tar.gz")) << device.box.platformCalls();
+    EXPECT_EQ(1u, device.flashes(5, "module_HPF.v10.50.hex")) << device.box.platformCalls();
+    EXPECT_FALSE(device.box.exists("/home/ORV/programme/ORV_100500.tar.gz"));
+    EXPECT_FALSE(device.box.exists("/home/ORV/firmware/module_HPF.v10.50.hex"));
+    EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+    EXPECT_TRUE(server.list("ORV/12/programme").empty());
+    // A firmware hand-over killed before its script was written left its archive, which the
+    // steps written again flashed: the module, at its version, takes it no more.
+    EXPECT_EQ(c.killed && !c.programFirst, !server.list("ORV/12/firmware").empty());
+    const std::string journal = device.box.read("/home/ORV/journal.log");
+    for (const char* word : {";FAILED;", ";GIVEN UP;", ";SUPERSEDED;"})
+      EXPECT_EQ(0u, occurrences(journal, word)) << journal;
+  }
+}
+
+TEST_F(ReceivePass, AProgramThenAFirmwareHandOverBesideEachOtherKeepBothSteps) {
+  handOversBesideEachOther(server_, {{true, 3, false}, {true, 3, true}});
+}
+TEST_F(ReceivePass, AFirmwareThenAProgramHandOverBesideEachOtherKeepBothSteps) {
+  handOversBesideEachOther(server_, {{false, 3, false}, {false, 3, true}});
+}
+
+// The start after a failed boot cannot write the script again (a full flash, a folder in its
+// place): the boot's failure and the script not written are said once, and the archive
+// keeps its file, its tries and its step over the passes and boots that run nothing, never
+// superseded nor given up; once the flash takes it, the next pass writes the script, none
+// of those boots counted, and the boot after it installs.
+TEST_F(ReceivePass, AScriptTheStartCannotWriteKeepsTheArchiveUnderWay) {
+  struct Case {
+    const char* what;
+    std::function<void(ReceiveDevice&)> damage, mend;
+  } cases[] = {
+      {"a full flash",
+       [](ReceiveDevice& device) { device.box.write("/platform_stub/diskspace", "200 104857600\n"); },
+       [](ReceiveDevice& device) { device.box.remove("/platform_stub/diskspace"); }},
+      {"a folder in its place",
+       [](ReceiveDevice& device) { device.box.mkdirs("/home/ORV/orvSysUpdate.sh/in-the-way"); },
+       [](ReceiveDevice& device) { device.box.remove("/home/ORV/orvSysUpdate.sh"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.clearFiles();
+    ReceiveDevice device;
+    device.box.shortenWaits("0.01");
+    device.box.scriptStub("orv_update", 1);
+    layProgram("ORV_100500");
+    EXPECT_EQ(1, device.upd->receive_SFTP_files());
+    device.reboot([&] { c.damage(device); });
+    const std::string tried = "ORV_100500.tar.gz boot-tried 1 0 removes\n";
+    EXPECT_EQ(tried, device.record());
+    EXPECT_TRUE(device.box.exists("/home/ORV/programme/ORV_100500.tar.gz"));
+    device.upd->receive_SFTP_files();
+    device.reboot();
+    EXPECT_EQ(tried, device.record());
+    c.mend(device);
+    device.upd->receive_SFTP_files();
+    EXPECT_EQ(tried, device.record());
+    device.box.scriptStub("orv_update", 0);
+    device.reboot();
+    EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+    EXPECT_EQ(2u, device.installs("ORV_100500.tar.gz"));
+    const std::string journal = device.box.read("/home/ORV/journal.log");
+    EXPECT_EQ(1u, occurrences(journal, ";status 1, try 1/3;FAILED;")) << journal;
+    EXPECT_EQ(1u, occurrences(journal, "201;/home/ORV/orvSysUpdate.sh;not written, tried again at "
+                                       "the next pass;FAILED;"))
+        << journal;
+    EXPECT_EQ(0u, occurrences(journal, ";SUPERSEDED;") + occurrences(journal, ";GIVEN UP;")) << journal;
+  }
+}
+
+// A firmware hand-over the full flash cannot write beside a program archive under way: the
+// firmware stays on the server, and the archive keeps its step through the boot whose
+// install fails: tried again, never superseded; once the flash has room, the next pass
+// writes both, and the boot installs and flashes once.
+TEST_F(ReceivePass, AFirmwareScriptNotWrittenLeavesTheProgramUnderWay) {
+  ReceiveDevice device;
+  device.box.shortenWaits("0.01");
+  device.box.scriptStub("reboot", 1);
+  device.box.scriptStub("orv_update", 1);
+  device.modules.set(1, 1, 10.2f);
+  layProgram("ORV_100500");
+  EXPECT_EQ(1, device.upd->receive_SFTP_files());
+  layHpfFirmware(server_, device);
+  device.box.write("/platform_stub/diskspace", "200 104857600\n");
+  EXPECT_EQ(1, device.upd->receive_SFTP_files());
+  EXPECT_EQ(std::vector<std::string>{"module_HPF.v10.5.tar.gz"}, server_.list("ORV/12/firmware"));
+  device.reboot();
+  EXPECT_EQ("ORV_100500.tar.gz boot-tried 1 0 removes\n", device.record());
+  EXPECT_TRUE(device.box.exists("/home/ORV/programme/ORV_100500.tar.gz"));
+
+  device.box.remove("/platform_stub/diskspace");
+  device.box.scriptStub("orv_update", 0);
+  EXPECT_EQ(1, device.upd->receive_SFTP_files());
+  device.box.scriptStub("reboot", 0);
+  device.reboot();
+  EXPECT_EQ(2u, device.installs("ORV_100500.tar.gz"));
+  EXPECT_EQ(1u, device.flashes(5, "module_HPF.v10.50.hex"));
+  EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+  const std::string journal = device.box.read("/home/ORV/journal.log");
+  EXPECT_EQ(0u, occurrences(journal, ";SUPERSEDED;")) << journal;
+  EXPECT_EQ(1u, occurrences(journal, ";status 1, try 1/3;FAILED;")) << journal;
+}
+
+// What stands in the lock's place is removed as the other marks' are, and the pass hands
+// over; one that cannot go (a folder on a read-only mount) stops every pass, said once
+// whatever the passes and restarts, until it goes.
+TEST_F(ReceivePass, ALockThatCannotBeOpenedIsMendedOrSaidOnce) {
+  const std::string lock = "/home/ORV/programme_update.lock";
+  const std::string said = "201;" + lock + ";cannot be opened;REFUSED;";
+  struct Case {
+    const char* what;
+    std::function<void(TestSandbox&)> damage;
+    bool stays;
+  } cases[] = {
+      {"a folder", [&](TestSandbox& box) { box.write(lock + "/inside", "x"); }, false},
+      {"a FIFO", [&](TestSandbox& box) { ASSERT_EQ(0, ::mkfifo(box.path(lock).c_str(), 0644)); }, false},
+      {"a folder on a read-only mount", [&](TestSandbox& box) { box.mkdirs(lock); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.clearFiles();
+    ReceiveDevice device;
+    device.box.shortenWaits("0.01");
+    c.damage(device.box);
+    layProgram("ORV_100500");
+    {
+      std::unique_ptr<ReadOnlyBind> mount(c.stays ? new ReadOnlyBind(device.box.path(lock)) : nullptr);
+      ASSERT_TRUE(!mount || mount->applies());
+      for (int pass = 0; pass < 2 && c.stays; ++pass) {
+        EXPECT_EQ(1, device.upd->receive_SFTP_files());
+        device.restartProgram();
+      }
+      if (c.stays) {
+        EXPECT_FALSE(device.box.exists("/home/ORV/orvSysUpdate.sh"));
+        EXPECT_EQ(1u, occurrences(device.box.read("/home/ORV/journal.log"), said));
+      }
+    }
+    EXPECT_EQ(1, device.upd->receive_SFTP_files());
+    EXPECT_TRUE(device.has(device.script(), "\n/usr/bin/orv_update /home/ORV/programme/ORV_100500.tar.gz\n"));
+    EXPECT_EQ("ORV_100500.tar.gz restart-asked 0 0 removes\n", device.record());
+    EXPECT_EQ(c.stays ? 1u : 0u, occurrences(device.box.read("/home/ORV/journal.log"), said));
+  }
+}
+
+// The program killed between the removals of its archive's server files, then started
+// again while no server answers: the removals that find none are tried again at the next
+// pass, unsaid (no "KEPT"), and go once the server is back.
+TEST_F(ReceivePass, ARemovalThatFindsNoServerIsTriedAgainUnsaid) {
+  ReceiveDevice device;
+  device.box.shortenWaits("0.01");
+  layProgram("ORV_100500");
+  // Taken, handed over, then killed at the write that says the archive's file left.
+  ASSERT_TRUE(killedAtRecordWrite(device, 3, [&] { device.upd->receive_SFTP_files(); }));
+  ASSERT_EQ(std::vector<std::string>{"ORV_100500.sha256"}, server_.list("ORV/12/programme"));
+  ASSERT_TRUE(server_.suspend());
+  device.restartProgram();
+  for (int pass = 0; pass < 2; ++pass) device.upd->CheckProgramNetUpgrade();
+  EXPECT_TRUE(device.has(device.record(), " ~/ORV/12/programme/ORV_100500.sha256")) << device.record();
+  ASSERT_TRUE(server_.resume());
+  device.upd->CheckProgramNetUpgrade();
+  EXPECT_TRUE(server_.list("ORV/12/programme").empty());
+  EXPECT_FALSE(device.has(device.record(), "~/ORV/")) << device.record();
+  EXPECT_FALSE(device.has(device.box.read("/home/ORV/journal.log"), ";KEPT;"))
+      << device.box.read("/home/ORV/journal.log");
+}
+
+// The program stopped at any moment between its hand-over and the reboot command (at each
+// step of the restart's output cycle): the next pass asks the restart, and the boot installs
+// the archive once.
+TEST_F(ReceivePass, AProgramStoppedBeforeItsRebootCommandGetsItsRestartAtTheNextPass) {
+  bool stoppedOnceHandedOver = false;
+  for (long n = 1;; ++n) {
+    SCOPED_TRACE("stopped at platform record " + std::to_string(n));
+    ASSERT_LT(n, 30);
+    server_.clearFiles();
+    ReceiveDevice device;
+    device.box.shortenWaits("0.01");
+    layProgram("ORV_100500");
+    if (!killedAtCall(n, "recordPlatformCall", [&] { device.upd->receive_SFTP_files(); })) break;
+    const size_t reboots = occurrences(device.box.platformCalls(), "\nreboot");
+    const bool handedOver = device.box.exists("/home/ORV/orvSysUpdate.sh");
+    stoppedOnceHandedOver = stoppedOnceHandedOver || (handedOver && reboots == 0);
+    device.restartProgram();
+    device.upd->receive_SFTP_files();
+    if (handedOver) {
+      EXPECT_EQ(reboots + 1, occurrences(device.box.platformCalls(), "\nreboot"))
+          << device.box.platformCalls();
+    }
+    device.reboot();
+    EXPECT_EQ(1u, device.installs("ORV_100500.tar.gz"));
+    EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+  }
+  EXPECT_TRUE(stoppedOnceHandedOver) << "the restart's output cycle is on the platform's record";
+}
+
+// A power cut at each line of the boot's script between a program's 0 and its step's removals
+// (a program install beside a module flash), the next boot running it again whole: the
+// archive is installed once and the module flashed once, each marked done right after its
+// program's 0 and before anything is removed.
+TEST_F(ReceivePass, ABootCutBetweenAStepsZeroAndItsRemovalsInstallsAndFlashesOnce) {
+  ReceiveDevice device;
+  device.box.shortenWaits("0.01");
+  device.box.scriptStub("reboot", 1);
+  device.modules.set(1, 1, 10.2f);
+  layProgram("ORV_100500");
+  EXPECT_EQ(1, device.upd->receive_SFTP_files());
+  layHpfFirmware(server_, device);
+  EXPECT_EQ(1, device.upd->receive_SFTP_files());
+  const std::string script = device.script();
+  ASSERT_TRUE(device.has(script, "\n/usr/bin/orv_update ")) << script;
+  ASSERT_TRUE(device.has(script, "fwloader 5 ")) << script;
+  const std::string root = device.box.root(), snapshot = root + ".before-boot";
+  ASSERT_EQ(0, device.box.run("cp -a '" + root + "' '" + snapshot + "'").status);
+  // Cuts at each change of the flash between a program's 0 and its step's last removal: its
+  // done mark synced, then each removal (before the mark the boot runs the program again, as
+  // one cut while it ran).
+  std::vector<size_t> cuts;
+  for (size_t from = 0, end; (end = script.find('\n', from)) != std::string::npos; from = end + 1) {
+    const std::string line = script.substr(from, end - from);
+    if (line.find("rm /home/ORV/programme/") != std::string::npos ||
+        line.find("rm /home/ORV/firmware/") != std::string::npos ||
+        line.find("sync") != std::string::npos)
+      cuts.push_back(end + 1);
+  }
+  ASSERT_GE(cuts.size(), 3u) << script;
+  for (size_t cut : cuts) {
+    SCOPED_TRACE("power cut after: " + script.substr(script.rfind('\n', cut - 2) + 1, cut));
+    ASSERT_EQ(0, device.box.run("rm -rf '" + root + "' && cp -a '" + snapshot + "' '" + root + "'").status);
+    orv::runCommand(script.substr(0, cut) + "kill -9 $$\n" + script.substr(cut));
+    device.reboot();
+    EXPECT_EQ(1u, device.installs("ORV_100500.tar.gz"));
+    EXPECT_EQ(1u, device.flashes(5, "module_HPF.v10.50.hex"));
+    EXPECT_FALSE(device.box.exists("/home/ORV/programme/ORV_100500.tar.gz"));
+    EXPECT_FALSE(device.box.exists("/home/ORV/firmware/module_HPF.v10.50.hex"));
+    EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+    EXPECT_FALSE(device.has(device.box.read("/home/ORV/journal.log"), ";FAILED;"));
+  }
+  device.box.run("rm -rf '" + snapshot + "'");
+}
+
+// An archive whose first server file the server keeps and the second it lets go: the second
+// leaves the server in the same pass, the first is said once and tried at the next passes,
+// and leaves once the server lets it go.
+TEST_F(ReceivePass, EachServerFileOfAnArchiveIsTriedWhenTheServerKeepsTheFirst) {
+  ReceiveDevice device;
+  device.box.shortenWaits("0.01");
+  layProgram("ORV_100500");
+  {
+    KeptServerFile kept(server_.path("ORV/12/programme"), server_.path("ORV/12/programme/ORV_100500.tar.gz"));
+    ASSERT_TRUE(kept.kept());
+    for (int pass = 0; pass < 2; ++pass) {
+      EXPECT_EQ(1, device.upd->receive_SFTP_files());
+      EXPECT_EQ(std::vector<std::string>{"ORV_100500.tar.gz"}, server_.list("ORV/12/programme"));
+      EXPECT_EQ("ORV_100500.tar.gz restart-asked 0 1 removes ~/ORV/12/programme/ORV_100500.tar.gz\n",
+                device.record());
+    }
+  }
+  EXPECT_EQ(1u, occurrences(device.box.read("/home/ORV/journal.log"),
+                            "201;SERVEUR ~/ORV/12/programme/ORV_100500.tar.gz;not removed;KEPT;"));
+  EXPECT_EQ(1, device.upd->receive_SFTP_files());
+  EXPECT_TRUE(server_.list("ORV/12/programme").empty());
+  EXPECT_EQ("ORV_100500.tar.gz restart-asked 0 1 removes\n", device.record());
+}
+
+// The program killed at each write of the script's steps, at the hand-over or at the start
+// that writes them again after a failed boot: each boot counts once, as what it did (the
+// failure said once, no boot that ran nothing taken for a try), and the archive installs.
+// One test for each, so that they run side by side.
+void cutEachWriteOfTheSteps(SftpTestServer& server, bool atTheStart) {
+  for (int cut = 1;; ++cut) {
+    SCOPED_TRACE(std::string(atTheStart ? "the start after a failed boot" : "the hand-over") +
+                 ", cut at write " + std::to_string(cut));
+    ASSERT_LT(cut, 10);
+    server.clearFiles();
+    ReceiveDevice device;
+    device.box.shortenWaits("0.01");
+    device.box.scriptStub("orv_update", 1);
+    layProgramOn(server, "ORV_100500");
+    const std::function<void()> pass = [&] { device.upd->receive_SFTP_files(); };
+    const std::function<void()> boot = [&] { device.reboot(); };
+    if (atTheStart) pass();
+    const bool wasCut = killedAtWriteOf(device, kStepFiles, cut, atTheStart ? boot : pass);
+    device.restartProgram();
+    device.core->ORV_fileManip_Ptr()->followUpUpdateScript();
+    if (!atTheStart) {
+      pass();  // takes again what the cut left on the server
+      device.reboot();
+    }
+    device.box.scriptStub("orv_update", 0);
+    device.reboot();
+    EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+    EXPECT_EQ(2u, device.installs("ORV_100500.tar.gz"));
+    const std::string journal = device.box.read("/home/ORV/journal.log");
+    EXPECT_EQ(1u, occurrences(journal, ";status 1, try 1/3;FAILED;")) << journal;
+    EXPECT_EQ(0u, occurrences(journal, "not run to its end")) << journal;
     if (!wasCut) break;
   }
-  // Taken, handed over, each server file gone, restart asked.
-  EXPECT_EQ(6, cut) << "writes of the record in one pass, plus the pass not cut";
+}
+
+TEST_F(ReceivePass, AnUpdateCutAtEachWriteOfItsStepsAtTheHandOverCountsEachBootOnce) {
+  cutEachWriteOfTheSteps(server_, false);
+}
+TEST_F(ReceivePass, AnUpdateCutAtEachWriteOfItsStepsAtTheStartCountsEachBootOnce) {
+  cutEachWriteOfTheSteps(server_, true);
+}
+
+// A newer archive's hand-over killed once its script is written, before the record says it:
+// the boot installs the newer archive, and the older one, which no script ran, is settled
+// superseded (said once, its files gone), never installed.
+TEST_F(ReceivePass, AnArchiveNoScriptRanIsSupersededNotInstalled) {
+  ReceiveDevice device;
+  device.box.shortenWaits("0.01");
+  device.box.scriptStub("reboot", 1);
+  layProgram("ORV_100500");
+  EXPECT_EQ(1, device.upd->receive_SFTP_files());
+  layProgram("ORV_100600");
+  // Taken, then killed at the write that says it handed over.
+  ASSERT_TRUE(killedAtRecordWrite(device, 2, [&] { device.upd->receive_SFTP_files(); }));
+  ASSERT_TRUE(device.has(device.script(), "/usr/bin/orv_update /home/ORV/programme/ORV_100600.tar.gz\n"));
+  device.reboot();
+  device.upd->receive_SFTP_files();
+  EXPECT_EQ(0u, device.installs("ORV_100500.tar.gz"));
+  EXPECT_EQ(1u, device.installs("ORV_100600.tar.gz"));
+  EXPECT_TRUE(device.localFiles("/home/ORV/programme").empty());
+  EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+  EXPECT_TRUE(device.journalHas("201;orv_update /home/ORV/programme/ORV_100500.tar.gz;superseded "
+                                "by ORV_100600.tar.gz, not installed;SUPERSEDED;"))
+      << device.box.read("/home/ORV/journal.log");
+}
+
+// While another program holds the program update, none of its other writers changes the
+// script, its steps or the record: the firmware hand-over of a pass, the tool's update-system,
+// the actions file's firmware job, the start after a boot. Once it is given back, each does
+// its part through the record: the archive under way keeps its step beside a flash, a newer
+// one handed over by the tool supersedes it, a boot's failure is counted.
+TEST_F(ReceivePass, EveryWriterOfTheUpdateWaitsItsTurnAndGoesThroughTheRecord) {
+  const std::string install = "\n/usr/bin/orv_update /home/ORV/programme/ORV_100500.tar.gz\n";
+  struct Case {
+    const char* what;
+    std::function<void(ReceiveDevice&)> layOut, write, thenGoesOn;
+    bool booted = false;  // the boot ran the script, which removed itself
+  } cases[] = {
+      {"the firmware hand-over",
+       [this](ReceiveDevice& device) {
+         layHpfFirmware(server_, device);
+       },
+       [](ReceiveDevice& device) { device.upd->receive_SFTP_files(); },
+       [&](ReceiveDevice& device) {
+         EXPECT_EQ(1, device.upd->receive_SFTP_files());
+         EXPECT_TRUE(server_.list("ORV/12/firmware").empty());
+         EXPECT_TRUE(device.has(device.script(), "fwloader 5 /home/ORV/firmware/module_HPF.v10.50.hex\n"));
+         EXPECT_TRUE(device.has(device.script(), install));
+         device.box.scriptStub("reboot", 0);
+         device.reboot();
+         EXPECT_EQ(1u, device.installs("ORV_100500.tar.gz"));
+         EXPECT_EQ(1u, device.flashes(5, "module_HPF.v10.50.hex"));
+       }},
+      {"the tool's update-system",
+       [](ReceiveDevice& device) {
+         for (const char* name : {"ORV_100600.tar.gz", "ORV_100600.sha256"})
+           device.box.write(std::string("/home/ORV/programme/") + name, name);
+       },
+       [](ReceiveDevice& device) {
+         const TestSandbox::CliResult r =
+             device.box.cli("core update-system /home/ORV/programme/ORV_100600.tar.gz");
+         EXPECT_TRUE(device.has(r.out, "update_system=") && !device.has(r.out, "update_system=2"))
+             << r.out;
+       },
+       [](ReceiveDevice& device) {
+         const TestSandbox::CliResult r =
+             device.box.cli("core update-system /home/ORV/programme/ORV_100600.tar.gz");
+         EXPECT_TRUE(device.has(r.out, "update_system=2\n")) << r.out;
+         EXPECT_EQ("ORV_100500.tar.gz superseded 0 0 removes\nORV_100600.tar.gz handed-over 0 0 removes\n",
+                   device.record());
+         device.upd->receive_SFTP_files();
+         device.box.scriptStub("reboot", 0);
+         device.reboot();
+         EXPECT_EQ(0u, device.installs("ORV_100500.tar.gz"));
+         EXPECT_EQ(1u, device.installs("ORV_100600.tar.gz"));
+         EXPECT_TRUE(device.localFiles("/home/ORV/programme").empty());
+       }},
+      {"the actions file's firmware job",
+       [this](ReceiveDevice&) {
+         server_.write("ORV/12/SversD/actions.xml",
+                       "<actions>\n  <action type=\"11\" journal=\"0\"/>\n</actions>\n");
+       },
+       [](ReceiveDevice& device) {
+         device.upd->receive_SFTP_files();
+         EXPECT_TRUE(device.journalHas("201;FIRMWARE;/home/ORV/programme_update.lock;;"));
+       },
+       [](ReceiveDevice& device) {
+         device.box.scriptStub("reboot", 0);
+         device.reboot();
+         EXPECT_EQ(1u, device.installs("ORV_100500.tar.gz"));
+       }},
+      {"the start after a boot",
+       [](ReceiveDevice& device) { device.box.scriptStub("orv_update", 1); },
+       [](ReceiveDevice& device) { device.reboot(); },
+       [&](ReceiveDevice& device) {
+         device.upd->receive_SFTP_files();
+         EXPECT_EQ("ORV_100500.tar.gz boot-tried 1 0 removes\n", device.record());
+         EXPECT_TRUE(device.journalHas("201;orv_update /home/ORV/programme/ORV_100500.tar.gz;status 1, try 1/3;FAILED;"));
+         EXPECT_TRUE(device.has(device.script(), install));
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.clearFiles();
+    ReceiveDevice device;
+    device.box.shortenWaits("0.01");
+    device.box.scriptStub("reboot", 1);  // the board stays up
+    device.modules.set(1, 1, 10.2f);
+    layProgram("ORV_100500");
+    EXPECT_EQ(1, device.upd->receive_SFTP_files());
+    const std::string script = device.script(), record = device.record(),
+                      pending = device.box.read("/home/ORV/orvSysUpdate.pending");
+    c.layOut(device);
+    {
+      UpdateHeldElsewhere other;
+      ASSERT_TRUE(other.held());
+      c.write(device);
+      EXPECT_EQ(c.booted ? "" : script, device.script());
+      EXPECT_EQ(record, device.record());
+      EXPECT_EQ(pending, device.box.read("/home/ORV/orvSysUpdate.pending"));
+    }
+    c.thenGoesOn(device);
+    EXPECT_FALSE(device.has(device.box.read("/home/ORV/journal.log"), ";GIVEN UP;"));
+  }
 }
 
 TEST_F(ReceivePass, CommonProgramFolderServesWhenTheDevicesIsEmptyAndKeepsItsFiles) {

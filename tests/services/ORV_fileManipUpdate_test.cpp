@@ -5,18 +5,25 @@
 #include <vector>
 
 #include "ORV_fileManip.h"
+#include "ORV_programRecord.h"
 #include "orvPlatform.h"
 #include "orv_test_sandbox.h"
 
 namespace {
 
-const char kHead[] =
-    "#!/bin/bash\n# ZUV Auto-installer\n# ORVv10 System Update Script\n"
-    "rm -f /home/ORV/orvSysUpdate.notrun\n"
-    "/home/GPIO/gpio PORTH8 OUTPUT 0\n\n";
-
 class UpdateScripts : public ::testing::Test {
 protected:
+  // The opening lines: the first step takes off the mark that no boot ran this script, when
+  // the mark is this script's own (its token, which the mark holds).
+  std::string head() const {
+    const std::string mark = box.read("/home/ORV/orvSysUpdate.notrun");
+    const std::string token = mark.substr(0, mark.find('\n'));
+    EXPECT_EQ(token.size(), 16u) << mark;
+    return "#!/bin/bash\n# ZUV Auto-installer\n# ORVv10 System Update Script\n"
+           "[ \"$(cat /home/ORV/orvSysUpdate.notrun 2>/dev/null)\" != \"" + token +
+           "\" ] || rm -f /home/ORV/orvSysUpdate.notrun\n"
+           "/home/GPIO/gpio PORTH8 OUTPUT 0\n\n";
+  }
   std::string script() const { return box.read(ORV_fileManip::kUpdateScriptPath); }
   bool scriptExists() const { return box.exists(ORV_fileManip::kUpdateScriptPath); }
   // The board's boot runs the script: it must be executable, parse, and name no host path.
@@ -52,19 +59,26 @@ protected:
 
 }  // namespace
 
+// The install is marked done right after the installer's 0, before anything is removed,
+// and a boot skips an install marked done: a boot cut between the two installs it once.
 TEST_F(UpdateScripts, ProgramScriptForAnArchiveWithItsChecksum) {
-  download("/home/ORV/programme/x.tar.gz");
-  download("/home/ORV/programme/x.sha256");
-  EXPECT_EQ(files.updateSystemFS("/home/ORV/programme/x.tar.gz"), 2);
-  EXPECT_EQ(script(), std::string(kHead) +
-                          "/usr/bin/orv_update /home/ORV/programme/x.tar.gz\n"
+  download("/home/ORV/programme/ORV_100500.tar.gz");
+  download("/home/ORV/programme/ORV_100500.sha256");
+  EXPECT_EQ(files.updateSystemFS("/home/ORV/programme/ORV_100500.tar.gz"), 2);
+  EXPECT_EQ(script(), head() +
+                          "if ! grep -qxF \"orv_update ORV_100500.tar.gz\" /home/ORV/orvSysUpdate.done 2>/dev/null; then\n"
+                          "/usr/bin/orv_update /home/ORV/programme/ORV_100500.tar.gz\n"
                           "status=$?\n"
-                          "if [ $status -ne 0 ]; then\n"
-                          "  echo \"orv_update $status x.tar.gz\" >> /home/ORV/orvSysUpdate.failed\n"
-                          "fi\n"
                           "if [ $status -eq 0 ]; then\n"
-                          "  rm /home/ORV/programme/x.sha256\n"
-                          "  rm /home/ORV/programme/x.tar.gz\n"
+                          "  echo \"orv_update ORV_100500.tar.gz\" >> /home/ORV/orvSysUpdate.done\n"
+                          "  sync\n"
+                          "else\n"
+                          "  echo \"orv_update $status ORV_100500.tar.gz\" >> /home/ORV/orvSysUpdate.failed\n"
+                          "fi\n"
+                          "fi\n"
+                          "if grep -qxF \"orv_update ORV_100500.tar.gz\" /home/ORV/orvSysUpdate.done 2>/dev/null; then\n"
+                          "  rm /home/ORV/programme/ORV_100500.sha256\n"
+                          "  rm /home/ORV/programme/ORV_100500.tar.gz\n"
                           "fi\n"
                           "rm /home/ORV/orvSysUpdate.sh\n"
                           "if [ -f /home/ORV/sysUpdate.sh ]; then\n"
@@ -125,14 +139,22 @@ TEST_F(UpdateScripts, ArchiveNamesThatAreNotPlainPathsWriteNothing) {
 
 TEST_F(UpdateScripts, FirmwareScriptBlocksInOrderWithTheirAddresses) {
   EXPECT_EQ(files.updateFirmware(3, 10.01f, true, 2.0f, true, 3.5f, true), 1);
+  // Each flash is marked done after its 0 and skipped once marked; the file goes once every
+  // flash of it is marked done.
   auto flash = [](const char* address, const char* name) {
-    return std::string("  fwloader ") + address + " /home/ORV/firmware/" + name + "\n" +
+    const std::string done = std::string("fwloader ") + address + " " + name;
+    return "  if ! grep -qxF \"" + done + "\" /home/ORV/orvSysUpdate.done 2>/dev/null; then\n" +
+           "  fwloader " + address + " /home/ORV/firmware/" + name + "\n" +
            "  status=$?\n"
-           "  if [ $status -ne 0 ]; then\n"
+           "  if [ $status -eq 0 ]; then\n"
+           "    echo \"" + done + "\" >> /home/ORV/orvSysUpdate.done\n"
+           "    sync\n"
+           "  else\n"
            "    echo \"fwloader $status " + address + " " + name +
            "\" >> /home/ORV/orvSysUpdate.failed\n"
            "  fi\n"
-           "  [ $status -eq 0 ] || kept=1\n";
+           "  fi\n"
+           "  grep -qxF \"" + done + "\" /home/ORV/orvSysUpdate.done 2>/dev/null || kept=1\n";
   };
   auto block = [](const char* name, const std::string& flashes) {
     const std::string file = std::string("/home/ORV/firmware/") + name;
@@ -140,7 +162,7 @@ TEST_F(UpdateScripts, FirmwareScriptBlocksInOrderWithTheirAddresses) {
            "  if [ $kept -eq 0 ]; then\n    rm " + file + "\n  fi\nfi\n\n";
   };
   const char energie[] = "module_ENERGIE.v10.01.hex";
-  EXPECT_EQ(script(), std::string(kHead) + "killall orv_stater.sh\nkillall orvQT\n\n" +
+  EXPECT_EQ(script(), head() + "killall orv_stater.sh\nkillall orvQT\n\n" +
                           block(energie, flash("6", energie) + flash("7", energie) +
                                              flash("8", energie)) +
                           block("module_MESURE.v3.50.hex", flash("1", "module_MESURE.v3.50.hex")) +
@@ -196,9 +218,9 @@ TEST_F(UpdateScripts, AFailedStepKeepsItsFileAndIsTriedAgainAtTheNextBootsUpToTh
     std::vector<std::string> kept;
     void (*handOver)(ORV_fileManip&);
   } cases[] = {
-      {"orv_update", "orv_update /home/ORV/programme/x.tar.gz",
-       {"/home/ORV/programme/x.tar.gz", "/home/ORV/programme/x.sha256"},
-       [](ORV_fileManip& f) { EXPECT_EQ(f.updateSystemFS("/home/ORV/programme/x.tar.gz"), 2); }},
+      {"orv_update", "orv_update /home/ORV/programme/ORV_100500.tar.gz",
+       {"/home/ORV/programme/ORV_100500.tar.gz", "/home/ORV/programme/ORV_100500.sha256"},
+       [](ORV_fileManip& f) { EXPECT_EQ(f.updateSystemFS("/home/ORV/programme/ORV_100500.tar.gz"), 2); }},
       {"fwloader", "fwloader 1 /home/ORV/firmware/module_MESURE.v3.50.hex",
        {"/home/ORV/firmware/module_MESURE.v3.50.hex"},
        [](ORV_fileManip& f) { EXPECT_EQ(f.updateFirmware(0, 0, false, 0, false, 3.5f, true), 1); }},
@@ -270,25 +292,56 @@ TEST_F(UpdateScripts, OnlyTheStepsThatFailedOrDidNotRunAreRunAgain) {
   EXPECT_EQ(journal().size(), 2u);
 }
 
-// A script that the flash cannot take again runs nothing at the next boot: its steps are
-// said given up, with their files kept, and none is said to be tried again.
-TEST_F(UpdateScripts, AStepThatCannotBeWrittenAgainIsGivenUpNotPromisedAgain) {
-  const std::string archive = "/home/ORV/programme/x.tar.gz";
+// A script that the flash cannot take again runs nothing at the next boot: the boot's
+// failure is said, the script not written once, and the archive keeps its file, its tries
+// and its step, whatever the boots and starts that ran nothing; once the flash has room the
+// script is written again, none of those boots counted, and the next boot installs.
+TEST_F(UpdateScripts, AStepWhoseScriptCannotBeWrittenAgainIsKeptAndSaidOnce) {
+  const std::string archive = "/home/ORV/programme/ORV_100500.tar.gz";
   download(archive);
-  download("/home/ORV/programme/x.sha256");
+  download("/home/ORV/programme/ORV_100500.sha256");
   EXPECT_EQ(files.updateSystemFS(archive), 2);
   box.scriptStub("orv_update", 1);
   orv::runCommand(script());
   box.remove(ORV_fileManip::kUpdateScriptPath);
-  // Room for a journal line, not for the script.
+  // Room for a journal line and the small marks, not for the script.
   box.write("/platform_stub/diskspace", "200 104857600\n");
+  const std::vector<std::string> said{
+      "201;orv_update " + archive + ";status 1, try 1/3;FAILED;",
+      "201;/home/ORV/orvSysUpdate.sh;not written, tried again at the next pass;FAILED;"};
   EXPECT_EQ(files.followUpUpdateScript(), 0);
-  EXPECT_EQ(journal(), std::vector<std::string>{"201;orv_update " + archive +
-                                                ";status 1, try 1/3, kept for a technician;GIVEN UP;"});
+  EXPECT_EQ(journal(), said);
   EXPECT_FALSE(scriptExists());
   EXPECT_TRUE(box.exists(archive));
-  // Nothing is left pending to be said again at a later start.
+  const std::string tried = "ORV_100500.tar.gz boot-tried 1 0 removes\n";
+  EXPECT_EQ(box.read(ProgramUpdateRecord::kPath), tried);
+  for (int run = 0; run < 2; ++run) EXPECT_EQ(boot(), 0) << "a boot with nothing to run";
+  EXPECT_EQ(journal(), said);
+  EXPECT_EQ(box.read(ProgramUpdateRecord::kPath), tried);
+
   box.remove("/platform_stub/diskspace");
-  EXPECT_EQ(files.followUpUpdateScript(), 0);
-  EXPECT_EQ(journal().size(), 1u);
+  EXPECT_EQ(files.followUpUpdateScript(), 1);
+  EXPECT_EQ(box.read(ProgramUpdateRecord::kPath), tried);
+  box.scriptStub("orv_update", 0);
+  EXPECT_EQ(boot(), 0);
+  EXPECT_FALSE(box.exists(archive));
+  EXPECT_FALSE(box.exists(ProgramUpdateRecord::kPath)) << "installed, nothing left to remove";
+  EXPECT_EQ(journal(), said);
+}
+
+// A folder or a FIFO in the place of the script's marks is none of ours: removed, and the
+// script written, where it refused every script for good.
+TEST_F(UpdateScripts, AFolderOrAFifoInAMarksPlaceIsRemoved) {
+  for (const std::string mark : {"/home/ORV/orvSysUpdate.notrun", "/home/ORV/orvSysUpdate.pending"}) {
+    for (const bool fifo : {false, true}) {
+      SCOPED_TRACE(mark + (fifo ? ": a FIFO" : ": a folder"));
+      box.remove("/home/ORV");
+      box.mkdirs("/home/ORV");
+      if (fifo) ASSERT_EQ(::mkfifo(box.path(mark).c_str(), 0644), 0);
+      else box.write(mark + "/inside", "x");
+      EXPECT_EQ(files.updateFirmware(0, 0, false, 0, false, 3.5f, true), 1);
+      EXPECT_TRUE(scriptExists());
+      EXPECT_EQ(box.read("/home/ORV/orvSysUpdate.pending"), "1 1 /home/ORV/firmware/module_MESURE.v3.50.hex\n");
+    }
+  }
 }

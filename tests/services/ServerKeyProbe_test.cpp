@@ -440,4 +440,29 @@ TEST(ServerKeyProbe, ToolRefusesAHostileServerAndItsListKeepsTheJournalsLines) {
   }
 }
 
+// An impostor at the server's address shows an ed25519 key without holding its private
+// half: the signature of its key exchange reply does not verify. The SSH layer ends the
+// handshake there, so the fetch fails, takes no file and pins no key.
+TEST(ServerKeyProbe, AKeyExchangeWhoseSignatureDoesNotVerifyTakesNothing) {
+  const std::string signature = stringOf("ssh-ed25519") + stringOf(std::string(64, 's'));
+  ScriptedServer server(kGreeting + kSoundInit +
+                        packetOf("\x1f" + stringOf(kEd25519Blob) + stringOf(std::string(32, 'q')) +
+                                 stringOf(signature)));
+  bool failed = false;
+  const std::string reason = server.start(&failed);
+  if (failed) FAIL() << reason;
+  if (!reason.empty()) GTEST_SKIP() << "port 22 not ours here: " << reason;
+  TestSandbox box;
+  // With the full unwinding of the sanitizer build: its suppression of what libssh2 leaves
+  // of such a key is by libssh2's frames, under libcrypto's that fast unwinding stops at.
+  const TestSandbox::CliResult r = box.cli(
+      "srv get-id", "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0\"");
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("downloaded=0\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("terminate"), std::string::npos) << r.out;
+  EXPECT_FALSE(box.exists("/home/ORV/numerodossier.txt"));
+  const TestSandbox::CliResult keys = box.cli("srv hostkey");
+  EXPECT_NE(keys.out.find("pins=0\n"), std::string::npos) << keys.out;
+}
+
 }  // namespace

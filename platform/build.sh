@@ -6,16 +6,22 @@
 # the fuzz targets alone, with clang and libFuzzer, into build-fuzz/ (see platform/fuzz.sh).
 set -e
 here=$(cd "$(dirname "$0")/.." && pwd)
+# A warning fails the plain build's test programs (ORV_WARNINGS_AS_ERRORS, off in a user's
+# own configure); the sanitizer builds, whose compilers add warnings of their own, only
+# report them.
 options="-DORV_SANITIZE=$ORV_SANITIZE"
+werror=ON
 target=""
 if [ -n "$ORV_FUZZ" ]; then
   build=${ORV_BUILD_DIR:-$here/build-fuzz}
   options="-DORV_FUZZ=ON"
+  werror=OFF
   target="--target orv_fuzz_targets"
   export CC=clang CXX=clang++
 elif [ -n "$ORV_SANITIZE" ]; then
   . "$here/platform/sanitizers.sh"
   build=${ORV_BUILD_DIR:-$sanitize_build}
+  werror=OFF
 else
   build=${ORV_BUILD_DIR:-$here/build}
 fi
@@ -33,6 +39,7 @@ generator=""
 if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
   generator="-GNinja"
 fi
-cmake -S "$here" -B "$build" $generator -DCMAKE_BUILD_TYPE=RelWithDebInfo "$options" $launcher >/dev/null
+cmake -S "$here" -B "$build" $generator -DCMAKE_BUILD_TYPE=RelWithDebInfo "$options" \
+  "-DORV_WARNINGS_AS_ERRORS=$werror" $launcher >/dev/null
 [ -z "${1:-}" ] || target="--target $1"
 cmake --build "$build" -j "$jobs" $target

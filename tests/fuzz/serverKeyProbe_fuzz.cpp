@@ -20,8 +20,12 @@
 //   both the padding length byte one more; 0x80 the rest of the input follows as it is.
 //   A length whose high byte is 0xff is one near the packet bound: the payload is as long as
 //   makes the packet's length field 35,000 + the low byte (signed), and is filled out with
-//   zeros from a count byte's bytes as with 0x10. The target computes these lengths, so that
-//   a mutation of one byte moves a packet or the greeting across its bound.
+//   zeros from a count byte's bytes as with 0x10. A length whose high byte is 0xfe is a
+//   packet whose padding length byte lies about its length field, its bytes kept: the byte is
+//   the field moved by the low byte's 2 low bits less 2 (the field - 2, a one-byte payload's
+//   padding, to the field + 1; the field's low byte past 255), and the payload, its type
+//   first, is a count byte's bytes. The target computes these lengths, so that a mutation of
+//   one byte moves a packet, its padding or the greeting across its bound.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -99,14 +103,17 @@ Written written(unsigned mode, const uint8_t* data, size_t size) {
     length |= size_t{byte()} << 8;
     const size_t padding = 4 + (flags & 0x0f);
     const bool nearBound = (length >> 8) == 0xff;
+    const bool paddingLies = (length >> 8) == 0xfe;
+    const unsigned lie = length & 3;
     // the payload of a packet whose length field (1 + payload + padding) is the bound moved
     if (nearBound) length = moved(kMostPacketLength, length & 0xff) - 1 - padding;
     const bool filled = (flags & 0x10) || nearBound;
-    const size_t given = filled ? byte() : length;
+    const size_t given = filled || paddingLies ? byte() : length;
+    if (paddingLies) length = given;
     std::string payload(reinterpret_cast<const char*>(data) + at,
                         size - at < given ? size - at : given);
     at += payload.size();
-    if (filled) payload.resize(length, '\0');
+    if (filled || paddingLies) payload.resize(length, '\0');
     size_t field = 1 + payload.size() + padding;
     unsigned char paddingByte = static_cast<unsigned char>(padding);
     switch (flags & 0x60) {
@@ -114,7 +121,8 @@ Written written(unsigned mode, const uint8_t* data, size_t size) {
       case 0x40: --field; break;
       case 0x60: ++paddingByte; break;
     }
-    w.exact = w.exact && (flags & 0x60) == 0;
+    if (paddingLies) paddingByte = static_cast<unsigned char>(field + lie - 2);
+    w.exact = w.exact && field == 1 + payload.size() + padding && paddingByte == padding;
     w.stream += uint32Of(field) + static_cast<char>(paddingByte) + payload +
                 std::string(padding, '\0');
     w.payloads.push_back(payload);

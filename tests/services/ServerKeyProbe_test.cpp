@@ -295,7 +295,8 @@ TEST(ServerKeyReader, AStringEndsWithinItsField) {
 }
 
 // The reader's bounds, each at its limit and one past: the greeting's lines together, the
-// packets read (the init, the reply and those in between) and all the bytes of the stream.
+// packets read (the init, the reply and those in between), all the bytes of the stream and
+// a packet's padding, which leaves at least its type byte.
 TEST(ServerKeyReader, BoundsOfTheGreetingThePacketsAndTheStream) {
   const std::string ignore = packetOf("\x02" + stringOf("pad"));
   auto withIgnored = [&](int n) {
@@ -311,6 +312,10 @@ TEST(ServerKeyReader, BoundsOfTheGreetingThePacketsAndTheStream) {
     return banner + kGreeting;
   };
   const std::string sound = kGreeting + withIgnored(0);
+  // an ignore packet of 6 bytes, 4 of them its padding, whose padding length byte is `padding`
+  auto ignoreOf = [](char padding) {
+    return uint32Of(6) + padding + "\x02" + std::string(4, '\0');
+  };
   const size_t mostReceived = 8192 + 9 * (4 + 35000);
   const struct {
     const char* what;
@@ -325,6 +330,12 @@ TEST(ServerKeyReader, BoundsOfTheGreetingThePacketsAndTheStream) {
       // what lies past the most bytes is not read, in one piece as in many
       {"a stream one byte longer", sound + std::string(mostReceived + 1 - sound.size(), 'z'),
        true},
+      // a padding of the packet's length less 2 leaves it its type byte; one byte more leaves
+      // none, and a padding of the whole packet or more lies about it: no packet
+      {"padding of the length less 2", kGreeting + ignoreOf(4) + withIgnored(0), true},
+      {"padding of the length less 1", kGreeting + ignoreOf(5) + withIgnored(0), false},
+      {"padding of the length", kGreeting + ignoreOf(6) + withIgnored(0), false},
+      {"padding of the length and 1", kGreeting + ignoreOf(7) + withIgnored(0), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -427,6 +438,31 @@ TEST(ServerKeyProbe, ToolRefusesAHostileServerAndItsListKeepsTheJournalsLines) {
       EXPECT_LE(line.size(), 3u * 200 + 40) << line;
     }
   }
+}
+
+// An impostor at the server's address shows an ed25519 key without holding its private
+// half: the signature of its key exchange reply does not verify. The SSH layer ends the
+// handshake there, so the fetch fails, takes no file and pins no key.
+TEST(ServerKeyProbe, AKeyExchangeWhoseSignatureDoesNotVerifyTakesNothing) {
+  const std::string signature = stringOf("ssh-ed25519") + stringOf(std::string(64, 's'));
+  ScriptedServer server(kGreeting + kSoundInit +
+                        packetOf("\x1f" + stringOf(kEd25519Blob) + stringOf(std::string(32, 'q')) +
+                                 stringOf(signature)));
+  bool failed = false;
+  const std::string reason = server.start(&failed);
+  if (failed) FAIL() << reason;
+  if (!reason.empty()) GTEST_SKIP() << "port 22 not ours here: " << reason;
+  TestSandbox box;
+  // With the full unwinding of the sanitizer build: its suppression of what libssh2 leaves
+  // of such a key is by libssh2's frames, under libcrypto's that fast unwinding stops at.
+  const TestSandbox::CliResult r = box.cli(
+      "srv get-id", "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0\"");
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("downloaded=0\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("terminate"), std::string::npos) << r.out;
+  EXPECT_FALSE(box.exists("/home/ORV/numerodossier.txt"));
+  const TestSandbox::CliResult keys = box.cli("srv hostkey");
+  EXPECT_NE(keys.out.find("pins=0\n"), std::string::npos) << keys.out;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
   std::printf("  modulID= %d, _firmwarePath= %s\n", id, path.c_str());
   std::fflush(stdout);
 
-  modules_Upgrade upgrade;
+  modules_Upgrade upgrade(nullptr, flasherTimingOfThisRun());
   if (!upgrade.initModules_Upgrade(id, path)) return modules_Upgrade::kExitStartFailure;
   int status = upgrade.waitFlashingFinished();
   upgrade.closeModules_Upgrade();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "busFrame.h"
+#include "orvPlatform.h"
 
 namespace {
 
@@ -41,6 +42,13 @@ constexpr unsigned kBootloaderBaud = 19200;
 constexpr unsigned short kSends = 3;
 
 }  // namespace
+
+FlasherTiming flasherTimingOfThisRun() {
+  FlasherTiming t;
+  for (int* wait : {&t.bootFrameDelayMs, &t.bootFrameDrainMs, &t.searchDelayMs, &t.leaveWaitMs})
+    *wait = static_cast<int>(orv::waitLengthMs(*wait));
+  return t;
+}
 
 modules_Upgrade::modules_Upgrade(std::unique_ptr<CComPort> port, const FlasherTiming& timing)
     : bootLoader_(std::move(port)),

@@ -27,6 +27,11 @@ struct FlasherTiming {
   int stallLimitMs = 60000;
 };
 
+// The timing of a run of the program: its fixed waits as the run gives them
+// (orv::waitLengthMs, shortened in a rehearsal's sandbox); the retry spacings, which give a
+// module its time to answer, and the stall limit stay whole.
+FlasherTiming flasherTimingOfThisRun();
+
 class modules_Upgrade : public CBootLoaderReceiver {
 public:
   // Exit statuses of the program.

@@ -192,8 +192,10 @@ void cAutoTestThread::gpioWatchStep() {
                           {138, QT_TR_NOOP("GPIO Relais ALARME INVERSEUR sur %1")},
                           {135, QT_TR_NOOP("GPIO Relais ALIM BUS MODULES sur %1")}};
 
-  // Polled back to back: the lines go out only on a change.
-  while (stopwatch.elapsed() <= deadline) {
+  // Polled every millisecond, the lines out only on a change: back to back, the watch held a
+  // processor core for its whole length to follow a switch no faster.
+  for (bool first = true; stopwatch.elapsed() <= deadline; first = false) {
+    if (!first) msleep(1);
     for (Input& in : inputs) {
       const int value = pins.getGPIO_State(in.pin);
       if (value == in.shown) continue;

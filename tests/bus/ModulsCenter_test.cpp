@@ -833,7 +833,8 @@ constexpr int kPassesMs = 60000;
 
 // The V2 card, the HPF module and ENERGIE module 0 at their default speed and reply times,
 // detected as at start-up and through one bus round. runPasses() starts what the processing
-// thread does on the bus, pass after pass: a bus round, the HPF exchange, a second's rest.
+// thread does on the bus, pass after pass: a bus round, the HPF exchange, a rest (a fifth of
+// the processing's second: the queues need the passes' order, not their pace).
 // The test thread acts as the server exchange thread (settings through the store, remote
 // reboots) and, while no pass runs, as the processing thread's hourly work.
 class PlantOnTheBus : public CentreBench {
@@ -857,7 +858,7 @@ public:
         centre->sendTo_AllModuls();
         centre->sendTo_HpfModul(plant);
         lock.lock();
-        rest_.wait_for(lock, std::chrono::seconds(1), [this] { return stop_; });
+        rest_.wait_for(lock, std::chrono::milliseconds(200), [this] { return stop_; });
       }
     });
   }
@@ -928,10 +929,22 @@ private:
   std::thread passes_;
 };
 
+// Scenario lines that hold back each module's answers to a configuration write for a
+// second, its other answers going out as before.
+std::string writeAnswersHeldBack() {
+  std::string lines;
+  for (const PushTarget& t : kTargets) {
+    char code[3];
+    std::snprintf(code, sizeof code, "%02X", t.writeCode);
+    lines += "set " + std::to_string(t.address) + " delay 1000 " + code + "\n";
+  }
+  return lines;
+}
+
 // A second push queued while the module answers the first push's write (its reply held back
 // for a second) goes out too: that reply acknowledges the first push only.
 TEST(ModulsCenterQueues, APushQueuedWhileTheFirstIsOnTheBusGoesOutNext) {
-  PlantOnTheBus plant("set 1 delay 1000\nset 5 delay 1000\nset 6 delay 1000\n");
+  PlantOnTheBus plant(writeAnswersHeldBack());
   ASSERT_TRUE(plant.ready());
   plant.runPasses();
   plant.push({&kTargets[0], &kTargets[1], &kTargets[2]}, 1.5f);

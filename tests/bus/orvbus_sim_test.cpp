@@ -167,6 +167,21 @@ TEST(OrvbusSim, FaultLimitedToOneCommandCode) {
   EXPECT_EQ(sim.command("fault 1 crc 1 ZZ").rfind("error 'ZZ' is not a command code", 0), 0u);
 }
 
+// A delay given a command code holds back only the answers to that code, here past the
+// link's 1.5-s reply deadline, while the module answers its other commands as before; a
+// delay without a code is every answer's again.
+TEST(OrvbusSim, DelayLimitedToOneCommandCode) {
+  TestSandbox box;
+  BusSimulator sim(box, "module 1 echo\nset 1 delay 2000 0D\n");
+  ASSERT_TRUE(sim.ready());
+  const Bytes readRequest = {0x01, 0x01, 0x00, 0x0D, 0xAD, 0xD1, 0x0D, 0x00};
+  EXPECT_EQ(sim.command("status 1"), "ok addr=1 type=echo delay=5 delay@0D=2000 speed=any");
+  EXPECT_TRUE(rawExchange(readRequest, 7).empty());
+  EXPECT_EQ(rawExchange(kIdent, 7).size(), 7u);
+  EXPECT_EQ(sim.command("set 1 delay 5"), "ok addr=1 type=echo delay=5 speed=any");
+  EXPECT_EQ(rawExchange(readRequest, 7), withoutTrailer(readRequest));
+}
+
 // A data field given a sequence takes its next value at each answer to the values request
 // and keeps the last one; the status shows what is left.
 TEST(OrvbusSim, ValueSequencesOfTheMeasuringCards) {

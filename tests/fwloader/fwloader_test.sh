@@ -21,10 +21,14 @@ check() {  # what, condition...
 has() { grep -qF -- "$2" <<<"$1"; }
 lacks() { ! grep -qF -- "$2" <<<"$1"; }
 
+# new_root [SCALE]: a fresh sandbox with the firmware file, where the flasher's fixed waits
+# (before and after the boot frame, before the search, after the leave) take a quarter of
+# their length, or SCALE of it (shorten_waits): the checks need their order, not their length
 new_root() {
   root=$(mktemp -d /tmp/fwloader-test-XXXXXX)
   mkdir -p "$root/home/ORV/firmware"
   cp "$fixture" "$root/home/ORV/firmware/"
+  shorten_waits "$root" "${1:-0.25}"
 }
 start_sim() {  # module description
   "$sim" --root "$root" --module "$1" >"$root/sim.out" 2>&1 &
@@ -150,8 +154,8 @@ if in_group crc; then
 fi
 
 if in_group usage; then
-  # 8. Usage and start failures: 8.
-  new_root
+  # 8. Usage and start failures: 8. The waits at their whole length.
+  new_root 1
   flash
   check "no arguments: exit 8 (got $rc)" [ "$rc" = 8 ]
   check "no arguments: usage" has "$out" "   fwloader <rs485_ID> <firmwareFilePath.hex>"

@@ -46,6 +46,9 @@ printf '00:1a:2b:3c:4d:5e\n' > "$root/sys/class/net/eth0/address"
 printf '0x1043\n' > "$root/sys/class/net/eth0/flags"
 printf '192.168.1.48 255.255.255.0\n' > "$root/sys/class/net/eth0/ipv4"
 printf '1073741824 2147483648\n' > "$root/platform_stub/diskspace"
+# The program's own waits (the start-up report first) at a quarter of their length: the
+# steps wait for what the screen shows
+shorten_waits "$root" 0.25
 printf 'traceroute to 127.0.0.1\n 1  127.0.0.1  0.05 ms\n' > "$root/platform_stub/traceroute.out"
 printf '[General]\nCONFIG_LANGUE=fr\nFLAG_PREM_DEMARRAGE=1709283900\nCONFIG_SRV_ID=0\nCONFIG_STFP_IP=127.0.0.1\n' \
   > "$root/home/ORV/config.conf"

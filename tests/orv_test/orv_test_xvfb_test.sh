@@ -94,9 +94,12 @@ mkdir -p "$ORV_BUILD_DIR/screens"
 # start_bench: orv_test on the board; the reboots recorded so far in `reboots_before`
 start_bench() {
   reboots_before=$(reboots)
+  # Under ASan the bench registers a platform screen and runs to its end: it unwinds its
+  # allocations in full, for the leak suppressions to see through Qt (tests/CMakeLists.txt).
   # (no session bus: without an address, D-Bus would look for dbus-launch to start one)
   env ORV_ROOT="$root" QT_QPA_PLATFORM=xcb TZ=UTC ORV_CLOCK_START="2025-03-14 09:30:00" \
     DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/orv-no-session-bus \
+    ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"} \
     "$PROGRAM" >> "$root/orv_test.out" 2>&1 &
   app=$!
 }

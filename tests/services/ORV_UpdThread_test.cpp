@@ -656,27 +656,46 @@ std::unique_ptr<ExchangeBench> lateEveningBench(int srvMin) {
   return bench;
 }
 
-// Waits for a check in the quiet window: one that ran after 23:31:00 schedules the next
-// after 23:31:02.
+// 2024-03-01 at that time of the day, local time as the program clock reads it.
+time_t march1At(int hour, int minute, int second) {
+  struct tm t {};
+  t.tm_year = 2024 - 1900;
+  t.tm_mon = 2;
+  t.tm_mday = 1;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  t.tm_sec = second;
+  t.tm_isdst = -1;
+  return mktime(&t);
+}
+
+// Once the loop has begun the check planned for `planned` (a check plans the next as it
+// begins), the program clock set to 23:30:58: the next check is still one of the 23:30
+// minute and the ones after it are in the quiet window, without the quarter of a minute the
+// clock would take to get there.
+bool afterTheCheckOf(ExchangeBench& bench, time_t planned) {
+  if (!waitFor([&] { return bench.thread->nextCheckTime() > planned; })) return false;
+  orv::setWallClock(march1At(23, 30, 58));
+  return true;
+}
+
+// Waits for a check in the quiet window to have ended: one that ran after 23:31:00 schedules
+// the next after 23:31:02, and it has ended once that next one has begun.
 bool waitForQuietCheck(ExchangeBench& bench) {
-  struct tm quiet {};
-  quiet.tm_year = 2024 - 1900;
-  quiet.tm_mon = 2;
-  quiet.tm_mday = 1;
-  quiet.tm_hour = 23;
-  quiet.tm_min = 31;
-  quiet.tm_sec = 2;
-  quiet.tm_isdst = -1;
-  time_t after = mktime(&quiet);
-  return waitFor([&] { return bench.thread->nextCheckTime() > after; });
+  time_t next = 0;
+  return waitFor([&] { return (next = bench.thread->nextCheckTime()) > march1At(23, 31, 2); }) &&
+         waitFor([&] { return bench.thread->nextCheckTime() > next; });
 }
 
 TEST_F(ORV_UpdThreadServer, DailyUploadGoesOncePerWindow) {
   std::unique_ptr<ExchangeBench> bench = lateEveningBench(30);
   bench->startLoop();
   ASSERT_TRUE(waitFor([&] { return server_.exists("ORV/12/journal.log"); }));
+  const time_t second = bench->thread->nextCheckTime();
   server_.clearFiles();
 
+  // The second check, in the window too, sends nothing: the first one has ended once it begins.
+  ASSERT_TRUE(afterTheCheckOf(*bench, second));
   ASSERT_TRUE(waitForQuietCheck(*bench));
   EXPECT_FALSE(server_.exists("ORV/12/journal.log")) << "sent again in the same window";
 }
@@ -684,6 +703,7 @@ TEST_F(ORV_UpdThreadServer, DailyUploadGoesOncePerWindow) {
 TEST_F(ORV_UpdThreadServer, NoDailyUploadInTheQuietWindow) {
   std::unique_ptr<ExchangeBench> bench = lateEveningBench(31);
   bench->startLoop();
+  ASSERT_TRUE(afterTheCheckOf(*bench, bench->thread->nextCheckTime()));
   ASSERT_TRUE(waitForQuietCheck(*bench));
   EXPECT_FALSE(server_.exists("ORV/12/journal.log"));
   EXPECT_EQ(1, bench->mes(566)) << "the port test still runs";

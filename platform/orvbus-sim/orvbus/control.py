@@ -65,7 +65,8 @@ class Commands:
         self.bus.note("addr=%d removed" % address)
 
     def cmd_set(self, args):
-        """set ADDR KEY VALUE...: delay MS | speed BAUD|any | the module type's own keys."""
+        """set ADDR KEY VALUE...: delay MS [CODE] | speed BAUD|any | the module type's own
+        keys."""
         if len(args) < 2:
             raise CommandError("set ADDR KEY VALUE...")
         station = self.bus.station(parse_address(args[0]))
@@ -75,6 +76,9 @@ class Commands:
     def _set(self, station, key, values):
         if key == "delay" and len(values) == 1:
             station.delay_ms = parse_int(values[0], "delay in ms")
+            station.code_delays = {}
+        elif key == "delay" and len(values) == 2:
+            station.code_delays[parse_code(values[1])] = parse_int(values[0], "delay in ms")
         elif key == "speed" and len(values) == 1:
             station.speed = None if values[0] == "any" else parse_int(values[0], "speed in Bd")
         else:

@@ -56,6 +56,7 @@ class Station:
     def __init__(self, model):
         self.model = model
         self.delay_ms = DEFAULT_DELAY_MS
+        self.code_delays = {}      # command code -> delay of the answers to that code alone
         self.speed = None          # answers at any line speed when None
         self.faults = []           # [kind, replies left or None for "until cleared", code or None]
 
@@ -75,9 +76,15 @@ class Station:
             return fault[0]
         return None
 
+    def delay_for(self, code):
+        """Milliseconds before the answer to a request of `code` (None: unframed)."""
+        return self.code_delays.get(code, self.delay_ms)
+
     def describe(self):
         parts = ["addr=%d" % self.model.address, "type=%s" % self.model.type_name,
-                 "delay=%d" % self.delay_ms, "speed=%s" % (self.speed or "any")]
+                 "delay=%d" % self.delay_ms]
+        parts += ["delay@%02X=%d" % (c, ms) for c, ms in sorted(self.code_delays.items())]
+        parts.append("speed=%s" % (self.speed or "any"))
         if self.faults:
             parts.append("faults=" + ",".join(
                 (k if n is None else "%s*%d" % (k, n)) + ("" if c is None else "@%02X" % c)
@@ -319,7 +326,7 @@ class Bus:
             self.note("addr=%d fault %s: %s" % (address, fault, FAULT_KINDS[fault]))
         if data is None:
             return
-        entry = self.schedule(station.delay_ms / 1000.0, lambda: self._send(address, data))
+        entry = self.schedule(station.delay_for(code) / 1000.0, lambda: self._send(address, data))
         self.pending.append(entry)
 
     def _cancel_pending(self):

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 
+#include "fonts_loaded.h"
 #include "orvPanelStyle.h"
 #include "orv_test_sandbox.h"
 
@@ -105,6 +106,7 @@ inline QApplication& testApplication(const char* platform = "offscreen") {
   setenv("QT_FONT_DPI", "72", 1);
   static QApplication* app = [] {
     auto* created = new QApplication(argc, argv);
+    loadFontsOutsideTheLeakCheck();
     applyPanelStyle(*created);
     return created;
   }();

@@ -116,6 +116,9 @@ xsession_start() {
     *" ORV_CLOCK_START="*) ;;
     *) set -- ORV_CLOCK_START="$(env "$@" date '+%Y-%m-%d %H:00:00')" "$@" ;;
   esac
+  # Under ASan the program registers a platform screen and runs to its end: it unwinds its
+  # allocations in full, for the leak suppressions to see through Qt (tests/CMakeLists.txt)
+  [ -z "${ASAN_OPTIONS:-}" ] || set -- ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" "$@"
   # (no session bus: without an address, D-Bus would look for dbus-launch to start one)
   (cd "$XS_BUILD/gui" && exec env ORV_ROOT="$XS_ROOT" QT_QPA_PLATFORM=xcb \
      DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/orv-no-session-bus \

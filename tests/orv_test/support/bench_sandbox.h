@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "fonts_loaded.h"
 #include "gpio_sysfs_tree.h"
 #include "orvPlatform.h"
 #include "orv_test_sandbox.h"
@@ -20,7 +21,11 @@ inline QApplication& benchApplication() {
   static char name[] = "orv-test-bench";
   static char* argv[] = {name, nullptr};
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QApplication* app = new QApplication(argc, argv);
+  static QApplication* app = [] {
+    auto* created = new QApplication(argc, argv);
+    loadFontsOutsideTheLeakCheck();
+    return created;
+  }();
   return *app;
 }
 

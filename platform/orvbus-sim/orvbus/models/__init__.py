@@ -2,18 +2,21 @@
 @register becomes a module type: add a file, nothing else to change."""
 
 import importlib
-import pkgutil
+import os
 import sys
 
 from .base import MODEL_TYPES, CommandError, Model, parse_code, register  # noqa: F401
 
-for _info in pkgutil.iter_modules(__path__):
-    if _info.name != "base":
+# The files of the folder, listed directly: pkgutil alone took half of what the
+# simulator's start imports, and the tests start it many times.
+for _file in sorted(os.listdir(__path__[0])):
+    _name, _ext = os.path.splitext(_file)
+    if _ext == ".py" and _name not in ("__init__", "base"):
         # One broken model file must not take the whole bus down with it.
         try:
-            importlib.import_module("%s.%s" % (__name__, _info.name))
+            importlib.import_module("%s.%s" % (__name__, _name))
         except Exception as _error:  # noqa: BLE001 - reported, the other models still load
-            print("orvbus-sim: module model '%s' not loaded: %s" % (_info.name, _error),
+            print("orvbus-sim: module model '%s' not loaded: %s" % (_name, _error),
                   file=sys.stderr)
 
 

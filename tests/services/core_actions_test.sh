@@ -3,30 +3,62 @@
 # reference recalculation, from outside: orvcore-cli core in fresh sandboxes (carrier up,
 # so that upload requests are queued), the program clock at 31/01/2024 08:05:09.
 set -u
+. "$ORV_SOURCE_DIR/tests/support/file_reads.sh"
 fail() { echo "FAIL: $*"; exit 1; }
-roots=()
-trap '[ -n "${ORV_KEEP_SANDBOX:-}" ] || rm -rf "${roots[@]}"' EXIT
+# the sandboxes, numbered in one folder
+roots=$(mktemp -d /tmp/orv-core-actions-XXXXXX)
+trap '[ -n "${ORV_KEEP_SANDBOX:-}" ] || rm -rf "$roots"' EXIT
 export ORV_CLOCK_START="2024-01-31 08:05:09"
 now=$(date -d "$ORV_CLOCK_START" +%s)
 
+sandboxes=0
 # sandbox VAR [CONFIG_LINE...]: fresh root, carrier up, config.conf with these keys
 sandbox() {
   local r var=$1
   shift
-  r=$(mktemp -d /tmp/orv-core-actions-XXXXXX)
-  roots+=("$r")
+  r=$roots/$((++sandboxes))
   mkdir -p "$r/home/ORV" "$r/sys/class/net/eth0"
   printf '1\n' > "$r/sys/class/net/eth0/carrier"
   { echo "[General]"; for line in "$@"; do echo "$line"; done; } > "$r/home/ORV/config.conf"
   printf -v "$var" '%s' "$r"
 }
 core() { ORV_ROOT=$1 "$ORV_CLI" core "${@:2}" > "$1/out" 2>&1; }
-value() { sed -n "s/^$2=//p" "$1/out" | tail -1; }
-key() { sed -n "s/^$2=//p" "$1/home/ORV/config.conf"; }
-relays() { grep '^gpio ' "$1/platform_calls.log" 2>/dev/null | tr '\n' '|'; }
+value() { last_key_value "$1/out" "$2"; }
+key() { key_values "$1/home/ORV/config.conf" "$2"; }
+relays() {
+  local line
+  fr_lines "$1/platform_calls.log"
+  for line in "${FR_LINES[@]}"; do [[ $line == "gpio "* ]] && printf '%s|' "$line"; done
+  return 0
+}
 # The journal with the time stamps of the first minute from the clock start shown as T.
-journal() { sed 's|^31/01/2024;08:05:[0-5][0-9];|T;|' "$1/home/ORV/journal.log" 2>/dev/null; }
+journal() {
+  local line stamp='^31/01/2024;08:05:[0-5][0-9];'
+  fr_lines "$1/home/ORV/journal.log"
+  for line in "${FR_LINES[@]}"; do
+    [[ $line =~ $stamp ]] && line="T;${line:${#BASH_REMATCH[0]}}"
+    printf '%s\n' "$line"
+  done
+}
 
+# --- Restarts, side by side (each takes 10 s or more): started first, the other cases run
+# meanwhile in their own sandboxes and the restarts are judged at the end.
+sandbox R1
+sandbox R2
+sandbox R3
+begin=$(date +%s)
+core "$R1" restart 1 & p1=$!
+core "$R2" restart 2 & p2=$!
+core "$R3" restart 3 & p3=$!
+# A reboot command that fails: the restart, and the reload that asked for it, give their
+# holds back and the workers run again; the failure is journalled.
+sandbox R4
+sandbox R5
+mkdir -p "$R4/platform_stub" "$R5/platform_stub" "$R5/etc/init.d"
+echo 1 > "$R4/platform_stub/reboot.status"
+echo 1 > "$R5/platform_stub/reboot.status"
+core "$R4" restart 2 & p4=$!
+core "$R5" reload-config reboot & p5=$!
 # --- Dispatch: code, send, journal line expected, relays switched on in order (E8 is
 # PORTE8), upload queued.
 while read -r code send logged outputs uploads; do
@@ -74,47 +106,6 @@ sandbox S "CONFIG_SRV_ID=42"
 printf '0\n' > "$S/sys/class/net/eth0/carrier"
 core "$S" alarm 103 1 A B
 [ -z "$(value "$S" uploads)" ] || fail "upload queued with the link down"
-
-# --- Restarts, side by side (each takes 10 s or more).
-sandbox R1
-sandbox R2
-sandbox R3
-begin=$(date +%s)
-core "$R1" restart 1 & p1=$!
-core "$R2" restart 2 & p2=$!
-core "$R3" restart 3 & p3=$!
-# A reboot command that fails: the restart, and the reload that asked for it, give their
-# holds back and the workers run again; the failure is journalled.
-sandbox R4
-sandbox R5
-mkdir -p "$R4/platform_stub" "$R5/platform_stub" "$R5/etc/init.d"
-echo 1 > "$R4/platform_stub/reboot.status"
-echo 1 > "$R5/platform_stub/reboot.status"
-core "$R4" restart 2 & p4=$!
-core "$R5" reload-config reboot & p5=$!
-wait $p1; s1=$?
-wait $p2 || fail "restart 2: $(tail "$R2/out")"
-wait $p3 || fail "restart 3: $(tail "$R3/out")"
-wait $p4 || fail "restart 2, reboot failing: $(tail "$R4/out")"
-wait $p5 || fail "reload and reboot, reboot failing: $(tail "$R5/out")"
-for r in "$R4" "$R5"; do
-  [ "$(value "$r" proc_paused)/$(value "$r" upd_paused)" = 0/0 ] || fail "a failed reboot left a worker paused: $(tail "$r/out")"
-  journal "$r" | grep -q ';201;REBOOT;ERREUR;;$' || fail "failed reboot journal: $(journal "$r")"
-done
-[ $(( $(date +%s) - begin )) -ge 10 ] || fail "restarts shorter than the PORTE7 cycle"
-[ "$s1" = 134 ] || fail "restart 1 exit status $s1"
-for r in "$R1" "$R2" "$R3"; do
-  [ "$(relays "$r")" = "gpio PORTE7 OUTPUT 0|gpio PORTE7 OUTPUT 1|" ] || fail "PORTE7 cycle: $(relays "$r")"
-done
-[ "$(tail -1 "$R2/log/commands.log")" = "/sbin/reboot" ] || fail "restart 2 command: $(tail -1 "$R2/log/commands.log")"
-grep -q '^reboot' "$R2/platform_calls.log" || fail "reboot not recorded by the stub"
-[ "$(value "$R2" proc_paused)/$(value "$R2" upd_paused)" = 1/1 ] || fail "restart 2 left a worker running"
-journal "$R3" | grep -q ';114;0;0;;$' || fail "restart 3 journal: $(journal "$R3")"
-! grep -q reboot "$R3/log/commands.log" 2>/dev/null || fail "restart 3 rebooted"
-[ -z "$(journal "$R1")" ] && [ -z "$(journal "$R2")" ] || fail "restart 1 or 2 journalled"
-sandbox R0
-core "$R0" restart 0
-[ -z "$(relays "$R0")" ] || fail "restart 0 cycled PORTE7"
 
 # --- Gates. Sane sensors: the mass and the card's three readings set.
 sane=(mes 504 52.5 mes 624 10 mes 627 20 mes 628 30)
@@ -178,4 +169,29 @@ for free in 44 45; do
       fail "45 MiB free left: $left"
   fi
 done
+# The restarts started at the beginning.
+wait $p1; s1=$?
+wait $p2 || fail "restart 2: $(tail "$R2/out")"
+wait $p3 || fail "restart 3: $(tail "$R3/out")"
+wait $p4 || fail "restart 2, reboot failing: $(tail "$R4/out")"
+wait $p5 || fail "reload and reboot, reboot failing: $(tail "$R5/out")"
+for r in "$R4" "$R5"; do
+  [ "$(value "$r" proc_paused)/$(value "$r" upd_paused)" = 0/0 ] || fail "a failed reboot left a worker paused: $(tail "$r/out")"
+  journal "$r" | grep -q ';201;REBOOT;ERREUR;;$' || fail "failed reboot journal: $(journal "$r")"
+done
+[ $(( $(date +%s) - begin )) -ge 10 ] || fail "restarts shorter than the PORTE7 cycle"
+[ "$s1" = 134 ] || fail "restart 1 exit status $s1"
+for r in "$R1" "$R2" "$R3"; do
+  [ "$(relays "$r")" = "gpio PORTE7 OUTPUT 0|gpio PORTE7 OUTPUT 1|" ] || fail "PORTE7 cycle: $(relays "$r")"
+done
+[ "$(tail -1 "$R2/log/commands.log")" = "/sbin/reboot" ] || fail "restart 2 command: $(tail -1 "$R2/log/commands.log")"
+grep -q '^reboot' "$R2/platform_calls.log" || fail "reboot not recorded by the stub"
+[ "$(value "$R2" proc_paused)/$(value "$R2" upd_paused)" = 1/1 ] || fail "restart 2 left a worker running"
+journal "$R3" | grep -q ';114;0;0;;$' || fail "restart 3 journal: $(journal "$R3")"
+! grep -q reboot "$R3/log/commands.log" 2>/dev/null || fail "restart 3 rebooted"
+[ -z "$(journal "$R1")" ] && [ -z "$(journal "$R2")" ] || fail "restart 1 or 2 journalled"
+sandbox R0
+core "$R0" restart 0
+[ -z "$(relays "$R0")" ] || fail "restart 0 cycled PORTE7"
+
 echo "core actions: all checks passed"

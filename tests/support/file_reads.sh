@@ -1,0 +1,41 @@
+# Reads of the small text files the test scripts check (config.conf, a program's key=value
+# output, the call log), in shell built-ins: a script makes hundreds of them, and a grep or
+# sed started for each cost more processor time than the programs under test. Source it.
+#
+#   key_values FILE KEY     the values of the lines "KEY=VALUE" of FILE, one a line (as
+#                           sed -n "s/^KEY=//p" prints them)
+#   last_key_value FILE KEY the last of them (nothing without one)
+#   has_whole_line FILE LINE  whether FILE holds LINE as a whole line (grep -qxF)
+#   lines_from FILE PREFIX  the lines of FILE that start with PREFIX, one a line
+
+# fr_lines FILE: the lines of FILE in FR_LINES (none when it cannot be read); a last line
+# without its newline counts
+fr_lines() {
+  FR_LINES=()
+  [ -r "$1" ] && [ ! -d "$1" ] && mapfile -t FR_LINES < "$1"
+  return 0
+}
+key_values() {
+  local line
+  fr_lines "$1"
+  for line in "${FR_LINES[@]}"; do [[ $line == "$2="* ]] && printf '%s\n' "${line#"$2="}"; done
+  return 0
+}
+last_key_value() {
+  local line value="" found=""
+  fr_lines "$1"
+  for line in "${FR_LINES[@]}"; do [[ $line == "$2="* ]] && { value=${line#"$2="}; found=1; }; done
+  [ -z "$found" ] || printf '%s\n' "$value"
+}
+has_whole_line() {
+  local line
+  fr_lines "$1"
+  for line in "${FR_LINES[@]}"; do [ "$line" = "$2" ] && return 0; done
+  return 1
+}
+lines_from() {
+  local line
+  fr_lines "$1"
+  for line in "${FR_LINES[@]}"; do [[ $line == "$2"* ]] && printf '%s\n' "$line"; done
+  return 0
+}

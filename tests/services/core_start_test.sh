@@ -8,22 +8,24 @@
 set -u
 . "$ORV_SOURCE_DIR/tests/support/time_bounds.sh"
 . "$ORV_SOURCE_DIR/tests/support/orvbus_sim.sh"
+. "$ORV_SOURCE_DIR/tests/support/file_reads.sh"
 fail() { echo "FAIL: $*"; exit 1; }
 SIM="$ORV_SOURCE_DIR/platform/orvbus-sim/orvbus-sim"
-roots=()
+# the sandboxes, numbered in one folder
+roots=$(mktemp -d /tmp/orv-core-start-XXXXXX)
+sandboxes=0
 sims=()
 cleanup() {
   for pid in "${sims[@]}"; do kill "$pid" 2>/dev/null; done
   wait 2>/dev/null
-  [ -n "${ORV_KEEP_SANDBOX:-}" ] || rm -rf "${roots[@]}"
+  [ -n "${ORV_KEEP_SANDBOX:-}" ] || rm -rf "$roots"
 }
 trap cleanup EXIT
 
 # sandbox VAR: a fresh root with the carrier down
 sandbox() {
   local r
-  r=$(mktemp -d /tmp/orv-core-start-XXXXXX)
-  roots+=("$r")
+  r=$roots/$((++sandboxes))
   mkdir -p "$r/home/ORV" "$r/sys/class/net/eth0"
   printf '0\n' > "$r/sys/class/net/eth0/carrier"
   printf -v "$1" '%s' "$r"
@@ -42,15 +44,15 @@ simulate() {
   for a in 0 1 5 6 7 8; do [ -n "${present[$a]:-}" ] || garbled_modules $a; done > "$root/garbled"
   "$SIM" --root "$root" "${args[@]}" --scenario "$root/garbled" > "$root/sim.out" 2>&1 &
   sims+=($!)
-  wait_for "$ORV_READY_WAIT" grep -q "^orvbus-sim ready" "$root/sim.out" && return 0
+  wait_for "$ORV_READY_WAIT" has_line_from "$root/sim.out" "orvbus-sim ready" && return 0
   fail "orvbus-sim did not start: $(cat "$root/sim.out")"
 }
 start() { ORV_ROOT=$1 "$ORV_CLI" start --run 0 > "$1/start.out" 2>&1 || fail "start in $1: $(tail -20 "$1/start.out")"; }
 # key ROOT KEYWORD: the value config.conf holds
-key() { sed -n "s/^$2=//p" "$1/home/ORV/config.conf"; }
+key() { key_values "$1/home/ORV/config.conf" "$2"; }
 set_key() { ORV_ROOT=$1 "$ORV_CLI" cfg set "$2" "$3" > /dev/null || fail "cfg set $2 $3"; }
-has() { grep -qF -- "$2" "$1" || fail "$1 lacks \"$2\": $(tail -40 "$1")"; }
-value() { sed -n "s/^$2=//p" "$1/start.out"; }
+has() { has_text "$1" "$2" || fail "$1 lacks \"$2\": $(tail -40 "$1")"; }
+value() { key_values "$1/start.out" "$2"; }
 
 # --- Fresh start with a V2 card (A), a blend with an HPF module and ENERGIE modules 1
 # and 2 (B), and with ENERGIE module 2 only (C): the three run side by side.
@@ -173,8 +175,11 @@ has "$A/start.out" " ** /etc/init.d/rcS need Update"
 # gateway outside the address's subnet is not refused by the core: it is tried (the kernel
 # refuses that route, -4) and the boot script written at the start's check carries it.
 route() { printf 'Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\neth0\t00000000\t0100000A\t0003\t0\t0\t0\t00000000\t0\t0\t0\n'; }
+# The four starts, and those of the DHCP and unknown-interface cases below, run side by side.
+declare -A nets=() waits=()
 for knob in none mask nogw outside; do
   sandbox N
+  nets[$knob]=$N
   printf '1\n' > "$N/sys/class/net/eth0/carrier"
   printf '02:00:00:00:00:42\n' > "$N/sys/class/net/eth0/address"
   printf '0x1043\n' > "$N/sys/class/net/eth0/flags"
@@ -186,7 +191,28 @@ for knob in none mask nogw outside; do
   printf '[General]\nCONFIG_DHCP=0\nCONFIG_IP=192.168.1.48\nCONFIG_MASK=255.255.255.0\nCONFIG_GW=%s\nCONFIG_MACADDR=02:00:00:00:00:42\n' \
     "$gw" > "$N/home/ORV/config.conf"
   [ $knob = mask ] && mkdir -p "$N/platform_stub" && echo 1 > "$N/platform_stub/ioctl_SIOCSIFNETMASK.status"
-  start "$N"
+  start "$N" & waits[$knob]=$!
+done
+# --- DHCP with no kernel address: one lease request through the recorded udhcpc, then the
+# kernel's values stored.
+sandbox D
+printf '1\n' > "$D/sys/class/net/eth0/carrier"
+printf '0x1043\n' > "$D/sys/class/net/eth0/flags"
+printf '0.0.0.0 0.0.0.0\n' > "$D/sys/class/net/eth0/ipv4"
+mkdir -p "$D/platform_stub" && printf '10.1.2.3 255.255.255.0 10.1.2.1\n' > "$D/platform_stub/udhcpc.lease"
+printf '[General]\nCONFIG_DHCP=1\n' > "$D/home/ORV/config.conf"
+start "$D" & waits[dhcp]=$!
+# --- An interface the core does not know: no link, no network check, exchange paused.
+sandbox W
+printf '1\n' > "$W/sys/class/net/eth0/carrier"
+printf '[General]\nCONFIG_IFACE=wlan0\n' > "$W/home/ORV/config.conf"
+start "$W" & waits[wlan]=$!
+for pid in "${waits[@]}"; do wait "$pid" || exit 1; done
+
+for knob in none mask nogw outside; do
+  N=${nets[$knob]}
+  gw=192.168.1.1
+  [ $knob = nogw ] && gw=0.0.0.0
   has "$N/start.out" "[ORV_core] Réseau:: Différence entre CONFIG et KERNEL, reconfiguration en cours ..."
   if [ $knob = outside ]; then
     has "$N/platform_calls.log" "ioctl SIOCADDRT 0.0.0.0 mask 0.0.0.0 gw 10.9.9.1"
@@ -218,25 +244,13 @@ for knob in none mask nogw outside; do
   [ "$(value "$N" network_link)" = 1 ] || fail "link with a carrier"
 done
 
-# --- DHCP with no kernel address: one lease request through the recorded udhcpc, then the
-# kernel's values stored.
-sandbox D
-printf '1\n' > "$D/sys/class/net/eth0/carrier"
-printf '0x1043\n' > "$D/sys/class/net/eth0/flags"
-printf '0.0.0.0 0.0.0.0\n' > "$D/sys/class/net/eth0/ipv4"
-mkdir -p "$D/platform_stub" && printf '10.1.2.3 255.255.255.0 10.1.2.1\n' > "$D/platform_stub/udhcpc.lease"
-printf '[General]\nCONFIG_DHCP=1\n' > "$D/home/ORV/config.conf"
-start "$D"
+# The DHCP case.
 [ "$(grep -c '/usr/sbin/udhcpc -nq -i eth0' "$D/log/commands.log")" = 1 ] || fail "lease requests: $(cat "$D/log/commands.log")"
 has "$D/start.out" "[ORV_core] Réseau DHCP:: Reconfiguration Nouvelle IP 10.1.2.3 OK."
 [ "$(key "$D" CONFIG_IP)/$(key "$D" CONFIG_MASK)/$(key "$D" CONFIG_GW)" = 10.1.2.3/255.255.255.0/10.1.2.1 ] ||
   fail "DHCP keys: $(grep -E '^CONFIG_(IP|MASK|GW)=' "$D/home/ORV/config.conf")"
 
-# --- An interface the core does not know: no link, no network check, exchange paused.
-sandbox W
-printf '1\n' > "$W/sys/class/net/eth0/carrier"
-printf '[General]\nCONFIG_IFACE=wlan0\n' > "$W/home/ORV/config.conf"
-start "$W"
+# The unknown interface.
 [ "$(value "$W" network_link)/$(value "$W" upd_paused)" = 0/1 ] || fail "wlan0: $(grep -E '^(network_link|upd_paused)=' "$W/start.out")"
 ! grep -qE "Cable|INTERNET|Réseau::" "$W/start.out" || fail "wlan0 checked the network"
 
@@ -255,8 +269,7 @@ flock 9
 # or by itself after ctest's limit for a test.
 listen() {
   local out
-  out=$(mktemp /tmp/orv-core-start-listen-XXXXXX)
-  roots+=("$out")
+  out=$roots/listen
   python3 -c 'import socket, sys, threading, time
 def serve(s):
     while True:
@@ -267,7 +280,7 @@ for a in sys.argv[1:]:
     threading.Thread(target=serve, args=(s,), daemon=True).start()
 print("listening", flush=True); time.sleep(600)' "$@" > "$out" 2>&1 &
   sims+=($!)
-  wait_for "$ORV_READY_WAIT" grep -q listening "$out" && return 0
+  wait_for "$ORV_READY_WAIT" has_text "$out" listening && return 0
   fail "no listener on $*: $(cat "$out")"
 }
 # clock ROOT SERVER NTPCLIENT_OUTPUT NTPNET_CHECK_STATUS: carrier up, the time programs scripted
@@ -280,36 +293,41 @@ clock() {
 }
 cd /tmp
 listen 127.0.0.1 127.0.0.22
-sandbox K
-clock "$K" 127.0.0.1 "New Local DateTime: 2024-01-31 08:05:09" 1
-start "$K"
+# The four cases below start side by side, each in its own sandbox, and are judged in turn.
+sandbox K1
+clock "$K1" 127.0.0.1 "New Local DateTime: 2024-01-31 08:05:09" 1
+# No success text and a failing second program: the clock is not written.
+sandbox K2
+clock "$K2" 127.0.0.1 "" 1
+# The configured server silent, the second fall-back answering, on a device that pinned no
+# server yet: the fall-back serves this run (the clock is set from it) and the configured
+# address stays.
+sandbox K3
+clock "$K3" 127.0.0.5 "New Local DateTime: 2024-01-31 08:05:09" 1
+# The same with the configured server's key pinned and none at the fall-back: no server this
+# run, and the clock is asked of the configured one.
+sandbox K4
+clock "$K4" 127.0.0.5 "New Local DateTime: 2024-01-31 08:05:09" 1
+printf '127.0.0.5 ssh-ed25519 SHA256:xQ000SIySmzDOrNOlmBu3CheiC9sagqEgrqggve7SGc\n' > "$K4/home/ORV/server_hostkeys.txt"
+clocks=()
+for K in "$K1" "$K2" "$K3" "$K4"; do start "$K" & clocks+=($!); done
+for pid in "${clocks[@]}"; do wait "$pid" || exit 1; done
+
+K=$K1
 has "$K/start.out" "[ORV_core] Réseau:: INTERNET: OUI"
 has "$K/start.out" "[ORV_core] Mise a jour de la date/heure OK"
 [ "$(grep -E 'ntpclient|hwclock' "$K/log/commands.log" | tr '\n' '|')" = "/bin/ntpclient 127.0.0.1|hwclock -w|" ] ||
   fail "time commands: $(cat "$K/log/commands.log")"
 [ "$(value "$K" server_reachable)" = 1 ] || fail "server answered but not recorded"
-# No success text and a failing second program: the clock is not written.
-sandbox K
-clock "$K" 127.0.0.1 "" 1
-start "$K"
+K=$K2
 has "$K/start.out" "[ORV_core] ECHEC de Mise a jour de la date/heure, erreur pas Internet"
 ! grep -q "hwclock -w" "$K/log/commands.log" || fail "hwclock -w after a failed synchronisation"
-# The configured server silent, the second fall-back answering, on a device that pinned no
-# server yet: the fall-back serves this run (the clock is set from it) and the configured
-# address stays.
-sandbox K
-clock "$K" 127.0.0.5 "New Local DateTime: 2024-01-31 08:05:09" 1
-start "$K"
+K=$K3
 [ "$(key "$K" CONFIG_STFP_IP)" = 127.0.0.5 ] || fail "the configured address changed: $(key "$K" CONFIG_STFP_IP)"
 grep -q "^/bin/ntpclient 127.0.0.22$" "$K/log/commands.log" || fail "clock not set from the fall-back server"
 has "$K/start.out" "[ORV_core] Réseau:: serveur 127.0.0.5 muet, serveur de secours 127.0.0.22"
 [ "$(value "$K" server_reachable)" = 1 ] || fail "fall-back answered but not recorded"
-# The same with the configured server's key pinned and none at the fall-back: no server this
-# run, and the clock is asked of the configured one.
-sandbox K
-clock "$K" 127.0.0.5 "New Local DateTime: 2024-01-31 08:05:09" 1
-printf '127.0.0.5 ssh-ed25519 SHA256:xQ000SIySmzDOrNOlmBu3CheiC9sagqEgrqggve7SGc\n' > "$K/home/ORV/server_hostkeys.txt"
-start "$K"
+K=$K4
 has "$K/start.out" "[ORV_core] Réseau:: INTERNET: NON"
 [ "$(value "$K" server_reachable)" = 0 ] || fail "an unpinned fall-back counted as the server"
 grep -q "^/bin/ntpclient 127.0.0.5$" "$K/log/commands.log" || fail "clock not asked of the configured server"

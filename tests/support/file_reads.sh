@@ -7,6 +7,9 @@
 #   last_key_value FILE KEY the last of them (nothing without one)
 #   has_whole_line FILE LINE  whether FILE holds LINE as a whole line (grep -qxF)
 #   lines_from FILE PREFIX  the lines of FILE that start with PREFIX, one a line
+#   has_line_from FILE PREFIX  whether a line of FILE starts with PREFIX (grep -q "^PREFIX",
+#                           PREFIX a fixed string)
+#   has_text FILE TEXT      whether a line of FILE holds TEXT (grep -qF)
 
 # fr_lines FILE: the lines of FILE in FR_LINES (none when it cannot be read); a last line
 # without its newline counts
@@ -38,4 +41,16 @@ lines_from() {
   fr_lines "$1"
   for line in "${FR_LINES[@]}"; do [[ $line == "$2"* ]] && printf '%s\n' "$line"; done
   return 0
+}
+has_line_from() {
+  local line
+  fr_lines "$1"
+  for line in "${FR_LINES[@]}"; do [[ $line == "$2"* ]] && return 0; done
+  return 1
+}
+has_text() {
+  local line
+  fr_lines "$1"
+  for line in "${FR_LINES[@]}"; do [[ $line == *"$2"* ]] && return 0; done
+  return 1
 }

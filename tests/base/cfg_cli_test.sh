@@ -2,6 +2,7 @@
 # The configuration store and the measurement record seen from outside, through
 # orvcore-cli, each case in a fresh sandbox.
 set -u
+. "${ORV_SOURCE_DIR:?}/tests/support/file_reads.sh"
 cli=${ORV_CLI:?}
 fixtures=${ORV_SOURCE_DIR:?}/tests/base/fixtures
 failures=0
@@ -10,25 +11,32 @@ passes=0
 fail() { echo "FAIL [$case]: $*"; failures=$((failures + 1)); }
 ok() { passes=$((passes + 1)); }
 check() { if "$@"; then ok; else fail "$*"; fi; }
-has_line() { grep -qxF -- "$1" "$2"; }
-no_key() { ! grep -q -- "^$1=" "$2"; }
+has_line() { has_whole_line "$2" "$1"; }
+no_key() { ! has_line_from "$2" "$1="; }
+# the sandboxes, numbered in one folder
+sandboxes=$(mktemp -d /tmp/orv-cli-test-XXXXXX)
+sandbox_count=0
+trap '[ -n "${ORV_KEEP_SANDBOX:-}" ] || rm -rf "$sandboxes"' EXIT
 new_sandbox() {
   case=$1
-  export ORV_ROOT=$(mktemp -d /tmp/orv-cli-test-XXXXXX)
+  export ORV_ROOT=$sandboxes/$((++sandbox_count))
   mkdir -p "$ORV_ROOT/home/ORV" "$ORV_ROOT/ramdisk" "$ORV_ROOT/tmp"
   conf=$ORV_ROOT/home/ORV/config.conf
 }
 end_sandbox() { [ -n "${ORV_KEEP_SANDBOX:-}" ] || rm -rf "$ORV_ROOT"; }
 file_state() { stat -c '%i %Y.%y' "$1"; md5sum < "$1"; }
 # Value of "key=" in the output of the last call.
-value() { printf '%s\n' "$out" | sed -n "s/^$1=//p" | tail -n 1; }
+value() { last_key_value - "$1" <<<"$out"; }
+# out_line LINE / out_text TEXT: the output of the last call holds LINE whole / TEXT
+out_line() { has_whole_line - "$1" <<<"$out"; }
+out_text() { has_text - "$1" <<<"$out"; }
 
 new_sandbox "fresh file"
 out=$("$cli" cfg load)
 check test $? -eq 0
-check grep -qxF "[orvDatas] Le fichier /home/ORV/config.conf n'existe pas!" <<<"$out"
-check grep -qxF "[orvDatas] Creation d'un nouveau fichier de CONFIGURATION" <<<"$out"
-check grep -qxF "====>NC" <<<"$out"
+check out_line "[orvDatas] Le fichier /home/ORV/config.conf n'existe pas!"
+check out_line "[orvDatas] Creation d'un nouveau fichier de CONFIGURATION"
+check out_line "====>NC"
 check test "$(head -n 1 "$conf")" = "[General]"
 check test "$(wc -l < "$conf")" -eq 110
 for line in FLAG_ALARM=1 CONFIG_DIAMETRE=500 CONFIG_DIAM_TUBE=38.22 CONFIG_TANK_TYPE=V \
@@ -105,9 +113,9 @@ check has_line 'Q="a\nb"' "$conf"
 check has_line V=0.0 "$conf"
 printf '[General]\nKEY=\n' > "$conf"
 out=$("$cli" cfg load)
-check grep -qxF "orv_configFile:/home/ORV/config.conf:2: Invalid format: KEY=" <<<"$out"
-check grep -qxF "Valid format is 'keyword = value' or 'keyword value'" <<<"$out"
-check grep -qxF "Tokens read: KEY, " <<<"$out"
+check out_line "orv_configFile:/home/ORV/config.conf:2: Invalid format: KEY="
+check out_line "Valid format is 'keyword = value' or 'keyword value'"
+check out_line "Tokens read: KEY, "
 end_sandbox
 
 new_sandbox "stray quote"
@@ -116,7 +124,7 @@ sed -i 's/^CONFIG_LANGUE=fr$/CONFIG_LANGUE="fr/' "$conf"
 others=$(grep -v '^CONFIG_LANGUE=' "$conf")
 out=$("$cli" cfg set 13 2)
 check test "$(grep -c 'Invalid format' <<<"$out")" -eq 1
-check grep -qF 'Invalid format: CONFIG_LANGUE="fr' <<<"$out"
+check out_text 'Invalid format: CONFIG_LANGUE="fr'
 check test "$(grep -v '^CONFIG_LANGUE=' "$conf")" = "$(sed 's/^FLAG_ALARM=1$/FLAG_ALARM=2/' <<<"$others")"
 check has_line CONFIG_LANGUE=fr "$conf"
 end_sandbox
@@ -139,7 +147,7 @@ check test $? -eq 1
 check test "$(value dispatch)" = 1
 check test "$(value applied)" = 0
 check test "$(cat "$ORV_ROOT/err")" = "orvcore-cli cfg: no setting applied of CONFIG_IP,CONFIG_MASK: refused or file not written, see the console trace"
-check grep -qF "dispatchNetCFG_List: CONFIG_IP refuse" <<<"$out"
+check out_text "dispatchNetCFG_List: CONFIG_IP refuse"
 check test "$(file_state "$conf")" = "$before"
 check has_line CONFIG_IP=192.168.1.48 "$conf"
 check has_line CONFIG_MASK=255.255.255.0 "$conf"
@@ -156,7 +164,7 @@ check test "$(value dispatch)" = 1
 check test "$(value applied)" = 2
 check test "$(value applied_keys)" = CONFIG_IFACE,FLAG_ALARM
 check test ! -s "$ORV_ROOT/err"
-check grep -qF "dispatchNetCFG_List: CONFIG_HEIGHT refuse" <<<"$out"
+check out_text "dispatchNetCFG_List: CONFIG_HEIGHT refuse"
 check has_line CONFIG_IFACE=ra0 "$conf"
 check has_line CONFIG_GW=10.0.0.1 "$conf"
 end_sandbox
@@ -167,7 +175,7 @@ out=$("$cli" cfg dispatch FLAG_ALARM=0 2> "$ORV_ROOT/err")
 check test $? -eq 1
 check test "$(value applied)" = 0
 check test "$(cat "$ORV_ROOT/err")" = "orvcore-cli cfg: no setting applied of FLAG_ALARM: refused or file not written, see the console trace"
-check grep -qF "dispatchNetCFG_List: rien applique, fichier /home/ORV/config.conf non ecrit" <<<"$out"
+check out_text "dispatchNetCFG_List: rien applique, fichier /home/ORV/config.conf non ecrit"
 end_sandbox
 
 new_sandbox "failures exit 1 and say why"

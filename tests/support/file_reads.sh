@@ -3,7 +3,7 @@
 # sed started for each cost more processor time than the programs under test. Source it.
 #
 #   key_values FILE KEY     the values of the lines "KEY=VALUE" of FILE, one a line (as
-#                           sed -n "s/^KEY=//p" prints them)
+#                           sed -n "s/^KEY=//p" prints them); FILE "-" is the standard input
 #   last_key_value FILE KEY the last of them (nothing without one)
 #   has_whole_line FILE LINE  whether FILE holds LINE as a whole line (grep -qxF)
 #   lines_from FILE PREFIX  the lines of FILE that start with PREFIX, one a line
@@ -11,11 +11,15 @@
 #                           PREFIX a fixed string)
 #   has_text FILE TEXT      whether a line of FILE holds TEXT (grep -qF)
 
-# fr_lines FILE: the lines of FILE in FR_LINES (none when it cannot be read); a last line
-# without its newline counts
+# fr_lines FILE: the lines of FILE in FR_LINES (none when it cannot be read; FILE "-": the
+# standard input, as a here-string gives it); a last line without its newline counts
 fr_lines() {
   FR_LINES=()
-  [ -r "$1" ] && [ ! -d "$1" ] && mapfile -t FR_LINES < "$1"
+  if [ "$1" = - ]; then
+    mapfile -t FR_LINES
+  elif [ -r "$1" ] && [ ! -d "$1" ]; then
+    mapfile -t FR_LINES < "$1"
+  fi
   return 0
 }
 key_values() {

@@ -39,6 +39,8 @@ start_plant() {
   echo 0 > "$root/sys/class/net/eth0/carrier"
   echo 00:1a:2b:3c:4d:5e > "$root/sys/class/net/eth0/address"
   echo "1073741824 2147483648" > "$root/platform_stub/diskspace"
+  # the program's own waits (the start-up report first) at a quarter of their length
+  shorten_waits "$root" 0.25
   cat > "$root/home/ORV/config.conf" <<'CONF'
 [General]
 CONFIG_LANGUE=fr

@@ -6,6 +6,7 @@
 set -u
 . "${ORV_SOURCE_DIR:?}/tests/support/time_bounds.sh"
 . "${ORV_SOURCE_DIR:?}/tests/support/test_groups.sh"
+. "${ORV_SOURCE_DIR:?}/tests/support/file_reads.sh"
 fwloader=${ORV_BUILD_DIR:?}/fwloader/fwloader
 sim=${ORV_SOURCE_DIR:?}/platform/orvbus-sim/orvbus-sim
 fixture=$ORV_SOURCE_DIR/tests/fwloader/fixtures/module_MESURE.v10.01.hex
@@ -33,7 +34,7 @@ new_root() {
 start_sim() {  # module description
   "$sim" --root "$root" --module "$1" >"$root/sim.out" 2>&1 &
   simpid=$!
-  wait_for "$ORV_READY_WAIT" grep -q "orvbus-sim ready" "$root/sim.out" 2>/dev/null && return 0
+  wait_for "$ORV_READY_WAIT" has_text "$root/sim.out" "orvbus-sim ready" && return 0
   echo "orvbus-sim did not start: $(cat "$root/sim.out")"
   return 1
 }

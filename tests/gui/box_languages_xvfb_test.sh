@@ -41,7 +41,7 @@ sim_start "$root"
 xsession_start "$root" TZ=UTC || fail "no X session"
 expect_page mainScreen
 # Every pass finds the mass below 2000 kg: the low level alarms at once.
-eventually grep -q ";103;" "$root/home/ORV/journal.log" || fail "no low-level alarm"
+eventually has_text "$root/home/ORV/journal.log" ";103;" || fail "no low-level alarm"
 
 # relearn_question YES NO CANCEL NAME TITLE TEXT: the leak question of the relearning menu,
 # titled TITLE, reading TEXT, its answers YES, NO and CANCEL; CANCEL acknowledges nothing
@@ -92,7 +92,7 @@ grep -qx "CONFIG_LANGUE=fr" "$root/home/ORV/config.conf" || fail "a cancelled la
 confirmation Russia "Смена языка" "Выбран русский язык" OK Отмена
 shot "$SCREENS/box-languages-xvfb-confirmation-ru.png"
 tap_text OK
-eventually grep -qx "CONFIG_LANGUE=ru" "$root/home/ORV/config.conf" || fail "Russian not stored"
+eventually has_whole_line "$root/home/ORV/config.conf" "CONFIG_LANGUE=ru" || fail "Russian not stored"
 eventually no_box || fail "the confirmation stays"
 tap_widget EscButton || fail "no Quitter on the language page"
 

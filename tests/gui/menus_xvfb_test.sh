@@ -94,7 +94,7 @@ plant_root fr
 xsession_start "$B" TZ=UTC || fail "no X session"
 config_menu
 tap_widget interventionButton || fail "no intervention button"
-eventually grep -q ";128;;;TECH;$" "$B/home/ORV/journal.log" || fail "no intervention in the journal"
+eventually has_match "$B/home/ORV/journal.log" ";128;;;TECH;$" || fail "no intervention in the journal"
 grep -qx "INTERVENTION_TECH=1" "$B/home/ORV/config.conf" || fail "intervention not stored"
 reboot_question "&Oui" "&Non" fr
 tap_widget Esc || fail "no Quitter"
@@ -111,7 +111,7 @@ tap_widget Esc || fail "no Quitter on the journal"
 consultation_menu
 tap_widget courbesButton || fail "no curves button"
 expect_page courbesPage
-eventually grep -q ";4000;;;ORV;$" "$B/home/ORV/journal.log" || fail "curves not journalled"
+eventually has_match "$B/home/ORV/journal.log" ";4000;;;ORV;$" || fail "curves not journalled"
 notice_gone() { ! dump | grep -q "^busyNotice"$'\t'; }
 eventually notice_gone || fail "the curves are still read"
 [ -z "$(small_texts)$(cut_texts)" ] || fail "curves page: $(small_texts) $(cut_texts)"

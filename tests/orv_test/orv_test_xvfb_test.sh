@@ -9,6 +9,7 @@ set -u
 . "$ORV_SOURCE_DIR/tests/support/time_bounds.sh"
 . "$ORV_SOURCE_DIR/tests/support/xvfb.sh"
 . "$ORV_SOURCE_DIR/tests/support/test_groups.sh"
+. "$ORV_SOURCE_DIR/tests/support/file_reads.sh"
 # A failure keeps the screen as it was (the bench's result list) in build/screens.
 fail() {
   echo "FAIL: $*"
@@ -81,7 +82,7 @@ home="$srv/home/Voredane"
 "$SIM" --root "$root" --device /dev/ttySAC1 \
   --module "1 mesv2 configured=1 version=10.2" > "$root/sim.out" 2>&1 &
 sim=$!
-wait_for "$ORV_READY_WAIT" grep -q "^orvbus-sim ready" "$root/sim.out" || fail "no bus simulator: $(cat "$root/sim.out")"
+wait_for "$ORV_READY_WAIT" has_line_from "$root/sim.out" "orvbus-sim ready" || fail "no bus simulator: $(cat "$root/sim.out")"
 
 # -noreset: the program is ended and started again on this server. Without it the server
 # resets when its last client leaves, and a client that connects during that reset (on a

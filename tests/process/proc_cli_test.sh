@@ -9,6 +9,7 @@ set -u
 . "${ORV_SOURCE_DIR:?}/tests/support/time_bounds.sh"
 . "${ORV_SOURCE_DIR:?}/tests/support/test_groups.sh"
 . "${ORV_SOURCE_DIR:?}/tests/support/orvbus_sim.sh"
+. "${ORV_SOURCE_DIR:?}/tests/support/file_reads.sh"
 cli=${ORV_CLI:?}
 sim=${ORV_SOURCE_DIR:?}/platform/orvbus-sim/orvbus-sim
 failures=0
@@ -65,7 +66,7 @@ if in_group basics; then
   "$sim" --module "1 mesv2 configured=1 weight=1080 hp=5.641 t_inlet=23.6 t_outlet=28.6 t_outside=23.6" \
     --scenario "$ORV_ROOT/garbled" > "$ORV_ROOT/sim.out" 2>&1 &
   sim_pid=$!
-  check wait_for "$ORV_READY_WAIT" grep -q "orvbus-sim ready" "$ORV_ROOT/sim.out"
+  check wait_for "$ORV_READY_WAIT" has_text "$ORV_ROOT/sim.out" "orvbus-sim ready"
   out=$("$cli" proc run --passes 2 --fast --dump 2>&1)
   check test "$(value modules)" = 1
   check near "$(value mes.504)" 172.96 0.05
@@ -183,7 +184,7 @@ if in_group card_return; then
   "$sim" --module "1 mesv2 configured=1 weight=1080 hp=5.641 t_inlet=23.6 t_outlet=28.6 t_outside=23.6" \
     --scenario "$ORV_ROOT/garbled" > "$ORV_ROOT/sim.out" 2>&1 &
   sim_pid=$!
-  check wait_for "$ORV_READY_WAIT" grep -q "orvbus-sim ready" "$ORV_ROOT/sim.out"
+  check wait_for "$ORV_READY_WAIT" has_text "$ORV_ROOT/sim.out" "orvbus-sim ready"
   run=$ORV_ROOT/run.out
   # The card watchdog declares the card lost after 180 s of program time without a good
   # answer, 45 s in this sandbox: 10 passes of 5 s. 45 answers with a bad CRC, then the card
@@ -228,7 +229,7 @@ SCENARIO
   done
   "$sim" --scenario "$ORV_ROOT/scenario" > "$ORV_ROOT/sim.out" 2>&1 &
   sim_pid=$!
-  check wait_for "$ORV_READY_WAIT" grep -q "orvbus-sim ready" "$ORV_ROOT/sim.out"
+  check wait_for "$ORV_READY_WAIT" has_text "$ORV_ROOT/sim.out" "orvbus-sim ready"
   # A day file line each pass, and the means line of the hourly work at 10:59:30.
   "$cli" cfg set 3 1 > /dev/null  # CONFIG_CYCLE_NBRE
   out=$(ORV_CLOCK_START="2026-03-05 10:59:27" "$cli" proc run --passes 6 --fast --clock-step 1 \
@@ -276,7 +277,7 @@ SCENARIO
   garbled_modules 0 7 8 >> "$ORV_ROOT/scenario"
   "$sim" --scenario "$ORV_ROOT/scenario" > "$ORV_ROOT/sim.out" 2>&1 &
   sim_pid=$!
-  check wait_for "$ORV_READY_WAIT" grep -q "orvbus-sim ready" "$ORV_ROOT/sim.out"
+  check wait_for "$ORV_READY_WAIT" has_text "$ORV_ROOT/sim.out" "orvbus-sim ready"
   "$cli" cfg set 3 1 > /dev/null  # CONFIG_CYCLE_NBRE
   out=$(ORV_CLOCK_START="2026-03-05 10:59:28" "$cli" proc run --passes 3 --fast --clock-step 1 \
     --dump 2>&1)

@@ -9,6 +9,7 @@
 set -u
 . "$ORV_SOURCE_DIR/tests/support/time_bounds.sh"
 . "$ORV_SOURCE_DIR/tests/gui/support/xsession.sh"
+. "$ORV_SOURCE_DIR/tests/support/file_reads.sh"
 fail() { echo "FAIL: $*"; exit 1; }
 SIM="$ORV_SOURCE_DIR/platform/orvbus-sim/orvbus-sim"
 SERVER="$ORV_SOURCE_DIR/platform/sftp-server/sftp-server.sh"
@@ -45,6 +46,9 @@ grep -qx "daily_means=7" "$root/curves.out" || fail "curves over 7 days: $(cat "
 # The board as run.sh lays it out, its cable plugged.
 sh "$ORV_SOURCE_DIR/platform/sandbox-board.sh" "$root" || fail "sandbox-board.sh"
 echo 1 > "$root/sys/class/net/eth0/carrier"
+# The program's own waits (the start-up report first) at a quarter of their length: the
+# steps wait for what the screen and the files show.
+shorten_waits "$root" 0.25
 # Port 22 is taken in turn with the other server tests of this namespace.
 exec 9>"/tmp/orv-sftp-port22-net$(readlink /proc/self/ns/net | tr -cd 0-9).lock"
 flock 9
@@ -55,15 +59,18 @@ fi
 
 "$SIM" --root "$root" --scenario "$root/demo-plant.scenario" > "$root/sim.out" 2>&1 &
 sim=$!
-wait_for "$ORV_READY_WAIT" grep -q "^orvbus-sim ready" "$root/sim.out" ||
+wait_for "$ORV_READY_WAIT" has_line_from "$root/sim.out" "orvbus-sim ready" ||
   fail "orvbus-sim did not start: $(cat "$root/sim.out")"
 xsession_start "$root" ORV_CLOCK_START="$ORV_CLOCK_START" || fail "no X session"
 
 # The main screen at the learned level, once a pass has weighed (the leak's first readings
 # keep the column at its weight): the heat rejection is known and no value shows the fault
 # mark, which this plant, every module and input answering, has no cause for.
-main_mass() { field poid 8 | sed -n 's/^\([0-9]*\)\.[0-9]Kg$/\1/p'; }
-learned_level() { local m; m=$(main_mass); [ -n "$m" ] && [ "$m" -ge 150 ]; }
+learned_level() {
+  local kg='^([0-9]*)\.[0-9]Kg$'
+  xs_field poid 8
+  [[ $XS_FIELD =~ $kg ]] && [ -n "${BASH_REMATCH[1]}" ] && [ "${BASH_REMATCH[1]}" -ge 150 ]
+}
 wait_page mainScreen || fail "no main screen: $(tail -20 "$root/orvqt.out")"
 eventually learned_level || fail "no mass at the learned level: $(field poid 8)"
 xs_dump
@@ -75,16 +82,18 @@ mkdir -p "$ORV_BUILD_DIR/screens"
 shot "$ORV_BUILD_DIR/screens/demo-plant-main-screen.png"
 
 # alarmed: the low-level alarm journalled, its relays switched on, its file on the server
-# or, without one, written and its upload request kept
+# or, without one, written and its upload request kept (looked at ten times a second: in
+# built-ins)
 journal="$root/home/ORV/journal.log"
 calls="$root/platform_calls.log"
 alarmed() {
-  grep -q "^[0-9/]*;[0-9:]*;103;130000;" "$journal" 2>/dev/null &&
-    grep -qx "gpio PORTE8 OUTPUT 1" "$calls" && grep -qx "gpio PORTE10 OUTPUT 1" "$calls" || return 1
+  has_match "$journal" '^[0-9/]*;[0-9:]*;103;130000;' &&
+    has_whole_line "$calls" "gpio PORTE8 OUTPUT 1" && has_whole_line "$calls" "gpio PORTE10 OUTPUT 1" ||
+    return 1
   if [ -n "$srv" ]; then
-    grep -qx 103 "$srv/home/Voredane/ORV/Alarmes/yORV.12" 2>/dev/null
+    has_whole_line "$srv/home/Voredane/ORV/Alarmes/yORV.12" 103
   else
-    grep -qx 103 "$root/home/ORV/yORV.12" 2>/dev/null && grep -qx 1 "$root/home/ORV/upload_queue.txt"
+    has_whole_line "$root/home/ORV/yORV.12" 103 && has_whole_line "$root/home/ORV/upload_queue.txt" 1
   fi
 }
 alarmed_or_ended() { alarmed || ! xs_app_running; }

@@ -6,10 +6,12 @@
 #                           sed -n "s/^KEY=//p" prints them); FILE "-" is the standard input
 #   last_key_value FILE KEY the last of them (nothing without one)
 #   has_whole_line FILE LINE  whether FILE holds LINE as a whole line (grep -qxF)
-#   lines_from FILE PREFIX  the lines of FILE that start with PREFIX, one a line
+#   lines_from FILE PREFIX [END]  the lines of FILE that start with PREFIX, each ended by
+#                           END (a newline)
 #   has_line_from FILE PREFIX  whether a line of FILE starts with PREFIX (grep -q "^PREFIX",
 #                           PREFIX a fixed string)
 #   has_text FILE TEXT      whether a line of FILE holds TEXT (grep -qF)
+#   has_match FILE ERE      whether a line of FILE matches ERE (grep -qE)
 
 # fr_lines FILE: the lines of FILE in FR_LINES (none when it cannot be read; FILE "-": the
 # standard input, as a here-string gives it); a last line without its newline counts
@@ -41,9 +43,9 @@ has_whole_line() {
   return 1
 }
 lines_from() {
-  local line
+  local line end=${3-$'\n'}
   fr_lines "$1"
-  for line in "${FR_LINES[@]}"; do [[ $line == "$2"* ]] && printf '%s\n' "$line"; done
+  for line in "${FR_LINES[@]}"; do [[ $line == "$2"* ]] && printf '%s%s' "$line" "$end"; done
   return 0
 }
 has_line_from() {
@@ -56,5 +58,11 @@ has_text() {
   local line
   fr_lines "$1"
   for line in "${FR_LINES[@]}"; do [[ $line == *"$2"* ]] && return 0; done
+  return 1
+}
+has_match() {
+  local line
+  fr_lines "$1"
+  for line in "${FR_LINES[@]}"; do [[ $line =~ $2 ]] && return 0; done
   return 1
 }

@@ -86,6 +86,7 @@
 XS_BUILD=${ORV_BUILD_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)/build}
 . "$(dirname "${BASH_SOURCE[0]}")/../../support/time_bounds.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/../../support/xvfb.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../../support/file_reads.sh"
 XS_SERVER="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)/platform/sftp-server/sftp-server.sh"
 XS_ROOT=""
 XS_XVFB=""
@@ -401,11 +402,29 @@ sim_ctl() {
     ctl "$@" > /dev/null
 }
 
-# xs_frames_after NOTE ERE: the lines of the frame log after the note NOTE that match ERE
-xs_frames_after() {
-  awk -v note="-- $1" -v pattern="$2" 'on && $0 ~ pattern { n++ } index($0, note) { on = 1 }
-    END { print n + 0 }' "$XS_ROOT/orvbus-sim.log"
+# xs_frames_open NOTE ERE, then xs_frames_after: the lines of the frame log after the note
+# NOTE that match ERE, in XS_FRAMES. The log is read on from where the last count left it
+# (built-ins only: a wait counts many times a second); xs_frames_close ends the count.
+xs_frames_open() {
+  XS_FRAMES_NOTE="-- $1"
+  XS_FRAMES_PATTERN=$2
+  XS_FRAMES=0
+  XS_FRAMES_ON=""
+  XS_FRAMES_PART=""
+  exec {XS_FRAMES_FD}< "$XS_ROOT/orvbus-sim.log"
 }
+xs_frames_after() {
+  local line
+  # (a line the simulator is still writing is taken whole at the next count)
+  while IFS= read -r -u "$XS_FRAMES_FD" line; do
+    line=$XS_FRAMES_PART$line
+    XS_FRAMES_PART=""
+    [ -n "$XS_FRAMES_ON" ] && [[ $line =~ $XS_FRAMES_PATTERN ]] && XS_FRAMES=$((XS_FRAMES + 1))
+    [[ $line == *"$XS_FRAMES_NOTE"* ]] && XS_FRAMES_ON=1
+  done
+  XS_FRAMES_PART+=$line
+}
+xs_frames_close() { exec {XS_FRAMES_FD}<&-; }
 
 # xs_edge NOTE ERE WIDGET FROM TO MOST LEAST: until WIDGET reads TO, reading FROM meanwhile,
 # with the frame log's lines after the note NOTE that match ERE counted before each dump at
@@ -414,24 +433,35 @@ xs_frames_after() {
 # before a dump asked for after them). The lines counted at the end in XS_EDGE_LINES, the
 # seconds it took in XS_EDGE_SECONDS.
 xs_edge() {
-  local note=$1 pattern=$2 widget=$3 from=$4 to=$5 before after until start
-  start=$(date +%s.%N)
+  local widget=$3 from=$4 to=$5 before after until start=${EPOCHREALTIME/./}
   until=$(deadline)
+  xs_frames_open "$1" "$2"
   while :; do
-    before=$(xs_frames_after "$note" "$pattern")
+    xs_frames_after
+    before=$XS_FRAMES
     xs_field "$widget" 8
-    after=$(xs_frames_after "$note" "$pattern")
+    xs_frames_after
+    after=$XS_FRAMES
     [ "$XS_FIELD" = "$to" ] && break
-    [ "$XS_FIELD" = "$from" ] || { echo "xs_edge: $widget reads '$XS_FIELD'"; return 1; }
-    [ "$before" -le "$6" ] ||
-      { echo "xs_edge: $widget still reads '$from' after $before lines since $note"; return 1; }
-    [ $SECONDS -le $until ] || { echo "xs_edge: $widget never reads '$to'"; return 1; }
-    sleep 0.2
+    if [ "$XS_FIELD" != "$from" ]; then
+      echo "xs_edge: $widget reads '$XS_FIELD'"
+    elif [ "$before" -gt "$6" ]; then
+      echo "xs_edge: $widget still reads '$from' after $before lines since $1"
+    elif [ $SECONDS -gt $until ]; then
+      echo "xs_edge: $widget never reads '$to'"
+    else
+      sleep 0.2
+      continue
+    fi
+    xs_frames_close
+    return 1
   done
+  xs_frames_close
   [ "$after" -ge "$7" ] ||
-    { echo "xs_edge: $widget reads '$to' after only $after lines since $note"; return 1; }
+    { echo "xs_edge: $widget reads '$to' after only $after lines since $1"; return 1; }
   XS_EDGE_LINES=$after
-  XS_EDGE_SECONDS=$(echo "$(date +%s.%N) - $start" | bc)
+  XS_EDGE_SECONDS=$(((${EPOCHREALTIME/./} - start) / 1000))
+  printf -v XS_EDGE_SECONDS '%d.%03d' $((XS_EDGE_SECONDS / 1000)) $((XS_EDGE_SECONDS % 1000))
 }
 
 # module_gone ADDR CODE WIDGET: the module at ADDR taken off the bus while WIDGET of the page
@@ -469,7 +499,7 @@ simulator_start() {
   local program="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)/platform/orvbus-sim/orvbus-sim"
   "$program" --root "$1" --scenario "$2" > "$1/sim.out" 2>&1 &
   XS_SIM=$!
-  wait_for "$ORV_READY_WAIT" grep -q "^orvbus-sim ready" "$1/sim.out" && return 0
+  wait_for "$ORV_READY_WAIT" has_line_from "$1/sim.out" "orvbus-sim ready" && return 0
   echo "orvbus-sim: $(cat "$1/sim.out")"
   return 1
 }

@@ -25,12 +25,7 @@ sandbox() {
 core() { ORV_ROOT=$1 "$ORV_CLI" core "${@:2}" > "$1/out" 2>&1; }
 value() { last_key_value "$1/out" "$2"; }
 key() { key_values "$1/home/ORV/config.conf" "$2"; }
-relays() {
-  local line
-  fr_lines "$1/platform_calls.log"
-  for line in "${FR_LINES[@]}"; do [[ $line == "gpio "* ]] && printf '%s|' "$line"; done
-  return 0
-}
+relays() { lines_from "$1/platform_calls.log" "gpio " "|"; }
 # The journal with the time stamps of the first minute from the clock start shown as T.
 journal() {
   local line stamp='^31/01/2024;08:05:[0-5][0-9];'

@@ -49,9 +49,11 @@ protected:
   }
   // Starts the card, builds the window and shows it; in stage 0 applies the page as it is.
   // Its assertions end only this function: callers wrap it in ASSERT_NO_FATAL_FAILURE, so
-  // that a run that did not end is reported as such and not as what it left undone.
+  // that a run that did not end is reported as such and not as what it left undone. A V1
+  // card's address answers garbled, which the run's V1 probe rejects at once instead of
+  // waiting out a silent exchange (the run's worker tests keep the silent one).
   void startBench(const std::string& card = kBenchCard) {
-    sim = std::make_unique<BusSimulator>(box, card, kBenchCardDevice);
+    sim = std::make_unique<BusSimulator>(box, card + garbledModules({0}), kBenchCardDevice);
     ASSERT_TRUE(sim->ready());
     window = benchWindow();
     window->show();

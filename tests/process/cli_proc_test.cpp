@@ -32,12 +32,15 @@ double number(const std::string& field) { return std::atof(field.c_str()); }
 // module 0 (address 6) given `energie` data fields and configuration lines, its pressure
 // and PT100 inputs enabled; the other modules answer garbled, so that detection passes
 // over them at once. Runs 12 passes (the first line is skipped, the second written at the
-// 11th); the day file's lines.
+// 11th); the day file's lines. The card and the module talk at 57600 Bd: a pass at 9600 Bd
+// takes half a second.
 std::vector<Line> dayFile(const TestSandbox& box, const std::string& fluid,
                           const std::string& energie, const std::string& energieConfig = "") {
   box.cli("cfg set 0 1772400000");  // commissioned on 2026-03-01
   box.cli("cfg set 27 " + fluid);
-  box.write(kConfig, box.read(kConfig) + "\n[Module_Mesure_V2]\nz2_CM_CONFIGURED=1\n");
+  box.write(kConfig, box.read(kConfig) +
+                         "\n[Module_Mesure_V2]\nz2_CM_CONFIGURED=1\nz2_CM_UART2_SPEED=57600\n"
+                         "[Module_Energie_0]\nz6_ENER_uart2_cfg_speed=57600\n");
   BusSimulator sim(box,
                    "module 1 mesv2 configured=1 weight=1080 hp=15 t_inlet=23.6 t_outlet=28.6 "
                    "t_outside=23.6\n"

@@ -24,6 +24,7 @@
 #include "held_round.h"
 #include "joined_thread.h"
 #include "lock_holder.h"
+#include "orvPlatform.h"
 #include "orvbus_sim.h"
 
 namespace {
@@ -760,9 +761,11 @@ TEST(ORV_UpdThreadActions, CommandsAndActionCodesGoToTheCore) {
 // A file with a setting and a reboot of each of the V2 card, the HPF module and ENERGIE
 // module 0, on a device whose module centre found them on the simulated bus. The journal
 // says that each setting and each reboot took place, and so they do: the passes that follow
-// give each module its setting, then its reboot.
+// give each module its setting, then its reboot. The program's own waits (a module's 4 s
+// to restart after a setting) at a tenth, the passes' rest with them: only their order counts.
 TEST(ORV_UpdThreadActions, ModuleSettingsAndRebootsOfOneFileReachTheModules) {
   ActionsFileDevice device;
+  device.box.shortenWaits("0.1");
   BusSimulator sim(device.box, "module 1 mesv2\nmodule 5 hpf\nmodule 6 energie\n" +
                                    garbledModules({0, 7, 8}));
   ASSERT_TRUE(sim.ready());
@@ -812,7 +815,7 @@ TEST(ORV_UpdThreadActions, ModuleSettingsAndRebootsOfOneFileReachTheModules) {
       [&] {
         centre->sendTo_AllModuls();
         centre->sendTo_HpfModul(plant);
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(orv::waitLengthMs(1000)));
         for (const Module& m : modules) {
           long written, rebooted;
           sent(m, &written, &rebooted);

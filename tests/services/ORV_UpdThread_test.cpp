@@ -809,7 +809,8 @@ TEST_F(ORV_UpdThreadFallback, ConfiguredServerServesAgainAsSoonAsItAnswers) {
 }
 
 // A listener that never speaks: the upload ends at the connect time-out, and the loop
-// that keeps the request rests in between.
+// that keeps the request rests in between. The periodic check is not due, so that the loop
+// has only the request to try: each of its steps would wait out a time-out of its own.
 TEST(ORV_UpdThreadSilentServer, UploadFailsAtTheTimeOutAndTheLoopRests) {
   SilentListener listener;
   bool failed = false;
@@ -818,14 +819,15 @@ TEST(ORV_UpdThreadSilentServer, UploadFailsAtTheTimeOutAndTheLoopRests) {
   if (!reason.empty()) GTEST_SKIP() << "port 22 not ours here: " << reason;
   ExchangeBench bench;
   layDeviceFiles(bench.sandbox);
-  bench.thread->sftpClient().setTransferLimits(2, 2);
+  bench.thread->sftpClient().setTransferLimits(1, 1);
 
   auto begin = std::chrono::steady_clock::now();
   EXPECT_EQ(0, bench.thread->OnSendFilesToServer(5));
   EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(timeBound(30)));
 
   bench.thread->add_toSendFilesToServerList(5);
-  bench.startLoop();
+  bench.thread->setNextCheckTime(orv::wallClockNow() + 300);
+  bench.thread->start();
   std::this_thread::sleep_for(std::chrono::seconds(1));
   timespec cpu0, cpu1;
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);

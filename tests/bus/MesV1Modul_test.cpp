@@ -187,16 +187,39 @@ TEST(MesV1Modul, WeightFaultRisesAtThe66thInvalidReadingInARow) {
   }
 }
 
+namespace {
+
+// The bench's port, on which the first `scripted` exchanges get the scripted `reply`
+// without the wire: the run up to a count's last readings, which take a quarter of a second
+// each on the wire at 2400 Bd.
+class WireAfterScriptedV1Line : public ScriptedV1Line {
+public:
+  int scripted = 0;
+  int sendWaitForRespAuto(int speed, const char* request, unsigned requestLength, char* out,
+                          unsigned replySize, unsigned short tries) override {
+    if (scripted <= 0)
+      return CComRS485::sendWaitForRespAuto(speed, request, requestLength, out, replySize, tries);
+    --scripted;
+    return ScriptedV1Line::sendWaitForRespAuto(speed, request, requestLength, out, replySize, tries);
+  }
+};
+
+}  // namespace
+
 // The marker comes over the wire from the simulated card and is the weight read, as it is:
-// the 66th in a row raises the weight's fault flag, the next valid weight clears it.
+// the 66th in a row (the last two over the wire, the ones before as the card sends them)
+// raises the weight's fault flag, the next valid weight clears it.
 TEST(MesV1Modul, WeightMarkerFromTheCardRaisesTheFaultAtThe66th) {
-  std::string markers;
-  for (int i = 0; i <= MesV1Modul::kInvalidReadingsTolerated; ++i) markers += "-999,";
-  ModuleBench bench("module 0 mesv1\nset 0 seq weight " + markers + "1080\n");
+  ModuleBench bench("module 0 mesv1\nset 0 seq weight -999,-999,1080\n");
   ASSERT_TRUE(bench.sim->ready());
-  MesV1Modul card(&bench.link);
+  WireAfterScriptedV1Line line;
+  line.reply = answer("-0999 07020 07020 07020 12000");
+  line.scripted = MesV1Modul::kInvalidReadingsTolerated - 1;
+  MesV1Modul card(&line);
   for (int i = 1; i <= MesV1Modul::kInvalidReadingsTolerated; ++i)
     ASSERT_EQ(card.CM1_sendTo(), 1) << i;
+  const std::vector<unsigned char> request(kRequest, kRequest + 5);
+  EXPECT_EQ(bench.sim->requestsSeen(request), 1) << "the 65th not over the wire";
   EXPECT_STREQ(card.replyField(0), "-0999");
   EXPECT_FLOAT_EQ(card.CMv1_getMesureValue(CMV1_WEIGHT), -999.0f);
   EXPECT_EQ(card.CMv1sensorError(CMV1_WEIGHT), 0);

@@ -1051,12 +1051,14 @@ TEST(ModulsCenterQueues, APromisedPushSurvivesAStartWithoutItsModule) {
     JournalRecorder journal;
     ASSERT_EQ(plant.detect(), 3);
     const std::string address = std::to_string(t.address);
-    plant.sim->command("fault " + address + " silent");
+    // Gone from the bus: its answers garbled, which its client rejects at once, as
+    // garbledModules() stands in for an absent module (no wait for the link's silent tries).
+    plant.sim->command("fault " + address + " crc");
     std::list<std::pair<std::string, std::string>> pairs{{t.key, "7.5"}};
     ASSERT_EQ(plant.store->dispatchNetCFG_List(pairs), 1);
     ASSERT_EQ(plant.box.read(kModulePushMarksPath), std::string(t.section) + "\n");
 
-    ASSERT_EQ(plant.restart(), 2) << "the module still silent";
+    ASSERT_EQ(plant.restart(), 2) << "the module still gone";
     EXPECT_TRUE(plant.configHas(t.section, std::string(t.key) + "=7.5")) << plant.configText();
     EXPECT_EQ(plant.box.read(kModulePushMarksPath), std::string(t.section) + "\n");
     EXPECT_EQ(plant.centre->isModul_connected(t.type), 0);
@@ -1146,7 +1148,8 @@ TEST(ModulsCenterQueues, AMarkOnASectionHeldInPartPushesTheModulesOwnValuesForTh
       const char* readCode = t.type == ModulsCenter::TYPE_MESV2 ? "0E"
                              : t.type == ModulsCenter::TYPE_HPF ? "69"
                                                                 : "37";
-      if (!readable) plant.sim->command("fault " + address + " silent all " + readCode);
+      // Unreadable: every answer to the read garbled, which the client rejects at once.
+      if (!readable) plant.sim->command("fault " + address + " crc all " + readCode);
       ASSERT_EQ(plant.detect(), 3);
       pass(plant);
       const auto writes = plant.requests(t.address, t.writeCode);

@@ -241,6 +241,7 @@ TEST(CopyFilesToUSB, AFailureIsShownInRedAndNotUnderAFullBar) {
 
 TEST(CopyFilesToUSB, RestoreReplacesTheSettingsFilesAndRebootsForTheBootScript) {
   UsbDevice d;
+  d.box.shortenWaits("0.1");  // the restart's notice and steps: their order, not their length
   const std::string keyFolder = "/home/usbkey1/my backup/";
   d.box.write(keyFolder + "config.conf", "[General]\nCONFIG_SRV_ID=4321\n");
   d.box.write(keyFolder + "rcS", "#!/bin/sh\necho restored\n");
@@ -666,6 +667,7 @@ TEST(CopyFilesToUSB, ARestoreThatRestartsSaysFirstWhichModulesDidNotTakeTheSetti
   for (const bool confirmed : {true, false}) {
     SCOPED_TRACE(confirmed ? "confirmed" : "page left unanswered");
     UsbPlant plant;
+    plant.box.shortenWaits("0.1");  // the restart's notice: its order, not its length
     ASSERT_TRUE(plant.ready());
     plant.box.write("/home/usbkey1/orv_1234_1/config.conf", kKeyWithModules);
     plant.box.write("/home/usbkey1/orv_1234_1/rcS", "#!/bin/sh\n");

@@ -115,6 +115,7 @@ TEST(FuseauHorraire, LeavingThroughTheMainWindowSetsWhatWasChanged) {
     PlantOptions options;
     options.config = "FLAG_PREM_DEMARRAGE=1709283900\nz11_CONFIG_FUSEAU_HORRAIRE=1\n";
     options.clockStart = c.clockStart;
+    options.waitScale = "0.1";  // the core's restart: its order, not its 12 s
     WindowPlant plant(options);
     plant.startPastReport();
     plant.box.mkdirs("/etc");

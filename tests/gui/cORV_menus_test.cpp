@@ -214,6 +214,7 @@ TEST(cORVMenus, ModuleButtonsShowTheModulesOnTheBus) {
 TEST(cORVMenus, RebootAfterYesRestartsTheBoard) {
   PlantOptions options;
   options.config = kCommissioned;
+  options.waitScale = "0.1";  // the restart's order, not its length
   WindowPlant plant(options);
   plant.startPastReport();
   enterConfigurationMenu(plant);
@@ -221,7 +222,8 @@ TEST(cORVMenus, RebootAfterYesRestartsTheBoard) {
   answers.then("&Non").then("&Oui");
   plant.click("rebootButton");
   EXPECT_EQ(plant.box.platformCalls().find("reboot"), std::string::npos);
-  // The core's restart takes 5 + 5 + 2 seconds: the window says so and keeps answering.
+  // The core's restart takes 5 + 5 + 2 seconds (a tenth here): the window says so and keeps
+  // answering.
   EventLoopGaps gaps;
   plant.click("rebootButton");
   BusyNotice* notice = visibleNotice(plant.window.get());

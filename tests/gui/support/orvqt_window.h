@@ -74,6 +74,7 @@ struct PlantOptions {
   std::string modules;             // orvbus-sim scenario; empty: no simulator
   std::string disk = "1073741824 2147483648";
   const char* clockStart = nullptr;  // ORV_CLOCK_START
+  const char* waitScale = nullptr;   // the program's own waits at this factor (shortenWaits)
 };
 
 // The configuration of a commissioned plant: its first start is long past.
@@ -98,6 +99,7 @@ public:
     testApplication();
     setenv("TZ", "UTC", 1);
     tzset();
+    if (options.waitScale) box.shortenWaits(options.waitScale);
     cwd_.reset(new WorkingDirectory(prepareOrvqtWorkDir(box)));
     box.write("/sys/class/net/eth0/carrier", options.carrier + "\n");
     box.write("/sys/class/net/eth0/address", "00:1a:2b:3c:4d:5e\n");

@@ -31,6 +31,10 @@ launcher=""
 if command -v ccache >/dev/null 2>&1; then
   launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache"
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$here")}"
+  # Nor, in the plain build, the build folder's own path: a folder at the same depth as
+  # build/ gets build/'s compilations back (tests/base/orv_run_target_test.sh). An object
+  # taken from the cache names in its debugging information the folder that compiled it.
+  [ -n "$ORV_SANITIZE$ORV_FUZZ" ] || export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 fi
 # Ninja where the machine has it (platform/install-deps.sh installs it): one scheduler for
 # the whole tree, where make goes target by target and checks each one's dependencies on its

@@ -32,10 +32,22 @@ case $plant in
   *) echo "[run.sh] ORV_RUN_PLANT is leak (the default) or new, not $plant"; exit 2 ;;
 esac
 
+# What it takes from the build folder, all of it built by the target orv_run: the programs
+# (fwloader and orv_test for a run by hand), the stubs in the place of orvQT's device
+# scripts, its pictures and translations, the stand-in property library and the check of
+# orvbus-sim. tests/base/orv_run_target_test.sh looks for each in the target's build graph
+# of an empty folder.
+run_files="orvcore-cli gui/orvQT gui/checkIfConfigFileExists.sh gui/traceroute gui/gui_images
+  gui/gui_langues platform/norfluid/lib/librefprop.so platform/orvbus-sim/orvbus-sim.checked
+  fwloader/fwloader orv_test/orv_test"
+
 if [ "${1:-}" != --in-namespace ]; then
   sh "$here/platform/install-deps.sh"
   # What it runs and no test: ./test.sh builds the rest in the same tree.
   sh "$here/platform/build.sh" orv_run
+  for f in $run_files; do
+    [ -e "$build/$f" ] || { echo "[run.sh] the target orv_run left no $build/$f"; exit 1; }
+  done
   mkdir -p "$ORV_ROOT"
   displayfile="$ORV_ROOT/xserver.display"
   rm -f "$displayfile"

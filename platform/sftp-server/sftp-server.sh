@@ -24,8 +24,9 @@
 #
 # The account exists only for this server: sshd runs in a mount namespace of its own in
 # which private copies of /etc/passwd and /etc/group with the account added, and a shadow
-# file holding the account alone, are bound over the machine's. The machine's account
-# files are never written.
+# file holding the account alone, are bound over the machine's, with an nsswitch.conf that
+# looks accounts up in those files alone: sshd's fork for each connection loads no other
+# lookup library. The machine's account files are never written.
 #
 # Port 22 is only free, and nothing leaves the machine, inside a private network namespace
 # (test.sh and run.sh run in one): start refuses elsewhere, and when the port is taken, with
@@ -97,7 +98,17 @@ port_busy() {
 running() {
   [ -f "$1/sshd.pid" ] || return 1
   read -r pid <"$1/sshd.pid" || [ -n "${pid:-}" ] || return 1
-  kill -0 "$pid" 2>/dev/null
+  alive "$pid"
+}
+
+# True while process $1 runs. One that ended and is not reaped yet (a zombie) has ended: the
+# sshd that "start" left in the background belongs to whatever reaps orphans here, which
+# may take seconds to do it.
+alive() {
+  kill -0 "$1" 2>/dev/null || return 1
+  state=
+  { read -r _ _ state _ <"/proc/$1/stat"; } 2>/dev/null || return 0
+  [ "$state" != Z ]
 }
 
 # First numeric id at or above 64000 that neither the users nor the groups use.
@@ -174,7 +185,8 @@ prepare() {
   # sshd reads the password entry of the account that logs in, and only this account may:
   # the machine's password hashes stay out of a folder that outlives the run (run.sh).
   echo "$ACCOUNT:$PASSWORD_HASH:19000:0:99999:7:::" >"$dir/etc/shadow"
-  chmod 644 "$dir/etc/passwd" "$dir/etc/group"
+  printf '%s\n' "passwd: files" "group: files" "shadow: files" >"$dir/etc/nsswitch.conf"
+  chmod 644 "$dir/etc/passwd" "$dir/etc/group" "$dir/etc/nsswitch.conf"
   chmod 640 "$dir/etc/shadow"
 
   old_ifs=$IFS
@@ -221,7 +233,7 @@ exec_sshd() {
     set -e
     dir=$1 sshd=$2
     shift 2
-    for f in passwd shadow group; do mount --bind "$dir/etc/$f" "/etc/$f"; done
+    for f in passwd shadow group nsswitch.conf; do mount --bind "$dir/etc/$f" "/etc/$f"; done
     exec "$sshd" -r -f "$dir/etc/sshd_config" -E "$dir/sshd.log" "$@"' sh "$dir" "$SSHD" "$@"
 }
 
@@ -259,7 +271,7 @@ stop() {
     kill "$pid"
     # As long as it takes sshd to end, a minute at the least.
     naps=0
-    while kill -0 "$pid" 2>/dev/null && [ "$naps" -lt 1200 ]; do
+    while alive "$pid" && [ "$naps" -lt 1200 ]; do
       naps=$((naps + 1))
       sleep 0.05
     done

@@ -39,7 +39,17 @@ generator=""
 if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
   generator="-GNinja"
 fi
+# The plain build's programs carry line tables only (-g1), as its test programs do: a stack in
+# a debugger or a crash names every file and line, and the tree compiles in a third less
+# processor time than with the full debugging information (-g) of RelWithDebInfo. The
+# sanitizer builds keep -g, which their reports and suppressions were made with; a user's
+# own configure keeps CMake's.
+debug=""
+if [ -z "$ORV_FUZZ" ] && [ -z "$ORV_SANITIZE" ]; then
+  debug="-O2 -g1 -DNDEBUG"
+fi
 cmake -S "$here" -B "$build" $generator -DCMAKE_BUILD_TYPE=RelWithDebInfo "$options" \
+  ${debug:+"-DCMAKE_C_FLAGS_RELWITHDEBINFO=$debug" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$debug"} \
   "-DORV_WARNINGS_AS_ERRORS=$werror" $launcher >/dev/null
 [ -z "${1:-}" ] || target="--target $1"
 cmake --build "$build" -j "$jobs" $target

@@ -270,7 +270,7 @@ flock 9
 listen() {
   local out
   out=$roots/listen
-  python3 -c 'import socket, sys, threading, time
+  /usr/bin/python3 -c 'import socket, sys, threading, time
 def serve(s):
     while True:
         s.accept()[0].close()

@@ -111,13 +111,17 @@ alive() {
   [ "$state" != Z ]
 }
 
-# First numeric id at or above 64000 that neither the users nor the groups use.
+# Sets uid to the first numeric id at or above 64000 that no user and no group of the
+# machine's account files has: sshd looks accounts up in copies of these files alone.
 free_id() {
-  id=64000
-  while getent passwd "$id" >/dev/null || getent group "$id" >/dev/null; do
-    id=$((id + 1))
+  used=" "
+  for file in /etc/passwd /etc/group; do
+    while IFS=: read -r _ _ number _; do used="$used$number "; done <"$file"
   done
-  echo "$id"
+  uid=64000
+  while case "$used" in *" $uid "*) true ;; *) false ;; esac; do
+    uid=$((uid + 1))
+  done
 }
 
 # The server's tree under the account's home, one device folder per ID, with DIR/etc and
@@ -173,21 +177,24 @@ prepare() {
     *) dir=$PWD/$dir ;;
   esac
   home=$dir/home/$ACCOUNT
-  uid=$(free_id)
+  free_id
 
   lay_out_tree "$home"
   chown -R "$uid:$uid" "$home"
   chmod 755 "$dir" "$dir/home" /run/sshd
 
+  # The account files get their modes as they are made (644, the shadow file 640): the
+  # shell's umask, where a chmod would be one more program started.
+  umask 022
   account_file /etc/passwd "$ACCOUNT:x:$uid:$uid:supervision server:$home:/usr/sbin/nologin" \
     >"$dir/etc/passwd"
   account_file /etc/group "$ACCOUNT:x:$uid:" >"$dir/etc/group"
+  printf '%s\n' "passwd: files" "group: files" "shadow: files" >"$dir/etc/nsswitch.conf"
   # sshd reads the password entry of the account that logs in, and only this account may:
   # the machine's password hashes stay out of a folder that outlives the run (run.sh).
+  umask 027
   echo "$ACCOUNT:$PASSWORD_HASH:19000:0:99999:7:::" >"$dir/etc/shadow"
-  printf '%s\n' "passwd: files" "group: files" "shadow: files" >"$dir/etc/nsswitch.conf"
-  chmod 644 "$dir/etc/passwd" "$dir/etc/group" "$dir/etc/nsswitch.conf"
-  chmod 640 "$dir/etc/shadow"
+  umask 022
 
   old_ifs=$IFS
   IFS=,

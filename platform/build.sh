@@ -40,8 +40,9 @@ if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
   generator="-GNinja"
 fi
 # The plain build's programs carry line tables only (-g1), as its test programs do: a stack in
-# a debugger or a crash names every file and line, and the tree compiles in a third less
-# processor time than with the full debugging information (-g) of RelWithDebInfo. The
+# a debugger or a crash names every file and line, and a fresh build of the tree takes an
+# eighth less processor time than with the full debugging information (-g) of
+# RelWithDebInfo (821 s against 941 s, 117 s against 136 s on 8 cores). The
 # sanitizer builds keep -g, which their reports and suppressions were made with; a user's
 # own configure keeps CMake's.
 debug=""

@@ -9,7 +9,6 @@
 set -u
 . "$ORV_SOURCE_DIR/tests/support/time_bounds.sh"
 . "$ORV_SOURCE_DIR/tests/gui/support/xsession.sh"
-. "$ORV_SOURCE_DIR/tests/support/file_reads.sh"
 fail() { echo "FAIL: $*"; exit 1; }
 SIM="$ORV_SOURCE_DIR/platform/orvbus-sim/orvbus-sim"
 SERVER="$ORV_SOURCE_DIR/platform/sftp-server/sftp-server.sh"

@@ -93,8 +93,9 @@ public:
   void setMes(int index, int value) { store->setMES_struct(index, &value); }
   int mes(int index) { return store->getMES_struct(index).intValue; }
   // Starts the loop with its first check due now.
-  void startLoop() {
-    thread->setNextCheckTime(orv::wallClockNow());
+  // Starts the loop, its periodic check due `checkIn` seconds from now.
+  void startLoop(time_t checkIn = 0) {
+    thread->setNextCheckTime(orv::wallClockNow() + checkIn);
     thread->start();
   }
 
@@ -826,8 +827,7 @@ TEST(ORV_UpdThreadSilentServer, UploadFailsAtTheTimeOutAndTheLoopRests) {
   EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(timeBound(30)));
 
   bench.thread->add_toSendFilesToServerList(5);
-  bench.thread->setNextCheckTime(orv::wallClockNow() + 300);
-  bench.thread->start();
+  bench.startLoop(300);
   std::this_thread::sleep_for(std::chrono::seconds(1));
   timespec cpu0, cpu1;
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);

@@ -176,7 +176,7 @@ has "$A/start.out" " ** /etc/init.d/rcS need Update"
 # refuses that route, -4) and the boot script written at the start's check carries it.
 route() { printf 'Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\neth0\t00000000\t0100000A\t0003\t0\t0\t0\t00000000\t0\t0\t0\n'; }
 # The four starts, and those of the DHCP and unknown-interface cases below, run side by side.
-declare -A nets=() waits=()
+declare -A nets=() gateways=() waits=()
 for knob in none mask nogw outside; do
   sandbox N
   nets[$knob]=$N
@@ -188,6 +188,7 @@ for knob in none mask nogw outside; do
   gw=192.168.1.1
   [ $knob = nogw ] && gw=0.0.0.0
   [ $knob = outside ] && gw=10.9.9.1
+  gateways[$knob]=$gw
   printf '[General]\nCONFIG_DHCP=0\nCONFIG_IP=192.168.1.48\nCONFIG_MASK=255.255.255.0\nCONFIG_GW=%s\nCONFIG_MACADDR=02:00:00:00:00:42\n' \
     "$gw" > "$N/home/ORV/config.conf"
   [ $knob = mask ] && mkdir -p "$N/platform_stub" && echo 1 > "$N/platform_stub/ioctl_SIOCSIFNETMASK.status"
@@ -211,8 +212,7 @@ for pid in "${waits[@]}"; do wait "$pid" || exit 1; done
 
 for knob in none mask nogw outside; do
   N=${nets[$knob]}
-  gw=192.168.1.1
-  [ $knob = nogw ] && gw=0.0.0.0
+  gw=${gateways[$knob]}
   has "$N/start.out" "[ORV_core] Réseau:: Différence entre CONFIG et KERNEL, reconfiguration en cours ..."
   if [ $knob = outside ]; then
     has "$N/platform_calls.log" "ioctl SIOCADDRT 0.0.0.0 mask 0.0.0.0 gw 10.9.9.1"

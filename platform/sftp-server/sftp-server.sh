@@ -98,6 +98,8 @@ port_busy() {
 running() {
   [ -f "$1/sshd.pid" ] || return 1
   read -r pid <"$1/sshd.pid" || [ -n "${pid:-}" ] || return 1
+  # A process ID, nothing else: "kill 0" or "kill -1" would reach far more than sshd.
+  case $pid in "" | *[!0-9]* | 0*) return 1 ;; esac
   alive "$pid"
 }
 
@@ -106,9 +108,10 @@ running() {
 # may take seconds to do it.
 alive() {
   kill -0 "$1" 2>/dev/null || return 1
-  state=
-  { read -r _ _ state _ <"/proc/$1/stat"; } 2>/dev/null || return 0
-  [ "$state" != Z ]
+  { read -r state <"/proc/$1/stat"; } 2>/dev/null || return 0
+  # the state follows the name in parentheses, which may hold blanks
+  state=${state##*) }
+  [ "${state%% *}" != Z ]
 }
 
 # Sets uid to the first numeric id at or above 64000 that no user and no group of the
@@ -116,7 +119,10 @@ alive() {
 free_id() {
   used=" "
   for file in /etc/passwd /etc/group; do
-    while IFS=: read -r _ _ number _; do used="$used$number "; done <"$file"
+    # (a last line without its line feed counts too)
+    while IFS=: read -r _ _ number _ || [ -n "$number" ]; do
+      used="$used$number "
+    done <"$file"
   done
   uid=64000
   while case "$used" in *" $uid "*) true ;; *) false ;; esac; do
@@ -183,18 +189,27 @@ prepare() {
   chown -R "$uid:$uid" "$home"
   chmod 755 "$dir" "$dir/home" /run/sshd
 
-  # The account files get their modes as they are made (644, the shadow file 640): the
-  # shell's umask, where a chmod would be one more program started.
-  umask 022
-  account_file /etc/passwd "$ACCOUNT:x:$uid:$uid:supervision server:$home:/usr/sbin/nologin" \
-    >"$dir/etc/passwd"
-  account_file /etc/group "$ACCOUNT:x:$uid:" >"$dir/etc/group"
-  printf '%s\n' "passwd: files" "group: files" "shadow: files" >"$dir/etc/nsswitch.conf"
-  # sshd reads the password entry of the account that logs in, and only this account may:
-  # the machine's password hashes stay out of a folder that outlives the run (run.sh).
-  umask 027
-  echo "$ACCOUNT:$PASSWORD_HASH:19000:0:99999:7:::" >"$dir/etc/shadow"
-  umask 022
+  # The account files get their modes as they are made (644, the shadow file 640), from a
+  # umask of their own, where a chmod would be one more program started; sshd keeps the
+  # caller's umask. Files an earlier start left keep their mode when written again: those
+  # are set as they must be.
+  again=""
+  for f in passwd group nsswitch.conf shadow; do [ ! -e "$dir/etc/$f" ] || again=1; done
+  (
+    umask 022
+    account_file /etc/passwd "$ACCOUNT:x:$uid:$uid:supervision server:$home:/usr/sbin/nologin" \
+      >"$dir/etc/passwd"
+    account_file /etc/group "$ACCOUNT:x:$uid:" >"$dir/etc/group"
+    printf '%s\n' "passwd: files" "group: files" "shadow: files" >"$dir/etc/nsswitch.conf"
+    # sshd reads the password entry of the account that logs in, and only this account may:
+    # the machine's password hashes stay out of a folder that outlives the run (run.sh).
+    umask 027
+    echo "$ACCOUNT:$PASSWORD_HASH:19000:0:99999:7:::" >"$dir/etc/shadow"
+  )
+  if [ -n "$again" ]; then
+    chmod 644 "$dir/etc/passwd" "$dir/etc/group" "$dir/etc/nsswitch.conf"
+    chmod 640 "$dir/etc/shadow"
+  fi
 
   old_ifs=$IFS
   IFS=,
@@ -240,7 +255,9 @@ exec_sshd() {
     set -e
     dir=$1 sshd=$2
     shift 2
-    for f in passwd shadow group nsswitch.conf; do mount --bind "$dir/etc/$f" "/etc/$f"; done
+    for f in passwd shadow group; do mount --bind "$dir/etc/$f" "/etc/$f"; done
+    # (a machine without the file looks accounts up in the files alone already)
+    [ ! -e /etc/nsswitch.conf ] || mount --bind "$dir/etc/nsswitch.conf" /etc/nsswitch.conf
     exec "$sshd" -r -f "$dir/etc/sshd_config" -E "$dir/sshd.log" "$@"' sh "$dir" "$SSHD" "$@"
 }
 

@@ -42,15 +42,16 @@ fi
 # The plain build's programs carry line tables only (-g1), as its test programs do: a stack in
 # a debugger or a crash names every file and line, and a fresh build of the tree takes an
 # eighth less processor time than with the full debugging information (-g) of
-# RelWithDebInfo (821 s against 941 s, 117 s against 136 s on 8 cores). The
-# sanitizer builds keep -g, which their reports and suppressions were made with; a user's
-# own configure keeps CMake's.
-debug=""
+# RelWithDebInfo (821 s against 941 s, 117 s against 136 s on 8 cores). The sanitizer and
+# fuzz builds keep CMake's -g, which their reports and suppressions were made with. Both are
+# given each time, so that a folder configured for one mode and built for another takes the
+# flags of the mode it is built for; they stay in the folder's cache.
+debug="-O2 -g -DNDEBUG"
 if [ -z "$ORV_FUZZ" ] && [ -z "$ORV_SANITIZE" ]; then
   debug="-O2 -g1 -DNDEBUG"
 fi
 cmake -S "$here" -B "$build" $generator -DCMAKE_BUILD_TYPE=RelWithDebInfo "$options" \
-  ${debug:+"-DCMAKE_C_FLAGS_RELWITHDEBINFO=$debug" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$debug"} \
+  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=$debug" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$debug" \
   "-DORV_WARNINGS_AS_ERRORS=$werror" $launcher >/dev/null
 [ -z "${1:-}" ] || target="--target $1"
 cmake --build "$build" -j "$jobs" $target

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <thread>
 
 #include "ServerHostKeys.h"
 #include "ServerKeyProbe.h"
@@ -151,15 +152,43 @@ public:
     if (taken) keys_->canCheck();
     return taken;
   }
-  // A transfer went through. False when the server's key was never shown for it: then
-  // libcurl checked nothing, and the operation counts as failed.
-  bool completed() {
-    if (keys_ && !shown_) {
+  // Whether a session's connection, checked with `key` when it was made, may serve this
+  // operation: the key pinned for the address is still that key.
+  bool mayTake(const ServerHostKey& key) const {
+    return !keys_ || (contact_.pinned && contact_.pin.sameKey(key));
+  }
+  // The operation goes over a session's connection, whose key was `key` (see mayTake).
+  void takeKept(const ServerHostKey& key) {
+    kept_ = connectionChecked_ = true;
+    connectionKey_ = key;
+  }
+  // A transfer went through (`newConnection`: on a connection of its own making). False when
+  // the server's key was never shown for it, unless it went over the session's connection,
+  // checked when it was made: then libcurl checked nothing, and the operation counts as failed.
+  bool completed(bool newConnection) {
+    if (keys_ && !shown_ && kept_ && !newConnection) {
+      matched_ = true;
+    } else if (keys_ && !shown_) {
       unchecked_ = true;
       keys_->cannotCheck(address_, "libcurl showed no host key");
       return false;
     }
     completed_ = true;
+    return true;
+  }
+  // What came of the operation's last transfer; `wentThrough` is returned.
+  bool performed(bool wentThrough) {
+    ++transfers_;
+    lastWentThrough_ = wentThrough;
+    return wentThrough;
+  }
+  // Whether the handle's connection may serve the session's next operation, and the key it
+  // was checked with: its last transfer went through (or it made none on the session's
+  // connection) and the server was not refused.
+  bool servesAgain(ServerHostKey* key) const {
+    const bool sound = transfers_ == 0 ? kept_ : lastWentThrough_;
+    if (!sound || refused() || (keys_ && !connectionChecked_)) return false;
+    *key = connectionKey_;
     return true;
   }
   // Not the pinned server, or not checked: nothing more goes to it in this operation.
@@ -235,8 +264,9 @@ private:
       refused_ = true;
       return false;
     }
+    connectionChecked_ = false;
     if (contact_.pinned) {
-      if (offered.sameKey(contact_.pin)) return matched_ = true;
+      if (offered.sameKey(contact_.pin)) return connectionAccepted(offered) && (matched_ = true);
       if (!pinnedTypeAsked_ && offered.type != contact_.pin.type) {
         // Not the pinned type because it could not be asked for first: nothing is known of
         // the server's pinned key, so nothing is sent, but it is no impostor either.
@@ -256,18 +286,28 @@ private:
       seen_ = true;
       // The pins file held keys that can no longer be read: no first contact.
       if (!contact_.firstContactAllowed) return !(refused_ = true);
-      return true;
+      return connectionAccepted(offered);
     }
-    if (offered.sameKey(offered_)) return true;
+    if (offered.sameKey(offered_)) return connectionAccepted(offered);
     std::printf("[Curl_Wrapper] %s a change de cle en cours d'operation: refusee\n",
                 address_.c_str());
     return !(refused_ = true);
+  }
+
+  bool connectionAccepted(const ServerHostKey& key) {
+    connectionKey_ = key;
+    return connectionChecked_ = true;
   }
 
   ServerHostKeys* const keys_;
   const std::string address_;
   ServerHostKeys::Contact contact_;
   ServerHostKey offered_;  // the refused key, or the first key seen without a pin
+  ServerHostKey connectionKey_;    // the key accepted on the connection in use
+  bool connectionChecked_ = false; // connectionKey_ holds it
+  bool kept_ = false;              // the operation took a session's connection
+  int transfers_ = 0;
+  bool lastWentThrough_ = false;
   bool shown_ = false;     // the key callback ran
   bool seen_ = false;      // a key was seen at an address without a pin
   bool unchecked_ = false; // a transfer went through without the key being shown
@@ -281,8 +321,86 @@ private:
   bool probed_ = false;
 };
 
+// A session's connection: its handle while none of the session's operations holds it.
+struct Curl_Wrapper::KeptConnection {
+  std::thread::id owner;
+  int depth = 0;  // sessions open on the owner's thread; none, nothing is kept
+  EasyHandle handle;
+  std::string baseUrl, user, password;
+  ServerHostKey key;  // the key checked on the connection
+
+  bool ownedByCaller() const { return depth > 0 && owner == std::this_thread::get_id(); }
+};
+
+// An operation's easy handle, prepared for its transfers: the session's connection when it
+// may serve the operation, else a new handle. When the operation ends it goes back to the
+// session if its connection may serve again, else it is cleaned up (its connection closed).
+// Made and ended under the client's lock.
+class Curl_Wrapper::Lease {
+public:
+  Lease(Curl_Wrapper& client, HostKeyCheck& check, const std::string& baseUrl,
+        const std::string& user, const std::string& password, bool progress,
+        bool mayKeep = true)
+      : kept_(*client.kept_), check_(check), baseUrl_(baseUrl), user_(user),
+        password_(password), keep_(mayKeep && kept_.ownedByCaller()) {
+    if (keep_ && kept_.handle && kept_.baseUrl == baseUrl && kept_.user == user &&
+        kept_.password == password && check.mayTake(kept_.key)) {
+      handle_ = std::move(kept_.handle);
+      curl_easy_reset(handle_.get());  // the options go; the live connection stays
+      check.takeKept(kept_.key);
+    } else {
+      if (keep_) kept_.handle.reset();  // a connection this operation may not take: closed
+      curl_global_init(CURL_GLOBAL_ALL);
+      handle_.reset(curl_easy_init());
+    }
+    if (handle_ && !client.prepareHandle(handle_.get(), user, password, progress, check))
+      handle_.reset();
+  }
+  ~Lease() {
+    ServerHostKey key;
+    if (!handle_ || !keep_ || !kept_.ownedByCaller() || !check_.servesAgain(&key)) return;
+    kept_.handle = std::move(handle_);
+    kept_.baseUrl = baseUrl_;
+    kept_.user = user_;
+    kept_.password = password_;
+    kept_.key = key;
+  }
+  Lease(const Lease&) = delete;
+  Lease& operator=(const Lease&) = delete;
+
+  CURL* get() const { return handle_.get(); }
+  explicit operator bool() const { return handle_ != nullptr; }
+
+private:
+  KeptConnection& kept_;
+  HostKeyCheck& check_;
+  const std::string baseUrl_, user_, password_;
+  const bool keep_;
+  EasyHandle handle_;
+};
+
+Curl_Wrapper::Session::Session(Curl_Wrapper& client) : client_(client) {
+  std::lock_guard<std::mutex> lock(client_.mutex_);
+  KeptConnection& kept = *client_.kept_;
+  if (kept.depth > 0 && !kept.ownedByCaller()) return;
+  kept.owner = std::this_thread::get_id();
+  ++kept.depth;
+  opened_ = true;
+}
+
+Curl_Wrapper::Session::~Session() {
+  if (!opened_) return;
+  EasyHandle closing;
+  {
+    std::lock_guard<std::mutex> lock(client_.mutex_);
+    if (--client_.kept_->depth == 0) closing = std::move(client_.kept_->handle);
+  }
+  // The connection closes here, outside the lock: its goodbye may wait on the server.
+}
+
 Curl_Wrapper::Curl_Wrapper(ServerHostKeys* hostKeys)
-    : hostKeys_(hostKeys), connectTimeoutSeconds_(30), stallSeconds_(60) {
+    : hostKeys_(hostKeys), kept_(new KeptConnection), connectTimeoutSeconds_(30),
+      stallSeconds_(60) {
   initCurl_Wrapper();
 }
 
@@ -345,14 +463,9 @@ size_t Curl_Wrapper::_CurlSftpListCallback(char* data, size_t size, size_t count
   return size * count;
 }
 
-// A fresh easy handle with what every transfer shares: credentials and the limits.
-Curl_Wrapper::EasyHandle Curl_Wrapper::openHandle(const std::string& user,
-                                                  const std::string& password, bool progress,
-                                                  HostKeyCheck& check) {
-  curl_global_init(CURL_GLOBAL_ALL);
-  EasyHandle handle(curl_easy_init());
-  CURL* curl = handle.get();
-  if (!curl) return nullptr;
+bool Curl_Wrapper::prepareHandle(CURL* curl, const std::string& user,
+                                 const std::string& password, bool progress,
+                                 HostKeyCheck& check) {
   if (!user.empty()) {
     curl_easy_setopt(curl, CURLOPT_USERPWD, user.c_str());
     if (!password.empty()) curl_easy_setopt(curl, CURLOPT_PASSWORD, password.c_str());
@@ -368,8 +481,7 @@ Curl_Wrapper::EasyHandle Curl_Wrapper::openHandle(const std::string& user,
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
   }
   // A handle that cannot check the server's key sends nothing.
-  if (!check.attach(curl)) return nullptr;
-  return handle;
+  return check.attach(curl);
 }
 
 Curl_Wrapper::Failure Curl_Wrapper::failureOf(bool keyRefused, CURLcode result) {
@@ -387,11 +499,15 @@ Curl_Wrapper::Failure Curl_Wrapper::failureOf(bool keyRefused, CURLcode result) 
 bool Curl_Wrapper::perform(CURL* curl, HostKeyCheck& check, CURLcode* result) {
   CURLcode res = curl_easy_perform(curl);
   if (result) *result = res;
-  if (res == CURLE_OK) return check.completed();
+  if (res == CURLE_OK) {
+    long connects = 1;  // unknown: counted as a connection of its own
+    curl_easy_getinfo(curl, CURLINFO_NUM_CONNECTS, &connects);
+    return check.performed(check.completed(connects > 0));
+  }
   std::printf("curl: error: %s\n", curl_easy_strerror(res));
   std::fflush(stdout);
   check.failedBeforeKey(res, connectTimeoutSeconds_, stallSeconds_);
-  return false;
+  return check.performed(false);
 }
 
 int Curl_Wrapper::ListDir(const std::string& baseUrl, const std::string& user,
@@ -404,7 +520,7 @@ int Curl_Wrapper::ListDir(const std::string& baseUrl, const std::string& user,
   std::lock_guard<std::mutex> lock(mutex_);
   if (baseUrl.empty()) return 0;
   HostKeyCheck check(hostKeys_, baseUrl);
-  const EasyHandle handle = openHandle(user, password, false, check);
+  const Lease handle(*this, check, baseUrl, user, password, false);
   if (!handle) return 0;
   CURL* curl = handle.get();
   std::string listing;
@@ -431,7 +547,7 @@ int Curl_Wrapper::Upload(const std::string& baseUrl, const std::string& user,
   std::lock_guard<std::mutex> lock(mutex_);
   if (baseUrl.empty()) return 0;
   HostKeyCheck check(hostKeys_, baseUrl);
-  const EasyHandle handle = openHandle(user, password, true, check);
+  const Lease handle(*this, check, baseUrl, user, password, true);
   if (!handle) return 0;
   CURL* curl = handle.get();
   curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
@@ -466,7 +582,7 @@ int Curl_Wrapper::Download(const std::string& baseUrl, const std::string& user,
   std::lock_guard<std::mutex> lock(mutex_);
   if (baseUrl.empty() || remotePath.empty() || localPath.empty()) return 0;
   HostKeyCheck check(hostKeys_, baseUrl);
-  const EasyHandle handle = openHandle(user, password, true, check);
+  const Lease handle(*this, check, baseUrl, user, password, true);
   if (!handle) return 0;
   CURL* curl = handle.get();
   orvFileReplacement out(localPath);
@@ -499,7 +615,7 @@ int Curl_Wrapper::Download(const std::string& baseUrl, const std::string& user,
   std::lock_guard<std::mutex> lock(mutex_);
   if (baseUrl.empty()) return 0;
   HostKeyCheck check(hostKeys_, baseUrl);
-  const EasyHandle handle = openHandle(user, password, true, check);
+  const Lease handle(*this, check, baseUrl, user, password, true);
   if (!handle) return 0;
   CURL* curl = handle.get();
   curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
@@ -541,7 +657,7 @@ int Curl_Wrapper::QuoteCommand(const std::string& baseUrl, const std::string& re
   std::lock_guard<std::mutex> lock(mutex_);
   if (baseUrl.empty() || remotePath.empty() || localPath.empty()) return 0;
   HostKeyCheck check(hostKeys_, baseUrl);
-  const EasyHandle handle = openHandle(user, password, true, check);
+  const Lease handle(*this, check, baseUrl, user, password, true);
   if (!handle) return 0;
   CURL* curl = handle.get();
   orvFileReplacement out(localPath);
@@ -570,7 +686,7 @@ int Curl_Wrapper::DeleteFiles(const std::string& baseUrl, const std::vector<std:
   std::lock_guard<std::mutex> lock(mutex_);
   if (baseUrl.empty() || remotePaths.empty()) return 0;
   HostKeyCheck check(hostKeys_, baseUrl);
-  const EasyHandle handle = openHandle(user, password, false, check);
+  const Lease handle(*this, check, baseUrl, user, password, false);
   if (!handle) return 0;
   CURL* curl = handle.get();
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Curl_Wrapper::_CurlWriteCallback);
@@ -604,7 +720,7 @@ bool Curl_Wrapper::TestConnection(const std::string& baseUrl, const std::string&
   std::lock_guard<std::mutex> lock(mutex_);
   if (baseUrl.empty()) return false;
   HostKeyCheck check(hostKeys_, baseUrl);
-  const EasyHandle handle = openHandle(user, password, true, check);
+  const Lease handle(*this, check, baseUrl, user, password, true, false);
   if (!handle) return false;
   CURL* curl = handle.get();
   // The login directory, not the server's root: the account may see nothing else.

@@ -16,6 +16,9 @@
 // and an operation over several files stops there. At an address without a pin, the key of
 // the first operation that completes is pinned. A libcurl that refuses one of these
 // options, or that completes a transfer without showing the key, sends nothing more.
+//
+// Each operation opens its own connection, unless a Session of the calling thread keeps
+// one open between its operations (see Session).
 #pragma once
 
 #include <curl/curl.h>
@@ -112,8 +115,30 @@ public:
 
   void CurlProgressCallback(double total, double now) {}
 
+  // While it lives, the listings, downloads, uploads, quote commands and removals of the
+  // thread that opened it go over one SSH connection, kept open between them: a receive
+  // pass logs in once rather than once per operation. The server's key was checked when the
+  // connection was made; a later operation takes the connection only for the same address
+  // and account, while the key pinned for the address is still the key checked on it, and
+  // only after an operation that went through (a failure leaves the next one a new
+  // connection). The connection closes when the session ends. Sessions of one thread nest;
+  // another thread's operations, and every connection test, open connections of their own.
+  class Session {
+  public:
+    explicit Session(Curl_Wrapper& client);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+  private:
+    Curl_Wrapper& client_;
+    bool opened_ = false;  // false when another thread's session was open
+  };
+
 private:
   class HostKeyCheck;
+  class Lease;
+  struct KeptConnection;
 
   static size_t _CurlReadCallback(char* buffer, size_t size, size_t count, void* stream);
   static size_t _CurlWriteCallback(char* data, size_t size, size_t count, void* file);
@@ -126,8 +151,10 @@ private:
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
   };
   using EasyHandle = std::unique_ptr<CURL, EasyCleanup>;
-  EasyHandle openHandle(const std::string& user, const std::string& password, bool progress,
-                        HostKeyCheck& check);
+  // Sets what every transfer shares on `curl` (credentials, limits, the key check); false
+  // when the key cannot be checked on it, and nothing may be sent.
+  bool prepareHandle(CURL* curl, const std::string& user, const std::string& password,
+                     bool progress, HostKeyCheck& check);
   bool perform(CURL* curl, HostKeyCheck& check, CURLcode* result = nullptr);
   // Why an operation that ended with `result` failed.
   static Failure failureOf(bool keyRefused, CURLcode result);
@@ -138,6 +165,7 @@ private:
 
   ServerHostKeys* const hostKeys_;
   std::mutex mutex_;
+  std::unique_ptr<KeptConnection> kept_;  // the open session's connection, under mutex_
   long connectTimeoutSeconds_;
   long stallSeconds_;
 };

@@ -190,6 +190,8 @@ int ORV_UpdThread::receive_SFTP_files() {
     std::printf("ORV_UpdThread:: no server ID: receive pass not run\n");
     return 0;
   }
+  // The pass's listings, downloads and removals go over one connection to the server.
+  const Curl_Wrapper::Session session(sftp_);
 
   std::printf("ORV_UpdThread::Checking: net actions\n");
   CheckActions();

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "ServerHostKeys.h"
 #include "file_size_limit.h"
@@ -514,16 +515,9 @@ TEST_F(Curl_WrapperTest, KnownHostsFileThatCannotBeWrittenRefusesNoPinnedServer)
   {
     ReadOnlyBind readOnly(sandbox_.path(kKnownHosts));
     ASSERT_TRUE(readOnly.applies());
-    // The last listing's lines may still be reaching sshd's log: its logins are counted.
-    const auto logins = [&] {
-      const std::string log = server_.sshdLog();
-      size_t n = 0;
-      for (size_t at = 0; (at = log.find("Accepted password", at)) != std::string::npos; ++at) ++n;
-      return n;
-    };
-    const size_t before = logins();
+    const size_t before = server_.logins();
     for (int i = 0; i < 2; ++i) EXPECT_EQ(0, curl_.ListDir(kBase, kUser, kPassword, "~/ORV/12/", out, ""));
-    EXPECT_EQ(logins(), before) << "no login";
+    EXPECT_EQ(server_.logins(), before) << "no login";
     EXPECT_FALSE(keys_.refusing("127.0.0.1")) << "no impostor";
     EXPECT_FALSE(keys_.checking());
   }
@@ -613,6 +607,78 @@ TEST_F(Curl_WrapperTest, LibcurlThatRefusesAHostKeyOptionSendsNothing) {
                                      "libcurl (An unknown option was passed in to libcurl);NO CHECK"});
   EXPECT_EQ(1, curl_.Upload(kBase, kUser, kPassword, uploads));
   EXPECT_TRUE(keys_.checking());
+}
+
+// In a session, the thread's operations of every kind share one login while the key pinned
+// for the address is the one checked on the connection; a connection test, another
+// thread's operation, a failed operation, a pin that changed and the session's end each
+// leave the next operation a login of its own.
+TEST_F(Curl_WrapperTest, ASessionsOperationsShareOneLoginWhileItsKeyIsPinned) {
+  server_.write("ORV/12/SversD/actions.xml", "<actions>\n</actions>\n");
+  server_.write("ORV/12/config.conf", "[General]\n");
+  server_.write("ORV/12/old.txt", "x\n");
+  sandbox_.write("/home/ORV/journal.log", "j\n");
+  std::vector<std::string> out, pre, post;
+  const auto list = [&] { return curl_.ListDir(kBase, kUser, kPassword, "~/ORV/12/", out, ""); };
+  const size_t before = server_.logins();
+  {
+    const Curl_Wrapper::Session session(curl_);
+    ASSERT_EQ(1, list());
+    EXPECT_EQ(1, curl_.Download(kBase, kUser, kPassword, "~/ORV/12/SversD/actions.xml",
+                                "/tmp/actions.xml", true));
+    SftpDownloadMap map{{{"~/ORV/12/config.conf", "/home/ORV/"}, {false, 0}}};
+    EXPECT_EQ(1, curl_.Download(kBase, kUser, kPassword, map));
+    EXPECT_EQ(1, curl_.Upload(kBase, kUser, kPassword, {{{"/home/ORV/journal.log", "~/ORV/12"}, false}}));
+    EXPECT_EQ(1, curl_.QuoteCommand(kBase, "/~/ORV/12/config.conf", "/tmp/q.conf", kUser,
+                                    kPassword, pre, post));
+    EXPECT_EQ(1, curl_.DeleteFiles(kBase, {"~/ORV/12/old.txt"}, kUser, kPassword));
+    EXPECT_EQ(before + 1, server_.logins()) << "six operations, one login";
+    EXPECT_FALSE(server_.exists("ORV/12/SversD/actions.xml"));
+    EXPECT_TRUE(server_.exists("ORV/12/journal.log"));
+    EXPECT_FALSE(server_.exists("ORV/12/old.txt"));
+
+    EXPECT_TRUE(curl_.TestConnection(kBase, kUser, kPassword));
+    EXPECT_EQ(before + 2, server_.logins()) << "a connection test logs in itself";
+    std::thread([&] {
+      std::vector<std::string> theirs;
+      EXPECT_EQ(1, curl_.ListDir(kBase, kUser, kPassword, "~/ORV/12/", theirs, ""));
+    }).join();
+    EXPECT_EQ(before + 3, server_.logins()) << "another thread's operation";
+    ASSERT_EQ(1, list());
+    EXPECT_EQ(before + 3, server_.logins()) << "the session's connection still serves";
+
+    EXPECT_EQ(0, curl_.ListDir(kBase, kUser, kPassword, "~/ORV/99/", out, ""));
+    ASSERT_EQ(1, list());
+    EXPECT_EQ(before + 4, server_.logins()) << "after a failure, a connection of its own";
+
+    ASSERT_EQ(ServerHostKeys::Forget::Forgotten, keys_.forget("127.0.0.1", "CLI"));
+    ASSERT_EQ(1, list());
+    EXPECT_EQ(before + 5, server_.logins()) << "the pin gone, the key is checked anew";
+    EXPECT_EQ(pinLine("127.0.0.1", server_.hostKeyFingerprint()), sandbox_.read(kPins));
+    ASSERT_EQ(1, list());
+    EXPECT_EQ(before + 5, server_.logins());
+  }
+  ASSERT_EQ(1, list());
+  EXPECT_EQ(before + 6, server_.logins()) << "the session's end closed its connection";
+  ASSERT_EQ(1, list());
+  EXPECT_EQ(before + 7, server_.logins()) << "no session, a login per operation";
+}
+
+// A session's connection is only ever the one whose key was checked: a server that took
+// another key while it stayed open is met on the next connection, refused before the
+// password, and the session's later operations are refused with it.
+TEST_F(Curl_WrapperTest, ASessionMeetsAServerThatChangedItsKeyOnItsNextConnection) {
+  JournalRecorder journal;
+  std::vector<std::string> out;
+  const Curl_Wrapper::Session session(curl_);
+  ASSERT_EQ(1, curl_.ListDir(kBase, kUser, kPassword, "~/ORV/12/", out, ""));
+  const std::string first = server_.hostKeyFingerprint();
+  ASSERT_TRUE(server_.restartWithHostKey(""));
+  const size_t logFrom = server_.sshdLog().size();
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(0, curl_.ListDir(kBase, kUser, kPassword, "~/ORV/12/", out, ""));
+  expectNoAccountLine(server_, logFrom);
+  EXPECT_TRUE(keys_.refusing("127.0.0.1"));
+  EXPECT_EQ(pinLine("127.0.0.1", first), sandbox_.read(kPins));
 }
 
 TEST(Curl_WrapperPaths, FileNamesAndRemoveCommands) {

@@ -425,6 +425,7 @@ TEST_F(ReceivePass, NewerProgramHandedToTheUpdateScriptThenTheBoardRestarts) {
   server_.write("ORV/Programme/v10/ORV_100600.tar.gz", "common");  // the device's folder wins
 
   EXPECT_EQ(1, device.upd->receive_SFTP_files());
+  EXPECT_EQ(1u, server_.logins()) << "the pass's listings, downloads and removals: one login";
 
   EXPECT_EQ((std::vector<std::string>{"ORV_100500.sha256", "ORV_100500.tar.gz"}),
             device.localFiles("/home/ORV/programme"));

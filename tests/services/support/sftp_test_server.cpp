@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "orv_test_sandbox.h"
 #include "time_bounds.h"
@@ -29,6 +30,31 @@ namespace {
 // When a start or a stop of the server gives up: it only says that sshd never got there.
 std::chrono::steady_clock::time_point giveUpAt() {
   return std::chrono::steady_clock::now() + timeBound(std::chrono::seconds(kReadyWaitSeconds));
+}
+
+// The processes under `root` (its children, theirs, ...), from each process's parent in
+// /proc/<pid>/stat, whose name in parentheses may hold blanks.
+std::vector<pid_t> descendants(pid_t root) {
+  std::vector<std::pair<pid_t, pid_t>> parents;  // (pid, parent)
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream in(entry.path() / "stat");
+    std::string stat;
+    std::getline(in, stat);
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream rest(stat.substr(close + 1));
+    std::string state;
+    pid_t parent = 0;
+    if (rest >> state >> parent) parents.emplace_back(std::stoi(name), parent);
+  }
+  std::vector<pid_t> found{root};
+  for (size_t i = 0; i < found.size(); ++i)
+    for (const auto& p : parents)
+      if (p.second == found[i]) found.push_back(p.first);
+  found.erase(found.begin());
+  return found;
 }
 
 }  // namespace
@@ -145,6 +171,9 @@ bool SftpTestServer::portListening() const {
 // is free once nothing answers on it any more.
 bool SftpTestServer::stopDaemon() {
   if (daemon_ <= 0) return !portAnswers();
+  // The server goes as a machine that stops does: its open connections with it (sshd's
+  // listener alone ending leaves each connection's processes serving their client).
+  for (pid_t connection : descendants(daemon_)) ::kill(connection, SIGKILL);
   endChild(daemon_);
   daemon_ = -1;
   for (const auto until = giveUpAt(); std::chrono::steady_clock::now() < until;) {
@@ -245,6 +274,13 @@ std::string SftpTestServer::sshdLog() const {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+size_t SftpTestServer::logins() const {
+  const std::string log = sshdLog();
+  size_t n = 0;
+  for (size_t at = 0; (at = log.find("Accepted password", at)) != std::string::npos; ++at) ++n;
+  return n;
 }
 
 void SftpTestServer::stop() {

@@ -39,7 +39,7 @@ public:
   void stop();
   bool running() const { return !home_.empty(); }
   // Stops and restarts sshd alone, keeping port 22 claimed and the tree as it is: the
-  // server "unreachable" for a while.
+  // server "unreachable" for a while. Every stop drops the server's open connections.
   bool suspend();
   bool resume();
   // Restarts sshd with another host key of `type`, the tree, its other keys and the claim
@@ -63,6 +63,9 @@ public:
   std::string hostKeyFingerprint(const std::string& type = "ed25519") const;
   // What sshd logged so far (LogLevel VERBOSE: connections, authentications).
   std::string sshdLog() const;
+  // The logins its sshd log holds: one per connection that got past the password. sshd
+  // writes the line before it serves the session: a client call that returned is counted.
+  size_t logins() const;
 
   // Server side, read and written directly: paths relative to the account's home ("~").
   std::string path(const std::string& relative) const { return home_ + "/" + relative; }

@@ -10,8 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -255,24 +257,17 @@ namespace {
 std::string hostCommandPrefix() {
   return "export PATH='" + stubDir() + "':\"$PATH\" ORV_ROOT='" + sandboxRoot() + "'; ";
 }
-#endif
 
-std::string shellText(const std::string& command) {
-#ifdef ORV_DEVICE_BUILD
-  return command;
-#else
-  // Every command text is kept as the program built it, device paths and all, so that
-  // tests can check exactly what the device would have run.
+// Every command text is kept as the program built it, device paths and all, so that
+// tests can check exactly what the device would have run.
+void keepInCommandLog(const std::string& command) {
   std::string root = sandboxRoot();
   ::mkdir(root.c_str(), 0755);
   ::mkdir((root + "/log").c_str(), 0755);
   std::ofstream(commandLog(), std::ios::app) << command << '\n';
-  return hostCommandPrefix() + deviceCommandText(command);
-#endif
 }
-}  // namespace
+#endif
 
-namespace {
 // The wait status of `pid`; -1 when it cannot be waited for.
 int waitForChild(pid_t pid) {
   int status = 0;
@@ -289,13 +284,201 @@ pid_t spawnShell(const std::string& text, int outputFd) {
   char* argv[] = {shell, dashC, const_cast<char*>(text.c_str()), nullptr};
   return startChild(shell, argv, environ, outputFd);
 }
+
+// The environment of a program the runner starts: the program's own, in the host build
+// with the stubs first on PATH and the sandbox named for them, as a host command gets.
+std::vector<std::string> programEnvironment() {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) env.emplace_back(*e);
+#ifndef ORV_DEVICE_BUILD
+  for (auto it = env.begin(); it != env.end();)
+    it = it->rfind("PATH=", 0) == 0 || it->rfind("ORV_ROOT=", 0) == 0 ? env.erase(it) : it + 1;
+  const char* path = std::getenv("PATH");
+  env.push_back("PATH=" + stubDir() + ":" + (path ? path : "/usr/bin:/bin"));
+  env.push_back("ORV_ROOT=" + sandboxRoot());
+#endif
+  return env;
+}
+
+// Starts the program file `path` with the words `argv` and the environment `env`, as
+// startChild does.
+pid_t startProgram(const std::string& path, const std::vector<std::string>& argv,
+                   const std::vector<std::string>& env, int outputFd) {
+  std::vector<char*> args, envp;
+  for (const auto& word : argv) args.push_back(const_cast<char*>(word.c_str()));
+  args.push_back(nullptr);
+  for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  return startChild(path.c_str(), args.data(), envp.data(), outputFd);
+}
+
+#ifndef ORV_DEVICE_BUILD
+// First words that the shell runs itself (its built-ins and reserved words, dash's and
+// bash's) rather than as a program file.
+const char* const kShellOwnWords[] = {
+    ".",       ":",       "[",        "[[",       "]]",      "alias",   "bg",      "bind",
+    "break",   "builtin", "caller",   "case",     "cd",      "chdir",   "command", "compgen",
+    "complete", "compopt", "continue", "coproc",  "declare", "dirs",    "disown",  "do",
+    "done",    "echo",    "elif",     "else",     "enable",  "esac",    "eval",    "exec",
+    "exit",    "export",  "false",    "fc",       "fg",      "fi",      "for",     "function",
+    "getopts", "hash",    "help",     "history",  "if",      "in",      "jobs",    "kill",
+    "let",     "local",   "logout",   "mapfile",  "popd",    "printf",  "pushd",   "pwd",
+    "read",    "readarray", "readonly", "return", "select",  "set",     "shift",   "shopt",
+    "source",  "suspend", "test",     "then",     "time",    "times",   "trap",    "true",
+    "type",    "typeset", "ulimit",   "umask",    "unalias", "unset",   "until",   "wait",
+    "while"};
+
+// The words of a command text that the shell would only split at its blanks and run as
+// one program: letters, digits, "/._-+,:@" and spaces, and a first word that is no
+// built-in of the shell. Empty for any other text.
+std::vector<std::string> plainCommandWords(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : text) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                       (c >= '0' && c <= '9') || (c != '\0' && std::strchr("/._-+,:@", c));
+    if (c == ' ') {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    } else if (plain) {
+      word += c;
+    } else {
+      return {};
+    }
+  }
+  if (!word.empty()) words.push_back(word);
+  if (words.empty()) return {};
+  for (const char* own : kShellOwnWords)
+    if (words[0] == own) return {};
+  return words;
+}
+
+// The file the shell would run for the command word `word` with `path` as PATH: the word
+// itself when it holds a "/", else the first executable regular file of that name in
+// PATH's folders (an empty entry is the working directory). "" when there is none: the
+// shell then says why (127, 126) itself.
+std::string programFileOnPath(const std::string& word, const std::string& path) {
+  const auto runnable = [](const std::string& file) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ::access(file.c_str(), X_OK) == 0;
+  };
+  if (word.find('/') != std::string::npos) return runnable(word) ? word : "";
+  // dash reads "%" in an entry as an option of its own: such a PATH is the shell's to read.
+  if (path.find('%') != std::string::npos) return "";
+  size_t start = 0;
+  for (;;) {
+    const size_t end = path.find(':', start);
+    const std::string dir = path.substr(start, end == std::string::npos ? end : end - start);
+    const std::string file = dir.empty() ? word : dir + "/" + word;
+    if (runnable(file)) return file;
+    if (end == std::string::npos) return "";
+    start = end + 1;
+  }
+}
+
+// The PWD the shell exports: the one it was given when that names the working directory,
+// else the working directory's own path. False when the working directory has none.
+bool shellWorkingDirectory(std::string* pwd) {
+  const char* given = std::getenv("PWD");
+  struct stat here {}, named {};
+  if (given && given[0] == '/' && ::stat(".", &here) == 0 && ::stat(given, &named) == 0 &&
+      here.st_dev == named.st_dev && here.st_ino == named.st_ino) {
+    *pwd = given;
+    return true;
+  }
+  char cwd[PATH_MAX];
+  if (!getcwd(cwd, sizeof cwd)) return false;
+  *pwd = cwd;
+  return true;
+}
+
+// Whether `name=value` is a variable the shell passes on: a name of letters, digits and
+// "_" not starting with a digit (the shell leaves out any other entry of its environment).
+bool isShellVariable(const std::string& entry) {
+  const size_t eq = entry.find('=');
+  if (eq == 0 || eq == std::string::npos || (entry[0] >= '0' && entry[0] <= '9')) return false;
+  for (size_t i = 0; i < eq; ++i)
+    if (!std::isalnum(static_cast<unsigned char>(entry[i])) && entry[i] != '_') return false;
+  return true;
+}
+
+// Starts the command text `text` (device paths already translated) without a shell when
+// it is plain words, with the environment the shell would have given the program. -1
+// when it is not, or the program cannot be started that way: the shell then runs it and
+// says what it says of it.
+pid_t startPlainCommand(const std::string& text, int outputFd) {
+  const std::vector<std::string> words = plainCommandWords(text);
+  std::string pwd;
+  if (words.empty() || !std::getenv("PATH") || !shellWorkingDirectory(&pwd)) return -1;
+  std::vector<std::string> env = programEnvironment();
+  std::string path;
+  for (auto it = env.begin(); it != env.end();) {
+    if (it->rfind("PATH=", 0) == 0) path = it->substr(5);
+    it = isShellVariable(*it) && it->rfind("PWD=", 0) != 0 ? it + 1 : env.erase(it);
+  }
+  env.push_back("PWD=" + pwd);
+  const std::string file = programFileOnPath(words[0], path);
+  return file.empty() ? -1 : startProgram(file, words, env, outputFd);
+}
+
+// The wait status of a program started without a shell, made what the shell it stands
+// in for gives: a program ended by a signal makes the shell say which on standard error
+// (not for SIGINT and SIGPIPE) and exit with 128 + its number.
+int shellWaitStatus(int status) {
+  if (status == -1 || !WIFSIGNALED(status)) return status;
+  const int number = WTERMSIG(status);
+  if (number != SIGINT && number != SIGPIPE) {
+    std::string said = strsignal(number);
+    if (WCOREDUMP(status)) said += " (core dumped)";
+    said += '\n';
+    std::fflush(stderr);
+    while (::write(STDERR_FILENO, said.data(), said.size()) < 0 && errno == EINTR) {
+    }
+  }
+  return (128 + number) << 8;
+}
+#endif
+
+// A command being run: its child, and whether that is the program itself (no shell).
+struct StartedCommand {
+  pid_t pid = -1;
+  bool withoutShell = false;
+};
+
+// Starts a command text as the shell would run it, its standard output on `outputFd` when
+// that is not -1. Host build: its device paths translated, and plain words started
+// without the shell.
+StartedCommand startCommand(const std::string& command, int outputFd) {
+  StartedCommand started;
+#ifdef ORV_DEVICE_BUILD
+  started.pid = spawnShell(command, outputFd);
+#else
+  const std::string text = deviceCommandText(command);
+  started.pid = startPlainCommand(text, outputFd);
+  started.withoutShell = started.pid >= 0;
+  if (!started.withoutShell) started.pid = spawnShell(hostCommandPrefix() + text, outputFd);
+#endif
+  return started;
+}
+
+int waitForCommand(const StartedCommand& started) {
+  if (started.pid < 0) return -1;
+  const int status = waitForChild(started.pid);
+#ifndef ORV_DEVICE_BUILD
+  if (started.withoutShell) return shellWaitStatus(status);
+#endif
+  return status;
+}
 }  // namespace
 
 int runCommand(const std::string& command) {
   faultPoint("runCommand");
   std::fflush(nullptr);
-  const pid_t pid = spawnShell(shellText(command), -1);
-  return pid < 0 ? -1 : waitForChild(pid);
+#ifndef ORV_DEVICE_BUILD
+  keepInCommandLog(command);
+#endif
+  return waitForCommand(startCommand(command, -1));
 }
 
 namespace {
@@ -306,29 +489,16 @@ int spawnAndWait(const std::vector<std::string>& argv, const std::vector<std::st
   faultPoint("runProgram");
   if (argv.empty() || argv[0].empty()) return -1;
   std::fflush(nullptr);
-  std::string program = argv[0];
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) env.emplace_back(*e);
+  std::vector<std::string> words = argv;
 #ifndef ORV_DEVICE_BUILD
   std::string line;
   for (const auto& word : logged) line += (line.empty() ? "" : " ") + word;
-  shellText(line);  // keeps the words in the command log
-  program = deviceCommandText(program);
-  for (auto it = env.begin(); it != env.end();)
-    it = it->rfind("PATH=", 0) == 0 || it->rfind("ORV_ROOT=", 0) == 0 ? env.erase(it) : it + 1;
-  const char* path = std::getenv("PATH");
-  env.push_back("PATH=" + stubDir() + ":" + (path ? path : "/usr/bin:/bin"));
-  env.push_back("ORV_ROOT=" + sandboxRoot());
+  keepInCommandLog(line);
+  words[0] = deviceCommandText(words[0]);
 #else
   (void)logged;
 #endif
-  std::vector<char*> args, envp;
-  for (const auto& word : argv) args.push_back(const_cast<char*>(word.c_str()));
-  args[0] = const_cast<char*>(program.c_str());
-  args.push_back(nullptr);
-  for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
-  const pid_t pid = startChild(program.c_str(), args.data(), envp.data(), outputFd);
+  const pid_t pid = startProgram(words[0], words, programEnvironment(), outputFd);
   if (pid < 0) {
     // A program that is missing or cannot be executed ends as a shell reports it.
     const bool notExecutable = errno == ENOENT || errno == EACCES || errno == ENOEXEC ||
@@ -362,7 +532,7 @@ int runServerCommand(const std::string& command) {
 #ifdef ORV_DEVICE_BUILD
   return runCommand(command);
 #else
-  shellText(command);  // the command log keeps it; the text itself is never run here
+  keepInCommandLog(command);  // the text itself is never run here
   recordPlatformCall("server-command " + command);
   return 0;
 #endif
@@ -372,16 +542,18 @@ std::string captureCommand(const std::string& command, int* status) {
   faultPoint("captureCommand");
   std::fflush(nullptr);
   std::string out;
-  const std::string text = shellText(command);
+#ifndef ORV_DEVICE_BUILD
+  keepInCommandLog(command);
+#endif
   // Both ends close-on-exec: a child another thread starts meanwhile keeps neither.
   int ends[2];
-  pid_t pid = -1;
+  StartedCommand started;
   if (pipe2(ends, O_CLOEXEC) == 0) {
-    pid = spawnShell(text, ends[1]);
+    started = startCommand(command, ends[1]);
     ::close(ends[1]);
-    if (pid < 0) ::close(ends[0]);
+    if (started.pid < 0) ::close(ends[0]);
   }
-  if (pid < 0) {
+  if (started.pid < 0) {
     if (status) *status = -1;
     return out;
   }
@@ -395,7 +567,7 @@ std::string captureCommand(const std::string& command, int* status) {
     }
   }
   ::close(ends[0]);
-  const int rc = waitForChild(pid);
+  const int rc = waitForCommand(started);
   if (status) *status = rc;
   return out;
 }

@@ -1,8 +1,14 @@
 #include "orvPlatform.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -72,6 +78,85 @@ TEST(Commands, MachineChangingProgramsOnlyRecordTheirCall) {
   EXPECT_EQ(orv::captureCommand("dmesg"), "");
   EXPECT_EQ(box.platformCalls(), "reboot\nifconfig eth0 10.0.0.2 up\nuname -r\ndmesg\n");
   EXPECT_EQ(box.commands(), "reboot\n/sbin/ifconfig eth0 10.0.0.2 up\nuname -r\ndmesg\n");
+}
+
+// A command of plain words starts its program without a shell, with what the shell would
+// have given it (the stubs first on PATH, ORV_ROOT, the status the shell reports); any other
+// text, a built-in of the shell and a file that is no program go through the shell. The
+// fixture "whose-child" says which process started it.
+TEST(Commands, PlainWordsStartTheirProgramWithoutAShell) {
+  TestSandbox box;
+  const char* realStubs = std::getenv("ORV_STUB_DIR");
+  const std::string savedStubs = realStubs ? realStubs : "";
+  setenv("ORV_STUB_DIR", box.path("/stubs").c_str(), 1);
+  const std::string whoseChild =
+      "#!/bin/sh\nread -r parent < /proc/$PPID/comm\n"
+      "echo \"$parent $*\"\necho \"$parent $*\" >> \"$ORV_ROOT/children.log\"\n";
+  box.write("/stubs/whose-child", whoseChild);
+  box.write("/home/ORV/bin/whose-child", whoseChild);
+  box.write("/home/ORV/bin/no-shebang", "echo ran\n");
+  box.write("/home/ORV/bin/ends-by-term", "#!/bin/sh\nkill -TERM $$\n");
+  box.write("/home/ORV/bin/not-executable", "#!/bin/sh\necho ran\n");
+  for (const char* file : {"/stubs/whose-child", "/home/ORV/bin/whose-child",
+                           "/home/ORV/bin/no-shebang", "/home/ORV/bin/ends-by-term"})
+    ASSERT_EQ(::chmod(box.path(file).c_str(), 0755), 0) << file;
+  std::string self;
+  std::getline(std::ifstream("/proc/self/comm"), self);
+
+  struct Case {
+    std::string command;
+    int exitStatus;
+    std::string out;
+    std::string children;  // what "whose-child" wrote to its log
+  } cases[] = {
+      // Plain words: the program's parent is this process.
+      {"whose-child 1 2", 0, self + " 1 2\n", self + " 1 2\n"},
+      {"/home/ORV/bin/whose-child 3", 0, self + " 3\n", self + " 3\n"},
+      {"env -u ORV_UNSET whose-child 4", 0, self + " 4\n", self + " 4\n"},
+      {"no-such-program 5", 127, "", ""},
+      {"/home/ORV/bin/not-executable", 126, "", ""},
+      {"/home/ORV/bin/no-shebang", 0, "ran\n", ""},
+      {"/home/ORV/bin/ends-by-term", 128 + SIGTERM, "", ""},
+      {"echo -e x", 0, "-e x\n", ""},
+      // Anything else: the shell's child.
+      {"whose-child 'a b'", 0, "sh a b\n", "sh a b\n"},
+      {"whose-child 6 | cat", 0, "sh 6\n", "sh 6\n"},
+      {"whose-child 7 > /home/ORV/out.txt", 0, "", "sh 7\n"},
+      {"whose-child ${ORV_UNSET:-8}", 0, "sh 8\n", "sh 8\n"},
+  };
+  for (const Case& c : cases) {
+    for (const bool captured : {false, true}) {
+      SCOPED_TRACE(c.command + (captured ? " (captured)" : ""));
+      const std::string logged = box.commands();
+      int status = -1;
+      if (captured) {
+        EXPECT_EQ(orv::captureCommand(c.command, &status), c.out);
+      } else {
+        status = orv::runCommand(c.command);
+      }
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.exitStatus) << status;
+      EXPECT_EQ(box.commands(), logged + c.command + "\n");
+      EXPECT_EQ(box.exists("/children.log") ? box.read("/children.log") : "", c.children);
+      box.remove("/children.log");
+    }
+  }
+
+  // The program sees the environment the shell would have passed on: no entry whose name is
+  // no shell variable, and PWD the working directory.
+  const char* givenPwd = std::getenv("PWD");
+  const std::string savedPwd = givenPwd ? givenPwd : "";
+  setenv("PWD", box.path("/home/ORV").c_str(), 1);
+  setenv("ORV-NO-VARIABLE", "1", 1);
+  const auto lines = [](const std::string& text) {
+    std::multiset<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.insert(line);
+    return out;
+  };
+  EXPECT_EQ(lines(orv::captureCommand("env")), lines(orv::captureCommand("env | cat")));
+  unsetenv("ORV-NO-VARIABLE");
+  setenv("PWD", savedPwd.c_str(), 1);
+  setenv("ORV_STUB_DIR", savedStubs.c_str(), 1);
 }
 
 TEST(Commands, TarRunsOnlyInsideTheSandbox) {

@@ -679,6 +679,12 @@ TEST_F(Curl_WrapperTest, ASessionMeetsAServerThatChangedItsKeyOnItsNextConnectio
   expectNoAccountLine(server_, logFrom);
   EXPECT_TRUE(keys_.refusing("127.0.0.1"));
   EXPECT_EQ(pinLine("127.0.0.1", first), sandbox_.read(kPins));
+  EXPECT_EQ(journal.lines(),
+            (std::vector<std::string>{"200;HOSTKEY 127.0.0.1;ssh-ed25519 " + first + ";PIN",
+                                      "201;HOSTKEY 127.0.0.1 ssh-ed25519 " + first +
+                                          ";ssh-ed25519 " + server_.hostKeyFingerprint() +
+                                          ";REFUSED"}))
+      << "refused once for the two operations";
 }
 
 TEST(Curl_WrapperPaths, FileNamesAndRemoveCommands) {

@@ -14,8 +14,15 @@
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 [ -z "$ORV_FUZZ" ] || exec sh "$here/platform/fuzz.sh" "$@"
-sh "$here/platform/install-deps.sh"
-sh "$here/platform/build.sh"
+sh "$here/platform/install-deps.sh" build
+# What only the tests need installs while the tree builds: dpkg keeps one core busy, the
+# compiler the others.
+sh "$here/platform/install-deps.sh" run &
+deps=$!
+built=0
+sh "$here/platform/build.sh" || built=$?
+wait "$deps" || { echo "[test.sh] the packages the tests need did not install"; exit 1; }
+[ "$built" = 0 ] || exit "$built"
 if [ -n "$ORV_SANITIZE" ]; then
   . "$here/platform/sanitizers.sh"
   build=${ORV_BUILD_DIR:-$sanitize_build}

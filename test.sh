@@ -21,8 +21,11 @@ sh "$here/platform/install-deps.sh" run &
 deps=$!
 built=0
 sh "$here/platform/build.sh" || built=$?
-wait "$deps" || { echo "[test.sh] the packages the tests need did not install"; exit 1; }
+installed=0
+wait "$deps" || installed=$?
+[ "$installed" = 0 ] || echo "[test.sh] the packages the tests need did not install"
 [ "$built" = 0 ] || exit "$built"
+[ "$installed" = 0 ] || exit 1
 if [ -n "$ORV_SANITIZE" ]; then
   . "$here/platform/sanitizers.sh"
   build=${ORV_BUILD_DIR:-$sanitize_build}

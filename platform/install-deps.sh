@@ -15,6 +15,7 @@ qttools5-dev qttools5-dev-tools libqt5svg5-dev qttranslations5-l10n libcurl4-ope
 libfmt-dev libgtest-dev googletest"
 RUN_PACKAGES="qt5-style-plugins openssh-server openssh-client
 libcap2-bin util-linux iproute2 xvfb xauth xserver-xephyr xdotool imagemagick x11-utils"
+[ $# -le 1 ] || { echo "[install-deps] one part at most, not: $*" >&2; exit 2; }
 case "${1:-}" in
   build) PACKAGES=$BUILD_PACKAGES ;;
   run) PACKAGES=$RUN_PACKAGES ;;
@@ -35,11 +36,9 @@ apt_install() {
   apt-get install -y -qq --no-install-recommends -o Dpkg::Options::=--force-unsafe-io \
     $missing >/dev/null
 }
-# The package lists are read again unless the other part has just read them; lists that
-# have gone stale since fail the install, which then reads them again.
-if [ -n "$(find /var/lib/apt/lists -maxdepth 1 -name '*_Packages*' -mmin -60 2>/dev/null)" ] &&
-  apt_install 2>/dev/null; then
-  exit 0
-fi
+# The install is tried on the package lists at hand first: the other part has most often
+# just read them. With no lists, or lists gone stale (a version the mirror no longer has),
+# it fails, and the lists are read before the one more try.
+apt_install 2>/dev/null && exit 0
 apt-get update -qq
 apt_install

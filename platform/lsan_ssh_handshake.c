@@ -4,12 +4,13 @@
 // when that server's key exchange signature does not verify (an impostor's, showing a key
 // it does not hold): the handshake fails and the key, 1,181 bytes in 16 allocations, is
 // left (rsa, ecdsa and dss keys are freed). Unwound by frame pointers, as the tests' programs
-// unwind their allocations, that leak's stack ends in libcrypto, which has none, and no
-// suppression can tell it from a key our own code would leave; unwound in full, its
-// libssh2 frames carry no names. So the leak check leaves aside what is allocated while
-// libssh2's own handshake runs, in the thread that runs it (libcurl calls it, and resolves
-// it here first): a leak whose stack holds no handshake of libssh2 is reported, whatever
-// the unwinding.
+// unwind their allocations, that leak's stack ends in libcrypto, which keeps none, and no
+// suppression can tell it from a key our own code would leave; the full unwinding that
+// reaches libssh2's frames would have to go to every program that reaches libssh2, the
+// test programs of the services, the screens and the bench among them. So the leak check
+// leaves aside what is allocated while libssh2's own handshake runs, in the thread that
+// runs it (libcurl calls it, and resolves it here first): a leak whose stack holds no
+// handshake of libssh2 is reported, whatever the unwinding.
 #include <dlfcn.h>
 #include <sanitizer/lsan_interface.h>
 

@@ -143,19 +143,21 @@ public:
     std::mutex mutex;
     std::condition_variable ended;
     bool over = false;
-    JoinedThread stepper([&] {
-      std::unique_lock<std::mutex> lock(mutex);
-      while (!ended.wait_for(lock, std::chrono::milliseconds(2), [&] { return over; }))
-        zuvTimer::stepMilliSource(kReplyDeadlineMs);
-    });
-    const int count =
-        CComRS485::sendWaitForRespAuto(speed, request, requestLength, reply, replySize, tries);
-    {
-      std::lock_guard<std::mutex> lock(mutex);
-      over = true;
-    }
-    ended.notify_one();
-    return count;
+    // Steps until the exchange has returned (the thread told and joined on the way out).
+    JoinedThread stepper(
+        [&] {
+          std::unique_lock<std::mutex> lock(mutex);
+          while (!ended.wait_for(lock, std::chrono::milliseconds(2), [&] { return over; }))
+            zuvTimer::stepMilliSource(kReplyDeadlineMs);
+        },
+        [&] {
+          {
+            std::lock_guard<std::mutex> lock(mutex);
+            over = true;
+          }
+          ended.notify_one();
+        });
+    return CComRS485::sendWaitForRespAuto(speed, request, requestLength, reply, replySize, tries);
   }
 
 private:

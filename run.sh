@@ -35,8 +35,8 @@ esac
 # What it takes from the build folder, all of it built by the target orv_run: the programs
 # (fwloader and orv_test for a run by hand), the stubs in the place of orvQT's device
 # scripts, its pictures and translations, the stand-in property library and the check of
-# orvbus-sim. tests/base/orv_run_target_test.sh looks for each in the target's build graph
-# of an empty folder.
+# orvbus-sim. tests/base/plain_build_test.sh looks for each in the target's build graph
+# of an empty folder, and for every program of the build folder this script starts here.
 run_files="orvcore-cli gui/orvQT gui/checkIfConfigFileExists.sh gui/traceroute gui/gui_images
   gui/gui_langues platform/norfluid/lib/librefprop.so platform/orvbus-sim/orvbus-sim.checked
   fwloader/fwloader orv_test/orv_test"

@@ -21,6 +21,8 @@ bool zuvTimer::isStarted() { return started_; }
 
 void zuvTimer::setMilliSourceOffset(int64_t offsetMs) { milliSourceOffset = offsetMs; }
 
+void zuvTimer::stepMilliSource(int64_t ms) { milliSourceOffset += ms; }
+
 int zuvTimer::getMilliCount() {
   int64_t ms = orv::monotonicMs() + milliSourceOffset.load();
   int64_t seconds = ms / 1000;

@@ -29,6 +29,8 @@ public:
 
   // Shifts the millisecond source by `offsetMs` (tests: bring the wrap near).
   static void setMilliSourceOffset(int64_t offsetMs);
+  // Moves the millisecond source on by `ms` (tests: a time step over a bus deadline).
+  static void stepMilliSource(int64_t ms);
 
 private:
   int startTime_;

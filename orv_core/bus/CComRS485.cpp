@@ -8,8 +8,7 @@
 #include "rs232.h"
 
 namespace {
-constexpr int kBusPort = 1;             // the bus is always "/dev/ttyS1"
-constexpr int kReplyDeadlineMs = 1500;  // a whole reply must be in within this
+constexpr int kBusPort = 1;  // the bus is always "/dev/ttyS1"
 }  // namespace
 
 CComRS485::CComRS485()

@@ -15,6 +15,9 @@
 
 class CComRS485 {
 public:
+  // A whole reply must be in within this, counted from the start of its read.
+  static constexpr int kReplyDeadlineMs = 1500;
+
   CComRS485();
   virtual ~CComRS485();
 

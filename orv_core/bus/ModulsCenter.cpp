@@ -100,8 +100,10 @@ std::string typeSection(int type) {
 
 }  // namespace
 
-ModulsCenter::ModulsCenter()
-    : link_(new CComRS485()), mesV1_(nullptr), mesV2_(nullptr), hpf_(nullptr), ener_(nullptr),
+ModulsCenter::ModulsCenter() : ModulsCenter(new CComRS485()) {}
+
+ModulsCenter::ModulsCenter(CComRS485* link)
+    : link_(link), mesV1_(nullptr), mesV2_(nullptr), hpf_(nullptr), ener_(nullptr),
       cardType_(0) {
   std::memset(&moduls_, 0, sizeof moduls_);
   std::memset(&cumuls_, 0, sizeof cumuls_);

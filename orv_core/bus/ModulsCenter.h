@@ -47,6 +47,9 @@ public:
   enum ModuleType { TYPE_MESV2 = 0, TYPE_HPF = 1, TYPE_ENER0 = 2, TYPE_MESV1 = 5 };
 
   ModulsCenter();
+  // With `link` (owned) in the place of the port's own: a test's link, which stands a
+  // scripted line or its own timing in for the port's.
+  explicit ModulsCenter(CComRS485* link);
   ~ModulsCenter() override;
   ModulsCenter(const ModulsCenter&) = delete;
   ModulsCenter& operator=(const ModulsCenter&) = delete;

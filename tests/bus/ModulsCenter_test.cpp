@@ -154,8 +154,9 @@ TEST(ModulsCenter, aV1CardIsTheOnlyMeasuringCardLookedFor) {
   EXPECT_FLOAT_EQ(bench.centre->Modul_firmVersion(5), 0.0f);
 }
 
-// The one detection against really silent addresses (the cards and the HPF module): the
-// other tests put garbled modules there, which detection passes over at once.
+// The one detection that waits out the tries of really silent addresses (the cards and the
+// HPF module): the other tests put garbled modules there, which detection passes over at
+// once, or step the link's clock over a silent module's tries (CentreBench::silence).
 TEST(ModulsCenter, withoutAMeasuringCardTheCardValuesKeepTheStoresValues) {
   CentreBench bench("module 6 energie\nmodule 7 energie\nmodule 8 energie\n" +
                     garbledModules({0, 1, 5}));
@@ -1050,15 +1051,16 @@ TEST(ModulsCenterQueues, APromisedPushSurvivesAStartWithoutItsModule) {
     ASSERT_TRUE(plant.sim->ready());
     JournalRecorder journal;
     ASSERT_EQ(plant.detect(), 3);
-    const std::string address = std::to_string(t.address);
-    // Gone from the bus: its answers garbled, which its client rejects at once, as
-    // garbledModules() stands in for an absent module (no wait for the link's silent tries).
-    plant.sim->command("fault " + address + " crc");
+    // Gone from the bus: silent, each try of the link stepped over rather than waited out.
+    plant.silence(t.address);
     std::list<std::pair<std::string, std::string>> pairs{{t.key, "7.5"}};
     ASSERT_EQ(plant.store->dispatchNetCFG_List(pairs), 1);
     ASSERT_EQ(plant.box.read(kModulePushMarksPath), std::string(t.section) + "\n");
 
-    ASSERT_EQ(plant.restart(), 2) << "the module still gone";
+    const size_t identified = plant.requests(t.address, t.identCode).size();
+    ASSERT_EQ(plant.restart(), 2) << "the module still silent";
+    EXPECT_EQ(plant.requests(t.address, t.identCode).size() - identified, size_t{kLinkTries})
+        << "the identification at the start not tried to the end of the link's tries";
     EXPECT_TRUE(plant.configHas(t.section, std::string(t.key) + "=7.5")) << plant.configText();
     EXPECT_EQ(plant.box.read(kModulePushMarksPath), std::string(t.section) + "\n");
     EXPECT_EQ(plant.centre->isModul_connected(t.type), 0);
@@ -1070,7 +1072,7 @@ TEST(ModulsCenterQueues, APromisedPushSurvivesAStartWithoutItsModule) {
     // in the record, its values unknown; the card, absent, has none in any case.
     EXPECT_EQ(stateOf(plant.record(), t.type), t.type == ModulsCenter::TYPE_MESV2 ? 0 : 2);
 
-    plant.sim->command("fault " + address + " none");
+    plant.answerAgain(t.address);
     plant.advanceClock(ModulsCenter::kAwaitedLookSeconds + 1);
     pass(plant);
     EXPECT_EQ(plant.centre->isModul_connected(t.type), 1) << "not found by the look";
@@ -1144,17 +1146,19 @@ TEST(ModulsCenterQueues, AMarkOnASectionHeldInPartPushesTheModulesOwnValuesForTh
       ASSERT_TRUE(plant.sim->ready());
       JournalRecorder journal;
       plant.box.write(kModulePushMarksPath, std::string(t.section) + "\n");
-      // The configuration read: 14 (0E), 'i' (69), '7' (37).
-      const char* readCode = t.type == ModulsCenter::TYPE_MESV2 ? "0E"
-                             : t.type == ModulsCenter::TYPE_HPF ? "69"
-                                                                : "37";
-      // Unreadable: every answer to the read garbled, which the client rejects at once.
-      if (!readable) plant.sim->command("fault " + address + " crc all " + readCode);
+      // The configuration read.
+      const int readCode = t.type == ModulsCenter::TYPE_MESV2 ? int{MesV2Modul::CMD_GET_CONFIG}
+                           : t.type == ModulsCenter::TYPE_HPF ? 'i'
+                                                              : '7';
+      // Unreadable: the module silent to every read, the link's tries stepped over.
+      if (!readable) plant.silence(t.address, readCode);
       ASSERT_EQ(plant.detect(), 3);
       pass(plant);
       const auto writes = plant.requests(t.address, t.writeCode);
       const std::string own = std::string(c.key) + "=" + settingText(c.own);
       if (!readable) {
+        EXPECT_EQ(plant.requests(t.address, readCode).size(), size_t{kLinkTries})
+            << "the read not tried to the end of the link's tries";
         EXPECT_TRUE(writes.empty()) << "defaults pushed";
         EXPECT_EQ(plant.box.read(kModulePushMarksPath), std::string(t.section) + "\n");
         EXPECT_FALSE(plant.configHas(t.section, own));

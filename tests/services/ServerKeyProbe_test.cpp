@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -440,29 +441,81 @@ TEST(ServerKeyProbe, ToolRefusesAHostileServerAndItsListKeepsTheJournalsLines) {
   }
 }
 
-// An impostor at the server's address shows an ed25519 key without holding its private
-// half: the signature of its key exchange reply does not verify. The SSH layer ends the
-// handshake there, so the fetch fails, takes no file and pins no key.
-TEST(ServerKeyProbe, AKeyExchangeWhoseSignatureDoesNotVerifyTakesNothing) {
+// An impostor at the server's address: it shows an ed25519 key without holding its private
+// half, so the signature of its key exchange reply does not verify.
+std::string impostorStream() {
   const std::string signature = stringOf("ssh-ed25519") + stringOf(std::string(64, 's'));
-  ScriptedServer server(kGreeting + kSoundInit +
-                        packetOf("\x1f" + stringOf(kEd25519Blob) + stringOf(std::string(32, 'q')) +
-                                 stringOf(signature)));
-  bool failed = false;
-  const std::string reason = server.start(&failed);
-  if (failed) FAIL() << reason;
-  if (!reason.empty()) GTEST_SKIP() << "port 22 not ours here: " << reason;
+  return kGreeting + kSoundInit +
+         packetOf("\x1f" + stringOf(kEd25519Blob) + stringOf(std::string(32, 'q')) +
+                  stringOf(signature));
+}
+
+// The impostor on 127.0.0.1:22 for the test's run (skipped where port 22 is not ours).
+class ServerKeyImpostor : public testing::Test {
+protected:
+  void SetUp() override {
+    bool failed = false;
+    const std::string reason = server_.start(&failed);
+    if (failed) FAIL() << reason;
+    if (!reason.empty()) GTEST_SKIP() << "port 22 not ours here: " << reason;
+  }
+
+private:
+  ScriptedServer server_{impostorStream()};
+};
+
+// The SSH layer ends the impostor's handshake, so the fetch fails, takes no file and pins no
+// key.
+TEST_F(ServerKeyImpostor, AKeyExchangeWhoseSignatureDoesNotVerifyTakesNothing) {
   TestSandbox box;
-  // With the full unwinding of the sanitizer build: its suppression of what libssh2 leaves
-  // of such a key is by libssh2's frames, under libcrypto's that fast unwinding stops at.
-  const TestSandbox::CliResult r = box.cli(
-      "srv get-id", "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0\"");
+  const TestSandbox::CliResult r = box.cli("srv get-id");
   EXPECT_EQ(r.status, 1) << r.out;
   EXPECT_NE(r.out.find("downloaded=0\n"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("terminate"), std::string::npos) << r.out;
   EXPECT_FALSE(box.exists("/home/ORV/numerodossier.txt"));
   const TestSandbox::CliResult keys = box.cli("srv hostkey");
   EXPECT_NE(keys.out.find("pins=0\n"), std::string::npos) << keys.out;
+}
+
+// The reports a sanitizer runtime left in `folder`, one after the other.
+std::string reportsIn(const std::string& folder) {
+  std::string all;
+  std::error_code ignored;
+  for (const auto& file : std::filesystem::directory_iterator(folder, ignored))
+    all += file.path().string() + ":\n" + readRegularFile(file.path().string());
+  return all;
+}
+
+// In the AddressSanitizer build, with the frame-pointer unwinding of the suite's programs
+// and with the full unwinding of the screen programs': what libssh2 leaves of the
+// impostor's key gives no leak report, and a key of our own making by the same libcrypto
+// call, left unfreed (a test-only program), is reported, named where it was made.
+TEST_F(ServerKeyImpostor, TheLeakCheckLeavesAsideTheSshLibrarysLeakAndNoKeyOfOurs) {
+  const std::string planted = testBuildDir() + "/tests/planted_key_leak";
+  if (::access(planted.c_str(), X_OK) != 0) GTEST_SKIP() << "not an AddressSanitizer build";
+  TestSandbox box;
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "full unwinding" : "frame-pointer unwinding");
+    // The runs' reports go to folders of the test's own (the last of an option counts).
+    auto options = [&](const std::string& folder) {
+      box.mkdirs(folder);
+      return "ASAN_OPTIONS=\"$ASAN_OPTIONS:fast_unwind_on_malloc=" + std::string(full ? "0" : "1") +
+             ":log_path=" + box.path(folder) + "/report\"";
+    };
+    const std::string library = full ? "/reports/library-full" : "/reports/library-fast";
+    const TestSandbox::CliResult r = box.cli("srv get-id", options(library));
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(reportsIn(box.path(library)), "");
+
+    const std::string ours = full ? "/reports/ours-full" : "/reports/ours-fast";
+    const TestSandbox::CliResult leak = box.run(options(ours) + " '" + planted + "' 2>&1");
+    EXPECT_NE(leak.status, 0) << leak.out;
+    const std::string report = reportsIn(box.path(ours));
+    EXPECT_NE(report.find("ERROR: LeakSanitizer"), std::string::npos) << leak.out << report;
+    if (full) {
+      EXPECT_NE(report.find("plantedKeyLeak"), std::string::npos) << report;
+    }
+  }
 }
 
 }  // namespace

@@ -14,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -27,6 +30,7 @@
 #include "ModulsCenter.h"
 #include "busFrame.h"
 #include "eventually.h"
+#include "joined_thread.h"
 #include "journal_recorder.h"
 #include "orvDatas.h"
 #include "orvJournal.h"
@@ -121,13 +125,79 @@ private:
   }
 };
 
+// A bus link on which an exchange whose request `silent` names (one the simulator leaves
+// unanswered) costs a time step instead of the link's waits: while it is on the bus, the
+// link's millisecond source steps on by a reply deadline every few ms, so that each try
+// sends its request, reads nothing and ends as at its deadline. No step falls outside such
+// an exchange: every other exchange runs on the port's own time.
+class SilenceSteppedLink : public CComRS485 {
+public:
+  // Whether a request (its wire bytes) goes unanswered.
+  using Silent = std::function<bool(const char* request, unsigned length)>;
+  explicit SilenceSteppedLink(Silent silent) : silent_(std::move(silent)) {}
+
+  int sendWaitForRespAuto(int speed, const char* request, unsigned requestLength, char* reply,
+                          unsigned replySize, unsigned short tries) override {
+    if (!silent_(request, requestLength))
+      return CComRS485::sendWaitForRespAuto(speed, request, requestLength, reply, replySize, tries);
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool over = false;
+    // Steps until the exchange has returned (the thread told and joined on the way out).
+    JoinedThread stepper(
+        [&] {
+          std::unique_lock<std::mutex> lock(mutex);
+          while (!ended.wait_for(lock, std::chrono::milliseconds(2), [&] { return over; }))
+            zuvTimer::stepMilliSource(kReplyDeadlineMs);
+        },
+        [&] {
+          {
+            std::lock_guard<std::mutex> lock(mutex);
+            over = true;
+          }
+          ended.notify_one();
+        });
+    return CComRS485::sendWaitForRespAuto(speed, request, requestLength, reply, replySize, tries);
+  }
+
+private:
+  const Silent silent_;
+};
+
 class CentreBench : public ModuleBench {
+  // The requests that silence() named, which the centres' links step over.
+  std::mutex silenceMutex_;
+  std::vector<std::pair<int, int>> silent_;  // (address, code or -1 for all)
+
 public:
   explicit CentreBench(const std::string& scenario, const std::string& config = "")
-      : ModuleBench(scenario, config), centre(new ModulsCenter()) {
+      : ModuleBench(scenario, config), centre(newCentre()) {
     Singleton<orv_classPtr>::ptr()->modules = centre.get();
   }
   ~CentreBench() override { centre.reset(); }
+
+  // The module at `address` falls silent to the requests of command `code` (-1: to all):
+  // the simulator leaves them unanswered, and the centre's link steps over the tries it
+  // makes of them instead of waiting out their deadlines. The module is silent before the
+  // steps start, and they end before it answers again.
+  void silence(int address, int code = -1) {
+    char hex[4] = "";
+    if (code >= 0) std::snprintf(hex, sizeof hex, "%02X", code);
+    sim->command("fault " + std::to_string(address) + " silent" +
+                 (code >= 0 ? std::string(" all ") + hex : std::string()));
+    std::lock_guard<std::mutex> lock(silenceMutex_);
+    silent_.push_back({address, code});
+  }
+  // It answers every request again: the simulator's faults of that module cleared.
+  void answerAgain(int address) {
+    {
+      std::lock_guard<std::mutex> lock(silenceMutex_);
+      silent_.erase(std::remove_if(silent_.begin(), silent_.end(),
+                                   [&](const std::pair<int, int>& s) { return s.first == address; }),
+                    silent_.end());
+    }
+    sim->command("fault " + std::to_string(address) + " none");
+  }
 
   int detect() {
     centre->initModulsCenter();
@@ -141,7 +211,7 @@ public:
     store.reset();
     store.reset(new orvDatas());
     Singleton<orv_classPtr>::ptr()->datas = store.get();
-    centre.reset(new ModulsCenter());
+    centre.reset(newCentre());
     Singleton<orv_classPtr>::ptr()->modules = centre.get();
     return detect();
   }
@@ -157,6 +227,19 @@ public:
   }
 
   std::unique_ptr<ModulsCenter> centre;
+
+private:
+  // A centre on a link that steps over the tries of the requests silence() names.
+  ModulsCenter* newCentre() {
+    return new ModulsCenter(new SilenceSteppedLink([this](const char* request, unsigned length) {
+      std::lock_guard<std::mutex> lock(silenceMutex_);
+      for (const std::pair<int, int>& s : silent_)
+        if (length > 3 && static_cast<unsigned char>(request[0]) == s.first &&
+            (s.second < 0 || static_cast<unsigned char>(request[3]) == s.second))
+          return true;
+      return false;
+    }));
+  }
 };
 
 // The bench's port with a hook that runs once, after the next exchange got its answer and

@@ -318,6 +318,8 @@ bool ORV_UpdThread::keepRequestForNextRun(int code) {
 int ORV_UpdThread::run() {
   std::printf("[ORV_UpdThread] Launch Auto-Update...\n");
   set_ThreadRunning(1);
+  // A restart the last run asked and that did not come is asked again before anything else.
+  checkTurns_.run([this] { askRestartNotDone(); });
   while (!stopRequested_ && get_ThreadRunning()) {
     bool sentOne = false;
     // The queued requests and the periodic check each keep their own episode of faults: a

@@ -117,6 +117,9 @@ public:
   // One receive pass; 0 when another pass runs, the server was unreachable at the last
   // check or the device has no server ID, else 1.
   int receive_SFTP_files();
+  // The start's first turn: a program hand-over whose restart was asked and not done has
+  // it asked again, a bounded number of times (ORV_fileManip::restartAskedAgain).
+  void askRestartNotDone();
 
   // --- Receive pass and remote downloads (ORV_UpdThreadReceive.cpp) ---
   // Download types: 0 remote actions file, 1 program archives, 2 module firmware (3, 4, 5
@@ -395,6 +398,11 @@ private:
   void askProgramRestart(int type);
   // Says (console, journal) that a server file the device refused stays on the server.
   void keptOnServer(const std::string& remotePath, const std::string& why);
+  // A file of the update a hand-over could not write (the record, the script or the place
+  // in its way): said once, until a hand-over or a pass's follow-up writes a script; the
+  // archive or firmware stays on the server for the next pass.
+  void updateFileNotWritten(const std::string& path);
+  void updateFilesWritten();
   // A server file kept for the same reason is journalled once per episode, which ends once
   // the device takes it off the server or a listing of its folder no longer has it: true
   // the first time.

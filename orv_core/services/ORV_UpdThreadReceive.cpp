@@ -208,11 +208,13 @@ int ORV_UpdThread::receive_SFTP_files() {
     const FirmwareHandOver h = handOver_;
     handOver_ = FirmwareHandOver();
     // An archive leaves the server once the written script flashes its version.
-    auto scriptWritten = [this, &h](bool written) {
+    auto scriptWritten = [this, &h](int written) {
+      if (written < 0) updateFileNotWritten(ORV_fileManip::scriptNotWrittenPlace());
+      if (written > 0) updateFilesWritten();
       for (const std::string& remote : h.unpacked) {
-        if (!written)
+        if (written == 0)
           keptOnServer(remote, "flash script not written");
-        else if (flashedBy(h, get_FileNameFromPath(remote)))
+        else if (written > 0 && flashedBy(h, get_FileNameFromPath(remote)))
           removeTakenFromServer(remote);
       }
     };
@@ -437,7 +439,7 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
   // What a boot ran is settled first, and a script a cut or a full flash kept from being
   // written is written now.
   ORV_fileManip* files = core_ ? core_->ORV_fileManip_Ptr() : nullptr;
-  if (files) files->followUpUpdateScript();
+  if (files && files->followUpUpdateScript() > 0) updateFilesWritten();
   ProgramUpdateRecord record;
   if (!record.read()) {
     // Which archives the device holds cannot be told: none is taken, none removed, the
@@ -524,7 +526,7 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
   record.erase(name);
   record.archives.push_back(taken);
   if (!record.write()) {
-    keptOnServer(remote, "update record not written");
+    updateFileNotWritten(ProgramUpdateRecord::kPath);
     return 0;
   }
   // The hand-over writes the script and records the archive handed over (and another one
@@ -532,12 +534,16 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
   const int result = core->UpdateSystemFS(local + name);
   if (result < 1) {
     std::printf("ORV_UpdThread:: *** ERROR in Uncompressing SYSTEM UPDATE file %s\n", local.c_str());
-    keptOnServer(remote, "update not handed over");
+    // A script the flash did not take is no refusal: the archive stays on the server for
+    // the next pass.
+    if (result < 0) updateFileNotWritten(ORV_fileManip::scriptNotWrittenPlace());
+    else keptOnServer(remote, "update not handed over");
     record.erase(name);
     record.write();
     return 0;
   }
   std::printf("ORV_UpdThread:: *** SYSTEM UPDATE file %s AUTO-START after REBOOT...\n", local.c_str());
+  updateFilesWritten();
   handedOverProgram_ = name;
   if (!record.read()) return result;
   // The older archives of the pass never will be run: superseded, said, their files
@@ -680,6 +686,14 @@ void ORV_UpdThread::askProgramRestart(int type) {
   });
 }
 
+void ORV_UpdThread::askRestartNotDone() {
+  ORV_fileManip* files = core_ ? core_->ORV_fileManip_Ptr() : nullptr;
+  ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
+  if (!files || !core || !files->restartAskedAgain()) return;
+  ORV_core::DBG_PrintCons("ORV_UpdThread:: redemarrage demande et non fait: demande a nouveau");
+  core->OnORV_RestartAction(2);
+}
+
 void ORV_UpdThread::markProgramStep(const std::string& name, int step) {
   const ProgramRecordLock lock;
   ProgramUpdateRecord record;
@@ -769,6 +783,23 @@ bool ORV_UpdThread::removeTakenFromServer(const std::string& remotePath) {
   return false;
 }
 
+void ORV_UpdThread::updateFileNotWritten(const std::string& path) {
+  if (keptEpisodeStarts(path, ORV_fileManip::kScriptNotWritten))
+    writeJournal(kJournalLogError, path.c_str(), ORV_fileManip::kScriptNotWritten, "FAILED");
+}
+
+void ORV_UpdThread::updateFilesWritten() {
+  std::lock_guard<std::mutex> lock(keptSaidMutex_);
+  keptEpisodesFromMark();
+  bool ended = false;
+  for (auto it = keptSaid_.begin(); it != keptSaid_.end();) {
+    const bool notWritten = it->second == ORV_fileManip::kScriptNotWritten;
+    ended = ended || notWritten;
+    it = notWritten ? keptSaid_.erase(it) : std::next(it);
+  }
+  if (ended) keptEpisodesToMark();
+}
+
 void ORV_UpdThread::keptOnServer(const std::string& remotePath, const std::string& why) {
   ORV_core::DBG_PrintCons("ORV_UpdThread:: --- fichier serveur refuse (%s): %s, garde sur le serveur",
                           why.c_str(), remotePath.c_str());
@@ -789,7 +820,8 @@ struct KeptEpisodeWord {
 };
 const KeptEpisodeWord kKeptEpisodeWords[] = {{"unreadable", "unreadable"},
                                              {"not-handed-over", "update not handed over"},
-                                             {"unopened", "cannot be opened"}};
+                                             {"unopened", "cannot be opened"},
+                                             {"not-written", ORV_fileManip::kScriptNotWritten}};
 
 const char* keptEpisodeWord(const std::string& why) {
   for (const KeptEpisodeWord& w : kKeptEpisodeWords)
@@ -797,11 +829,16 @@ const char* keptEpisodeWord(const std::string& why) {
   return nullptr;
 }
 
-// A path the mark may hold: the record's, its lock's, or a server file of the program
-// folders (letters, digits and "._+-/~" only, no blank, no line end).
+// A path the mark may hold: the record's, its lock's, the update script's or one of its
+// marks', or a server file of the program folders (letters, digits and "._+-/~" only, no
+// blank, no line end).
 bool saidPathOfTheForm(const std::string& path) {
-  if (path == ProgramUpdateRecord::kPath || path == ProgramRecordLock::kLockPath) return true;
-  if (path.compare(0, 6, "~/ORV/") != 0 || path.size() > 512) return false;
+  if (path == ProgramUpdateRecord::kPath || path == ProgramRecordLock::kLockPath ||
+      path == ORV_fileManip::kUpdateScriptPath)
+    return true;
+  const std::string marks = "/home/ORV/orvSysUpdate.";
+  if (path.compare(0, marks.size(), marks) != 0 && path.compare(0, 6, "~/ORV/") != 0) return false;
+  if (path.size() > 512) return false;
   for (char c : path)
     if (!std::isalnum(static_cast<unsigned char>(c)) && !std::strchr("._+-/~", c)) return false;
   return true;

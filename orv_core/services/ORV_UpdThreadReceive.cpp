@@ -21,6 +21,7 @@
 #include "ORV_core.h"
 #include "ORV_fileManip.h"
 #include "ORV_programRecord.h"
+#include "orvDatas.h"
 #include "orvJournal.h"
 #include "orvLineFile.h"
 #include "orvPlatform.h"
@@ -183,47 +184,121 @@ private:
 // The checks run in the pass's turn; the turn keeps a GUI-thread pass and the loop's apart.
 int ORV_UpdThread::receive_SFTP_files() {
   if (!receiveAllowed_ || serverReachable_ == 0) return 0;
-  const ReceiveTurn turn(receiveAllowed_);
-  if (!turn.owned()) return 0;
-  // The device's own folder is named after its ID: without one there is nothing to fetch.
-  if (loadServerTarget() == 0) {
-    std::printf("ORV_UpdThread:: no server ID: receive pass not run\n");
-    return 0;
-  }
-  // The pass's listings, downloads and removals go over one connection to the server.
-  const Curl_Wrapper::Session session(sftp_);
+  using Result = ReceiveOutcome::Result;
+  const Result result = receivePass().result;
+  return result == Result::Taken || result == Result::NothingTaken ? 1 : 0;
+}
 
-  std::printf("ORV_UpdThread::Checking: net actions\n");
-  CheckActions();
-  std::printf("Checking: net program update\n");
-  ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
-  // A hand-over and its restart are one step: the pause and the box kept for the restart
-  // go back when the pass ends without asking it (a throw) or the reboot fails.
-  ProgramRestartScope restart(core);
-  int result = CheckProgramNetUpgrade();
-  if (result >= 1) {
-    askProgramRestart(result);
-    restart.asked();
-  } else if (CheckFirmwareNetUpgrade() > 0) {
-    const FirmwareHandOver h = handOver_;
-    handOver_ = FirmwareHandOver();
-    // An archive leaves the server once the written script flashes its version.
-    auto scriptWritten = [this, &h](int written) {
-      if (written < 0) updateFileNotWritten(ORV_fileManip::scriptNotWrittenPlace());
-      if (written > 0) updateFilesWritten();
-      for (const std::string& remote : h.unpacked) {
-        if (written == 0)
-          keptOnServer(remote, "flash script not written");
-        else if (written > 0 && flashedBy(h, get_FileNameFromPath(remote)))
-          removeTakenFromServer(remote);
-      }
-    };
-    if (core)
-      core->OnStartFirmwareUpdateViaScript(h.energyCount, h.energyVersion, h.energyUpdate,
-                                           h.hpfVersion, h.hpfUpdate, h.mesVersion, h.mesUpdate,
-                                           scriptWritten);
+namespace {
+const char kReceiveNotReached[] = "Reception Fichiers: nothing received";
+}  // namespace
+
+// The pass's contact with the server, counted by every operation of the thread that runs it.
+class ORV_UpdThread::PassContactScope {
+public:
+  explicit PassContactScope(PassContact& contact) : before_(passContact_) { passContact_ = &contact; }
+  ~PassContactScope() { passContact_ = before_; }
+  PassContactScope(const PassContactScope&) = delete;
+  PassContactScope& operator=(const PassContactScope&) = delete;
+
+private:
+  PassContact* before_;
+};
+
+ORV_UpdThread::ReceiveOutcome ORV_UpdThread::receiveNow() {
+  using Result = ReceiveOutcome::Result;
+  ReceiveOutcome outcome;
+  if (!receiveAllowed_) return outcome;
+  if (loadServerTarget(&outcome.address) == 0) {
+    outcome.result = Result::NoServerId;
+    return outcome;
   }
-  return 1;
+  // The link and the server as a check finds them.
+  orvDatas* store = datas();
+  int link = store ? store->getMES_struct(ORV_core::kMesNetworkLink).intValue : linkState_.load();
+  if (link < 1) {
+    link = probeLink();
+    if (store) store->setMES_struct(ORV_core::kMesNetworkLink, &link);
+  }
+  linkState_ = link;
+  if (link < 1) {
+    outcome.result = Result::NoLink;
+  } else {
+    const std::string address = reachServer(outcome.address);
+    int reachable = address.empty() ? 0 : 1;
+    serverReachable_ = reachable;
+    if (store) store->setMES_struct(ORV_core::kMesServerReachable, &reachable);
+    if (address.empty()) {
+      outcome.result = Result::NotReached;
+      outcome.failure = hostKeys_.refusing(outcome.address) ? Curl_Wrapper::Failure::KeyRefused
+                                                            : Curl_Wrapper::Failure::NoAnswer;
+    } else {
+      setSFTP_ip(address);
+      outcome = receivePass();
+    }
+  }
+  if (outcome.result == Result::NoLink || outcome.result == Result::NotReached)
+    journalNotReached(outcome.address, kReceiveNotReached);
+  return outcome;
+}
+
+ORV_UpdThread::ReceiveOutcome ORV_UpdThread::receivePass() {
+  using Result = ReceiveOutcome::Result;
+  ReceiveOutcome outcome;
+  const ReceiveTurn turn(receiveAllowed_);
+  if (!turn.owned()) return outcome;
+  // The device's own folder is named after its ID: without one there is nothing to fetch.
+  if (loadServerTarget(&outcome.address) == 0) {
+    std::printf("ORV_UpdThread:: no server ID: receive pass not run\n");
+    outcome.result = Result::NoServerId;
+    return outcome;
+  }
+  PassContact contact(this);
+  {
+    const PassContactScope counted(contact);
+    // The pass's listings, downloads and removals go over one connection to the server.
+    const Curl_Wrapper::Session session(sftp_);
+
+    std::printf("ORV_UpdThread::Checking: net actions\n");
+    CheckActions();
+    std::printf("Checking: net program update\n");
+    ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
+    // A hand-over and its restart are one step: the pause and the box kept for the restart
+    // go back when the pass ends without asking it (a throw) or the reboot fails.
+    ProgramRestartScope restart(core);
+    int result = CheckProgramNetUpgrade();
+    if (result >= 1) {
+      askProgramRestart(result);
+      restart.asked();
+    } else if (CheckFirmwareNetUpgrade() > 0) {
+      const FirmwareHandOver h = handOver_;
+      handOver_ = FirmwareHandOver();
+      // An archive leaves the server once the written script flashes its version.
+      auto scriptWritten = [this, &h](int written) {
+        if (written < 0) updateFileNotWritten(ORV_fileManip::scriptNotWrittenPlace());
+        if (written > 0) updateFilesWritten();
+        for (const std::string& remote : h.unpacked) {
+          if (written == 0)
+            keptOnServer(remote, "flash script not written");
+          else if (written > 0 && flashedBy(h, get_FileNameFromPath(remote)))
+            removeTakenFromServer(remote);
+        }
+      };
+      if (core)
+        core->OnStartFirmwareUpdateViaScript(h.energyCount, h.energyVersion, h.energyUpdate,
+                                             h.hpfVersion, h.hpfUpdate, h.mesVersion, h.mesUpdate,
+                                             scriptWritten);
+    }
+  }
+  outcome.files = contact.files;
+  if (!contact.served) {
+    outcome.result = Result::NotReached;
+    outcome.failure = contact.failure;
+    if (contact.failed) outcome.address = contact.address;
+  } else {
+    outcome.result = contact.files > 0 ? Result::Taken : Result::NothingTaken;
+  }
+  return outcome;
 }
 
 // --- Listing and download ---
@@ -357,6 +432,8 @@ int ORV_UpdThread::OnReceiveFilesFromServer(int type, SftpDownloadMap& map,
   }
   SftpDownloadMap got;
   const int downloaded = curlDownloadList(kept, &got);
+  if (PassContact* pass = passContact_)
+    if (pass->owner == this) pass->files += static_cast<int>(got.size());
   if (arrived)
     for (const auto& entry : got) (*arrived)[entry.first] = map[entry.first];
   if (!downloaded) return 3;

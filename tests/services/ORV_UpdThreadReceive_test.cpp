@@ -58,12 +58,14 @@ size_t occurrences(const std::string& text, const std::string& part) {
   return count;
 }
 
-// Device 12 checking every 300 s, no alarm, the given modules, its download folders.
+// Device 12 checking every 300 s, no alarm, its cable plugged, the given modules, its
+// download folders.
 class ReceiveDevice : public CoreDevice {
 public:
   explicit ReceiveDevice(bool serverReachable = true)
       : CoreDevice("CONFIG_SRV_ID=12\nCONFIG_TIMER_PERIOD=300\nFLAG_ALARM=0\n", serverReachable) {
     for (const char* dir : {"/home/ORV/programme", "/home/ORV/firmware", "/usr/share"}) box.mkdirs(dir);
+    box.write("/sys/class/net/eth0/carrier", "1\n");
     exchangeSettings();
   }
   void restartProgram(bool serverReachable = true) override {

@@ -2139,12 +2139,28 @@ Konfigurationsdateien (2) werden übernommen, ACHTUNG ORV startet neu ....</tran
         <translation>Dateiempfang läuft ...</translation>
     </message>
     <message>
-        <source>Reception des fichiers SFTP termine.</source>
-        <translation>SFTP-Dateiempfang beendet.</translation>
+        <source>Réception des fichiers terminée : %1 fichier(s) reçu(s).</source>
+        <translation>Dateiempfang beendet: %1 Datei(en) empfangen.</translation>
     </message>
     <message>
-        <source>Reception des fichiers deja en cours ou pas d&apos;Internet, veuillez reessayer plus tard.</source>
-        <translation>Dateiempfang läuft bereits oder kein Internet, bitte später erneut versuchen.</translation>
+        <source>Aucun fichier à recevoir sur le serveur.</source>
+        <translation>Keine Datei zum Empfangen auf dem Server.</translation>
+    </message>
+    <message>
+        <source>Aucun fichier reçu.</source>
+        <translation>Keine Datei empfangen.</translation>
+    </message>
+    <message>
+        <source>Réception des fichiers déjà en cours, veuillez réessayer plus tard.</source>
+        <translation>Dateiempfang läuft bereits, bitte später erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Réception impossible : l&apos;appareil n&apos;a pas d&apos;ID serveur.</source>
+        <translation>Empfang nicht möglich: das Gerät hat keine Server-ID.</translation>
+    </message>
+    <message>
+        <source>Envoi en attente : il partira dès que le serveur répondra.</source>
+        <translation>Senden wartet: es erfolgt, sobald der Server antwortet.</translation>
     </message>
     <message>
         <source>Cette Adresse IP Serveur est deja Configurer</source>

@@ -2139,12 +2139,28 @@ Installing the configuration files (2), CAUTION the ORV restarts ....</translati
         <translation>Receiving files ...</translation>
     </message>
     <message>
-        <source>Reception des fichiers SFTP termine.</source>
-        <translation>SFTP file reception finished.</translation>
+        <source>Réception des fichiers terminée : %1 fichier(s) reçu(s).</source>
+        <translation>File reception finished: %1 file(s) received.</translation>
     </message>
     <message>
-        <source>Reception des fichiers deja en cours ou pas d&apos;Internet, veuillez reessayer plus tard.</source>
-        <translation>File reception already running or no Internet, please try again later.</translation>
+        <source>Aucun fichier à recevoir sur le serveur.</source>
+        <translation>No file to receive on the server.</translation>
+    </message>
+    <message>
+        <source>Aucun fichier reçu.</source>
+        <translation>No file received.</translation>
+    </message>
+    <message>
+        <source>Réception des fichiers déjà en cours, veuillez réessayer plus tard.</source>
+        <translation>File reception already running, please try again later.</translation>
+    </message>
+    <message>
+        <source>Réception impossible : l&apos;appareil n&apos;a pas d&apos;ID serveur.</source>
+        <translation>No reception: the device has no server ID.</translation>
+    </message>
+    <message>
+        <source>Envoi en attente : il partira dès que le serveur répondra.</source>
+        <translation>Sending waits: it goes as soon as the server answers.</translation>
     </message>
     <message>
         <source>Cette Adresse IP Serveur est deja Configurer</source>

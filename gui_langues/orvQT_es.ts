@@ -2139,12 +2139,28 @@ Instalando los archivos (2) de configuración, ATENCIÓN el ORV se reinicia ....
         <translation>Recepción de archivos en curso ...</translation>
     </message>
     <message>
-        <source>Reception des fichiers SFTP termine.</source>
-        <translation>Recepción de archivos SFTP terminada.</translation>
+        <source>Réception des fichiers terminée : %1 fichier(s) reçu(s).</source>
+        <translation>Recepción de archivos terminada: %1 archivo(s) recibido(s).</translation>
     </message>
     <message>
-        <source>Reception des fichiers deja en cours ou pas d&apos;Internet, veuillez reessayer plus tard.</source>
-        <translation>Recepción de archivos ya en curso o sin Internet, inténtelo más tarde.</translation>
+        <source>Aucun fichier à recevoir sur le serveur.</source>
+        <translation>Ningún archivo que recibir en el servidor.</translation>
+    </message>
+    <message>
+        <source>Aucun fichier reçu.</source>
+        <translation>Ningún archivo recibido.</translation>
+    </message>
+    <message>
+        <source>Réception des fichiers déjà en cours, veuillez réessayer plus tard.</source>
+        <translation>Recepción de archivos ya en curso, inténtelo más tarde.</translation>
+    </message>
+    <message>
+        <source>Réception impossible : l&apos;appareil n&apos;a pas d&apos;ID serveur.</source>
+        <translation>Recepción imposible: el equipo no tiene ID de servidor.</translation>
+    </message>
+    <message>
+        <source>Envoi en attente : il partira dès que le serveur répondra.</source>
+        <translation>Envío en espera: saldrá en cuanto el servidor responda.</translation>
     </message>
     <message>
         <source>Cette Adresse IP Serveur est deja Configurer</source>

@@ -2139,12 +2139,28 @@ Mise en Place des fichiers(2) de CONFIG en cours, ATTENTION Redemarrage ORV ....
         <translation>Reception des fichiers en cours ...</translation>
     </message>
     <message>
-        <source>Reception des fichiers SFTP termine.</source>
-        <translation>Reception des fichiers SFTP termine.</translation>
+        <source>Réception des fichiers terminée : %1 fichier(s) reçu(s).</source>
+        <translation>Réception des fichiers terminée : %1 fichier(s) reçu(s).</translation>
     </message>
     <message>
-        <source>Reception des fichiers deja en cours ou pas d&apos;Internet, veuillez reessayer plus tard.</source>
-        <translation>Reception des fichiers deja en cours ou pas d&apos;Internet, veuillez reessayer plus tard.</translation>
+        <source>Aucun fichier à recevoir sur le serveur.</source>
+        <translation>Aucun fichier à recevoir sur le serveur.</translation>
+    </message>
+    <message>
+        <source>Aucun fichier reçu.</source>
+        <translation>Aucun fichier reçu.</translation>
+    </message>
+    <message>
+        <source>Réception des fichiers déjà en cours, veuillez réessayer plus tard.</source>
+        <translation>Réception des fichiers déjà en cours, veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>Réception impossible : l&apos;appareil n&apos;a pas d&apos;ID serveur.</source>
+        <translation>Réception impossible : l&apos;appareil n&apos;a pas d&apos;ID serveur.</translation>
+    </message>
+    <message>
+        <source>Envoi en attente : il partira dès que le serveur répondra.</source>
+        <translation>Envoi en attente : il partira dès que le serveur répondra.</translation>
     </message>
     <message>
         <source>Cette Adresse IP Serveur est deja Configurer</source>

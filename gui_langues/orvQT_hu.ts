@@ -2139,12 +2139,28 @@ Konfigurációs fájlok (2) telepítése, FIGYELEM az ORV újraindul ....</trans
         <translation>Fájlok fogadása folyamatban ...</translation>
     </message>
     <message>
-        <source>Reception des fichiers SFTP termine.</source>
-        <translation>SFTP fájlfogadás befejezve.</translation>
+        <source>Réception des fichiers terminée : %1 fichier(s) reçu(s).</source>
+        <translation>Fájlfogadás befejezve: %1 fájl érkezett.</translation>
     </message>
     <message>
-        <source>Reception des fichiers deja en cours ou pas d&apos;Internet, veuillez reessayer plus tard.</source>
-        <translation>A fájlfogadás már folyamatban van vagy nincs internet, próbálja később.</translation>
+        <source>Aucun fichier à recevoir sur le serveur.</source>
+        <translation>Nincs fogadandó fájl a szerveren.</translation>
+    </message>
+    <message>
+        <source>Aucun fichier reçu.</source>
+        <translation>Nem érkezett fájl.</translation>
+    </message>
+    <message>
+        <source>Réception des fichiers déjà en cours, veuillez réessayer plus tard.</source>
+        <translation>A fájlfogadás már folyamatban van, próbálja később.</translation>
+    </message>
+    <message>
+        <source>Réception impossible : l&apos;appareil n&apos;a pas d&apos;ID serveur.</source>
+        <translation>Fogadás nem lehetséges: a készüléknek nincs szerverazonosítója.</translation>
+    </message>
+    <message>
+        <source>Envoi en attente : il partira dès que le serveur répondra.</source>
+        <translation>A küldés várakozik: amint a szerver válaszol, elmegy.</translation>
     </message>
     <message>
         <source>Cette Adresse IP Serveur est deja Configurer</source>

@@ -2139,12 +2139,28 @@ Installazione dei file (2) di configurazione, ATTENZIONE riavvio ORV ....</trans
         <translation>Ricezione file in corso ...</translation>
     </message>
     <message>
-        <source>Reception des fichiers SFTP termine.</source>
-        <translation>Ricezione file SFTP terminata.</translation>
+        <source>Réception des fichiers terminée : %1 fichier(s) reçu(s).</source>
+        <translation>Ricezione file terminata: %1 file ricevuti.</translation>
     </message>
     <message>
-        <source>Reception des fichiers deja en cours ou pas d&apos;Internet, veuillez reessayer plus tard.</source>
-        <translation>Ricezione file già in corso o nessun Internet, riprovare più tardi.</translation>
+        <source>Aucun fichier à recevoir sur le serveur.</source>
+        <translation>Nessun file da ricevere sul server.</translation>
+    </message>
+    <message>
+        <source>Aucun fichier reçu.</source>
+        <translation>Nessun file ricevuto.</translation>
+    </message>
+    <message>
+        <source>Réception des fichiers déjà en cours, veuillez réessayer plus tard.</source>
+        <translation>Ricezione file già in corso, riprovare più tardi.</translation>
+    </message>
+    <message>
+        <source>Réception impossible : l&apos;appareil n&apos;a pas d&apos;ID serveur.</source>
+        <translation>Ricezione impossibile: il dispositivo non ha un ID server.</translation>
+    </message>
+    <message>
+        <source>Envoi en attente : il partira dès que le serveur répondra.</source>
+        <translation>Invio in attesa: partirà appena il server risponderà.</translation>
     </message>
     <message>
         <source>Cette Adresse IP Serveur est deja Configurer</source>

@@ -2139,12 +2139,28 @@ Configuratiebestanden (2) worden geplaatst, LET OP ORV herstart ....</translatio
         <translation>Bestanden worden ontvangen ...</translation>
     </message>
     <message>
-        <source>Reception des fichiers SFTP termine.</source>
-        <translation>Ontvangst SFTP-bestanden voltooid.</translation>
+        <source>Réception des fichiers terminée : %1 fichier(s) reçu(s).</source>
+        <translation>Ontvangen voltooid: %1 bestand(en) ontvangen.</translation>
     </message>
     <message>
-        <source>Reception des fichiers deja en cours ou pas d&apos;Internet, veuillez reessayer plus tard.</source>
-        <translation>Ontvangst al bezig of geen internet, probeer het later opnieuw.</translation>
+        <source>Aucun fichier à recevoir sur le serveur.</source>
+        <translation>Geen bestand om te ontvangen op de server.</translation>
+    </message>
+    <message>
+        <source>Aucun fichier reçu.</source>
+        <translation>Geen bestand ontvangen.</translation>
+    </message>
+    <message>
+        <source>Réception des fichiers déjà en cours, veuillez réessayer plus tard.</source>
+        <translation>Bestanden worden al ontvangen, probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Réception impossible : l&apos;appareil n&apos;a pas d&apos;ID serveur.</source>
+        <translation>Ontvangen niet mogelijk: het toestel heeft geen server-ID.</translation>
+    </message>
+    <message>
+        <source>Envoi en attente : il partira dès que le serveur répondra.</source>
+        <translation>Verzenden wacht: het gaat zodra de server antwoordt.</translation>
     </message>
     <message>
         <source>Cette Adresse IP Serveur est deja Configurer</source>

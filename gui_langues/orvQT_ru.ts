@@ -2139,12 +2139,28 @@ Mise en Place des fichiers(2) de CONFIG en cours, ATTENTION Redemarrage ORV ....
         <translation>Приём файлов ...</translation>
     </message>
     <message>
-        <source>Reception des fichiers SFTP termine.</source>
-        <translation>Приём файлов SFTP завершён.</translation>
+        <source>Réception des fichiers terminée : %1 fichier(s) reçu(s).</source>
+        <translation>Приём файлов завершён: получено файлов: %1.</translation>
     </message>
     <message>
-        <source>Reception des fichiers deja en cours ou pas d&apos;Internet, veuillez reessayer plus tard.</source>
-        <translation>Приём файлов уже идёт или нет Интернета, повторите позже.</translation>
+        <source>Aucun fichier à recevoir sur le serveur.</source>
+        <translation>На сервере нет файлов для приёма.</translation>
+    </message>
+    <message>
+        <source>Aucun fichier reçu.</source>
+        <translation>Файлы не получены.</translation>
+    </message>
+    <message>
+        <source>Réception des fichiers déjà en cours, veuillez réessayer plus tard.</source>
+        <translation>Приём файлов уже идёт, повторите позже.</translation>
+    </message>
+    <message>
+        <source>Réception impossible : l&apos;appareil n&apos;a pas d&apos;ID serveur.</source>
+        <translation>Приём невозможен: у устройства нет ID сервера.</translation>
+    </message>
+    <message>
+        <source>Envoi en attente : il partira dès que le serveur répondra.</source>
+        <translation>Отправка ожидает: она уйдёт, как только сервер ответит.</translation>
     </message>
     <message>
         <source>Cette Adresse IP Serveur est deja Configurer</source>

@@ -82,6 +82,18 @@ struct ServerAnswer {
   bool reached = false;
   Network1::Refusal refusal = Network1::Refusal::None;
 };
+// Why the server at `server` was refused for its host key (the exchange thread's view).
+Network1::Refusal keyRefusal(ORV_UpdThread* upd, const std::string& server) {
+  using Refusal = Network1::Refusal;
+  ServerHostKeys& keys = upd->hostKeys();
+  const ServerHostKeys::Contact at = keys.contactAt(server);
+  if (!keys.refusing(server) && !keys.checking())
+    return Refusal::CannotCheck;  // the SSH layer could not be told to check
+  if (at.pinned) return Refusal::OtherKey;
+  if (!at.firstContactAllowed) return Refusal::PinsUnreadable;
+  return Refusal::KeyTypes;  // met first, yet it showed no key to keep
+}
+
 ServerAnswer askServer(ORV_UpdThread* upd, const std::string& server, bool contact) {
   using Refusal = Network1::Refusal;
   using Login = ORV_UpdThread::ServerLogin;
@@ -108,17 +120,19 @@ ServerAnswer askServer(ORV_UpdThread* upd, const std::string& server, bool conta
     answer.reached = upd->serverKeyAccepted(server, false);
     if (answer.reached) return answer;
   }
-  ServerHostKeys& keys = upd->hostKeys();
-  const ServerHostKeys::Contact at = keys.contactAt(server);
-  if (!keys.refusing(server) && !keys.checking())
-    answer.refusal = Refusal::CannotCheck;  // the SSH layer could not be told to check
-  else if (at.pinned)
-    answer.refusal = Refusal::OtherKey;
-  else if (!at.firstContactAllowed)
-    answer.refusal = Refusal::PinsUnreadable;
-  else
-    answer.refusal = Refusal::KeyTypes;  // met first, yet it showed no key to keep
+  answer.refusal = keyRefusal(upd, server);
   return answer;
+}
+
+// Why a receive pass reached no server, in the connection test's terms.
+Network1::Refusal passRefusal(ORV_UpdThread* upd, const ORV_UpdThread::ReceiveOutcome& outcome) {
+  using Failure = Curl_Wrapper::Failure;
+  switch (outcome.failure) {
+    case Failure::NoAnswer: return Network1::Refusal::None;
+    case Failure::KeyRefused: return keyRefusal(upd, outcome.address);
+    case Failure::LoginRefused: return Network1::Refusal::Account;
+    default: return Network1::Refusal::Session;
+  }
 }
 
 // The key of an address and the one a server there offered in vain, as the dialog shows them.
@@ -767,8 +781,7 @@ void Network1::startConnectionTest(std::function<void()> then) {
         lanState = link.state;
         if (lanState <= 0) {
           dispNetworkState(wifi, 0);
-          setStatus(tr("Veuillez verifier que votre cable ethernet est raccorder\n"
-                       "OU que votre dongle USB WiFi est brancher."));
+          setStatus(noLinkText());
           return endConnectionTest(false, then);
         }
         const bool ok = link.answer.reached;
@@ -907,33 +920,10 @@ void Network1::onEndTestConnection(bool ok) {
     text = testWithoutId ? tr("Le serveur a répondu, mais l'ID serveur n'a pas pu être lu.")
                          : tr("Reseau INTERNET OK, Connexion avec le serveur reussie.");
     networkStatus = true;
-  } else if (testRefusal == Refusal::None) {
-    // "No network" only with the link down: with it up, the server did not answer.
-    text = lanState > 0 ? noAnswerText()
-                        : tr("AUCUN Reseau INTERNET, Echec de la connexion avec le serveur");
+  } else if (testRefusal == Refusal::None && lanState <= 0) {
+    text = tr("AUCUN Reseau INTERNET, Echec de la connexion avec le serveur");
   } else {
-    // The server answered: why the exchange cannot go on comes first (its key refused by
-    // the device, the account refused by the server), then that the network works.
-    switch (testRefusal) {
-      case Refusal::PinsUnreadable:
-        text = tr("Serveur refusé : le fichier des clés ne peut pas être lu.");
-        break;
-      case Refusal::KeyTypes:
-        text = tr("Serveur refusé : il n'offre aucun type de clé que l'appareil sait vérifier.");
-        break;
-      case Refusal::CannotCheck:
-        text = tr("Serveur refusé : sa clé ne peut pas être vérifiée par cet appareil.");
-        break;
-      case Refusal::Account:
-        text = tr("Compte refusé : le serveur n'accepte pas le compte de l'appareil.");
-        break;
-      case Refusal::Session:
-        text = tr("Échec de la session SFTP avec le serveur.");
-        break;
-      default:
-        text = tr("Serveur refusé : sa clé n'est pas celle retenue pour cette adresse.");
-    }
-    text += QLatin1Char('\n') + tr("Le réseau fonctionne : le serveur a répondu.");
+    text = notReachedText(testRefusal, srvIP);
   }
   // A failed backup load (or identity write) stays in sight under the final text.
   if (!backupFailure.isEmpty()) text += QLatin1Char('\n') + backupFailure;
@@ -943,8 +933,39 @@ void Network1::onEndTestConnection(bool ok) {
     w->setEnabled(true);
 }
 
-QString Network1::noAnswerText() const {
-  return tr("Le serveur %1 n'a pas répondu.").arg(QString::fromStdString(srvIP));
+QString Network1::noAnswerText() const { return notReachedText(Refusal::None, srvIP); }
+
+QString Network1::noLinkText() {
+  return tr("Veuillez verifier que votre cable ethernet est raccorder\n"
+            "OU que votre dongle USB WiFi est brancher.");
+}
+
+QString Network1::notReachedText(Refusal refusal, const std::string& address) {
+  QString text;
+  // The server answered: why the exchange cannot go on comes first (its key refused by the
+  // device, the account refused by the server), then that the network works.
+  switch (refusal) {
+    case Refusal::None:
+      return tr("Le serveur %1 n'a pas répondu.").arg(QString::fromStdString(address));
+    case Refusal::PinsUnreadable:
+      text = tr("Serveur refusé : le fichier des clés ne peut pas être lu.");
+      break;
+    case Refusal::KeyTypes:
+      text = tr("Serveur refusé : il n'offre aucun type de clé que l'appareil sait vérifier.");
+      break;
+    case Refusal::CannotCheck:
+      text = tr("Serveur refusé : sa clé ne peut pas être vérifiée par cet appareil.");
+      break;
+    case Refusal::Account:
+      text = tr("Compte refusé : le serveur n'accepte pas le compte de l'appareil.");
+      break;
+    case Refusal::Session:
+      text = tr("Échec de la session SFTP avec le serveur.");
+      break;
+    default:
+      text = tr("Serveur refusé : sa clé n'est pas celle retenue pour cette adresse.");
+  }
+  return text + QLatin1Char('\n') + tr("Le réseau fonctionne : le serveur a répondu.");
 }
 
 void Network1::on_sendFilesButton_clicked() {
@@ -957,16 +978,35 @@ void Network1::on_sendFilesButton_clicked() {
   // once), and the test's contact with the server for its host key never waits behind it.
   startConnectionTest([this] {
     ORV_UpdThread* upd = updThread();
+    const bool reached = testReachedServer;
+    const std::string server = srvIP;
+    const QString tested = ui->labelStatus->text();
     // Without a server ID the upload has no folder to go to: refused now, not dropped later.
-    slot_SendMSRFiles_result(upd && upd->loadServerTarget() != 0 &&
-                             upd->add_toSendFilesToServerList(0) > 0);
+    // Queued for a server that did not answer, it goes once the server answers a check.
+    runOffGuiThread(
+        this,
+        [upd, reached, server] {
+          const bool queued =
+              upd && upd->loadServerTarget() != 0 && upd->add_toSendFilesToServerList(0) > 0;
+          if (upd && !reached)
+            upd->journalNotReached(server, queued ? "Envoi Fichiers: queued until the server answers"
+                                                  : "Envoi Fichiers: nothing sent");
+          return queued;
+        },
+        [this, reached, tested](bool queued) {
+          // Anything short of a request queued after a test that reached the server: what
+          // the test said, then what became of the request.
+          const QString waits = tr("Envoi en attente : il partira dès que le serveur répondra.");
+          const QString failed = tr("ERREUR Transfert des fichiers.");
+          slot_SendMSRFiles_result(reached && queued
+                                       ? tr("OK: Transfert des fichiers reussi.")
+                                       : tested + QLatin1Char('\n') + (queued ? waits : failed));
+        });
   });
 }
 
-void Network1::slot_SendMSRFiles_result(bool accepted) {
-  // Success only when the request is queued and this send's own test reached the server.
-  setStatus(accepted && testReachedServer ? tr("OK: Transfert des fichiers reussi.")
-                                          : tr("ERREUR Transfert des fichiers."));
+void Network1::slot_SendMSRFiles_result(const QString& text) {
+  setStatus(text);
   setEnabled(true);
   ui->sendFilesButton->setEnabled(true);
   ui->testButton->setEnabled(true);
@@ -980,14 +1020,43 @@ void Network1::on_receiveFilesButton_clicked() {
   const QString receiving = tr("Reception des fichiers en cours ...");
   setStatus(receiving);
   BusyNotice::showOver(this, receiving);
+  struct Received {
+    ORV_UpdThread::ReceiveOutcome outcome;
+    Refusal refusal = Refusal::None;
+  };
   ORV_UpdThread* upd = updThread();
   runOffGuiThread(
-      this, [upd] { return upd ? upd->receive_SFTP_files() : 0; },
-      [this](int received) {
+      this,
+      [upd] {
+        Received got;
+        if (!upd) return got;
+        got.outcome = upd->receiveNow();
+        got.refusal = passRefusal(upd, got.outcome);
+        return got;
+      },
+      [this](const Received& got) {
+        using Result = ORV_UpdThread::ReceiveOutcome::Result;
         BusyNotice::hideOver(this);
-        setStatus(received ? tr("Reception des fichiers SFTP termine.")
-                           : tr("Reception des fichiers deja en cours ou pas d'Internet, veuillez "
-                                "reessayer plus tard."));
+        const QString nothing = tr("Aucun fichier reçu.");
+        QString text;
+        switch (got.outcome.result) {
+          case Result::Busy:
+            text = tr("Réception des fichiers déjà en cours, veuillez réessayer plus tard.");
+            break;
+          case Result::NoServerId:
+            text = tr("Réception impossible : l'appareil n'a pas d'ID serveur.");
+            break;
+          case Result::NoLink: text = noLinkText() + QLatin1Char('\n') + nothing; break;
+          case Result::NotReached:
+            text = notReachedText(got.refusal, got.outcome.address) + QLatin1Char('\n') + nothing;
+            break;
+          case Result::NothingTaken: text = tr("Aucun fichier à recevoir sur le serveur."); break;
+          case Result::Taken:
+            text = tr("Réception des fichiers terminée : %1 fichier(s) reçu(s).")
+                       .arg(got.outcome.files);
+            break;
+        }
+        setStatus(text);
         for (QWidget* w : std::initializer_list<QWidget*>{ui->sendFilesButton,
                                                           ui->receiveFilesButton, ui->testButton})
           w->setEnabled(true);

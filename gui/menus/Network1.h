@@ -75,9 +75,8 @@ class Network1 : public QWidget {
   int onTraceRoute_Start();
   void onEndTestConnection(bool ok);
   void on_sendFilesButton_clicked();
-  // The end of a send, after its connection test: `accepted` tells whether the upload
-  // request was queued.
-  void slot_SendMSRFiles_result(bool accepted);
+  // The end of a send, after its connection test and its request: what it came to.
+  void slot_SendMSRFiles_result(const QString& text);
   void on_receiveFilesButton_clicked();
   // The address dialog's forget button: after a confirmation, the key of the server's
   // address is forgotten (journalled) and the next server met there is pinned.
@@ -108,6 +107,11 @@ class Network1 : public QWidget {
   void endConnectionTest(bool reached, std::function<void()> then);
   // With the link up and no server answering at the stored address.
   QString noAnswerText() const;
+  // The link down: the cable or the Wi-Fi dongle to check.
+  static QString noLinkText();
+  // The link up and no server reached at `address`: none answered (Refusal::None), or why the
+  // one that answered was refused, then that the network works.
+  static QString notReachedText(Refusal refusal, const std::string& address);
   // The address dialog's key row, read from a thread of its own.
   void readHostKey();
   // "./traceroute -n SERVER" into "/home/ORV/traceroute.log"; -1 for no server address.

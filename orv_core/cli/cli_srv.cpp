@@ -11,11 +11,13 @@
 //   srv get-backup ID   replaces "config.conf" and "moy.msr" with those of server folder ID,
 //                       both or neither; prints backup=true|false
 //   srv receive         one receive pass, as the network page's "Reception Fichiers" runs
-//                       it (the remote actions file, kept until its last action ran,
-//                       program archives, module firmware) on a core whose workers are not
-//                       started; prints received=1 (0 and exit 1 when no pass ran: no
-//                       server ID) and actions_kept=0|1 (an actions file is kept with
-//                       actions still to carry out)
+//                       it (the link and the server checked first, then the remote actions
+//                       file, kept until its last action ran, program archives, module
+//                       firmware) on a core whose workers are not started; prints
+//                       received=1|0, actions_kept=0|1 (an actions file is kept with actions
+//                       still to carry out) and, for a pass the server served, files=N (the
+//                       files it took); received=0 exits 1 saying why (no server ID, no
+//                       link, no server reached and why)
 //   srv hostkey         the servers' host keys the device trusts: pins_file=intact|copy|
 //                       unknown (the file's state), pins=N, then address=, key_type=,
 //                       fingerprint= for each
@@ -93,11 +95,29 @@ int runGetId(ORV_UpdThread& exchange) {
 }
 
 int runReceive() {
-  CliDevice device(true);
-  const int received = device.upd.receive_SFTP_files();
-  cliPrint("received", static_cast<long long>(received));
+  using Result = ORV_UpdThread::ReceiveOutcome::Result;
+  CliDevice device;
+  const ORV_UpdThread::ReceiveOutcome got = device.upd.receiveNow();
+  const bool received = got.result == Result::Taken || got.result == Result::NothingTaken;
+  cliPrint("received", received ? 1LL : 0LL);
   cliPrint("actions_kept", ORV_UpdThread::actionsKept() ? 1LL : 0LL);
-  return received ? 0 : cliFail("srv", "no receive pass: the device has no server ID");
+  if (received) cliPrint("files", static_cast<long long>(got.files));
+  switch (got.result) {
+    case Result::Taken:
+    case Result::NothingTaken: return 0;
+    case Result::Busy: return cliFail("srv", "no receive pass: another one runs");
+    case Result::NoServerId: return cliFail("srv", "no receive pass: the device has no server ID");
+    case Result::NoLink: return cliFail("srv", "no receive pass: the network link is down");
+    case Result::NotReached: break;
+  }
+  std::string why = "no server answers at " + got.address;
+  if (got.failure == Curl_Wrapper::Failure::KeyRefused)
+    why = "the host key of the server at " + got.address + " is refused";
+  else if (got.failure == Curl_Wrapper::Failure::LoginRefused)
+    why = "the server at " + got.address + " refused the account";
+  else if (got.failure != Curl_Wrapper::Failure::NoAnswer)
+    why = "the SFTP session with the server at " + got.address + " failed";
+  return cliFail("srv", why + ": nothing received");
 }
 
 int runSrv(const CliArgs& args) {

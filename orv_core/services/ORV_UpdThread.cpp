@@ -318,6 +318,8 @@ bool ORV_UpdThread::keepRequestForNextRun(int code) {
 int ORV_UpdThread::run() {
   std::printf("[ORV_UpdThread] Launch Auto-Update...\n");
   set_ThreadRunning(1);
+  // A restart the last run asked and that did not come is asked again before anything else.
+  checkTurns_.run([this] { askRestartNotDone(); });
   while (!stopRequested_ && get_ThreadRunning()) {
     bool sentOne = false;
     // The queued requests and the periodic check each keep their own episode of faults: a
@@ -491,7 +493,7 @@ bool ORV_UpdThread::serverKeyAccepted(const std::string& address, bool contact) 
 ORV_UpdThread::ServerLogin ORV_UpdThread::testServerLogin(const std::string& address) {
   Curl_Wrapper::Failure failure = Curl_Wrapper::Failure::Transfer;
   if (sftp_.TestConnection("sftp://" + address, kAccount, kPassword, &failure)) {
-    accountServed(address);
+    serverServed(address);
     return ServerLogin::LoggedIn;
   }
   // Silent now, whatever an earlier contact found.
@@ -517,9 +519,20 @@ void ORV_UpdThread::accountRefused(const std::string& address) {
                (std::string("account ") + kAccount).c_str(), "LOGIN REFUSED");
 }
 
-void ORV_UpdThread::accountServed(const std::string& address) {
+void ORV_UpdThread::serverServed(const std::string& address) {
   std::lock_guard<std::mutex> lock(accountMutex_);
   accountRefusedAt_.erase(address);
+  for (auto it = notReachedSaid_.begin(); it != notReachedSaid_.end();)
+    it = it->first == address ? notReachedSaid_.erase(it) : std::next(it);
+}
+
+void ORV_UpdThread::journalNotReached(const std::string& address, const std::string& what) {
+  {
+    std::lock_guard<std::mutex> lock(accountMutex_);
+    if (!notReachedSaid_.insert({address, what}).second) return;
+  }
+  std::printf("ORV_UpdThread::serveur %s non atteint: %s\n", address.c_str(), what.c_str());
+  writeJournal(kJournalLogError, ("SERVEUR " + address).c_str(), what.c_str(), "NOT REACHED");
 }
 
 bool ORV_UpdThread::serverAnswers(const std::string& address) {
@@ -561,31 +574,54 @@ void ORV_UpdThread::noteRefusedServer(const std::string& base) {
 
 // --- SFTP client with the thread's address and account ---
 
+thread_local ORV_UpdThread::PassContact* ORV_UpdThread::passContact_ = nullptr;
+
 // One operation of the client on the current base URL; 0 while no address is set.
 template <typename Transfer>
-int ORV_UpdThread::toServer(Transfer transfer) {
+int ORV_UpdThread::toServer(Transfer transfer, const Curl_Wrapper::Failure* failure) {
   const std::string base = baseUrl();
   if (base.empty()) return 0;
   const int result = transfer(base);
   noteRefusedServer(base);
-  if (result > 0) accountServed(Curl_Wrapper::addressOfUrl(base));
+  const std::string address = Curl_Wrapper::addressOfUrl(base);
+  if (result > 0) serverServed(address);
+  PassContact* pass = passContact_;
+  if (!pass || pass->owner != this) return result;
+  // A folder the server says it lacks: the server answered the account all the same.
+  if (result > 0 || (failure && *failure == Curl_Wrapper::Failure::NotOnServer)) {
+    pass->served = true;
+  } else if (!pass->failed) {
+    pass->failed = true;
+    pass->address = address;
+    pass->failure = failure                      ? *failure
+                    : hostKeys_.refusing(address) ? Curl_Wrapper::Failure::KeyRefused
+                                                  : Curl_Wrapper::Failure::Transfer;
+  }
   return result;
 }
 
 int ORV_UpdThread::curlListDir(const std::string& remoteDir, std::vector<std::string>& out,
                                const std::string& pattern, Curl_Wrapper::Failure* failure) {
-  if (failure) *failure = Curl_Wrapper::Failure::Transfer;
-  return toServer([&](const std::string& base) {
-    return sftp_.ListDir(base, kAccount, kPassword, remoteDir, out, pattern, failure);
-  });
+  Curl_Wrapper::Failure why = Curl_Wrapper::Failure::Transfer;
+  const int listed = toServer(
+      [&](const std::string& base) {
+        return sftp_.ListDir(base, kAccount, kPassword, remoteDir, out, pattern, &why);
+      },
+      &why);
+  if (failure) *failure = why;
+  return listed;
 }
 
 int ORV_UpdThread::curlDownload(const std::string& remotePath, const std::string& localPath,
                                 bool deleteAfter, Curl_Wrapper::Failure* failure) {
-  if (failure) *failure = Curl_Wrapper::Failure::Transfer;
-  return toServer([&](const std::string& base) {
-    return sftp_.Download(base, kAccount, kPassword, remotePath, localPath, deleteAfter, failure);
-  });
+  Curl_Wrapper::Failure why = Curl_Wrapper::Failure::Transfer;
+  const int downloaded = toServer(
+      [&](const std::string& base) {
+        return sftp_.Download(base, kAccount, kPassword, remotePath, localPath, deleteAfter, &why);
+      },
+      &why);
+  if (failure) *failure = why;
+  return downloaded;
 }
 
 int ORV_UpdThread::curlDownloadList(SftpDownloadMap& files, SftpDownloadMap* arrived) {

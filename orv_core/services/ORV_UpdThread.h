@@ -115,8 +115,33 @@ public:
   int SendFilesToNetwork(SftpUploadMap& map);
 
   // One receive pass; 0 when another pass runs, the server was unreachable at the last
-  // check or the device has no server ID, else 1.
+  // check, the device has no server ID or the pass reached no server, else 1.
   int receive_SFTP_files();
+  // What a receive pass asked now came to (the network page and the tool say it).
+  struct ReceiveOutcome {
+    enum class Result {
+      Busy,          // another pass runs
+      NoServerId,    // nothing to fetch without a folder of the device's own
+      NoLink,        // the network link is down
+      NotReached,    // no server answered, or none served the pass: `failure`, `address`
+      NothingTaken,  // the server served the pass and had nothing for the device
+      Taken,         // `files` came from the server
+    };
+    Result result = Result::Busy;
+    int files = 0;
+    Curl_Wrapper::Failure failure = Curl_Wrapper::Failure::None;
+    std::string address;
+  };
+  // One receive pass asked now, as a check runs it: with the link up, the configured server
+  // (or a fall-back) that answers, then the pass. One that reached no server is journalled
+  // once per episode (journalNotReached).
+  ReceiveOutcome receiveNow();
+  // A page's exchange that reached no server at `address` (what it did, in `what`):
+  // journalled once until the server serves an operation again.
+  void journalNotReached(const std::string& address, const std::string& what);
+  // The start's first turn: a program hand-over whose restart was asked and not done has
+  // it asked again, a bounded number of times (ORV_fileManip::restartAskedAgain).
+  void askRestartNotDone();
 
   // --- Receive pass and remote downloads (ORV_UpdThreadReceive.cpp) ---
   // Download types: 0 remote actions file, 1 program archives, 2 module firmware (3, 4, 5
@@ -283,10 +308,27 @@ private:
   void noteRefusedServer(const std::string& base);
   // The account refused at `address`: journalled when this starts an episode.
   void accountRefused(const std::string& address);
-  // The account served at `address`: its refusal episode, if any, ends.
-  void accountServed(const std::string& address);
+  // The server at `address` served an operation: the episodes of its account refused and of
+  // the page's exchanges that did not reach it end.
+  void serverServed(const std::string& address);
+  // `failure`, when given, says why an operation that failed did (else its host key's
+  // refusal, or a failed transfer): the pass in progress on this thread counts it.
   template <typename Transfer>
-  int toServer(Transfer transfer);
+  int toServer(Transfer transfer, const Curl_Wrapper::Failure* failure = nullptr);
+  // The receive pass itself, once the server is settled.
+  ReceiveOutcome receivePass();
+  // What the receive pass running on a thread met at the server, for the pass's life.
+  struct PassContact {
+    explicit PassContact(const ORV_UpdThread* pass) : owner(pass) {}
+    const ORV_UpdThread* owner;
+    bool served = false;   // an operation went through
+    bool failed = false;   // one failed: the first's address and why
+    std::string address;
+    Curl_Wrapper::Failure failure = Curl_Wrapper::Failure::None;
+    int files = 0;         // files downloaded
+  };
+  static thread_local PassContact* passContact_;
+  class PassContactScope;
   std::string baseUrl();
   std::string deviceDir() const;
   void nap(int ms);
@@ -395,6 +437,11 @@ private:
   void askProgramRestart(int type);
   // Says (console, journal) that a server file the device refused stays on the server.
   void keptOnServer(const std::string& remotePath, const std::string& why);
+  // A file of the update a hand-over could not write (the record, the script or the place
+  // in its way): said once, until a hand-over or a pass's follow-up writes a script; the
+  // archive or firmware stays on the server for the next pass.
+  void updateFileNotWritten(const std::string& path);
+  void updateFilesWritten();
   // A server file kept for the same reason is journalled once per episode, which ends once
   // the device takes it off the server or a listing of its folder no longer has it: true
   // the first time.
@@ -410,6 +457,7 @@ private:
   void keptEpisodesToMark();
   std::mutex accountMutex_;
   std::set<std::string> accountRefusedAt_;  // addresses; under accountMutex_
+  std::set<std::pair<std::string, std::string>> notReachedSaid_;  // address, what; under accountMutex_
   std::mutex keptSaidMutex_;
   std::set<std::pair<std::string, std::string>> keptSaid_;  // path, why; under keptSaidMutex_
 

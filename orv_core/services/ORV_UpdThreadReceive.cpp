@@ -21,6 +21,7 @@
 #include "ORV_core.h"
 #include "ORV_fileManip.h"
 #include "ORV_programRecord.h"
+#include "orvDatas.h"
 #include "orvJournal.h"
 #include "orvLineFile.h"
 #include "orvPlatform.h"
@@ -183,45 +184,121 @@ private:
 // The checks run in the pass's turn; the turn keeps a GUI-thread pass and the loop's apart.
 int ORV_UpdThread::receive_SFTP_files() {
   if (!receiveAllowed_ || serverReachable_ == 0) return 0;
-  const ReceiveTurn turn(receiveAllowed_);
-  if (!turn.owned()) return 0;
-  // The device's own folder is named after its ID: without one there is nothing to fetch.
-  if (loadServerTarget() == 0) {
-    std::printf("ORV_UpdThread:: no server ID: receive pass not run\n");
-    return 0;
-  }
-  // The pass's listings, downloads and removals go over one connection to the server.
-  const Curl_Wrapper::Session session(sftp_);
+  using Result = ReceiveOutcome::Result;
+  const Result result = receivePass().result;
+  return result == Result::Taken || result == Result::NothingTaken ? 1 : 0;
+}
 
-  std::printf("ORV_UpdThread::Checking: net actions\n");
-  CheckActions();
-  std::printf("Checking: net program update\n");
-  ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
-  // A hand-over and its restart are one step: the pause and the box kept for the restart
-  // go back when the pass ends without asking it (a throw) or the reboot fails.
-  ProgramRestartScope restart(core);
-  int result = CheckProgramNetUpgrade();
-  if (result >= 1) {
-    askProgramRestart(result);
-    restart.asked();
-  } else if (CheckFirmwareNetUpgrade() > 0) {
-    const FirmwareHandOver h = handOver_;
-    handOver_ = FirmwareHandOver();
-    // An archive leaves the server once the written script flashes its version.
-    auto scriptWritten = [this, &h](bool written) {
-      for (const std::string& remote : h.unpacked) {
-        if (!written)
-          keptOnServer(remote, "flash script not written");
-        else if (flashedBy(h, get_FileNameFromPath(remote)))
-          removeTakenFromServer(remote);
-      }
-    };
-    if (core)
-      core->OnStartFirmwareUpdateViaScript(h.energyCount, h.energyVersion, h.energyUpdate,
-                                           h.hpfVersion, h.hpfUpdate, h.mesVersion, h.mesUpdate,
-                                           scriptWritten);
+namespace {
+const char kReceiveNotReached[] = "Reception Fichiers: nothing received";
+}  // namespace
+
+// The pass's contact with the server, counted by every operation of the thread that runs it.
+class ORV_UpdThread::PassContactScope {
+public:
+  explicit PassContactScope(PassContact& contact) : before_(passContact_) { passContact_ = &contact; }
+  ~PassContactScope() { passContact_ = before_; }
+  PassContactScope(const PassContactScope&) = delete;
+  PassContactScope& operator=(const PassContactScope&) = delete;
+
+private:
+  PassContact* before_;
+};
+
+ORV_UpdThread::ReceiveOutcome ORV_UpdThread::receiveNow() {
+  using Result = ReceiveOutcome::Result;
+  ReceiveOutcome outcome;
+  if (!receiveAllowed_) return outcome;
+  if (loadServerTarget(&outcome.address) == 0) {
+    outcome.result = Result::NoServerId;
+    return outcome;
   }
-  return 1;
+  // The link and the server as a check finds them.
+  orvDatas* store = datas();
+  int link = store ? store->getMES_struct(ORV_core::kMesNetworkLink).intValue : linkState_.load();
+  if (link < 1) {
+    link = probeLink();
+    if (store) store->setMES_struct(ORV_core::kMesNetworkLink, &link);
+  }
+  linkState_ = link;
+  if (link < 1) {
+    outcome.result = Result::NoLink;
+  } else {
+    const std::string address = reachServer(outcome.address);
+    int reachable = address.empty() ? 0 : 1;
+    serverReachable_ = reachable;
+    if (store) store->setMES_struct(ORV_core::kMesServerReachable, &reachable);
+    if (address.empty()) {
+      outcome.result = Result::NotReached;
+      outcome.failure = hostKeys_.refusing(outcome.address) ? Curl_Wrapper::Failure::KeyRefused
+                                                            : Curl_Wrapper::Failure::NoAnswer;
+    } else {
+      setSFTP_ip(address);
+      outcome = receivePass();
+    }
+  }
+  if (outcome.result == Result::NoLink || outcome.result == Result::NotReached)
+    journalNotReached(outcome.address, kReceiveNotReached);
+  return outcome;
+}
+
+ORV_UpdThread::ReceiveOutcome ORV_UpdThread::receivePass() {
+  using Result = ReceiveOutcome::Result;
+  ReceiveOutcome outcome;
+  const ReceiveTurn turn(receiveAllowed_);
+  if (!turn.owned()) return outcome;
+  // The device's own folder is named after its ID: without one there is nothing to fetch.
+  if (loadServerTarget(&outcome.address) == 0) {
+    std::printf("ORV_UpdThread:: no server ID: receive pass not run\n");
+    outcome.result = Result::NoServerId;
+    return outcome;
+  }
+  PassContact contact(this);
+  {
+    const PassContactScope counted(contact);
+    // The pass's listings, downloads and removals go over one connection to the server.
+    const Curl_Wrapper::Session session(sftp_);
+
+    std::printf("ORV_UpdThread::Checking: net actions\n");
+    CheckActions();
+    std::printf("Checking: net program update\n");
+    ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
+    // A hand-over and its restart are one step: the pause and the box kept for the restart
+    // go back when the pass ends without asking it (a throw) or the reboot fails.
+    ProgramRestartScope restart(core);
+    int result = CheckProgramNetUpgrade();
+    if (result >= 1) {
+      askProgramRestart(result);
+      restart.asked();
+    } else if (CheckFirmwareNetUpgrade() > 0) {
+      const FirmwareHandOver h = handOver_;
+      handOver_ = FirmwareHandOver();
+      // An archive leaves the server once the written script flashes its version.
+      auto scriptWritten = [this, &h](int written) {
+        if (written < 0) updateFileNotWritten(ORV_fileManip::scriptNotWrittenPlace());
+        if (written > 0) updateFilesWritten();
+        for (const std::string& remote : h.unpacked) {
+          if (written == 0)
+            keptOnServer(remote, "flash script not written");
+          else if (written > 0 && flashedBy(h, get_FileNameFromPath(remote)))
+            removeTakenFromServer(remote);
+        }
+      };
+      if (core)
+        core->OnStartFirmwareUpdateViaScript(h.energyCount, h.energyVersion, h.energyUpdate,
+                                             h.hpfVersion, h.hpfUpdate, h.mesVersion, h.mesUpdate,
+                                             scriptWritten);
+    }
+  }
+  outcome.files = contact.files;
+  if (!contact.served) {
+    outcome.result = Result::NotReached;
+    outcome.failure = contact.failure;
+    if (contact.failed) outcome.address = contact.address;
+  } else {
+    outcome.result = contact.files > 0 ? Result::Taken : Result::NothingTaken;
+  }
+  return outcome;
 }
 
 // --- Listing and download ---
@@ -355,6 +432,8 @@ int ORV_UpdThread::OnReceiveFilesFromServer(int type, SftpDownloadMap& map,
   }
   SftpDownloadMap got;
   const int downloaded = curlDownloadList(kept, &got);
+  if (PassContact* pass = passContact_)
+    if (pass->owner == this) pass->files += static_cast<int>(got.size());
   if (arrived)
     for (const auto& entry : got) (*arrived)[entry.first] = map[entry.first];
   if (!downloaded) return 3;
@@ -437,7 +516,7 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
   // What a boot ran is settled first, and a script a cut or a full flash kept from being
   // written is written now.
   ORV_fileManip* files = core_ ? core_->ORV_fileManip_Ptr() : nullptr;
-  if (files) files->followUpUpdateScript();
+  if (files && files->followUpUpdateScript() > 0) updateFilesWritten();
   ProgramUpdateRecord record;
   if (!record.read()) {
     // Which archives the device holds cannot be told: none is taken, none removed, the
@@ -524,7 +603,7 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
   record.erase(name);
   record.archives.push_back(taken);
   if (!record.write()) {
-    keptOnServer(remote, "update record not written");
+    updateFileNotWritten(ProgramUpdateRecord::kPath);
     return 0;
   }
   // The hand-over writes the script and records the archive handed over (and another one
@@ -532,12 +611,16 @@ int ORV_UpdThread::CheckProgramNetUpgrade() {
   const int result = core->UpdateSystemFS(local + name);
   if (result < 1) {
     std::printf("ORV_UpdThread:: *** ERROR in Uncompressing SYSTEM UPDATE file %s\n", local.c_str());
-    keptOnServer(remote, "update not handed over");
+    // A script the flash did not take is no refusal: the archive stays on the server for
+    // the next pass.
+    if (result < 0) updateFileNotWritten(ORV_fileManip::scriptNotWrittenPlace());
+    else keptOnServer(remote, "update not handed over");
     record.erase(name);
     record.write();
     return 0;
   }
   std::printf("ORV_UpdThread:: *** SYSTEM UPDATE file %s AUTO-START after REBOOT...\n", local.c_str());
+  updateFilesWritten();
   handedOverProgram_ = name;
   if (!record.read()) return result;
   // The older archives of the pass never will be run: superseded, said, their files
@@ -680,6 +763,14 @@ void ORV_UpdThread::askProgramRestart(int type) {
   });
 }
 
+void ORV_UpdThread::askRestartNotDone() {
+  ORV_fileManip* files = core_ ? core_->ORV_fileManip_Ptr() : nullptr;
+  ORV_core* core = Singleton<orv_classPtr>::ptr()->core;
+  if (!files || !core || !files->restartAskedAgain()) return;
+  ORV_core::DBG_PrintCons("ORV_UpdThread:: redemarrage demande et non fait: demande a nouveau");
+  core->OnORV_RestartAction(2);
+}
+
 void ORV_UpdThread::markProgramStep(const std::string& name, int step) {
   const ProgramRecordLock lock;
   ProgramUpdateRecord record;
@@ -769,6 +860,23 @@ bool ORV_UpdThread::removeTakenFromServer(const std::string& remotePath) {
   return false;
 }
 
+void ORV_UpdThread::updateFileNotWritten(const std::string& path) {
+  if (keptEpisodeStarts(path, ORV_fileManip::kScriptNotWritten))
+    writeJournal(kJournalLogError, path.c_str(), ORV_fileManip::kScriptNotWritten, "FAILED");
+}
+
+void ORV_UpdThread::updateFilesWritten() {
+  std::lock_guard<std::mutex> lock(keptSaidMutex_);
+  keptEpisodesFromMark();
+  bool ended = false;
+  for (auto it = keptSaid_.begin(); it != keptSaid_.end();) {
+    const bool notWritten = it->second == ORV_fileManip::kScriptNotWritten;
+    ended = ended || notWritten;
+    it = notWritten ? keptSaid_.erase(it) : std::next(it);
+  }
+  if (ended) keptEpisodesToMark();
+}
+
 void ORV_UpdThread::keptOnServer(const std::string& remotePath, const std::string& why) {
   ORV_core::DBG_PrintCons("ORV_UpdThread:: --- fichier serveur refuse (%s): %s, garde sur le serveur",
                           why.c_str(), remotePath.c_str());
@@ -789,7 +897,8 @@ struct KeptEpisodeWord {
 };
 const KeptEpisodeWord kKeptEpisodeWords[] = {{"unreadable", "unreadable"},
                                              {"not-handed-over", "update not handed over"},
-                                             {"unopened", "cannot be opened"}};
+                                             {"unopened", "cannot be opened"},
+                                             {"not-written", ORV_fileManip::kScriptNotWritten}};
 
 const char* keptEpisodeWord(const std::string& why) {
   for (const KeptEpisodeWord& w : kKeptEpisodeWords)
@@ -797,11 +906,16 @@ const char* keptEpisodeWord(const std::string& why) {
   return nullptr;
 }
 
-// A path the mark may hold: the record's, its lock's, or a server file of the program
-// folders (letters, digits and "._+-/~" only, no blank, no line end).
+// A path the mark may hold: the record's, its lock's, the update script's or one of its
+// marks', or a server file of the program folders (letters, digits and "._+-/~" only, no
+// blank, no line end).
 bool saidPathOfTheForm(const std::string& path) {
-  if (path == ProgramUpdateRecord::kPath || path == ProgramRecordLock::kLockPath) return true;
-  if (path.compare(0, 6, "~/ORV/") != 0 || path.size() > 512) return false;
+  if (path == ProgramUpdateRecord::kPath || path == ProgramRecordLock::kLockPath ||
+      path == ORV_fileManip::kUpdateScriptPath)
+    return true;
+  const std::string marks = "/home/ORV/orvSysUpdate.";
+  if (path.compare(0, marks.size(), marks) != 0 && path.compare(0, 6, "~/ORV/") != 0) return false;
+  if (path.size() > 512) return false;
   for (char c : path)
     if (!std::isalnum(static_cast<unsigned char>(c)) && !std::strchr("._+-/~", c)) return false;
   return true;

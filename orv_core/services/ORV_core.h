@@ -158,15 +158,15 @@ public:
   // The job's report: `types` handled in order, `failedAddress` the bus address whose
   // flashing failed (any other value: none failed).
   void OnExitFirmwareUpdate(std::vector<int>& types, int failedAddress) override;
-  // Writes the one-shot module flash script for the next boot, tells `scriptWritten`
-  // whether it was written, then reboots.
+  // Writes the one-shot module flash script for the next boot, tells `scriptWritten` what
+  // came of it (ORV_fileManip::updateFirmware's result), then reboots when it was written.
   void OnStartFirmwareUpdateViaScript(int energyCount, float energyVersion, bool energyUpdate,
                                       float hpfVersion, bool hpfUpdate, float mesVersion,
                                       bool mesUpdate,
-                                      const std::function<void(bool)>& scriptWritten = nullptr);
+                                      const std::function<void(int)>& scriptWritten = nullptr);
   // Program update hand-off: the update script's result (2: a restart follows, the
-  // workers' pause and the box are kept for it). A hand-over already kept for its restart
-  // keeps them whatever this one gives.
+  // workers' pause and the box are kept for it; -1: the script could not be written; 0:
+  // refused). A hand-over already kept for its restart keeps them whatever this one gives.
   int UpdateSystemFS(const std::string& archive);
   // Gives back the pause and the box a program hand-over kept for a restart that did not
   // come (the reboot failed, or the pass ended before it asked); nothing when none is kept.

@@ -248,11 +248,14 @@ void ORV_core::OnExitFirmwareUpdate(std::vector<int>& types, int failedAddress) 
 void ORV_core::OnStartFirmwareUpdateViaScript(int energyCount, float energyVersion,
                                               bool energyUpdate, float hpfVersion, bool hpfUpdate,
                                               float mesVersion, bool mesUpdate,
-                                              const std::function<void(bool)>& scriptWritten) {
-  const bool written =
-      fileManip_ && fileManip_->updateFirmware(energyCount, energyVersion, energyUpdate, hpfVersion,
-                                               hpfUpdate, mesVersion, mesUpdate) == 1;
+                                              const std::function<void(int)>& scriptWritten) {
+  const int written = fileManip_ ? fileManip_->updateFirmware(energyCount, energyVersion,
+                                                             energyUpdate, hpfVersion, hpfUpdate,
+                                                             mesVersion, mesUpdate)
+                                 : 0;
   if (scriptWritten) scriptWritten(written);
+  // No script, nothing for a boot to flash: the board stays up.
+  if (written != 1) return;
   ::sync();
   systemCommand("/sbin/reboot");
 }

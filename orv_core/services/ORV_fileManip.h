@@ -149,15 +149,18 @@ public:
   // installer returned 0. It keeps the flashes of a script no boot ran yet, and the record
   // then says the archive handed over and any other under way superseded. Refuses (0,
   // nothing written) a missing file, a path of another form, or an update held elsewhere.
-  // 1 written, 0 otherwise.
+  // 1 written, -1 when the script could not be written (a full flash, a place in the way:
+  // scriptNotWrittenPlace), 0 otherwise.
   int writeUPDSCRIPT_File(std::string archive);
-  // 2 when the program update script was written (a reboot follows), 0 otherwise.
+  // 2 when the program update script was written (a reboot follows), -1 when it could not
+  // be written, 0 otherwise.
   int updateSystemFS(std::string archive);
   // Module firmware script: flashes the ENERGIE (bus addresses 6, 7 and 8 from three
   // modules), MESURE (1) and HPF (5) files of the given versions whose flag is set, and
   // deletes each file that every flash of it took; the program install under way and the
-  // other flashes of a script no boot ran yet stay in it. The caller reboots whatever the
-  // result: 1 written, 0 otherwise.
+  // other flashes of a script no boot ran yet stay in it. The caller reboots only for a
+  // script written: 1 written, -1 when it could not be written (as writeUPDSCRIPT_File's),
+  // 0 when the update is held elsewhere.
   int updateFirmware(int energyCount, float energyVersion, bool energyUpdate, float hpfVersion,
                      bool hpfUpdate, float mesVersion, bool mesUpdate);
   // At the start (and at each receive pass), once a boot ran the script: settles each step
@@ -171,6 +174,17 @@ public:
   int followUpUpdateScript();
   // The archive that the script in place, not run by a boot yet, installs ("" for none).
   static std::string scriptInstallNotRun();
+  // Why a script was not written, as the journal says it, beside the path this returns: the
+  // place of the script or of one of its marks that something no file of ours (a folder, a
+  // FIFO, a link) still holds, else the script's own (a full flash).
+  static constexpr const char* kScriptNotWritten = "not written, tried again at the next pass";
+  static std::string scriptNotWrittenPlace();
+  // At the start: a program hand-over whose restart was asked (its record's step) and not
+  // done, the script that installs it still in place and run by no boot. The restart is to
+  // be asked again (true) at most kRestartAsks times, each counted on the flash before,
+  // the first journalled.
+  static constexpr int kRestartAsks = 3;
+  bool restartAskedAgain();
 
   // --- Archives and factory reset (ORV_fileManipArchive.cpp) ---
   // Unpacks a ".tar.gz" into a directory with "tar xvzf" (run without a shell), then

@@ -12,7 +12,9 @@
 // steps of the script are written to "orvSysUpdate.pending" before it, so that the start
 // after the boot settles each step from those marks, journals each failure and writes the
 // script again for the next boot, up to kUpdateTries runs of a step; then the file is kept
-// for a technician.
+// for a technician. A restart asked for a script no boot ran is asked again by the next
+// starts, up to kRestartAsks times counted in the not-run mark. What stands in the place of
+// the script or of a mark (a folder, a FIFO, a link) is removed before a script is written.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -57,12 +59,14 @@ const char kDonePath[] = "/home/ORV/orvSysUpdate.done";
 // archive the script is, the record's failed boots plus one, by which a start cut after it
 // settled the boot does not count that boot again.
 const char kPendingPath[] = "/home/ORV/orvSysUpdate.pending";
-// Written before the steps: the script's token, which the script's first line takes off
-// when it is its own. Present at the start, the steps last written were not run by a boot
-// (a cut before the script, a script that could not be written, or a boot that ran an
-// older one); a second line once a script that could not be written was journalled.
+// Written before the steps: the script's token on its first line, which the script's first
+// line takes off when it is its own. Present at the start, the steps last written were not
+// run by a boot (a cut before the script, a script that could not be written, a boot that
+// ran an older one, or a restart asked and not done). Then "not written" once a script that
+// could not be written was journalled, "restart N" once starts asked its restart again.
 const char kNotRunPath[] = "/home/ORV/orvSysUpdate.notrun";
 const char kNotWrittenSaid[] = "not written";
+const char kRestartsWord[] = "restart ";
 constexpr size_t kRecordMaxBytes = 16384;
 
 // A program archive path fit for the script: a plain device path (nothing the shell could
@@ -157,9 +161,10 @@ std::string tokenOf(const std::string& text) {
   return token;
 }
 
+// The mark's first line only: the lines after it are the program's.
 std::string tokenLine(const std::string& token) {
-  return std::string("[ \"$(cat ") + kNotRunPath + " 2>/dev/null)\" != \"" + token + "\" ] || rm -f " +
-         kNotRunPath + "\n";
+  return std::string("[ \"$(head -n 1 ") + kNotRunPath + " 2>/dev/null)\" != \"" + token +
+         "\" ] || rm -f " + kNotRunPath + "\n";
 }
 
 // The script's body after its head; its token is that of the body.
@@ -180,7 +185,8 @@ std::string scriptBody(const std::vector<UpdateStep>& steps, bool firmware) {
   return text;
 }
 
-// The token of the script in place ("" for none, or one of an older program's).
+// The token of the script in place ("" for none, or one of an older program's). The line
+// that compares it reads the mark with "head -n 1", or with "cat" in an older script.
 std::string scriptToken() {
   std::string text;
   bool whole = false;
@@ -194,12 +200,23 @@ std::string scriptToken() {
   return end == std::string::npos ? "" : text.substr(from, end - from);
 }
 
-// The not-run mark: present or not, its token, and whether a script not written was said.
+// A whole decimal number of at most 4 digits, the whole of `word`.
+bool readNumber(const std::string& word, int* value) {
+  if (word.empty() || word.size() > 4) return false;
+  for (char c : word)
+    if (c < '0' || c > '9') return false;
+  *value = std::atoi(word.c_str());
+  return true;
+}
+
+// The not-run mark: present or not, its token, whether a script not written was said, and
+// how many restarts starts asked again for its script.
 struct NotRunMark {
   bool present = false;
   std::string text;
   std::string token;
   bool notWrittenSaid = false;
+  int restarts = 0;
 };
 
 NotRunMark readNotRunMark() {
@@ -211,17 +228,19 @@ NotRunMark readNotRunMark() {
   }
   const std::vector<std::string> lines = string_split_stringDelim(mark.text, "\n");
   if (!lines.empty()) mark.token = lines[0];
-  mark.notWrittenSaid = lines.size() > 1 && lines[1] == kNotWrittenSaid;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const size_t word = sizeof kRestartsWord - 1;
+    if (lines[i] == kNotWrittenSaid) mark.notWrittenSaid = true;
+    else if (lines[i].compare(0, word, kRestartsWord) == 0) readNumber(lines[i].substr(word), &mark.restarts);
+  }
   return mark;
 }
 
-// A whole decimal number of at most 4 digits, the whole of `word`.
-bool readNumber(const std::string& word, int* value) {
-  if (word.empty() || word.size() > 4) return false;
-  for (char c : word)
-    if (c < '0' || c > '9') return false;
-  *value = std::atoi(word.c_str());
-  return true;
+std::string notRunText(const NotRunMark& mark) {
+  std::string text = mark.token + "\n";
+  if (mark.notWrittenSaid) text += std::string(kNotWrittenSaid) + "\n";
+  if (mark.restarts > 0) text += kRestartsWord + std::to_string(mark.restarts) + "\n";
+  return text;
 }
 
 // The lines of a small record of ours split at blanks; lines of another form are the
@@ -312,11 +331,23 @@ void putBack(const char* path, bool present, const std::string& text) {
   else orvFileDelete(path);
 }
 
+// The places of the script and of its marks. A folder, a FIFO or a link in one would stop
+// every script for good, hang the boot's script on its marks or have it write through them.
+const char* const kScriptPlaces[] = {ORV_fileManip::kUpdateScriptPath, kNotRunPath, kPendingPath,
+                                     kDonePath, kFailuresPath};
+
+// Each place freed of what is no file of ours; the first one that stays in the way, "".
+std::string mendScriptPlaces() {
+  for (const char* place : kScriptPlaces)
+    if (!orvRemoveNonRegular(place)) return place;
+  return "";
+}
+
 // Writes the script for `steps` (under the program update's lock, once the last boot's
 // marks are settled): its token and its steps go to the flash before it. A script that
 // cannot be written leaves, for a hand-over (`restore`), the files as they were, the step
-// its caller's to keep; otherwise its steps stay written with the not-run mark, for the
-// next pass or start to write it, and the failure is journalled once.
+// its caller's to keep and to say; otherwise its steps stay written with the not-run mark,
+// for the next pass or start to write it, and the failure is journalled once.
 bool writeUpdateScript(ORV_fileManip& files, const std::vector<UpdateStep>& steps, bool firmware,
                        bool restore) {
   std::string pendingBefore;
@@ -326,12 +357,10 @@ bool writeUpdateScript(ORV_fileManip& files, const std::vector<UpdateStep>& step
   const std::string body = scriptBody(steps, firmware);
   const std::string token = tokenOf(body);
   const std::string pending = pendingText(steps);
-  // A folder, a FIFO or a link in a mark's place would stop every script for good.
-  orvRemoveNonRegular(kNotRunPath);
-  orvRemoveNonRegular(kPendingPath);
+  const bool mended = mendScriptPlaces().empty();
   // The marks of the boot whose steps are settled go once the not-run mark says that no
   // boot ran what follows: a start cut before it still finds what that boot did.
-  const bool marked = orvFileReplace(kNotRunPath, token + "\n") == 1;
+  const bool marked = mended && orvFileReplace(kNotRunPath, token + "\n") == 1;
   if (marked) {
     orvFileDelete(kFailuresPath);
     orvFileDelete(kDonePath);
@@ -347,9 +376,12 @@ bool writeUpdateScript(ORV_fileManip& files, const std::vector<UpdateStep>& step
     return false;
   }
   if (!notRunBefore.notWrittenSaid)
-    files.write_logfile(LOG_ERROR, ORV_fileManip::kUpdateScriptPath,
-                        "not written, tried again at the next pass", "FAILED");
-  orvFileReplace(kNotRunPath, token + "\n" + kNotWrittenSaid + "\n");
+    files.write_logfile(LOG_ERROR, ORV_fileManip::scriptNotWrittenPlace().c_str(),
+                        ORV_fileManip::kScriptNotWritten, "FAILED");
+  NotRunMark said;
+  said.token = token;
+  said.notWrittenSaid = true;
+  orvFileReplace(kNotRunPath, notRunText(said));
   return false;
 }
 
@@ -554,7 +586,7 @@ int ORV_fileManip::writeUPDSCRIPT_File(std::string archive) {
   std::vector<UpdateStep> steps = flashesNotRunYet({});
   const bool firmware = !steps.empty();
   steps.push_back(installStep(a));
-  if (!writeUpdateScript(*this, steps, firmware, true)) return 0;
+  if (!writeUpdateScript(*this, steps, firmware, true)) return -1;
   // The script names this archive alone: another one under way is no longer run.
   for (ProgramArchiveState& other : record.archives)
     if (other.name != name && other.inProgress() && other.step != ProgramArchiveState::Step::Taken)
@@ -568,7 +600,8 @@ int ORV_fileManip::writeUPDSCRIPT_File(std::string archive) {
 }
 
 int ORV_fileManip::updateSystemFS(std::string archive) {
-  return writeUPDSCRIPT_File(archive) ? 2 : 0;
+  const int written = writeUPDSCRIPT_File(archive);
+  return written > 0 ? 2 : written;
 }
 
 int ORV_fileManip::updateFirmware(int energyCount, float energyVersion, bool energyUpdate,
@@ -602,9 +635,11 @@ int ORV_fileManip::updateFirmware(int energyCount, float energyVersion, bool ene
         if (const ProgramArchiveState* a = archiveToInstall(record, pendingSteps()))
           steps.push_back(installStep(*a));
       if (writeUpdateScript(*this, steps, true, true)) return 1;
+      std::printf(" ** Erreur ecriture %s: pas de mise a jour des modules\n", kUpdateScriptPath);
+      return -1;
     }
   }
-  std::printf(" ** Erreur ecriture %s: pas de mise a jour des modules\n", kUpdateScriptPath);
+  std::printf(" ** %s non ecrit: pas de mise a jour des modules\n", kUpdateScriptPath);
   return 0;
 }
 
@@ -614,6 +649,42 @@ int ORV_fileManip::followUpUpdateScript() {
   int written = 0;
   followUpLocked(*this, &written);
   return written;
+}
+
+std::string ORV_fileManip::scriptNotWrittenPlace() {
+  for (const char* place : kScriptPlaces) {
+    struct stat st {};
+    if (::lstat(orv::devicePath(place).c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return place;
+  }
+  return kUpdateScriptPath;
+}
+
+bool ORV_fileManip::restartAskedAgain() {
+  const ProgramRecordLock lock;
+  const std::string name = lock.held() ? scriptInstallNotRun() : "";
+  ProgramUpdateRecord record;
+  if (name.empty() || !record.read()) return false;
+  const ProgramArchiveState* a = record.find(name);
+  if (!a || a->step != ProgramArchiveState::Step::RestartAsked) return false;
+  const std::string command = stepCommand(installStep(*a));
+  NotRunMark mark = readNotRunMark();
+  if (mark.restarts >= kRestartAsks) {
+    std::printf(" ** mise a jour: %s: redemarrage demande %d fois sans effet, au prochain demarrage\n",
+                command.c_str(), mark.restarts + 1);
+    return false;
+  }
+  // Counted on the flash before it is asked: a count the flash cannot keep asks none.
+  ++mark.restarts;
+  if (orvFileReplace(kNotRunPath, notRunText(mark)) != 1) {
+    std::printf(" ** Erreur ecriture %s: redemarrage non demande\n", kNotRunPath);
+    return false;
+  }
+  if (mark.restarts == 1)
+    write_logfile(LOG_ERROR, command.c_str(),
+                  ("restart asked and not done, asked again (" + std::to_string(kRestartAsks) +
+                   " times at most)").c_str(),
+                  "RESTART");
+  return true;
 }
 
 std::string ORV_fileManip::scriptInstallNotRun() {

@@ -68,6 +68,8 @@ std::string noAnswerFrom(const std::string& address) {
 }
 // The line under the reason of a refusal: the server answered.
 const char kNetworkWorks[] = "\nLe réseau fonctionne : le serveur a répondu.";
+// The line of a send whose upload waits for the server.
+const char kSendQueued[] = "\nEnvoi en attente : il partira dès que le serveur répondra.";
 const char kSaveRefused[] = "ERREUR Reconfiguration Reseau, veuillez corriger et reessayer.";
 const char kSaved[] = "Enregistrement CONFIG Reseau reussie.";
 const char kSavedUnconfirmed[] = "CONFIG Reseau appliquee, ecriture en flash non confirmee.";
@@ -1026,21 +1028,71 @@ TEST_F(Network1Test, SendQueuesTheUploadAndReceiveRunsOnePass) {
     ASSERT_TRUE(server_.suspend());
     dev.exchange("sendFilesButton");
     ASSERT_TRUE(server_.resume());
-    EXPECT_EQ(dev.status(), "ERREUR Transfert des fichiers.");
+    EXPECT_EQ(dev.status(), noAnswerFrom("127.0.0.1") + kSendQueued);
     EXPECT_EQ(dev.uploads(), std::vector<int>{0});
 
     server_.write("ORV/12/SversD/actions.xml", kDelayAction);
     dev.exchange("receiveFilesButton");
-    EXPECT_EQ(dev.status(), "Reception des fichiers SFTP termine.");
+    EXPECT_EQ(dev.status(), "Réception des fichiers terminée : 1 fichier(s) reçu(s).");
     EXPECT_FALSE(server_.exists("ORV/12/SversD/actions.xml"));
     EXPECT_TRUE(dev.configHas("ALARME_TEMPORISATION=45"));
     EXPECT_TRUE(dev.journalHas("5000;ALARME_TEMPORISATION;45;NET;"));
+    dev.shot("receive-taken");
   }
+  // The last check found no server: the page's receive checks it again, as a check does.
   NetworkDevice offline(Keys(), false);
   offline.open(true);
   offline.exchange("receiveFilesButton");
-  EXPECT_EQ(offline.status(),
-            "Reception des fichiers deja en cours ou pas d'Internet, veuillez reessayer plus tard.");
+  EXPECT_EQ(offline.status(), "Aucun fichier à recevoir sur le serveur.");
+  EXPECT_EQ(offline.mes(ORV_core::kMesServerReachable), 1);
+}
+
+// The server stopped after the page's test reached it: a receive says so in the test's words
+// and that nothing was received, a send that its upload waits for the server; each is
+// journalled once however often it is tapped, until the server serves the device again. The
+// page asks from a thread of its own and shows that it waits.
+TEST_F(Network1Test, ReceiveOrSendThatReachesNoServerSaysSoAndJournalsItOnce) {
+  NetworkDevice dev;
+  dev.open(true);
+  dev.exchange("testButton");
+  ASSERT_EQ(dev.status(), kTestOk);
+  const std::string receiveSaid = "201;SERVEUR 127.0.0.1;Reception Fichiers: nothing received;NOT REACHED;";
+  const std::string sendSaid = "201;SERVEUR 127.0.0.1;Envoi Fichiers: queued until the server answers;NOT REACHED;";
+  auto said = [&dev](const std::string& line) {
+    const std::vector<std::string> journal = dev.journal();
+    return std::count(journal.begin(), journal.end(), line);
+  };
+  ASSERT_TRUE(server_.suspend());
+  for (int tap = 0; tap < 2; ++tap) {
+    dev.click("receiveFilesButton");
+    EXPECT_NE(visibleNotice(dev.page.get()), nullptr);
+    EXPECT_EQ(dev.status(), "Reception des fichiers en cours ...");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return offgui::unfinished() == 0 && dev.w("testButton")->isEnabled(); }, timeBound(30000)));
+    EXPECT_EQ(dev.status(), noAnswerFrom("127.0.0.1") + "\nAucun fichier reçu.");
+    if (tap == 0) dev.shot("receive-no-server");
+    dev.exchange("sendFilesButton");
+    EXPECT_EQ(dev.status(), noAnswerFrom("127.0.0.1") + kSendQueued);
+    if (tap == 0) dev.shot("send-queued");
+  }
+  EXPECT_EQ(dev.mes(ORV_core::kMesServerReachable), 0);
+  EXPECT_EQ(dev.uploads(), std::vector<int>{0});
+  EXPECT_EQ(said(receiveSaid), 1);
+  EXPECT_EQ(said(sendSaid), 1);
+
+  // The server back: the page's receive finds nothing, and the upload goes at the thread's
+  // next turn. Stopped again, the receive is said again.
+  ASSERT_TRUE(server_.resume());
+  dev.exchange("receiveFilesButton");
+  EXPECT_EQ(dev.status(), "Aucun fichier à recevoir sur le serveur.");
+  EXPECT_EQ(dev.upd->check_sendFilesToServerList(), 0);
+  EXPECT_TRUE(dev.uploads().empty());
+  EXPECT_TRUE(server_.exists("ORV/12/config.conf"));
+  ASSERT_TRUE(server_.suspend());
+  dev.exchange("receiveFilesButton");
+  ASSERT_TRUE(server_.resume());
+  EXPECT_EQ(said(receiveSaid), 2);
+  EXPECT_EQ(said(sendSaid), 1);
 }
 
 // The full upload a new version owes is kept through a connection test with the cable out
@@ -1059,7 +1111,8 @@ TEST_F(Network1Test, KeptUploadOutlivesACableOutAndGoesOnceTheLinkIsBack) {
   dev.exchange("testButton");
   EXPECT_EQ(dev.mes(565), 0);
   dev.exchange("sendFilesButton");
-  EXPECT_EQ(dev.status(), "ERREUR Transfert des fichiers.");
+  EXPECT_EQ(dev.status(), "Veuillez verifier que votre cable ethernet est raccorder\n"
+                          "OU que votre dongle USB WiFi est brancher.\nERREUR Transfert des fichiers.");
   dev.shot("send-cable-out");
   // The thread tried before its next check saw the link down: the upload fails.
   EXPECT_EQ(dev.upd->check_sendFilesToServerList(), 0);
@@ -1093,12 +1146,12 @@ TEST_F(Network1Test, SendAndReceiveGoToTheServerIdAndAddressSavedLast) {
   ASSERT_TRUE(dev.configHas("CONFIG_STFP_IP=127.0.0.1"));
 
   dev.exchange("sendFilesButton");
-  EXPECT_EQ(dev.status(), "ERREUR Transfert des fichiers.");
+  EXPECT_EQ(dev.status(),
+            "Le serveur a répondu, mais l'ID serveur n'a pas pu être lu.\nERREUR Transfert des fichiers.");
   EXPECT_TRUE(dev.uploads().empty());
   dev.shot("send-without-id");
   dev.exchange("receiveFilesButton");
-  EXPECT_EQ(dev.status(),
-            "Reception des fichiers deja en cours ou pas d'Internet, veuillez reessayer plus tard.");
+  EXPECT_EQ(dev.status(), "Réception impossible : l'appareil n'a pas d'ID serveur.");
 
   dev.page->OnEnab_serverID();
   QLineEdit* id = dev.w<QLineEdit>("lineEditID");
@@ -1119,7 +1172,7 @@ TEST_F(Network1Test, SendAndReceiveGoToTheServerIdAndAddressSavedLast) {
 
   server_.write("ORV/99/SversD/actions.xml", kDelayAction);
   dev.exchange("receiveFilesButton");
-  EXPECT_EQ(dev.status(), "Reception des fichiers SFTP termine.");
+  EXPECT_EQ(dev.status(), "Réception des fichiers terminée : 1 fichier(s) reçu(s).");
   EXPECT_FALSE(server_.exists("ORV/99/SversD/actions.xml"));
   EXPECT_TRUE(dev.configHas("ALARME_TEMPORISATION=45"));
 }
@@ -1415,8 +1468,11 @@ TEST_F(Network1Test, ConnectionTestSaysTheServerRefusedTheAccount) {
                   "User Voredane from 127.0.0.1 not allowed because not listed in AllowUsers"));
   dev.shot("test-account-refused");
 
+  // A send queues its upload for when the server takes the account; a receive takes nothing.
   dev.exchange("sendFilesButton");
-  EXPECT_EQ(dev.status(), "ERREUR Transfert des fichiers.");
+  EXPECT_EQ(dev.status(), refused + kSendQueued);
+  dev.exchange("receiveFilesButton");
+  EXPECT_EQ(dev.status(), refused + "\nAucun fichier reçu.");
   dev.exchange("testButton");
   EXPECT_EQ(dev.status(), refused);
   const std::vector<std::string> journal = dev.journal();
@@ -1564,12 +1620,13 @@ TEST_F(Network1Test, EveryStatusIsWholeInEveryLanguage) {
           "CONFIG en cours, ATTENTION Redemarrage ORV ....",
           "Mise en Place des fichiers de CONFIG reussit, REBOOT en cours....",
           "Transfert des fichiers en cours ...", "OK: Transfert des fichiers reussi.",
-          "ERREUR Transfert des fichiers.", "Reception des fichiers en cours ...",
-          "Reception des fichiers SFTP termine.",
-          "Reception des fichiers deja en cours ou pas d'Internet, veuillez reessayer plus "
-          "tard.",
+          "Reception des fichiers en cours ...", "Aucun fichier à recevoir sur le serveur.",
+          "Réception des fichiers déjà en cours, veuillez réessayer plus tard.",
+          "Réception impossible : l'appareil n'a pas d'ID serveur.",
           "Cette Adresse IP Serveur est deja Configurer", "ERREUR Adresse IP Serveur non valide."})
       texts << translated(source);
+    texts << translated("Réception des fichiers terminée : %1 fichier(s) reçu(s).",
+                        QStringLiteral("2147483647"));
     texts << translated("Changement ID %1 Sauvegarder.", QStringLiteral("2147483647"))
           << translated("Enregistrement de la Nouvelle Adresse IP Serveur(%1)",
                         QStringLiteral("255.255.255.255"))
@@ -1597,6 +1654,21 @@ TEST_F(Network1Test, EveryStatusIsWholeInEveryLanguage) {
       for (const char* failure : backupFailures)
         texts << end + QLatin1Char('\n') + translated(failure);
     }
+    // A send or a receive that reached no server: the test's words, then what became of it.
+    QStringList notReached = ends.mid(1);
+    notReached << translated("Veuillez verifier que votre cable ethernet est raccorder\n"
+                             "OU que votre dongle USB WiFi est brancher.")
+               << translated("Compte refusé : le serveur n'accepte pas le compte de l'appareil.") +
+                      QLatin1Char('\n') + translated("Le réseau fonctionne : le serveur a répondu.");
+    for (const QString& words : notReached)
+      for (const char* outcome : {"Envoi en attente : il partira dès que le serveur répondra.",
+                                  "ERREUR Transfert des fichiers.", "Aucun fichier reçu."})
+        texts << words + QLatin1Char('\n') + translated(outcome);
+    // A send whose test reached the server and that queued nothing (no server ID).
+    for (const QString& end : ends.mid(0, 2))
+      for (const char* failure : backupFailures)
+        texts << end + QLatin1Char('\n') + translated(failure) + QLatin1Char('\n') +
+                     translated("ERREUR Transfert des fichiers.");
     return texts;
   };
 

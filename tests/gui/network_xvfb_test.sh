@@ -5,7 +5,8 @@
 # default route; the configuration menu behind its code, the network page behind its code,
 # the connection test that fetches ID 1234 from the server, a new address saved and applied
 # still without a gateway, back to the menu (the exchange thread resumed); then "Trace
-# Route" from the consultation menu and a send, whose upload reaches the server's folder 1234.
+# Route" from the consultation menu and a send, whose upload reaches the server's folder 1234;
+# then, the server stopped, a receive and a send that say so.
 set -u
 fail() { echo "FAIL: $*"; [ -n "${root:-}" ] && tail -30 "$root/orvqt.out"; exit 1; }
 . "$ORV_SOURCE_DIR/tests/gui/support/xsession.sh"
@@ -118,5 +119,24 @@ while [ $SECONDS -le $until ]; do
 done
 [ -z "$missing" ] || fail "not on the server:$missing ($(ls "$home/ORV/1234"))"
 [ ! -e "$root/home/ORV/traceroute.log" ] || fail "the device kept traceroute.log"
+
+# The server stopped: a receive says in the connection test's words that no server answered
+# and that nothing came, a send that its upload waits for the server; each is journalled once
+# however often it is tapped.
+"$SERVER" stop "$srv" > /dev/null 2>&1 || fail "the server did not stop"
+no_answer="Le serveur 127.0.0.1 n'a pas répondu."
+for tap in 1 2; do
+  tap_widget receiveFilesButton || fail "no receive button"
+  wait_dump "$no_answer\nAucun fichier reçu." || fail "receive status: $(field labelStatus 8)"
+  [ $tap = 1 ] && shot "$SCREENS/network-xvfb-receive-no-server.png"
+  tap_widget sendFilesButton || fail "no send button"
+  wait_dump "$no_answer\nEnvoi en attente : il partira dès que le serveur répondra." ||
+    fail "send status: $(field labelStatus 8)"
+  [ $tap = 1 ] && shot "$SCREENS/network-xvfb-send-queued.png"
+done
+for said in "Reception Fichiers: nothing received" "Envoi Fichiers: queued until the server answers"; do
+  [ "$(grep -c ";SERVEUR 127.0.0.1;$said;NOT REACHED;" "$root/home/ORV/journal.log")" = 1 ] ||
+    fail "journalled: $(grep "NOT REACHED" "$root/home/ORV/journal.log")"
+done
 xsession_stop
 echo "OK"

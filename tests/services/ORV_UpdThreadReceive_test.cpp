@@ -58,12 +58,14 @@ size_t occurrences(const std::string& text, const std::string& part) {
   return count;
 }
 
-// Device 12 checking every 300 s, no alarm, the given modules, its download folders.
+// Device 12 checking every 300 s, no alarm, its cable plugged, the given modules, its
+// download folders.
 class ReceiveDevice : public CoreDevice {
 public:
   explicit ReceiveDevice(bool serverReachable = true)
       : CoreDevice("CONFIG_SRV_ID=12\nCONFIG_TIMER_PERIOD=300\nFLAG_ALARM=0\n", serverReachable) {
     for (const char* dir : {"/home/ORV/programme", "/home/ORV/firmware", "/usr/share"}) box.mkdirs(dir);
+    box.write("/sys/class/net/eth0/carrier", "1\n");
     exchangeSettings();
   }
   void restartProgram(bool serverReachable = true) override {
@@ -72,13 +74,21 @@ public:
   }
   // The board reboots: its boot runs the update script as it is (the installer's status
   // from its stub), then (after `beforeStart`, what the flash then holds) the program
-  // starts again and follows the script up.
+  // starts again.
   void reboot(const std::function<void()>& beforeStart = nullptr) {
     const std::string text = script();
     if (!text.empty()) orv::runCommand(text);
     if (beforeStart) beforeStart();
     restartProgram();
+    start();
+  }
+  // The update's part of the program's start: the script followed up, then the exchange
+  // thread's first turn (the thread told to stop before it starts, so that it ends there).
+  void start() {
     core->ORV_fileManip_Ptr()->followUpUpdateScript();
+    upd->stop();
+    upd->start();
+    upd->join();
   }
   // How often the boots ran the installer on the archive, or the flasher at `address`.
   size_t installs(const std::string& name) {
@@ -502,11 +512,16 @@ TEST_F(ReceivePass, ProgramNotHandedOverStaysOnTheServer) {
     const char* what;
     std::vector<const char*> onServer;
     std::function<void(ReceiveDevice&)> setUp;
+    const char* journalled;
   } cases[] = {
-      {"no checksum", {"ORV_100500.tar.gz"}, [](ReceiveDevice&) {}},
+      {"no checksum", {"ORV_100500.tar.gz"}, [](ReceiveDevice&) {},
+       "201;SERVEUR ~/ORV/12/programme/ORV_100500.tar.gz;update not handed over;REFUSED;"},
+      // Room for the record and the small marks, not for the script: no refusal, the next
+      // pass hands it over once there is room.
       {"script not written",
        {"ORV_100500.tar.gz", "ORV_100500.sha256"},
-       [](ReceiveDevice& device) { device.box.mkdirs("/home/ORV/orvSysUpdate.sh/in-the-way"); }},
+       [](ReceiveDevice& device) { device.box.write("/platform_stub/diskspace", "200 104857600\n"); },
+       "201;/home/ORV/orvSysUpdate.sh;not written, tried again at the next pass;FAILED;"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -520,9 +535,9 @@ TEST_F(ReceivePass, ProgramNotHandedOverStaysOnTheServer) {
     std::vector<std::string> kept(c.onServer.begin(), c.onServer.end());
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(kept, server_.list("ORV/12/programme"));
-    EXPECT_TRUE(device.journalHas(
-        "201;SERVEUR ~/ORV/12/programme/ORV_100500.tar.gz;update not handed over;REFUSED;"))
-        << device.box.read("/home/ORV/journal.log");
+    const std::string journal = device.box.read("/home/ORV/journal.log");
+    EXPECT_TRUE(device.journalHas(c.journalled)) << journal;
+    EXPECT_EQ(1u, occurrences(journal, ";REFUSED;") + occurrences(journal, ";FAILED;")) << journal;
     EXPECT_FALSE(device.has(device.box.platformCalls(), "reboot"));
   }
 }
@@ -611,6 +626,16 @@ TEST_F(ReceivePass, AProgramUpdateRefusedIsJournalledOncePerEpisodeWhateverTheRe
        [](ReceiveDevice& device) {
          device.box.write("/home/ORV/programme_update.txt", "damaged\n");
          device.box.mkdirs("/home/ORV/programme_said.txt/x");
+       },
+       [](ReceiveDevice& device) { device.box.remove("/home/ORV/programme_update.txt"); }},
+      // A folder or a FIFO in the record's place no longer says what the device held either:
+      // left for a technician, its path said.
+      {"a folder in the record's place", "201;/home/ORV/programme_update.txt;unreadable;REFUSED;",
+       [](ReceiveDevice& device) { device.box.write("/home/ORV/programme_update.txt/x", "x"); },
+       [](ReceiveDevice& device) { device.box.remove("/home/ORV/programme_update.txt"); }},
+      {"a FIFO in the record's place", "201;/home/ORV/programme_update.txt;unreadable;REFUSED;",
+       [](ReceiveDevice& device) {
+         ASSERT_EQ(0, ::mkfifo(device.box.path("/home/ORV/programme_update.txt").c_str(), 0644));
        },
        [](ReceiveDevice& device) { device.box.remove("/home/ORV/programme_update.txt"); }},
       {"not handed over",
@@ -1117,11 +1142,13 @@ TEST_F(ReceivePass, AFirmwareThenAProgramHandOverBesideEachOtherKeepBothSteps) {
 }
 
 // The start after a failed boot cannot write the script again (a full flash, a folder in its
-// place): the boot's failure and the script not written are said once, and the archive
-// keeps its file, its tries and its step over the passes and boots that run nothing, never
-// superseded nor given up; once the flash takes it, the next pass writes the script, none
-// of those boots counted, and the boot after it installs.
+// place that cannot be removed): the boot's failure and the script not written are said
+// once, and the archive keeps its file, its tries and its step over the passes and boots
+// that run nothing, never superseded nor given up; once the flash takes it, the next pass
+// writes the script, none of those boots counted, and the boot after it installs.
 TEST_F(ReceivePass, AScriptTheStartCannotWriteKeepsTheArchiveUnderWay) {
+  const std::string script = "/home/ORV/orvSysUpdate.sh";
+  std::unique_ptr<ReadOnlyBind> mount;
   struct Case {
     const char* what;
     std::function<void(ReceiveDevice&)> damage, mend;
@@ -1129,9 +1156,16 @@ TEST_F(ReceivePass, AScriptTheStartCannotWriteKeepsTheArchiveUnderWay) {
       {"a full flash",
        [](ReceiveDevice& device) { device.box.write("/platform_stub/diskspace", "200 104857600\n"); },
        [](ReceiveDevice& device) { device.box.remove("/platform_stub/diskspace"); }},
-      {"a folder in its place",
-       [](ReceiveDevice& device) { device.box.mkdirs("/home/ORV/orvSysUpdate.sh/in-the-way"); },
-       [](ReceiveDevice& device) { device.box.remove("/home/ORV/orvSysUpdate.sh"); }},
+      {"a folder in its place on a read-only mount",
+       [&](ReceiveDevice& device) {
+         device.box.mkdirs(script + "/in-the-way");
+         mount.reset(new ReadOnlyBind(device.box.path(script)));
+         ASSERT_TRUE(mount->applies());
+       },
+       [&](ReceiveDevice& device) {
+         mount.reset();
+         device.box.remove(script);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -1289,6 +1323,55 @@ TEST_F(ReceivePass, AProgramStoppedBeforeItsRebootCommandGetsItsRestartAtTheNext
   EXPECT_TRUE(stoppedOnceHandedOver) << "the restart's output cycle is on the platform's record";
 }
 
+// The program killed at its reboot command after a hand-over, and no reboot came (the
+// supervisor starts it again): the record says the restart was asked and the not-run mark of
+// its script is still there. Each start asks the restart again, three times at most, counted
+// in that mark before it is asked and journalled once; passes ask none. The boot then runs
+// the script as written and the archive installs once.
+TEST_F(ReceivePass, ARestartAskedAndNotDoneIsAskedAgainByTheNextStarts) {
+  const std::string asked = "201;orv_update /home/ORV/programme/ORV_100500.tar.gz;restart asked and "
+                            "not done, asked again (3 times at most);RESTART;";
+  // The reboot is the last command a pass runs.
+  long commands = 0;
+  {
+    ReceiveDevice probe;
+    probe.box.shortenWaits("0.01");
+    layProgram("ORV_100500");
+    orv::throwAtCall(1L << 30, "runCommand");
+    EXPECT_EQ(1, probe.upd->receive_SFTP_files());
+    commands = orv::callsCounted();
+    orv::throwAtCall(0);
+    ASSERT_EQ(1u, occurrences(probe.box.platformCalls(), "\nreboot\n"));
+  }
+  server_.clearFiles();
+  ReceiveDevice device;
+  device.box.shortenWaits("0.01");
+  layProgram("ORV_100500");
+  ASSERT_TRUE(killedAtCall(commands, "runCommand", [&] { device.upd->receive_SFTP_files(); }));
+  ASSERT_EQ("ORV_100500.tar.gz restart-asked 0 0 removes\n", device.record());
+  auto reboots = [&device] { return occurrences(device.box.platformCalls(), "\nreboot\n"); };
+  ASSERT_EQ(0u, reboots()) << "killed at its reboot command";
+  const std::string script = device.script();
+  for (size_t start = 1; start <= ORV_fileManip::kRestartAsks + 1; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    device.restartProgram();
+    device.start();
+    EXPECT_EQ(std::min<size_t>(start, ORV_fileManip::kRestartAsks), reboots());
+    device.upd->receive_SFTP_files();
+    EXPECT_EQ(std::min<size_t>(start, ORV_fileManip::kRestartAsks), reboots()) << "asked by a pass";
+  }
+  EXPECT_EQ(script, device.script()) << "the script the boot will run";
+  EXPECT_EQ(1u, occurrences(device.box.read("/home/ORV/journal.log"), asked));
+  EXPECT_EQ(0u, device.installs("ORV_100500.tar.gz"));
+
+  device.reboot();
+  device.upd->receive_SFTP_files();
+  EXPECT_EQ(1u, device.installs("ORV_100500.tar.gz"));
+  EXPECT_EQ(ORV_fileManip::kRestartAsks, reboots()) << "a restart done asks no other";
+  EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+  EXPECT_FALSE(device.has(device.box.read("/home/ORV/journal.log"), ";FAILED;"));
+}
+
 // A power cut at each line of the boot's script between a program's 0 and its step's removals
 // (a program install beside a module flash), the next boot running it again whole: the
 // archive is installed once and the module flashed once, each marked done right after its
@@ -1332,6 +1415,103 @@ TEST_F(ReceivePass, ABootCutBetweenAStepsZeroAndItsRemovalsInstallsAndFlashesOnc
     EXPECT_FALSE(device.has(device.box.read("/home/ORV/journal.log"), ";FAILED;"));
   }
   device.box.run("rm -rf '" + snapshot + "'");
+}
+
+// A power cut right after the installer returned 0, before its done line reached the flash:
+// nothing the boot's script can read tells that install done (the installer is the board's,
+// and the program it installed starts only after the script), so the next boot installs the
+// same archive again. Its 0 is marked then, the start settles the archive installed once,
+// and nothing is said failed, counted as a try or asked again.
+TEST_F(ReceivePass, ACutBetweenTheInstallersZeroAndItsDoneLineInstallsOnceMore) {
+  ReceiveDevice device;
+  device.box.shortenWaits("0.01");
+  layProgram("ORV_100500");
+  EXPECT_EQ(1, device.upd->receive_SFTP_files());
+  const std::string script = device.script();
+  const size_t returned = script.find("status=$?\n");
+  ASSERT_NE(std::string::npos, returned) << script;
+  orv::runCommand(script.substr(0, returned) + "kill -9 $$\n" + script.substr(returned));
+  ASSERT_EQ(1u, device.installs("ORV_100500.tar.gz"));
+  ASSERT_EQ(script, device.script()) << "the cut boot left the script";
+  device.reboot();
+  device.upd->receive_SFTP_files();
+  EXPECT_EQ(2u, device.installs("ORV_100500.tar.gz"));
+  EXPECT_FALSE(device.box.exists("/home/ORV/programme/ORV_100500.tar.gz"));
+  EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+  EXPECT_EQ(1u, occurrences(device.box.platformCalls(), "\nreboot\n")) << "the hand-over's alone";
+  const std::string journal = device.box.read("/home/ORV/journal.log");
+  EXPECT_EQ(0u, occurrences(journal, ";FAILED;") + occurrences(journal, ";GIVEN UP;") +
+                    occurrences(journal, ";RESTART;"))
+      << journal;
+}
+
+// An archive handed over whose file vanished before any boot ran, then a boot whose script
+// stopped as its installer started (the boot script goes on, removes it and starts the
+// program): no mark says it installed, nor could any have, so the start gives it up, said,
+// and never settles it installed.
+TEST_F(ReceivePass, AnArchiveWhoseFileVanishedBeforeItsBootIsNeverSettledInstalled) {
+  ReceiveDevice device;
+  device.box.shortenWaits("0.01");
+  layProgram("ORV_100500");
+  EXPECT_EQ(1, device.upd->receive_SFTP_files());
+  device.box.remove("/home/ORV/programme/ORV_100500.tar.gz");
+  const std::string script = device.script();
+  const size_t install = script.find("\n/usr/bin/orv_update ") + 1;
+  ASSERT_LT(0u, install) << script;
+  orv::runCommand(script.substr(0, install) + "kill -9 $$\n" + script.substr(install));
+  ASSERT_EQ(0u, device.installs("ORV_100500.tar.gz"));
+  device.box.remove("/home/ORV/orvSysUpdate.sh");
+  device.restartProgram();
+  device.start();
+  device.upd->receive_SFTP_files();
+  EXPECT_TRUE(device.journalHas(
+      "201;orv_update /home/ORV/programme/ORV_100500.tar.gz;its file gone, not installed;GIVEN UP;"))
+      << device.box.read("/home/ORV/journal.log");
+  EXPECT_FALSE(device.box.exists("/home/ORV/orvSysUpdate.sh"));
+  EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+}
+
+// What stands in the place of the update script, one of its marks or the update's lock when
+// a pass hands an archive over (a folder, a FIFO, a link to a file of the device) is removed
+// and the update goes through: the hand-over, its restart, the boot with the script as
+// written, the start and the next pass install the archive once, nothing refused or failed,
+// and nothing is written through a link.
+TEST_F(ReceivePass, WhatStandsInThePlaceOfAnUpdateFileIsRemovedAndTheUpdateGoes) {
+  enum class Kind { Folder, Fifo, Link };
+  const struct {
+    const char* place;
+    Kind kind;
+  } cases[] = {
+      {"/home/ORV/orvSysUpdate.sh", Kind::Folder},      {"/home/ORV/orvSysUpdate.notrun", Kind::Fifo},
+      {"/home/ORV/orvSysUpdate.pending", Kind::Link},   {"/home/ORV/orvSysUpdate.done", Kind::Link},
+      {"/home/ORV/programme_update.lock", Kind::Link},
+  };
+  for (const auto& c : cases) {
+    const char* const kinds[] = {"a folder", "a FIFO", "a link"};
+    SCOPED_TRACE(std::string(kinds[static_cast<int>(c.kind)]) + " in the place of " + c.place);
+    server_.clearFiles();
+    ReceiveDevice device;
+    device.box.shortenWaits("0.01");
+    device.box.write("/home/ORV/elsewhere.txt", "a file of the device\n");
+    const std::string place = device.box.path(c.place);
+    switch (c.kind) {
+      case Kind::Folder: device.box.write(std::string(c.place) + "/inside", "x"); break;
+      case Kind::Fifo: ASSERT_EQ(0, ::mkfifo(place.c_str(), 0644)); break;
+      case Kind::Link: ASSERT_EQ(0, ::symlink(device.box.path("/home/ORV/elsewhere.txt").c_str(), place.c_str())); break;
+    }
+    layProgram("ORV_100500");
+    EXPECT_EQ(1, device.upd->receive_SFTP_files());
+    device.reboot();
+    device.upd->receive_SFTP_files();
+    EXPECT_EQ(1u, device.installs("ORV_100500.tar.gz"));
+    EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+    EXPECT_TRUE(server_.list("ORV/12/programme").empty());
+    struct stat st {};
+    EXPECT_TRUE(::lstat(place.c_str(), &st) != 0 || S_ISREG(st.st_mode)) << "still in the way";
+    EXPECT_EQ("a file of the device\n", device.box.read("/home/ORV/elsewhere.txt"));
+    const std::string journal = device.box.read("/home/ORV/journal.log");
+    EXPECT_EQ(0u, occurrences(journal, ";REFUSED;") + occurrences(journal, ";FAILED;")) << journal;
+  }
 }
 
 // An archive whose first server file the server keeps and the second it lets go: the second
@@ -2101,7 +2281,7 @@ TEST_F(ReceivePass, FirmwareLeavesTheServerOnlyOnceTheFlashScriptNamesIt) {
        "201;SERVEUR ~/ORV/12/firmware/module_HPF.v10.6.tar.gz;archive not unpacked;REFUSED;"},
       {"both unpack", true, true, {"module_HPF.v10.5.tar.gz"}, "module_HPF.v10.60.hex", nullptr},
       {"script not written", true, false, {"module_HPF.v10.5.tar.gz", "module_HPF.v10.6.tar.gz"},
-       nullptr, "201;SERVEUR ~/ORV/12/firmware/module_HPF.v10.6.tar.gz;flash script not written;REFUSED;"},
+       nullptr, "201;/home/ORV/orvSysUpdate.sh;not written, tried again at the next pass;FAILED;"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -2112,9 +2292,12 @@ TEST_F(ReceivePass, FirmwareLeavesTheServerOnlyOnceTheFlashScriptNamesIt) {
                   device.archiveOf("module_HPF.v10.50.hex", ":00000001FF\n"));
     server_.write("ORV/12/firmware/module_HPF.v10.6.tar.gz",
                   c.newerUnpacks ? device.archiveOf("module_HPF.v10.60.hex", ":00000001FF\n") : "not gzip");
-    if (!c.scriptWritten) device.box.mkdirs("/home/ORV/orvSysUpdate.sh/in-the-way");
+    // Room for the archives and their files, not for the script.
+    if (!c.scriptWritten) device.box.write("/platform_stub/diskspace", "200 104857600\n");
 
     EXPECT_EQ(1, device.upd->receive_SFTP_files());
+    EXPECT_EQ(c.scriptWritten, device.has(device.box.platformCalls(), "reboot"))
+        << "a script not written asks no reboot";
 
     EXPECT_EQ(c.kept, server_.list("ORV/12/firmware"));
     if (c.flashed) {

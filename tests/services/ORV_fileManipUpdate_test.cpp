@@ -8,6 +8,7 @@
 #include "ORV_programRecord.h"
 #include "orvPlatform.h"
 #include "orv_test_sandbox.h"
+#include "read_only_bind.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
     const std::string token = mark.substr(0, mark.find('\n'));
     EXPECT_EQ(token.size(), 16u) << mark;
     return "#!/bin/bash\n# ZUV Auto-installer\n# ORVv10 System Update Script\n"
-           "[ \"$(cat /home/ORV/orvSysUpdate.notrun 2>/dev/null)\" != \"" + token +
+           "[ \"$(head -n 1 /home/ORV/orvSysUpdate.notrun 2>/dev/null)\" != \"" + token +
            "\" ] || rm -f /home/ORV/orvSysUpdate.notrun\n"
            "/home/GPIO/gpio PORTH8 OUTPUT 0\n\n";
   }
@@ -329,19 +330,39 @@ TEST_F(UpdateScripts, AStepWhoseScriptCannotBeWrittenAgainIsKeptAndSaidOnce) {
   EXPECT_EQ(journal(), said);
 }
 
-// A folder or a FIFO in the place of the script's marks is none of ours: removed, and the
-// script written, where it refused every script for good.
-TEST_F(UpdateScripts, AFolderOrAFifoInAMarksPlaceIsRemoved) {
-  for (const std::string mark : {"/home/ORV/orvSysUpdate.notrun", "/home/ORV/orvSysUpdate.pending"}) {
-    for (const bool fifo : {false, true}) {
-      SCOPED_TRACE(mark + (fifo ? ": a FIFO" : ": a folder"));
+// A folder, a FIFO or a link in the place of the script or of one of its marks is none of
+// ours: removed, and the script written, where it refused every script for good or had the
+// boot write through the link. One that cannot be removed keeps the script from being
+// written and is named as what was not written.
+TEST_F(UpdateScripts, WhatStandsInThePlaceOfTheScriptOrAMarkIsRemoved) {
+  const char* const places[] = {ORV_fileManip::kUpdateScriptPath, "/home/ORV/orvSysUpdate.notrun",
+                                "/home/ORV/orvSysUpdate.pending", "/home/ORV/orvSysUpdate.done",
+                                "/home/ORV/orvSysUpdate.failed"};
+  for (const std::string place : places) {
+    for (const char* kind : {"a folder", "a FIFO", "a link"}) {
+      SCOPED_TRACE(std::string(kind) + " in the place of " + place);
       box.remove("/home/ORV");
-      box.mkdirs("/home/ORV");
-      if (fifo) ASSERT_EQ(::mkfifo(box.path(mark).c_str(), 0644), 0);
-      else box.write(mark + "/inside", "x");
+      box.write("/home/ORV/config.conf", "[General]\n");
+      const std::string host = box.path(place);
+      if (kind[2] == 'F') ASSERT_EQ(::mkfifo(host.c_str(), 0644), 0);
+      else if (kind[2] == 'l') ASSERT_EQ(::symlink(box.path("/home/ORV/config.conf").c_str(), host.c_str()), 0);
+      else box.write(place + "/inside", "x");
+      EXPECT_EQ(ORV_fileManip::scriptNotWrittenPlace(), place);
       EXPECT_EQ(files.updateFirmware(0, 0, false, 0, false, 3.5f, true), 1);
       EXPECT_TRUE(scriptExists());
       EXPECT_EQ(box.read("/home/ORV/orvSysUpdate.pending"), "1 1 /home/ORV/firmware/module_MESURE.v3.50.hex\n");
+      struct stat st {};
+      EXPECT_TRUE(::lstat(host.c_str(), &st) != 0 || S_ISREG(st.st_mode));
+      EXPECT_EQ(box.read("/home/ORV/config.conf"), "[General]\n");
+      EXPECT_EQ(ORV_fileManip::scriptNotWrittenPlace(), ORV_fileManip::kUpdateScriptPath);
     }
   }
+  // A folder that stays (a read-only mount) is what the flash did not take.
+  box.remove("/home/ORV");
+  box.write("/home/ORV/orvSysUpdate.done/inside", "x");
+  ReadOnlyBind mount(box.path("/home/ORV/orvSysUpdate.done"));
+  ASSERT_TRUE(mount.applies());
+  EXPECT_EQ(files.updateFirmware(0, 0, false, 0, false, 3.5f, true), -1);
+  EXPECT_FALSE(scriptExists());
+  EXPECT_EQ(ORV_fileManip::scriptNotWrittenPlace(), "/home/ORV/orvSysUpdate.done");
 }

@@ -2139,8 +2139,12 @@ Konfigurationsdateien (2) werden übernommen, ACHTUNG ORV startet neu ....</tran
         <translation>Dateiempfang läuft ...</translation>
     </message>
     <message>
-        <source>Réception des fichiers terminée : %1 fichier(s) reçu(s).</source>
-        <translation>Dateiempfang beendet: %1 Datei(en) empfangen.</translation>
+        <source>Reception des fichiers SFTP termine.</source>
+        <translation>SFTP-Dateiempfang beendet.</translation>
+    </message>
+    <message>
+        <source>%1 fichier(s) reçu(s).</source>
+        <translation>%1 Datei(en) empfangen.</translation>
     </message>
     <message>
         <source>Aucun fichier à recevoir sur le serveur.</source>

@@ -2139,8 +2139,12 @@ Installing the configuration files (2), CAUTION the ORV restarts ....</translati
         <translation>Receiving files ...</translation>
     </message>
     <message>
-        <source>Réception des fichiers terminée : %1 fichier(s) reçu(s).</source>
-        <translation>File reception finished: %1 file(s) received.</translation>
+        <source>Reception des fichiers SFTP termine.</source>
+        <translation>SFTP file reception finished.</translation>
+    </message>
+    <message>
+        <source>%1 fichier(s) reçu(s).</source>
+        <translation>%1 file(s) received.</translation>
     </message>
     <message>
         <source>Aucun fichier à recevoir sur le serveur.</source>

@@ -2139,8 +2139,12 @@ Instalando los archivos (2) de configuración, ATENCIÓN el ORV se reinicia ....
         <translation>Recepción de archivos en curso ...</translation>
     </message>
     <message>
-        <source>Réception des fichiers terminée : %1 fichier(s) reçu(s).</source>
-        <translation>Recepción de archivos terminada: %1 archivo(s) recibido(s).</translation>
+        <source>Reception des fichiers SFTP termine.</source>
+        <translation>Recepción de archivos SFTP terminada.</translation>
+    </message>
+    <message>
+        <source>%1 fichier(s) reçu(s).</source>
+        <translation>%1 archivo(s) recibido(s).</translation>
     </message>
     <message>
         <source>Aucun fichier à recevoir sur le serveur.</source>

@@ -2139,8 +2139,12 @@ Mise en Place des fichiers(2) de CONFIG en cours, ATTENTION Redemarrage ORV ....
         <translation>Reception des fichiers en cours ...</translation>
     </message>
     <message>
-        <source>Réception des fichiers terminée : %1 fichier(s) reçu(s).</source>
-        <translation>Réception des fichiers terminée : %1 fichier(s) reçu(s).</translation>
+        <source>Reception des fichiers SFTP termine.</source>
+        <translation>Reception des fichiers SFTP termine.</translation>
+    </message>
+    <message>
+        <source>%1 fichier(s) reçu(s).</source>
+        <translation>%1 fichier(s) reçu(s).</translation>
     </message>
     <message>
         <source>Aucun fichier à recevoir sur le serveur.</source>

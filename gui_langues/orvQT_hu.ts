@@ -2139,8 +2139,12 @@ Konfigurációs fájlok (2) telepítése, FIGYELEM az ORV újraindul ....</trans
         <translation>Fájlok fogadása folyamatban ...</translation>
     </message>
     <message>
-        <source>Réception des fichiers terminée : %1 fichier(s) reçu(s).</source>
-        <translation>Fájlfogadás befejezve: %1 fájl érkezett.</translation>
+        <source>Reception des fichiers SFTP termine.</source>
+        <translation>SFTP fájlfogadás befejezve.</translation>
+    </message>
+    <message>
+        <source>%1 fichier(s) reçu(s).</source>
+        <translation>%1 fájl érkezett.</translation>
     </message>
     <message>
         <source>Aucun fichier à recevoir sur le serveur.</source>

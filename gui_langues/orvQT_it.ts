@@ -2139,8 +2139,12 @@ Installazione dei file (2) di configurazione, ATTENZIONE riavvio ORV ....</trans
         <translation>Ricezione file in corso ...</translation>
     </message>
     <message>
-        <source>Réception des fichiers terminée : %1 fichier(s) reçu(s).</source>
-        <translation>Ricezione file terminata: %1 file ricevuti.</translation>
+        <source>Reception des fichiers SFTP termine.</source>
+        <translation>Ricezione file SFTP terminata.</translation>
+    </message>
+    <message>
+        <source>%1 fichier(s) reçu(s).</source>
+        <translation>%1 file ricevuti.</translation>
     </message>
     <message>
         <source>Aucun fichier à recevoir sur le serveur.</source>

@@ -2139,8 +2139,12 @@ Configuratiebestanden (2) worden geplaatst, LET OP ORV herstart ....</translatio
         <translation>Bestanden worden ontvangen ...</translation>
     </message>
     <message>
-        <source>Réception des fichiers terminée : %1 fichier(s) reçu(s).</source>
-        <translation>Ontvangen voltooid: %1 bestand(en) ontvangen.</translation>
+        <source>Reception des fichiers SFTP termine.</source>
+        <translation>Ontvangst SFTP-bestanden voltooid.</translation>
+    </message>
+    <message>
+        <source>%1 fichier(s) reçu(s).</source>
+        <translation>%1 bestand(en) ontvangen.</translation>
     </message>
     <message>
         <source>Aucun fichier à recevoir sur le serveur.</source>

@@ -2139,8 +2139,12 @@ Mise en Place des fichiers(2) de CONFIG en cours, ATTENTION Redemarrage ORV ....
         <translation>Приём файлов ...</translation>
     </message>
     <message>
-        <source>Réception des fichiers terminée : %1 fichier(s) reçu(s).</source>
-        <translation>Приём файлов завершён: получено файлов: %1.</translation>
+        <source>Reception des fichiers SFTP termine.</source>
+        <translation>Приём файлов SFTP завершён.</translation>
+    </message>
+    <message>
+        <source>%1 fichier(s) reçu(s).</source>
+        <translation>Получено файлов: %1.</translation>
     </message>
     <message>
         <source>Aucun fichier à recevoir sur le serveur.</source>

@@ -1052,8 +1052,8 @@ void Network1::on_receiveFilesButton_clicked() {
             break;
           case Result::NothingTaken: text = tr("Aucun fichier à recevoir sur le serveur."); break;
           case Result::Taken:
-            text = tr("Réception des fichiers terminée : %1 fichier(s) reçu(s).")
-                       .arg(got.outcome.files);
+            text = tr("Reception des fichiers SFTP termine.") + QLatin1Char('\n') +
+                   tr("%1 fichier(s) reçu(s).").arg(got.outcome.files);
             break;
         }
         setStatus(text);

@@ -1033,7 +1033,7 @@ TEST_F(Network1Test, SendQueuesTheUploadAndReceiveRunsOnePass) {
 
     server_.write("ORV/12/SversD/actions.xml", kDelayAction);
     dev.exchange("receiveFilesButton");
-    EXPECT_EQ(dev.status(), "Réception des fichiers terminée : 1 fichier(s) reçu(s).");
+    EXPECT_EQ(dev.status(), "Reception des fichiers SFTP termine.\n1 fichier(s) reçu(s).");
     EXPECT_FALSE(server_.exists("ORV/12/SversD/actions.xml"));
     EXPECT_TRUE(dev.configHas("ALARME_TEMPORISATION=45"));
     EXPECT_TRUE(dev.journalHas("5000;ALARME_TEMPORISATION;45;NET;"));
@@ -1172,7 +1172,7 @@ TEST_F(Network1Test, SendAndReceiveGoToTheServerIdAndAddressSavedLast) {
 
   server_.write("ORV/99/SversD/actions.xml", kDelayAction);
   dev.exchange("receiveFilesButton");
-  EXPECT_EQ(dev.status(), "Réception des fichiers terminée : 1 fichier(s) reçu(s).");
+  EXPECT_EQ(dev.status(), "Reception des fichiers SFTP termine.\n1 fichier(s) reçu(s).");
   EXPECT_FALSE(server_.exists("ORV/99/SversD/actions.xml"));
   EXPECT_TRUE(dev.configHas("ALARME_TEMPORISATION=45"));
 }
@@ -1625,8 +1625,8 @@ TEST_F(Network1Test, EveryStatusIsWholeInEveryLanguage) {
           "Réception impossible : l'appareil n'a pas d'ID serveur.",
           "Cette Adresse IP Serveur est deja Configurer", "ERREUR Adresse IP Serveur non valide."})
       texts << translated(source);
-    texts << translated("Réception des fichiers terminée : %1 fichier(s) reçu(s).",
-                        QStringLiteral("2147483647"));
+    texts << translated("Reception des fichiers SFTP termine.")
+          << translated("%1 fichier(s) reçu(s).", QStringLiteral("2147483647"));
     texts << translated("Changement ID %1 Sauvegarder.", QStringLiteral("2147483647"))
           << translated("Enregistrement de la Nouvelle Adresse IP Serveur(%1)",
                         QStringLiteral("255.255.255.255"))

@@ -1,6 +1,8 @@
 // The remote actions file as the exchange thread reads it, with no core and no store: every
 // line is read and judged, nothing is applied or run. The input is the file, or (first byte
-// 1) a list of elements the file is built from, whose field lengths mutate one byte at a time. The plan the reader traces (each
+// 1) a list of elements the file is built from, whose field lengths mutate one byte at a
+// time, or (first byte 2) such a file after a progress line whose numbers lie about their
+// bounds. The plan the reader traces (each
 // setting, command and action code it takes, in file order) is compared with a model of the
 // element forms read straight from the bytes. The same bytes are then read as the file kept
 // on the flash: taken exactly when its first line is a whole progress line, removed
@@ -190,6 +192,20 @@ std::string builtFile(const std::string& input) {
   return file + "</actions>\n";
 }
 
+// The kept file an input starting with byte 2 describes: a progress line whose numbers
+// are the next 5 bytes, each picking a value about its field's bounds (taken 0 or 1, done,
+// journal and tries from 0, begun from -1, an int's and a long long's largest and one
+// more), then the actions file the rest describes as above.
+std::string builtKeptFile(const std::string& input) {
+  static const char* const kValues[8] = {"-2", "-1", "0", "1", "2", "2147483647", "2147483648",
+                                         "9223372036854775807"};
+  static const char* const kFields[5] = {"taken=", "done=", "begun=", "journal=", "tries="};
+  std::string line = "actions";
+  for (size_t i = 0; i < 5; ++i)
+    line += std::string(" ") + kFields[i] + kValues[(i + 1 < input.size() ? input[i + 1] : 0) & 7];
+  return line + "\n" + builtFile(input.size() > 5 ? input.substr(5) : std::string(1, '\0'));
+}
+
 // What the program prints while `run` runs: its standard output, taken into a file in memory.
 template <typename Run>
 std::string printedBy(Run run) {
@@ -217,7 +233,9 @@ std::vector<std::string> tracedPlan(const std::string& printed) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input = fuzz::text(data, size);
-  const std::string bytes = size > 0 && data[0] == 1 ? builtFile(input) : input;
+  const std::string bytes = size > 0 && data[0] == 1   ? builtFile(input)
+                            : size > 0 && data[0] == 2 ? builtKeptFile(input)
+                                                       : input;
   const std::vector<std::string> lines = fuzz::textLines(bytes);
   // Without a core the commands wait in the kept file: each input starts with none kept,
   // or every input after the first would wait for it.

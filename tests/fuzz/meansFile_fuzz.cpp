@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "ORV_MeansFile.h"
+#include "orvLineFile.h"
 #include "ORV_massCurve.h"
 #include "fuzz_clock.h"
 #include "fuzz_forms.h"
@@ -150,7 +151,8 @@ void requireSame(const ModelLine& m, const meansfile::Hour& hour) {
 // bit 4 the invalid mass, bit 5 a minus sign, bit 6 the learning marker, bit 7 "\r\n". The
 // form: bits 0-2 the field of the stamp written at a bound (fuzz::stampAtBound: 1 the
 // month, 2 the day, 3 the hour, 6 the year), bits 3-4 which bound, bits 5-6 the unit above
-// moved one back (1) or on (2).
+// moved one back (1) or on (2), bit 7 fields of "0" after the line's own, up to a line of
+// 4,094 to 4,097 bytes (by bits 3-4) about the line reader's bound of 4,096.
 std::string built(const uint8_t* data, size_t size) {
   std::string out;
   long long hourNo = daysSince1970(2026, 12, 11) * 24 + 1;
@@ -187,6 +189,14 @@ std::string built(const uint8_t* data, size_t size) {
                   (flags & 32) ? "-" : "", centi / 100, centi % 100, (flags & 64) ? 1 : 0,
                   (flags & 128) ? "\r" : "");
     std::string text = line;
+    if (form & 0x80) {
+      // the bytes before the "\n", a "\r" among them
+      const size_t cr = (flags & 128) ? 1 : 0, end = LineFile::kMaxLineBytes - 2 + ((form >> 3) & 3);
+      text.erase(text.size() - 1 - cr);
+      while (text.size() + cr + 2 <= end) text += "0;";
+      if (text.size() + cr < end) text += ";";
+      text += cr ? "\r\n" : "\n";
+    }
     if ((flags & 3) == 3) text = text.substr(0, data[at + 1] % text.size()) + "\n";
     out += text;
   }

@@ -208,15 +208,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The journal's alarms within the day, each marking the column of its time.
   std::vector<unsigned> marks(curve.columns.size(), 0);
+  const time_t start = now - 86400;
   for (const fuzz::FileLine& line : fuzz::fileLines(parts[2])) {
     time_t when = 0;
     const unsigned mark = journalMark(line.text, &when);
-    if (mark == 0 || when < now - 86400 || when > now) continue;
-    const size_t column = static_cast<size_t>(static_cast<double>(when - (now - 86400)) * marks.size() / 86400.0);
-    marks[std::min(column, marks.size() - 1)] |= mark;
+    if (mark == 0 || when < start || when > now) continue;
+    const double at = static_cast<double>(when - start) * static_cast<double>(marks.size()) / 86400.0;
+    marks[std::min(static_cast<size_t>(at), marks.size() - 1)] |= mark;
   }
   for (size_t i = 0; i < marks.size(); ++i)
-    fuzz::require(curve.columns[i].alarms == marks[i], "a column marks the journal's alarms of its time");
+    fuzz::require(curve.columns[i].alarms == marks[i],
+                  "a column marks the journal's alarms of its time");
   if (curve.hasLast) fuzz::require(meansfile::plausibleMassKg(curve.lastMassKg), "the last mass is a mass");
   fuzz::require(!curve.rateKnown, "one day gives no rate");
   return 0;

@@ -103,9 +103,9 @@ bool modelBlend(const std::multimap<std::string, std::string>& kv, bool* taken) 
 // among them) and a byte a number (its value, 0 as 0.5), so that each count of numbers is
 // one mutation from the next.
 std::string builtFile(const uint8_t* data, size_t size) {
-  static const char* const kKeys[12] = {"name",       "molar_mass",     "t_critical",     "p_critical",
-                                        "cp0",        "psat",           "rho_liquid",     "components",
-                                        "mass_fractions", "mole_fractions", "alias",      "acentric"};
+  static const char* const kKeys[12] = {
+      "name",       "molar_mass",     "t_critical",     "p_critical", "cp0",   "psat",
+      "rho_liquid", "components",     "mass_fractions", "mole_fractions", "alias", "acentric"};
   std::string out;
   for (size_t at = 0; at + 2 <= size;) {
     const unsigned key = data[at] % 12, count = data[at + 1];
@@ -125,7 +125,8 @@ std::string builtFile(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TestSandbox& box = fuzz::sandbox();
-  const std::string bytes = size > 0 && data[0] == 1 ? builtFile(data + 1, size - 1) : fuzz::text(data, size);
+  const std::string bytes =
+      size > 0 && data[0] == 1 ? builtFile(data + 1, size - 1) : fuzz::text(data, size);
   box.write("/fluids/FUZZ.FLD", bytes);
   const std::string path = box.path("/fluids/FUZZ.FLD");
   norfluid::Component fluid;
@@ -136,7 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool taken = false;
   size_t psat = 0, rho = 0;
   if (kv.count("alias") == 0 && modelFluid(kv, &taken, &psat, &rho)) {
-    fuzz::require(fluidTaken == taken, "a fluid is taken exactly with cp0's 4 numbers and its constants");
+    fuzz::require(fluidTaken == taken,
+                  "a fluid is taken exactly with cp0's 4 numbers and its constants");
     if (taken)
       fuzz::require(fluid.psatPoints.size() == psat && fluid.rhoLiquidPoints.size() == rho,
                     "a point is a line of exactly 2 numbers");
@@ -145,7 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     norfluid::BlendFile blend;
     const bool blendTaken = norfluid::loadBlendFile(kv, blend).empty();
     if (modelBlend(kv, &taken))
-      fuzz::require(blendTaken == taken, "a blend is taken exactly with a fraction for each component");
+      fuzz::require(blendTaken == taken,
+                    "a blend is taken exactly with a fraction for each component");
     if (blendTaken) {
       double sum = 0.0;
       for (double f : blend.fractions) sum += f;

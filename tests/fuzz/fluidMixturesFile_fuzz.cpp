@@ -64,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::require(read == (fields.size() == 3), "a formula is read exactly from a line of three fields");
     fluids.isFluidInList(name);
     if (!read) continue;
-    fuzz::require(components == fieldsOf(fields[1], '|'), "the components are the line's second field's");
+    fuzz::require(components == fieldsOf(fields[1], '|'),
+                  "the components are the line's second field's");
     const std::vector<std::string> pieces = fieldsOf(fields[2], '|');
     bool same = fractions.size() == pieces.size();
     for (size_t k = 0; same && k < pieces.size(); ++k) {

@@ -57,7 +57,8 @@ Built builtRecord(const uint8_t* data, size_t size) {
   b.text = "stretch " + (generation.text ? std::string(generation.text) : std::to_string(g)) + " " +
            std::to_string(file) + " " + std::to_string(relays) + "\n";
   b.sound = generation.sound && file < 2 && relays < 2;
-  if (generation.sound) b.generation = generation.text ? static_cast<uint32_t>(std::stoull(generation.text)) : g;
+  if (generation.sound)
+    b.generation = generation.text ? static_cast<uint32_t>(std::stoull(generation.text)) : g;
   for (size_t at = 3; at + 2 < size; at += 3) {
     const int word = data[at] % 8, code = data[at + 1] % 6, cause = data[at + 2] % 9;
     if (word == 7) {

@@ -81,8 +81,8 @@ std::string fieldsOf(const uint8_t* data, size_t size, size_t* at, unsigned coun
     }
     if (head & 0x80) {
       static const long kMoves[3] = {0, 1, -1};
-      out += uint32Of((head & 3) == 3 ? 0xffffffffu
-                                      : static_cast<size_t>(static_cast<long>(content.size()) + kMoves[head & 3]));
+      const long length = static_cast<long>(content.size()) + ((head & 3) == 3 ? 0 : kMoves[head & 3]);
+      out += uint32Of((head & 3) == 3 ? 0xffffffffu : static_cast<size_t>(length));
     }
     out += content;
   }
@@ -143,7 +143,8 @@ Written written(unsigned mode, const uint8_t* data, size_t size) {
     std::string payload;
     if ((length >> 8) == 0xfd) {
       // a payload of fields: its type byte, then as many fields as the low byte says
-      payload = std::string(1, static_cast<char>(byte())) + fieldsOf(data, size, &at, length & 0xff, 0);
+      payload = std::string(1, static_cast<char>(byte()));
+      payload += fieldsOf(data, size, &at, length & 0xff, 0);
     } else {
       const size_t given = filled || paddingLies ? byte() : length;
       if (paddingLies) length = given;

@@ -101,9 +101,9 @@ std::map<time_t, Point> model(const std::string& copyBytes, const std::string& r
   return seconds;
 }
 
-// The day the lines are read on, by the first byte of a built input: the day after a
-// month of 30 days, a year's end and a February without and with a 29th, so that the
-// stamps of both days of a month's or year's bound lie within the day read.
+// The day the lines are read on, by the first byte of a built input: 14/12/2026, or the
+// day after a year's end or after a February without and with a 29th, so that the stamps
+// of both days of a month's or year's bound lie within the day read.
 time_t builtReadingTime(unsigned byte) {
   static const int kDays[4][3] = {{2026, 12, 14}, {2027, 1, 1}, {2027, 3, 1}, {2028, 3, 1}};
   const int* d = kDays[byte % 4];

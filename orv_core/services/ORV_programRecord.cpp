@@ -184,6 +184,13 @@ bool ProgramUpdateRecord::read() {
 
 bool ProgramUpdateRecord::write() {
   const std::string text = format(archives);
+  // A record past the reading bound would be refused whole at the next read: it is not
+  // written, as a write the flash refused, and the record before stays with the mark.
+  if (text.size() > kMaxBytes) {
+    std::printf(" ** Erreur %s: %zu octets, plus que la lecture n'en prend: non ecrit\n", kPath,
+                text.size());
+    return false;
+  }
   const bool written = text.empty() ? orvFileDelete(kPath) == 1 || !orvFileExist(kPath)
                                     : orvFileReplace(kPath, text) == 1;
   if (!written) {

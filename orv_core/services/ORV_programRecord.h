@@ -50,7 +50,8 @@ public:
   // error): nothing of it may then be acted on, and the files stay as they are.
   bool read();
   // Replaces the record whole (removed when it holds nothing), then removes the older
-  // program's mark, whose files it now holds. True once on the flash.
+  // program's mark, whose files it now holds. True once on the flash; a record longer than
+  // kMaxBytes, which read() would refuse, is not written.
   bool write();
 
   // The text's archives; false for a text of any other form.

@@ -1,6 +1,8 @@
 // The remote actions file as the exchange thread reads it, with no core and no store: every
 // line is read and judged, nothing is applied or run. The input is the file, or (first byte
-// 1) a list of elements the file is built from, whose field lengths mutate one byte at a time. The plan the reader traces (each
+// 1) a list of elements the file is built from, whose field lengths mutate one byte at a
+// time, or (first byte 2) such a file after a progress line whose numbers lie about their
+// bounds. The plan the reader traces (each
 // setting, command and action code it takes, in file order) is compared with a model of the
 // element forms read straight from the bytes. The same bytes are then read as the file kept
 // on the flash: taken exactly when its first line is a whole progress line, removed
@@ -37,9 +39,9 @@ public:
     if (ok_) at_ += n;
     return *this;
   }
-  // A number; one beyond an int leaves the input undecided (the reader's conversion of it
-  // is the C library's).
-  Scan& number(long long* value) {
+  // A number; one beyond `most` (an int's, or a long long's) leaves the input undecided
+  // (the reader's conversion of it is the C library's).
+  Scan& number(long long* value, long long most = INT_MAX) {
     blanks();
     size_t at = at_;
     const bool negative = text_[at] == '-';
@@ -49,8 +51,11 @@ public:
       return *this;
     }
     long long n = 0;
-    for (; std::isdigit(static_cast<unsigned char>(text_[at])); ++at)
-      if ((n = n * 10 + (text_[at] - '0')) > INT_MAX) undecided = true, n = INT_MAX;
+    for (; std::isdigit(static_cast<unsigned char>(text_[at])); ++at) {
+      const int digit = text_[at] - '0';
+      if (n > (most - digit) / 10) undecided = true, n = most;
+      else n = n * 10 + digit;
+    }
     *value = negative ? -n : n;
     at_ = at;
     return *this;
@@ -142,9 +147,8 @@ bool modelProgressLine(const std::string& line, bool* undecided) {
   Scan s(line);
   long long taken = 0, done = 0, begun = 0, journal = 0, tries = 0;
   s.word("actions").blanks().word("taken=").number(&taken).blanks().word("done=").number(&done);
-  s.blanks().word("begun=").number(&begun).blanks().word("journal=").number(&journal);
+  s.blanks().word("begun=").number(&begun).blanks().word("journal=").number(&journal, LLONG_MAX);
   s.blanks().word("tries=").number(&tries);
-  // the journal's offset is a long long: only its sign matters here
   *undecided = s.undecided;
   return s.ok() && s.at() == line.size() && (taken == 0 || taken == 1) && done >= 0 &&
          begun >= -1 && journal >= 0 && tries >= 0;
@@ -190,6 +194,24 @@ std::string builtFile(const std::string& input) {
   return file + "</actions>\n";
 }
 
+// The kept file an input starting with byte 2 describes: a progress line whose numbers
+// are the next 5 bytes, each picking a value about its field's bounds (taken 0 or 1, done,
+// journal and tries from 0, begun from -1, an int's and a long long's bounds and one past,
+// a sign, a leading zero, a blank, a letter after, none), then the actions file the rest
+// describes as above.
+std::string builtKeptFile(const std::string& input) {
+  static const char* const kValues[16] = {
+      "-2",         "-1",         "0",           "1",          "2",
+      "2147483647", "2147483648", "-2147483648", "-2147483649", "9223372036854775807",
+      "9223372036854775808",      "+1",          "01",         " 1",
+      "1x",         ""};
+  static const char* const kFields[5] = {"taken=", "done=", "begun=", "journal=", "tries="};
+  std::string line = "actions";
+  for (size_t i = 0; i < 5; ++i)
+    line += std::string(" ") + kFields[i] + kValues[(i + 1 < input.size() ? input[i + 1] : 0) & 15];
+  return line + "\n" + builtFile(input.size() > 5 ? input.substr(5) : std::string(1, '\0'));
+}
+
 // What the program prints while `run` runs: its standard output, taken into a file in memory.
 template <typename Run>
 std::string printedBy(Run run) {
@@ -217,7 +239,9 @@ std::vector<std::string> tracedPlan(const std::string& printed) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input = fuzz::text(data, size);
-  const std::string bytes = size > 0 && data[0] == 1 ? builtFile(input) : input;
+  const std::string bytes = size > 0 && data[0] == 1   ? builtFile(input)
+                            : size > 0 && data[0] == 2 ? builtKeptFile(input)
+                                                       : input;
   const std::vector<std::string> lines = fuzz::textLines(bytes);
   // Without a core the commands wait in the kept file: each input starts with none kept,
   // or every input after the first would wait for it.

@@ -1,5 +1,6 @@
 // Bytes from a bootloader as the flasher's reads hand them over. Each frame taken is a body
-// whose last two bytes are the CRC of the rest, within the receiver's buffer.
+// whose last two bytes are the CRC of the rest, within the receiver's bound (its buffer
+// less 4): a longer body is never taken.
 //
 // An input whose first byte is below 0x80 gives the length of every read (0 as 1), the rest
 // is the line as it is. From 0x80 on the low 7 bits give that length and the rest describes
@@ -76,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!receiver->feed(line.bytes.data() + at, count)) continue;
       const size_t length = receiver->bodyLength();
       fuzz::require(length >= 3, "a frame has a command and its CRC");
+      fuzz::require(length <= bodySize - 4, "a frame taken fits the receiver's bound");
       const uint8_t* body = receiver->body();
       const uint16_t crc = static_cast<uint16_t>(body[length - 2] | body[length - 1] << 8);
       fuzz::require(xmodem(std::vector<uint8_t>(body, body + length - 2)) == crc,

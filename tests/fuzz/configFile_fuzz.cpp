@@ -6,8 +6,10 @@
 // writer's backslash escapes. A file of such lines reads as the model says (the sections and
 // keywords in the order first met, a value set anew taking the line's comment, "@variant"
 // read as 0.0); in any file, what its lines before the first other line set comes first,
-// in that order, since later lines only add or change values.
+// in that order, since later lines only add or change values. A value of whole digits reads
+// as that int within an int's bounds, and as none past them.
 // An input starting with byte 1 is built into the writer's lines (see built()).
+#include <climits>
 #include <tuple>
 
 #include "fuzz_input.h"
@@ -160,9 +162,26 @@ bool sameEntry(const orv_configFile::ConfigEntry& a, const orv_configFile::Confi
          (a.keyword != "-" || a.comment == b.comment);
 }
 
+// The int a value gives as the writer writes one (blanks, a sign and up to 18 digits): true
+// with `*n` set when it is one; `*n` may lie beyond an int.
+bool plainInt(const std::string& value, long long* n) {
+  const size_t first = value.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return false;
+  const std::string text = value.substr(first, value.find_last_not_of(" \t\r\n") + 1 - first);
+  const size_t digits = text[0] == '-' || text[0] == '+' ? 1 : 0;
+  if (text.size() == digits || text.size() - digits > 18 ||
+      text.find_first_not_of("0123456789", digits) != std::string::npos)
+    return false;
+  *n = std::stoll(text);
+  return true;
+}
+
 // The writer's lines built from the input, a byte of kind then a few of text each: a header,
-// a setting with a plain or quoted value, a comment, or the bytes as they are.
+// a setting with a plain or quoted value, a comment, or the bytes as they are; a plain
+// value with kind bit 5 is a number about an int's bounds.
 std::string built(const uint8_t* data, size_t size) {
+  static const char* const kNumbers[] = {"2147483647",  "2147483648", "-2147483648", "-2147483649",
+                                         "+2147483647", "-0",         "0002147483647", "4294967296"};
   static const char* const kWords[] = {"General", "FLAG_PREM_DEMARRAGE", "Module_HPF", "a b",
                                        "x=y",     "@variant",            "-",          "#"};
   std::string out;
@@ -172,7 +191,10 @@ std::string built(const uint8_t* data, size_t size) {
     const std::string comment = (kind & 8) ? "\t #" + b : "";
     switch (kind & 7) {
       case 0: out += "[" + a + "]" + comment; break;
-      case 1: out += a.substr(0, a.find_first_of(" =#")) + "=" + std::to_string(data[at + 2]) + comment; break;
+      case 1:
+        out += a.substr(0, a.find_first_of(" =#")) + "=" +
+               ((kind & 32) ? kNumbers[data[at + 2] % 8] : std::to_string(data[at + 2])) + comment;
+        break;
       case 2: out += a.substr(0, a.find_first_of(" =#")) + "=\"" + b + "\"" + comment; break;
       case 3: out += "#" + b; break;
       case 4: out += std::string(reinterpret_cast<const char*>(data + at + 1), 2); break;
@@ -210,7 +232,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   for (const auto& [section, keyword, value] : settingsOf(config)) {
-    (void)config.get<int>(keyword, 0, section);
+    // an int as the writer writes one reads as itself within an int's bounds, else as none
+    const int a = config.get<int>(keyword, 0, section), b = config.get<int>(keyword, 1, section);
+    long long n = 0;
+    if (plainInt(value, &n))
+      fuzz::require(n >= INT_MIN && n <= INT_MAX ? a == n && b == n : a == 0 && b == 1,
+                    "an int reads as the number of its digits, within an int's bounds only");
     (void)config.get<double>(keyword, 0.0, section);
     (void)config.get<std::string>(keyword, std::string(), section);
   }

@@ -2,9 +2,10 @@
 // address byte names (6, 7, 8), any other to module 0, so that a foreign address is tried.
 // A reply is taken as it is or written from a description with its length and CRC computed
 // (fuzz::busReplies). Judged from the frame's bytes: one whose length field or CRC is off,
-// or of a foreign address, is refused and changes nothing; a sound one is taken (a record's
-// code with the record's size), and then that module, and no other, holds the record it
-// carries and is sent next the command that the reply code leads to.
+// or of a foreign address, is refused and changes nothing, and so is a sound one of a
+// record's code whose payload is not the record's size; a sound one is taken otherwise,
+// and then that module, and no other, holds the record it carries and is sent next the
+// command that the reply code leads to.
 #include "EnerModul.h"
 #include "fuzz_frames.h"
 
@@ -82,11 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int m = 0; m < 3; ++m) before[m] = heldBy(modules, m);
     const int taken = modules.orvcomm_parseRX_enerDatas(n, r.data(), static_cast<int>(r.size()));
     for (int m = 0; m < 3; ++m) after[m] = heldBy(modules, m);
-    const int record = recordSize(reply.code);
-    if (!reply.sound || !ours)
-      fuzz::require(taken != 0, "a reply with a bad length, CRC or address is refused");
-    if (reply.sound && ours && (record < 0 || reply.payload.size() == static_cast<size_t>(record)))
-      fuzz::require(taken == 0, "a sound reply of a module is taken");
+    fuzz::requireTakenAsFramed(reply, ours, recordSize, taken);
     for (int m = 0; m < 3; ++m)
       if (m != n || taken != 0)
         fuzz::require(same(after[m], before[m]), "a reply changes only the module it is from");

@@ -3,7 +3,11 @@
 // file read straight from the bytes: its lines, "\n" ended, the last one by the file's end
 // too, a "\r" before the end left out, each added to the list after the built-in ones; a
 // mixture's formula is the last line naming it ("NAME COMPONENTS FRACTIONS", three fields
-// between single blanks, the components between "|").
+// between single blanks, the components and the fractions between "|", as many pieces as
+// the fields hold).
+#include <cmath>
+#include <cstdlib>
+
 #include "FLuidsNorvale.h"
 #include "fuzz_forms.h"
 #include "fuzz_input.h"
@@ -58,9 +62,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         named = &line;
     const std::vector<std::string> fields = fieldsOf(*named, ' ');
     fuzz::require(read == (fields.size() == 3), "a formula is read exactly from a line of three fields");
-    if (read)
-      fuzz::require(components == fieldsOf(fields[1], '|'), "the components are the line's second field's");
     fluids.isFluidInList(name);
+    if (!read) continue;
+    fuzz::require(components == fieldsOf(fields[1], '|'),
+                  "the components are the line's second field's");
+    const std::vector<std::string> pieces = fieldsOf(fields[2], '|');
+    bool same = fractions.size() == pieces.size();
+    for (size_t k = 0; same && k < pieces.size(); ++k) {
+      const double f = std::strtod(pieces[k].c_str(), nullptr);
+      same = fractions[k] == f || (std::isnan(f) && std::isnan(fractions[k]));
+    }
+    fuzz::require(same, "the fractions are the line's third field's, one a piece");
   }
   return 0;
 }

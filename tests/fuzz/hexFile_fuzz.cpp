@@ -11,16 +11,19 @@
 //              1 end of file; 2 extended segment, 4 extended linear: 2 bytes;
 //              3 start segment, 5 start linear: 4 bytes;
 //              6 any type: type, address (2 bytes), count, bytes; 7 a line as it is, to '\n'
-//   kind & 8 lower-case digits, kind & 0x10 the checksum one off.
-// The target keeps its own model of the rule: which files are taken, and for one taken the
-// image's bytes (the data records in the flash, the last one written over the others) and
-// the range the module checks. The reader's answers are held against it and its served
-// records against the bytes written.
+//   kind & 8 lower-case digits, kind & 0x10 the checksum one off; kind & 0xc0 0x40 the byte
+//   count one more than the bytes written, 0x80 one less (the checksum made right for it),
+//   0xc0 the checksum one less.
+// Any file, written by hand or from a description, is judged by the target's own model of
+// the rule, read from the file's lines: which files are taken, the records served, and for
+// a file taken the image's bytes (the data records in the flash, the last one written over
+// the others) and the range the module checks.
 #include <algorithm>
 #include <map>
 
 #include "CHexManager.h"
 #include "bootFrame.h"
+#include "fuzz_forms.h"
 #include "fuzz_input.h"
 
 namespace {
@@ -28,22 +31,89 @@ namespace {
 constexpr uint32_t kFlashBase = 0x9D000000u;
 constexpr uint32_t kFlashEnd = kFlashBase + 0x500000u;
 constexpr uint32_t kBootArea = 0x9FC00000u;
+// ':' and the digits of a record of 255 data bytes: count, address, type, data, checksum.
+constexpr size_t kLongestLine = 1 + 2 * (5 + 255);
 
 struct Model {
-  std::string file;
-  std::vector<std::vector<uint8_t>> records;  // in byte form, as served
-  bool known = true;                          // no line written as it is
+  std::vector<std::vector<uint8_t>> records;  // in byte form, as served, checksum included
   bool taken = true;
   std::map<uint32_t, uint8_t> image;  // the flash bytes written
 };
 
-std::string line(const std::vector<uint8_t>& record, bool lower, bool badSum, bool crlf) {
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// A line's record: ':' then pairs of hex digits, a byte count that is the number of data
+// bytes, a checksum that brings the sum of all bytes to 0, an address record's 2 bytes.
+bool recordOf(const std::string& line, std::vector<uint8_t>* record) {
+  if (line.size() < 11 || line.size() > kLongestLine || line[0] != ':' || line.size() % 2 == 0)
+    return false;
+  record->clear();
+  uint8_t sum = 0;
+  for (size_t i = 1; i < line.size(); i += 2) {
+    const int high = hexValue(line[i]), low = hexValue(line[i + 1]);
+    if (high < 0 || low < 0) return false;
+    record->push_back(static_cast<uint8_t>(high << 4 | low));
+    sum = static_cast<uint8_t>(sum + record->back());
+  }
+  const std::vector<uint8_t>& r = *record;
+  return r[0] == r.size() - 5 && sum == 0 && !((r[3] == 2 || r[3] == 4) && r[0] != 2);
+}
+
+// What the loader makes of a file: its lines, LF ended (the last one by the file's end
+// too), CRs before the end left out and empty lines passed over, each a record; nothing
+// after the end, known types, and every data record in the program flash (written there)
+// or in the boot area (left out).
+Model modelOf(const std::string& file) {
+  Model m;
+  uint32_t linear = 0, segment = 0;
+  bool ended = false;
+  for (std::string line : fuzz::textLines(file)) {
+    while (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    std::vector<uint8_t> r;
+    if (!recordOf(line, &r)) {
+      m.taken = false;
+      break;
+    }
+    m.records.push_back(r);
+    const uint8_t type = r[3];
+    if (ended || type > 5) m.taken = false;
+    if (type == 2) {
+      segment = (uint32_t{r[4]} << 8 | r[5]) * 16;
+      linear = 0;
+    } else if (type == 4) {
+      linear = (uint32_t{r[4]} << 8 | r[5]) << 16;
+      segment = 0;
+    } else if (type != 0) {
+      linear = segment = 0;
+      ended = ended || type == 1;
+    } else if (r[0] > 0) {
+      const uint32_t start = (linear + segment + (uint32_t{r[1]} << 8 | r[2])) | 0x80000000u;
+      const uint64_t end = uint64_t{start} + r[0];
+      if (start >= kFlashBase && end <= kFlashEnd) {
+        for (size_t i = 0; i < r[0]; ++i) m.image[start + static_cast<uint32_t>(i)] = r[4 + i];
+      } else if (start < kBootArea || end > 0x100000000ull) {
+        m.taken = false;
+      }
+    }
+  }
+  m.taken = m.taken && ended && !m.image.empty();
+  if (!m.taken) m.records.clear();
+  return m;
+}
+
+std::string line(const std::vector<uint8_t>& record, bool lower, int sumMove, bool crlf) {
   static const char* const digits[] = {"0123456789ABCDEF", "0123456789abcdef"};
   std::string out = ":";
   uint8_t sum = 0;
   std::vector<uint8_t> bytes = record;
   for (uint8_t b : record) sum = static_cast<uint8_t>(sum + b);
-  bytes.push_back(static_cast<uint8_t>(-sum + (badSum ? 1 : 0)));
+  bytes.push_back(static_cast<uint8_t>(-sum + sumMove));
   for (uint8_t b : bytes) {
     out += digits[lower][b >> 4];
     out += digits[lower][b & 15];
@@ -51,45 +121,19 @@ std::string line(const std::vector<uint8_t>& record, bool lower, bool badSum, bo
   return out + (crlf ? "\r\n" : "\n");
 }
 
-Model described(const uint8_t* data, size_t size) {
-  Model m;
+std::string described(const uint8_t* data, size_t size) {
+  std::string file;
   const unsigned options = data[0];
   size_t at = 1;
   auto byte = [&]() -> uint8_t { return at < size ? data[at++] : 0; };
-  uint32_t linear = 0, segment = 0;
-  bool ended = false;
   auto add = [&](unsigned kind, uint8_t type, uint16_t address, std::vector<uint8_t> bytes) {
-    std::vector<uint8_t> record = {static_cast<uint8_t>(bytes.size()),
+    const int countMove = (kind & 0xc0) == 0x40 ? 1 : (kind & 0xc0) == 0x80 ? -1 : 0;
+    const int sumMove = ((kind & 0x10) ? 1 : 0) - ((kind & 0xc0) == 0xc0 ? 1 : 0);
+    std::vector<uint8_t> record = {static_cast<uint8_t>(bytes.size() + countMove),
                                    static_cast<uint8_t>(address >> 8),
                                    static_cast<uint8_t>(address), type};
     record.insert(record.end(), bytes.begin(), bytes.end());
-    m.file += line(record, kind & 8, kind & 0x10, options & 2);
-    if (kind & 0x10) m.taken = false;
-    m.records.push_back(record);
-    // The rule: nothing after the end, known types, address records of 2 bytes, and every
-    // data record in the program flash (written there) or in the boot area (left out).
-    const bool addressRecord = type == 2 || type == 4;
-    if (ended || type > 5 || (addressRecord && bytes.size() != 2)) m.taken = false;
-    if (addressRecord && bytes.size() != 2) {
-      // refused: its bases are never used
-    } else if (type == 2) {
-      segment = (uint32_t{bytes[0]} << 8 | bytes[1]) * 16;
-      linear = 0;
-    } else if (type == 4) {
-      linear = (uint32_t{bytes[0]} << 8 | bytes[1]) << 16;
-      segment = 0;
-    } else if (type != 0) {
-      linear = segment = 0;
-      ended = ended || type == 1;
-    } else if (!bytes.empty()) {
-      const uint32_t start = (linear + segment + address) | 0x80000000u;
-      const uint64_t end = uint64_t{start} + bytes.size();
-      if (start >= kFlashBase && end <= kFlashEnd) {
-        for (size_t i = 0; i < bytes.size(); ++i) m.image[start + static_cast<uint32_t>(i)] = bytes[i];
-      } else if (start < kBootArea || end > 0x100000000ull) {
-        m.taken = false;
-      }
-    }
+    file += line(record, kind & 8, sumMove, options & 2);
   };
   auto address16 = [&]() {
     const uint8_t high = byte();
@@ -125,16 +169,14 @@ Model described(const uint8_t* data, size_t size) {
         break;
       }
       case 7:
-        while (at < size && data[at] != '\n') m.file += static_cast<char>(data[at++]);
-        m.file += '\n';
+        while (at < size && data[at] != '\n') file += static_cast<char>(data[at++]);
+        file += '\n';
         ++at;
-        m.known = false;
         break;
     }
   }
   if (!(options & 1)) add(0, 1, 0, {});
-  m.taken = m.taken && ended && !m.image.empty();
-  return m;
+  return file;
 }
 
 }  // namespace
@@ -142,46 +184,38 @@ Model described(const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TestSandbox& box = fuzz::sandbox();
   const bool isDescribed = size > 0 && data[0] >= 0x80;
-  Model raw;
-  if (!isDescribed) {
-    raw.file = fuzz::text(data, size);
-    raw.known = false;
-  }
-  const Model& model = isDescribed ? described(data, size) : raw;
-  box.write("/tmp/firmware.hex", model.file);
+  const std::string file = isDescribed ? described(data, size) : fuzz::text(data, size);
+  const Model model = modelOf(file);
+  box.write("/tmp/firmware.hex", file);
   // One reader for the run, as the flasher keeps one: each load starts anew, and its 5 MB
   // flash image keeps its memory instead of being mapped afresh for every input.
   static CHexManager hex;
   const bool taken = hex.LoadHexFile(box.path("/tmp/firmware.hex").c_str());
-  fuzz::require(!model.known || taken == model.taken, "the file is taken as the rule says");
+  fuzz::require(taken == model.taken, "the file is taken as the rule says");
   if (!taken) {
     fuzz::require(!hex.LoadError().empty(), "a refused file says why");
     return 0;
   }
   uint8_t record[CHexManager::kMaxRecordBytes];
-  int served = 0;
+  size_t served = 0;
   while (unsigned length = hex.NextHexRecordLength()) {
     fuzz::require(length <= CHexManager::kMaxRecordBytes, "a record fits the longest legal one");
     fuzz::require(hex.GetNextHexRecord(record, sizeof record) == static_cast<int>(length),
                   "the record served is as long as announced");
-    if (model.known) {
-      const std::vector<uint8_t>& written = model.records[static_cast<size_t>(served)];
-      fuzz::require(length == written.size() + 1 &&
-                        std::equal(written.begin(), written.end(), record),
-                    "a record is served as it was written");
-    }
+    fuzz::require(served < model.records.size(), "no record is served beyond the file's");
+    const std::vector<uint8_t>& written = model.records[served];
+    fuzz::require(length == written.size() && std::equal(written.begin(), written.end(), record),
+                  "a record is served as its line holds it");
     ++served;
   }
-  fuzz::require(served == hex.LineCount(), "every record is served once");
-  fuzz::require(!model.known || served == static_cast<int>(model.records.size()),
-                "every record written is served");
+  fuzz::require(served == static_cast<size_t>(hex.LineCount()), "every record is served once");
+  fuzz::require(served == model.records.size(), "every record of the file is served");
   unsigned start = 0, length = 0;
   unsigned short crc = 0;
   fuzz::require(hex.VerifyFlash(&start, &length, &crc), "a file taken has data in the flash");
   fuzz::require(start >= CHexManager::kFlashBase &&
                     start - CHexManager::kFlashBase + length <= CHexManager::kFlashSize + 4,
                 "the range checked lies in the flash");
-  if (!model.known) return 0;
 
   // The image holds the data records given and nothing else: the range from the lowest byte
   // written (down to a multiple of 4) to the highest, grown by its remainder modulo 4.

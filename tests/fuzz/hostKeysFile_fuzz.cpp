@@ -71,26 +71,45 @@ ModelFile modelFile(const std::string& bytes) {
 // The writer's lines built from the input, 4 bytes a line: flags, address, type and key
 // picked from a few; bit 0 of the flags cuts the line, bit 1 leaves out its line feed, bit 2
 // puts the copy after it, bit 3 a changed character; bit 4 makes the type 60 to 67 letters
-// long (the type byte % 8 over 60) and bit 5 the address 250 to 257, about their bounds.
+// long (the type byte % 8 over 60), bit 5 the address 250 to 257, bit 6 the fingerprint 42
+// to 44 characters (the key byte % 3 over 42), about their bounds; bit 7 puts key lines of
+// their own addresses before the line, as many and as long as end the line at the 16 kB
+// reading bound moved by the address byte % 8 less 4.
 std::string built(const uint8_t* data, size_t size) {
   static const char* const kAddresses[] = {"10.8.0.1", "srv.example.net", "a", "-x", "10.8.0.2", "b.c", "", "x y"};
   static const char* const kTypes[] = {"ssh-ed25519", "ecdsa-sha2-nistp256", "ssh-rsa",
                                        "sk-ssh-ed25519@openssh.com", "SSH-RSA", "", "a", "ssh_rsa"};
+  const std::string kKey = "SHA256:Xafc3nd0bV6tqvXH0vTmwP3c1Zqj9pQ8Yb3d6cWZ1kE";
   std::string out;
   bool copied = false;
+  size_t fileStart = 0, fillers = 0;
   for (size_t at = 0; at + 4 <= size; at += 4) {
     const uint8_t flags = data[at];
-    std::string key = "SHA256:Xafc3nd0bV6tqvXH0vTmwP3c1Zqj9pQ8Yb3d6cWZ1kE";
+    std::string key = kKey;
     key[7 + data[at + 3] % 43] = "aZ09+/=_"[data[at + 3] >> 5];
+    if (flags & 0x40) key.resize(49 + data[at + 3] % 3, 'k');
     const std::string address = (flags & 0x20) ? std::string(250 + data[at + 1] % 8, 'h') : kAddresses[data[at + 1] % 8];
     const std::string type = (flags & 0x10) ? std::string(60 + data[at + 2] % 8, 't') : kTypes[data[at + 2] % 8];
     std::string line = address + " " + type + " " + key;
     if (flags & 8) line[data[at + 3] % line.size()] = static_cast<char>(data[at + 2]);
     if (flags & 1) line.resize(data[at + 1] % line.size());
-    out += (flags & 2) ? line : line + "\n";
+    if (!(flags & 2)) line += "\n";
+    if (flags & 0x80) {
+      // filler lines "fN-xx... ssh-ed25519 KEY" of 80 to 317 bytes (addresses of 16 to
+      // 253) up to the line's start
+      const size_t end = 16384 + data[at + 1] % 8 - 4;
+      for (size_t gap; out.size() - fileStart + line.size() < end &&
+                       (gap = end - line.size() - (out.size() - fileStart)) >= 80;) {
+        const size_t length = gap <= 317 ? gap : gap - 317 >= 80 ? 317 : gap - 80;
+        const std::string name = "f" + std::to_string(fillers++) + "-";
+        out += name + std::string(length - 64 - name.size(), 'x') + " ssh-ed25519 " + kKey + "\n";
+      }
+    }
+    out += line;
     if ((flags & 4) && !copied) {
       out += '\0';
       copied = true;
+      fileStart = out.size();
     }
   }
   return out;

@@ -1,10 +1,12 @@
 // The record of a stretch of unknown mass on the flash, then after a NUL byte its copy on the
 // RAM disk: parsed as the start reads each, read as the start reads both (the later copy, the
 // flash brought up to it, a damaged pair owing every code its end), then written and read back.
-// An input starting with byte 1 is built into the writer's lines for the flash: each further
-// three bytes a line of a word, a code and a cause drawn from those the form knows and their
-// neighbours, so that every kind with every code and cause is one mutation away; it is taken
-// exactly when every line belongs, and yields its lines.
+// An input starting with byte 1 is built into the writer's lines for the flash: a head line
+// whose generation and flags lie at and past their bounds, then each further three bytes a
+// line of a word, a code and a cause drawn from those the form knows and their neighbours,
+// so that every kind with every code and cause is one mutation away, or owed ends up to the
+// bound on the count of alarms and one past it; it is taken exactly when every line
+// belongs, and yields its generation and its lines.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -19,12 +21,26 @@ const int kCodes[] = {106, 109, 112, 124};
 const int kCodeOfCause[] = {0, 112, 124, 109, 106, 109, 106, 109};
 constexpr int kCauses = sizeof kCodeOfCause / sizeof kCodeOfCause[0];
 
+// The generations the head line may carry past the plain numbers of one byte: the bounds
+// of 32 bits and of 10 digits and one past them, leading zeros, signs and no number at all.
+struct Generation {
+  const char* text;
+  bool sound;
+};
+const Generation kGenerations[16] = {
+    {"4294967294", true}, {"4294967295", true},  {"4294967296", false}, {"4294967297", false},
+    {"9999999999", false}, {"10000000000", false}, {"999999999", true},  {"1000000000", true},
+    {"0", true},          {"00", false},         {"01", false},         {"-1", false},
+    {"+1", false},        {"", false},           {"1 ", false},         {"1a", false}};
+
 // The lines the writer's form is made of, from the input's bytes, and what a reader of the
-// form takes of them: every line of a word, a code and a cause that belong together, no
-// card's alarm twice nor a cause of the pass's, and no more lines than the bound.
+// form takes of them: a head line of a generation of 32 bits and flags 0 or 1, every line of
+// a word, a code and a cause that belong together, no card's alarm twice nor a cause of the
+// pass's, and no more lines than the bound.
 struct Built {
   std::string text;
   bool sound = true;
+  uint32_t generation = 0;
   std::vector<StretchAlarm> alarms;
 };
 Built builtRecord(const uint8_t* data, size_t size) {
@@ -34,11 +50,25 @@ Built builtRecord(const uint8_t* data, size_t size) {
   static const Who kWhoOfWord[] = {Who::Pass,       Who::CardWeight, Who::CardLiquid,
                                    Who::CardLost,   Who::CardLostV1, Who::Owed};
   Built b;
-  b.text = "stretch " + std::to_string(size > 0 ? data[0] : 0) + " " +
-           std::to_string(size > 1 ? data[1] % 2 : 0) + " " +
-           std::to_string(size > 2 ? data[2] % 2 : 0) + "\n";
+  // the generation: a byte below 0xf0 as it is, the others one of kGenerations
+  const unsigned g = size > 0 ? data[0] : 0;
+  const unsigned file = size > 1 ? data[1] % 3 : 0, relays = size > 2 ? data[2] % 3 : 0;
+  const Generation generation = g < 0xf0 ? Generation{nullptr, true} : kGenerations[g & 15];
+  b.text = "stretch " + (generation.text ? std::string(generation.text) : std::to_string(g)) + " " +
+           std::to_string(file) + " " + std::to_string(relays) + "\n";
+  b.sound = generation.sound && file < 2 && relays < 2;
+  if (generation.sound)
+    b.generation = generation.text ? static_cast<uint32_t>(std::stoull(generation.text)) : g;
   for (size_t at = 3; at + 2 < size; at += 3) {
-    const int word = data[at] % 7, code = data[at + 1] % 6, cause = data[at + 2] % 9;
+    const int word = data[at] % 8, code = data[at + 1] % 6, cause = data[at + 2] % 9;
+    if (word == 7) {
+      // owed ends until the record holds the bound on alarms less one, the bound or one more
+      while (b.alarms.size() < MassUnknownStretch::kMaxAlarms - 1 + data[at + 1] % 3) {
+        b.text += "owed 109 0\n";
+        b.alarms.push_back({Who::Owed, 109, MassUnknownCause::None});
+      }
+      continue;
+    }
     b.text += std::string(kWords[word]) + " " + kCodeTexts[code] + " " + std::to_string(cause) + "\n";
     if (word == 6 || code >= 4 || cause >= kCauses) {
       b.sound = false;
@@ -109,7 +139,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       continue;
     }
     requireOfTheForm(parsed[k]);
-    if (built && k == 0) fuzz::require(parsed[k].alarms == b.alarms, "a built record yields its lines");
+    if (built && k == 0)
+      fuzz::require(parsed[k].generation == b.generation && parsed[k].alarms == b.alarms,
+                    "a built record yields its generation and its lines");
     if (!old) {
       fuzz::require(parsed[k].format() == copies[k], "the writer's form reads back as written");
     } else {

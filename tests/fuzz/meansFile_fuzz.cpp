@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "ORV_MeansFile.h"
+#include "orvLineFile.h"
 #include "ORV_massCurve.h"
 #include "fuzz_clock.h"
 #include "fuzz_forms.h"
@@ -144,15 +145,19 @@ void requireSame(const ModelLine& m, const meansfile::Hour& hour) {
   fuzz::require(hour.line.marker == m.marker, "the weighed line keeps its marker");
 }
 
-// The writer's lines built from the input, 8 bytes a line: flags, a step of the clock in
-// hours, the count, the mass in hundredths of a kg. Flags: bits 0-1 3 a line torn at a
-// byte of the step, bit 2 a step of days, bit 3 a count at the day's bound, bit 4 the
-// invalid mass, bit 5 a minus sign, bit 6 the learning marker, bit 7 "\r\n".
+// The writer's lines built from the input, 9 bytes a line: flags, a step of the clock in
+// hours, the count, the mass in hundredths of a kg, the stamp's form. Flags: bits 0-1 3 a
+// line torn at a byte of the step, bit 2 a step of days, bit 3 a count at the day's bound,
+// bit 4 the invalid mass, bit 5 a minus sign, bit 6 the learning marker, bit 7 "\r\n". The
+// form: bits 0-2 the field of the stamp written at a bound (fuzz::stampAtBound: 1 the
+// month, 2 the day, 3 the hour, 6 the year), bits 3-4 which bound, bits 5-6 the unit above
+// moved one back (1) or on (2), bit 7 fields of "0" after the line's own, up to a line of
+// 4,094 to 4,097 bytes (by bits 3-4) about the line reader's bound of 4,096.
 std::string built(const uint8_t* data, size_t size) {
   std::string out;
   long long hourNo = daysSince1970(2026, 12, 11) * 24 + 1;
-  for (size_t at = 0; at + 8 <= size; at += 8) {
-    const uint8_t flags = data[at];
+  for (size_t at = 0; at + 9 <= size; at += 9) {
+    const uint8_t flags = data[at], form = data[at + 8];
     const int step = static_cast<int8_t>(data[at + 1]);
     hourNo += (flags & 4) ? step * 24 : step;
     if (hourNo < 24 * 365) hourNo = 24 * 365;
@@ -162,6 +167,14 @@ std::string built(const uint8_t* data, size_t size) {
     int y = 1970, m = 1;
     while (days >= (leapYear(y) ? 366 : 365)) days -= leapYear(y++) ? 366 : 365;
     while (days >= monthDays(y, m)) days -= monthDays(y, m++);
+    struct tm stamp {};
+    stamp.tm_year = y - 1900;
+    stamp.tm_mon = m - 1;
+    stamp.tm_mday = static_cast<int>(days) + 1;
+    stamp.tm_hour = static_cast<int>(hourNo % 24);
+    const unsigned field = form & 7;
+    const int carry = (form & 0x60) == 0x20 ? -1 : (form & 0x60) == 0x40 ? 1 : 0;
+    if (field != 4 && field != 5) stamp = stampAtBound(stamp, field, (form >> 3) & 3, carry);
     unsigned count = data[at + 2] | data[at + 3] << 8;
     if (flags & 8) count = 86399 + count % 3;
     uint32_t centi = data[at + 4] | data[at + 5] << 8 | data[at + 6] << 16 |
@@ -172,10 +185,18 @@ std::string built(const uint8_t* data, size_t size) {
     std::snprintf(line, sizeof line,
                   "%02i/%02i/%4i;%02i;%u;%s%u.%02u;118.50;-1.00;-0.25;-5.00;-0.75;18.50;31.50;"
                   "33.00;%d;1.50;0;1;9;%s\n",
-                  static_cast<int>(days) + 1, m, y, static_cast<int>(hourNo % 24), count,
+                  stamp.tm_mday, stamp.tm_mon + 1, stamp.tm_year + 1900, stamp.tm_hour, count,
                   (flags & 32) ? "-" : "", centi / 100, centi % 100, (flags & 64) ? 1 : 0,
                   (flags & 128) ? "\r" : "");
     std::string text = line;
+    if (form & 0x80) {
+      // the bytes before the "\n", a "\r" among them
+      const size_t cr = (flags & 128) ? 1 : 0, end = LineFile::kMaxLineBytes - 2 + ((form >> 3) & 3);
+      text.erase(text.size() - 1 - cr);
+      while (text.size() + cr + 2 <= end) text += "0;";
+      if (text.size() + cr < end) text += ";";
+      text += cr ? "\r\n" : "\n";
+    }
     if ((flags & 3) == 3) text = text.substr(0, data[at + 1] % text.size()) + "\n";
     out += text;
   }

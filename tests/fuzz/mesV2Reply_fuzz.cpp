@@ -1,9 +1,10 @@
 // Replies of the V2 measurement card, in turn to one client, through its check and handling.
 // A reply is taken as it is or written from a description with its length and CRC computed
 // (fuzz::busReplies). Judged from the frame's bytes: one whose length field or CRC is off,
-// or from another address than the card's (1), is refused and changes nothing; a sound one
-// is taken (a record's code with the record's size), and the client then holds the record
-// it carries and asks for the command that the reply code leads to.
+// or from another address than the card's (1), is refused and changes nothing, and so is a
+// sound one of a record's code whose payload is not the record's size; a sound one is
+// taken otherwise, and the client then holds the record it carries and asks for the
+// command that the reply code leads to.
 #include "MesV2Modul.h"
 #include "fuzz_frames.h"
 
@@ -91,11 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Held before = heldBy(card);
     const int taken = card.CM_parseRX_Datas(reply.bytes.data(), static_cast<int>(reply.bytes.size()));
     const Held after = heldBy(card);
-    const int record = recordSize(reply.code);
-    const bool ours = reply.sound && reply.address == 1;
-    if (!ours) fuzz::require(taken != 0, "a reply with a bad length, CRC or address is refused");
-    if (ours && (record < 0 || reply.payload.size() == static_cast<size_t>(record)))
-      fuzz::require(taken == 0, "a sound reply of the card is taken");
+    fuzz::requireTakenAsFramed(reply, reply.address == 1, recordSize, taken);
     const std::vector<unsigned char>& p = reply.payload;
     const bool took = taken == 0;
     fuzz::require(took && reply.code == kValues

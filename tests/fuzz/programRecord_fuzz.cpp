@@ -8,10 +8,12 @@
 // digits and "._+-" one "/" apart (none "." or ".."), whose last part is NAME or its
 // ".sha256"; an archive has one line. The mark holds such server files, one a line, of an
 // archive of that form; the archives it names are added to the record (held, installed,
-// when the record has none of them). Anything else refuses both whole. The record written
-// must be the model's lines of what was taken, with TRIES as plain decimal, and read back
-// the same.
-// An input starting with byte 1 is built from a description (see built()).
+// when the record has none of them). Anything else, a file past 1 MB among it, refuses both
+// whole. The record written must be the model's lines of what was taken, with TRIES as
+// plain decimal, and read back the same; lines past 1 MB are not written.
+// An input starting with byte 1 is built from a description (see built()); one starting with
+// byte 2 too, after a byte that puts the record's end about its 1 MB reading bound (see
+// endingAtTheBound()).
 #include <algorithm>
 
 #include "ORV_programRecord.h"
@@ -107,6 +109,8 @@ bool recordLine(const std::string& line, Archive* a) {
 bool modelRead(const std::string& record, bool recordThere, const std::string& mark,
                std::vector<Archive>* archives) {
   archives->clear();
+  if (record.size() > ProgramUpdateRecord::kMaxBytes || mark.size() > ProgramUpdateRecord::kMaxBytes)
+    return false;  // past the reading bound: not read whole
   if (recordThere && (record.empty() || record.back() != '\n')) return false;
   for (size_t from = 0; from < record.size();) {
     const size_t end = record.find('\n', from);
@@ -223,11 +227,28 @@ std::string built(const uint8_t* data, size_t size) {
   return mark.empty() ? record : record + '\0' + mark;
 }
 
+// The record of `files` (record, NUL, mark) with a line of its own after its lines, an
+// archive whose server file has a part as long as ends the record at its reading bound
+// moved by `move`.
+std::string endingAtTheBound(const std::string& files, int move) {
+  const size_t nul = files.find('\0');
+  const std::string record = files.substr(0, nul);
+  const std::string rest = nul == std::string::npos ? "" : files.substr(nul);
+  const std::string head = "ORV_999999999.tar.gz installed 0 0 removes ~/ORV/";
+  const std::string tail = "/ORV_999999999.tar.gz\n";
+  const size_t end = static_cast<size_t>(static_cast<long>(ProgramUpdateRecord::kMaxBytes) + move);
+  const size_t around = record.size() + head.size() + tail.size();
+  const size_t part = end > around ? end - around : 1;
+  return record + head + std::string(part, 'x') + tail + rest;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TestSandbox& box = fuzz::sandbox();
-  const std::string input = size > 0 && data[0] == 1 ? built(data + 1, size - 1) : fuzz::text(data, size);
+  std::string input = fuzz::text(data, size);
+  if (size > 0 && data[0] == 1) input = built(data + 1, size - 1);
+  if (size > 1 && data[0] == 2) input = endingAtTheBound(built(data + 2, size - 2), data[1] % 8 - 4);
   const std::vector<std::string> files =
       fuzz::parts(reinterpret_cast<const uint8_t*>(input.data()), input.size(), 2);
   // No record at all, as before the first archive (or with an older program's mark alone);
@@ -251,13 +272,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   fuzz::require(same(expected, record.archives), "what is taken is what the bytes say");
 
-  // What the device writes is the form's lines of what it holds, and the older mark goes.
-  fuzz::require(record.write(), "written");
+  // What the device writes is the form's lines of what it holds, and the older mark goes;
+  // lines past the reading bound are not written, and both files stay as they were.
   const std::string text = modelText(expected);
-  fuzz::require(text.empty() ? !box.exists(ProgramUpdateRecord::kPath)
-                             : box.read(ProgramUpdateRecord::kPath) == text,
-                "the record written is the lines of what was taken");
-  fuzz::require(!box.exists(ProgramUpdateRecord::kOldTakenMarkPath), "the older mark is gone");
+  const bool fits = text.size() <= ProgramUpdateRecord::kMaxBytes;
+  fuzz::require(record.write() == fits, "written exactly when the record reads back whole");
+  if (fits) {
+    fuzz::require(text.empty() ? !box.exists(ProgramUpdateRecord::kPath)
+                               : box.read(ProgramUpdateRecord::kPath) == text,
+                  "the record written is the lines of what was taken");
+    fuzz::require(!box.exists(ProgramUpdateRecord::kOldTakenMarkPath), "the older mark is gone");
+  } else {
+    fuzz::require(box.read(ProgramUpdateRecord::kPath) == files[0] &&
+                      box.read(ProgramUpdateRecord::kOldTakenMarkPath) == files[1],
+                  "a record not written leaves both files as they were");
+  }
   ProgramUpdateRecord again;
   fuzz::require(again.read() && same(expected, again.archives), "the record written reads the same");
   return 0;

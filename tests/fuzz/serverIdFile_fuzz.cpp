@@ -3,7 +3,7 @@
 // the first three lines (after a UTF-8 mark) of the first 256 bytes, "\n" or "\r\n" ended,
 // the last one possibly by the file's end; in each, blanks, a sign, then the digits up to
 // the first other character (none reads 0); the ID above 0 and of an int, the hour 0-23,
-// the minute 0-59.
+// the minute 0-59. An input starting with byte 1 is built into such a file (see builtFile()).
 #include <climits>
 
 #include "ORV_fileManip.h"
@@ -58,10 +58,36 @@ Model model(const std::string& bytes) {
   return m;
 }
 
+// The file an input starting with byte 1 describes: 4 bytes, the ID's, the hour's and the
+// minute's number each picked about its bounds (the low 3 bits), and flags: bit 0 a UTF-8
+// mark first, bit 1 "\r\n" line ends, bit 2 no line feed after the minute, bit 3 the
+// minute's line filled out with leading zeros so that the file, its last line end
+// included, ends at the 256-byte reading bound moved by bits 4-6 less 4.
+std::string builtFile(const uint8_t* data, size_t size) {
+  static const char* const kNumbers[3][8] = {
+      {"1", "2147483647", "0", "2147483648", "-1", "1234", "", "+0000000001"},
+      {"0", "23", "-1", "24", "08", " 5", "", "+23"},
+      {"0", "59", "-1", "60", "07", "\t30", "", "-0"}};
+  auto at = [&](size_t i) -> unsigned { return i < size ? data[i] : 0; };
+  const unsigned flags = at(3);
+  const std::string end = (flags & 2) ? "\r\n" : "\n";
+  std::string file = (flags & 1) ? "\xEF\xBB\xBF" : "";
+  file += std::string(kNumbers[0][at(0) & 7]) + end + kNumbers[1][at(1) & 7] + end;
+  std::string minute = kNumbers[2][at(2) & 7];
+  const size_t bound = 256 + ((flags >> 4) & 7) - 4;
+  const std::string last = (flags & 4) ? "" : end;
+  const size_t digits = minute.find_first_of("0123456789");
+  if ((flags & 8) && file.size() + minute.size() + last.size() < bound)
+    minute.insert(digits == std::string::npos ? 0 : digits,
+                  bound - file.size() - minute.size() - last.size(), '0');
+  return file + minute + last;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string bytes = fuzz::text(data, size);
+  const std::string bytes =
+      size > 0 && data[0] == 1 ? builtFile(data + 1, size - 1) : fuzz::text(data, size);
   fuzz::sandbox().write(ORV_fileManip::kServerIdFilePath, bytes);
   ORV_fileManip::ServerId id;
   const bool taken = ORV_fileManip::readServerIdFile(ORV_fileManip::kServerIdFilePath, &id).empty();

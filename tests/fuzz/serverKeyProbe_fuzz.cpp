@@ -20,7 +20,11 @@
 //   both the padding length byte one more; 0x80 the rest of the input follows as it is.
 //   A length whose high byte is 0xff is one near the packet bound: the payload is as long as
 //   makes the packet's length field 35,000 + the low byte (signed), and is filled out with
-//   zeros from a count byte's bytes as with 0x10. A length whose high byte is 0xfe is a
+//   zeros from a count byte's bytes as with 0x10. A length whose high byte is 0xfd is a
+//   payload of fields: a type byte, then as many fields (fieldsOf) as the low byte says,
+//   each string's length computed and moved by one either way at will, so that an init's
+//   name lists or a reply's key blob, its type name, value and signature run one byte short
+//   of or past their packet or blob. A length whose high byte is 0xfe is a
 //   packet whose padding length byte lies about its length field, its bytes kept: the byte is
 //   the field moved by the low byte's 2 low bits less 2 (the field - 2, a one-byte payload's
 //   padding, to the field + 1; the field's low byte past 255), and the payload, its type
@@ -55,6 +59,34 @@ constexpr size_t kMostBytes = kMostGreeting + kMostPacketsRead * (4 + kMostPacke
 // A bound moved by a byte read as signed, -128 to 127.
 size_t moved(size_t bound, unsigned by) {
   return static_cast<size_t>(static_cast<long>(bound) + static_cast<int8_t>(by & 0xff));
+}
+
+// `count` fields of a payload written from a description at data[*at]: each a head byte, a
+// count byte and its content. Head bit 7: an SSH string, its 4-byte length before it, the
+// content's size moved by the head's 2 low bits (none, one more, one less, the length
+// 0xffffffff); bit 6 (below 3 levels): the content is that count of fields in turn (a key
+// blob's type name and its key), else that count of bytes as they are (a cookie, a name
+// list, the flag and reserved word that end an init).
+std::string fieldsOf(const uint8_t* data, size_t size, size_t* at, unsigned count, int depth) {
+  std::string out;
+  for (unsigned i = 0; i < count && *at < size; ++i) {
+    const unsigned head = data[(*at)++];
+    const unsigned n = *at < size ? data[(*at)++] : 0;
+    std::string content;
+    if ((head & 0x40) && depth < 3) {
+      content = fieldsOf(data, size, at, n, depth + 1);
+    } else {
+      content.assign(reinterpret_cast<const char*>(data) + *at, size - *at < n ? size - *at : n);
+      *at += content.size();
+    }
+    if (head & 0x80) {
+      static const long kMoves[3] = {0, 1, -1};
+      const long length = static_cast<long>(content.size()) + ((head & 3) == 3 ? 0 : kMoves[head & 3]);
+      out += uint32Of((head & 3) == 3 ? 0xffffffffu : static_cast<size_t>(length));
+    }
+    out += content;
+  }
+  return out;
 }
 
 // The stream written from a description, with the payloads it holds; `exact` when every
@@ -108,12 +140,18 @@ Written written(unsigned mode, const uint8_t* data, size_t size) {
     // the payload of a packet whose length field (1 + payload + padding) is the bound moved
     if (nearBound) length = moved(kMostPacketLength, length & 0xff) - 1 - padding;
     const bool filled = (flags & 0x10) || nearBound;
-    const size_t given = filled || paddingLies ? byte() : length;
-    if (paddingLies) length = given;
-    std::string payload(reinterpret_cast<const char*>(data) + at,
-                        size - at < given ? size - at : given);
-    at += payload.size();
-    if (filled || paddingLies) payload.resize(length, '\0');
+    std::string payload;
+    if ((length >> 8) == 0xfd) {
+      // a payload of fields: its type byte, then as many fields as the low byte says
+      payload = std::string(1, static_cast<char>(byte()));
+      payload += fieldsOf(data, size, &at, length & 0xff, 0);
+    } else {
+      const size_t given = filled || paddingLies ? byte() : length;
+      if (paddingLies) length = given;
+      payload.assign(reinterpret_cast<const char*>(data) + at, size - at < given ? size - at : given);
+      at += payload.size();
+      if (filled || paddingLies) payload.resize(length, '\0');
+    }
     size_t field = 1 + payload.size() + padding;
     unsigned char paddingByte = static_cast<unsigned char>(padding);
     switch (flags & 0x60) {

@@ -366,3 +366,28 @@ TEST_F(UpdateScripts, WhatStandsInThePlaceOfTheScriptOrAMarkIsRemoved) {
   EXPECT_FALSE(scriptExists());
   EXPECT_EQ(ORV_fileManip::scriptNotWrittenPlace(), "/home/ORV/orvSysUpdate.done");
 }
+
+// The record is read whole up to its bound; one that the older program's mark makes longer
+// than the bound is not written, since the next read would refuse it whole: the record and
+// the mark stay, and read the same again.
+TEST(ProgramRecord, ARecordPastItsReadingBoundIsNotWritten) {
+  TestSandbox box;
+  const std::string head = "ORV_7.tar.gz installed 0 0 removes ~/ORV/";
+  const std::string tail = "/ORV_7.tar.gz\n";
+  const std::string atBound =
+      head + std::string(ProgramUpdateRecord::kMaxBytes - head.size() - tail.size(), 'x') + tail;
+  box.write(ProgramUpdateRecord::kPath, atBound);
+  ProgramUpdateRecord record;
+  ASSERT_TRUE(record.read()) << "a record at the bound is read";
+  box.write(ProgramUpdateRecord::kOldTakenMarkPath, "~/ORV/12/programme/ORV_7.sha256\n");
+  ASSERT_TRUE(record.read());
+  EXPECT_FALSE(record.write()) << "one byte of the mark's file past the bound";
+  EXPECT_TRUE(box.read(ProgramUpdateRecord::kPath) == atBound) << "the record before stays";
+  EXPECT_TRUE(box.exists(ProgramUpdateRecord::kOldTakenMarkPath));
+  ProgramUpdateRecord again;
+  ASSERT_TRUE(again.read());
+  EXPECT_EQ(again.archives, record.archives);
+
+  box.write(ProgramUpdateRecord::kPath, head + "x" + atBound.substr(head.size()));
+  EXPECT_FALSE(again.read()) << "a record one byte past the bound is refused";
+}

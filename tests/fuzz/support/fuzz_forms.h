@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,33 @@ inline int monthDays(int y, int m) {
 // A date of the calendar the program stamps: years 1970 to 9999.
 inline bool calendarDay(int y, int m, int d) {
   return y >= 1970 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= monthDays(y, m);
+}
+
+// A stamp's fields written at one of their bounds: `t` moved by one unit of the field above
+// the one set (`carry` -1 or 1: a day before an hour of 24, an hour before a minute of 60,
+// a month before a day past the month's end, a year before a month of 13...), then
+// `field` (1 month, 2 day, 3 hour, 4 minute, 5 second, 6 year) set by `which` to its lower
+// bound (0), its upper bound (1), one below the lower (2) or one past the upper (3), so
+// that one bit of `which` moves a bound one past: the month 1, 12, 0, 13; the day 1, the
+// month's last, 0, one more; the hour 0, 23, 99 (no -1 in two digits), 24; the minute 0,
+// 59, 99, 60; the second 0, 60, 59, 61; the year 1970, 9999, 1969, 10000. Any other field
+// leaves `t` as it is.
+inline struct tm stampAtBound(struct tm t, unsigned field, unsigned which, int carry) {
+  if (field < 1 || field > 6) return t;
+  if (field <= 5 && carry != 0) {
+    int* const above[] = {nullptr, &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min};
+    *above[field] += carry;
+    t.tm_isdst = -1;
+    mktime(&t);
+  }
+  const int last = monthDays(t.tm_year + 1900, t.tm_mon + 1);
+  const int bounds[7][4] = {{0, 0, 0, 0},        {1, 12, 0, 13},    {1, last, 0, last + 1},
+                            {0, 23, 99, 24},     {0, 59, 99, 60},   {0, 60, 59, 61},
+                            {1970, 9999, 1969, 10000}};
+  const int value = bounds[field][which % 4];
+  int* const set[] = {nullptr, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min, &t.tm_sec, &t.tm_year};
+  *set[field] = field == 1 ? value - 1 : field == 6 ? value - 1900 : value;
+  return t;
 }
 
 // A mass as "%.2f" writes it, in hundredths of a kg: an optional minus, digits without a

@@ -25,12 +25,12 @@ inline uint16_t xmodem(const uint8_t* bytes, size_t size) {
 }
 
 // A module bus frame: address, payload length (2 bytes, little-endian), code, CRC of the
-// payload (2 bytes, little-endian), payload. `crcOff` puts the CRC one off, `longer` the
-// length field one more.
+// payload (2 bytes, little-endian), payload. `crcOff` puts the CRC one off, `lengthMove`
+// the length field that far from the payload's size.
 inline std::vector<unsigned char> busFrame(unsigned char address, unsigned char code,
                                            const std::vector<unsigned char>& payload,
-                                           bool crcOff = false, bool longer = false) {
-  const size_t field = payload.size() + (longer ? 1 : 0);
+                                           bool crcOff = false, int lengthMove = 0) {
+  const size_t field = payload.size() + static_cast<size_t>(lengthMove);
   const uint16_t crc = static_cast<uint16_t>(xmodem(payload.data(), payload.size()) ^ crcOff);
   std::vector<unsigned char> bytes = {address, static_cast<unsigned char>(field),
                                       static_cast<unsigned char>(field >> 8), code,
@@ -57,11 +57,14 @@ using RecordSizeOf = int (*)(unsigned char code);
 
 // The replies of fuzz::replies, where one whose length has bit 15 set is a description
 // (address, code, flags, payload) written as a bus frame (busFrame). Flags bit 0 puts the
-// CRC one off, bit 1 the length field one more; without bit 2 the payload of a code that
-// carries a record is cut or filled with zeros to the record's size, so that most frames
-// written are ones the module takes.
+// CRC one off, bit 1 the length field one more, bit 6 one less; without bit 2 the payload
+// of a code that carries a record is cut or filled with zeros to the record's size moved
+// by bits 3-5 (none, one byte less or more, a register of 4 bytes less or more, two bytes
+// less or more, no payload at all), so that most frames written are ones the module takes
+// and the others lie about the record's bound.
 inline std::vector<BusReply> busReplies(const uint8_t* data, size_t size,
                                         RecordSizeOf recordSize = nullptr) {
+  static const int kRecordMoves[8] = {0, -1, 1, -4, 4, -2, 2, -0x10000};
   std::vector<BusReply> out;
   for (size_t at = 0; at < size;) {
     size_t length = data[at++];
@@ -79,8 +82,12 @@ inline std::vector<BusReply> busReplies(const uint8_t* data, size_t size,
       const unsigned flags = n > 2 ? d[2] : 0;
       std::vector<unsigned char> payload(n > 3 ? d + 3 : d, d + n);
       const int record = recordSize ? recordSize(code) : -1;
-      if (record >= 0 && !(flags & 4)) payload.resize(static_cast<size_t>(record), 0);
-      reply.bytes = busFrame(address, code, payload, flags & 1, flags & 2);
+      if (record >= 0 && !(flags & 4)) {
+        const int moved = record + kRecordMoves[(flags >> 3) & 7];
+        payload.resize(static_cast<size_t>(moved < 0 ? 0 : moved), 0);
+      }
+      reply.bytes = busFrame(address, code, payload, flags & 1,
+                             ((flags & 2) ? 1 : 0) - ((flags & 0x40) ? 1 : 0));
       reply.described = true;
     }
     const std::vector<unsigned char>& b = reply.bytes;
@@ -95,6 +102,20 @@ inline std::vector<BusReply> busReplies(const uint8_t* data, size_t size,
     at = end;
   }
   return out;
+}
+
+// A client's answer to a reply (0 taken), judged from the frame: refused when the frame is
+// not sound or of another address than the module's, or is of a record's code with a payload
+// of another size than the record's; taken otherwise.
+inline void requireTakenAsFramed(const BusReply& reply, bool modulesAddress,
+                                 RecordSizeOf recordSize, int taken) {
+  const int record = recordSize(reply.code);
+  if (!reply.sound || !modulesAddress)
+    require(taken != 0, "a reply with a bad length, CRC or address is refused");
+  else if (record >= 0 && reply.payload.size() != static_cast<size_t>(record))
+    require(taken != 0, "a sound frame of the wrong record size is refused");
+  else
+    require(taken == 0, "a sound reply of the module is taken");
 }
 
 // The bytes of a record a client holds, for a comparison with the payload it came in.

@@ -22,9 +22,6 @@
 using namespace orvqt;
 
 namespace {
-// Index of the liquid density in a refrigerant-state block (586 in the first block).
-constexpr int kDensityValue = 8;
-
 struct MsgBoxMode {
   const char* title;
   const char* firstLine;
@@ -88,12 +85,7 @@ void cORV::OnNoyauUpdate() {
     // A lost module's record, or one no reply renewed at one of its last polls, is no
     // account of what it does now.
     const bool answering = m.stateHpf == 1 && hpf->HPFdataCurrent();
-    const float condensing = record.fluid[0].val[0];
-    hpfInfoPage->UpdateMesureValues(
-        m.sensorFault[modval::TempEXT], m.value[modval::TempEXT], m.sensorFault[modval::HP],
-        m.value[modval::HP],
-        known::orMarker(condensing, values.value(condensing, known::kCondensing)), answering,
-        hpfData, toHpf);
+    hpfInfoPage->UpdateMesureValues(record, answering, hpfData, toHpf);
   } else if (cpInfoPage && cpInfoPage->pageShown) {
     cpInfoPage->UpdateMesureValues(record);
   } else if (enerInfoPage && enerInfoPage->pageShown) {
@@ -111,10 +103,7 @@ void cORV::OnNoyauUpdate() {
   } else if (calcMethodPage && calcMethodPage->shown) {
     calcMethodPage->UpdateCalcValues(record);
   } else if (poidsCtrlPage && poidsCtrlPage->shown) {
-    const float density = record.fluid[0].val[kDensityValue];
-    poidsCtrlPage->UpdatePoidsCtrl(record.columnWeight, record.netWeight,
-                                   known::orMarker(density, values.value(density, known::kLiquid)),
-                                   record.liquidLevel);
+    poidsCtrlPage->UpdatePoidsCtrl(record);
   }
 }
 

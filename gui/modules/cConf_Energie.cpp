@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMessageBox>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "BusyNotice.h"
 #include "ModulsCenter.h"
 #include "cSensorCalibThread.h"
+#include "knownValues.h"
 #include "moduleExchangeHold.h"
 #include "pageChanges.h"
 #include "orvDatas.h"
@@ -127,6 +129,7 @@ cConf_Energie::cConf_Energie(QWidget* parent)
   std::memset(&enerConfig, 0, sizeof enerConfig);
   std::memset(loadedConfig, 0, sizeof loadedConfig);
   std::memset(sendUnanswered, 0, sizeof sendUnanswered);
+  std::memset(readingLost, 0, sizeof readingLost);
   ui->spinBox_PressionMINI->setStyleSheet(spinBoxStyle("QDoubleSpinBox", 40, 35, true));
   ui->spinBox_PressionMAXI->setStyleSheet(spinBoxStyle("QDoubleSpinBox", 35, 30, true));
   ui->dS_PT100correctionManuel->setStyleSheet(spinBoxStyle("QDoubleSpinBox", 30, 25, false));
@@ -204,6 +207,7 @@ void cConf_Energie::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   enerIndex = 0;
   std::memset(sendUnanswered, 0, sizeof sendUnanswered);
+  std::memset(readingLost, 0, sizeof readingLost);
   ui->label_enerID->setText(QString::number(enerIndex + 1));
   // The connect states come with the bundle, in one copy under the client's lock: a bundle
   // the page cannot read is a read error, never an absent module.
@@ -313,9 +317,7 @@ void cConf_Energie::onEnergieNumValueChanged(int) {
   ui->label_PressureOffset->setText(oneDecimal(probes.pressureOffset));
   ui->label_PT100calibration->setText(oneDecimal(probes.calibration));
   ui->dS_PT100correctionManuel->showStored(probes.manual);
-  EnerModul* ener = energyClient();
-  ui->label_TempPT100->setText(
-      oneDecimal(ener ? ener->getDATA_struct(i, kPt100Reading).floatValue : 0.0f));
+  showPt100Reading();
   ui->checkBox_PT100correctionASPI->setChecked(probes.cable == kCable3m);
   ui->gB_CapteurPression->setTitle(tr(keys.pressureTitle));
   ui->gB_CapteurPT100->setTitle(tr(keys.pt100Title));
@@ -347,6 +349,19 @@ void cConf_Energie::onEnergieNumValueChanged(int) {
   ui->spinBox_PressionMINI->showStored(record.module.pressionMini);
   ui->spinBox_PressionMAXI->showStored(record.module.pressionType);
   ui->gB_CapteurPT100->setChecked(record.module.pt100Enabled != 0);
+}
+
+// The probe's last reading while the module's values are current (a reply renewed them at
+// one of its last polls, and no exchange of this showing found it silent since), else the
+// fault mark: the processing, paused while the page is open, polls nothing meanwhile.
+void cConf_Energie::showPt100Reading() {
+  const int i = enerIndex;
+  EnerModul* ener = energyClient();
+  const bool current = ener && !readingLost[i] && ener->isENERconnected(i) == 1 &&
+                       ener->ENERdataCurrent(i) && ener->ENER_sensorError(i, 1) == 0;
+  const float value = current ? ener->getDATA_struct(i, kPt100Reading).floatValue : kInvalidReading;
+  known::show(ui->label_TempPT100, value != kInvalidReading && std::isfinite(value),
+              oneDecimal(value));
 }
 
 void cConf_Energie::showConnectionLine(bool answering) {
@@ -491,7 +506,9 @@ void cConf_Energie::showSaveResult(int module, const EnerSendResult& result) {
   // The connection line follows what the send showed of the module.
   if (result.module != EnerSendResult::Module::NotAsked) {
     sendUnanswered[module] = result.module == EnerSendResult::Module::NotAcknowledged;
+    readingLost[module] = sendUnanswered[module];
     if (module == enerIndex && !result.recordSaved) showConnectionLine(!sendUnanswered[module]);
+    if (module == enerIndex) showPt100Reading();
   }
   if (result.recordSaved) {
     enerConfig.cfg[module] = loadedConfig[module] = result.sent;
@@ -554,6 +571,9 @@ void cConf_Energie::startCalibration(int kind) {
 }
 
 void cConf_Energie::OnThreadTerminate(bool aStatus, float aVal) {
+  // The read renewed the module's values, or found it silent.
+  readingLost[enerIndex] = !aStatus;
+  showPt100Reading();
   if (!aStatus) {
     ui->label_SendConfigMessage->setText(tr("ERREUR Reponse module ENERGIE %1").arg(enerIndex + 1));
   } else if (aVal == kInvalidReading) {

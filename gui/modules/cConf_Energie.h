@@ -81,6 +81,7 @@ private:
   bool saveAllowed() const;
   // "OK Connecte" in blue, or "NON Connecte" in red.
   void showConnectionLine(bool answering);
+  void showPt100Reading();
   // The end of a save of module `module`, back in the GUI thread.
   void showSaveResult(int module, const EnerSendResult& result);
 
@@ -107,4 +108,7 @@ private:
   // Module n did not acknowledge the last send of this showing: its connection line says
   // it is not connected, whatever the bundle's state (the paused bus round renews nothing).
   bool sendUnanswered[3];
+  // An exchange of this showing found module n silent (a send it did not acknowledge, a
+  // calibration read it did not answer): the reading the page was given is not current.
+  bool readingLost[3];
 };

@@ -69,9 +69,8 @@ void cORV::OnNoyauUpdate() {
   known::withhold(record, withheld);
   ModulsCenter* centre = modules();
 
-  // Only the first shown page of the list is refreshed. The pages that take plain numbers
-  // get the marker for a value computed from readings this pass does not have.
-  const known::Record values(record);
+  // Only the first shown page of the list is refreshed; each tells from the record copy what
+  // of it is known.
   if (mainScreen && mainScreen->screenShown) {
     mainScreen->UpdateNoyauValues(record);
   } else if (hpfInfoPage && hpfInfoPage->pageShown) {
@@ -95,11 +94,8 @@ void cORV::OnNoyauUpdate() {
     // of a module lost or silent for its last polls, module 0 included, are the marker. The
     // record's states tell the page which modules the plant has, an awaited one among them.
     energyORV_data_t enerData{};
-    const float capacity = record.refrigerationCapacity;
     if (centre->ener_ptr()->cfg_getAllENER_FreshData(&enerData) == 1)
-      enerInfoPage->Update_AllENER_Datas(
-          enerData, known::orMarker(capacity, values.value(capacity, known::kCycle)),
-          record.modules.stateEner);
+      enerInfoPage->Update_AllENER_Datas(enerData, record);
   } else if (calcMethodPage && calcMethodPage->shown) {
     calcMethodPage->UpdateCalcValues(record);
   } else if (poidsCtrlPage && poidsCtrlPage->shown) {

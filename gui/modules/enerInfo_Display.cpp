@@ -147,6 +147,15 @@ void enerInfo_Display::Update_AllENER_Datas(energyORV_data_t& aDatas, float aCoo
   update_ENERdatas_Display();
 }
 
+void enerInfo_Display::Update_AllENER_Datas(energyORV_data_t& aDatas, const struct_mesure& aRecord) {
+  const float capacity = aRecord.refrigerationCapacity;
+  const known::Record record(aRecord);
+  uint8_t states[3];
+  for (int n = 0; n < 3; ++n) states[n] = aRecord.modules.stateEner[n];
+  Update_AllENER_Datas(aDatas, known::orMarker(capacity, record.value(capacity, known::kCycle)),
+                       states);
+}
+
 bool enerInfo_Display::holdsENER_Config(int n) const {
   return n >= 0 && n < 3 && enerConfig.connectState[n] != 0;
 }

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -128,8 +129,7 @@ cConf_Energie::cConf_Energie(QWidget* parent)
   ui->setupUi(this);
   std::memset(&enerConfig, 0, sizeof enerConfig);
   std::memset(loadedConfig, 0, sizeof loadedConfig);
-  std::memset(sendUnanswered, 0, sizeof sendUnanswered);
-  std::memset(readingLost, 0, sizeof readingLost);
+  std::fill(std::begin(heard), std::end(heard), Heard::NotYet);
   ui->spinBox_PressionMINI->setStyleSheet(spinBoxStyle("QDoubleSpinBox", 40, 35, true));
   ui->spinBox_PressionMAXI->setStyleSheet(spinBoxStyle("QDoubleSpinBox", 35, 30, true));
   ui->dS_PT100correctionManuel->setStyleSheet(spinBoxStyle("QDoubleSpinBox", 30, 25, false));
@@ -206,8 +206,7 @@ bool cConf_Energie::saveAllowed() const {
 void cConf_Energie::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   enerIndex = 0;
-  std::memset(sendUnanswered, 0, sizeof sendUnanswered);
-  std::memset(readingLost, 0, sizeof readingLost);
+  std::fill(std::begin(heard), std::end(heard), Heard::NotYet);
   ui->label_enerID->setText(QString::number(enerIndex + 1));
   // The connect states come with the bundle, in one copy under the client's lock: a bundle
   // the page cannot read is a read error, never an absent module.
@@ -324,7 +323,7 @@ void cConf_Energie::onEnergieNumValueChanged(int) {
 
   const bool connected = enerConfig.connectState[i] != 0;
   // A module that left the bus keeps its save, so that a second press sends again.
-  showConnectionLine(connected && !sendUnanswered[i]);
+  showConnectionLine(connected && answering(i));
   ui->pB_SaveENER->setVisible(connected);
   ui->pB_SaveENER->setEnabled(connected && saveAllowed());
   ui->widgetENERcfg->setEnabled(connected);
@@ -351,14 +350,23 @@ void cConf_Energie::onEnergieNumValueChanged(int) {
   ui->gB_CapteurPT100->setChecked(record.module.pt100Enabled != 0);
 }
 
-// The probe's last reading while the module's values are current (a reply renewed them at
-// one of its last polls, and no exchange of this showing found it silent since), else the
-// fault mark: the processing, paused while the page is open, polls nothing meanwhile.
+bool cConf_Energie::valuesCurrent(int n) const {
+  EnerModul* ener = energyClient();
+  return ener && ener->isENERconnected(n) == 1 && ener->ENERdataCurrent(n);
+}
+
+bool cConf_Energie::answering(int n) const {
+  return heard[n] == Heard::Answered || (heard[n] == Heard::NotYet && valuesCurrent(n));
+}
+
+// The probe's last reading while the module's values are current and no exchange of this
+// showing found it silent since, else the fault mark: the processing, paused while the page
+// is open, polls nothing meanwhile.
 void cConf_Energie::showPt100Reading() {
   const int i = enerIndex;
   EnerModul* ener = energyClient();
-  const bool current = ener && !readingLost[i] && ener->isENERconnected(i) == 1 &&
-                       ener->ENERdataCurrent(i) && ener->ENER_sensorError(i, 1) == 0;
+  const bool current =
+      heard[i] != Heard::Silent && valuesCurrent(i) && ener->ENER_sensorError(i, 1) == 0;
   const float value = current ? ener->getDATA_struct(i, kPt100Reading).floatValue : kInvalidReading;
   known::show(ui->label_TempPT100, value != kInvalidReading && std::isfinite(value),
               oneDecimal(value));
@@ -505,9 +513,9 @@ void cConf_Energie::showSaveResult(int module, const EnerSendResult& result) {
   BusyNotice::hideOver(this);
   // The connection line follows what the send showed of the module.
   if (result.module != EnerSendResult::Module::NotAsked) {
-    sendUnanswered[module] = result.module == EnerSendResult::Module::NotAcknowledged;
-    readingLost[module] = sendUnanswered[module];
-    if (module == enerIndex && !result.recordSaved) showConnectionLine(!sendUnanswered[module]);
+    heard[module] = result.module == EnerSendResult::Module::NotAcknowledged ? Heard::Silent
+                                                                             : Heard::Answered;
+    if (module == enerIndex && !result.recordSaved) showConnectionLine(answering(module));
     if (module == enerIndex) showPt100Reading();
   }
   if (result.recordSaved) {
@@ -572,7 +580,8 @@ void cConf_Energie::startCalibration(int kind) {
 
 void cConf_Energie::OnThreadTerminate(bool aStatus, float aVal) {
   // The read renewed the module's values, or found it silent.
-  readingLost[enerIndex] = !aStatus;
+  heard[enerIndex] = aStatus ? Heard::Answered : Heard::Silent;
+  showConnectionLine(answering(enerIndex));
   showPt100Reading();
   if (!aStatus) {
     ui->label_SendConfigMessage->setText(tr("ERREUR Reponse module ENERGIE %1").arg(enerIndex + 1));

@@ -82,6 +82,11 @@ private:
   // "OK Connecte" in blue, or "NON Connecte" in red.
   void showConnectionLine(bool answering);
   void showPt100Reading();
+  // Module n's values are current: a reply renewed them at one of its last polls.
+  bool valuesCurrent(int n) const;
+  // Module n answers: its last exchange of this showing was answered, or, before any, its
+  // values are current.
+  bool answering(int n) const;
   // The end of a save of module `module`, back in the GUI thread.
   void showSaveResult(int module, const EnerSendResult& result);
 
@@ -105,10 +110,8 @@ private:
   int calibType;
   // False until a show copied the client's bundle; then nothing may be saved.
   bool bundleCopied;
-  // Module n did not acknowledge the last send of this showing: its connection line says
-  // it is not connected, whatever the bundle's state (the paused bus round renews nothing).
-  bool sendUnanswered[3];
-  // An exchange of this showing found module n silent (a send it did not acknowledge, a
-  // calibration read it did not answer): the reading the page was given is not current.
-  bool readingLost[3];
+  // What the last exchange of this showing with module n heard of it (a send, a calibration
+  // read): nothing yet, the paused processing polling nothing, its answer, or its silence.
+  enum class Heard { NotYet, Answered, Silent };
+  Heard heard[3];
 };

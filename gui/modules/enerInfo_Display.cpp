@@ -147,7 +147,8 @@ void enerInfo_Display::Update_AllENER_Datas(energyORV_data_t& aDatas, float aCoo
   update_ENERdatas_Display();
 }
 
-void enerInfo_Display::Update_AllENER_Datas(energyORV_data_t& aDatas, const struct_mesure& aRecord) {
+void enerInfo_Display::Update_AllENER_Datas(energyORV_data_t& aDatas,
+                                            const struct_mesure& aRecord) {
   const float capacity = aRecord.refrigerationCapacity;
   const known::Record record(aRecord);
   uint8_t states[3];

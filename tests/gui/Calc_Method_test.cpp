@@ -1,6 +1,7 @@
 // The thermodynamic detail view: each of its 22 values from the record field it names, a
-// temperature in tenths, another quantity with the digits of its size, the two powers in kW, the low pressure to gauge without ENERGIE module 1, and the
-// fault mark for a reading marked invalid (999.0) and for every value computed from it.
+// temperature in tenths, another quantity with the digits of its size, the two powers in
+// kW, the low pressure to gauge without ENERGIE module 1, and the fault mark for a reading
+// marked invalid (999.0) and for every value computed from it.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -196,7 +196,8 @@ protected:
   struct_mesure record(std::initializer_list<std::pair<int, double>> fields) {
     const std::pair<int, double> plant[] = {
         {504, 172.96}, {507, 500}, {523, 1},   {578, 35.0},  {586, 1.1},   {591, 250.3},
-        {593, 34.5},   {608, -8.0}, {621, 370.2}, {623, 18500}, {624, 14.2}, {625, 2.5}, {626, 29.0},
+        {593, 34.5},   {608, -8.0}, {621, 370.2}, {623, 18500}, {624, 14.2}, {625, 2.5},
+        {626, 29.0},
         {627, 31.5},   {628, 18.0}, {629, -2.0},  {630, 71.5}, {632, 14.0}};
     auto set = [this](int index, double value) {
       const float asFloat = float(value);

@@ -170,8 +170,9 @@ TEST_F(CopView, PowersAndCopsWithEnergieModule0) {
   } unknown[] = {
       {"compressor power", 30.0f, x, 2.0f, 3.0f,
        {{"label_puissanceAbsorbComp", "* * *"}, {"label_COP_comps", "* * *"},
-        {"label_COP_ventil", "* * *"}, {"label_COP_pompes", "* * *"}, {"label_puissanceFrigo", "* * *"},
-        {"label_debitMasse", "* * *"}, {"label_numCompresseur", "* * *"}}},
+        {"label_COP_ventil", "* * *"}, {"label_COP_pompes", "* * *"},
+        {"label_puissanceFrigo", "* * *"}, {"label_debitMasse", "* * *"},
+        {"label_numCompresseur", "* * *"}}},
       {"pumps power", 30.0f, 10.0f, 2.0f, x,
        {{"label_puissanceAbsorbPompes", "* * *"}, {"label_COP_comps", "3.0"},
         {"label_COP_ventil", "2.5"}, {"label_COP_pompes", "* * *"}, {"label_debitMasse", "0.20"}}},

@@ -403,10 +403,9 @@ void Ecran_Orv::UpdateNoyauValues(struct_mesure& m) {
   showSensor(hpPressureLabel, m, 624, QString(), kRed);
   showKnown(ui->enthalpieLiquide, record.value(hpState.val[13], known::kLiquid), "%.1f Kj/Kg",
             hpState.val[13], kBrown);
-  // The density weighs the column: its third digit counts (1.05, not 1.1).
   const float density = hpState.val[8];
   showKnown(ui->density_val, record.value(density, known::kLiquid),
-            known::sized(density, 3) + QStringLiteral(" Kg/dm3"), kBrown);
+            known::sized(density, known::kFineDigits) + QStringLiteral(" Kg/dm3"), kBrown);
   const QString degrees = QStringLiteral("°C");
   showSensor(ui->tempLiquide, m, 626, degrees, kGreen);
   showSensor(ui->tempEnt, m, 627, degrees, kGreen);

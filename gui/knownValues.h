@@ -136,6 +136,9 @@ extern const QString kFaultStyle;
 int decimalsFor(float value, int significant = 2);
 // `value` in fixed notation with those decimals.
 QString sized(float value, int significant = 2);
+// The significant digits of a density, which weighs the column (1.05 kg/dm3, not 1.1), and
+// of an entropy, whose differences are small.
+constexpr int kFineDigits = 3;
 // Reading `k` as the pages write it: a pressure with the digits of its size (a low pressure
 // of 0.85 bar), a temperature in tenths of a degree, as its probes read.
 QString readingText(int k, float value);

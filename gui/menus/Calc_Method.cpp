@@ -34,8 +34,7 @@ void Calc_Method::UpdateCalcValues(struct_mesure& record) {
 
   // A module reading, or a value computed from `inputs`, while it is known, else the fault
   // mark: a temperature in tenths of a degree, as its probes read, another quantity with
-  // the digits of its size (three for an entropy, whose differences are small); the powers
-  // in kW.
+  // the digits of its size; the powers in kW.
   auto showReading = [&](QLabel* label, int k) {
     known::show(label, values.reading(k), known::readingText(k, m.value[k]));
   };
@@ -54,7 +53,8 @@ void Calc_Method::UpdateCalcValues(struct_mesure& record) {
   showTemperature(ui->val_BPtemp, suction(0), known::kDewPoint);                // 608
   showReading(ui->val_TempGazAspire, modval::TempASP);
   showReading(ui->val_TempLiquideMes, modval::TempSOR);
-  showComputed(ui->val_BPentropy, suction(12), known::kSuctionGas, 1.0f, 3);    // 620
+  showComputed(ui->val_BPentropy, suction(12), known::kSuctionGas, 1.0f,
+               known::kFineDigits);                                             // 620
   showComputed(ui->val_BPenthalpy, suction(13), known::kSuctionGas);            // 621
   showComputed(ui->val_RendementIsebtrop, cycle(10), known::kCompression);      // 577
   showComputed(ui->val_PuissanceComps, cycle(2), known::kCycle, kW);            // 569

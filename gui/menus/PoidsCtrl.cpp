@@ -34,10 +34,9 @@ void PoidsCtrl::UpdatePoidsCtrl(const struct_mesure& m) {
   showWhole(ui->labelpoidmesure, m.columnWeight, known::kWeight);
   showWhole(ui->labelpoidliquide, m.netWeight, known::kWeight);
   if (mode == kWeightsWithLiquid) {
-    // The density weighs the column: its third digit counts (1.05, not 1.1).
     const float density = m.fluid[0].val[8];
     known::show(ui->labelDensiteLiquide, record.value(density, known::kLiquid),
-                known::sized(density, 3));
+                known::sized(density, known::kFineDigits));
     showWhole(ui->labelHauteurLiquide, m.liquidLevel, known::kMass);
   }
 }

@@ -80,8 +80,7 @@ void cp_InfoDisplay::UpdateMesureValues(struct_mesure& aMesures) {
   // A module reading, or a value computed from `inputs`: the number while it is known,
   // else the fault mark. A temperature shows in tenths of a degree, as its probes read; a
   // pressure or another quantity with the digits of its size (a mass flow of 0.35 kg/s
-  // reads 0.35), three of them for a density, which weighs the column, and an entropy,
-  // whose differences are small.
+  // reads 0.35).
   auto showReading = [&](QLabel* label, int k) {
     known::show(label, record.reading(k), known::readingText(k, values(k)));
   };
@@ -117,7 +116,8 @@ void cp_InfoDisplay::UpdateMesureValues(struct_mesure& aMesures) {
   for (const auto& row : rows) {
     const float liquidValue = liquid(kSecondGroup + row.property);
     const float suctionValue = suction(kSecondGroup + row.property);
-    const int significant = row.property == Density || row.property == Entropy ? 3 : 2;
+    const int significant =
+        row.property == Density || row.property == Entropy ? known::kFineDigits : 2;
     // The liquid's gas concentration is its flash gas, against the high pressure too.
     showComputed(row.liquid, liquidValue,
                  row.property == Concentration ? known::kFlashGas : known::kLiquid, significant);
@@ -155,11 +155,11 @@ void cp_InfoDisplay::UpdateMesureValues(struct_mesure& aMesures) {
     ui->label_tempFluideHPG->setText(QString());
     ui->label_glissement->setText(QString());
   }
-  showDischarge(ui->label_densiteHPG, gas(kFirstGroup + Density), 3);
+  showDischarge(ui->label_densiteHPG, gas(kFirstGroup + Density), known::kFineDigits);
   showDischarge(ui->label_volMassiqueHPG, gas(kFirstGroup + Volume));
   showDischarge(ui->label_vitesseSonHPG, gas(kFirstGroup + Sound));
   showDischarge(ui->label_concentLiquideHPG, gas(kFirstGroup + Concentration));
-  showDischarge(ui->label_entropyHPG, gas(kFirstGroup + Entropy), 3);
+  showDischarge(ui->label_entropyHPG, gas(kFirstGroup + Entropy), known::kFineDigits);
   showDischarge(ui->label_enthalpieHPG, gas(kFirstGroup + Enthalpy));
 
   showTemperature(ui->label_temp_refoulement_isent, m.isentropicDischargeTemp, known::kIsentropic);

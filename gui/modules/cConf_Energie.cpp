@@ -130,6 +130,12 @@ cConf_Energie::cConf_Energie(QWidget* parent)
   std::memset(&enerConfig, 0, sizeof enerConfig);
   std::memset(loadedConfig, 0, sizeof loadedConfig);
   std::fill(std::begin(heard), std::end(heard), Heard::NotYet);
+  freshnessWatch.setInterval(1000);
+  connect(&freshnessWatch, &QTimer::timeout, this, [this] {
+    if (ui->label_TempPT100->text() != known::kFaultMark &&
+        (heard[enerIndex] == Heard::Silent || !valuesCurrent(enerIndex)))
+      known::show(ui->label_TempPT100, false, QString());
+  });
   ui->spinBox_PressionMINI->setStyleSheet(spinBoxStyle("QDoubleSpinBox", 40, 35, true));
   ui->spinBox_PressionMAXI->setStyleSheet(spinBoxStyle("QDoubleSpinBox", 35, 30, true));
   ui->dS_PT100correctionManuel->setStyleSheet(spinBoxStyle("QDoubleSpinBox", 30, 25, false));
@@ -207,6 +213,7 @@ void cConf_Energie::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   enerIndex = 0;
   std::fill(std::begin(heard), std::end(heard), Heard::NotYet);
+  freshnessWatch.start();
   ui->label_enerID->setText(QString::number(enerIndex + 1));
   // The connect states come with the bundle, in one copy under the client's lock: a bundle
   // the page cannot read is a read error, never an absent module.
@@ -243,7 +250,10 @@ void cConf_Energie::showEvent(QShowEvent* event) {
           &cConf_Energie::oncB_Affectation3_currentIndexChanged, Qt::UniqueConnection);
 }
 
-void cConf_Energie::hideEvent(QHideEvent* event) { QWidget::hideEvent(event); }
+void cConf_Energie::hideEvent(QHideEvent* event) {
+  freshnessWatch.stop();
+  QWidget::hideEvent(event);
+}
 
 void cConf_Energie::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {

@@ -8,6 +8,7 @@
 // the page's exchanges never meet the bus polling.
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 #include <vector>
@@ -114,4 +115,7 @@ private:
   // read): nothing yet, the paused processing polling nothing, its answer, or its silence.
   enum class Heard { NotYet, Answered, Silent };
   Heard heard[3];
+  // While shown, the probe's reading goes once its module's values are no longer current:
+  // with the processing paused, once no reply renewed them within its watchdog time.
+  QTimer freshnessWatch;
 };

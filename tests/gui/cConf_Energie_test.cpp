@@ -286,9 +286,9 @@ TEST_F(EnergiePage, TheConnectionLineFollowsTheModuleAfterASend) {
 
 // The PT100 probe's last reading shows while its module's values are current, the
 // processing being paused while the page is open: the fault mark for a module gone from the
-// bus before the page opened (three rounds unanswered), and once an exchange of the page
-// finds the module silent, with its connection line; a calibration read it answers brings
-// its reading back.
+// bus before the page opened (three rounds unanswered), once an exchange of the page finds
+// the module silent, with its connection line, and once no reply renewed it within the
+// module's watchdog time; a calibration read the module answers brings its reading back.
 TEST_F(EnergiePage, TheProbesReadingOnlyWhileItsModuleAnswers) {
   ASSERT_NO_FATAL_FAILURE(open("[General]\nCONFIG_FLUID=R404A\n",
                                plantScenario() + "set 6 pt100 12.3\nset 7 pt100 45.6\n", [this] {
@@ -314,6 +314,12 @@ TEST_F(EnergiePage, TheProbesReadingOnlyWhileItsModuleAnswers) {
   calibrate("pB_PT100calibrage");
   EXPECT_EQ(text("label_TempPT100"), "13.1");
   EXPECT_EQ(text("label_Message"), "OK Connecte");
+
+  // Nothing renews it while the page holds the processing: past the module's watchdog time
+  // (the program's clock moved on) the reading is withdrawn.
+  bench->advanceClock(301);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return text("label_TempPT100") == "* * *"; },
+                              timeBound(5000)));
 }
 
 // The probe keys of section General go into config.conf only with an acknowledged

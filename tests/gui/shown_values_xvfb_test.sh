@@ -3,10 +3,11 @@
 # Xvfb over a plant of orvbus-sim with every module (the V2 or the V1 card, the HPF module,
 # ENERGIE modules 0, 1 and 2), as tests/gui/fixtures/shown_values.txt describes it. In each
 # group one module leaves the bus (its answers garbled, so that its rounds cost no silent
-# tries); once a value built from it shows the fault mark, every page is looked at: the
-# main screen, the COP, energy, HPF, calculation and weight views and the ENERGIE page.
-# Every value the table builds from that module shows the fault mark, every other a number.
-# The pages in that state are left in build/screens (shown-values-GROUP-PAGE.png).
+# tries); once a value built from it shows the fault mark, after its third poll unanswered,
+# every page is looked at: the main screen, the COP, energy, HPF, calculation and weight
+# views and the ENERGIE page. Every value the table builds from that module shows the fault
+# mark, every other a number. The pages in that state are left in build/screens
+# (shown-values-GROUP-PAGE.png).
 # test groups: v2-card v1-card hpf energie0 energie1 energie2
 set -u
 . "$ORV_SOURCE_DIR/tests/gui/support/xsession.sh"
@@ -112,22 +113,23 @@ page_as_table() {
   done
 }
 
-# module_away ADDR MODULE WIDGET PATTERN COMMAND...: the module at ADDR stops answering as
-# the simulator's COMMAND makes it (every answer garbled: one request a poll, with no silent
-# tries to wait out); WIDGET of the page shown keeps its value until the third poll without
-# an answer has ended and shows the fault mark once a fourth has begun, judged in the
-# module's requests of the frame log (the lines matching the ERE PATTERN). The inputs of
-# MODULE's line of the table are gone from then on.
+# module_away ADDR MODULE WIDGET PATTERN FAULT: every answer of the module at ADDR garbled
+# from now on, which the link rejects at once (a poll is one request, with no silent tries
+# to wait out); WIDGET of the page shown keeps its value until the third poll without an
+# answer has ended and shows the fault mark once a fourth has begun, judged in the module's
+# requests of the frame log (the lines matching the ERE PATTERN) after the simulator's note
+# of the first garbled answer, that of the first poll. The inputs of MODULE's line of the
+# table are gone from then on.
 module_away() {
-  local address=$1 module=$2 widget=$3 pattern=$4
-  shift 4
+  local address=$1 module=$2 widget=$3 pattern=$4 fault=$5
   xs_field "$widget" 8
   local value=$XS_FIELD
   [ -n "$value" ] && [[ $value != *"* * *"* ]] || fail "$widget reads '$value'"
-  sim_ctl note "addr=$address away" || fail "no note"
-  sim_ctl "$@" || fail "$* refused"
-  xs_edge "addr=$address away" "$pattern" "$widget" "$value" "* * *" 3 3 || fail "module $module away"
-  echo "module $module away: $widget marked after $XS_EDGE_LINES polls, $XS_EDGE_SECONDS s"
+  sim_ctl fault "$address" "$fault" || fail "fault $address $fault refused"
+  xs_edge "addr=$address fault $fault" "$pattern" "$widget" "$value" "* * *" 2 2 ||
+    fail "module $module away"
+  echo "module $module away: $widget marked after $((XS_EDGE_LINES + 1)) polls," \
+    "$XS_EDGE_SECONDS s"
   GONE=${MODULE_INPUTS[$module]}
 }
 
@@ -181,13 +183,13 @@ every_page() {
 
 if in_group v2-card; then
   start_plant v2
-  module_away 1 card hpPressureLabel ' RX .*[|] addr=1 code=0D' fault 1 crc
+  module_away 1 card hpPressureLabel ' RX .*[|] addr=1 code=0D' crc
   every_page v2-card
   xsession_stop
 fi
 if in_group v1-card; then
   start_plant v1
-  module_away 0 card hpPressureLabel ' RX .*[|] unframed, for addr=0 ' set 0 header 00 00
+  module_away 0 card hpPressureLabel ' RX .*[|] unframed, for addr=0 ' address
   every_page v1-card
   xsession_stop
 fi
@@ -196,26 +198,26 @@ if in_group hpf; then
   tap_widget HPFinfosButton || fail "no HPF button"
   expect_page hpfInfoPage
   page_as_table hpfInfoPage
-  module_away 5 hpf label_NumVentilON ' RX .*[|] addr=5 code=6B' fault 5 crc
+  module_away 5 hpf label_NumVentilON ' RX .*[|] addr=5 code=6B' crc
   tap 320 240
   every_page hpf
   xsession_stop
 fi
 if in_group energie0; then
   start_plant v2
-  module_away 6 energie0 pression2 ' RX .*[|] addr=6 code=36' fault 6 crc
+  module_away 6 energie0 pression2 ' RX .*[|] addr=6 code=36' crc
   every_page energie0
   xsession_stop
 fi
 if in_group energie1; then
   start_plant v2
-  module_away 7 energie1 pressionHP_Gaz ' RX .*[|] addr=7 code=36' fault 7 crc
+  module_away 7 energie1 pressionHP_Gaz ' RX .*[|] addr=7 code=36' crc
   every_page energie1
   xsession_stop
 fi
 if in_group energie2; then
   start_plant v2
-  module_away 8 energie2 label_rejet_pourcent ' RX .*[|] addr=8 code=36' fault 8 crc
+  module_away 8 energie2 label_rejet_pourcent ' RX .*[|] addr=8 code=36' crc
   every_page energie2
   xsession_stop
 fi

@@ -705,13 +705,13 @@ void Ecran_Orv::showRadioBattery(const struct_mesure& m) {
   QProgressBar* bar = ui->progBar_ThermoRadioBattLevel;
   // 999.0 is no reading at all: a fault, not a full battery.
   if (!known::Record(m).reading(modval::BattRadio)) {
-    showFault(ui->label_StrBattLevel);
+    // No plate there: the mark reads on a white backdrop of its own.
+    known::show(ui->label_StrBattLevel, false, QString());
     bar->setStyleSheet(batteryStyle("red"));
     bar->setValue(295);
     return;
   }
-  ui->label_StrBattLevel->setText(QString::number(volts, 'f', 1) + QStringLiteral("V"));
-  ui->label_StrBattLevel->setStyleSheet(QString());
+  known::show(ui->label_StrBattLevel, true, QString::number(volts, 'f', 1) + QStringLiteral("V"));
   if (volts >= 3.5f)
     bar->setStyleSheet(batteryStyle("green"));
   else if (volts >= 3.2f)

@@ -94,7 +94,7 @@ const FormRow kForm[] = {
     {"label_rejet_pourcent", "QLabel", {140, 40, 91, 30}, ""},
     {"label_rejet_kW", "QLabel", {50, 69, 82, 42}, ""},
     {"tempRefoul", "QLabel", {51, 120, 61, 19}, "------"},
-    {"label_StrBattLevel", "QLabel", {130, 10, 71, 12}, ""},
+    {"label_StrBattLevel", "QLabel", {130, 9, 71, 16}, ""},
     {"pressionHP_Gaz", "QLabel", {59, 181, 41, 20}, "-----"},
     {"tempTransHPgaz", "QLabel", {42, 220, 75, 19}, "-----"},
     {"label_pumpdown", "QLabel", {490, 410, 111, 24}, ""},
@@ -1224,7 +1224,8 @@ TEST_F(MainScreenOnTheBus, RadioThermometerBattery) {
               -1);
     EXPECT_EQ(battery->value(), c.value);
   }
-  EXPECT_EQ(style(screen, "label_StrBattLevel"), red);
+  // (no plate behind it: the mark on a white backdrop of its own)
+  EXPECT_EQ(style(screen, "label_StrBattLevel"), known::kFaultStyle);
   saveScreen(screen, "battery-noReading");
 
   // The card lost: its last level is no reading of the battery now.

@@ -106,6 +106,9 @@ page_as_table() {
       else
         [[ $text =~ [0-9] && $text != *"* * *"* ]] || wrong+=" $widget='$text'"
       fi
+      # and shown whole in its font
+      [ -z "$text" ] || [ "${XS_COLS[9]}" = 1 ] || wrong+=" $widget='$text' cut (${XS_COLS[5]}x${XS_COLS[6]}, ${XS_COLS[10]} px)"
+      XS_COLS=()
     done
     [ -z "$wrong" ] && return 0
     [ $SECONDS -le $until ] || fail "$1 with${GONE:- nothing} gone:$wrong"

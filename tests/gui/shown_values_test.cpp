@@ -93,7 +93,8 @@ ShownTable shownTable() {
 const std::map<std::string, int> kShownReadings = {
     {"Poids", modval::Poids},         {"HP", modval::HP},           {"BP", modval::BP},
     {"TempSOR", modval::TempSOR},     {"TempENT", modval::TempENT}, {"TempEXT", modval::TempEXT},
-    {"TempASP", modval::TempASP},     {"TempREF", modval::TempREF}, {"BattRadio", modval::BattRadio},
+    {"TempASP", modval::TempASP},     {"TempREF", modval::TempREF},
+    {"BattRadio", modval::BattRadio},
     {"PressionEner1", modval::PressionEner1}};
 // The power cumuls the pages show, by their place in struct_cumul_puissanse.
 const std::map<int, std::string> kShownPowers = {
@@ -218,7 +219,8 @@ std::vector<WithheldSource> withheldSources() {
     s.block = k;
     const struct_cumul_puissanse without = plantCumuls(k);
     for (const auto& p : kShownPowers)
-      if (shownCumulAt(without, p.first) == enermes::kInvalid && shownCumulAt(measured, p.first) != enermes::kInvalid)
+      if (shownCumulAt(without, p.first) == enermes::kInvalid &&
+          shownCumulAt(measured, p.first) != enermes::kInvalid)
         s.inputs.insert(p.second);
     // The voltages the view shows are those of module 0's first block.
     if (k == 0) s.inputs.insert(kShownVoltages);
@@ -238,7 +240,9 @@ std::vector<WithheldSource> withheldSources() {
 struct PageText {
   bool visible = false;
   std::string text;
-  bool mark() const { return visible && text.find(known::kFaultMark.toStdString()) != std::string::npos; }
+  bool mark() const {
+    return visible && text.find(known::kFaultMark.toStdString()) != std::string::npos;
+  }
   // A number not part of a word ("18.0°C", "Rejet:\n61.0 kW"), not "R404A" or "dm3/kg".
   bool number() const {
     static const QRegularExpression kNumber(QStringLiteral("(^|[^A-Za-z0-9.])-?[0-9]+"));
@@ -317,7 +321,8 @@ protected:
 
   // The record of a pass on `readings` and `cumuls` (two passes: the states and the
   // condenser's estimate of the pass itself).
-  struct_mesure passRecord(const modules_exchange_t& readings, const struct_cumul_puissanse& cumuls) {
+  struct_mesure passRecord(const modules_exchange_t& readings,
+                           const struct_cumul_puissanse& cumuls) {
     modules.setExchange(readings);
     modules.setCumuls(cumuls);
     capturedStdout([this] {
@@ -359,7 +364,8 @@ protected:
   }
 
   PageTexts showSound() {
-    return show(passRecord(plantReadings(), plantCumuls(-1)), WithheldReadings{}, plantEnergyData(-1), true);
+    return show(passRecord(plantReadings(), plantCumuls(-1)), WithheldReadings{},
+                plantEnergyData(-1), true);
   }
 
   static constexpr int kStarted = 1709283900;
@@ -422,7 +428,7 @@ TEST_F(ShownValues, EveryNumberShownIsAValueOfTheTable) {
                   widget.second.text == formTexts[page.first][widget.first].text)
           << page.first << " " << widget.first << " shows '" << widget.second.text
           << "', a value the table does not list with its inputs";
-  for (const auto& page : pages) saveScreen(page.second, "shown-values-" + page.first);
+  for (const auto& page : pages) saveScreen(page.second, "shown-values-table-" + page.first);
 }
 
 // Each input made invalid for the pass: whatever a page then shows otherwise is a value the
@@ -440,7 +446,8 @@ TEST_F(ShownValues, AValueThatChangesWithAnInputIsBuiltFromIt) {
       readings.value[source.reading] = 999.0f;
       readings.sensorFault[source.reading] = 1;
     }
-    const PageTexts screen = show(passRecord(readings, plantCumuls(source.block)), WithheldReadings{},
+    const PageTexts screen = show(passRecord(readings, plantCumuls(source.block)),
+                                  WithheldReadings{},
                                plantEnergyData(source.block), true);
     for (const auto& page : sound)
       for (const auto& widget : page.second) {
@@ -472,7 +479,8 @@ TEST_F(ShownValues, AWithheldInputMarksExactlyTheValuesBuiltFromIt) {
         withheld.cumul[k] = shownCumulAt(without, k) == enermes::kInvalid &&
                             shownCumulAt(measured, k) != enermes::kInvalid;
     }
-    const PageTexts screen = show(record, withheld, plantEnergyData(source.block), !source.hpfRecord);
+    const PageTexts screen =
+        show(record, withheld, plantEnergyData(source.block), !source.hpfRecord);
     for (const ShownValue& v : table.values) {
       if (v.page == kClientPage) continue;
       const PageText& was = sound.at(v.page).at(v.widget);
@@ -485,9 +493,11 @@ TEST_F(ShownValues, AWithheldInputMarksExactlyTheValuesBuiltFromIt) {
             << v.page << " " << v.widget << " shows '" << now.text << "', not '" << was.text << "'";
       }
     }
-    if (source.what == "HP" || source.what == "block 1.0")
+    // The high pressure withheld, and module 2's first block (a compressor's, alone).
+    if (source.what == "HP" || source.block == 6)
       for (const auto& page : pages)
-        saveScreen(page.second, "shown-values-" + page.first + "-withheld-" + source.what);
+        saveScreen(page.second, "shown-values-table-" + page.first + "-withheld-" +
+                                    (source.block < 0 ? source.what : "block-2.0"));
   }
 }
 

@@ -51,7 +51,8 @@ z8_ENER_uart2_cfg_speed=57600
 "
   {
     if [ "$1" = v2 ]; then
-      echo "module 1 mesv2 configured=1 weight=18500 hp=14.2 t_inlet=31.5 t_outlet=29.0 t_outside=18.0"
+      echo "module 1 mesv2 configured=1 weight=18500 hp=14.2 t_inlet=31.5 t_outlet=29.0" \
+        "t_outside=18.0"
       printf 'set 1 config radio 1\nmodule 0 mesv1\nset 0 header 00 00\n'
     else
       printf 'module 1 mesv2\nfault 1 crc\n'
@@ -59,7 +60,8 @@ z8_ENER_uart2_cfg_speed=57600
     fi
     echo "module 5 hpf configured=1 relays=1 version=2.1"
     for a in 6 7; do
-      printf 'module %s energie configured=1\nset %s config p_enabled 1\nset %s config pt100_enabled 1\n' $a $a $a
+      printf 'module %s energie configured=1\nset %s config p_enabled 1\n' $a $a
+      printf 'set %s config pt100_enabled 1\n' $a
     done
     printf 'set 7 pressure 14.0\nset 7 pt100 71.5\nset 7 config affectation 2,3,8\n'
     echo "module 8 energie configured=1"
@@ -107,7 +109,8 @@ page_as_table() {
         [[ $text =~ [0-9] && $text != *"* * *"* ]] || wrong+=" $widget='$text'"
       fi
       # and shown whole in its font
-      [ -z "$text" ] || [ "${XS_COLS[9]}" = 1 ] || wrong+=" $widget='$text' cut (${XS_COLS[5]}x${XS_COLS[6]}, ${XS_COLS[10]} px)"
+      [ -z "$text" ] || [ "${XS_COLS[9]}" = 1 ] ||
+        wrong+=" $widget='$text' cut (${XS_COLS[5]}x${XS_COLS[6]}, ${XS_COLS[10]} px)"
       XS_COLS=()
     done
     [ -z "$wrong" ] && return 0

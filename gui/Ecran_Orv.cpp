@@ -75,29 +75,40 @@ QString printf1(const QString& format, double value) {
   return QString::asprintf(format.toUtf8().constData(), value);
 }
 
-// A value that carries a sensor state byte: its format and valid colour when the state
-// is 0, otherwise a red fault mark (2 below the range, 3 above it, any other a fault).
-// The card's 999.0 marker of an invalid reading reaches the record with state 0 until the
-// fault latches, dozens of readings later: it is a fault mark too, never a number.
-void showSensor(QLabel* label, float value, uint8_t state, const char* format,
+// Reading `index` of the record (623..634), which carries a sensor state byte: the reading
+// with `unit` and its valid colour when the state is 0, otherwise a red fault mark (2 below
+// the range, 3 above it, any other a fault). A range mark is the module's judgement of a
+// reply at one of its last polls: a module lost or gone shows the fault mark. The card's
+// 999.0 marker of an invalid reading reaches the record with state 0 until the fault
+// latches, dozens of readings later: it is a fault mark too, never a number.
+void showSensor(QLabel* label, const struct_mesure& m, int index, const QString& unit,
                 const QString& validStyle) {
+  const int k = index - 623;
+  const known::Record record(m);
+  const float value = m.modules.value[k];
+  uint8_t state = m.modules.sensorFault[k];
   if (state == 0 && value == 999.0f) state = 1;
   if (state == 0) {
-    label->setText(printf1(QString::fromUtf8(format), value));
+    label->setText(known::readingText(k, value) + unit);
     label->setStyleSheet(validStyle);
     return;
   }
-  label->setText(state == 2 ? QStringLiteral("- - -")
-                            : state == 3 ? QStringLiteral("+ + +") : known::kFaultMark);
+  const bool judged = record.judgedByItsModule(k);
+  label->setText(judged && state == 2   ? QStringLiteral("- - -")
+                 : judged && state == 3 ? QStringLiteral("+ + +")
+                                        : known::kFaultMark);
   label->setStyleSheet(kRed);
 }
 
 // A value computed from readings (or a reading that shows no range marks): its format and
 // colour while it is known, else the red fault mark.
+void showKnown(QLabel* label, bool isKnown, const QString& text, const QString& validStyle) {
+  known::show(label, isKnown, text, kRed);
+  if (isKnown) label->setStyleSheet(validStyle);
+}
 void showKnown(QLabel* label, bool isKnown, const char* format, double value,
                const QString& validStyle) {
-  known::show(label, isKnown, printf1(QString::fromUtf8(format), value), kRed);
-  if (isKnown) label->setStyleSheet(validStyle);
+  showKnown(label, isKnown, printf1(QString::fromUtf8(format), value), validStyle);
 }
 
 // The screen's plates are the backdrop of its marks.
@@ -122,7 +133,6 @@ QRegion inclinedLiquidRoom(const QRect& bar) {
 }
 
 float value(const struct_mesure& m, int index) { return m.modules.value[index - 623]; }
-uint8_t state(const struct_mesure& m, int index) { return m.modules.sensorFault[index - 623]; }
 
 QString batteryStyle(const char* colour) {
   return QStringLiteral(
@@ -390,14 +400,16 @@ void Ecran_Orv::UpdateNoyauValues(struct_mesure& m) {
   const struct_fluid_datas& hpState = m.fluid[0];
   const float condensing = hpState.val[0];
   showKnown(ui->tempTrans, record.value(condensing, known::kCondensing), "%.1f°C", condensing, kRed);
-  showSensor(hpPressureLabel, value(m, 624), state(m, 624), "%.1f", kRed);
+  showSensor(hpPressureLabel, m, 624, QString(), kRed);
   showKnown(ui->enthalpieLiquide, record.value(hpState.val[13], known::kLiquid), "%.1f Kj/Kg",
             hpState.val[13], kBrown);
-  showKnown(ui->density_val, record.value(hpState.val[8], known::kLiquid), "%.1f Kg/dm3",
-            hpState.val[8], kBrown);
-  showSensor(ui->tempLiquide, value(m, 626), state(m, 626), "%.1f°C", kGreen);
-  showSensor(ui->tempEnt, value(m, 627), state(m, 627), "%.1f°C", kGreen);
-  showSensor(outsideTempLabel, value(m, 628), state(m, 628), "%.1f°C", kBlue);
+  const float density = hpState.val[8];
+  showKnown(ui->density_val, record.value(density, known::kLiquid),
+            known::sized(density, known::kFineDigits) + QStringLiteral(" Kg/dm3"), kBrown);
+  const QString degrees = QStringLiteral("°C");
+  showSensor(ui->tempLiquide, m, 626, degrees, kGreen);
+  showSensor(ui->tempEnt, m, 627, degrees, kGreen);
+  showSensor(outsideTempLabel, m, 628, degrees, kBlue);
 
   // 9. Subcooling of the inlet and of the liquid against the saturation temperature.
   auto showSubcooling = [&](QLabel* label, int temperature) {
@@ -470,9 +482,11 @@ void Ecran_Orv::placeForTankType() {
     ui->angle->setVisible(inclined);
     levelDimension = unsigned(cfg("CONFIG_DIAMETRE").floatValue);
     // The inclined receiver, as the vertical one, carries the mass on its own dark body.
-    plates->setNeeded(ui->poid, !inclined);
+    massPlateNeeded = !inclined;
+    plates->setNeeded(ui->poid, massPlateNeeded);
   } else if (tankType == QLatin1String("V")) {
     for (const Place& p : places) p.widget->setGeometry(p.vertical);
+    massPlateNeeded = false;
     plates->setNeeded(ui->poid, false);
     ui->progressBar->clearMask();
     ui->progressBar->setGeometry(480, 120, 131, 190);
@@ -492,15 +506,16 @@ void Ecran_Orv::showHighSide(const struct_mesure& m) {
   QLabel* saturation = ui->tempTransHPgaz;
   const known::Record record(m);
   const float gasSaturation = m.fluid[1].val[0];
-  // The saturation at the pressure shown beside it, while that pressure is known.
-  auto showSaturation = [&](int pressureReading) {
-    showKnown(saturation, record.value(gasSaturation, known::of(pressureReading)), "%.1f°C",
+  // The discharge state at the pressure shown beside it, while what the pass built it from
+  // is known.
+  auto showSaturation = [&] {
+    showKnown(saturation, record.value(gasSaturation, known::kDischargeState), "%.1f°C",
               gasSaturation, kRed);
   };
   // Without a gas pressure of its own the high side shows the card's high pressure.
   auto showCardPressure = [&] {
-    showSensor(pressure, value(m, 624), state(m, 624), "%.1f", kRed);
-    showSaturation(modval::HP);
+    showSensor(pressure, m, 624, QString(), kRed);
+    showSaturation();
   };
 
   if (!ener2Connected) {
@@ -520,23 +535,19 @@ void Ecran_Orv::showHighSide(const struct_mesure& m) {
   pressure->show();
   saturation->show();
   if (ener2PT100 == 1) {
-    if (value(m, 630) == kNoValue || state(m, 630) != 0) {
-      showFault(discharge);
-    } else {
-      discharge->setText(printf1(QStringLiteral("%.1f°C"), value(m, 630)));
-      discharge->setStyleSheet(kDischargeColour);
-    }
+    showKnown(discharge, record.reading(modval::TempREF),
+              known::readingText(modval::TempREF, value(m, 630)) + QStringLiteral("°C"),
+              kDischargeColour);
   } else {
     discharge->hide();
   }
   if (ener2Pressure == 1) {
-    if (value(m, 632) != kNoValue && state(m, 632) == 0) {
-      pressure->setText(printf1(QStringLiteral("%.1f"), value(m, 632)));
-      pressure->setStyleSheet(kRed);
+    if (record.reading(modval::PressionEner1)) {
+      showKnown(pressure, true, known::readingText(modval::PressionEner1, value(m, 632)), kRed);
       if (co2WithoutSubcritical())
         saturation->hide();
       else
-        showSaturation(modval::PressionEner1);
+        showSaturation();
     } else {
       showFault(pressure);
       showFault(saturation);
@@ -585,7 +596,8 @@ void Ecran_Orv::showLowSide(const struct_mesure& m) {
   if (ener1Pressure == 1) {
     lowPressure->show();
     lowSaturation->show();
-    showKnown(lowPressure, record.reading(modval::BP), "%.1f", value(m, 625), kBlue);
+    showKnown(lowPressure, record.reading(modval::BP),
+              known::readingText(modval::BP, value(m, 625)), kBlue);
     showKnown(lowSaturation, record.value(saturation, known::kDewPoint), "%.1f°C", saturation,
               kBlue);
   } else {
@@ -598,11 +610,13 @@ void Ecran_Orv::showMassAndLevel(const struct_mesure& m, bool oneCard) {
   QProgressBar* bar = ui->progressBar;
   // The mass of one card's weight: without it (a card lost, none, or two) it is not known,
   // which an empty receiver ("0.0 Kg") would not say.
-  const bool massKnown = oneCard && m.refrigerantMass != kNoValue &&
-                         std::isfinite(m.refrigerantMass) && m.liquidLevel != int32_t(kNoValue);
+  const known::Record record(m);
+  const bool massKnown = oneCard && record.value(m.refrigerantMass, known::kMass) &&
+                         m.liquidLevel != int32_t(kNoValue);
   if (!massKnown) {
     bar->setValue(0);
-    showFault(ui->poid);
+    // Over a receiver's dark body the red mark reads on a light backdrop of its own.
+    known::show(ui->poid, false, QString(), massPlateNeeded ? kRed : known::kFaultStyle);
     return;
   }
   ui->poid->setStyleSheet(kBrown);
@@ -691,13 +705,13 @@ void Ecran_Orv::showRadioBattery(const struct_mesure& m) {
   QProgressBar* bar = ui->progBar_ThermoRadioBattLevel;
   // 999.0 is no reading at all: a fault, not a full battery.
   if (!known::Record(m).reading(modval::BattRadio)) {
-    showFault(ui->label_StrBattLevel);
+    // No plate there: the mark reads on a white backdrop of its own.
+    known::show(ui->label_StrBattLevel, false, QString());
     bar->setStyleSheet(batteryStyle("red"));
     bar->setValue(295);
     return;
   }
-  ui->label_StrBattLevel->setText(QString::number(volts, 'f', 1) + QStringLiteral("V"));
-  ui->label_StrBattLevel->setStyleSheet(QString());
+  known::show(ui->label_StrBattLevel, true, QString::number(volts, 'f', 1) + QStringLiteral("V"));
   if (volts >= 3.5f)
     bar->setStyleSheet(batteryStyle("green"));
   else if (volts >= 3.2f)

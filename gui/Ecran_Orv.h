@@ -94,4 +94,7 @@ private:
   int tankHeight;
   int levelBarMaximum;    // of the tank type, set by each refresh
   unsigned levelDimension;  // mm that fill the bar: the diameter ("H") or the height ("V")
+  // The mass reads on a plate of its own over this receiver's picture, not over the dark
+  // body of a vertical or inclined one.
+  bool massPlateNeeded = true;
 };

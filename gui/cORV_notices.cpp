@@ -22,9 +22,6 @@
 using namespace orvqt;
 
 namespace {
-// Index of the liquid density in a refrigerant-state block (586 in the first block).
-constexpr int kDensityValue = 8;
-
 struct MsgBoxMode {
   const char* title;
   const char* firstLine;
@@ -72,9 +69,8 @@ void cORV::OnNoyauUpdate() {
   known::withhold(record, withheld);
   ModulsCenter* centre = modules();
 
-  // Only the first shown page of the list is refreshed. The pages that take plain numbers
-  // get the marker for a value computed from readings this pass does not have.
-  const known::Record values(record);
+  // Only the first shown page of the list is refreshed; each tells from the record copy what
+  // of it is known.
   if (mainScreen && mainScreen->screenShown) {
     mainScreen->UpdateNoyauValues(record);
   } else if (hpfInfoPage && hpfInfoPage->pageShown) {
@@ -88,12 +84,7 @@ void cORV::OnNoyauUpdate() {
     // A lost module's record, or one no reply renewed at one of its last polls, is no
     // account of what it does now.
     const bool answering = m.stateHpf == 1 && hpf->HPFdataCurrent();
-    const float condensing = record.fluid[0].val[0];
-    hpfInfoPage->UpdateMesureValues(
-        m.sensorFault[modval::TempEXT], m.value[modval::TempEXT], m.sensorFault[modval::HP],
-        m.value[modval::HP],
-        known::orMarker(condensing, values.value(condensing, known::kCondensing)), answering,
-        hpfData, toHpf);
+    hpfInfoPage->UpdateMesureValues(record, answering, hpfData, toHpf);
   } else if (cpInfoPage && cpInfoPage->pageShown) {
     cpInfoPage->UpdateMesureValues(record);
   } else if (enerInfoPage && enerInfoPage->pageShown) {
@@ -103,18 +94,12 @@ void cORV::OnNoyauUpdate() {
     // of a module lost or silent for its last polls, module 0 included, are the marker. The
     // record's states tell the page which modules the plant has, an awaited one among them.
     energyORV_data_t enerData{};
-    const float capacity = record.refrigerationCapacity;
     if (centre->ener_ptr()->cfg_getAllENER_FreshData(&enerData) == 1)
-      enerInfoPage->Update_AllENER_Datas(
-          enerData, known::orMarker(capacity, values.value(capacity, known::kCycle)),
-          record.modules.stateEner);
+      enerInfoPage->Update_AllENER_Datas(enerData, record);
   } else if (calcMethodPage && calcMethodPage->shown) {
     calcMethodPage->UpdateCalcValues(record);
   } else if (poidsCtrlPage && poidsCtrlPage->shown) {
-    const float density = record.fluid[0].val[kDensityValue];
-    poidsCtrlPage->UpdatePoidsCtrl(record.columnWeight, record.netWeight,
-                                   known::orMarker(density, values.value(density, known::kLiquid)),
-                                   record.liquidLevel);
+    poidsCtrlPage->UpdatePoidsCtrl(record);
   }
 }
 

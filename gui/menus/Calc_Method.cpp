@@ -32,42 +32,48 @@ void Calc_Method::UpdateCalcValues(struct_mesure& record) {
   auto suction = [&record](int i) { return record.fluid[2].val[i]; };        // 608..622
   const known::Record values(record);
 
-  // A module reading, or a value computed from `inputs`, with one decimal while it is
-  // known, else the fault mark; the powers in kW.
+  // A module reading, or a value computed from `inputs`, while it is known, else the fault
+  // mark: a temperature in tenths of a degree, as its probes read, another quantity with
+  // the digits of its size; the powers in kW.
   auto showReading = [&](QLabel* label, int k) {
-    known::show(label, values.reading(k), oneDecimal(m.value[k]));
+    known::show(label, values.reading(k), known::readingText(k, m.value[k]));
   };
-  auto showComputed = [&](QLabel* label, float value, known::Inputs inputs, float scale = 1.0f) {
-    known::show(label, values.value(value, inputs), oneDecimal(value / scale));
+  auto showComputed = [&](QLabel* label, float value, known::Inputs inputs, float scale = 1.0f,
+                          int significant = 2) {
+    known::show(label, values.value(value, inputs), known::sized(value / scale, significant));
+  };
+  auto showTemperature = [&](QLabel* label, float value, known::Inputs inputs) {
+    known::show(label, values.value(value, inputs), oneDecimal(value));
   };
   const float kW = 1000.0f;
 
   float lowPressure = m.value[modval::BP];
   if (m.stateEner[0] == 0) lowPressure -= kAtmosphereBar;
-  known::show(ui->val_BPpression, values.reading(modval::BP), oneDecimal(lowPressure));
-  showComputed(ui->val_BPtemp, suction(0), known::kDewPoint);             // 608
+  known::show(ui->val_BPpression, values.reading(modval::BP), known::sized(lowPressure));
+  showTemperature(ui->val_BPtemp, suction(0), known::kDewPoint);                // 608
   showReading(ui->val_TempGazAspire, modval::TempASP);
   showReading(ui->val_TempLiquideMes, modval::TempSOR);
-  showComputed(ui->val_BPentropy, suction(12), known::kSuctionGas);       // 620
-  showComputed(ui->val_BPenthalpy, suction(13), known::kSuctionGas);      // 621
-  showComputed(ui->val_RendementIsebtrop, cycle(10), known::kCycle);      // 577
-  showComputed(ui->val_PuissanceComps, cycle(2), known::kCycle, kW);      // 569
-  showComputed(ui->val_COPtheo_Comps, cycle(3), known::kCycle);           // 570
-  showComputed(ui->val_COPtheo_CompsVentil, cycle(4), known::kCycle);     // 571
-  showComputed(ui->val_COPtheo_CompsVentilPomp, cycle(5), known::kCycle); // 572
+  showComputed(ui->val_BPentropy, suction(12), known::kSuctionGas, 1.0f,
+               known::kFineDigits);                                             // 620
+  showComputed(ui->val_BPenthalpy, suction(13), known::kSuctionGas);            // 621
+  showComputed(ui->val_RendementIsebtrop, cycle(10), known::kCompression);      // 577
+  showComputed(ui->val_PuissanceComps, cycle(2), known::kCycle, kW);            // 569
+  showComputed(ui->val_COPtheo_Comps, cycle(3), known::kCycle);                 // 570
+  showComputed(ui->val_COPtheo_CompsVentil, cycle(4), known::kCycleCopWithFans);  // 571
+  showComputed(ui->val_COPtheo_CompsVentilPomp, cycle(5), known::kCycleCopOfPlant);  // 572
 
   showReading(ui->val_HPpression, modval::HP);
-  known::show(ui->val_HPtemp, values.dischargeState() && values.value(highPressure(0), 0),
-              oneDecimal(highPressure(0)));                               // 593
-  showComputed(ui->val_HPliq_enthalpy, liquid(13), known::kLiquid);       // 591
+  showTemperature(ui->val_HPtemp, highPressure(0), known::kDischargeState);     // 593
+  showComputed(ui->val_HPliq_enthalpy, liquid(13), known::kLiquid);             // 591
   showReading(ui->val_TempRefoulementMesure, modval::TempREF);
-  showComputed(ui->val_TempRefoulementIsentrop, record.isentropicDischargeTemp, known::kCycle);  // 562
-  showComputed(ui->val_TempRefoulement, cycle(6), known::kCycle);         // 573
-  showComputed(ui->val_EnthalpiRefoul, cycle(0), known::kCycle);          // 567
-  showComputed(ui->val_TauxCompression, cycle(9), known::kCycle);         // 576
-  showComputed(ui->val_EnthalpiReelRefoul, cycle(1), known::kCycle);      // 568
-  showComputed(ui->val_DebitMassqique, cycle(7), known::kCycle);          // 574
-  showComputed(ui->val_PuissanceFrigo, cycle(8), known::kCycle, kW);      // 575
+  showTemperature(ui->val_TempRefoulementIsentrop, record.isentropicDischargeTemp,
+                  known::kIsentropic);                                           // 562
+  showTemperature(ui->val_TempRefoulement, cycle(6), known::kCycle);            // 573
+  showComputed(ui->val_EnthalpiRefoul, cycle(0), known::kIsentropic);           // 567
+  showComputed(ui->val_TauxCompression, cycle(9), known::kCompression);         // 576
+  showComputed(ui->val_EnthalpiReelRefoul, cycle(1), known::kCycle);            // 568
+  showComputed(ui->val_DebitMassqique, cycle(7), known::kCycle);                // 574
+  showComputed(ui->val_PuissanceFrigo, cycle(8), known::kCycle, kW);            // 575
 }
 
 void Calc_Method::showEvent(QShowEvent* e) {

@@ -2,8 +2,6 @@
 
 #include <QEvent>
 
-#include <cmath>
-
 #include "knownValues.h"
 #include "ui_PoidsCtrl.h"
 
@@ -28,18 +26,18 @@ void PoidsCtrl::UpdatePoidsConfig(unsigned int tare) {
   ui->labelTarePoids->setText(QString::number(tare));
 }
 
-void PoidsCtrl::UpdatePoidsCtrl(int weight, int liquidWeight, float density, int height) {
-  // 999 is what the processing pass writes for a weight, density or height it has no
-  // reading for: the fault mark, never a number.
-  auto showWhole = [](QLabel* label, int value) {
-    known::show(label, value != int(known::kMarker), QString::number(value));
+void PoidsCtrl::UpdatePoidsCtrl(const struct_mesure& m) {
+  const known::Record record(m);
+  auto showWhole = [&](QLabel* label, int32_t value, known::Inputs inputs) {
+    known::show(label, record.value(static_cast<float>(value), inputs), QString::number(value));
   };
-  showWhole(ui->labelpoidmesure, weight);
-  showWhole(ui->labelpoidliquide, liquidWeight);
+  showWhole(ui->labelpoidmesure, m.columnWeight, known::kWeight);
+  showWhole(ui->labelpoidliquide, m.netWeight, known::kWeight);
   if (mode == kWeightsWithLiquid) {
-    known::show(ui->labelDensiteLiquide, density != known::kMarker && std::isfinite(density),
-                QString::number(density, 'f', 1));
-    showWhole(ui->labelHauteurLiquide, height);
+    const float density = m.fluid[0].val[8];
+    known::show(ui->labelDensiteLiquide, record.value(density, known::kLiquid),
+                known::sized(density, known::kFineDigits));
+    showWhole(ui->labelHauteurLiquide, m.liquidLevel, known::kMass);
   }
 }
 

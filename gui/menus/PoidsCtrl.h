@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "struct_mesure.h"
+
 namespace Ui {
 class PoidsCtrl;
 }
@@ -20,9 +22,10 @@ class PoidsCtrl : public QWidget {
   ~PoidsCtrl() override;
 
   void UpdatePoidsConfig(unsigned int tare);
-  // Weights in grams, signed: a column reading below its tare is negative. 999 (the
-  // marker) for a weight, density or height not known shows the fault mark.
-  void UpdatePoidsCtrl(int weight, int liquidWeight, float density, int height);
+  // The weights of the record copy in grams, signed (a column reading below its tare is
+  // negative), the liquid's density and height: each the fault mark while it is not known
+  // (knownValues.h).
+  void UpdatePoidsCtrl(const struct_mesure& record);
 
   // True from show to hide: the main window refreshes only a shown view.
   bool shown;

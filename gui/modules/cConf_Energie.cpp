@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QMessageBox>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "BusyNotice.h"
 #include "ModulsCenter.h"
 #include "cSensorCalibThread.h"
+#include "knownValues.h"
 #include "moduleExchangeHold.h"
 #include "pageChanges.h"
 #include "orvDatas.h"
@@ -126,7 +129,13 @@ cConf_Energie::cConf_Energie(QWidget* parent)
   ui->setupUi(this);
   std::memset(&enerConfig, 0, sizeof enerConfig);
   std::memset(loadedConfig, 0, sizeof loadedConfig);
-  std::memset(sendUnanswered, 0, sizeof sendUnanswered);
+  std::fill(std::begin(heard), std::end(heard), Heard::NotYet);
+  freshnessWatch.setInterval(1000);
+  connect(&freshnessWatch, &QTimer::timeout, this, [this] {
+    if (ui->label_TempPT100->text() != known::kFaultMark &&
+        (heard[enerIndex] == Heard::Silent || !valuesCurrent(enerIndex)))
+      known::show(ui->label_TempPT100, false, QString());
+  });
   ui->spinBox_PressionMINI->setStyleSheet(spinBoxStyle("QDoubleSpinBox", 40, 35, true));
   ui->spinBox_PressionMAXI->setStyleSheet(spinBoxStyle("QDoubleSpinBox", 35, 30, true));
   ui->dS_PT100correctionManuel->setStyleSheet(spinBoxStyle("QDoubleSpinBox", 30, 25, false));
@@ -203,7 +212,8 @@ bool cConf_Energie::saveAllowed() const {
 void cConf_Energie::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   enerIndex = 0;
-  std::memset(sendUnanswered, 0, sizeof sendUnanswered);
+  std::fill(std::begin(heard), std::end(heard), Heard::NotYet);
+  freshnessWatch.start();
   ui->label_enerID->setText(QString::number(enerIndex + 1));
   // The connect states come with the bundle, in one copy under the client's lock: a bundle
   // the page cannot read is a read error, never an absent module.
@@ -240,7 +250,10 @@ void cConf_Energie::showEvent(QShowEvent* event) {
           &cConf_Energie::oncB_Affectation3_currentIndexChanged, Qt::UniqueConnection);
 }
 
-void cConf_Energie::hideEvent(QHideEvent* event) { QWidget::hideEvent(event); }
+void cConf_Energie::hideEvent(QHideEvent* event) {
+  freshnessWatch.stop();
+  QWidget::hideEvent(event);
+}
 
 void cConf_Energie::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
@@ -313,16 +326,14 @@ void cConf_Energie::onEnergieNumValueChanged(int) {
   ui->label_PressureOffset->setText(oneDecimal(probes.pressureOffset));
   ui->label_PT100calibration->setText(oneDecimal(probes.calibration));
   ui->dS_PT100correctionManuel->showStored(probes.manual);
-  EnerModul* ener = energyClient();
-  ui->label_TempPT100->setText(
-      oneDecimal(ener ? ener->getDATA_struct(i, kPt100Reading).floatValue : 0.0f));
+  showPt100Reading();
   ui->checkBox_PT100correctionASPI->setChecked(probes.cable == kCable3m);
   ui->gB_CapteurPression->setTitle(tr(keys.pressureTitle));
   ui->gB_CapteurPT100->setTitle(tr(keys.pt100Title));
 
   const bool connected = enerConfig.connectState[i] != 0;
   // A module that left the bus keeps its save, so that a second press sends again.
-  showConnectionLine(connected && !sendUnanswered[i]);
+  showConnectionLine(connected && answering(i));
   ui->pB_SaveENER->setVisible(connected);
   ui->pB_SaveENER->setEnabled(connected && saveAllowed());
   ui->widgetENERcfg->setEnabled(connected);
@@ -347,6 +358,28 @@ void cConf_Energie::onEnergieNumValueChanged(int) {
   ui->spinBox_PressionMINI->showStored(record.module.pressionMini);
   ui->spinBox_PressionMAXI->showStored(record.module.pressionType);
   ui->gB_CapteurPT100->setChecked(record.module.pt100Enabled != 0);
+}
+
+bool cConf_Energie::valuesCurrent(int n) const {
+  EnerModul* ener = energyClient();
+  return ener && ener->isENERconnected(n) == 1 && ener->ENERdataCurrent(n);
+}
+
+bool cConf_Energie::answering(int n) const {
+  return heard[n] == Heard::Answered || (heard[n] == Heard::NotYet && valuesCurrent(n));
+}
+
+// The probe's last reading while the module's values are current and no exchange of this
+// showing found it silent since, else the fault mark: the processing, paused while the page
+// is open, polls nothing meanwhile.
+void cConf_Energie::showPt100Reading() {
+  const int i = enerIndex;
+  EnerModul* ener = energyClient();
+  const bool current =
+      heard[i] != Heard::Silent && valuesCurrent(i) && ener->ENER_sensorError(i, 1) == 0;
+  const float value = current ? ener->getDATA_struct(i, kPt100Reading).floatValue : kInvalidReading;
+  known::show(ui->label_TempPT100, value != kInvalidReading && std::isfinite(value),
+              oneDecimal(value));
 }
 
 void cConf_Energie::showConnectionLine(bool answering) {
@@ -490,8 +523,10 @@ void cConf_Energie::showSaveResult(int module, const EnerSendResult& result) {
   BusyNotice::hideOver(this);
   // The connection line follows what the send showed of the module.
   if (result.module != EnerSendResult::Module::NotAsked) {
-    sendUnanswered[module] = result.module == EnerSendResult::Module::NotAcknowledged;
-    if (module == enerIndex && !result.recordSaved) showConnectionLine(!sendUnanswered[module]);
+    heard[module] = result.module == EnerSendResult::Module::NotAcknowledged ? Heard::Silent
+                                                                             : Heard::Answered;
+    if (module == enerIndex && !result.recordSaved) showConnectionLine(answering(module));
+    if (module == enerIndex) showPt100Reading();
   }
   if (result.recordSaved) {
     enerConfig.cfg[module] = loadedConfig[module] = result.sent;
@@ -554,6 +589,10 @@ void cConf_Energie::startCalibration(int kind) {
 }
 
 void cConf_Energie::OnThreadTerminate(bool aStatus, float aVal) {
+  // The read renewed the module's values, or found it silent.
+  heard[enerIndex] = aStatus ? Heard::Answered : Heard::Silent;
+  showConnectionLine(answering(enerIndex));
+  showPt100Reading();
   if (!aStatus) {
     ui->label_SendConfigMessage->setText(tr("ERREUR Reponse module ENERGIE %1").arg(enerIndex + 1));
   } else if (aVal == kInvalidReading) {

@@ -8,6 +8,7 @@
 // the page's exchanges never meet the bus polling.
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 #include <vector>
@@ -81,6 +82,12 @@ private:
   bool saveAllowed() const;
   // "OK Connecte" in blue, or "NON Connecte" in red.
   void showConnectionLine(bool answering);
+  void showPt100Reading();
+  // Module n's values are current: a reply renewed them at one of its last polls.
+  bool valuesCurrent(int n) const;
+  // Module n answers: its last exchange of this showing was answered, or, before any, its
+  // values are current.
+  bool answering(int n) const;
   // The end of a save of module `module`, back in the GUI thread.
   void showSaveResult(int module, const EnerSendResult& result);
 
@@ -104,7 +111,11 @@ private:
   int calibType;
   // False until a show copied the client's bundle; then nothing may be saved.
   bool bundleCopied;
-  // Module n did not acknowledge the last send of this showing: its connection line says
-  // it is not connected, whatever the bundle's state (the paused bus round renews nothing).
-  bool sendUnanswered[3];
+  // What the last exchange of this showing with module n heard of it (a send, a calibration
+  // read): nothing yet, the paused processing polling nothing, its answer, or its silence.
+  enum class Heard { NotYet, Answered, Silent };
+  Heard heard[3];
+  // While shown, the probe's reading goes once its module's values are no longer current:
+  // with the processing paused, once no reply renewed them within its watchdog time.
+  QTimer freshnessWatch;
 };

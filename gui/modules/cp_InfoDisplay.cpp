@@ -2,7 +2,6 @@
 
 #include <QEvent>
 
-#include <algorithm>
 #include <cmath>
 
 #include "EnerModul.h"
@@ -29,15 +28,6 @@ constexpr float kAtmosphere = 1.01325f;
 constexpr int kCalcDischargeTemp = 6;
 
 QString fixed(float value, int decimals = 1) { return QString::number(value, 'f', decimals); }
-
-// Decimals that show a value with three significant digits, one to four of them: a suction
-// gas density of 0.0189 kg/dm3 reads 0.0189 (one decimal would give 0.0), a liquid's 1.08.
-int decimalsForSize(float value) {
-  const float size = std::fabs(value);
-  if (!(size > 0.0f) || !std::isfinite(size)) return 1;
-  const int digitsBeforePoint = static_cast<int>(std::floor(std::log10(size))) + 1;
-  return std::min(4, std::max(1, 3 - digitsBeforePoint));
-}
 
 // The ENERGIE client, or null when start-up found no ENERGIE module.
 EnerModul* energyClient() {
@@ -88,23 +78,28 @@ void cp_InfoDisplay::UpdateMesureValues(struct_mesure& aMesures) {
   auto gas = [&m](int k) { return m.fluid[HPgas].val[k]; };
   auto suction = [&m](int k) { return m.fluid[BPgas].val[k]; };
   // A module reading, or a value computed from `inputs`: the number while it is known,
-  // else the fault mark.
+  // else the fault mark. A temperature shows in tenths of a degree, as its probes read; a
+  // pressure or another quantity with the digits of its size (a mass flow of 0.35 kg/s
+  // reads 0.35).
   auto showReading = [&](QLabel* label, int k) {
-    known::show(label, record.reading(k), fixed(values(k)));
+    known::show(label, record.reading(k), known::readingText(k, values(k)));
   };
-  auto showComputed = [&](QLabel* label, float value, known::Inputs inputs, int decimals = 1) {
-    known::show(label, record.value(value, inputs), fixed(value, decimals));
+  auto showComputed = [&](QLabel* label, float value, known::Inputs inputs, int significant = 2) {
+    known::show(label, record.value(value, inputs), known::sized(value, significant));
+  };
+  auto showTemperature = [&](QLabel* label, float value, known::Inputs inputs) {
+    known::show(label, record.value(value, inputs), fixed(value));
   };
   EnerModul* ener = energyClient();
 
   showReading(ui->label_pressionHPL, modval::HP);
   float bp = values(modval::BP);
   if (m.modules.stateEner[0] == 0) bp -= kAtmosphere;
-  known::show(ui->label_pressionBPG, record.reading(modval::BP), fixed(bp));
+  known::show(ui->label_pressionBPG, record.reading(modval::BP), known::sized(bp));
 
   // HP liquid and BP gas columns.
-  showComputed(ui->label_temperatureHPL, liquid(kTemperature), known::kCondensing);
-  showComputed(ui->label_temperatureBPG, suction(kTemperature), known::kDewPoint);
+  showTemperature(ui->label_temperatureHPL, liquid(kTemperature), known::kCondensing);
+  showTemperature(ui->label_temperatureBPG, suction(kTemperature), known::kDewPoint);
   showReading(ui->label_tempFluideHPL, modval::TempSOR);
   showReading(ui->label_tempFluideBPG, modval::TempASP);
   const struct {
@@ -121,21 +116,18 @@ void cp_InfoDisplay::UpdateMesureValues(struct_mesure& aMesures) {
   for (const auto& row : rows) {
     const float liquidValue = liquid(kSecondGroup + row.property);
     const float suctionValue = suction(kSecondGroup + row.property);
-    // A density below 1 kg/dm3 (the gas's) needs more than one decimal to say anything.
-    const bool density = row.property == Density;
+    const int significant =
+        row.property == Density || row.property == Entropy ? known::kFineDigits : 2;
     // The liquid's gas concentration is its flash gas, against the high pressure too.
     showComputed(row.liquid, liquidValue,
-                 row.property == Concentration ? known::kFlashGas : known::kLiquid,
-                 density ? decimalsForSize(liquidValue) : 1);
-    showComputed(row.suction, suctionValue, known::kSuctionGas,
-                 density ? decimalsForSize(suctionValue) : 1);
+                 row.property == Concentration ? known::kFlashGas : known::kLiquid, significant);
+    showComputed(row.suction, suctionValue, known::kSuctionGas, significant);
   }
 
   // HP gas pressure, temperatures and glide. In transcritical CO2 there is no
   // condensation: only ENERGIE module 1's probes say anything about the HP gas.
-  const bool dischargeKnown = record.dischargeState();
-  auto showDischarge = [&](QLabel* label, float value, int decimals = 1) {
-    known::show(label, dischargeKnown && record.value(value, 0), fixed(value, decimals));
+  auto showDischarge = [&](QLabel* label, float value, int significant = 2) {
+    showComputed(label, value, known::kDischargeState, significant);
   };
   const bool pt100OnModule1 = module1InputEnabled(m, ener, 191);
   if (!co2Transcritical) {
@@ -145,10 +137,10 @@ void cp_InfoDisplay::UpdateMesureValues(struct_mesure& aMesures) {
       ui->label_tempFluideHPG->setText(QString());
     const bool pressureOnModule1 = module1InputEnabled(m, ener, 188);
     showReading(ui->label_pressionHPG, pressureOnModule1 ? modval::PressionEner1 : modval::HP);
-    showDischarge(ui->label_temperatureHPG, gas(kTemperature));
+    showTemperature(ui->label_temperatureHPG, gas(kTemperature), known::kDischargeState);
     if (ui->label_tempFluideHPG->text().isEmpty())
-      showDischarge(ui->label_tempFluideHPG, gas(kTemperature));
-    const bool glideKnown = dischargeKnown && record.value(gas(kTemperature), 0) &&
+      showTemperature(ui->label_tempFluideHPG, gas(kTemperature), known::kDischargeState);
+    const bool glideKnown = record.value(gas(kTemperature), known::kDischargeState) &&
                             record.value(liquid(kTemperature), known::kCondensing);
     known::show(ui->label_glissement, glideKnown,
                 fixed(std::fabs(gas(kTemperature) - liquid(kTemperature)), 2) + " K");
@@ -163,26 +155,27 @@ void cp_InfoDisplay::UpdateMesureValues(struct_mesure& aMesures) {
     ui->label_tempFluideHPG->setText(QString());
     ui->label_glissement->setText(QString());
   }
-  showDischarge(ui->label_densiteHPG, gas(kFirstGroup + Density), 3);
-  showDischarge(ui->label_volMassiqueHPG, gas(kFirstGroup + Volume), 3);
+  showDischarge(ui->label_densiteHPG, gas(kFirstGroup + Density), known::kFineDigits);
+  showDischarge(ui->label_volMassiqueHPG, gas(kFirstGroup + Volume));
   showDischarge(ui->label_vitesseSonHPG, gas(kFirstGroup + Sound));
   showDischarge(ui->label_concentLiquideHPG, gas(kFirstGroup + Concentration));
-  showDischarge(ui->label_entropyHPG, gas(kFirstGroup + Entropy), 3);
+  showDischarge(ui->label_entropyHPG, gas(kFirstGroup + Entropy), known::kFineDigits);
   showDischarge(ui->label_enthalpieHPG, gas(kFirstGroup + Enthalpy));
 
-  showComputed(ui->label_temp_refoulement_isent, m.isentropicDischargeTemp, known::kCycle);
-  showComputed(ui->label_temp_refoulement_calc, m.valCalcul.val[kCalcDischargeTemp], known::kCycle);
+  showTemperature(ui->label_temp_refoulement_isent, m.isentropicDischargeTemp, known::kIsentropic);
+  showTemperature(ui->label_temp_refoulement_calc, m.valCalcul.val[kCalcDischargeTemp],
+                  known::kCycle);
   showReading(ui->label_temp_refoulement_mes, modval::TempREF);
   const float hSuction = suction(kSecondGroup + Enthalpy);
   const float hLiquid = liquid(kSecondGroup + Enthalpy);
   known::show(ui->label_diffEnthalpie,
               record.value(hSuction, known::kSuctionGas) && record.value(hLiquid, known::kLiquid),
-              fixed(std::fabs(hSuction - hLiquid)));
+              known::sized(std::fabs(hSuction - hLiquid)));
 
   const float capacity = m.refrigerationCapacity;
   const bool capacityKnown = record.value(capacity, known::kCycle);
   showComputed(ui->label_debitMasse, m.massFlow, known::kCycle);
-  known::show(ui->label_puissanceFrigo, capacityKnown, fixed(capacity));
+  known::show(ui->label_puissanceFrigo, capacityKnown, known::sized(capacity));
 
   QLabel* const powerLabels[] = {ui->label_puissanceAbsorbComp, ui->label_puissanceAbsorbVentil,
                                  ui->label_puissanceAbsorbPompes};
@@ -197,14 +190,16 @@ void cp_InfoDisplay::UpdateMesureValues(struct_mesure& aMesures) {
     const float pp = m.cumuls.puissPompes;
     const float ppar = m.cumuls.puissCompP;
     // A pumps or parallel-compressors power not known names nothing in the title.
-    const bool pumps = record.value(pp, 0) && pp > 0.0f;
-    const bool parallel = record.value(ppar, 0) && ppar > 0.0f;
+    const bool pumps = record.value(pp, known::kPumpsPower) && pp > 0.0f;
+    const bool parallel = record.value(ppar, known::kParallelPower) && ppar > 0.0f;
     // The last line is the pumps' and parallel compressors' power, as its title names them.
-    const bool lastKnown = record.value(pp, 0) && record.value(ppar, 0);
-    const float powers[] = {pc, pf, lastKnown ? pp + ppar : known::kMarker};
+    const known::Inputs lastLine = known::kPumpsPower | known::kParallelPower;
+    const float powers[] = {pc, pf, record.builtFrom(lastLine) ? pp + ppar : known::kMarker};
+    const known::Inputs inputs[] = {known::kCompressorsPower, known::kFansPower, lastLine};
     for (int k = 0; k < 3; ++k)
-      known::show(powerLabels[k], record.value(powers[k], 0), fixed(powers[k]));
-    if (record.value(pc, 0) && ener) compressors = ener->ENERtotalAffectationON_locked(0);
+      known::show(powerLabels[k], record.value(powers[k], inputs[k]), known::sized(powers[k]));
+    if (record.value(pc, known::kCompressorsPower) && ener)
+      compressors = ener->ENERtotalAffectationON_locked(0);
     // Each line's COP counts the powers of the lines above it too, as the energy view's
     // "Cumul" rows do: the same figure on both views.
     const PlantPowers plant{pc, pf, pp, ppar};

@@ -23,17 +23,21 @@ enum Allocation {
 // A share of 99 % or less marks a fans or pumps input that measures a shared feeder.
 constexpr int kWholeShare = 99;
 
-QString fixed(float value, int decimals = 1) { return QString::number(value, 'f', decimals); }
-
 // The text of the menu that has no values: nothing is kept since 1 January.
 const QString kNoData = QStringLiteral("---");
 
 // A reading, or a value computed from readings, that the module could not measure.
 bool measured(float value) { return enermes::measured(value) && std::isfinite(value); }
 
-// A reading as the page shows it: what the module could not measure is the fault mark.
-void showReading(QLabel* label, float value, int decimals = 1) {
-  known::show(label, measured(value), fixed(value, decimals));
+// A reading as the page shows it, with the digits of its size (a pump's 0.35 kW reads 0.35):
+// what the module could not measure is the fault mark.
+void showReading(QLabel* label, float value) {
+  known::show(label, measured(value), known::sized(value));
+}
+
+// A voltage, in whole volts.
+void showVoltage(QLabel* label, float value) {
+  known::show(label, measured(value), QString::number(value, 'f', 0));
 }
 
 // Sums of the three columns of a group. A column that takes an invalid reading is not known:
@@ -143,6 +147,16 @@ void enerInfo_Display::Update_AllENER_Datas(energyORV_data_t& aDatas, float aCoo
   update_ENERdatas_Display();
 }
 
+void enerInfo_Display::Update_AllENER_Datas(energyORV_data_t& aDatas,
+                                            const struct_mesure& aRecord) {
+  const float capacity = aRecord.refrigerationCapacity;
+  const known::Record record(aRecord);
+  uint8_t states[3];
+  for (int n = 0; n < 3; ++n) states[n] = aRecord.modules.stateEner[n];
+  Update_AllENER_Datas(aDatas, known::orMarker(capacity, record.value(capacity, known::kCycle)),
+                       states);
+}
+
 bool enerInfo_Display::holdsENER_Config(int n) const {
   return n >= 0 && n < 3 && enerConfig.connectState[n] != 0;
 }
@@ -162,9 +176,9 @@ void enerInfo_Display::reset_LabelDatas_Display() {
 void enerInfo_Display::update_ENERdatas_Display() {
   reset_LabelDatas_Display();
   const ener_block_t& reference = enerDatas.module[0].block[0];
-  showReading(ui->label_Tension_PH0, reference.V1, 0);
-  showReading(ui->label_Tension_PH1, reference.V2, 0);
-  showReading(ui->label_Tension_PH2, reference.V3, 0);
+  showVoltage(ui->label_Tension_PH0, reference.V1);
+  showVoltage(ui->label_Tension_PH1, reference.V2);
+  showVoltage(ui->label_Tension_PH2, reference.V3);
 
   compressorRow = 0;
   Sums compressors, fans, pumps, parallel;
@@ -324,6 +338,13 @@ void enerInfo_Display::onAddPompesCumulInfo(float _activeCumul, float _apparente
 
 void enerInfo_Display::writeRow(const RowLabels& row, float a, float b, float c) {
   showReading(row.col[0], a);
+  // An input's energy since midnight is one figure: the two other columns of that menu
+  // carry none, and a 0.0 there would read as an input at rest.
+  if (currentMenu == MenuEnergyToday) {
+    known::showNothing(row.col[1]);
+    known::showNothing(row.col[2]);
+    return;
+  }
   showReading(row.col[1], b);
   showReading(row.col[2], c);
 }

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "EnerModul.h"
+#include "struct_mesure.h"
 
 class QLabel;
 
@@ -43,6 +44,9 @@ public:
   // anything: no sum or COP, and no compressor row from its place on, is known.
   void Update_AllENER_Datas(energyORV_data_t& aDatas, float aCoolingCapacity,
                             const uint8_t aPlantStates[3]);
+  // The same from the record copy of the pass: the cooling capacity while it is known
+  // (knownValues.h), else the fault mark for it and the COPs, and the plant's states.
+  void Update_AllENER_Datas(energyORV_data_t& aDatas, const struct_mesure& aRecord);
   // Whether the configuration bundle held gives module n (its connect state not 0).
   bool holdsENER_Config(int n) const;
 

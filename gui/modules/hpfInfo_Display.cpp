@@ -100,21 +100,31 @@ void hpfInfo_Display::nameFloatingLed() {
                                                                  : tr("HP Flottante"));
 }
 
-void hpfInfo_Display::UpdateMesureValues(int tempExtError, float tempExt, int hpError, float hp,
-                                         float hpTemp, bool hpfAnswering,
+void hpfInfo_Display::UpdateMesureValues(const struct_mesure& record, bool hpfAnswering,
                                          hp_toORV_data_t& hpfData, orv_toHP_datas_t& toHpfData) {
   QString problems;
   hpfDatas = hpfData;
   toHpfDatas = toHpfData;
-  const bool tempExtKnown = tempExtError == 0 && tempExt != known::kMarker;
-  if (!tempExtKnown) problems += QStringLiteral("\n- cap_TEMP-EXT");
-  known::show(ui->label_tempExt, tempExtKnown, oneDecimal(tempExt));
-  const bool hpKnown = hpError == 0 && hp != known::kMarker;
-  if (!hpKnown) problems += QStringLiteral("\n- cap_HP");
-  known::show(ui->label_Pression, hpKnown,
-              QStringLiteral("(") + oneDecimal(hp) + QStringLiteral(" bar)"));
+  const known::Record values(record);
+  // A sensor is named at fault only when its module said so in a reply at one of its last
+  // polls: a card gone from the bus blames no sensor, its values show the fault mark.
+  auto showSensor = [&](QLabel* label, int k, const QString& text, const char* name) {
+    const bool isKnown = values.reading(k);
+    if (!isKnown && values.judgedByItsModule(k)) problems += QLatin1String(name);
+    known::show(label, isKnown, text);
+  };
+  // (the record is packed: its readings are read one by one)
+  auto reading = [&record](int k) { return record.modules.value[k]; };
+  showSensor(ui->label_tempExt, modval::TempEXT, oneDecimal(reading(modval::TempEXT)),
+             "\n- cap_TEMP-EXT");
+  showSensor(ui->label_Pression, modval::HP,
+             QStringLiteral("(") + known::readingText(modval::HP, reading(modval::HP)) +
+                 QStringLiteral(" bar)"),
+             "\n- cap_HP");
   // The condensing temperature is the saturation at that high pressure.
-  known::show(ui->label_PressionTemp, hpKnown && hpTemp != known::kMarker, oneDecimal(hpTemp));
+  const float condensing = record.fluid[0].val[0];
+  known::show(ui->label_PressionTemp, values.value(condensing, known::kCondensing),
+              oneDecimal(condensing));
 
   if (!hpfAnswering) {
     problems += QStringLiteral("\n- mod_HPF");

@@ -10,6 +10,7 @@
 
 #include "HpfModul.h"
 #include "modules_config.h"
+#include "struct_mesure.h"
 
 class led_Rect;
 
@@ -38,12 +39,13 @@ public slots:
   // The module's configuration, relay cards beyond the first and firmware version, given
   // once after creation while the module is connected.
   void OnSet_HPF_Config(hp_global_config_t& cfg, int _relayBlocNumber, float _hpfFirmwareVer);
-  // A refresh after a processing pass; the flags are the sensors' error flags (0 good), a
-  // value of 999 (the marker) is not known either, and `hpfAnswering` says whether the
-  // module's record is one a state reply renewed at one of its last polls: otherwise nothing
-  // the module computed is shown as a number.
-  void UpdateMesureValues(int tempExtError, float tempExt, int hpError, float hp, float hpTemp,
-                          bool hpfAnswering, hp_toORV_data_t& hpfData, orv_toHP_datas_t& toHpfData);
+  // A refresh after a processing pass: the outside temperature, the high pressure and its
+  // condensing temperature from the record copy, each the fault mark while it is not known
+  // (knownValues.h), a sensor named at fault only when its module judged it so; and
+  // `hpfAnswering` says whether the module's record is one a state reply renewed at one of
+  // its last polls: otherwise nothing the module computed is shown as a number.
+  void UpdateMesureValues(const struct_mesure& record, bool hpfAnswering,
+                          hp_toORV_data_t& hpfData, orv_toHP_datas_t& toHpfData);
 
 protected:
   void showEvent(QShowEvent* e) override;

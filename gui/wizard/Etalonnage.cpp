@@ -11,6 +11,7 @@
 #include "cEtalonnageThread.h"
 #include "cMessageBox.h"
 #include "cardWorker.h"
+#include "knownValues.h"
 #include "orv_configFile.h"
 #include "ui_Etalonnage.h"
 #include "wizardCopy.h"
@@ -114,7 +115,7 @@ void Etalonnage::read_guiCFG() {
 void Etalonnage::onChangeCarteMesure_type(int _cardType) {
   cardType = _cardType;
   for (const Input& in : inputs) {
-    in.measured->setText(kNone);
+    known::show(in.measured, true, kNone);
     in.correction->setText(kNone);
   }
   showRow(inputs[1], true);
@@ -184,20 +185,25 @@ void Etalonnage::applyFirstCommissioningRule(int radio) {
   onCheckBoxStateChanged(0);
 }
 
-// The card client's last readings, without a bus exchange.
+// The card client's last readings, without a bus exchange: while a reply renewed them at one
+// of the card's last polls, else the fault mark (a card gone from the bus, or lost, reads
+// nothing, whatever its client kept for its watchdog time).
 void Etalonnage::showLiveReadings() {
   ModulsCenter* modules = cardModules();
   if (!modules) return;
-  if (cardType == 2 && modules->isModulMesV2_connected() == 1 && modules->mesV2_ptr()) {
+  if (cardType == 2 && modules->mesV2_ptr()) {
+    MesV2Modul* card = modules->mesV2_ptr();
+    const bool current = modules->isModulMesV2_connected() == 1 && card->CMdataCurrent();
     for (int k = 0; k < 3; ++k) {
-      const float value = modules->mesV2_ptr()->CM_getMesureValue(kV2Value[k]);
-      if (value != kNoReading) inputs[k].measured->setText(oneDecimal(value - kCableCorrection));
+      const float value = current ? card->CM_getMesureValue(kV2Value[k]) : kNoReading;
+      known::show(inputs[k].measured, value != kNoReading, oneDecimal(value - kCableCorrection));
     }
-  } else if (cardType == 1 && modules->isModulMesV1_connected() == 1 && modules->mesV1_ptr()) {
+  } else if (cardType == 1 && modules->mesV1_ptr()) {
     MesV1Modul* card = modules->mesV1_ptr();
+    const bool current = modules->isModulMesV1_connected() == 1 && card->CMv1dataCurrent();
     for (int k = 0; k < 3; ++k)
-      if (card->getDATA_struct(kV1Flag[k]).charValue == 0)
-        inputs[k].measured->setText(oneDecimal(card->getDATA_struct(kV1Value[k]).floatValue));
+      known::show(inputs[k].measured, current && card->getDATA_struct(kV1Flag[k]).charValue == 0,
+                  oneDecimal(card->getDATA_struct(kV1Value[k]).floatValue));
   }
 }
 
@@ -272,31 +278,35 @@ void Etalonnage::on_Etalonnage_Button_clicked() {
 
 void Etalonnage::OnThreadAddLine(QString aStr, int Ind) {
   if (Ind == 0) {
-    // The card's no-reply text: a box that closes itself, so that an unattended screen
-    // never stays behind it.
+    // The card did not answer: what the page showed of it is no reading any more. Its
+    // no-reply text in a box that closes itself, so that an unattended screen never stays
+    // behind it.
+    for (const Input& in : inputs) known::show(in.measured, false, QString());
     cMessageBox::warning(tr("Etalonnage"), aStr, QMessageBox::Ok, kNoReplyBoxMs,
                          cMessageBox::TimeoutClose, font());
     return;
   }
   if (Ind < 1 || Ind > 3) return;
   QLabel* label = inputs[Ind - 1].measured;
+  // The card's mark of an input it could not read.
   if (aStr.contains(QStringLiteral("999"))) {
-    label->setText(aStr);
+    known::show(label, false, QString());
     return;
   }
   // Corrections are kept in tenths of a degree; a result that rounds to zero shows "0".
   double value = std::round((aStr.toFloat() - kCableCorrection) * 10.0) / 10.0;
   if (value == 0.0) value = 0.0;
-  label->setText(QString::number(value, 'g', 6));
+  known::show(label, true, QString::number(value, 'g', 6));
 }
 
 void Etalonnage::OnThreadTerminate(bool aStatus, int) {
   if (aStatus) {
     for (const Input& in : inputs) {
-      if (!in.calibration->isChecked()) continue;
+      // An input the card could not read keeps its correction.
+      if (!in.calibration->isChecked() || in.measured->text() == known::kFaultMark) continue;
       const float value = in.measured->text().toFloat();
       in.correction->setText(oneDecimal(value));
-      if (value != kNoReading) config->set<float>(in.correctionKey, value, kGeneral);
+      config->set<float>(in.correctionKey, value, kGeneral);
     }
   }
   ui->Etalonnage_Button->setEnabled(true);

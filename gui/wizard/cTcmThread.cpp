@@ -4,10 +4,12 @@
 #include "MesV2Modul.h"
 #include "ModulsCenter.h"
 #include "cardWorker.h"
+#include "knownValues.h"
 
 namespace {
 constexpr long kSteps = 5;
-// A V2 probe reading of exactly this value is a failed probe.
+// A V2 probe reading of exactly this value is a failed probe: it reads NOK, with the fault
+// mark where its value would be.
 constexpr float kFailedProbe = 999.0f;
 // The 3 m probe cable reads this much above the probe.
 constexpr double kCableCorrection = 3.6;
@@ -76,17 +78,20 @@ bool cTcmThread::reportV2() {
   if (outlet != kFailedProbe)
     emit OnThreadAddLine(tr("Temperature sortie reservoir OK :\t %1 ").arg(outlet - kCableCorrection, 0, 'f', 1) + kDegrees);
   else
-    emit OnThreadAddLine(tr("Temperature sortie reservoir NOK :\t %1 ").arg(shortest(outlet)) + kDegrees);
+    emit OnThreadAddLine(tr("Temperature sortie reservoir NOK :\t %1 ").arg(known::kFaultMark) +
+                         kDegrees);
   emit OnThreadChangePercent(kSteps, 0, 2);
   if (outside != kFailedProbe)
     emit OnThreadAddLine(tr("Temperature exterieur OK :\t\t %1 ").arg(outside - kCableCorrection, 0, 'f', 1) + kDegrees);
   else
-    emit OnThreadAddLine(tr("Temperature exterieur NOK :\t\t %1 ").arg(shortest(outside)) + kDegrees);
+    emit OnThreadAddLine(tr("Temperature exterieur NOK :\t\t %1 ").arg(known::kFaultMark) +
+                         kDegrees);
   emit OnThreadChangePercent(kSteps, 0, 3);
   if (inlet != kFailedProbe)
     emit OnThreadAddLine(tr("Temperature entree reservoir OK :\t %1 ").arg(inlet - kCableCorrection, 0, 'f', 1) + kDegrees);
   else
-    emit OnThreadAddLine(tr("Temperature entree reservoir NOK :\t %1 ").arg(inlet, 0, 'f', 1) + kDegrees);
+    emit OnThreadAddLine(tr("Temperature entree reservoir NOK :\t %1 ").arg(known::kFaultMark) +
+                         kDegrees);
   emit OnThreadChangePercent(kSteps, 0, 4);
   emit OnThreadAddLine(tr("Pression OK :\t\t\t\t %1 bar").arg(card->CM_getMesureValue(1), 0, 'f', 1));
   emit OnThreadChangePercent(kSteps, 0, 5);

@@ -1,6 +1,7 @@
-// The thermodynamic detail view: each of its 22 values from the record field it names, one
-// decimal, the two powers in kW, the low pressure to gauge without ENERGIE module 1, and the
-// fault mark for a reading marked invalid (999.0) and for every value computed from it.
+// The thermodynamic detail view: each of its 22 values from the record field it names, a
+// temperature in tenths, another quantity with the digits of its size, the two powers in
+// kW, the low pressure to gauge without ENERGIE module 1, and the fault mark for a reading
+// marked invalid (999.0) and for every value computed from it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -69,7 +70,7 @@ class CalcMethodTest : public ::testing::Test {
   Calc_Method page{nullptr};
 };
 
-TEST_F(CalcMethodTest, EachValueComesFromItsFieldWithOneDecimal) {
+TEST_F(CalcMethodTest, EachValueComesFromItsField) {
   for (const char* name : kMethodValueLabels) {
     SCOPED_TRACE(name);
     QLabel* label = page.findChild<QLabel*>(QLatin1String(name));
@@ -100,7 +101,7 @@ TEST_F(CalcMethodTest, EachValueComesFromItsFieldWithOneDecimal) {
   const std::map<std::string, std::string> expected = {
       {"val_BPpression", "3.5"},          {"val_BPtemp", "-27.5"},
       {"val_TempGazAspire", "-12.3"},     {"val_TempLiquideMes", "31.9"},
-      {"val_BPentropy", "1.8"},           {"val_BPenthalpy", "398.2"},
+      {"val_BPentropy", "1.75"},           {"val_BPenthalpy", "398.2"},
       {"val_RendementIsebtrop", "71.3"},  {"val_PuissanceComps", "12.3"},
       {"val_COPtheo_Comps", "3.1"},       {"val_COPtheo_CompsVentil", "2.7"},
       {"val_COPtheo_CompsVentilPomp", "2.5"}, {"val_HPpression", "15.0"},

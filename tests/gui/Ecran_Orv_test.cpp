@@ -33,6 +33,7 @@
 #include "eventually.h"
 #include "orvCfgKeys.h"
 #include "orvDatas.h"
+#include "knownValues.h"
 #include "orv_classPtr.h"
 #include "../bus/support/module_bench.h"
 #include "support/orvqt_workdir.h"
@@ -93,7 +94,7 @@ const FormRow kForm[] = {
     {"label_rejet_pourcent", "QLabel", {140, 40, 91, 30}, ""},
     {"label_rejet_kW", "QLabel", {50, 69, 82, 42}, ""},
     {"tempRefoul", "QLabel", {51, 120, 61, 19}, "------"},
-    {"label_StrBattLevel", "QLabel", {130, 10, 71, 12}, ""},
+    {"label_StrBattLevel", "QLabel", {130, 9, 71, 16}, ""},
     {"pressionHP_Gaz", "QLabel", {59, 181, 41, 20}, "-----"},
     {"tempTransHPgaz", "QLabel", {42, 220, 75, 19}, "-----"},
     {"label_pumpdown", "QLabel", {490, 410, 111, 24}, ""},
@@ -195,7 +196,8 @@ protected:
   struct_mesure record(std::initializer_list<std::pair<int, double>> fields) {
     const std::pair<int, double> plant[] = {
         {504, 172.96}, {507, 500}, {523, 1},   {578, 35.0},  {586, 1.1},   {591, 250.3},
-        {593, 34.5},   {608, -8.0}, {621, 370.2}, {624, 14.2}, {625, 2.5},   {626, 29.0},
+        {593, 34.5},   {608, -8.0}, {621, 370.2}, {623, 18500}, {624, 14.2}, {625, 2.5},
+        {626, 29.0},
         {627, 31.5},   {628, 18.0}, {629, -2.0},  {630, 71.5}, {632, 14.0}};
     auto set = [this](int index, double value) {
       const float asFloat = float(value);
@@ -504,7 +506,9 @@ TEST_F(MainScreen, CardLostShowsNoNumberBuiltFromItsReadings) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(label(screen, name)->isVisible());
     EXPECT_EQ(text(screen, name).toStdString(), "* * *");
-    EXPECT_EQ(style(screen, name), red);
+    // The mass of a vertical receiver, on its dark body without a plate, on a light
+    // backdrop of its own.
+    EXPECT_EQ(style(screen, name), std::string(name) == "poid" ? known::kFaultStyle : red);
   }
   EXPECT_TRUE(hidden(screen, "label_flasf_gaz"));
   EXPECT_EQ(bar(screen, "progressBar")->value(), 0);
@@ -515,7 +519,7 @@ TEST_F(MainScreen, CardLostShowsNoNumberBuiltFromItsReadings) {
   refresh(screen, {{589, 5.0}});
   EXPECT_EQ(text(screen, "tempSRliq").toStdString(), "SR : 6.0 K");
   EXPECT_EQ(style(screen, "tempSRliq").toStdString(), "QLabel { color:#000000;}");
-  EXPECT_EQ(text(screen, "density_val").toStdString(), "1.1 Kg/dm3");
+  EXPECT_EQ(text(screen, "density_val").toStdString(), "1.10 Kg/dm3");
   EXPECT_EQ(style(screen, "density_val").toStdString(), "QLabel { color:#e0a080;}");
   EXPECT_EQ(text(screen, "poid").toStdString(), "173.0Kg");
   EXPECT_EQ(style(screen, "poid").toStdString(), "QLabel { color:#e0a080;}");
@@ -1084,6 +1088,7 @@ TEST_F(MainScreenOnTheBus, AReadingGoneTakesTheValuesBuiltFromIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.index);
     struct_mesure m = record({{589, 5.0}, {559, 10.0}, {560, 8.0}});
+    m.modules.stateEner[0] = m.modules.stateEner[1] = 1;
     if (c.index != 0) {
       m.modules.value[c.index - 623] = 999.0f;
       m.modules.sensorFault[c.index - 623] = 1;
@@ -1219,7 +1224,8 @@ TEST_F(MainScreenOnTheBus, RadioThermometerBattery) {
               -1);
     EXPECT_EQ(battery->value(), c.value);
   }
-  EXPECT_EQ(style(screen, "label_StrBattLevel"), red);
+  // (no plate behind it: the mark on a white backdrop of its own)
+  EXPECT_EQ(style(screen, "label_StrBattLevel"), known::kFaultStyle);
   saveScreen(screen, "battery-noReading");
 
   // The card lost: its last level is no reading of the battery now.

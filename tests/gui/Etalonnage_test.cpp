@@ -9,7 +9,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include <string>
+#include <vector>
+
 #include "Etalonnage.h"
+#include "ModulsCenter.h"
+#include "orv_classPtr.h"
 #include "support/card_plant.h"
 #include "support/modal_answers.h"
 #include "support/screen_shot.h"
@@ -159,4 +164,51 @@ TEST(Etalonnage, CardWithoutAnswerIsToldInASelfClosingBox) {
   EXPECT_EQ(boxes.shown[0].selfCloseMs, 5000);
   for (const char* key : {"CONFIG_TEXT_CORRECTION", "CONFIG_TENT_CORRECTION", "CONFIG_TLIQ_CORRECTION"})
     EXPECT_EQ(bench.copy.get(key), "0") << key;
+}
+
+// The card's readings the page shows as it opens are its client's while a reply renewed them
+// at one of the card's last polls (less the 3 m cable's correction): the fault mark once the
+// card has left the bus for three rounds, whatever its client keeps for its watchdog time,
+// and after a calibration the card leaves unanswered. An input the card could not read shows
+// the fault mark and keeps its correction.
+TEST(Etalonnage, LiveReadingsOnlyWhileTheCardAnswers) {
+  Pt100Bench bench;
+  ASSERT_TRUE(bench.sim.ready());
+  ModulsCenter* centre = Singleton<orv_classPtr>::ptr()->modules;
+  ASSERT_NE(centre, nullptr);
+  auto rounds = [centre](int n) {
+    for (int k = 0; k < n; ++k) centre->sendTo_AllModuls();
+  };
+  const char* const measured[] = {"stextmesure", "stliqmesure", "stliqsmesure"};
+  auto shown = [&] {
+    std::vector<std::string> texts;
+    for (const char* name : measured) texts.push_back(bench.text(name));
+    return texts;
+  };
+  const std::vector<std::string> marks(3, "* * *");
+  rounds(1);
+  bench.open();
+  EXPECT_EQ(shown(), (std::vector<std::string>{"0.3", "-0.4", "0.4"}));
+  leave(*bench.page);
+
+  bench.sim.command("fault 1 crc");
+  rounds(3);
+  arrive(*bench.page);
+  EXPECT_EQ(shown(), marks);
+  saveScreen(&bench.slot, "Etalonnage-card-gone");
+
+  bench.sim.command("fault 1 none");
+  bench.sim.command("set 1 t_inlet 999.0");
+  ASSERT_TRUE(bench.calibrate());
+  EXPECT_EQ(shown(), (std::vector<std::string>{"0.3", "* * *", "0.4"}));
+  EXPECT_EQ(bench.text("stlecorrection"), "0.0");
+  EXPECT_EQ(bench.copy.get("CONFIG_TENT_CORRECTION"), "0");
+  EXPECT_EQ(bench.copy.get("CONFIG_TLIQ_CORRECTION"), "0.4");
+
+  bench.sim.command("fault 1 crc");
+  ModalAnswers boxes;
+  boxes.then("");
+  ASSERT_TRUE(bench.calibrate());
+  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(shown(), marks);
 }

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 
 #include "Menu.h"
+#include "knownValues.h"
 #include "PoidsCtrl.h"
 #include "orvDatas.h"
 #include "support/orvqt_window.h"
@@ -23,6 +24,26 @@ std::string weightLabel(QWidget* page, const char* name) {
   return label ? label->text().toStdString() : std::string("<no ") + name + ">";
 }
 
+// The pass's weights, density and height in `m`, with the card's readings they are built
+// from: its weight (the column's when known) and the liquid temperature, the density's.
+void setWeights(struct_mesure& m, int weight, int liquid, float density, int height,
+                float liquidTemperature = 30.0f) {
+  m.columnWeight = weight;
+  m.netWeight = liquid;
+  m.fluid[0].val[8] = density;  // 586
+  m.liquidLevel = height;
+  m.modules.value[modval::Poids] = weight == 999 ? 999.0f : 2350.0f + weight;
+  m.modules.sensorFault[modval::Poids] = weight == 999 ? 1 : 0;
+  m.modules.value[modval::TempSOR] = liquidTemperature;
+  m.modules.sensorFault[modval::TempSOR] = liquidTemperature == 999.0f ? 1 : 0;
+}
+struct_mesure weights(int weight, int liquid, float density, int height,
+                      float liquidTemperature = 30.0f) {
+  struct_mesure m{};
+  setWeights(m, weight, liquid, density, height, liquidTemperature);
+  return m;
+}
+
 TEST(PoidsCtrl, ModeTwoShowsSignedWeightsDensityAndHeight) {
   testApplication();
   TestSandbox box;
@@ -34,11 +55,12 @@ TEST(PoidsCtrl, ModeTwoShowsSignedWeightsDensityAndHeight) {
                            "labelDensiteLiquide", "labelHauteurLiquide"})
     EXPECT_EQ(weightLabel(&page, name), "") << name;
   page.UpdatePoidsConfig(2350);
-  page.UpdatePoidsCtrl(-20, -20, 1.0849f, 412);
+  page.UpdatePoidsCtrl(weights(-20, -20, 1.0849f, 412));
   EXPECT_EQ(weightLabel(&page, "labelTarePoids"), "2350");
   EXPECT_EQ(weightLabel(&page, "labelpoidmesure"), "-20");
   EXPECT_EQ(weightLabel(&page, "labelpoidliquide"), "-20");
-  EXPECT_EQ(weightLabel(&page, "labelDensiteLiquide"), "1.1");
+  // The density weighs the column: three digits.
+  EXPECT_EQ(weightLabel(&page, "labelDensiteLiquide"), "1.08");
   EXPECT_EQ(weightLabel(&page, "labelHauteurLiquide"), "412");
   for (const char* name : kLiquidRowLabels)
     EXPECT_TRUE(page.findChild<QLabel*>(QLatin1String(name))->isVisible()) << name;
@@ -46,7 +68,7 @@ TEST(PoidsCtrl, ModeTwoShowsSignedWeightsDensityAndHeight) {
 
   // No weight (the card lost), and so no liquid height, nor a density of a liquid whose
   // temperature is not known: the marker, shown as the red fault mark.
-  page.UpdatePoidsCtrl(999, 999, 999.0f, 999);
+  page.UpdatePoidsCtrl(weights(999, 999, 999.0f, 999));
   for (const char* name : {"labelpoidmesure", "labelpoidliquide", "labelDensiteLiquide",
                            "labelHauteurLiquide"}) {
     EXPECT_EQ(weightLabel(&page, name), "* * *") << name;
@@ -54,6 +76,17 @@ TEST(PoidsCtrl, ModeTwoShowsSignedWeightsDensityAndHeight) {
               "QLabel { color:#d40000; background-color:#ffffff;}") << name;
   }
   saveScreen(&page, "PoidsCtrl-card-lost");
+
+  // The weights of a pass whose card readings the pages withhold (the card gone from the
+  // bus within its watchdog time): the numbers the pass still holds are no reading.
+  struct_mesure gone = weights(1500, 1200, 1.0849f, 412);
+  WithheldReadings withheld;
+  withheld.value[modval::Poids] = withheld.value[modval::TempSOR] = true;
+  known::withhold(gone, withheld);
+  page.UpdatePoidsCtrl(gone);
+  for (const char* name : {"labelpoidmesure", "labelpoidliquide", "labelDensiteLiquide",
+                           "labelHauteurLiquide"})
+    EXPECT_EQ(weightLabel(&page, name), "* * *") << name;
 
   // A language change puts the form's texts back; the tare and the values shown stay, the
   // form holding none of its own.
@@ -70,7 +103,7 @@ TEST(PoidsCtrl, ModeOneShowsOnlyTheWeights) {
   page.resize(640, 480);
   page.show();
   page.UpdatePoidsConfig(2350);
-  page.UpdatePoidsCtrl(1500, 1200, 1.0849f, 412);
+  page.UpdatePoidsCtrl(weights(1500, 1200, 1.0849f, 412));
   for (const char* name : kLiquidRowLabels)
     EXPECT_FALSE(page.findChild<QLabel*>(QLatin1String(name))->isVisible()) << name;
   EXPECT_EQ(weightLabel(&page, "labelDensiteLiquide"), "");
@@ -94,12 +127,7 @@ void publishWeights(WindowPlant& plant, int weight, int liquid, float density, i
   orvDatas* store = Singleton<orv_classPtr>::ptr()->datas;
   struct_mesure m;
   store->get_ORVmesure(m);
-  m.columnWeight = weight;
-  m.netWeight = liquid;
-  m.fluid[0].val[8] = density;  // 586
-  m.liquidLevel = height;
-  m.modules.value[modval::TempSOR] = liquidTemperature;
-  m.modules.sensorFault[modval::TempSOR] = liquidTemperature == 999.0f ? 1 : 0;
+  setWeights(m, weight, liquid, density, height, liquidTemperature);
   store->set_ORVmesure(&m);
   QMetaObject::invokeMethod(plant.window.get(), "OnNoyauUpdate");
 }
@@ -150,7 +178,7 @@ TEST(PoidsCtrl, MainWindowRefreshesItWhileShownAndDeletesItOnQuitter) {
   view = plant.find<PoidsCtrl>("PoidsCtrl");
   ASSERT_FALSE(view.isNull());
   publishWeights(plant, 1800, 1500, 1.2f, 300);
-  EXPECT_EQ(weightLabel(view, "labelDensiteLiquide"), "1.2");
+  EXPECT_EQ(weightLabel(view, "labelDensiteLiquide"), "1.20");
   publishWeights(plant, 1800, 1500, 1.2f, 300, 999.0f);
   EXPECT_EQ(weightLabel(view, "labelDensiteLiquide"), "* * *");
 }

@@ -87,8 +87,8 @@ TEST(Tcm, V2CardShownAndTested) {
   EXPECT_EQ(bench.lines(), (std::vector<std::string>{
                                "Poids OK :\t\t\t\t 2350 gr",
                                "Temperature sortie reservoir OK :\t 21.4 °C",
-                               "Temperature exterieur NOK :\t\t 999 °C",
-                               "Temperature entree reservoir NOK :\t 999.0 °C",
+                               "Temperature exterieur NOK :\t\t * * * °C",
+                               "Temperature entree reservoir NOK :\t * * * °C",
                                "Pression OK :\t\t\t\t 12.0 bar"}));
   auto* bar = bench.find<QProgressBar>("progressBar");
   EXPECT_EQ(bar->maximum(), 5);

@@ -65,6 +65,8 @@ protected:
     ASSERT_TRUE(bench->sim->ready());
     ASSERT_EQ(bench->detect(), 3);
     ASSERT_NE(bench->centre->ener_ptr(), nullptr);
+    // A round of the processing before the page opens: the modules' values are current.
+    round();
     // The file as the store holds it, defaults of the module sections included.
     ASSERT_EQ(bench->store->writeAllToConfigFile(), 1);
     if (beforePage) beforePage();
@@ -132,6 +134,9 @@ protected:
     return true;
   }
   size_t requests(int address, char code) const { return bench->requests(address, code).size(); }
+  void round() const {
+    capturedStdout([this] { bench->centre->sendTo_AllModuls(); });
+  }
   // Runs a calibration answered with `answer`, waits for the buttons to come back and
   // returns the confirmation box as it was shown.
   AnsweredBox calibrate(const char* button, QMessageBox::StandardButton answer = QMessageBox::Yes) {
@@ -277,6 +282,44 @@ TEST_F(EnergiePage, TheConnectionLineFollowsTheModuleAfterASend) {
   EXPECT_EQ(text("label_Message"), "OK Connecte");
   EXPECT_EQ(style("label_Message"), "QLabel { color: blue; }");
   EXPECT_TRUE(bench->configHas("Module_Energie_0", "z6_ENER_puissance_puissanceTI_BP0=100"));
+}
+
+// The PT100 probe's last reading shows while its module's values are current, the
+// processing being paused while the page is open: the fault mark for a module gone from the
+// bus before the page opened (three rounds unanswered), once an exchange of the page finds
+// the module silent, with its connection line, and once no reply renewed it within the
+// module's watchdog time; a calibration read the module answers brings its reading back.
+TEST_F(EnergiePage, TheProbesReadingOnlyWhileItsModuleAnswers) {
+  ASSERT_NO_FATAL_FAILURE(open("[General]\nCONFIG_FLUID=R404A\n",
+                               plantScenario() + "set 6 pt100 12.3\nset 7 pt100 45.6\n", [this] {
+                                 bench->sim->command("fault 7 crc");
+                                 for (int polls = 0; polls < 3; ++polls) round();
+                               }));
+  EXPECT_EQ(text("label_TempPT100"), "12.3");
+  click("pB_enerIDplus");
+  EXPECT_EQ(text("label_TempPT100"), "* * *");
+  EXPECT_EQ(text("label_Message"), "NON Connecte");
+  saveSettledScreen(*page, "cConf_Energie-module-gone-before");
+  click("pB_enerIDmoins");
+
+  // (its answers garbled: no silent tries to wait out)
+  bench->sim->command("fault 6 crc");
+  choose("cB_PuissanceTI_1", "100A");
+  save();
+  EXPECT_EQ(text("label_TempPT100"), "* * *");
+  EXPECT_EQ(text("label_Message"), "NON Connecte");
+  bench->sim->command("fault 6 none");
+  widget<QGroupBox>("gB_CapteurPT100")->setChecked(true);
+  bench->sim->command("set 6 pt100 13.1");
+  calibrate("pB_PT100calibrage");
+  EXPECT_EQ(text("label_TempPT100"), "13.1");
+  EXPECT_EQ(text("label_Message"), "OK Connecte");
+
+  // Nothing renews it while the page holds the processing: past the module's watchdog time
+  // (the program's clock moved on) the reading is withdrawn.
+  bench->advanceClock(301);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return text("label_TempPT100") == "* * *"; },
+                              timeBound(5000)));
 }
 
 // The probe keys of section General go into config.conf only with an acknowledged

@@ -116,6 +116,9 @@ TEST(cORVNotices, OnlyTheFirstShownLivePageIsRefreshed) {
     store->get_ORVmesure(m);
     m.modules.stateMesV2 = 1;
     m.modules.stateMesV1 = 0;
+    // the card's weight and liquid temperature, which the mass is weighed with
+    m.modules.value[modval::Poids] = 18500.0f;
+    m.modules.value[modval::TempSOR] = 29.0f;
     m.liquidLevel = 500;
     m.refrigerantMass = kg;
     store->set_ORVmesure(&m);
@@ -292,7 +295,7 @@ TEST(cORVNotices, EnergyViewOfAModuleAwaitedSinceTheStart) {
   read(0, 4.0f, 5.0f);
   refresh(1);
   const std::pair<const char*, const char*> shown[] = {
-      {"label_ACT_comp1", "4.0"}, {"label_COSphi_comp1", "0.8"}, {"label_ACT_comp2", "6.0"},
+      {"label_ACT_comp1", "4.0"}, {"label_COSphi_comp1", "0.80"}, {"label_ACT_comp2", "6.0"},
       {"label_ACT_comp3", "0.0"}, {"label_ACT_compCumul", "10.0"}};
   for (const auto& t : shown) EXPECT_EQ(text(t.first), t.second) << t.first;
   saveSettledScreen(*plant.window, "enerInfoPage-module-found");

@@ -106,7 +106,7 @@ TEST_F(CopView, TranscriticalCo2) {
     for (const char* name : {"label_temperatureHPG", "label_pressionHPG", "label_glissement",
                              "label_tempFluideHPG", "titre_glissement"})
       EXPECT_EQ(infoLabel(*page, name), "") << name;
-    EXPECT_EQ(infoLabel(*page, "label_densiteHPG"), "0.071");
+    EXPECT_EQ(infoLabel(*page, "label_densiteHPG"), "0.0712");
     saveSettledScreen(*page, std::string("cp_InfoDisplay-transcritical-") + fluid);
   }
 }
@@ -160,7 +160,8 @@ TEST_F(CopView, PowersAndCopsWithEnergieModule0) {
   }
 
   // A capacity, mass flow or power that could not be measured or computed (the marker) is
-  // no value, nor is a COP formed from it; a COP that does not need it stays.
+  // no value, nor is a COP formed from it, nor the capacity and mass flow computed from the
+  // compressors' power; a COP that does not need it stays.
   const float x = 999.0f;
   const struct {
     const char* what;
@@ -169,15 +170,16 @@ TEST_F(CopView, PowersAndCopsWithEnergieModule0) {
   } unknown[] = {
       {"compressor power", 30.0f, x, 2.0f, 3.0f,
        {{"label_puissanceAbsorbComp", "* * *"}, {"label_COP_comps", "* * *"},
-        {"label_COP_ventil", "* * *"}, {"label_COP_pompes", "* * *"}, {"label_puissanceFrigo", "30.0"},
+        {"label_COP_ventil", "* * *"}, {"label_COP_pompes", "* * *"},
+        {"label_puissanceFrigo", "* * *"}, {"label_debitMasse", "* * *"},
         {"label_numCompresseur", "* * *"}}},
       {"pumps power", 30.0f, 10.0f, 2.0f, x,
        {{"label_puissanceAbsorbPompes", "* * *"}, {"label_COP_comps", "3.0"},
-        {"label_COP_ventil", "2.5"}, {"label_COP_pompes", "* * *"}}},
+        {"label_COP_ventil", "2.5"}, {"label_COP_pompes", "* * *"}, {"label_debitMasse", "0.20"}}},
       {"capacity", x, 10.0f, 2.0f, 3.0f,
        {{"label_puissanceFrigo", "* * *"}, {"label_COP_comps", "* * *"}, {"label_COP_ventil", "* * *"},
         {"label_COP_pompes", "* * *"}, {"label_puissanceAbsorbComp", "10.0"},
-        {"label_numCompresseur", "* * *"}}},
+        {"label_debitMasse", "* * *"}, {"label_numCompresseur", "* * *"}}},
   };
   m.cumuls.puissCompP = 0.0f;
   for (const auto& c : unknown) {
@@ -189,7 +191,6 @@ TEST_F(CopView, PowersAndCopsWithEnergieModule0) {
     m.cumuls.puissPompes = c.pp;
     page->UpdateMesureValues(m);
     for (const auto& l : c.labels) EXPECT_EQ(infoLabel(*page, l.first), l.second) << l.first;
-    EXPECT_EQ(infoLabel(*page, "label_debitMasse"), c.capacity == x ? "* * *" : "0.2");
   }
   saveSettledScreen(*page, "cp_InfoDisplay-capacity-unknown");
   m.refrigerationCapacity = 30.0f;

@@ -131,11 +131,11 @@ TEST_F(EnergyView, CompressorRowsAndTheirSums) {
          {1, 2, 8, 100, power(7.0f, 8.0f, 3.0f)}},
         48.0f);
   EXPECT_EQ(energyLabel(*page, "label_ACT_comp1"), "1.0");
-  EXPECT_EQ(energyLabel(*page, "label_COSphi_comp1"), "0.5");
+  EXPECT_EQ(energyLabel(*page, "label_COSphi_comp1"), "0.50");
   EXPECT_EQ(energyLabel(*page, "label_ACT_comp2"), "2.0");
   EXPECT_EQ(energyLabel(*page, "label_COSphi_comp2"), "0.0");  // no apparent power
   EXPECT_EQ(energyLabel(*page, "label_ACT_comp3"), "4.0");
-  EXPECT_EQ(energyLabel(*page, "label_COSphi_comp3"), "0.8");
+  EXPECT_EQ(energyLabel(*page, "label_COSphi_comp3"), "0.80");
   EXPECT_EQ(energyLabel(*page, "label_ACT_comp4"), "0.0");
   EXPECT_EQ(energyLabel(*page, "label_ACT_compCumul"), "24.0");
   EXPECT_EQ(energyLabel(*page, "label_APP_compCumul"), "30.0");
@@ -164,7 +164,7 @@ TEST_F(EnergyView, CompressorRowsAndTheirSums) {
     EXPECT_EQ(energyLabel(*page, "label_ACT_" + name), "1.3") << row;
     EXPECT_EQ(energyLabel(*page, "label_APP_" + name), "2.5") << row;
     EXPECT_EQ(energyLabel(*page, "label_REA_" + name), "0.0") << row;
-    EXPECT_EQ(energyLabel(*page, "label_COSphi_" + name), "0.5") << row;
+    EXPECT_EQ(energyLabel(*page, "label_COSphi_" + name), "0.50") << row;
   }
   EXPECT_EQ(energyLabel(*page, "label_ACT_compCumul"), "7.5");  // 6 x 1.25 (module 2 absent)
 }
@@ -185,7 +185,7 @@ TEST_F(EnergyView, ReadingsTheModuleCouldNotMeasureShowAsInvalid) {
   const std::pair<const char*, std::string> shownTexts[] = {
       {"label_ACT_comp1", mark},          {"label_APP_comp1", mark},
       {"label_REA_comp1", "1.0"},         {"label_COSphi_comp1", mark},
-      {"label_ACT_comp2", "4.0"},         {"label_COSphi_comp2", "0.8"},
+      {"label_ACT_comp2", "4.0"},         {"label_COSphi_comp2", "0.80"},
       {"label_ACT_compCumul", mark},      {"label_APP_compCumul", mark},
       {"label_REA_compCumul", "3.0"},     {"label_ACT_VentCond", mark},
       {"label_REA_VentCond", mark},       {"label_ACT_VentCondCumul", mark},
@@ -244,7 +244,7 @@ TEST_F(EnergyView, ModulesLostOrAwaitedShowNoValue) {
   };
   const Plant plants[] = {
       {"answering", {1, 1, 0}, {1, 1, 0},
-       {{"label_ACT_comp1", "4.0"}, {"label_COSphi_comp2", "0.6"}, {"label_ACT_comp3", "6.0"},
+       {{"label_ACT_comp1", "4.0"}, {"label_COSphi_comp2", "0.60"}, {"label_ACT_comp3", "6.0"},
         {"label_ACT_comp4", "0.0"}, {"label_ACT_compCumul", "13.0"}, {"label_ACT_VentCond", "2.0"},
         {"label_ACT_PompeCumul", "16.0"}, {"label_COPcomp", "3.0"}, {"label_COPventCond", "2.6"},
         {"label_Tension_PH0", "230"}, {"label_PuissangeFrigo", "39.0"}},
@@ -254,12 +254,12 @@ TEST_F(EnergyView, ModulesLostOrAwaitedShowNoValue) {
         {"label_ACT_CompP", X}, {"label_PuissangeFrigo", "39.0"}},
        0x3f, false},
       {"module-1-awaited", {1, 0, 0}, {1, 2, 0},
-       {{"label_ACT_comp1", "4.0"}, {"label_APP_comp2", "5.0"}, {"label_COSphi_comp2", "0.6"},
+       {{"label_ACT_comp1", "4.0"}, {"label_APP_comp2", "5.0"}, {"label_COSphi_comp2", "0.60"},
         {"label_ACT_VentCond", X}, {"label_ACT_Pompe", X}, {"label_ACT_CompP", X},
         {"label_Tension_PH0", "230"}},
        0x3c, false},
       {"module-0-lost", {2, 1, 0}, {2, 1, 0},
-       {{"label_ACT_comp3", "6.0"}, {"label_COSphi_comp3", "0.8"}, {"label_ACT_comp4", "0.0"},
+       {{"label_ACT_comp3", "6.0"}, {"label_COSphi_comp3", "0.80"}, {"label_ACT_comp4", "0.0"},
         {"label_ACT_VentCond", X}, {"label_ACT_Pompe", "1.0"}, {"label_ACT_CompP", "0.0"},
         {"label_Tension_PH1", X}},
        0x03, false},
@@ -373,12 +373,31 @@ TEST_F(EnergyView, Menus) {
   EXPECT_EQ(energyLabel(*page, "label_U3"), "kW/h");
   EXPECT_EQ(energyLabel(*page, "label_ACT_comp1"), "1.0");
   EXPECT_EQ(energyLabel(*page, "label_ACT_comp2"), "2.0");
-  EXPECT_EQ(energyLabel(*page, "label_APP_comp2"), "0.0");
+  // An input's energy is one figure: the other two columns carry none, not a 0.0.
+  EXPECT_EQ(energyLabel(*page, "label_APP_comp2"), "");
+  EXPECT_EQ(energyLabel(*page, "label_REA_compCumul"), "");
   EXPECT_EQ(energyLabel(*page, "label_ACT_compCumul"), "3.0");
   EXPECT_EQ(energyLabel(*page, "label_ACT_VentCond"), "10.0");
   EXPECT_EQ(energyLabel(*page, "label_ACT_VentCondCumul"), "13.0");
   EXPECT_EQ(energyLabel(*page, "label_ACT_PompeCumul"), "13.0");
   saveSettledScreen(*page, "enerInfo_Display-energy-today");
+  // Module 1 gone from the bus (its readings the marker): its compressors' energies and the
+  // sums they enter show the fault mark, their other columns nothing.
+  const energyORV_data_t measured = data;
+  std::fill(std::begin(data.module[1].block), std::end(data.module[1].block),
+            power(enermes::kInvalid, enermes::kInvalid, enermes::kInvalid));
+  for (ener_block_t& block : data.module[1].block) block.E_kWh = enermes::kInvalid;
+  page->Update_AllENER_Datas(data, 30.0f);
+  for (const char* name : {"label_ACT_comp1", "label_ACT_comp2", "label_ACT_compCumul",
+                           "label_ACT_VentCondCumul", "label_ACT_PompeCumul"})
+    EXPECT_EQ(energyLabel(*page, name), "* * *") << name;
+  for (const char* name : {"label_APP_comp1", "label_REA_comp2", "label_APP_compCumul",
+                           "label_REA_PompeCumul"})
+    EXPECT_EQ(energyLabel(*page, name), "") << name;
+  EXPECT_EQ(energyLabel(*page, "label_ACT_VentCond"), "10.0");
+  saveSettledScreen(*page, "enerInfo_Display-energy-today-module-gone");
+  data = measured;
+  page->Update_AllENER_Datas(data, 30.0f);
 
   chooseMenu("menuKWHjanvier");
   for (const char* name :

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "hpfInfo_Display.h"
+#include "knownValues.h"
 #include "led_Rect.h"
 #include "support/hpf_screen_bench.h"
 #include "support/text_fits.h"
@@ -67,6 +68,20 @@ hp_global_config_t configuration() {
   return cfg;
 }
 
+// The record copy of a pass: the V2 card's outside temperature and high pressure with their
+// sensor state bytes, and the condensing temperature the pass computed from that pressure.
+struct_mesure cardRecord(uint8_t tempExtState, float tempExt, uint8_t hpState, float hp,
+                         float condensing, uint8_t cardState = 1) {
+  struct_mesure m{};
+  m.modules.stateMesV2 = cardState;
+  m.modules.value[modval::TempEXT] = tempExt;
+  m.modules.sensorFault[modval::TempEXT] = tempExtState;
+  m.modules.value[modval::HP] = hp;
+  m.modules.sensorFault[modval::HP] = hpState;
+  m.fluid[0].val[0] = condensing;  // 578
+  return m;
+}
+
 struct Records {
   Records() {
     std::memset(&module, 0, sizeof module);
@@ -98,7 +113,7 @@ TEST(hpfInfo_Display, ShowsTheModuleAndItsProblems) {
     EXPECT_EQ(live.text(name), "") << name;
   live.saveScreen("hpfInfo_Display_before_data");
   Records r;
-  live.view->UpdateMesureValues(0, 12.34f, 0, 15.2f, 38.76f, true, r.module, r.plant);
+  live.view->UpdateMesureValues(cardRecord(0, 12.34f, 0, 15.2f, 38.76f), true, r.module, r.plant);
   const struct {
     const char *label, *text;
   } shown[] = {{"label_NumVentilON", "3 / 8"},      {"label_Puissance", "3000"},
@@ -122,7 +137,7 @@ TEST(hpfInfo_Display, ShowsTheModuleAndItsProblems) {
   // Both sensors faulty and the module not answering (absent, lost, or silent past its
   // watchdog time): the condensing temperature of the faulty HP and everything the module
   // computed show the fault mark, its lamps go out.
-  live.view->UpdateMesureValues(1, 12.34f, 1, 15.2f, 38.76f, false, r.module, r.plant);
+  live.view->UpdateMesureValues(cardRecord(1, 12.34f, 1, 15.2f, 38.76f), false, r.module, r.plant);
   EXPECT_EQ(live.text("label_errorCom"), "Probleme RS485:\n- cap_TEMP-EXT\n- cap_HP\n- mod_HPF");
   for (const char* name : {"label_tempExt", "label_Pression", "label_PressionTemp",
                            "label_Puissance", "label_PasVariaVal", "label_ConsHPF",
@@ -133,10 +148,31 @@ TEST(hpfInfo_Display, ShowsTheModuleAndItsProblems) {
   EXPECT_EQ(LiveView::colour(live.lamp(11)), QColor(Qt::green));
   live.saveScreen("hpfInfo_Display_problems");
 
+  // The card gone from the bus (its readings withheld from the pages, within its watchdog
+  // time), or lost with its fault flags set: its values show the fault mark, and no sensor
+  // is blamed that no reply of the card said was at fault.
+  struct_mesure gone = cardRecord(0, 12.34f, 0, 15.2f, 38.76f);
+  WithheldReadings withheld;
+  withheld.value[modval::TempEXT] = withheld.value[modval::HP] = true;
+  known::withhold(gone, withheld);
+  const struct {
+    const char* what;
+    struct_mesure record;
+  } cardGone[] = {{"withheld", gone}, {"lost", cardRecord(1, 999.0f, 1, 999.0f, 999.0f, 2)}};
+  for (const auto& c : cardGone) {
+    SCOPED_TRACE(c.what);
+    live.view->UpdateMesureValues(c.record, true, r.module, r.plant);
+    for (const char* name : {"label_tempExt", "label_Pression", "label_PressionTemp"})
+      EXPECT_EQ(live.text(name), "* * *") << name;
+    EXPECT_EQ(live.text("label_errorCom"), "");
+    EXPECT_EQ(live.text("label_NumVentilON"), "3 / 8");
+  }
+  live.saveScreen("hpfInfo_Display_card_gone");
+
   // Answering again, with a set point it sent as no value (the marker): that one and its
   // thresholds alone are not known.
   r.module.consigneCalculee = 999.0f;
-  live.view->UpdateMesureValues(0, 12.34f, 0, 15.2f, 38.76f, true, r.module, r.plant);
+  live.view->UpdateMesureValues(cardRecord(0, 12.34f, 0, 15.2f, 38.76f), true, r.module, r.plant);
   for (const char* name : {"label_ConsHPF", "label_ConsPlusDiffUp", "label_ConsMoinsDiffDown"})
     EXPECT_EQ(live.text(name), "* * *") << name;
   EXPECT_EQ(live.text("label_NumVentilON"), "3 / 8");
@@ -148,7 +184,7 @@ TEST(hpfInfo_Display, ShowsTheModuleAndItsProblems) {
   cfg.ventilPowerKw[0] = cfg.ventilPowerKw[1] = INT_MAX;
   r.module.ventil[2] = 2;  // a byte of 2 is not "on"
   live.view->OnSet_HPF_Config(cfg, 1, 2.1f);
-  live.view->UpdateMesureValues(0, 1.0f, 0, 1.0f, 1.0f, true, r.module, r.plant);
+  live.view->UpdateMesureValues(cardRecord(0, 1.0f, 0, 1.0f, 1.0f), true, r.module, r.plant);
   EXPECT_EQ(live.text("label_Puissance"), "4294967294");
   EXPECT_EQ(live.text("label_NumVentilON"), "2 / 8");
 
@@ -176,7 +212,7 @@ TEST(hpfInfo_Display, SetPointCaptionAndVariatorOutput) {
     r.plant.compressorsRunning = c.running;
     r.module.compressor[0] = c.compressor1;
     r.module.compressor[2] = 0;
-    live.view->UpdateMesureValues(0, 0, 0, 0, 0, true, r.module, r.plant);
+    live.view->UpdateMesureValues(cardRecord(0, 0, 0, 0, 0), true, r.module, r.plant);
     EXPECT_EQ(live.text("label_consigne"), c.caption) << int(c.compOnInfo);
     EXPECT_EQ(live.text("label_hpfFirmware"), "HPF v3");
   }
@@ -194,7 +230,7 @@ TEST(hpfInfo_Display, SetPointCaptionAndVariatorOutput) {
     live.view->OnSet_HPF_Config(cfg, 0, 2.1f);
     live.stack.setCurrentWidget(live.view);
     Records r;
-    live.view->UpdateMesureValues(0, 0, 0, 0, 0, true, r.module, r.plant);
+    live.view->UpdateMesureValues(cardRecord(0, 0, 0, 0, 0), true, r.module, r.plant);
     EXPECT_EQ(live.visible("label_PasVariaVal"), o.shown) << int(o.regulMode);
     EXPECT_EQ(live.visible("label_PasVariaUnit"), o.shown) << int(o.regulMode);
     EXPECT_EQ(live.text("label_PasVariaUnit"), o.unit) << int(o.regulMode);
@@ -208,7 +244,7 @@ TEST(hpfInfo_Display, WithoutConfiguration) {
   live.stack.setCurrentWidget(live.view);
   Records r;
   r.module.hpFlottante = 0;
-  live.view->UpdateMesureValues(0, 20.0f, 0, 12.0f, 30.0f, true, r.module, r.plant);
+  live.view->UpdateMesureValues(cardRecord(0, 20.0f, 0, 12.0f, 30.0f), true, r.module, r.plant);
   EXPECT_EQ(live.text("label_NumVentilON"), "3 / 4");
   EXPECT_EQ(live.text("label_Puissance"), "0");
   EXPECT_EQ(live.text("label_hpfFirmware"), "HPF v0");
@@ -233,7 +269,8 @@ TEST(hpfInfo_Display, EveryTextIsWholeInEveryLanguage) {
       live.view->OnSet_HPF_Config(cfg, 1, 2.1f);
       live.stack.setCurrentWidget(live.view);
       Records r;
-      live.view->UpdateMesureValues(1, -12.34f, 1, 115.2f, -38.76f, false, r.module, r.plant);
+      live.view->UpdateMesureValues(cardRecord(1, -12.34f, 1, 115.2f, -38.76f), false, r.module,
+                                    r.plant);
       if (std::string(code) == "de") live.saveScreen("hpfInfo_Display_problems-de");
       live.view->findChild<QLabel*>(QStringLiteral("label_image"))->hide();
       live.view->findChild<QPushButton*>(QStringLiteral("exitButton"))->hide();

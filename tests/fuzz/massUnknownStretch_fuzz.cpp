@@ -77,6 +77,7 @@ void requireOfTheForm(const MassUnknownStretch& r) {
     const int causeCode = cause < kCauses ? kCodeOfCause[cause] : -1;
     if (a.who == StretchAlarm::Who::Owed) {
       fuzz::require(a.cause == MassUnknownCause::None || causeCode == a.code, "an owed end's cause");
+      fuzz::require(!a.due, "an owed end is never due");
       continue;
     }
     fuzz::require(causeCode == a.code, "the cause raises its code");

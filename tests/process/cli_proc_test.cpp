@@ -458,7 +458,7 @@ TEST(ProcRun, EveryAlarmOfAStretchEndsOnceWhateverTheRestartsBetween) {
 // time, a start or two past the alarm: the passes without a mass count across the restarts, so the alarm
 // comes once, at the 66th of them (the pass's own, or the card's flag where a run is long
 // enough for its client's count), with one journal line and one file; the weight back, one end.
-// The flash is written once for the stretch's alarm, never by a restart.
+// The flash is written twice for the stretch's alarm (due, then said), never by a restart.
 TEST(ProcRun, RestartsEveryFewMinutesLeaveOneAlarmAtTheSixtySixthPass) {
   struct Case {
     int runS;
@@ -480,13 +480,13 @@ TEST(ProcRun, RestartsEveryFewMinutesLeaveOneAlarmAtTheSixtySixthPass) {
         (line.second.find(";OK;") != std::string::npos ? ends : raised)
             .push_back({run * 1000 + line.first, line.second});
       for (const auto& file : said.filesSent) files.push_back({run * 1000 + file.first, file.second});
-      // A restart writes nothing to the flash: no record before the alarm, then the one
-      // write of its raise (the first generation, the file sent, the relays on) until the end.
+      // A restart writes nothing to the flash: no record before the alarm, then the two
+      // writes of its raise (due, then said: the file sent, the relays on) until the end.
       const std::string record = box.exists(kMark) ? box.read(kMark) : "";
       if (run < c.alarmRun || last) {
         EXPECT_EQ(record, "") << "after run " << run;
       } else {
-        EXPECT_EQ(record.compare(0, 14, "stretch 1 1 1\n"), 0) << "after run " << run << ": " << record;
+        EXPECT_EQ(record.compare(0, 14, "stretch 2 1 1\n"), 0) << "after run " << run << ": " << record;
       }
     }
     const int at = c.alarmRun * 1000 + c.alarmPass;

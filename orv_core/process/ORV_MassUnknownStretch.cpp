@@ -187,6 +187,7 @@ void MassUnknownStretch::remove(StretchAlarm::Who who) {
 MassUnknownStretch::Found MassUnknownStretch::read() {
   MassUnknownStretch best;
   bool taken = false, damaged = false, flashTaken = false, flashThere = false;
+  std::string ramText;
   for (const char* path : {kPath, kRamPath}) {
     std::string text;
     bool whole = false, present = false;
@@ -200,6 +201,7 @@ MassUnknownStretch::Found MassUnknownStretch::read() {
       damaged = true;
       continue;
     }
+    if (path == kRamPath) ramText = text;
     MassUnknownStretch copy;
     if (!whole || !parse(text, &copy)) {
       damaged = true;
@@ -215,8 +217,10 @@ MassUnknownStretch::Found MassUnknownStretch::read() {
   if (!taken && damaged)
     for (int code : kCodes) alarms.push_back({StretchAlarm::Who::Owed, code, MassUnknownCause::None});
   // A flash that did not keep the last record (full, damaged, or its removal cut) is brought
-  // up to it, so that a reboot, which empties the RAM disk, finds what stands.
+  // up to it, so that a reboot, which empties the RAM disk, finds what stands; a RAM disk's
+  // copy left behind the flash's (a cut between the two writes, a reboot) is brought up to it.
   if (flashThere ? !flashTaken : !empty()) write();
+  else if (flashTaken && ramText != format()) orvFileReplace(kRamPath, format());
   return taken ? Found::Record : damaged ? Found::Damaged : Found::Nothing;
 }
 

@@ -114,9 +114,10 @@ TEST(MassUnknownStretch, ReadsEveryFormItsWritersWroteAndNothingElse) {
   }
 }
 
-// The two copies at a start: the later one readable counts, and the flash is brought up to
-// it; neither readable (the RAM disk's lost with a reboot) owes every code an end, the file
-// not taken as sent, and the flash holds that from then on, a folder in its place removed.
+// The two copies at a start: the later one readable counts, and the other is brought up to
+// it (the flash by a write, the RAM disk's copy by the flash's); neither readable (the RAM
+// disk's lost with a reboot) owes every code an end, the file not taken as sent, and the
+// flash holds that from then on, a folder in its place removed.
 TEST(MassUnknownStretch, TheLaterCopyCountsAndADamagedRecordOwesEveryCodeItsEnd) {
   const std::string weight = "stretch 5 1 1\nweight 109 3\n";
   const std::string later = "stretch 6 1 1\nweight 109 3\npass 106 4\n";
@@ -164,10 +165,12 @@ TEST(MassUnknownStretch, TheLaterCopyCountsAndADamagedRecordOwesEveryCodeItsEnd)
     EXPECT_EQ(r, c.read);
     MassUnknownStretch onFlash;
     const bool flashReads = MassUnknownStretch::parse(box.read(MassUnknownStretch::kPath), &onFlash);
+    if (c.found != MassUnknownStretch::Found::Nothing) {
+      EXPECT_EQ(box.read(MassUnknownStretch::kRamPath), c.read.format()) << "the copies differ";
+    }
     if (c.flashWritten) {
       ASSERT_TRUE(flashReads);
       EXPECT_EQ(onFlash, c.read);
-      EXPECT_EQ(box.read(MassUnknownStretch::kRamPath), c.read.format());
     } else if (c.flash) {
       EXPECT_EQ(box.read(MassUnknownStretch::kPath), c.flash);
     } else {

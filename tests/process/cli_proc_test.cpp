@@ -295,15 +295,6 @@ bool stretchCode(const std::string& line) {
   return false;
 }
 
-// The level of an alarm relay (PORTE8, PORTE10) in the GPIO register file: bit n of port E's
-// data register.
-int relayLevel(const TestSandbox& box, const char* pin) {
-  const std::string block = box.read("/dev/mem");
-  const size_t dataE = 4 * 0x10 + 4;
-  uint32_t data = 0;
-  if (block.size() >= dataE + 4) std::memcpy(&data, block.data() + dataE, 4);
-  return static_cast<int>((data >> std::atoi(pin + 5)) & 1u);
-}
 
 }  // namespace
 
@@ -446,8 +437,8 @@ TEST(ProcRun, EveryAlarmOfAStretchEndsOnceWhateverTheRestartsBetween) {
       EXPECT_EQ(said.journal, run.journal);
       EXPECT_EQ(said.filesSent, run.filesSent);
       if (run.relays >= 0) {
-        EXPECT_EQ(relayLevel(box, "PORTE8"), run.relays);
-        EXPECT_EQ(relayLevel(box, "PORTE10"), run.relays);
+        EXPECT_EQ(box.pinLevel("PORTE8"), run.relays);
+        EXPECT_EQ(box.pinLevel("PORTE10"), run.relays);
       }
     }
     EXPECT_FALSE(box.exists(kMark)) << c.what;

@@ -165,9 +165,10 @@ const Scenario kScenarios[] = {
 
 void PrintTo(const Scenario& s, std::ostream* out) { *out << s.name; }
 
-class StretchCut : public ::testing::TestWithParam<Scenario> {
+// The device on the bus, its card replying as a scenario has it.
+class StretchOnTheDevice : public ::testing::Test {
 protected:
-  StretchCut()
+  StretchOnTheDevice()
       : sim_(box_, "module 1 mesv2 configured=1 weight=1080 hp=5.641 t_inlet=23.6 "
                    "t_outlet=28.6 t_outside=23.6\n" +
                        garbledModules({0, 5, 6, 7, 8})) {
@@ -175,7 +176,7 @@ protected:
     setenv("ORV_CLOCK_START", "2026-03-05 10:00:00", 1);
     orv::resetWallClock();
   }
-  ~StretchCut() override {
+  ~StretchOnTheDevice() override {
     unsetenv("ORV_CLOCK_START");
     orv::resetWallClock();
   }
@@ -254,6 +255,8 @@ protected:
   BusSimulator sim_;
   const time_t start_ = orv::wallClockNow();
 };
+
+class StretchCut : public StretchOnTheDevice, public ::testing::WithParamInterface<Scenario> {};
 
 // The run cut at each of its cut points in turn, then a start after it, once after the kill
 // (the RAM disk kept) and once after a power cut (the RAM disk emptied): every raise is said
@@ -352,3 +355,32 @@ INSTANTIATE_TEST_SUITE_P(, StretchCut, ::testing::ValuesIn(kScenarios),
                          });
 
 }  // namespace
+
+// The card lost with the flash full (4 bytes free): its record on the RAM disk alone. The
+// flash freed while the program runs takes the record at the next pass, and after a reboot
+// (the RAM disk emptied) the card's return ends the loss. A flash that stays full until the
+// reboot keeps nothing of it: the loss never ends.
+TEST_F(StretchOnTheDevice, AFlashFreedBeforeARebootKeepsTheAlarmItsEnd) {
+  ASSERT_TRUE(sim_.ready());
+  const Scenario& lost = kScenarios[3];
+  ASSERT_STREQ(lost.name, "TheCardLostInAPass");
+  layDevice(lost);
+  Detected device;
+  for (const bool freed : {true, false}) {
+    SCOPED_TRACE(freed ? "the flash freed before the reboot" : "the flash full until the reboot");
+    layDevice(lost);
+    box_.write("/platform_stub/diskspace", "4 104857600\n");
+    const std::function<void()> free = [this] { box_.remove("/platform_stub/diskspace"); };
+    EXPECT_TRUE(inAProcess([&] {
+      device.run(sim_, {{"", 2, 200}, {"", 1, 5}}, [] {}, freed ? free : [] {});
+    }));
+    const std::string record = box_.read(kRecord);
+    EXPECT_EQ(record.substr(std::min(record.size(), record.find('\n') + 1)), freed ? "lost 112 1\n" : "");
+    free();
+    box_.remove("/ramdisk");
+    box_.mkdirs("/ramdisk");
+    EXPECT_TRUE(inAProcess([&] { device.run(sim_, {{"fault 1 none", 1, 5}}, [] {}); }));
+    EXPECT_EQ(timesSaid("112;Reconnecte via WATCHDOG;OK;;"), freed ? 1 : 0);
+    EXPECT_EQ(box_.exists(kRecord), false);
+  }
+}

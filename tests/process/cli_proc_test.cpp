@@ -347,8 +347,9 @@ TEST(ProcRun, CausesTakingTurnsKeepOneAlarmUntilTheMassIsKnown) {
 // alarm raised before a restart and one raised after it each end once, under their own code,
 // when their fault is gone; a restart raises nothing again and sends no second file; an
 // acknowledgement tells the server that nothing stands and releases the relays, yet what
-// stood still ends, and so does what a relearn forgot; a record the flash lost with the RAM
-// disk owes every code its end.
+// stood still ends, and what rises next (a card's flag, a cause the pass names) goes out
+// with its file and relays; what a relearn forgot ends too; a record the flash lost with the
+// RAM disk owes every code its end.
 TEST(ProcRun, EveryAlarmOfAStretchEndsOnceWhateverTheRestartsBetween) {
   struct Run {
     const char* before;  // "ack", "relearn", "relays off" (as the core's start), or a damage of the mark
@@ -399,6 +400,13 @@ TEST(ProcRun, EveryAlarmOfAStretchEndsOnceWhateverTheRestartsBetween) {
         {"relays off", liquidFlagged, {{1, liquid}, {1, weightValid}, {66, liquid}},
          {{1, "106 TEMPERATURE INVALIDE"}}, 1},
         {"", times(3, ""), {{1, liquidValid}, {1, liquidValid}}, {}, -1}}},
+      // The pass's own alarm acknowledged: a cause it names next goes out as the stretch's
+      // next alarm, with its file and its relays.
+      {"an acknowledgement between: a cause named after it sends its file",
+       {{"", Lines(alternating.begin(), alternating.begin() + 70), {{66, weight}, {67, liquid}},
+         {{66, "109 POIDS INVALIDE"}}, 1},
+        {"ack", times(20, "silent"), {{1, "112;SANS REPONSE;-4;;"}}, {{1, "112 SANS REPONSE"}}, 1},
+        {"", times(3, ""), {{1, weightValid}, {1, liquidValid}, {1, "112;MESURE VALIDE;OK;;"}}, {}, -1}}},
       // Neither copy reads: whichever stood is owed its end; a second file may go.
       // A relearn forgets what stood: each alarm of it still owed its end, what still stands
       // raised again with a file, the next passes counted on from where the last run left.

@@ -3,8 +3,9 @@
 // flash brought up to it, a damaged pair owing every code its end), then written and read back.
 // An input starting with byte 1 is built into the writer's lines for the flash: each further
 // three bytes a line of a word, a code and a cause drawn from those the form knows and their
-// neighbours, so that every kind with every code and cause is one mutation away; it is taken
-// exactly when every line belongs, and yields its lines.
+// neighbours (the cause byte's high bit: the line due), so that every kind with every code
+// and cause is one mutation away; it is taken exactly when every line belongs, and yields
+// its lines.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -38,8 +39,10 @@ Built builtRecord(const uint8_t* data, size_t size) {
            std::to_string(size > 1 ? data[1] % 2 : 0) + " " +
            std::to_string(size > 2 ? data[2] % 2 : 0) + "\n";
   for (size_t at = 3; at + 2 < size; at += 3) {
-    const int word = data[at] % 7, code = data[at + 1] % 6, cause = data[at + 2] % 9;
-    b.text += std::string(kWords[word]) + " " + kCodeTexts[code] + " " + std::to_string(cause) + "\n";
+    const int word = data[at] % 7, code = data[at + 1] % 6, cause = (data[at + 2] & 0x7f) % 9;
+    const bool due = (data[at + 2] & 0x80) != 0;
+    b.text += std::string(kWords[word]) + " " + kCodeTexts[code] + " " + std::to_string(cause) +
+              (due ? " due\n" : "\n");
     if (word == 6 || code >= 4 || cause >= kCauses) {
       b.sound = false;
       continue;
@@ -53,14 +56,14 @@ Built builtRecord(const uint8_t* data, size_t size) {
       case Who::CardLiquid: belongs = number == 106 && cause == 4; break;
       case Who::CardLost:
       case Who::CardLostV1: belongs = number == 112 && cause == 1; break;
-      case Who::Owed: belongs = cause == 0 || kCodeOfCause[cause] == number; break;
+      case Who::Owed: belongs = !due && (cause == 0 || kCodeOfCause[cause] == number); break;
     }
     for (const StretchAlarm& a : b.alarms)
       if (who != Who::Owed && a.who == who &&
           (who != Who::Pass || static_cast<int>(a.cause) == cause))
         belongs = false;
     b.sound = b.sound && belongs;
-    b.alarms.push_back({who, number, static_cast<MassUnknownCause>(cause)});
+    b.alarms.push_back({who, number, static_cast<MassUnknownCause>(cause), due});
   }
   b.sound = b.sound && b.alarms.size() <= MassUnknownStretch::kMaxAlarms;
   return b;

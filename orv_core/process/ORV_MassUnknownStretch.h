@@ -67,7 +67,8 @@ public:
   static const int kCodes[4];
 
   enum class Found { Nothing, Record, Damaged };
-  // The later readable copy of the two. Damaged: a copy is there but neither reads (an
+  // The later readable copy of the two, the other brought up to it (the flash by a write,
+  // the RAM disk's copy by the flash's text). Damaged: a copy is there but neither reads (an
   // emptied or torn record, garbage, a folder, which is removed): every code of a stretch
   // is owed an end, since which stood is not known; the file is taken as not sent.
   // The earlier program's forms read too: "1" (a file went, the alarm unnamed: as damaged,

@@ -283,7 +283,7 @@ std::string ORV_ProcThread::massUnknownValue(MassUnknownCause cause) {
 
 ORV_ProcThread::MassUnknownReason ORV_ProcThread::massUnknownReason(bool massKnown) {
   const modules_exchange_t& x = modsDatas_;
-  MassUnknownCause cause = MassUnknownCause::NoLiquid;
+  MassUnknownCause cause = MassUnknownCause::None;
   std::string value;
   if (massKnown) {
     // The mass lies between the day and pump-down thresholds and the plant's running is not
@@ -303,6 +303,7 @@ ORV_ProcThread::MassUnknownReason ORV_ProcThread::massUnknownReason(bool massKno
     cause = MassUnknownCause::Receivers;
   } else {
     // Both readings valid: the refrigerant in service has no liquid at that temperature.
+    cause = MassUnknownCause::NoLiquid;
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", static_cast<double>(x.value[modval::TempSOR]));
     value = text;

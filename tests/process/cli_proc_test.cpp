@@ -759,4 +759,7 @@ class StretchOnTheBus : public ::testing::TestWithParam<uint32_t> {};
 TEST_P(StretchOnTheBus, IsOneRecordWhateverTheRestartsAndTheDamage) { stretchProperty(GetParam(), true); }
 // Seed 3 draws a flash's copy damaged and two reboots, seed 14 neither copy readable and a
 // reboot.
-INSTANTIATE_TEST_SUITE_P(Seed, StretchOnTheBus, ::testing::Values(3u, 14u));
+INSTANTIATE_TEST_SUITE_P(, StretchOnTheBus, ::testing::Values(3u, 14u),
+                         [](const ::testing::TestParamInfo<uint32_t>& seed) {
+                           return "Seed" + std::to_string(seed.param);
+                         });

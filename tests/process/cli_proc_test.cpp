@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -296,7 +295,6 @@ bool stretchCode(const std::string& line) {
     if (line.compare(0, 4, code) == 0) return true;
   return false;
 }
-
 
 }  // namespace
 
@@ -743,11 +741,11 @@ void stretchProperty(uint32_t seed, bool onTheBus) {
 // at drawn passes, some of the restarts finding the record on the flash damaged (the RAM
 // disk's copy kept), neither copy readable, or the RAM disk emptied by a reboot. Across all
 // the starts: every alarm raised ends under its own code (an end line of its code after each
-// raise line, as many as raise lines, never more; a record neither copy reads owes every code
-// one end, whatever stood), an end only at a
-// pass at which what it names is back (its reading, the card, or the mass), one alarm file a
-// stretch (and one more after a record neither copy reads), and an alarm by the 66th pass of
-// every stretch that long (counted again from a reboot that came before the alarm).
+// raise line, as many as raise lines, never more; a record neither copy reads owes every
+// code one end, whatever stood), an end only at a pass at which what it names is back (its
+// reading, the card, or the mass), one alarm file a stretch (and one more after a record
+// neither copy reads), and an alarm by the 66th pass of every stretch that long (counted
+// again from a reboot that came before the alarm).
 TEST(ProcRun, AStretchOfUnknownMassIsOneRecordWhateverTheRestartsAndTheDamage) {
   for (uint32_t seed = 1; seed <= 4; ++seed) stretchProperty(seed, false);
 }

@@ -11,8 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdint>
-#include <cstring>
+#include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -110,7 +110,6 @@ public:
   CutCore core;
 };
 
-
 // A line the stretch's alarms say, and whether its raise carries the stretch's alarm file.
 struct Said {
   enum Kind { Raise, End } kind;
@@ -181,8 +180,8 @@ protected:
     orv::resetWallClock();
   }
 
-  // The record and the count as the scenario has them, no journal, no alarm file, the
-  // relays off, the card on the bus as at the detection.
+  // The record and the count as the scenario has them, no journal nor alarm file, the card
+  // on the bus as at the detection.
   void layDevice(const Scenario& s) {
     for (const char* file : {kRecord, kRamRecord, kUnknownPasses, kAlarmFile, kFilesTaken,
                              "/home/ORV/journal.log"})
@@ -210,7 +209,17 @@ protected:
     box_.remove(kAlarmFile);
   }
   int filesTaken() const { return std::atoi(box_.read(kFilesTaken).c_str()); }
-  // Journal lines without their date and time.
+  // The alarm lines of the record on the flash, without its first line.
+  std::string alarmsOnTheFlash() const {
+    const std::string record = box_.read(kRecord);
+    return record.substr(std::min(record.size(), record.find('\n') + 1));
+  }
+  // A power cut or a reboot: the RAM disk emptied.
+  void ramDiskLost() const {
+    box_.remove("/ramdisk");
+    box_.mkdirs("/ramdisk");
+  }
+  // How many journal lines, without their date and time, are `said`.
   int timesSaid(const std::string& said) const {
     int n = 0;
     std::istringstream in(box_.read("/home/ORV/journal.log"));
@@ -222,31 +231,28 @@ protected:
   // ran to its end.
   bool inAProcess(const std::function<void()>& program) {
     const pid_t child = fork();
-    if (child == 0) program();
+    if (child == 0) {
+      program();
+      ::_exit(3);
+    }
     int status = 0;
     EXPECT_EQ(child, waitpid(child, &status, 0));
     const bool whole = WIFEXITED(status) && WEXITSTATUS(status) == 3;
     EXPECT_TRUE(whole || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) << status;
     return whole;
   }
-  // The device's flash and RAM disk, kept aside and put back.
-  void keep(const char* as) const {
-    box_.remove(as);
-    box_.mkdirs(as);
-    box_.write(std::string(as) + kFilesTaken, box_.read(kFilesTaken));
-    std::filesystem::copy(box_.path("/home/ORV"), box_.path(std::string(as) + "/home"),
-                          std::filesystem::copy_options::recursive);
-    std::filesystem::copy(box_.path("/ramdisk"), box_.path(std::string(as) + "/ramdisk"),
-                          std::filesystem::copy_options::recursive);
-  }
-  void putBack(const char* from) const {
-    box_.remove("/home/ORV");
-    box_.remove("/ramdisk");
-    box_.write(kFilesTaken, box_.read(std::string(from) + kFilesTaken));
-    std::filesystem::copy(box_.path(std::string(from) + "/home"), box_.path("/home/ORV"),
-                          std::filesystem::copy_options::recursive);
-    std::filesystem::copy(box_.path(std::string(from) + "/ramdisk"), box_.path("/ramdisk"),
-                          std::filesystem::copy_options::recursive);
+  // The device's flash and RAM disk, and the files the server took, kept aside under a
+  // folder and put back from it.
+  void keep(const std::string& as) const { copyDevice("", as); }
+  void putBack(const std::string& from) const { copyDevice(from, ""); }
+  void copyDevice(const std::string& from, const std::string& to) const {
+    box_.write(to + kFilesTaken, box_.read(from + kFilesTaken));
+    for (const char* folder : {"/home/ORV", "/ramdisk"}) {
+      box_.remove(to + folder);
+      box_.mkdirs(to + folder);
+      std::filesystem::copy(box_.path(from + folder), box_.path(to + folder),
+                            std::filesystem::copy_options::recursive);
+    }
   }
 
   static constexpr const char* kFilesTaken = "/alarm_files_taken";
@@ -291,10 +297,7 @@ TEST_P(StretchCut, AtEveryWriteOfTheRecordAndEveryJournalLineAndDispatch) {
                    std::to_string(cut));
       putBack("/cut");
       layCard(s);
-      if (powerCut) {
-        box_.remove("/ramdisk");
-        box_.mkdirs("/ramdisk");
-      }
+      if (powerCut) ramDiskLost();
       // The relays while the fault stands, from the first passes of the start after the cut.
       EXPECT_TRUE(inAProcess([&] {
         device.run(sim_, s.after, [this] { takeAlarmFile(); },
@@ -333,10 +336,9 @@ TEST_P(StretchCut, AtEveryWriteOfTheRecordAndEveryJournalLineAndDispatch) {
         EXPECT_EQ(box_.read(kRelays), "11") << "the relays while the fault stands";
       }
       // What stands, said: on the flash, the RAM disk's copy the same.
-      const std::string record = box_.read(kRecord);
-      EXPECT_EQ(record.substr(std::min(record.size(), record.find('\n') + 1)), s.left) << record;
+      EXPECT_EQ(alarmsOnTheFlash(), s.left) << box_.read(kRecord);
       if (*s.left) {
-        EXPECT_EQ(box_.read(kRamRecord), record);
+        EXPECT_EQ(box_.read(kRamRecord), box_.read(kRecord));
       } else {
         EXPECT_FALSE(box_.exists(kRecord));
       }
@@ -374,13 +376,11 @@ TEST_F(StretchOnTheDevice, AFlashFreedBeforeARebootKeepsTheAlarmItsEnd) {
     EXPECT_TRUE(inAProcess([&] {
       device.run(sim_, {{"", 2, 200}, {"", 1, 5}}, [] {}, freed ? free : [] {});
     }));
-    const std::string record = box_.read(kRecord);
-    EXPECT_EQ(record.substr(std::min(record.size(), record.find('\n') + 1)), freed ? "lost 112 1\n" : "");
+    EXPECT_EQ(alarmsOnTheFlash(), freed ? "lost 112 1\n" : "");
     free();
-    box_.remove("/ramdisk");
-    box_.mkdirs("/ramdisk");
+    ramDiskLost();
     EXPECT_TRUE(inAProcess([&] { device.run(sim_, {{"fault 1 none", 1, 5}}, [] {}); }));
     EXPECT_EQ(timesSaid("112;Reconnecte via WATCHDOG;OK;;"), freed ? 1 : 0);
-    EXPECT_EQ(box_.exists(kRecord), false);
+    EXPECT_FALSE(box_.exists(kRecord));
   }
 }

@@ -106,6 +106,9 @@ public:
   int sendTo_HpfModul(const ProcToHpfValues& in) override;
   void get_Moduls_StructDatas(modules_exchange_t& out) override;
   bool cardValuesRenewed() override { return cardRenewed_; }
+  bool measuringCardFound() override {
+    return isModulMesV1_connected() != 0 || isModulMesV2_connected() != 0;
+  }
   void get_CumulPuiss_StructDatas(struct_cumul_puissanse& out) override;
   void get_WithheldReadings(WithheldReadings& out) override { out = withheld_; }
   bool compressorMeasuredRunning() override;

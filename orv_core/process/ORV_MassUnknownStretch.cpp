@@ -63,8 +63,8 @@ bool belongs(StretchAlarm::Who who, int code, int cause) {
 bool parseAlarm(const std::string& line, StretchAlarm* a) {
   std::vector<std::string> words;
   uint64_t code = 0, cause = 0;
-  if (!wordsOf(line, &words) || words.size() != 3 || !readDigits(words[1], 3, &code) ||
-      !readDigits(words[2], 1, &cause) || cause > kLastCause)
+  if (!wordsOf(line, &words) || words.size() < 3 || words.size() > 4 ||
+      !readDigits(words[1], 3, &code) || !readDigits(words[2], 1, &cause) || cause > kLastCause)
     return false;
   int who = 0;
   while (who < kWhoCount && words[0] != kWhoWords[who]) ++who;
@@ -72,6 +72,9 @@ bool parseAlarm(const std::string& line, StretchAlarm* a) {
   a->who = static_cast<StretchAlarm::Who>(who);
   a->code = static_cast<int>(code);
   a->cause = static_cast<MassUnknownCause>(cause);
+  // An alarm raised but not yet said; an end owed is said at the mass known, never raised.
+  a->due = words.size() == 4;
+  if (a->due && (words[3] != "due" || a->who == StretchAlarm::Who::Owed)) return false;
   return belongs(a->who, a->code, static_cast<int>(cause));
 }
 
@@ -159,7 +162,8 @@ std::string MassUnknownStretch::format() const {
                      (relaysOn ? " 1\n" : " 0\n");
   for (const StretchAlarm& a : alarms) {
     text += kWhoWords[static_cast<int>(a.who)];
-    text += " " + std::to_string(a.code) + " " + std::to_string(static_cast<int>(a.cause)) + "\n";
+    text += " " + std::to_string(a.code) + " " + std::to_string(static_cast<int>(a.cause)) +
+            (a.due ? " due\n" : "\n");
   }
   return text;
 }
@@ -183,6 +187,7 @@ void MassUnknownStretch::remove(StretchAlarm::Who who) {
 MassUnknownStretch::Found MassUnknownStretch::read() {
   MassUnknownStretch best;
   bool taken = false, damaged = false, flashTaken = false, flashThere = false;
+  std::string ramText;
   for (const char* path : {kPath, kRamPath}) {
     std::string text;
     bool whole = false, present = false;
@@ -196,6 +201,7 @@ MassUnknownStretch::Found MassUnknownStretch::read() {
       damaged = true;
       continue;
     }
+    if (path == kRamPath) ramText = text;
     MassUnknownStretch copy;
     if (!whole || !parse(text, &copy)) {
       damaged = true;
@@ -211,8 +217,10 @@ MassUnknownStretch::Found MassUnknownStretch::read() {
   if (!taken && damaged)
     for (int code : kCodes) alarms.push_back({StretchAlarm::Who::Owed, code, MassUnknownCause::None});
   // A flash that did not keep the last record (full, damaged, or its removal cut) is brought
-  // up to it, so that a reboot, which empties the RAM disk, finds what stands.
+  // up to it, so that a reboot, which empties the RAM disk, finds what stands; a RAM disk's
+  // copy left behind the flash's (a cut between the two writes, a reboot) is brought up to it.
   if (flashThere ? !flashTaken : !empty()) write();
+  else if (flashTaken && ramText != format()) orvFileReplace(kRamPath, format());
   return taken ? Found::Record : damaged ? Found::Damaged : Found::Nothing;
 }
 
@@ -245,5 +253,6 @@ bool MassUnknownStretch::write() {
   // The RAM disk's copy says "nothing" too: a later generation than a flash record that
   // could not be removed.
   orvFileReplace(kRamPath, text);
+  flashKept_ = kept;
   return kept;
 }

@@ -9,12 +9,15 @@
 //
 // The form, one line an item:
 //   stretch GENERATION FILE RELAYS     FILE 1: the alarm file went; RELAYS 1: switched on
-//   pass CODE CAUSE                    a cause the pass's alarm named, with its code
-//   weight 109 3 | liquid 106 4        the card's flag of its weight, its liquid temperature
-//   lost 112 1 | lost-v1 112 1         the V2 card's loss, the V1 card's
+//   pass CODE CAUSE [due]              a cause the pass's alarm named, with its code
+//   weight 109 3 | liquid 106 4 [due]  the card's flag of its weight, its liquid temperature
+//   lost 112 1 | lost-v1 112 1 [due]   the V2 card's loss, the V1 card's
 //   owed CODE CAUSE                    an end due at the first pass that knows the mass
 // CAUSE is a MassUnknownCause (0 in an owed end: whatever the cause was). GENERATION counts
-// the writes: of the two copies the later one is taken.
+// the writes: of the two copies the later one is taken. "due" marks an alarm recorded before
+// its journal line, relays and file went, and not yet recorded as said: a start raises it
+// again (a second line or file at worst, never none). An end is journalled before its alarm
+// leaves the record (a second end line at worst, never none).
 #pragma once
 
 #include <cstdint>
@@ -42,8 +45,9 @@ struct StretchAlarm {
   Who who;
   int code;
   MassUnknownCause cause;
+  bool due = false;  // raised, not yet said (never an owed end)
   bool operator==(const StretchAlarm& o) const {
-    return who == o.who && code == o.code && cause == o.cause;
+    return who == o.who && code == o.code && cause == o.cause && due == o.due;
   }
 };
 
@@ -63,7 +67,8 @@ public:
   static const int kCodes[4];
 
   enum class Found { Nothing, Record, Damaged };
-  // The later readable copy of the two. Damaged: a copy is there but neither reads (an
+  // The later readable copy of the two, the other brought up to it (the flash by a write,
+  // the RAM disk's copy by the flash's text). Damaged: a copy is there but neither reads (an
   // emptied or torn record, garbage, a folder, which is removed): every code of a stretch
   // is owed an end, since which stood is not known; the file is taken as not sent.
   // The earlier program's forms read too: "1" (a file went, the alarm unnamed: as damaged,
@@ -73,6 +78,9 @@ public:
   // disk's left holding nothing) once nothing stands and no file went. True once the flash
   // holds it.
   bool write();
+  // Whether the flash holds the last record written or read (a full flash did not take it:
+  // a reboot, which empties the RAM disk, would find an older one).
+  bool flashKept() const { return flashKept_; }
 
   // The text's record; false for a text of any other form. `old` when it was an earlier
   // program's.
@@ -96,4 +104,5 @@ public:
 
 private:
   static bool parseForm(const std::string& text, MassUnknownStretch* out);
+  bool flashKept_ = true;
 };

@@ -44,6 +44,9 @@ public:
   // while the compressor total is unknown (another compressor's power is not measured).
   virtual bool compressorMeasuredRunning() = 0;
 
+  // Whether a measuring card (V1 or V2) was found at the start, or answered since.
+  virtual bool measuringCardFound() = 0;
+
   // Whether the module of `type` (0 V2 card, 1 HPF, 2..4 ENERGIE 0..2) is awaited: not
   // found at the start, settings promised to it. The plant has it, but it has not answered:
   // its values are unknown, and it raises no alarm of its own (the journal said so).

@@ -65,6 +65,11 @@ void ORV_ProcScriptedModules::setModuleAwaited(int type, bool awaited) {
   if (type >= 0 && type < 5) awaited_[type] = awaited;
 }
 
+bool ORV_ProcScriptedModules::measuringCardFound() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return exchange_.stateMesV2 != 0 || exchange_.stateMesV1 != 0;
+}
+
 bool ORV_ProcScriptedModules::moduleAwaited(int type) {
   std::lock_guard<std::mutex> lock(mutex_);
   return type >= 0 && type < 5 && awaited_[type];

@@ -44,6 +44,8 @@ public:
   void get_Moduls_StructDatas(modules_exchange_t& out) override;
   // As scripted, while the record has a card connected.
   bool cardValuesRenewed() override;
+  // A card in the record in any state but absent.
+  bool measuringCardFound() override;
   void get_CumulPuiss_StructDatas(struct_cumul_puissanse& out) override;
   // A scripted plant's compressors run when one of its six slots reads above 0 kW (the
   // marker aside).

@@ -345,6 +345,8 @@ int ORV_ProcThread::initORV_process() {
   {
     std::lock_guard<std::mutex> lock(alarmStateMutex);
     readStretch(true);
+    sayDueAlarms(!modules_ || modules_->measuringCardFound());
+    cardAbsentAtStart();
     // The relays of an alarm of the stretch that stands, which the core's start switched
     // off, unless an acknowledgement released them.
     if (stretch_.relaysOn) {
@@ -504,6 +506,9 @@ void ORV_ProcThread::update_Process() {
     std::lock_guard<std::mutex> lock(alarmStateMutex);
     gestion_Alarmes_Moduls();
     gestion_Alarmes_Capteurs();
+    // A record the flash could not keep is tried again at each pass until it does, so that
+    // a reboot, which empties the RAM disk, finds what stands.
+    if (!stretch_.flashKept()) stretch_.write();
   }
 
   passTime = orv::wallClockNow();

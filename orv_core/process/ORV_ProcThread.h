@@ -385,6 +385,10 @@ protected:
     std::string value;
   };
   MassUnknownReason massUnknownReason(bool massKnown);
+  // The alarm text of a cause, and its second text where no reading gives it ("-4", the
+  // receiver type; "0" for a reading).
+  std::string massUnknownText(MassUnknownCause cause);
+  std::string massUnknownValue(MassUnknownCause cause);
   // The card's own alarm says that the mass is unknown: the card is lost, or flags its
   // weight or its liquid temperature, or such an alarm of the stretch stood when the program
   // last stopped and its reading (or the card) has not come back since.
@@ -392,9 +396,10 @@ protected:
   // Unless a 103 stands, episode or not: the card's alarm where it judges the sensor (its
   // fault flags) or is lost; otherwise this pass's own, once, naming the cause.
   void raiseMassUnknownAlarm(bool massKnown);
-  // The standing alarm follows the cause of each unknown pass; a code it has not gone under
-  // yet in its stretch gets a journal line of its code and texts (no end, no alarm file),
-  // and its end when the mass is known.
+  // The standing alarm follows the cause of each unknown pass; a cause it has not named yet
+  // in its stretch is raised as an alarm of the stretch (its journal line and relays, its
+  // file when none went since the stretch began or an acknowledgement), and ends when the
+  // mass is known.
   void followMassUnknownCause(bool massKnown);
   // Adds `bits` to the stored sensor fault bits (FLAG_ALARM_CAPTEUR, index 510), which the
   // acknowledgement journals.
@@ -403,10 +408,18 @@ protected:
   // else its first use): the alarms that stood are taken as standing, the card's latches
   // with them, and the passes without a mass counted so far.
   void readStretch(bool again = false);
-  // An alarm of the stretch raised (`a`, added to the record): whether its alarm file goes,
-  // only the first of the stretch. The record is on the flash before the alarm is said.
-  bool stretchAlarmRaised(const StretchAlarm& a);
-  // A card alarm of the stretch ended by the card itself: out of the record.
+  // An alarm of the stretch raised with its texts: added to the record as due, said (its
+  // journal line, its relays, its alarm file when none went in the stretch), then recorded
+  // as said.
+  void raiseStretchAlarm(StretchAlarm a, const std::string& why, const std::string& value);
+  // Says the record's alarm at `index`, due, and records it said.
+  void sayDueAlarm(size_t index, const std::string& why, const std::string& value);
+  // At the start: the alarms a cut left due are said again, under their texts (the card's
+  // loss as this start finds the card).
+  void sayDueAlarms(bool cardFound);
+  // At the start, no measuring card found: its loss (112), unless the record holds it.
+  void cardAbsentAtStart();
+  // A card alarm of the stretch ended by the card itself, its end said: out of the record.
   void cardAlarmEnded(StretchAlarm::Who who);
   // The pass's alarm for the unknown and its stretch forgotten (a relearn, or an
   // acknowledgement that clears the latches): what still stands is raised again, and what

@@ -75,6 +75,9 @@ const int kCodeAcknowledge = 7;
 const int kCodeLowLevel = 103;
 const int kCodeCardLost = 112;
 const int kCodeRunningUnknown = 124;  // ENERGIE module 0, which measures the plant's running
+// The texts of the card's loss raised by a start that found no measuring card.
+const char kNoCardText[] = "Aucun Module MESURE detecter";
+const char kNoCardValue[] = "RS-485";
 
 // The stored sensor bits of an alarm the pass raises for a mass unknown: those of the card's
 // alarm of its code, so that the acknowledgement journals it; none for 124, a module's.
@@ -237,14 +240,15 @@ void ORV_ProcThread::lowLevelMassKnown() {
     (ends ? ending : standing).push_back(a);
   }
   if (ending.empty() && !stretch_.fileSent) return;
-  stretch_.alarms = standing;
-  stretch_.fileSent = false;
-  stretch_.write();
+  // Journalled before they leave the record: a cut between costs a second end, never none.
   for (const StretchAlarm& a : ending) {
     const char* text = massUnknownEndText(static_cast<uint8_t>(a.cause));
     if (core_) core_->write_logfile(a.code, text, kEndValue, nullptr);
     std::printf("Send_Alarmes : Fin de %d %s\n", a.code, text);
   }
+  stretch_.alarms = standing;
+  stretch_.fileSent = false;
+  stretch_.write();
 }
 
 bool ORV_ProcThread::cardValuesOfThisRound() const {
@@ -252,36 +256,60 @@ bool ORV_ProcThread::cardValuesOfThisRound() const {
   return (x.stateMesV2 == 1) != (x.stateMesV1 == 1) && noyau_.lowLevelMassRenewed != 0;
 }
 
+std::string ORV_ProcThread::massUnknownText(MassUnknownCause cause) {
+  switch (cause) {
+    case MassUnknownCause::CardSilent: return "SANS REPONSE";
+    case MassUnknownCause::RunningUnknown: return "MARCHE INCONNUE";
+    case MassUnknownCause::Weight: return "POIDS INVALIDE";
+    case MassUnknownCause::BeyondGauge: return "HORS JAUGE";
+    case MassUnknownCause::LiquidTemperature: return "TEMPERATURE INVALIDE";
+    case MassUnknownCause::Receivers: return "RESERVOIR NON CONFIGURE";
+    case MassUnknownCause::NoLiquid: return "PAS DE LIQUIDE " + cfgString(prockey::CONFIG_FLUID);
+    default: return "0";
+  }
+}
+
+std::string ORV_ProcThread::massUnknownValue(MassUnknownCause cause) {
+  switch (cause) {
+    case MassUnknownCause::CardSilent:
+    case MassUnknownCause::RunningUnknown: return "-4";
+    case MassUnknownCause::Receivers: {
+      const char type = cfgChar(prockey::CONFIG_TANK_TYPE);
+      return std::isgraph(static_cast<unsigned char>(type)) ? std::string(1, type) : "?";
+    }
+    default: return "0";
+  }
+}
+
 ORV_ProcThread::MassUnknownReason ORV_ProcThread::massUnknownReason(bool massKnown) {
   const modules_exchange_t& x = modsDatas_;
+  MassUnknownCause cause = MassUnknownCause::None;
+  std::string value;
   if (massKnown) {
     // The mass lies between the day and pump-down thresholds and the plant's running is not
     // measured.
-    return {kCodeRunningUnknown, MassUnknownCause::RunningUnknown, "MARCHE INCONNUE", "-4"};
-  }
-  if (!cardValuesOfThisRound()) {
+    cause = MassUnknownCause::RunningUnknown;
+  } else if (!cardValuesOfThisRound()) {
     // No card, or a card whose values no reply renewed: it is silent, not lost yet.
-    return {kCodeCardLost, MassUnknownCause::CardSilent, "SANS REPONSE", "-4"};
-  }
-  if (!weightReadingValid()) {
+    cause = MassUnknownCause::CardSilent;
+  } else if (!weightReadingValid()) {
     // A weight beyond what a gauge weighs, or the marker of no weight at all.
-    const std::string value = weightText(x.value[modval::Poids]);
-    if (value == "0") return {109, MassUnknownCause::Weight, "POIDS INVALIDE", value};
-    return {109, MassUnknownCause::BeyondGauge, "HORS JAUGE", value};
-  }
-  if (!readingValid(modval::TempSOR)) {
-    return {106, MassUnknownCause::LiquidTemperature, "TEMPERATURE INVALIDE", "0"};
-  }
-  if (!receiversHoldAMass()) {
+    value = weightText(x.value[modval::Poids]);
+    cause = value == "0" ? MassUnknownCause::Weight : MassUnknownCause::BeyondGauge;
+  } else if (!readingValid(modval::TempSOR)) {
+    cause = MassUnknownCause::LiquidTemperature;
+  } else if (!receiversHoldAMass()) {
     // The configured receivers or column give no volume: the gauge's weight makes no mass.
-    const char type = cfgChar(prockey::CONFIG_TANK_TYPE);
-    return {109, MassUnknownCause::Receivers, "RESERVOIR NON CONFIGURE",
-            std::isgraph(static_cast<unsigned char>(type)) ? std::string(1, type) : "?"};
+    cause = MassUnknownCause::Receivers;
+  } else {
+    // Both readings valid: the refrigerant in service has no liquid at that temperature.
+    cause = MassUnknownCause::NoLiquid;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(x.value[modval::TempSOR]));
+    value = text;
   }
-  // Both readings valid: the refrigerant in service has no liquid at that temperature.
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(x.value[modval::TempSOR]));
-  return {106, MassUnknownCause::NoLiquid, "PAS DE LIQUIDE " + cfgString(prockey::CONFIG_FLUID), text};
+  if (value.empty()) value = massUnknownValue(cause);
+  return {codeOfMassUnknownCause(cause), cause, massUnknownText(cause), value};
 }
 
 void ORV_ProcThread::raiseMassUnknownAlarm(bool massKnown) {
@@ -301,8 +329,7 @@ void ORV_ProcThread::raiseMassUnknownAlarm(bool massKnown) {
   noyau_.lowLevelUnknownAlarm = r.code;
   noyau_.lowLevelUnknownCause = static_cast<uint8_t>(r.cause);
   storeFaultBits(faultBitsOf(r.code));
-  const bool send = stretchAlarmRaised({StretchAlarm::Who::Pass, r.code, r.cause});
-  if (core_) core_->dispatchAlarm(r.code, send, r.why, r.value);
+  raiseStretchAlarm({StretchAlarm::Who::Pass, r.code, r.cause}, r.why, r.value);
   std::printf("Send_Alarmes : Masse inconnue: %d %s %s\n", r.code, r.why.c_str(), r.value.c_str());
 }
 
@@ -331,13 +358,12 @@ void ORV_ProcThread::followMassUnknownCause(bool massKnown) {
   noyau_.lowLevelUnknownAlarm = r.code;
   noyau_.lowLevelUnknownCause = static_cast<uint8_t>(r.cause);
   // Each cause named once a stretch, and ended once: causes that take turns at every pass
-  // would fill the journal. While the card's own alarm says it, the card names it.
+  // would fill the journal. While the card's own alarm says it, the card names it. A cause
+  // named after an acknowledgement goes out as the stretch's next alarm, with its file.
   if (stretch_.has(StretchAlarm::Who::Pass, r.cause) || (!massKnown && cardSaysMassUnknown()))
     return;
   storeFaultBits(faultBitsOf(r.code));
-  stretch_.alarms.push_back({StretchAlarm::Who::Pass, r.code, r.cause});
-  stretch_.write();
-  if (core_) core_->write_logfile(r.code, r.why.c_str(), r.value.c_str(), nullptr);
+  raiseStretchAlarm({StretchAlarm::Who::Pass, r.code, r.cause}, r.why, r.value);
   std::printf("Send_Alarmes : Masse inconnue, cause: %d %s %s\n", r.code, r.why.c_str(),
               r.value.c_str());
 }
@@ -386,15 +412,63 @@ void ORV_ProcThread::readStretch(bool again) {
   }
 }
 
-bool ORV_ProcThread::stretchAlarmRaised(const StretchAlarm& a) {
+void ORV_ProcThread::raiseStretchAlarm(StretchAlarm a, const std::string& why,
+                                       const std::string& value) {
+  // Due on the flash before it is said, said after: a cut between costs a second line or
+  // file at the next start, never none.
+  a.due = true;
   stretch_.alarms.push_back(a);
+  stretch_.write();
+  sayDueAlarm(stretch_.alarms.size() - 1, why, value);
+}
+
+void ORV_ProcThread::sayDueAlarm(size_t index, const std::string& why, const std::string& value) {
+  const StretchAlarm a = stretch_.alarms[index];
+  // The stretch's first alarm file, or the first since an acknowledgement told the server
+  // that nothing stood; the relays of every code but 124.
   const bool send = !stretch_.fileSent;
+  if (core_) core_->dispatchAlarm(a.code, send, why, value);
+  stretch_.alarms[index].due = false;
   stretch_.fileSent = true;
   if (a.code != kCodeRunningUnknown) stretch_.relaysOn = true;
-  // On the flash before the alarm is said: a flash that cannot keep it costs a second file
-  // or an end owed after a restart, never an alarm.
   stretch_.write();
-  return send;
+}
+
+void ORV_ProcThread::sayDueAlarms(bool cardFound) {
+  for (size_t i = 0; i < stretch_.alarms.size(); ++i) {
+    const StretchAlarm& a = stretch_.alarms[i];
+    if (!a.due) continue;
+    // The texts the alarm went under, "0" for a reading the record does not keep.
+    std::string why = "0", value = "0";
+    switch (a.who) {
+      case StretchAlarm::Who::Pass:
+        why = massUnknownText(a.cause);
+        value = massUnknownValue(a.cause);
+        break;
+      case StretchAlarm::Who::CardWeight:
+      case StretchAlarm::Who::CardLiquid: why = massUnknownText(a.cause); break;
+      case StretchAlarm::Who::CardLost:
+      case StretchAlarm::Who::CardLostV1:
+        why = cardFound ? "0" : kNoCardText;
+        value = cardFound ? "-4" : kNoCardValue;
+        break;
+      case StretchAlarm::Who::Owed: break;
+    }
+    std::printf("[ORV_ProcThread] alarme %d due, dite a nouveau\n", a.code);
+    sayDueAlarm(i, why, value);
+  }
+}
+
+void ORV_ProcThread::cardAbsentAtStart() {
+  // The card's loss, an alarm of the stretch: raised once whatever the starts that find no
+  // card, ended once when a card answers.
+  if (!modules_ || modules_->measuringCardFound()) return;
+  if (stretch_.has(StretchAlarm::Who::CardLost) || stretch_.has(StretchAlarm::Who::CardLostV1)) return;
+  noyau_.moduleLostLatch[0] = 1;
+  cardRestored_ |= static_cast<uint8_t>(1u << static_cast<unsigned>(StretchAlarm::Who::CardLost));
+  storeFaultBits(kCardLostBits);
+  raiseStretchAlarm({StretchAlarm::Who::CardLost, kCodeCardLost, MassUnknownCause::CardSilent},
+                    kNoCardText, kNoCardValue);
 }
 
 void ORV_ProcThread::cardAlarmEnded(StretchAlarm::Who who) {
@@ -410,7 +484,10 @@ void ORV_ProcThread::forgetMassUnknownAlarm() {
   cardRestored_ = 0;
   // Raised again while their fault stands, each with a line of its own: the ends of what
   // stood are owed all the same, at the first pass that knows the mass.
-  for (StretchAlarm& a : stretch_.alarms) a.who = StretchAlarm::Who::Owed;
+  for (StretchAlarm& a : stretch_.alarms) {
+    a.who = StretchAlarm::Who::Owed;
+    a.due = false;
+  }
   stretch_.fileSent = false;
   stretch_.relaysOn = false;
   stretch_.write();
@@ -431,21 +508,23 @@ void ORV_ProcThread::gestion_Alarmes_Moduls() {
     const StretchAlarm::Who lost = type == 0 ? StretchAlarm::Who::CardLost : StretchAlarm::Who::CardLostV1;
     // A loss the last run left standing, which the card's client of this run now says.
     if (card && states[type] == 2) cardRestored_ &= static_cast<uint8_t>(~(1u << static_cast<unsigned>(lost)));
+    // A card's loss ends when a measuring card answers (a start may have found none).
+    const bool answers = card ? states[0] == 1 || states[5] == 1 : states[type] == 1;
     if (states[type] == 2 && latch == 0 && !awaited) {
       // Raised also after the pass's own alarm of its code (112 for a silent card, 124 for
       // the plant's running), acknowledged or not: the loss is news of its own. A lost card
       // leaves the mass unknown: an alarm of the stretch, its file only when none went in it.
       latch = 1;
-      bool send = true;
       if (card) {
         storeFaultBits(kCardLostBits);
-        send = stretchAlarmRaised({lost, code, MassUnknownCause::CardSilent});
+        raiseStretchAlarm({lost, code, MassUnknownCause::CardSilent}, "0", "-4");
+      } else if (core_) {
+        core_->dispatchAlarm(code, true, "0", "-4");
       }
-      if (core_) core_->dispatchAlarm(code, send, "0", "-4");
-    } else if (states[type] == 1 && latch == 1) {
+    } else if (answers && latch == 1) {
       latch = 0;
-      if (card) cardAlarmEnded(lost);
       if (core_) core_->dispatchAlarm(code, false, "Reconnecte via WATCHDOG", "OK");
+      if (card) cardAlarmEnded(lost);
     } else {
       continue;
     }
@@ -490,21 +569,23 @@ void ORV_ProcThread::gestion_Alarmes_Capteurs() {
         value = weightText(modsDatas_.value[modval::Poids]);
       }
       if (s.value == modval::TempSOR) why = "TEMPERATURE INVALIDE";
-      // A flag of either leaves the mass unknown: its file only when none went in the
-      // stretch of unknown mass.
-      const bool send =
-          !massReading ||
-          stretchAlarmRaised({who, s.code,
-                              s.value == modval::Poids ? MassUnknownCause::Weight
-                                                       : MassUnknownCause::LiquidTemperature});
-      if (core_) core_->dispatchAlarm(s.code, send, why, value);
+      // A flag of either leaves the mass unknown: an alarm of the stretch, its file only
+      // when none went in it.
+      if (massReading) {
+        raiseStretchAlarm({who, s.code,
+                           s.value == modval::Poids ? MassUnknownCause::Weight
+                                                    : MassUnknownCause::LiquidTemperature},
+                          why, value);
+      } else if (core_) {
+        core_->dispatchAlarm(s.code, true, why, value);
+      }
       std::printf("Send_Alarmes : Gestion Alarmes capteur: %d\n", s.code);
       return;
     }
     if (latch == 1 && fault == 0 && readingReturned(s.value)) {
       latch = 0;
-      if (massReading) cardAlarmEnded(who);
       if (core_) core_->write_logfile(s.code, s.end, kEndValue, nullptr);
+      if (massReading) cardAlarmEnded(who);
       std::printf("Send_Alarmes : Fin alarme capteur: %d\n", s.code);
     }
   }

@@ -144,12 +144,8 @@ int ORV_core::start_ModulsCenter() {
     Singleton<orv_classPtr>::ptr()->modules = modules_;
     if (modules_->initModulsCenter())
       DBG_PrintCons("[ORV_core] ---- modul(s) Number: %d", modules_->autoDetect_AllModuls());
-    if (!modules_->isModulMesV1_connected() && !modules_->isModulMesV2_connected()) {
-      // No measuring card: every sensor fault bit of the card set.
-      int allCardFaults = 31;
-      if (datas_) datas_->setCFG_struct(CFG_FLAG_ALARM_CAPTEUR, &allCardFaults);
-      dispatchAlarm(112, false, "Aucun Module MESURE detecter", "RS-485");
-    }
+    // No measuring card: its loss (112) is an alarm of the stretch of unknown mass, which
+    // the processing thread's start raises once, however many starts find no card.
   }
   DBG_PrintCons("[ORV_core] start_ModulsCenter OK");
   return 1;

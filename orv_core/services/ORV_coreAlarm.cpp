@@ -77,7 +77,10 @@ void ORV_core::dispatchAlarm(int code, bool send, std::string text1, std::string
 
   if (send) {
     if (fileManip_) fileManip_->Send_Alarmes(code, text1.c_str(), text2.c_str());
+    // An alarm of the start, raised before the exchange thread is: its upload is kept for
+    // the thread, which takes up the kept requests as it starts.
     if (ORV_UpdThread* upd = upd_) upd->add_toSendFilesToServerList(1);
+    else ORV_UpdThread::keepRequestForNextRun(1);
   }
   if (code == 100) statistiqueAlarm_ = true;
   if (code == 100 || code == 103) alarmType_ = code;

@@ -145,7 +145,8 @@ TEST(OrvbusSim, ScenarioStepsAndControlCommands) {
 }
 
 // A fault given a command code spoils only the answers to that code, for its count; the
-// module answers its other commands soundly meanwhile.
+// module answers its other commands soundly meanwhile. A sound answer queued holds its place:
+// the fault after it waits its turn.
 TEST(OrvbusSim, FaultLimitedToOneCommandCode) {
   TestSandbox box;
   BusSimulator sim(box, "module 1 echo\n");
@@ -159,6 +160,13 @@ TEST(OrvbusSim, FaultLimitedToOneCommandCode) {
   } steps[] = {{kIdent, false}, {readRequest, true}, {kIdent, false}, {kIdent, true}};
   for (const Step& s : steps)
     EXPECT_EQ(rawExchange(s.request, 7).size(), s.answered ? 7u : 0u) << sim.log();
+
+  EXPECT_EQ(sim.command("fault 1 sound 1 0D").rfind("ok", 0), 0u);
+  EXPECT_EQ(sim.command("fault 1 crc 1 0D"),
+            "ok addr=1 type=echo delay=5 speed=any faults=sound*1@0D,crc*1@0D");
+  EXPECT_EQ(rawExchange(readRequest, 7), withoutTrailer(readRequest));
+  EXPECT_NE(rawExchange(readRequest, 7), withoutTrailer(readRequest)) << "CRC spoilt";
+  EXPECT_EQ(rawExchange(readRequest, 7), withoutTrailer(readRequest));
 
   EXPECT_EQ(sim.command("fault 1 crc all 0D"),
             "ok addr=1 type=echo delay=5 speed=any faults=crc@0D");

@@ -3,10 +3,10 @@
 // flash brought up to it, a damaged pair owing every code its end), then written and read back.
 // An input starting with byte 1 is built into the writer's lines for the flash: a head line
 // whose generation and flags lie at and past their bounds, then each further three bytes a
-// line of a word, a code and a cause drawn from those the form knows and their neighbours,
-// so that every kind with every code and cause is one mutation away, or owed ends up to the
-// bound on the count of alarms and one past it; it is taken exactly when every line
-// belongs, and yields its generation and its lines.
+// line of a word, a code and a cause drawn from those the form knows and their neighbours
+// (the cause byte's high bit: the line due), so that every kind with every code and cause is
+// one mutation away, or owed ends up to the bound on the count of alarms and one past it; it
+// is taken exactly when every line belongs, and yields its generation and its lines.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -60,16 +60,18 @@ Built builtRecord(const uint8_t* data, size_t size) {
   if (generation.sound)
     b.generation = generation.text ? static_cast<uint32_t>(std::stoull(generation.text)) : g;
   for (size_t at = 3; at + 2 < size; at += 3) {
-    const int word = data[at] % 8, code = data[at + 1] % 6, cause = data[at + 2] % 9;
+    const int word = data[at] % 8, code = data[at + 1] % 6, cause = (data[at + 2] & 0x7f) % 9;
+    const bool due = (data[at + 2] & 0x80) != 0;
     if (word == 7) {
       // owed ends until the record holds the bound on alarms less one, the bound or one more
       while (b.alarms.size() < MassUnknownStretch::kMaxAlarms - 1 + data[at + 1] % 3) {
         b.text += "owed 109 0\n";
-        b.alarms.push_back({Who::Owed, 109, MassUnknownCause::None});
+        b.alarms.push_back({Who::Owed, 109, MassUnknownCause::None, false});
       }
       continue;
     }
-    b.text += std::string(kWords[word]) + " " + kCodeTexts[code] + " " + std::to_string(cause) + "\n";
+    b.text += std::string(kWords[word]) + " " + kCodeTexts[code] + " " + std::to_string(cause) +
+              (due ? " due\n" : "\n");
     if (word == 6 || code >= 4 || cause >= kCauses) {
       b.sound = false;
       continue;
@@ -83,14 +85,14 @@ Built builtRecord(const uint8_t* data, size_t size) {
       case Who::CardLiquid: belongs = number == 106 && cause == 4; break;
       case Who::CardLost:
       case Who::CardLostV1: belongs = number == 112 && cause == 1; break;
-      case Who::Owed: belongs = cause == 0 || kCodeOfCause[cause] == number; break;
+      case Who::Owed: belongs = !due && (cause == 0 || kCodeOfCause[cause] == number); break;
     }
     for (const StretchAlarm& a : b.alarms)
       if (who != Who::Owed && a.who == who &&
           (who != Who::Pass || static_cast<int>(a.cause) == cause))
         belongs = false;
     b.sound = b.sound && belongs;
-    b.alarms.push_back({who, number, static_cast<MassUnknownCause>(cause)});
+    b.alarms.push_back({who, number, static_cast<MassUnknownCause>(cause), due});
   }
   b.sound = b.sound && b.alarms.size() <= MassUnknownStretch::kMaxAlarms;
   return b;
@@ -107,6 +109,7 @@ void requireOfTheForm(const MassUnknownStretch& r) {
     const int causeCode = cause < kCauses ? kCodeOfCause[cause] : -1;
     if (a.who == StretchAlarm::Who::Owed) {
       fuzz::require(a.cause == MassUnknownCause::None || causeCode == a.code, "an owed end's cause");
+      fuzz::require(!a.due, "an owed end is never due");
       continue;
     }
     fuzz::require(causeCode == a.code, "the cause raises its code");

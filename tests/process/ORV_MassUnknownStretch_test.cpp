@@ -31,10 +31,10 @@ MassUnknownStretch record(uint32_t generation, bool file, bool relays,
 
 }  // namespace
 
-// What the reader takes: every form a writer writes, the earlier program's two, and no text
-// that merely looks like one (a torn line, a blank too many, a code its cause does not raise,
-// an alarm twice, a generation beyond 32 bits or with a leading zero, more alarms than a
-// stretch holds).
+// What the reader takes: every form a writer writes (an alarm due or said), the earlier
+// program's two, and no text that merely looks like one (a torn line, a blank too many, a
+// code its cause does not raise, an alarm twice, an end owed that is due, a generation beyond
+// 32 bits or with a leading zero, more alarms than a stretch holds).
 TEST(MassUnknownStretch, ReadsEveryFormItsWritersWroteAndNothingElse) {
   struct Case {
     std::string text;
@@ -56,6 +56,11 @@ TEST(MassUnknownStretch, ReadsEveryFormItsWritersWroteAndNothingElse) {
       {"stretch 4294967295 0 0\n", true, record(4294967295u, false, false, {})},
       {"stretch 2 0 1\npass 109 3\npass 109 5\n", true,
        record(2, false, true, {{Who::Pass, 109, Cause::Weight}, {Who::Pass, 109, Cause::Receivers}})},
+      // Raises recorded before they were said.
+      {"stretch 3 0 0\npass 106 6 due\nweight 109 3\nlost 112 1 due\n", true,
+       record(3, false, false,
+              {{Who::Pass, 106, Cause::NoLiquid, true}, {Who::CardWeight, 109, Cause::Weight},
+               {Who::CardLost, 112, Cause::CardSilent, true}})},
       // The earlier program's: the pass's alarm and its relays; a file that went, no alarm named.
       {"1 106 4\n", true, record(0, true, true, {{Who::Pass, 106, Cause::LiquidTemperature}})},
       {"1 124 2\n", true, record(0, true, false, {{Who::Pass, 124, Cause::RunningUnknown}})},
@@ -76,6 +81,12 @@ TEST(MassUnknownStretch, ReadsEveryFormItsWritersWroteAndNothingElse) {
       {"stretch 2 0 1\nowed 110 0\n", false, {}},
       {"stretch 2 0 1\nowed 106 3\n", false, {}},
       {"stretch 2 0 1\npass 109 3\npass 109 3\n", false, {}},
+      {"stretch 2 0 1\nowed 109 0 due\n", false, {}},
+      {"stretch 2 0 1\npass 109 3 due \n", false, {}},
+      {"stretch 2 0 1\npass 109 3 due due\n", false, {}},
+      {"stretch 2 0 1\npass 109 3 DUE\n", false, {}},
+      {"stretch 2 0 1\npass 109 3 0\n", false, {}},
+      {"stretch 2 0 1\nweight 109 3 due\nweight 109 3\n", false, {}},
       {"stretch 2 0 1\nweight 109 3\nweight 109 3\n", false, {}},
       {"stretch 2 0 1\npass 109 8\n", false, {}},
       {"stretch 2 0 1\npass 0109 3\n", false, {}},
@@ -103,9 +114,10 @@ TEST(MassUnknownStretch, ReadsEveryFormItsWritersWroteAndNothingElse) {
   }
 }
 
-// The two copies at a start: the later one readable counts, and the flash is brought up to
-// it; neither readable (the RAM disk's lost with a reboot) owes every code an end, the file
-// not taken as sent, and the flash holds that from then on, a folder in its place removed.
+// The two copies at a start: the later one readable counts, and the other is brought up to
+// it (the flash by a write, the RAM disk's copy by the flash's); neither readable (the RAM
+// disk's lost with a reboot) owes every code an end, the file not taken as sent, and the
+// flash holds that from then on, a folder in its place removed.
 TEST(MassUnknownStretch, TheLaterCopyCountsAndADamagedRecordOwesEveryCodeItsEnd) {
   const std::string weight = "stretch 5 1 1\nweight 109 3\n";
   const std::string later = "stretch 6 1 1\nweight 109 3\npass 106 4\n";
@@ -153,10 +165,12 @@ TEST(MassUnknownStretch, TheLaterCopyCountsAndADamagedRecordOwesEveryCodeItsEnd)
     EXPECT_EQ(r, c.read);
     MassUnknownStretch onFlash;
     const bool flashReads = MassUnknownStretch::parse(box.read(MassUnknownStretch::kPath), &onFlash);
+    if (c.found != MassUnknownStretch::Found::Nothing) {
+      EXPECT_EQ(box.read(MassUnknownStretch::kRamPath), c.read.format()) << "the copies differ";
+    }
     if (c.flashWritten) {
       ASSERT_TRUE(flashReads);
       EXPECT_EQ(onFlash, c.read);
-      EXPECT_EQ(box.read(MassUnknownStretch::kRamPath), c.read.format());
     } else if (c.flash) {
       EXPECT_EQ(box.read(MassUnknownStretch::kPath), c.flash);
     } else {
@@ -167,7 +181,8 @@ TEST(MassUnknownStretch, TheLaterCopyCountsAndADamagedRecordOwesEveryCodeItsEnd)
 
 // A write replaces both copies whole, a generation on; nothing standing and no file sent
 // leaves no record on the flash and a RAM disk's copy that says so, later than any. A flash
-// that cannot keep it (full) says so, and the next start takes the RAM disk's.
+// that cannot keep it (full) says so, and so does a start that could not bring it up to the
+// RAM disk's, which it takes.
 TEST(MassUnknownStretch, AFlashThatCannotKeepTheRecordLeavesItOnTheRamDisk) {
   TestSandbox box;
   MassUnknownStretch r = record(3, true, true, {{Who::Pass, 109, Cause::Weight}});
@@ -177,17 +192,21 @@ TEST(MassUnknownStretch, AFlashThatCannotKeepTheRecordLeavesItOnTheRamDisk) {
 
   box.write("/platform_stub/diskspace", "4 104857600\n");
   r.alarms.push_back({Who::CardLiquid, 106, Cause::LiquidTemperature});
+  EXPECT_TRUE(r.flashKept());
   EXPECT_FALSE(r.write());
+  EXPECT_FALSE(r.flashKept());
   EXPECT_EQ(box.read(MassUnknownStretch::kPath), "stretch 4 1 1\npass 109 3\n");
   MassUnknownStretch restarted;
   EXPECT_EQ(restarted.read(), MassUnknownStretch::Found::Record);
   EXPECT_EQ(restarted.alarms, r.alarms);
+  EXPECT_FALSE(restarted.flashKept());
   box.remove("/platform_stub/diskspace");
 
   // Relays without an alarm standing are none to keep.
   restarted.alarms.clear();
   restarted.fileSent = false;
   ASSERT_TRUE(restarted.write());
+  EXPECT_TRUE(restarted.flashKept());
   EXPECT_FALSE(box.exists(MassUnknownStretch::kPath));
   EXPECT_EQ(box.read(MassUnknownStretch::kRamPath), "stretch 7 0 0\n");
   MassUnknownStretch after;

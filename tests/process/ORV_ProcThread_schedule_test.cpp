@@ -772,7 +772,8 @@ TEST_F(ScheduleTest, TheLinesAfterTheNightsRebootReachFlashWithTheNextHour) {
 }
 
 // What the night asks of the plant, as a property over runs drawn from a fixed seed, each
-// from 22:59:00 to 01:00:30 with a pass every 5 to 75 s: up to three restarts, most of them
+// from 22:59:00 to 01:00:30 with a pass every 5 to 75 s, every pass run, the clock stepped
+// from one to the next: up to three restarts, most of them
 // around 23:59:30, of the program alone (the RAM disk kept) or after a power cut of up to
 // ten minutes (the RAM disk emptied); the marks emptied, garbage or a folder, or the flash
 // full, from any second of the hour before the night or right after it; the night's own
@@ -820,21 +821,12 @@ TEST_F(ScheduleTest, TheNightAsksEachOfThePlantAtMostOnce) {
     bool damaged = false;
     bool powerCut = false;
     size_t next = 0;
-    // The passes that meet what the night decides: about each deadline, the first ones after
-    // each start and after the damage. Between them a time step stands in for passes that
-    // would only write their line: the program runs as held.
-    auto nearADeadline = [&](time_t now) {
-      for (time_t deadline : {night - 3600, night, night + 3600})
-        if (now >= deadline - 3 * period - 60 && now <= deadline + 3 * period + 60) return true;
-      return false;
-    };
-    int passesAfterAStart = 3, passesAfterTheDamage = 0;
+    // Every pass of the two hours, the clock stepped from one to the next.
     for (time_t now = begin; now < end; now += period) {
       if (!damaged && now >= damageAt) {
         damaged = true;
         damageMarks(damages[damage]);
         if (damage == 4) box.write("/platform_stub/diskspace", "4 104857600\n");
-        passesAfterTheDamage = 2;
       }
       for (; next < restarts.size() && restarts[next].at <= now; ++next) {
         if (restarts[next].down > 0) {
@@ -844,18 +836,13 @@ TEST_F(ScheduleTest, TheNightAsksEachOfThePlantAtMostOnce) {
         }
         orv::setWallClock(now);
         startInstance(core, &plant);
-        passesAfterAStart = 3;
       }
-      if (!nearADeadline(now) && passesAfterAStart == 0 && passesAfterTheDamage == 0) continue;
-      passesAfterAStart = std::max(0, passesAfterAStart - 1);
-      passesAfterTheDamage = std::max(0, passesAfterTheDamage - 1);
       orv::setWallClock(now);
       const size_t asked = core.restarts().size();
       thread->update_Process();
       if (core.restarts().size() > asked) {
         clearFolder("/ramdisk");  // the night's reboot
         startInstance(core, &plant);
-        passesAfterAStart = 3;
       }
     }
     const PlantAsks asked = plantAsks();

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -243,9 +243,10 @@ public:
     bool massKnown;
   };
 
-  void start(Cause first) {
+  // `onTheBus`: the card answers its identification whatever its values do, and is found.
+  void start(Cause first, bool onTheBus = false) {
     inARowWeight_ = inARowLiquid_ = silentS_ = 0;
-    present_ = first != Silent;
+    present_ = onTheBus || first != Silent;
     last_.clear();
   }
   Pass pass(Cause cause) {
@@ -293,16 +294,6 @@ bool stretchCode(const std::string& line) {
   for (const char* code : {"106;", "109;", "112;", "124;"})
     if (line.compare(0, 4, code) == 0) return true;
   return false;
-}
-
-// The level of an alarm relay (PORTE8, PORTE10) in the GPIO register file: bit n of port E's
-// data register.
-int relayLevel(const TestSandbox& box, const char* pin) {
-  const std::string block = box.read("/dev/mem");
-  const size_t dataE = 4 * 0x10 + 4;
-  uint32_t data = 0;
-  if (block.size() >= dataE + 4) std::memcpy(&data, block.data() + dataE, 4);
-  return static_cast<int>((data >> std::atoi(pin + 5)) & 1u);
 }
 
 }  // namespace
@@ -354,8 +345,9 @@ TEST(ProcRun, CausesTakingTurnsKeepOneAlarmUntilTheMassIsKnown) {
 // alarm raised before a restart and one raised after it each end once, under their own code,
 // when their fault is gone; a restart raises nothing again and sends no second file; an
 // acknowledgement tells the server that nothing stands and releases the relays, yet what
-// stood still ends, and so does what a relearn forgot; a record the flash lost with the RAM
-// disk owes every code its end.
+// stood still ends, and what rises next (a card's flag, a cause the pass names) goes out
+// with its file and relays; what a relearn forgot ends too; a record the flash lost with the
+// RAM disk owes every code its end.
 TEST(ProcRun, EveryAlarmOfAStretchEndsOnceWhateverTheRestartsBetween) {
   struct Run {
     const char* before;  // "ack", "relearn", "relays off" (as the core's start), or a damage of the mark
@@ -406,6 +398,13 @@ TEST(ProcRun, EveryAlarmOfAStretchEndsOnceWhateverTheRestartsBetween) {
         {"relays off", liquidFlagged, {{1, liquid}, {1, weightValid}, {66, liquid}},
          {{1, "106 TEMPERATURE INVALIDE"}}, 1},
         {"", times(3, ""), {{1, liquidValid}, {1, liquidValid}}, {}, -1}}},
+      // The pass's own alarm acknowledged: a cause it names next goes out as the stretch's
+      // next alarm, with its file and its relays.
+      {"an acknowledgement between: a cause named after it sends its file",
+       {{"", Lines(alternating.begin(), alternating.begin() + 70), {{66, weight}, {67, liquid}},
+         {{66, "109 POIDS INVALIDE"}}, 1},
+        {"ack", times(20, "silent"), {{1, "112;SANS REPONSE;-4;;"}}, {{1, "112 SANS REPONSE"}}, 1},
+        {"", times(3, ""), {{1, weightValid}, {1, liquidValid}, {1, "112;MESURE VALIDE;OK;;"}}, {}, -1}}},
       // Neither copy reads: whichever stood is owed its end; a second file may go.
       // A relearn forgets what stood: each alarm of it still owed its end, what still stands
       // raised again with a file, the next passes counted on from where the last run left.
@@ -446,8 +445,8 @@ TEST(ProcRun, EveryAlarmOfAStretchEndsOnceWhateverTheRestartsBetween) {
       EXPECT_EQ(said.journal, run.journal);
       EXPECT_EQ(said.filesSent, run.filesSent);
       if (run.relays >= 0) {
-        EXPECT_EQ(relayLevel(box, "PORTE8"), run.relays);
-        EXPECT_EQ(relayLevel(box, "PORTE10"), run.relays);
+        EXPECT_EQ(box.pinLevel("PORTE8"), run.relays);
+        EXPECT_EQ(box.pinLevel("PORTE10"), run.relays);
       }
     }
     EXPECT_FALSE(box.exists(kMark)) << c.what;
@@ -458,7 +457,7 @@ TEST(ProcRun, EveryAlarmOfAStretchEndsOnceWhateverTheRestartsBetween) {
 // time, a start or two past the alarm: the passes without a mass count across the restarts, so the alarm
 // comes once, at the 66th of them (the pass's own, or the card's flag where a run is long
 // enough for its client's count), with one journal line and one file; the weight back, one end.
-// The flash is written once for the stretch's alarm, never by a restart.
+// The flash is written twice for the stretch's alarm (due, then said), never by a restart.
 TEST(ProcRun, RestartsEveryFewMinutesLeaveOneAlarmAtTheSixtySixthPass) {
   struct Case {
     int runS;
@@ -480,13 +479,13 @@ TEST(ProcRun, RestartsEveryFewMinutesLeaveOneAlarmAtTheSixtySixthPass) {
         (line.second.find(";OK;") != std::string::npos ? ends : raised)
             .push_back({run * 1000 + line.first, line.second});
       for (const auto& file : said.filesSent) files.push_back({run * 1000 + file.first, file.second});
-      // A restart writes nothing to the flash: no record before the alarm, then the one
-      // write of its raise (the first generation, the file sent, the relays on) until the end.
+      // A restart writes nothing to the flash: no record before the alarm, then the two
+      // writes of its raise (due, then said: the file sent, the relays on) until the end.
       const std::string record = box.exists(kMark) ? box.read(kMark) : "";
       if (run < c.alarmRun || last) {
         EXPECT_EQ(record, "") << "after run " << run;
       } else {
-        EXPECT_EQ(record.compare(0, 14, "stretch 1 1 1\n"), 0) << "after run " << run << ": " << record;
+        EXPECT_EQ(record.compare(0, 14, "stretch 2 1 1\n"), 0) << "after run " << run << ": " << record;
       }
     }
     const int at = c.alarmRun * 1000 + c.alarmPass;
@@ -551,102 +550,214 @@ TEST(ProcRun, EachFormOfTheRecordEndsWhatItHolds) {
   }
 }
 
+namespace {
+
+// The card's script of every pass of the plant on orvbus-sim, for the runs of "proc run" on
+// the bus: its weights and liquid temperatures one a values reply, and each reply sound or
+// spoilt (a card silent), laid out in advance (the client asks for the values once a pass,
+// also while the card is lost; a start's detection does not).
+std::string cardOnTheBus(const std::vector<CardOfThePlant::Cause>& plant) {
+  using C = CardOfThePlant::Cause;
+  std::string weights, liquids, faults;
+  for (size_t p = 0; p < plant.size();) {
+    size_t run = p;
+    while (run < plant.size() && (plant[run] == C::Silent) == (plant[p] == C::Silent)) ++run;
+    faults += std::string("fault 1 ") + (plant[p] == C::Silent ? "crc " : "sound ") +
+              std::to_string(run - p) + " 0D\n";
+    for (; p < run; ++p) {
+      weights += plant[p] == C::Weight ? "-999," : "1080,";
+      liquids += plant[p] == C::Liquid ? "999," : "25,";
+    }
+  }
+  return "module 1 mesv2 configured=1 hp=5.641 t_inlet=23.6 t_outside=23.6\n"
+         "set 1 delay 0\nset 1 seq weight " + weights + "\nset 1 seq t_outlet " + liquids +
+         "\n" + faults + garbledModules({0, 5, 6, 7, 8});
+}
+
+// What a restart finds, drawn: the flash's copy damaged (the RAM disk's kept), neither copy
+// readable, or a reboot (the RAM disk emptied: its copy and the count of passes).
+const char* const kRestartDamages[] = {"garbage", "emptied", "200 bytes", "1 112 4",
+                                       "a folder", "neither copy reads", "reboot"};
+
+// The property over the plant drawn from `seed` (see the tests below), its card scripted or
+// on orvbus-sim.
+void stretchProperty(uint32_t seed, bool onTheBus) {
+  using C = CardOfThePlant::Cause;
+  std::mt19937 draw(seed);
+  auto upTo = [&draw](int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); };
+  // The plant: known, then stretches of causes in turn, each followed by passes known. On
+  // the bus, where a pass takes a reply's time, two stretches of 66 passes or more.
+  std::vector<C> plant = repeated(1 + upTo(3), C::Known);
+  for (int stretch = 0; stretch < (onTheBus ? 2 : 3); ++stretch) {
+    const size_t end = plant.size() + (onTheBus ? 66 + upTo(40) : 30 + upTo(100));
+    while (plant.size() < end) {
+      const C cause = static_cast<C>(1 + upTo(3));
+      const std::vector<C> run = repeated(1 + upTo(cause == C::Silent ? 120 : 70), cause);
+      plant.insert(plant.end(), run.begin(), run.end());
+    }
+    const std::vector<C> known = repeated(1 + upTo(3), C::Known);
+    plant.insert(plant.end(), known.begin(), known.end());
+  }
+  // The starts of the program, the last one at the last passes known, and what each finds.
+  std::vector<size_t> starts = {0};
+  std::vector<std::string> found = {""};
+  // On the bus, where a start takes a detection's time, fewer starts, more of them damaged.
+  const int between = onTheBus ? 120 : 140, damagedOneIn = onTheBus ? 2 : 3;
+  for (size_t at = static_cast<size_t>(10 + upTo(between)); at + 4 < plant.size();
+       at += static_cast<size_t>(10 + upTo(between))) {
+    starts.push_back(at);
+    found.push_back(upTo(damagedOneIn) == 0 ? kRestartDamages[upTo(7)] : "");
+  }
+  const std::vector<C> last = repeated(3, C::Known);
+  starts.push_back(plant.size());
+  found.push_back("");
+  plant.insert(plant.end(), last.begin(), last.end());
+  std::ostringstream name;
+  name << "seed " << seed << ", " << plant.size() << " passes, starts at";
+  for (size_t s = 0; s < starts.size(); ++s)
+    name << " " << starts[s] << (found[s].empty() ? "" : " (" + found[s] + ")");
+  SCOPED_TRACE(name.str());
+
+  TestSandbox box;
+  commission(box);
+  std::unique_ptr<BusSimulator> sim;
+  if (onTheBus) {
+    box.write(kConfig, box.read(kConfig) +
+                           "\n[Module_Mesure_V2]\nz2_CM_CONFIGURED=1\nz2_CM_UART2_SPEED=57600\n");
+    sim.reset(new BusSimulator(box, cardOnTheBus(plant)));
+    ASSERT_TRUE(sim->ready());
+  }
+  std::vector<CardOfThePlant::Pass> seen;
+  std::vector<std::pair<size_t, std::string>> journal, files;
+  std::vector<size_t> unreadable, reboots;  // the starts that found them
+  CardOfThePlant card;
+  for (size_t s = 0; s < starts.size(); ++s) {
+    const size_t from = starts[s], to = s + 1 < starts.size() ? starts[s + 1] : plant.size();
+    const std::string& damage = found[s];
+    if (damage == "reboot") {
+      damageMark(box, "reboot");
+      reboots.push_back(from);
+    } else if (damage == "neither copy reads") {
+      damageMark(box, "garbage");
+      box.write(kRamMark, "stretch 1\n");
+      unreadable.push_back(from);
+    } else if (!damage.empty() && box.exists(kMark)) {
+      damageMark(box, damage);
+    }
+    card.start(plant[from], onTheBus);
+    Lines lines;
+    for (size_t p = from; p < to; ++p) {
+      seen.push_back(card.pass(plant[p]));
+      lines.push_back(seen.back().line);
+    }
+    Said said;
+    if (onTheBus) {
+      auto r = box.cli("proc run --passes " + std::to_string(lines.size()) + " --fast --clock-step " +
+                           std::to_string(kStepS),
+                       "ORV_CLOCK_START='" + clockAt(static_cast<int>(from) * kStepS) + "'");
+      EXPECT_EQ(r.status, 0) << r.out;
+      said = saidByPass(r.out);
+    } else {
+      said = runCard(box, lines, static_cast<int>(from));
+    }
+    for (const auto& l : said.journal) journal.push_back({from + l.first - 1, l.second});
+    for (const auto& f : said.filesSent) files.push_back({from + f.first - 1, f.second});
+  }
+  auto before = [](const std::vector<size_t>& at, size_t from, size_t to) {
+    int n = 0;
+    for (size_t a : at) n += a >= from && a < to;
+    return n;
+  };
+
+  // A record that neither copy reads owes every code an end: one end more at most of each.
+  std::map<std::string, int> raisedOf, endedOf;
+  for (const auto& line : journal) {
+    if (!stretchCode(line.second)) continue;
+    const std::string code = line.second.substr(0, 3);
+    const CardOfThePlant::Pass& p = seen[line.first];
+    if (line.second.find(";OK;") == std::string::npos) {
+      ++raisedOf[code];
+      continue;
+    }
+    EXPECT_LT(endedOf[code]++, raisedOf[code] + before(unreadable, 0, line.first + 1))
+        << "a second end at pass " << line.first;
+    const bool back = line.second.find("POIDS VALIDE") != std::string::npos    ? p.weightBack
+                      : line.second.find("TEMPERATURE VALIDE") != std::string::npos ? p.liquidBack
+                      : line.second.find("Reconnecte") != std::string::npos ? p.answers
+                                                                              : p.massKnown;
+    EXPECT_TRUE(back) << line.second << " at pass " << line.first;
+  }
+  // Every raise line has an end line of its code after it; as many as there are raise
+  // lines, unless a record neither copy read lost how many of a code stood.
+  for (size_t k = 0; k < journal.size(); ++k) {
+    const std::string& line = journal[k].second;
+    if (!stretchCode(line) || line.find(";OK;") != std::string::npos) continue;
+    bool ended = false;
+    for (size_t e = k + 1; e < journal.size() && !ended; ++e)
+      ended = journal[e].second.compare(0, 4, line, 0, 4) == 0 &&
+              journal[e].second.find(";OK;") != std::string::npos;
+    EXPECT_TRUE(ended) << line << " at pass " << journal[k].first << ": an alarm without its end";
+  }
+  if (unreadable.empty()) {
+    EXPECT_EQ(endedOf, raisedOf);
+  }
+  // Stretches of passes without a mass, as the program saw them.
+  for (size_t p = 0; p < seen.size();) {
+    if (seen[p].massKnown) {
+      for (const auto& f : files) EXPECT_NE(f.first, p) << f.second << ": a file with the mass known";
+      ++p;
+      continue;
+    }
+    size_t end = p;
+    while (end < seen.size() && !seen[end].massKnown) ++end;
+    // One file a stretch, and one more after a record neither copy reads.
+    int sent = 0;
+    for (const auto& f : files) sent += f.first >= p && f.first < end;
+    EXPECT_LE(sent, 1 + before(unreadable, p, end)) << "files in the stretch from pass " << p;
+    // An alarm by the 66th pass, counted again from a reboot that came before any.
+    auto alarmIn = [&](size_t from, size_t to) {
+      for (const auto& line : journal)
+        if (line.first >= from && line.first < to && stretchCode(line.second) &&
+            line.second.find(";OK;") == std::string::npos)
+          return true;
+      return false;
+    };
+    size_t counted = p;
+    for (size_t r : reboots)
+      if (r > counted && r < end && !alarmIn(counted, r)) counted = r;
+    if (end - counted >= 66) {
+      EXPECT_TRUE(alarmIn(counted, counted + 66)) << "no alarm by the 66th pass from pass " << counted;
+    }
+    p = end;
+  }
+  EXPECT_FALSE(box.exists(kMark));
+}
+
+}  // namespace
+
 // A property over seeded sequences of the plant's card: stretches of unknown mass of causes
 // drawn in turn (the weight's marker, the liquid temperature's, the card silent, long enough
 // at times to be lost and come back), a few passes known between, the program started again
-// at drawn passes, the record on the flash damaged at some of the restarts (the RAM disk's
-// copy kept). Across all the starts: every alarm raised ends once under its own code (as
-// many end lines of a code as raise lines, never more so far), an end only at a pass at
-// which what it names is back (its reading, the card, or the mass), at most one alarm file
-// a stretch, and an alarm by the 66th pass of every stretch that long.
+// at drawn passes, some of the restarts finding the record on the flash damaged (the RAM
+// disk's copy kept), neither copy readable, or the RAM disk emptied by a reboot. Across all
+// the starts: every alarm raised ends under its own code (an end line of its code after each
+// raise line, as many as raise lines, never more; a record neither copy reads owes every
+// code one end, whatever stood), an end only at a pass at which what it names is back (its
+// reading, the card, or the mass), one alarm file a stretch (and one more after a record
+// neither copy reads), and an alarm by the 66th pass of every stretch that long (counted
+// again from a reboot that came before the alarm).
 TEST(ProcRun, AStretchOfUnknownMassIsOneRecordWhateverTheRestartsAndTheDamage) {
-  using C = CardOfThePlant::Cause;
-  const char* const damages[] = {"garbage", "emptied", "200 bytes", "1 112 4", "a folder"};
-  for (uint32_t seed = 1; seed <= 4; ++seed) {
-    std::mt19937 draw(seed);
-    auto upTo = [&draw](int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); };
-    // The plant: known, then stretches of causes in turn, each followed by passes known.
-    std::vector<C> plant = repeated(1 + upTo(3), C::Known);
-    for (int stretch = 0; stretch < 3; ++stretch) {
-      const size_t end = plant.size() + 30 + static_cast<size_t>(upTo(100));
-      while (plant.size() < end) {
-        const C cause = static_cast<C>(1 + upTo(3));
-        const std::vector<C> run = repeated(1 + upTo(cause == C::Silent ? 120 : 70), cause);
-        plant.insert(plant.end(), run.begin(), run.end());
-      }
-      const std::vector<C> known = repeated(1 + upTo(3), C::Known);
-      plant.insert(plant.end(), known.begin(), known.end());
-    }
-    // The starts of the program, the last one at the last passes known.
-    std::vector<size_t> starts = {0};
-    for (size_t at = static_cast<size_t>(10 + upTo(140)); at + 4 < plant.size();
-         at += static_cast<size_t>(10 + upTo(140)))
-      starts.push_back(at);
-    const std::vector<C> last = repeated(3, C::Known);
-    starts.push_back(plant.size());
-    plant.insert(plant.end(), last.begin(), last.end());
-    std::ostringstream name;
-    name << "seed " << seed << ", " << plant.size() << " passes, starts at";
-    for (size_t at : starts) name << " " << at;
-    SCOPED_TRACE(name.str());
-
-    TestSandbox box;
-    commission(box);
-    std::vector<CardOfThePlant::Pass> seen;
-    std::vector<std::pair<size_t, std::string>> journal, files;
-    CardOfThePlant card;
-    for (size_t s = 0; s < starts.size(); ++s) {
-      const size_t from = starts[s], to = s + 1 < starts.size() ? starts[s + 1] : plant.size();
-      if (s > 0 && box.exists(kMark) && upTo(3) == 0) damageMark(box, damages[upTo(5)]);
-      card.start(plant[from]);
-      Lines lines;
-      for (size_t p = from; p < to; ++p) {
-        seen.push_back(card.pass(plant[p]));
-        lines.push_back(seen.back().line);
-      }
-      const Said said = runCard(box, lines, static_cast<int>(from));
-      for (const auto& l : said.journal) journal.push_back({from + l.first - 1, l.second});
-      for (const auto& f : said.filesSent) files.push_back({from + f.first - 1, f.second});
-    }
-
-    std::map<std::string, int> raisedOf, endedOf;
-    for (const auto& line : journal) {
-      if (!stretchCode(line.second)) continue;
-      const std::string code = line.second.substr(0, 3);
-      const CardOfThePlant::Pass& p = seen[line.first];
-      if (line.second.find(";OK;") == std::string::npos) {
-        ++raisedOf[code];
-        continue;
-      }
-      EXPECT_LT(endedOf[code]++, raisedOf[code]) << "a second end at pass " << line.first;
-      const bool back = line.second.find("POIDS VALIDE") != std::string::npos    ? p.weightBack
-                        : line.second.find("TEMPERATURE VALIDE") != std::string::npos ? p.liquidBack
-                        : line.second.find("Reconnecte") != std::string::npos ? p.answers
-                                                                                : p.massKnown;
-      EXPECT_TRUE(back) << line.second << " at pass " << line.first;
-    }
-    EXPECT_EQ(endedOf, raisedOf) << "an alarm without its end";
-    // Stretches of passes without a mass, as the program saw them.
-    for (size_t p = 0; p < seen.size();) {
-      if (seen[p].massKnown) {
-        for (const auto& f : files) EXPECT_NE(f.first, p) << f.second << ": a file with the mass known";
-        ++p;
-        continue;
-      }
-      size_t end = p;
-      while (end < seen.size() && !seen[end].massKnown) ++end;
-      int sent = 0;
-      bool alarm = false;
-      for (const auto& f : files) sent += f.first >= p && f.first < end;
-      for (const auto& line : journal)
-        alarm = alarm || (line.first >= p && line.first < p + 66 && stretchCode(line.second) &&
-                          line.second.find(";OK;") == std::string::npos);
-      EXPECT_LE(sent, 1) << "files in the stretch from pass " << p;
-      if (end - p >= 66) {
-        EXPECT_TRUE(alarm) << "no alarm by the 66th pass of the stretch from pass " << p;
-      }
-      p = end;
-    }
-    EXPECT_FALSE(box.exists(kMark));
-  }
+  for (uint32_t seed = 1; seed <= 4; ++seed) stretchProperty(seed, false);
 }
+
+// The same through the card's own client on orvbus-sim and the module centre's detection,
+// for a few seeds: the client's own count of invalid readings and its watchdog, not the
+// test's model of them.
+class StretchOnTheBus : public ::testing::TestWithParam<uint32_t> {};
+TEST_P(StretchOnTheBus, IsOneRecordWhateverTheRestartsAndTheDamage) { stretchProperty(GetParam(), true); }
+// Seed 3 draws a flash's copy damaged and two reboots, seed 14 neither copy readable and a
+// reboot.
+INSTANTIATE_TEST_SUITE_P(, StretchOnTheBus, ::testing::Values(3u, 14u),
+                         [](const ::testing::TestParamInfo<uint32_t>& seed) {
+                           return "Seed" + std::to_string(seed.param);
+                         });

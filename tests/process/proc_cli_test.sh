@@ -1,10 +1,10 @@
 #!/bin/bash
 # The processing pass seen from outside through "orvcore-cli proc": mass and day file on a
 # scripted card and on the simulated bus, the low-level alarm, a sensor fault and its
-# acknowledgement, a lost card, a day of invalid weight on a learned plant, the nightly
-# work, a pass late past midnight and a restart after the hour's line. Each case in a fresh
-# sandbox; the long ones are groups of their own.
-# test groups: basics learned_day learned_zero card_return modules module_bounds night
+# acknowledgement, a lost card, a card absent at the start and back, a day of invalid weight
+# on a learned plant, the nightly work, a pass late past midnight and a restart after the
+# hour's line. Each case in a fresh sandbox; the long ones are groups of their own.
+# test groups: basics learned_day learned_zero card_return card_absent modules module_bounds night
 set -u
 . "${ORV_SOURCE_DIR:?}/tests/support/time_bounds.sh"
 . "${ORV_SOURCE_DIR:?}/tests/support/test_groups.sh"
@@ -188,14 +188,15 @@ if in_group card_return; then
   run=$ORV_ROOT/run.out
   # The card watchdog declares the card lost after 180 s of program time without a good
   # answer, 45 s in this sandbox: 10 passes of 5 s. 45 answers with a bad CRC, then the card
-  # answers again; the run is ended five passes after its return, as the device is stopped.
+  # answers again; the run is ended 20 passes after its return, twice the watchdog's time, as
+  # the device is stopped: a card that went back to lost would show there.
   "$cli" proc run --passes 400 --fast --clock-step 5 --dump > "$run" 2>&1 &
   run_pid=$!
   check wait_for 90 grep -q "^pass=1$" "$run"
   "$sim" ctl fault 1 crc 45 > /dev/null
   check wait_for 120 grep -q "Reconnecte via WATCHDOG, OK" "$run"
   passes_run() { [ "$(grep -c '^pass=' "$run")" -ge "$1" ]; }
-  check wait_for 60 passes_run $(($(grep -c '^pass=' "$run") + 5))
+  check wait_for 60 passes_run $(($(grep -c '^pass=' "$run") + 20))
   kill -TERM "$run_pid"
   wait "$run_pid"
   kill "$sim_pid"
@@ -206,8 +207,57 @@ if in_group card_return; then
   check test "$lost" = "level_mm=999 mass_kg=999.00 net_weight=999 weight=999 "
   out=$(cat "$run")
   check test "$(grep -c "Reconnecte via WATCHDOG, OK" <<<"$out")" -eq 1
+  check test "$(grep -c "alarm 112 send=1" <<<"$out")" -eq 1
+  # From its return on, the card stays and every pass has its mass.
+  back=$(sed -n '/Reconnecte via WATCHDOG, OK/,$p' "$run")
+  check test "$(grep -c "Deconnecte via WATCHDOG" <<<"$back")" -eq 0
+  check test "$(grep '^mass_kg=' <<<"$back" | sort -u | tr '\n' ' ')" = "mass_kg=172.96 "
   check test "$(value mass_kg)" = 172.96
+  # The start without a card raised the card's loss, which the first pass with it ended.
+  check test "$(cut -d';' -f3- "$journal" | head -n 2 | tr '\n' '|')" = \
+    "112;Aucun Module MESURE detecter;RS-485;;|112;Reconnecte via WATCHDOG;OK;;|"
   check near "$(value mes.504)" 172.96 0.05
+  end_sandbox
+fi
+
+if in_group card_absent; then
+  new_sandbox "no card at the start: one 112 for the stretch whatever the starts, the card's return ends it"
+  "$cli" cfg set 31 12 > /dev/null  # a server ID: the alarm file is written
+  alarm_file=$ORV_ROOT/home/ORV/yORV.12
+  raised() { grep -c ';112;Aucun Module MESURE detecter;RS-485;;$' "$journal"; }
+  relays_on() { grep -c '^gpio PORTE8 OUTPUT 1$' "$ORV_ROOT/platform_calls.log"; }
+  # The core's start switches the relays off; the processing thread's puts back those of the
+  # card's loss, which stands.
+  for start in 1 2 3; do
+    "$cli" start --run 0 > "$ORV_ROOT/start.out" 2>&1
+    check test "$(raised)/$(relays_on)/$(porte_data)" = 1/1/0x00000500
+    check test "$([ -e "$alarm_file" ] && echo file)" = "$([ "$start" = 1 ] && echo file)"
+    rm -f "$alarm_file"
+  done
+  check grep -qxF "FLAG_ALARM_CAPTEUR=31" "$conf"
+  check grep -qxF "lost 112 1" "$ORV_ROOT/home/ORV/mass_unknown_sent.txt"
+  # An acknowledgement's release of the relays and of the stored bits holds across starts.
+  "$cli" proc ack 1 > /dev/null 2>&1
+  for start in 1 2; do
+    "$cli" start --run 0 > "$ORV_ROOT/start.out" 2>&1
+    check test "$(raised)/$(relays_on)/$(porte_data)" = 1/1/0x00000000
+    check test ! -e "$alarm_file"
+  done
+  check grep -qxF "FLAG_ALARM_CAPTEUR=0" "$conf"
+  # The card on the bus at the next start: its loss ends, once.
+  printf '\n[Module_Mesure_V2]\nz2_CM_CONFIGURED=1\nz2_CM_UART2_SPEED=57600\n' >> "$conf"
+  garbled_modules 0 5 6 7 8 > "$ORV_ROOT/garbled"
+  "$sim" --module "1 mesv2 configured=1 weight=1080 hp=5.641 t_inlet=23.6 t_outlet=28.6 t_outside=23.6" \
+    --scenario "$ORV_ROOT/garbled" > "$ORV_ROOT/sim.out" 2>&1 &
+  sim_pid=$!
+  check wait_for "$ORV_READY_WAIT" has_text "$ORV_ROOT/sim.out" "orvbus-sim ready"
+  out=$("$cli" proc run --passes 3 --fast --clock-step 5 2>&1)
+  kill "$sim_pid"
+  wait "$sim_pid" 2> /dev/null
+  check test "$(grep -c ';112;Reconnecte via WATCHDOG;OK;;$' "$journal")" -eq 1
+  check test "$(raised)" -eq 1
+  check test ! -e "$ORV_ROOT/home/ORV/mass_unknown_sent.txt"
+  check test "$(value mass_kg)" = 172.96
   end_sandbox
 fi
 

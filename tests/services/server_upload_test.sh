@@ -3,7 +3,7 @@
 # test SFTP server on 127.0.0.1:22 of this private network namespace. The core queues the
 # full upload, the exchange thread sends it: each file lands byte for byte in its server
 # folder, the markers with CRLF lines, the device keeps what it keeps, and the new version
-# is stored.
+# is stored. The start finds no card: its alarm file goes too.
 set -u
 fail() { echo "FAIL: $*"; exit 1; }
 SERVER="$ORV_SOURCE_DIR/platform/sftp-server/sftp-server.sh"
@@ -70,9 +70,12 @@ for f in "${!content[@]}"; do
     [ ! -e "$root/$f" ] || fail "$f was kept"
   fi
 done
-# The server's key, pinned at this first contact, is journalled once the upload has ended.
-[ "$(grep -v ';200;HOSTKEY 127.0.0.1;ssh-ed25519 SHA256:.*;PIN;$' "$root/home/ORV/journal.log")" = \
-  "$(cat "$home/ORV/12/journal.log")" ] || fail "journal.log differs"
+# No card on the bus: the start's 112 goes first with its alarm file, and the server's key,
+# pinned at that first contact, is journalled once that upload has ended; the full upload
+# that follows carries the whole journal.
+[ "$(sed -n 5,7p "$home/ORV/Alarmes/yORV.12" 2>/dev/null | tr '\n' ';')" = "112;Aucun Module MESURE detecter;RS-485;" ] ||
+  fail "the start's alarm file: $(cat "$home/ORV/Alarmes/yORV.12" 2>&1)"
+[ "$(cat "$root/home/ORV/journal.log")" = "$(cat "$home/ORV/12/journal.log")" ] || fail "journal.log differs"
 grep -q ';200;HOSTKEY 127.0.0.1;ssh-ed25519 SHA256:.*;PIN;$' "$root/home/ORV/journal.log" ||
   fail "the server's key not pinned: $(cat "$root/home/ORV/journal.log")"
 cmp -s "$root/etc/init.d/rcS" "$home/ORV/12/rcS" || fail "rcS differs"

@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -80,6 +82,15 @@ public:
   }
   // Lines recorded by the stub programs and the platform layer.
   std::string platformCalls() const { return read("/platform_calls.log"); }
+  // The level of a pin ("PORTE8") in the GPIO register file: bit n of its port's data
+  // register, 4 bytes past the port's 0x10 from port A.
+  int pinLevel(const char* pin) const {
+    const std::string block = read("/dev/mem");
+    const size_t data = static_cast<size_t>(pin[4] - 'A') * 0x10 + 4;
+    uint32_t word = 0;
+    if (block.size() >= data + 4) std::memcpy(&word, block.data() + data, 4);
+    return static_cast<int>((word >> std::atoi(pin + 5)) & 1u);
+  }
   // Every command text the program ran, as built (device paths).
   std::string commands() const { return read("/log/commands.log"); }
   // Scripts a stub program's answer.

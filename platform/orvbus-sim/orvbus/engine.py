@@ -25,6 +25,7 @@ FAULT_KINDS = {
     "short": "last byte missing",
     "silent": "no answer at all",
     "unheard": "the request never reached the module: not acted on, not answered",
+    "sound": "answer sent as it is: the faults queued after it wait their turn",
 }
 
 SPEEDS = {getattr(termios, "B%d" % b): b for b in
@@ -100,6 +101,8 @@ def apply_fault(kind, data):
     data = bytearray(data)
     if kind in ("silent", "unheard"):
         return None
+    if kind == "sound":
+        return bytes(data)
     if kind == "short":
         return bytes(data[:-1])
     if len(data) >= 6:

@@ -104,15 +104,7 @@ int ProcFixture::mesInt(int index) {
 
 float ProcFixture::mesFloat(int index) { return store->getMES_struct(index).floatValue; }
 
-int ProcFixture::relay(const char* pin) {
-  int offset = 0;
-  int bit = 0;
-  pinRegister(pin, &offset, &bit);
-  std::string block = box.read("/dev/mem");
-  uint32_t data = 0;
-  if (block.size() >= static_cast<size_t>(offset + 4)) std::memcpy(&data, block.data() + offset, 4);
-  return (data >> bit) & 1u;
-}
+int ProcFixture::relay(const char* pin) { return box.pinLevel(pin); }
 
 void ProcFixture::setInput(const char* pin, int level) {
   int probe = -1;

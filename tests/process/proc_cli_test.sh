@@ -41,6 +41,15 @@ near() { awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN { d = a - b; exit !(d <= t && 
 # Journal lines without their time stamp.
 journal_tail() { cut -d';' -f3- "$journal" 2>/dev/null; }
 porte_data() { "$cli" gpio dump | sed -n 's/^PORTE.data=//p'; }
+# The V2 card alone on the simulated bus (its pid in sim_pid); the other addresses answer
+# garbled, so that detection is quick.
+start_card() {
+  garbled_modules 0 5 6 7 8 > "$ORV_ROOT/garbled"
+  "$sim" --module "1 mesv2 configured=1 weight=1080 hp=5.641 t_inlet=23.6 t_outlet=28.6 t_outside=23.6" \
+    --scenario "$ORV_ROOT/garbled" > "$ORV_ROOT/sim.out" 2>&1 &
+  sim_pid=$!
+  check wait_for "$ORV_READY_WAIT" has_text "$ORV_ROOT/sim.out" "orvbus-sim ready"
+}
 
 if in_group basics; then
   new_sandbox "mass of the default vertical receiver, scripted card"
@@ -61,12 +70,7 @@ if in_group basics; then
 
   new_sandbox "mass on the simulated bus, card readings through the cable corrections"
   printf '\n[Module_Mesure_V2]\nz2_CM_CONFIGURED=1\n' >> "$conf"
-  # The card alone; the other addresses answer garbled, so that detection is quick.
-  garbled_modules 0 5 6 7 8 > "$ORV_ROOT/garbled"
-  "$sim" --module "1 mesv2 configured=1 weight=1080 hp=5.641 t_inlet=23.6 t_outlet=28.6 t_outside=23.6" \
-    --scenario "$ORV_ROOT/garbled" > "$ORV_ROOT/sim.out" 2>&1 &
-  sim_pid=$!
-  check wait_for "$ORV_READY_WAIT" has_text "$ORV_ROOT/sim.out" "orvbus-sim ready"
+  start_card
   out=$("$cli" proc run --passes 2 --fast --dump 2>&1)
   check test "$(value modules)" = 1
   check near "$(value mes.504)" 172.96 0.05
@@ -179,12 +183,7 @@ if in_group card_return; then
   check test "$(value weight),$(value level_mm),$(value mass_kg)" = "999,999,999.00"
   # The card talks fast: a pass in a few hundredths of a second.
   printf '\n[Module_Mesure_V2]\nz2_CM_CONFIGURED=1\nz2_CM_UART2_SPEED=57600\n' >> "$conf"
-  # The card alone; the other addresses answer garbled, so that detection is quick.
-  garbled_modules 0 5 6 7 8 > "$ORV_ROOT/garbled"
-  "$sim" --module "1 mesv2 configured=1 weight=1080 hp=5.641 t_inlet=23.6 t_outlet=28.6 t_outside=23.6" \
-    --scenario "$ORV_ROOT/garbled" > "$ORV_ROOT/sim.out" 2>&1 &
-  sim_pid=$!
-  check wait_for "$ORV_READY_WAIT" has_text "$ORV_ROOT/sim.out" "orvbus-sim ready"
+  start_card
   run=$ORV_ROOT/run.out
   # The card watchdog declares the card lost after 180 s of program time without a good
   # answer, 45 s in this sandbox: 10 passes of 5 s. 45 answers with a bad CRC, then the card
@@ -246,11 +245,7 @@ if in_group card_absent; then
   check grep -qxF "FLAG_ALARM_CAPTEUR=0" "$conf"
   # The card on the bus at the next start: its loss ends, once.
   printf '\n[Module_Mesure_V2]\nz2_CM_CONFIGURED=1\nz2_CM_UART2_SPEED=57600\n' >> "$conf"
-  garbled_modules 0 5 6 7 8 > "$ORV_ROOT/garbled"
-  "$sim" --module "1 mesv2 configured=1 weight=1080 hp=5.641 t_inlet=23.6 t_outlet=28.6 t_outside=23.6" \
-    --scenario "$ORV_ROOT/garbled" > "$ORV_ROOT/sim.out" 2>&1 &
-  sim_pid=$!
-  check wait_for "$ORV_READY_WAIT" has_text "$ORV_ROOT/sim.out" "orvbus-sim ready"
+  start_card
   out=$("$cli" proc run --passes 3 --fast --clock-step 5 2>&1)
   kill "$sim_pid"
   wait "$sim_pid" 2> /dev/null

@@ -4,7 +4,9 @@
 # builds only the test launcher):
 # - a warning fails the test programs: each of their objects compiles with -Werror, and a
 #   file with an unbraced if whose else is not the one it reads (-Wdangling-else) fails to
-#   compile with their command, and compiles without that one warning;
+#   compile with their command, and compiles without that one warning; the same in the
+#   build folder this suite runs in when build.sh made it for ./test.sh or .ci/run (the
+#   whole tree in build/, where the check above configures another folder for one target);
 # - ./run.sh builds the target orv_run alone there, then runs what its list run_files names:
 #   each of them, and each of orvQT's pictures and translations, is laid by the configure or
 #   is a file of orv_run's build graph (every file its build from that folder reads or makes
@@ -28,11 +30,22 @@ out=$(env -u ORV_SANITIZE -u ORV_FUZZ ORV_BUILD_DIR="$dir" sh "$src/platform/bui
 [ -f "$dir/build.ninja" ] || fail "platform/build.sh configured no Ninja build in $dir"
 commands=$(ninja -C "$dir" -t commands) || fail "ninja cannot give the build's commands: $commands"
 
-# Warnings into errors: the compile commands of the test programs and their helpers.
-tests=$(grep -E -- '-o tests/CMakeFiles/[A-Za-z0-9_]*(_tests|test_support)\.dir/[^ ]*\.o -c ' <<< "$commands")
-[ -n "$tests" ] || fail "no object of a test program in the build"
-lax=$(grep -v -- ' -Werror ' <<< "$tests" | sed 's/.* -o \([^ ]*\) -c .*/\1/' | xargs)
-[ -z "$lax" ] || fail "objects of the test programs compiled without -Werror: $lax"
+# Warnings into errors in FOLDER: the compile commands of the test programs and their
+# helpers carry -Werror, and a warning planted in a file fails its compile.
+warnings_fail() {
+  local folder=$1 commands tests lax compile out
+  commands=$(ninja -C "$folder" -t commands) || fail "ninja cannot give the commands of $folder: $commands"
+  tests=$(grep -E -- '-o tests/CMakeFiles/[A-Za-z0-9_]*(_tests|test_support)\.dir/[^ ]*\.o -c ' <<< "$commands")
+  [ -n "$tests" ] || fail "no object of a test program in $folder"
+  lax=$(grep -v -- ' -Werror ' <<< "$tests" | sed 's/.* -o \([^ ]*\) -c .*/\1/' | xargs)
+  [ -z "$lax" ] || fail "objects of the test programs compiled without -Werror in $folder: $lax"
+  compile=$(head -1 <<< "$tests" | sed "s| -MD -MT [^ ]* -MF [^ ]*||; s| -o [^ ]* -c .*| -o $dir/planted.o -c $dir/planted.cpp|")
+  out=$(cd "$folder" && sh -c "$compile" 2>&1) && fail "a warning does not fail the test programs' build in $folder: $compile"
+  grep -q -- '-Werror=dangling-else' <<< "$out" || fail "the planted file failed otherwise in $folder: $out"
+  out=$(cd "$folder" && sh -c "$compile -Wno-dangling-else" 2>&1) ||
+    fail "the planted file fails without its warning in $folder: $out"
+  echo "$tests" | wc -l
+}
 cat > "$dir/planted.cpp" << 'SOURCE'
 int planted(int a, int b) {
   if (a)
@@ -41,10 +54,16 @@ int planted(int a, int b) {
   return 0;
 }
 SOURCE
-compile=$(head -1 <<< "$tests" | sed "s| -MD -MT [^ ]* -MF [^ ]*||; s| -o [^ ]* -c .*| -o $dir/planted.o -c $dir/planted.cpp|")
-out=$(cd "$dir" && sh -c "$compile" 2>&1) && fail "a warning does not fail the test programs' build: $compile"
-grep -q -- '-Werror=dangling-else' <<< "$out" || fail "the planted file failed otherwise: $out"
-out=$(cd "$dir" && sh -c "$compile -Wno-dangling-else" 2>&1) || fail "the planted file fails without its warning: $out"
+objects=$(warnings_fail "$dir") || { echo "$objects"; exit 1; }
+# The folder this suite runs in, when platform/build.sh made it for ./test.sh: its plain
+# mode's flags (-g1), which a configure of one's own does not give.
+own=${ORV_BUILD_DIR:-}
+also=""
+if grep -qxF 'CMAKE_CXX_FLAGS_RELWITHDEBINFO:STRING=-O2 -g1 -DNDEBUG' "$own/CMakeCache.txt" 2>/dev/null; then
+  [ -f "$own/build.ninja" ] || fail "the suite's build folder $own is no Ninja build: its commands cannot be read"
+  out=$(warnings_fail "$own") || { echo "$out"; exit 1; }
+  also=" (and in the suite's own folder)"
+fi
 
 # What ./run.sh takes from the build folder, in orv_run's graph.
 made=$(ninja -C "$dir" -t graph orv_run 2>&1) || fail "ninja cannot give orv_run's graph: $made"
@@ -112,6 +131,6 @@ all=$(wc -l <<< "$commands")
 said=$(tr -s ' \n' '  ' < "$src/README.md" | grep -o "[0-9]* of the build's [0-9]* steps")
 [ "$said" = "$steps of the build's $all steps" ] ||
   fail "README.md says \"$said\": orv_run is $steps of the build's $all steps"
-echo "OK: $(wc -l <<< "$tests") objects of the test programs with -Werror; $(echo $files | wc -w)" \
+echo "OK: $objects objects of the test programs with -Werror$also; $(echo $files | wc -w)" \
   "entries of run_files, the programs run.sh starts ($programs), every picture and translation;" \
   "orv_run $steps of $all steps"

@@ -14,7 +14,7 @@
 #   seconds of processor time;
 # - every program of the build folder that run.sh starts is in run_files (checked on run.sh
 #   and, to show the check finds it, on copies of run.sh whose list lacks orvcore-cli or
-#   orvQT);
+#   orvQT, and on copies that start a program it does not, in each way a line can);
 # - the README's figure of orv_run's steps among the build's is the graph's (a failure
 #   says the figures to write).
 # plain suite only
@@ -96,13 +96,23 @@ for f in "$src"/gui_langues/*.ts; do
 done
 [ -z "$missing" ] || fail "the target orv_run leaves no:$missing"
 
-# The build folder's programs a run.sh starts: "$build/PATH" run or handed to a script, and
-# ./NAME in a command (its continued lines joined) that enters "$build/DIR" first.
+# The build's programs: the outputs of its link steps.
+built=$(ninja -C "$dir" -t targets all | sed -n 's/^\([^/ :[][^ :[]*\): [A-Z]*_EXECUTABLE_LINKER.*/\1/p')
+grep -qxF gui/orvQT <<< "$built" || fail "the build's link steps make no gui/orvQT: $(echo $built)"
+# The build folder's programs a run.sh starts: "$build/PATH" run or handed to a script,
+# ./NAME in a command (its continued lines joined) that enters "$build/DIR" first, and
+# each program of the build that a line of it other than a comment or its list names,
+# whatever way the line reaches the build folder.
 started() {
   local joined
   joined=$(sed -e ':a' -e '/\\$/{N; s/\\\n//; ba' -e '}' "$1")
   grep -o '\(cd \)\?"\$build/[^"$]*"' <<< "$joined" | grep -v '^cd ' | sed 's/^"\$build\///; s/"$//'
   sed -n 's/.*cd "\$build\/\([^"$]*\)".*\.\/\([A-Za-z0-9_.-]*\).*/\1\/\2/p' <<< "$joined"
+  # the words of its lines, cut at every character no file name here holds
+  sed '/^run_files="/,/"$/d; /^[[:space:]]*#/d' "$1" | tr -c 'A-Za-z0-9_.\n-' '\n' |
+    awk -v built="$built" 'BEGIN { n = split(built, p, "\n"); for (i = 1; i <= n; i++) {
+                             name = p[i]; sub(/.*\//, "", name); path[name] = p[i] } }
+                           $0 in path { print path[$0] }'
 }
 # those of them its run_files lacks
 unlisted() {
@@ -124,6 +134,28 @@ for p in orvcore-cli gui/orvQT; do
   [ "$(unlisted "$dir/run-$$.sh")" = "$p" ] ||
     fail "a run.sh whose run_files lacks $p passes: $(unlisted "$dir/run-$$.sh")"
 done
+# A program of the build in a folder that run.sh neither lists nor names, started by a line
+# put in a copy of run.sh in each way a line can (@DIR@ and @NAME@ its folder and file name).
+absent=$(for p in $built; do
+  [[ $p == */* ]] && ! grep -qF "${p##*/}" "$src/run.sh" && echo "$p"
+done | head -1)
+[ -n "$absent" ] || fail "every program of the build in a folder is named in run.sh: $(echo $built)"
+while IFS= read -r form; do
+  line=$(printf '%b' "$form" | sed "s#@DIR@#${absent%/*}#g; s#@NAME@#${absent##*/}#g")
+  planted=$line awk '/^seconds=/ { print ENVIRON["planted"] } { print }' "$src/run.sh" > "$dir/run-$$.sh"
+  [ "$(unlisted "$dir/run-$$.sh")" = "$absent" ] ||
+    fail "a run.sh that starts $absent by this line passes: $line"
+done << 'FORMS'
+"$build/@DIR@/@NAME@" --version
+sh "$here/platform/demo-plant.sh" "$build/@DIR@/@NAME@"
+(cd "$build/@DIR@" && exec env A=1 \\\n  ./@NAME@)
+"${build}/@DIR@/@NAME@" --version
+$build/@DIR@/@NAME@ --version
+"$build"/@DIR@/@NAME@ --version
+(cd "$build" && ./@DIR@/@NAME@)
+(cd "$build/@DIR@"\n  ./@NAME@)
+"$ORV_BUILD_DIR/@DIR@/@NAME@" --version
+FORMS
 
 # The README's figure: orv_run's steps among the whole build's, from an empty folder.
 steps=$(ninja -C "$dir" -t commands orv_run | wc -l)

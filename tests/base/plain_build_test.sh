@@ -111,7 +111,8 @@ started() {
   # the words of its lines, cut at every character no file name here holds
   sed '/^run_files="/,/"$/d; /^[[:space:]]*#/d' "$1" | tr -c 'A-Za-z0-9_.\n-' '\n' |
     awk -v built="$built" 'BEGIN { n = split(built, p, "\n"); for (i = 1; i <= n; i++) {
-                             name = p[i]; sub(/.*\//, "", name); path[name] = p[i] } }
+                             name = p[i]; sub(/.*\//, "", name)
+                             path[name] = (name in path ? path[name] "\n" : "") p[i] } }
                            $0 in path { print path[$0] }'
 }
 # those of them its run_files lacks

@@ -57,6 +57,7 @@ public:
     ORV_ProcStandInCore::write_logfile(event, a, b, c);
     files_.write_logfile(event, a, b, c);
   }
+  void syncJournal() override { files_.sync_logfile(); }
   std::string getMeasureMsrFileName() override {
     files_.setMeasureMsrFileName();
     return files_.getMeasureMsrFileName();

@@ -35,6 +35,10 @@ public:
   // File service: the event journal ("dd/mm/YYYY;HH:MM:SS;code;a;b;c;"), the name of the
   // current day measurement file and the append of one measurement line (1 written, 0 not).
   virtual void write_logfile(int event, const char* a, const char* b, const char* c) = 0;
+  // The journal's lines written so far on the flash, before a record says that they were
+  // written (an alarm said or ended): appended lines wait in the cache, which a power cut
+  // loses. Nothing to do for a journal kept elsewhere than on the flash.
+  virtual void syncJournal() {}
   virtual std::string getMeasureMsrFileName() = 0;
   virtual int write_mesurement_file(const char* line) = 0;
 

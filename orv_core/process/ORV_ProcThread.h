@@ -421,6 +421,9 @@ protected:
   void cardAbsentAtStart();
   // A card alarm of the stretch ended by the card itself, its end said: out of the record.
   void cardAlarmEnded(StretchAlarm::Who who);
+  // The record written after the journal lines it says were written (an alarm said, an
+  // end): the journal synced first, so that a power cut keeps the lines the record counts.
+  void writeStretchAfterJournal();
   // The pass's alarm for the unknown and its stretch forgotten (a relearn, or an
   // acknowledgement that clears the latches): what still stands is raised again, and what
   // stood is owed its end all the same.

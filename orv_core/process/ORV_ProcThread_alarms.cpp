@@ -248,7 +248,7 @@ void ORV_ProcThread::lowLevelMassKnown() {
   }
   stretch_.alarms = standing;
   stretch_.fileSent = false;
-  stretch_.write();
+  writeStretchAfterJournal();
 }
 
 bool ORV_ProcThread::cardValuesOfThisRound() const {
@@ -431,7 +431,7 @@ void ORV_ProcThread::sayDueAlarm(size_t index, const std::string& why, const std
   stretch_.alarms[index].due = false;
   stretch_.fileSent = true;
   if (a.code != kCodeRunningUnknown) stretch_.relaysOn = true;
-  stretch_.write();
+  writeStretchAfterJournal();
 }
 
 void ORV_ProcThread::sayDueAlarms(bool cardFound) {
@@ -475,6 +475,11 @@ void ORV_ProcThread::cardAlarmEnded(StretchAlarm::Who who) {
   cardRestored_ &= static_cast<uint8_t>(~(1u << static_cast<unsigned>(who)));
   if (!stretch_.has(who)) return;
   stretch_.remove(who);
+  writeStretchAfterJournal();
+}
+
+void ORV_ProcThread::writeStretchAfterJournal() {
+  if (core_) core_->syncJournal();
   stretch_.write();
 }
 

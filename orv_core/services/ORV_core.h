@@ -207,6 +207,7 @@ public:
 
   // --- File service for the processing thread ---
   void write_logfile(int event, const char* a, const char* b, const char* c) override;
+  void syncJournal() override;
   std::string getMeasureMsrFileName() override;
   int write_mesurement_file(const char* line) override;
 

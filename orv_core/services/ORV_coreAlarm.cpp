@@ -331,6 +331,10 @@ void ORV_core::write_logfile(int event, const char* a, const char* b, const char
   if (fileManip_) fileManip_->write_logfile(event, a, b, c);
 }
 
+void ORV_core::syncJournal() {
+  if (fileManip_) fileManip_->sync_logfile();
+}
+
 std::string ORV_core::getMeasureMsrFileName() {
   return fileManip_ ? fileManip_->getMeasureMsrFileName()
                     : ORV_fileManip::measureMsrFileNameAt(orv::wallClockNow());

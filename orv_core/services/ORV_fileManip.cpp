@@ -44,6 +44,8 @@ int ORV_fileManip::write_logfile(_EEventType event, const char* a, const char* b
   return 0;
 }
 
+int ORV_fileManip::sync_logfile() { return orvFileSync(kJournalPath); }
+
 int ORV_fileManip::writeToFile(const char* path, const std::string& text, bool append,
                                bool chmodFlag) {
   if (!path || !*path) return 0;

@@ -74,6 +74,8 @@ public:
   // fields), one whole line per call from any thread. 1 when written, 0 otherwise; a line
   // a full flash cuts short is taken back (orvFileAppend), the journal ends on whole lines.
   int write_logfile(_EEventType event, const char* a, const char* b, const char* c);
+  // The lines appended so far on the flash: 1 when synced.
+  int sync_logfile();
   // Writes or appends `text`. A replacing write goes through a temporary file renamed over
   // the old one, so a power cut leaves the old or the new content; with chmodFlag the file
   // gets mode 0774. 1 when written, 0 (and the file untouched) otherwise.

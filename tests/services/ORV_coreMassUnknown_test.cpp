@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -35,6 +36,7 @@ const char kRecord[] = "/home/ORV/mass_unknown_sent.txt";
 const char kRamRecord[] = "/ramdisk/mass_unknown_sent.txt";
 const char kUnknownPasses[] = "/ramdisk/mass_unknown_passes.txt";
 const char kAlarmFile[] = "/home/ORV/yORV.12";
+const char kJournal[] = "/home/ORV/journal.log";
 // Commissioned, R134a, server ID 12 (alarm files are written), the V2 card talking fast.
 const char kConfig[] =
     "[General]\nFLAG_PREM_DEMARRAGE=1772400000\nCONFIG_FLUID=R134a\nCONFIG_SRV_ID=12\n"
@@ -160,6 +162,13 @@ const Scenario kScenarios[] = {
       {Said::End, "109;POIDS VALIDE;OK;;", false},
       {Said::End, "112;Reconnecte via WATCHDOG;OK;;", false}},
      "", false},
+    // 109 standing, its file gone: the card falls silent, a cause named without a file.
+    {"ACauseWithoutItsFile", "fault 1 crc all 0D", "stretch 9 1 1\npass 109 3\n", "70\n",
+     {{"", 1, 5}}, {{"", 1, 5}, {"fault 1 none", 1, 5}},
+     {{Said::End, "109;POIDS VALIDE;OK;;", false},
+      {Said::Raise, "112;SANS REPONSE;-4;;", false},
+      {Said::End, "112;MESURE VALIDE;OK;;", false}},
+     "", true},
 };
 
 void PrintTo(const Scenario& s, std::ostream* out) { *out << s.name; }
@@ -184,7 +193,7 @@ protected:
   // on the bus as at the detection.
   void layDevice(const Scenario& s) {
     for (const char* file : {kRecord, kRamRecord, kUnknownPasses, kAlarmFile, kFilesTaken,
-                             "/home/ORV/journal.log"})
+                             kJournal, kJournalSynced})
       box_.remove(file);
     if (*s.record) {
       box_.write(kRecord, s.record);
@@ -219,10 +228,23 @@ protected:
     box_.remove("/ramdisk");
     box_.mkdirs("/ramdisk");
   }
+  // In the program's process: the journal's length at a sync of it or of the whole machine,
+  // what a power cut after it keeps of the journal.
+  void journalSynced() const {
+    std::error_code error;
+    const auto length = std::filesystem::file_size(box_.path(kJournal), error);
+    box_.write(kJournalSynced, std::to_string(error ? 0 : length));
+  }
+  // A power cut: the lines appended since the journal's last sync are gone with the cache.
+  void journalCutBackTo(const std::string& synced) const {
+    std::error_code error;
+    std::filesystem::resize_file(box_.path(kJournal), std::strtoull(synced.c_str(), nullptr, 10),
+                                 error);
+  }
   // How many journal lines, without their date and time, are `said`.
   int timesSaid(const std::string& said) const {
     int n = 0;
-    std::istringstream in(box_.read("/home/ORV/journal.log"));
+    std::istringstream in(box_.read(kJournal));
     for (std::string line; std::getline(in, line);)
       n += line.substr(line.find(';', line.find(';') + 1) + 1) == said;
     return n;
@@ -256,6 +278,7 @@ protected:
   }
 
   static constexpr const char* kFilesTaken = "/alarm_files_taken";
+  static constexpr const char* kJournalSynced = "/journal_synced";
   static constexpr const char* kRelays = "/relays_while_the_fault_stands";
   TestSandbox box_;
   BusSimulator sim_;
@@ -265,7 +288,8 @@ protected:
 class StretchCut : public StretchOnTheDevice, public ::testing::WithParamInterface<Scenario> {};
 
 // The run cut at each of its cut points in turn, then a start after it, once after the kill
-// (the RAM disk kept) and once after a power cut (the RAM disk emptied): every raise is said
+// (the RAM disk kept) and once after a power cut (the RAM disk emptied, the journal's lines
+// since its last sync lost with the flash's cache): every raise is said
 // at least once and at most twice, its file likewise, and ends once or twice; every end
 // owed is said once or twice; nothing ends that was not said; the relays are on when
 // something was said; the record holds what stands. The run no cut stops says each line
@@ -280,16 +304,21 @@ TEST_P(StretchCut, AtEveryWriteOfTheRecordAndEveryJournalLineAndDispatch) {
     layDevice(s);
     whole = inAProcess([&] {
       cutAt = cut;
-      fsyncHook = [](int fd) {
+      fsyncHook = [this](int fd) {
         const std::string synced = fsyncPath(fd);
         if (synced.find("mass_unknown_sent.txt") != std::string::npos ||
             synced.find("/yORV.") != std::string::npos)
           cutPoint();
+        if (synced.size() >= std::strlen(kJournal) &&
+            synced.compare(synced.size() - std::strlen(kJournal), std::string::npos, kJournal) == 0)
+          journalSynced();
         return 0;
       };
+      syncHook = [this] { journalSynced(); };
       device.run(sim_, s.cut, [this] { takeAlarmFile(); });
     });
     takeAlarmFile();
+    const std::string journalKept = box_.read(kJournalSynced);
     keep("/cut");
     for (const bool powerCut : {false, true}) {
       if (whole && powerCut) break;  // the run no cut stopped is looked at once
@@ -297,7 +326,10 @@ TEST_P(StretchCut, AtEveryWriteOfTheRecordAndEveryJournalLineAndDispatch) {
                    std::to_string(cut));
       putBack("/cut");
       layCard(s);
-      if (powerCut) ramDiskLost();
+      if (powerCut) {
+        ramDiskLost();
+        journalCutBackTo(journalKept);
+      }
       // The relays while the fault stands, from the first passes of the start after the cut.
       EXPECT_TRUE(inAProcess([&] {
         device.run(sim_, s.after, [this] { takeAlarmFile(); },

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 std::function<int(int fd)> fsyncHook;
+std::function<void()> syncHook;
 
 extern "C" int fsync(int fd) {
   using Sync = int (*)(int);
@@ -16,4 +17,11 @@ extern "C" int fsync(int fd) {
     }
   }
   return real(fd);
+}
+
+extern "C" void sync() noexcept {
+  using Sync = void (*)();
+  static const Sync real = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "sync"));
+  if (syncHook) syncHook();
+  real();
 }

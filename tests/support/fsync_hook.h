@@ -1,6 +1,7 @@
-// The test programs' fsync() (fsync_hook.cpp) stands before the C library's for the code
-// they link, so that a test can hold a write at its sync, act at that moment or fail it, as
-// a slow or failing flash would. With no hook set it is the C library's.
+// The test programs' fsync() and sync() (fsync_hook.cpp) stand before the C library's for
+// the code they link, so that a test can hold a write at its sync, act at that moment or fail
+// it, as a slow or failing flash would, or tell what a power cut would keep. With no hook set
+// they are the C library's.
 #pragma once
 
 #include <sys/stat.h>
@@ -11,6 +12,8 @@
 
 // Called before each sync with the descriptor: the errno to fail it with, or 0 to sync.
 extern std::function<int(int fd)> fsyncHook;
+// Called before each sync() of the whole machine.
+extern std::function<void()> syncHook;
 
 // The path a descriptor was opened on, "" when it cannot be told.
 inline std::string fsyncPath(int fd) {

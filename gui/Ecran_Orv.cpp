@@ -53,9 +53,11 @@ cfg_value_t cfg(const char* keyword) {
   return datas ? datas->getCFG_struct(orvDatas::getCFG_ID_fromKeyString(keyword)) : cfg_value_t();
 }
 
+// The module's connect state: 0 for a plant without it. A lost one (2) is still the plant's:
+// its values keep their places with the fault mark, and show again once it answers.
 int enerConnected(int n) {
   ModulsCenter* modules = moduleCentre();
-  return modules ? modules->isModulEner_connected(n) == 1 : 0;
+  return modules ? modules->isModulEner_connected(n) : 0;
 }
 
 int enerOption(int n, int id) {

@@ -3565,6 +3565,14 @@ please wait...</translation>
         <source>Temperature entree reservoir NOK :	 %1 </source>
         <translation>Temperature receiver inlet NOK :	 %1 </translation>
     </message>
+    <message>
+        <source>Poids NOK :				 %1 gr</source>
+        <translation>Weight NOK :				 %1 g</translation>
+    </message>
+    <message>
+        <source>Pression NOK :				 %1 bar</source>
+        <translation>Pressure NOK :				 %1 bar</translation>
+    </message>
 </context>
 <context>
     <name>changeSrvIpDialog</name>

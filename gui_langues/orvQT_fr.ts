@@ -3565,6 +3565,14 @@ veuillez patienter...</translation>
         <source>Temperature entree reservoir NOK :	 %1 </source>
         <translation>Temperature entree reservoir NOK :	 %1 </translation>
     </message>
+    <message>
+        <source>Poids NOK :				 %1 gr</source>
+        <translation>Poids NOK :				 %1 gr</translation>
+    </message>
+    <message>
+        <source>Pression NOK :				 %1 bar</source>
+        <translation>Pression NOK :				 %1 bar</translation>
+    </message>
 </context>
 <context>
     <name>changeSrvIpDialog</name>

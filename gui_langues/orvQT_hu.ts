@@ -3565,6 +3565,14 @@ kérjük, várjon...</translation>
         <source>Temperature entree reservoir NOK :	 %1 </source>
         <translation>Hőmérséklet tartály bemenet NOK :	 %1 </translation>
     </message>
+    <message>
+        <source>Poids NOK :				 %1 gr</source>
+        <translation>Tömeg NOK :				 %1 g</translation>
+    </message>
+    <message>
+        <source>Pression NOK :				 %1 bar</source>
+        <translation>Nyomás NOK :				 %1 bar</translation>
+    </message>
 </context>
 <context>
     <name>changeSrvIpDialog</name>

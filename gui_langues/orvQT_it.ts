@@ -3565,6 +3565,14 @@ attendere prego...</translation>
         <source>Temperature entree reservoir NOK :	 %1 </source>
         <translation>Temperatura ingresso ricevitore NOK :	 %1 </translation>
     </message>
+    <message>
+        <source>Poids NOK :				 %1 gr</source>
+        <translation>Peso NOK :				 %1 g</translation>
+    </message>
+    <message>
+        <source>Pression NOK :				 %1 bar</source>
+        <translation>Pressione NOK :				 %1 bar</translation>
+    </message>
 </context>
 <context>
     <name>changeSrvIpDialog</name>

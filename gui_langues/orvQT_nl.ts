@@ -3565,6 +3565,14 @@ even geduld...</translation>
         <source>Temperature entree reservoir NOK :	 %1 </source>
         <translation>Temperatuur inlaat vat NOK :	 %1 </translation>
     </message>
+    <message>
+        <source>Poids NOK :				 %1 gr</source>
+        <translation>Gewicht NOK :				 %1 g</translation>
+    </message>
+    <message>
+        <source>Pression NOK :				 %1 bar</source>
+        <translation>Druk NOK :				 %1 bar</translation>
+    </message>
 </context>
 <context>
     <name>changeSrvIpDialog</name>

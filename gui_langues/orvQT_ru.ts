@@ -3565,6 +3565,14 @@ veuillez patienter...</source>
         <source>Temperature entree reservoir NOK :	 %1 </source>
         <translation>Температура: вход ресивера NOK :	 %1 </translation>
     </message>
+    <message>
+        <source>Poids NOK :				 %1 gr</source>
+        <translation>Вес NOK :				 %1 г</translation>
+    </message>
+    <message>
+        <source>Pression NOK :				 %1 bar</source>
+        <translation>Давление NOK :				 %1 бар</translation>
+    </message>
 </context>
 <context>
     <name>changeSrvIpDialog</name>

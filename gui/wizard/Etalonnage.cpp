@@ -85,6 +85,13 @@ Etalonnage::Etalonnage(QWidget* parent, orv_configFile* config)
           &Etalonnage::On_ResetEntTempCorr);
   connect(ui->pB_reset_stlscorrection, &QPushButton::released, this,
           &Etalonnage::On_ResetSorTempCorr);
+  freshnessWatch.setInterval(1000);
+  connect(&freshnessWatch, &QTimer::timeout, this, [this] {
+    if (cardValuesCurrent()) return;
+    for (const Input& in : inputs)
+      if (in.measured->text() != known::kFaultMark && in.measured->text() != kNone)
+        known::show(in.measured, false, QString());
+  });
 }
 
 Etalonnage::~Etalonnage() {
@@ -185,22 +192,31 @@ void Etalonnage::applyFirstCommissioningRule(int radio) {
   onCheckBoxStateChanged(0);
 }
 
+bool Etalonnage::cardValuesCurrent() const {
+  ModulsCenter* modules = cardModules();
+  if (!modules) return false;
+  if (cardType == 2 && modules->mesV2_ptr())
+    return modules->isModulMesV2_connected() == 1 && modules->mesV2_ptr()->CMdataCurrent();
+  if (cardType == 1 && modules->mesV1_ptr())
+    return modules->isModulMesV1_connected() == 1 && modules->mesV1_ptr()->CMv1dataCurrent();
+  return false;
+}
+
 // The card client's last readings, without a bus exchange: while a reply renewed them at one
 // of the card's last polls, else the fault mark (a card gone from the bus, or lost, reads
 // nothing, whatever its client kept for its watchdog time).
 void Etalonnage::showLiveReadings() {
   ModulsCenter* modules = cardModules();
   if (!modules) return;
+  const bool current = cardValuesCurrent();
   if (cardType == 2 && modules->mesV2_ptr()) {
     MesV2Modul* card = modules->mesV2_ptr();
-    const bool current = modules->isModulMesV2_connected() == 1 && card->CMdataCurrent();
     for (int k = 0; k < 3; ++k) {
       const float value = current ? card->CM_getMesureValue(kV2Value[k]) : kNoReading;
       known::show(inputs[k].measured, value != kNoReading, oneDecimal(value - kCableCorrection));
     }
   } else if (cardType == 1 && modules->mesV1_ptr()) {
     MesV1Modul* card = modules->mesV1_ptr();
-    const bool current = modules->isModulMesV1_connected() == 1 && card->CMv1dataCurrent();
     for (int k = 0; k < 3; ++k)
       known::show(inputs[k].measured, current && card->getDATA_struct(kV1Flag[k]).charValue == 0,
                   oneDecimal(card->getDATA_struct(kV1Value[k]).floatValue));
@@ -210,10 +226,12 @@ void Etalonnage::showLiveReadings() {
 void Etalonnage::showEvent(QShowEvent* e) {
   cConfigurationWidget::showEvent(e);
   read_guiCFG();
+  freshnessWatch.start();
 }
 
 void Etalonnage::hideEvent(QHideEvent* e) {
   cConfigurationWidget::hideEvent(e);
+  freshnessWatch.stop();
   for (const Input& in : inputs) {
     const float manual = in.manual->picked();
     if (manual != static_cast<float>(config->get<double>(in.manualKey, 0.0, kGeneral)))

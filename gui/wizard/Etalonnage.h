@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 
 #include "cConfigurationWidget.h"
 
@@ -65,10 +66,16 @@ private:
   void resetCorrection(int input);
   void applyFirstCommissioningRule(int radio);
   void showLiveReadings();
+  // Whether a reply of the card renewed its client's values at one of its last polls and
+  // within its watchdog time.
+  bool cardValuesCurrent() const;
 
   Ui_Etalonnage* ui;
   orv_configFile* config;  // the wizard's copy, not owned
   cEtalonnageThread* worker;
   int cardType;
   Input inputs[3];
+  // Looks each second, while the page is shown, whether the card's readings it shows are
+  // still current: nothing polls the card while the wizard holds the processing.
+  QTimer freshnessWatch;
 };

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QThread>
 
+#include <functional>
+
 class cTcmThread : public QThread {
   Q_OBJECT
 
@@ -24,6 +26,11 @@ protected:
 private:
   bool reportV1();
   bool reportV2();
+  // The five lines and their progress steps, a probe's reading and the pressure written as
+  // the card generation reports them.
+  void report(float weight, float outlet, float outside, float inlet, float pressure,
+              const std::function<QString(float)>& temperature,
+              const std::function<QString(float)>& pressureText);
 
   int speed;  // the speed shown on the page; carried, not used
   int cardType;

@@ -100,7 +100,8 @@ int CComRS485::sendWaitForRespAuto(int speed, const char* request, unsigned requ
                                    char* reply, unsigned replySize, unsigned short tries) {
   // A pass asked to leave the bus starts no exchange, and ends one with the tries made:
   // the bus may be another user's already.
-  if (leaveAsked()) return -1;
+  refused_ = leaveAsked();
+  if (refused_) return -1;
   if (OpenComPort(static_cast<unsigned>(speed)) == 0) return -1;
   usleep(100);
   const int wanted = replySize > 0 ? static_cast<int>(replySize) - 1 : 0;

@@ -49,6 +49,10 @@ public:
   // exchange not started gives -1, as one whose request was never written).
   void setLeaveCheck(std::function<bool()> leave);
   bool leaveAsked();
+  // Whether the last exchange was not started because a pass was asked to leave the bus:
+  // no poll of the module. Any other exchange that gave -1 (a port that cannot be opened, a
+  // request never written) was a poll the module could not answer.
+  bool lastExchangeRefused() const { return refused_; }
 
   // Inter-character (t1.5) and end-of-frame (t3.5) pauses of the last open, in us.
   int interCharPauseUs() const { return t15Us_; }
@@ -71,4 +75,5 @@ private:
   bool open_;
   std::mutex leaveMutex_;  // the check is set by the processing thread, read by any user
   std::function<bool()> leave_;
+  bool refused_ = false;
 };

@@ -500,7 +500,7 @@ int EnerModul::exchange(int n, unsigned char cmd, unsigned short tries) {
   std::vector<unsigned char> reply;
   int count = exchangeFrame(link_, speed, request, expected, &reply, tries);
   lastRequestSent_[n] = count >= 0;
-  if (lastRequestSent_[n]) shown_[n].requestLeft();
+  if (exchangePolled(link_, count)) shown_[n].requestLeft();
   if (count != expected) return -4;
   return handleReply(n, reply.data(), count, cmd, carried) == 0 ? 0 : -2;
 }

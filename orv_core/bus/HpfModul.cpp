@@ -331,7 +331,7 @@ int HpfModul::exchange(unsigned char cmd, unsigned short tries) {
   std::vector<unsigned char> reply;
   int count = exchangeFrame(link_, speed, request, expected, &reply, tries);
   lastRequestSent_ = count >= 0;
-  if (lastRequestSent_) shown_.requestLeft();
+  if (exchangePolled(link_, count)) shown_.requestLeft();
   if (count != expected) return -4;
   return handleReply(reply.data(), count, address, cmd, carried) == 0 ? 0 : -2;
 }

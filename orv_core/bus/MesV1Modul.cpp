@@ -96,7 +96,7 @@ int MesV1Modul::acquisition_carteV1(int speed, char* weight, char* outlet, char*
                                                  sizeof kRequest, reinterpret_cast<char*>(reply),
                                                  sizeof reply, 3)
                     : -1;
-  if (count >= 0) shown_.requestLeft();
+  if (exchangePolled(link_, count)) shown_.requestLeft();
   int result;
   int silence = -1;  // 1: no reply, 0: the card's reply, -1: something else came
   if (count <= 0) {

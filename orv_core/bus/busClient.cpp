@@ -148,6 +148,10 @@ int exchangeFrame(CComRS485* link, unsigned speed, const BusFrame& request, int 
                                    reinterpret_cast<char*>(reply->data()), replyLength + 1, tries);
 }
 
+bool exchangePolled(const CComRS485* link, int count) {
+  return link != nullptr && (count >= 0 || !link->lastExchangeRefused());
+}
+
 int acceptReply(const unsigned char* reply, int length, int address, BusFrame* out) {
   return decodeBusReply(reply, length, length, address, out) == 0 ? 0 : -1;
 }

@@ -271,6 +271,10 @@ uint32_t holdAndQueuePush(ModuleLock& lock, T* held, const T& cfg, ModuleWorkQue
 // into `reply`. Returns the link's count: `replyLength` exactly when a whole reply came.
 int exchangeFrame(CComRS485* link, unsigned speed, const BusFrame& request, int replyLength,
                   std::vector<unsigned char>* reply, unsigned short tries = kLinkTries);
+// Whether an exchange that gave `count` (the link's) polled the module: its request went
+// out, or could not (a port that cannot be opened): not one the link refused because the
+// pass was asked to leave the bus.
+bool exchangePolled(const CComRS485* link, int count);
 
 // Checks a reply's framing (length field, CRC, and the address byte when `address` >= 0)
 // and hands back its code and payload. 0 valid, -1 rejected.
@@ -366,7 +370,8 @@ public:
     renewals_.fetch_add(1);
     missed_.store(0);
   }
-  // A request went out to the module (its exchange started on the link).
+  // A poll of the module was tried: its request went out, or the port would not take it
+  // (exchangePolled).
   void requestLeft() { requests_.fetch_add(1); }
   // The module is lost or left the bus: what it sent last is not current, whatever came
   // before (an identification alone brings no values).

@@ -400,6 +400,16 @@ TEST(ModulsCenter, theLivePagesWithholdValuesNoReplyRenewedAtTheLastThreePolls) 
     ASSERT_EQ(bench.sim->command(fault).rfind("ok", 0), 0u);
   pass();
   EXPECT_EQ(shown(), current);
+
+  // The bus's port gone (it cannot be opened): each module's poll is tried and answered by
+  // none, three rounds as three rounds without an answer.
+  const std::string port = bench.box.path("/dev/ttyS1");
+  ASSERT_EQ(std::rename(port.c_str(), (port + ".away").c_str()), 0);
+  for (int polls = 0; polls < 3; ++polls) pass();
+  EXPECT_EQ(shown(), gone);
+  ASSERT_EQ(std::rename((port + ".away").c_str(), port.c_str()), 0);
+  pass();
+  EXPECT_EQ(shown(), current);
 }
 
 // Each round says whether a reply of the card renewed its values: a V2 card whose values

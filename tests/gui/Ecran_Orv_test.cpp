@@ -29,6 +29,7 @@
 #include "MesV2Modul.h"
 #include "ModulsCenter.h"
 #include "Ecran_Orv.h"
+#include "EnerModul.h"
 #include "ORV_ProcThread.h"
 #include "eventually.h"
 #include "orvCfgKeys.h"
@@ -1176,6 +1177,53 @@ TEST_F(MainScreenOnTheBus, WithoutEnergieModulesTheirValuesAreHidden) {
     EXPECT_TRUE(hidden(screen, name)) << name;
   }
   EXPECT_TRUE(hidden(screen, "label_StrBattLevel"));  // no radio thermometer
+}
+
+// ENERGIE modules 0 and 1 lost (silent past their watchdog time) as the screen is shown: the
+// plant still has them, so their values keep their places with the fault mark (never the
+// last discharge temperature, nor the card's high pressure for the module's), and show
+// again once the modules answer, without the screen being shown anew.
+TEST_F(MainScreenOnTheBus, ModulesLostAsTheScreenShowsKeepTheirPlaces) {
+  start(energieWithProbes(0) + energieWithProbes(1) +
+            "set 7 pt100 71.5\nmodule 1 mesv2 configured=1 hp=14.2\n",
+        {0, 5, 8});
+  Ecran_Orv screen;
+  auto refreshFromTheBus = [&] {
+    struct_mesure m = record({});
+    m.modules = bench->record();
+    screen.UpdateNoyauValues(m);
+  };
+  centre().sendTo_AllModuls();
+  screen.show();
+  refreshFromTheBus();
+  ASSERT_EQ(text(screen, "tempRefoul"), QString::fromUtf8("67.9°C"));
+  screen.hide();
+  bench->silence(6);
+  bench->silence(7);
+  bench->advanceClock(EnerModul::kWatchdogSeconds + 1);
+  centre().sendTo_AllModuls();
+  ASSERT_EQ(centre().isModulEner_connected(0), 2);
+  ASSERT_EQ(centre().isModulEner_connected(1), 2);
+  screen.show();
+  refreshFromTheBus();
+  const char* const values[] = {"pression2",      "tempTransAsp", "tempAsp",   "tempSC",
+                                "enthalpieAsp",   "pressionHP_Gaz", "tempTransHPgaz",
+                                "tempRefoul", "label_rejet_pourcent"};
+  for (const char* name : values) {
+    EXPECT_FALSE(hidden(screen, name)) << name;
+    EXPECT_EQ(text(screen, name).toStdString(), "* * *") << name;
+  }
+  saveScreen(screen, "energie-modules-lost");
+  bench->answerAgain(6);
+  bench->answerAgain(7);
+  centre().sendTo_AllModuls();
+  ASSERT_EQ(centre().isModulEner_connected(0), 1);
+  ASSERT_EQ(centre().isModulEner_connected(1), 1);
+  refreshFromTheBus();
+  for (const char* name : {"pression2", "tempAsp", "pressionHP_Gaz", "tempRefoul"}) {
+    EXPECT_FALSE(hidden(screen, name)) << name;
+    EXPECT_NE(text(screen, name).toStdString(), "* * *") << name;
+  }
 }
 
 TEST_F(MainScreenOnTheBus, RadioThermometerBattery) {

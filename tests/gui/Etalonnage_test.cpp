@@ -13,11 +13,14 @@
 #include <vector>
 
 #include "Etalonnage.h"
+#include "MesV2Modul.h"
 #include "ModulsCenter.h"
+#include "orvPlatform.h"
 #include "orv_classPtr.h"
 #include "support/card_plant.h"
 #include "support/modal_answers.h"
 #include "support/screen_shot.h"
+#include "time_bounds.h"
 
 namespace {
 
@@ -211,4 +214,22 @@ TEST(Etalonnage, LiveReadingsOnlyWhileTheCardAnswers) {
   ASSERT_TRUE(bench.calibrate());
   EXPECT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(shown(), marks);
+}
+
+// Nothing renews the card's readings while the wizard holds the processing: once the card's
+// watchdog time has passed since its last reply (the program's clock moved on), the page
+// shows the fault mark where it showed them, and a calibration the card answers brings them
+// back.
+TEST(Etalonnage, LiveReadingsGoPastTheCardsWatchdogTime) {
+  Pt100Bench bench;
+  ASSERT_TRUE(bench.sim.ready());
+  Singleton<orv_classPtr>::ptr()->modules->sendTo_AllModuls();
+  bench.open();
+  ASSERT_EQ(bench.text("stliqmesure"), "-0.4");
+  orv::setWallClock(orv::wallClockNow() + MesV2Modul::kWatchdogSeconds + 1);
+  for (const char* name : {"stextmesure", "stliqmesure", "stliqsmesure"})
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bench.text(name) == "* * *"; }, timeBound(5000)))
+        << name << " shows " << bench.text(name);
+  ASSERT_TRUE(bench.calibrate());
+  EXPECT_EQ(bench.text("stliqmesure"), "-0.4");
 }

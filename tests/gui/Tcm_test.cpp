@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include <sstream>
+
 #include "Tcm.h"
 #include "support/card_plant.h"
 #include "support/orvqt_workdir.h"
@@ -125,6 +127,47 @@ TEST(Tcm, V1CardTestedThenSilent) {
                                "\t\t\tPas de reponse de la carte\n\t\t\tVerifier les connexions "
                                "de la carte mesure_V1"});
   EXPECT_EQ(bench.nextFlags(), std::vector<bool>{false});
+}
+
+// What the card could not read (its markers: a weight of -999, a pressure of 999) is NOK
+// with the fault mark, never a weight or a pressure; a low pressure shows the digits of
+// its size.
+TEST(Tcm, ReadingsTheCardCouldNotMakeAreNok) {
+  const struct {
+    const char* settings;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"weight -999.0,hp 999.0",
+       {"Poids NOK :\t\t\t\t * * * gr", "Pression NOK :\t\t\t\t * * * bar"}},
+      {"weight 2350.0,hp 0.85", {"Poids OK :\t\t\t\t 2350 gr", "Pression OK :\t\t\t\t 0.85 bar"}},
+  };
+  TcmBench bench(CardPlant::v2Card());
+  ASSERT_TRUE(bench.sim.ready());
+  bench.copy.set("z2_CM_TYPE", "2");
+  bench.copy.set("CONFIG_COLUMN_TARE", "2350");
+  bench.open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings);
+    std::string settings = c.settings, setting;
+    for (std::istringstream words(settings); std::getline(words, setting, ',');)
+      ASSERT_EQ(bench.sim.command("set 1 " + setting).rfind("ok", 0), 0u) << setting;
+    bench.test();
+    ASSERT_TRUE(workerDone(bench.button()));
+    const std::vector<std::string> lines = bench.lines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ((std::vector<std::string>{lines.front(), lines.back()}), c.lines);
+  }
+  saveScreen(&bench.slot, "Tcm-v2-nok");
+
+  // The V1 card's weight marker.
+  TcmBench v1(CardPlant::v1Card("weight=-999 outlet=20 outside=5 inlet=0 current=12000"));
+  ASSERT_TRUE(v1.sim.ready());
+  v1.copy.set("z2_CM_TYPE", "1");
+  v1.open();
+  v1.test();
+  ASSERT_TRUE(workerDone(v1.button()));
+  ASSERT_FALSE(v1.lines().empty());
+  EXPECT_EQ(v1.lines().front(), "Poids NOK :\t\t\t\t * * * gr");
 }
 
 TEST(Tcm, NoCardConfiguredRefusesTheTest) {

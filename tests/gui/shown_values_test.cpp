@@ -7,10 +7,12 @@
 //   table names it among that value's inputs (the table against the code that computes);
 // - withheld from the pages while the pass has it: exactly the values the table builds from
 //   it show the fault mark, every other the same number (the table against the pages);
-// and a page shows no number that is not a value of the table. The table's module lines are
-// what the module centre withholds of a module gone from the bus.
+// and a page shows no number that is not a value of the table. The energy view's rows are
+// looked at in its menus of the powers, the currents and the energy since midnight. The
+// table's module lines are what the module centre withholds of a module gone from the bus.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QRegularExpression>
 
@@ -106,6 +108,16 @@ const char kShownHpfRecord[] = "record:hpf";
 // The page that reads the module's client, not the record: the screen tests look at it.
 const char kClientPage[] = "confEnergiePage";
 const char kShownVoltages[] = "record:voltages";
+// The energy view in each menu, its values those of the table's rows of the view: a page of
+// the screen named "enerInfoPage-MENU" shows the rows of "enerInfoPage".
+const struct {
+  const char* button;
+  const char* page;
+} kEnergyMenus[3] = {{"menuPuissance", "enerInfoPage"},
+                     {"menuIntensite", "enerInfoPage-currents"},
+                     {"menuKWHminuit", "enerInfoPage-energy-today"}};
+// The table's page of a page of the screen.
+std::string tablePage(const std::string& page) { return page.substr(0, page.find('-')); }
 
 // ---- The plant ---------------------------------------------------------------------------
 
@@ -298,10 +310,18 @@ protected:
     main.reset(new Ecran_Orv());
     cop.reset(new cp_InfoDisplay());
     cop->onSet_FluidName(QStringLiteral("R404A"), 0);
-    energy.reset(new enerInfo_Display());
     energyORV_config_t config;
     ASSERT_EQ(bench.centre->ener_ptr()->cfg_getAllENER_Config(&config), 1);
-    energy->Update_AllENER_Config(config);
+    for (auto& view : energy) {
+      view.reset(new enerInfo_Display());
+      view->Update_AllENER_Config(config);
+    }
+    // The same rows in the view's other menus: the currents, the energy since midnight.
+    for (int k = 1; k < 3; ++k) {
+      auto* menu = energy[k]->findChild<QAbstractButton*>(kEnergyMenus[k].button);
+      ASSERT_NE(menu, nullptr);
+      menu->click();
+    }
     hpf.reset(new hpfInfo_Display());
     hp_global_config_t hpfConfig{};
     bench.centre->hpf_ptr()->cfg_getHPF_Config(&hpfConfig);
@@ -311,8 +331,9 @@ protected:
     weights.reset(new PoidsCtrl(nullptr, 2));
     weights->UpdatePoidsConfig(2350);
     pages = {{"mainScreen", main.get()},   {"cpInfoPage", cop.get()},
-             {"enerInfoPage", energy.get()}, {"hpfInfoPage", hpf.get()},
+             {"enerInfoPage", energy[0].get()}, {"hpfInfoPage", hpf.get()},
              {"calcMethodPage", calc.get()}, {"poidsCtrlPage", weights.get()}};
+    for (int k = 1; k < 3; ++k) pages.push_back({kEnergyMenus[k].page, energy[k].get()});
     for (const auto& page : pages) {
       page.second->resize(640, 480);
       page.second->show();
@@ -341,7 +362,7 @@ protected:
     if (formTexts.empty()) formTexts = texts();
     main->UpdateNoyauValues(record);
     cop->UpdateMesureValues(record);
-    energy->Update_AllENER_Datas(data, record);
+    for (auto& view : energy) view->Update_AllENER_Datas(data, record);
     hp_toORV_data_t hpfData{};
     hpfData.ventil[0] = hpfData.ventil[1] = 1;
     hpfData.consigneCalculee = 35.0f;
@@ -378,7 +399,7 @@ protected:
   ORV_ProcThread pass{&core, &modules};
   std::unique_ptr<Ecran_Orv> main;
   std::unique_ptr<cp_InfoDisplay> cop;
-  std::unique_ptr<enerInfo_Display> energy;
+  std::unique_ptr<enerInfo_Display> energy[3];  // in the menus of kEnergyMenus
   std::unique_ptr<hpfInfo_Display> hpf;
   std::unique_ptr<Calc_Method> calc;
   std::unique_ptr<PoidsCtrl> weights;
@@ -424,7 +445,7 @@ TEST_F(ShownValues, EveryNumberShownIsAValueOfTheTable) {
   // (a caption of the form, "Compresseur 1", is none)
   for (const auto& page : screen)
     for (const auto& widget : page.second)
-      EXPECT_TRUE(!widget.second.number() || listed[page.first].count(widget.first) ||
+      EXPECT_TRUE(!widget.second.number() || listed[tablePage(page.first)].count(widget.first) ||
                   widget.second.text == formTexts[page.first][widget.first].text)
           << page.first << " " << widget.first << " shows '" << widget.second.text
           << "', a value the table does not list with its inputs";
@@ -454,7 +475,7 @@ TEST_F(ShownValues, AValueThatChangesWithAnInputIsBuiltFromIt) {
         const PageText& was = widget.second;
         const PageText& now = screen.at(page.first).at(widget.first);
         if (!was.number() || (now.visible == was.visible && now.text == was.text)) continue;
-        EXPECT_TRUE(meetsAny(inputsOf[page.first][widget.first], source.inputs))
+        EXPECT_TRUE(meetsAny(inputsOf[tablePage(page.first)][widget.first], source.inputs))
             << page.first << " " << widget.first << " shows '" << now.text << "' for '" << was.text
             << "': the table does not build it from " << inputNames(source.inputs);
       }
@@ -481,18 +502,24 @@ TEST_F(ShownValues, AWithheldInputMarksExactlyTheValuesBuiltFromIt) {
     }
     const PageTexts screen =
         show(record, withheld, plantEnergyData(source.block), !source.hpfRecord);
-    for (const ShownValue& v : table.values) {
-      if (v.page == kClientPage) continue;
-      const PageText& was = sound.at(v.page).at(v.widget);
-      const PageText& now = screen.at(v.page).at(v.widget);
-      if (meetsAny(v.inputs, source.inputs)) {
-        const bool gone = now.mark() || (v.aboveZeroOnly && !now.visible);
-        EXPECT_TRUE(gone) << v.page << " " << v.widget << " shows '" << now.text << "'";
-      } else {
-        EXPECT_TRUE(now.visible == was.visible && now.text == was.text)
-            << v.page << " " << v.widget << " shows '" << now.text << "', not '" << was.text << "'";
+    for (const ShownValue& v : table.values)
+      for (const auto& page : sound) {
+        if (v.page == kClientPage || tablePage(page.first) != v.page) continue;
+        const PageText& was = page.second.at(v.widget);
+        const PageText& now = screen.at(page.first).at(v.widget);
+        if (!meetsAny(v.inputs, source.inputs)) {
+          EXPECT_TRUE(now.visible == was.visible && now.text == was.text)
+              << page.first << " " << v.widget << " shows '" << now.text << "', not '"
+              << was.text << "'";
+        } else if (page.first == v.page || was.number()) {
+          const bool gone = now.mark() || (v.aboveZeroOnly && !now.visible);
+          EXPECT_TRUE(gone) << page.first << " " << v.widget << " shows '" << now.text << "'";
+        } else {
+          // (a column another menu leaves empty, or hides, shows no number either)
+          EXPECT_FALSE(now.number()) << page.first << " " << v.widget << " shows '" << now.text
+                                     << "'";
+        }
       }
-    }
     // The high pressure withheld, and module 2's first block (a compressor's, alone).
     if (source.what == "HP" || source.block == 6)
       for (const auto& page : pages)

@@ -89,9 +89,11 @@ int faultBitsOf(int code) {
 }
 
 // The weight as an alarm's second text, in whole grams: "0" for the card's or the record's
-// marker.
-std::string weightText(float weight) {
-  if (weight == -999.0f || weight == procmes::kInvalid || !std::isfinite(weight)) return "0";
+// marker, and for a weight that no reply of this round gave (a V1 card keeps the last one
+// it read).
+std::string weightText(float weight, bool fresh) {
+  if (!fresh || weight == -999.0f || weight == procmes::kInvalid || !std::isfinite(weight))
+    return "0";
   char text[32];
   std::snprintf(text, sizeof text, "%.0f", static_cast<double>(weight));
   return text;
@@ -294,7 +296,7 @@ ORV_ProcThread::MassUnknownReason ORV_ProcThread::massUnknownReason(bool massKno
     cause = MassUnknownCause::CardSilent;
   } else if (!weightReadingValid()) {
     // A weight beyond what a gauge weighs, or the marker of no weight at all.
-    value = weightText(x.value[modval::Poids]);
+    value = weightText(x.value[modval::Poids], cardValuesOfThisRound());
     cause = value == "0" ? MassUnknownCause::Weight : MassUnknownCause::BeyondGauge;
   } else if (!readingValid(modval::TempSOR)) {
     cause = MassUnknownCause::LiquidTemperature;
@@ -571,7 +573,7 @@ void ORV_ProcThread::gestion_Alarmes_Capteurs() {
       std::string why = "0", value = "0";
       if (s.value == modval::Poids) {
         why = "POIDS INVALIDE";
-        value = weightText(modsDatas_.value[modval::Poids]);
+        value = weightText(modsDatas_.value[modval::Poids], cardValuesOfThisRound());
       }
       if (s.value == modval::TempSOR) why = "TEMPERATURE INVALIDE";
       // A flag of either leaves the mass unknown: an alarm of the stretch, its file only

@@ -173,13 +173,15 @@ const Scenario kScenarios[] = {
 
 void PrintTo(const Scenario& s, std::ostream* out) { *out << s.name; }
 
-// The device on the bus, its card replying as a scenario has it.
+// The device on the bus, its card replying as a scenario has it: the V2 card, or the plant
+// given.
 class StretchOnTheDevice : public ::testing::Test {
 protected:
-  StretchOnTheDevice()
-      : sim_(box_, "module 1 mesv2 configured=1 weight=1080 hp=5.641 t_inlet=23.6 "
-                   "t_outlet=28.6 t_outside=23.6\n" +
-                       garbledModules({0, 5, 6, 7, 8})) {
+  explicit StretchOnTheDevice(const std::string& plant =
+                                  "module 1 mesv2 configured=1 weight=1080 hp=5.641 t_inlet=23.6 "
+                                  "t_outlet=28.6 t_outside=23.6\n" +
+                                  garbledModules({0, 5, 6, 7, 8}))
+      : sim_(box_, plant) {
     box_.write("/home/ORV/config.conf", kConfig);
     setenv("ORV_CLOCK_START", "2026-03-05 10:00:00", 1);
     orv::resetWallClock();
@@ -415,4 +417,25 @@ TEST_F(StretchOnTheDevice, AFlashFreedBeforeARebootKeepsTheAlarmItsEnd) {
     EXPECT_EQ(timesSaid("112;Reconnecte via WATCHDOG;OK;;"), freed ? 1 : 0);
     EXPECT_FALSE(box_.exists(kRecord));
   }
+}
+
+// A V1 card whose replies come with a garbled head after a sound one brings no values: its
+// weight's flag rises at the 66th such reply, and the alarm names no weight, the one the
+// client keeps from the sound reply being no reading.
+class StretchOnAV1Card : public StretchOnTheDevice {
+protected:
+  StretchOnAV1Card()
+      : StretchOnTheDevice("module 0 mesv1 weight=1080\n" + garbledModules({1, 5, 6, 7, 8})) {}
+};
+
+TEST_F(StretchOnAV1Card, AWeightFlaggedWithoutAFreshReplyCarriesNoWeight) {
+  ASSERT_TRUE(sim_.ready());
+  Detected device;
+  EXPECT_TRUE(inAProcess([&] {
+    device.run(sim_, {{"", 1, 5}, {"set 0 header 03 02", 66, 5}}, [this] { takeAlarmFile(); });
+  }));
+  EXPECT_EQ(timesSaid("109;POIDS INVALIDE;0;;"), 1) << box_.read(kJournal);
+  EXPECT_EQ(box_.read(kJournal).find("1080"), std::string::npos) << box_.read(kJournal);
+  EXPECT_EQ(filesTaken(), 1);
+  EXPECT_EQ(alarmsOnTheFlash(), "weight 109 3\n");
 }

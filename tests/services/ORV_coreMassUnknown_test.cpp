@@ -53,14 +53,15 @@ void cutPoint() {
 
 class CutCore : public ORV_core {
 public:
-  void dispatchAlarm(int code, bool send, std::string text1, std::string text2) override {
+  AlarmKept dispatchAlarm(int code, bool send, std::string text1, std::string text2) override {
     cutPoint();
-    ORV_core::dispatchAlarm(code, send, std::move(text1), std::move(text2));
+    return ORV_core::dispatchAlarm(code, send, std::move(text1), std::move(text2));
   }
-  void write_logfile(int event, const char* a, const char* b, const char* c) override {
+  bool write_logfile(int event, const char* a, const char* b, const char* c) override {
     cutPoint();
-    ORV_core::write_logfile(event, a, b, c);
+    const bool written = ORV_core::write_logfile(event, a, b, c);
     cutPoint();
+    return written;
   }
 };
 

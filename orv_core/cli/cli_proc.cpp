@@ -53,9 +53,9 @@ void onInterrupt(int) { interrupted = 1; }
 class CliProcCore : public ORV_ProcStandInCore {
 public:
   CliProcCore() : ORV_ProcStandInCore(true) { files_.initORV_fileManip(); }
-  void write_logfile(int event, const char* a, const char* b, const char* c) override {
+  bool write_logfile(int event, const char* a, const char* b, const char* c) override {
     ORV_ProcStandInCore::write_logfile(event, a, b, c);
-    files_.write_logfile(event, a, b, c);
+    return files_.write_logfile(event, a, b, c) == 1;
   }
   void syncJournal() override { files_.sync_logfile(); }
   std::string getMeasureMsrFileName() override {

@@ -72,9 +72,13 @@ bool parseAlarm(const std::string& line, StretchAlarm* a) {
   a->who = static_cast<StretchAlarm::Who>(who);
   a->code = static_cast<int>(code);
   a->cause = static_cast<MassUnknownCause>(cause);
-  // An alarm raised but not yet said; an end owed is said at the mass known, never raised.
-  a->due = words.size() == 4;
-  if (a->due && (words[3] != "due" || a->who == StretchAlarm::Who::Owed)) return false;
+  // An alarm raised but not yet said, or said without its file; an end owed is said at the
+  // mass known, never raised.
+  if (words.size() == 4) {
+    a->due = words[3] == "due";
+    a->fileOwed = words[3] == "file";
+    if (!(a->due || a->fileOwed) || a->who == StretchAlarm::Who::Owed) return false;
+  }
   return belongs(a->who, a->code, static_cast<int>(cause));
 }
 
@@ -163,7 +167,7 @@ std::string MassUnknownStretch::format() const {
   for (const StretchAlarm& a : alarms) {
     text += kWhoWords[static_cast<int>(a.who)];
     text += " " + std::to_string(a.code) + " " + std::to_string(static_cast<int>(a.cause)) +
-            (a.due ? " due\n" : "\n");
+            (a.due ? " due\n" : a.fileOwed ? " file\n" : "\n");
   }
   return text;
 }
@@ -182,6 +186,17 @@ void MassUnknownStretch::remove(StretchAlarm::Who who) {
       return;
     }
   }
+}
+
+bool MassUnknownStretch::said(StretchAlarm::Who who) const {
+  for (const StretchAlarm& a : alarms)
+    if (a.who == who) return a.said();
+  return true;
+}
+
+void MassUnknownStretch::fileWent() {
+  fileSent = true;
+  for (StretchAlarm& a : alarms) a.fileOwed = false;
 }
 
 MassUnknownStretch::Found MassUnknownStretch::read() {

@@ -9,15 +9,18 @@
 //
 // The form, one line an item:
 //   stretch GENERATION FILE RELAYS     FILE 1: the alarm file went; RELAYS 1: switched on
-//   pass CODE CAUSE [due]              a cause the pass's alarm named, with its code
-//   weight 109 3 | liquid 106 4 [due]  the card's flag of its weight, its liquid temperature
-//   lost 112 1 | lost-v1 112 1 [due]   the V2 card's loss, the V1 card's
+//   pass CODE CAUSE [due|file]         a cause the pass's alarm named, with its code
+//   weight 109 3 | liquid 106 4 [...]  the card's flag of its weight, its liquid temperature
+//   lost 112 1 | lost-v1 112 1 [...]   the V2 card's loss, the V1 card's
 //   owed CODE CAUSE                    an end due at the first pass that knows the mass
 // CAUSE is a MassUnknownCause (0 in an owed end: whatever the cause was). GENERATION counts
 // the writes: of the two copies the later one is taken. "due" marks an alarm recorded before
-// its journal line, relays and file went, and not yet recorded as said: a start raises it
-// again (a second line or file at worst, never none). An end is journalled before its alarm
-// leaves the record (a second end line at worst, never none).
+// its journal line, relays and file went, and not yet recorded as said, or whose line the
+// flash refused: each pass and start raise it again (a second line or file at worst, never
+// none). "file" marks an alarm said whose alarm file, the stretch's, the flash refused: sent
+// again at each pass, without a line, until one is written. An end is journalled before its
+// alarm leaves the record (a second end line at worst, never none); an end the flash refused
+// stays owed.
 #pragma once
 
 #include <cstdint>
@@ -45,9 +48,13 @@ struct StretchAlarm {
   Who who;
   int code;
   MassUnknownCause cause;
-  bool due = false;  // raised, not yet said (never an owed end)
+  bool due = false;       // raised, its line not yet written (never an owed end)
+  bool fileOwed = false;  // said, the stretch's file not yet written (never due nor owed)
+  // Its line and what file it owed written: its end may be said.
+  bool said() const { return !due && !fileOwed; }
   bool operator==(const StretchAlarm& o) const {
-    return who == o.who && code == o.code && cause == o.cause && due == o.due;
+    return who == o.who && code == o.code && cause == o.cause && due == o.due &&
+           fileOwed == o.fileOwed;
   }
 };
 
@@ -92,6 +99,10 @@ public:
   bool has(StretchAlarm::Who who, MassUnknownCause cause = MassUnknownCause::None) const;
   // Takes out the first alarm of that kind.
   void remove(StretchAlarm::Who who);
+  // Whether the alarm of that kind, if one stands, is said (StretchAlarm::said).
+  bool said(StretchAlarm::Who who) const;
+  // The stretch's alarm file written: none owed any more.
+  void fileWent();
   bool operator==(const MassUnknownStretch& o) const {
     return generation == o.generation && fileSent == o.fileSent && relaysOn == o.relaysOn &&
            alarms == o.alarms;

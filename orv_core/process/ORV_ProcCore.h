@@ -10,9 +10,20 @@ class ORV_ProcCore {
 public:
   virtual ~ORV_ProcCore() = default;
 
+  // What an alarm's dispatch kept on the flash: its journal line, its alarm file. Each is
+  // true also where there was nothing to write (no line for a code of 7 or below, no file
+  // without `send` or without a server identity): false only for a write refused (a full
+  // flash), which the caller may make again.
+  struct AlarmKept {
+    bool line = true;
+    bool file = true;
+  };
   // Alarms: a journal line for a code above 7, relays switched on (never off) for codes
   // 100, 103, 106, 109 and 112, and with `send` the alarm file plus an upload request.
-  virtual void dispatchAlarm(int code, bool send, std::string text1, std::string text2) = 0;
+  virtual AlarmKept dispatchAlarm(int code, bool send, std::string text1, std::string text2) = 0;
+  // The alarm file of an alarm already journalled, which its dispatch could not write, and
+  // its upload request: true once kept, as AlarmKept::file.
+  virtual bool sendAlarmFile(int code, std::string text1, std::string text2) = 0;
   virtual void setAlarmType(int type) = 0;
   virtual int getAlarmType() = 0;
   virtual bool getStatistiqueAlarm() = 0;
@@ -34,7 +45,8 @@ public:
 
   // File service: the event journal ("dd/mm/YYYY;HH:MM:SS;code;a;b;c;"), the name of the
   // current day measurement file and the append of one measurement line (1 written, 0 not).
-  virtual void write_logfile(int event, const char* a, const char* b, const char* c) = 0;
+  // The journal's line: true once written.
+  virtual bool write_logfile(int event, const char* a, const char* b, const char* c) = 0;
   // The journal's lines written so far on the flash, before a record says that they were
   // written (an alarm said or ended): appended lines wait in the cache, which a power cut
   // loses. Nothing to do for a journal kept elsewhere than on the flash.

@@ -36,9 +36,10 @@ void ORV_ProcStandInCore::note(const std::string& text) {
   }
 }
 
-void ORV_ProcStandInCore::dispatchAlarm(int code, bool send, std::string text1,
-                                        std::string text2) {
-  if (code > 7) write_logfile(code, text1.c_str(), text2.c_str(), "");
+ORV_ProcCore::AlarmKept ORV_ProcStandInCore::dispatchAlarm(int code, bool send, std::string text1,
+                                                           std::string text2) {
+  AlarmKept kept;
+  if (code > 7) kept.line = write_logfile(code, text1.c_str(), text2.c_str(), "");
   // The dispatch switches relays on, never off.
   if (code == 100) relayOn("PORTE10");
   if (code == 103 || code == 106 || code == 109 || code == 112) {
@@ -52,6 +53,15 @@ void ORV_ProcStandInCore::dispatchAlarm(int code, bool send, std::string text1,
   if (send) uploads_++;
   note("alarm " + std::to_string(code) + " send=" + (send ? "1" : "0") + " text1=" + text1 +
        " text2=" + text2 + (send ? " upload=1" : ""));
+  return kept;
+}
+
+bool ORV_ProcStandInCore::sendAlarmFile(int code, std::string text1, std::string text2) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  alarms_.push_back({code, true, text1, text2});
+  uploads_++;
+  note("alarm-file " + std::to_string(code) + " text1=" + text1 + " text2=" + text2 + " upload=1");
+  return true;
 }
 
 void ORV_ProcStandInCore::setAlarmType(int type) {
@@ -107,11 +117,12 @@ void ORV_ProcStandInCore::runStorageCleanup() {
   note("storage-cleanup");
 }
 
-void ORV_ProcStandInCore::write_logfile(int event, const char* a, const char* b, const char* c) {
+bool ORV_ProcStandInCore::write_logfile(int event, const char* a, const char* b, const char* c) {
   const std::string line = journalLine(localStamp("%d/%m/%Y;%H:%M:%S"), event, a, b, c);
   std::lock_guard<std::mutex> lock(mutex_);
   journal_.push_back(line);
   note("journal " + line);
+  return true;
 }
 
 std::string ORV_ProcStandInCore::getMeasureMsrFileName() {

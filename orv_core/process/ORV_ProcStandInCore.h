@@ -22,7 +22,10 @@ public:
   // `echo` prints each call on stdout as it happens.
   explicit ORV_ProcStandInCore(bool echo = false);
 
-  void dispatchAlarm(int code, bool send, std::string text1, std::string text2) override;
+  // Kept as the journal line was (write_logfile); the alarm file, recorded, always.
+  AlarmKept dispatchAlarm(int code, bool send, std::string text1, std::string text2) override;
+  // Recorded as an alarm sent without its journal line ("alarm-file CODE ..."); true.
+  bool sendAlarmFile(int code, std::string text1, std::string text2) override;
   void setAlarmType(int type) override;
   int getAlarmType() override;
   bool getStatistiqueAlarm() override;
@@ -38,8 +41,8 @@ public:
   void getStorageInfoSize(int& totalMiB, int& freeMiB) override;
   void runStorageCleanup() override;
 
-  // Journal lines are kept in memory in the journal's format.
-  void write_logfile(int event, const char* a, const char* b, const char* c) override;
+  // Journal lines are kept in memory in the journal's format; true.
+  bool write_logfile(int event, const char* a, const char* b, const char* c) override;
   // "ORV_YYYY_MM_DD.msr" of the program's clock.
   std::string getMeasureMsrFileName() override;
   // Kept in memory; 1. With keepDayFiles(true) also appended to the RAM disk's day file as

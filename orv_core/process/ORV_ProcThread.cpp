@@ -345,7 +345,7 @@ int ORV_ProcThread::initORV_process() {
   {
     std::lock_guard<std::mutex> lock(alarmStateMutex);
     readStretch(true);
-    sayDueAlarms(!modules_ || modules_->measuringCardFound());
+    sayOwedAlarms(!modules_ || modules_->measuringCardFound());
     cardAbsentAtStart();
     // The relays of an alarm of the stretch that stands, which the core's start switched
     // off, unless an acknowledgement released them.
@@ -477,6 +477,12 @@ void ORV_ProcThread::update_Process() {
   // it a held pass for the low-level delay.
   noyau_.lowLevelHoldsAtStart = holdsTaken();
   busRound();
+  {
+    // What the stretch's alarms still owe (a line or a file the flash refused), before this
+    // pass raises or ends any of them.
+    std::lock_guard<std::mutex> lock(alarmStateMutex);
+    sayOwedAlarms(!modules_ || modules_->measuringCardFound());
+  }
 
   if (refrigerantStepDue()) {
     const bool computed = fluid_Calc() != 0;

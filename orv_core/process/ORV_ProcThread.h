@@ -23,6 +23,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "ORV_ProcCore.h"
 #include "ORV_ProcKeys.h"
@@ -408,19 +409,24 @@ protected:
   // else its first use): the alarms that stood are taken as standing, the card's latches
   // with them, and the passes without a mass counted so far.
   void readStretch(bool again = false);
-  // An alarm of the stretch raised with its texts: added to the record as due, said (its
-  // journal line, its relays, its alarm file when none went in the stretch), then recorded
-  // as said.
+  // An alarm of the stretch raised with its texts, unless one of its kind (and cause)
+  // stands: added to the record as due, said (its journal line, its relays, its alarm file
+  // when none went in the stretch), then recorded as what of it was written.
   void raiseStretchAlarm(StretchAlarm a, const std::string& why, const std::string& value);
-  // Says the record's alarm at `index`, due, and records it said.
+  // Says the record's alarm at `index`, due, and records what was written of it: its line
+  // (said), the stretch's file (sent, or owed after its line).
   void sayDueAlarm(size_t index, const std::string& why, const std::string& value);
-  // At the start: the alarms a cut left due are said again, under their texts (the card's
-  // loss as this start finds the card).
-  void sayDueAlarms(bool cardFound);
+  // The texts of an alarm of the record said again, "0" for a reading it does not keep (the
+  // card's loss as the card is found now).
+  std::pair<std::string, std::string> stretchAlarmTexts(const StretchAlarm& a, bool cardFound);
+  // At the start and each pass's: the alarms a cut or a full flash left due are said again,
+  // then the stretch's file owed is sent alone.
+  void sayOwedAlarms(bool cardFound);
   // At the start, no measuring card found: its loss (112), unless the record holds it.
   void cardAbsentAtStart();
-  // A card alarm of the stretch ended by the card itself, its end said: out of the record.
-  void cardAlarmEnded(StretchAlarm::Who who);
+  // A card alarm of the stretch ended by the card itself, its end said: out of the record,
+  // or owed when the flash refused its end line.
+  void cardAlarmEnded(StretchAlarm::Who who, bool endWritten);
   // The record written after the journal lines it says were written (an alarm said, an
   // end): the journal synced first, so that a power cut keeps the lines the record counts.
   void writeStretchAfterJournal();

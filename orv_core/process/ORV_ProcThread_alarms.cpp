@@ -89,9 +89,11 @@ int faultBitsOf(int code) {
 }
 
 // The weight as an alarm's second text, in whole grams: "0" for the card's or the record's
-// marker.
-std::string weightText(float weight) {
-  if (weight == -999.0f || weight == procmes::kInvalid || !std::isfinite(weight)) return "0";
+// marker, and for a weight that no reply of this round gave (a V1 card keeps the last one
+// it read).
+std::string weightText(float weight, bool fresh) {
+  if (!fresh || weight == -999.0f || weight == procmes::kInvalid || !std::isfinite(weight))
+    return "0";
   char text[32];
   std::snprintf(text, sizeof text, "%.0f", static_cast<double>(weight));
   return text;
@@ -233,20 +235,31 @@ void ORV_ProcThread::lowLevelMassKnown() {
   // Each cause the pass's alarm named ends under its code, naming what came back of it, and
   // so does each end owed (an alarm forgotten by a relearn or a leak's acknowledgement, or
   // one a damaged record may have held). The stretch is over: its next alarm sends a file.
-  std::vector<StretchAlarm> ending;
-  std::vector<StretchAlarm> standing;
+  // A raise not wholly said yet (its line or its file refused) is said at the next pass's
+  // start, and ends after it.
+  std::vector<StretchAlarm> left;
+  bool changed = stretch_.fileSent;
   for (const StretchAlarm& a : stretch_.alarms) {
-    const bool ends = a.who == StretchAlarm::Who::Pass || a.who == StretchAlarm::Who::Owed;
-    (ends ? ending : standing).push_back(a);
-  }
-  if (ending.empty() && !stretch_.fileSent) return;
-  // Journalled before they leave the record: a cut between costs a second end, never none.
-  for (const StretchAlarm& a : ending) {
+    const bool ends = a.who == StretchAlarm::Who::Owed ||
+                      (a.who == StretchAlarm::Who::Pass && a.said());
+    if (!ends) {
+      left.push_back(a);
+      continue;
+    }
+    // Journalled before it leaves the record: a cut between costs a second end, never none.
     const char* text = massUnknownEndText(static_cast<uint8_t>(a.cause));
-    if (core_) core_->write_logfile(a.code, text, kEndValue, nullptr);
+    const bool written = !core_ || core_->write_logfile(a.code, text, kEndValue, nullptr);
     std::printf("Send_Alarmes : Fin de %d %s\n", a.code, text);
+    if (written) {
+      changed = true;
+      continue;
+    }
+    // An end the flash refused stays owed, said at the next pass that knows the mass.
+    left.push_back({StretchAlarm::Who::Owed, a.code, a.cause});
+    changed = changed || a.who != StretchAlarm::Who::Owed;
   }
-  stretch_.alarms = standing;
+  if (!changed) return;
+  stretch_.alarms = left;
   stretch_.fileSent = false;
   writeStretchAfterJournal();
 }
@@ -294,7 +307,7 @@ ORV_ProcThread::MassUnknownReason ORV_ProcThread::massUnknownReason(bool massKno
     cause = MassUnknownCause::CardSilent;
   } else if (!weightReadingValid()) {
     // A weight beyond what a gauge weighs, or the marker of no weight at all.
-    value = weightText(x.value[modval::Poids]);
+    value = weightText(x.value[modval::Poids], cardValuesOfThisRound());
     cause = value == "0" ? MassUnknownCause::Weight : MassUnknownCause::BeyondGauge;
   } else if (!readingValid(modval::TempSOR)) {
     cause = MassUnknownCause::LiquidTemperature;
@@ -414,6 +427,9 @@ void ORV_ProcThread::readStretch(bool again) {
 
 void ORV_ProcThread::raiseStretchAlarm(StretchAlarm a, const std::string& why,
                                        const std::string& value) {
+  // One line a cause of the pass's, one of each of the card's alarms: one that stands still
+  // (its raise not wholly said when the mass was known) is not raised twice.
+  if (stretch_.has(a.who, a.cause)) return;
   // Due on the flash before it is said, said after: a cut between costs a second line or
   // file at the next start, never none.
   a.due = true;
@@ -423,39 +439,64 @@ void ORV_ProcThread::raiseStretchAlarm(StretchAlarm a, const std::string& why,
 }
 
 void ORV_ProcThread::sayDueAlarm(size_t index, const std::string& why, const std::string& value) {
-  const StretchAlarm a = stretch_.alarms[index];
+  const MassUnknownStretch before = stretch_;
+  const int code = stretch_.alarms[index].code;
   // The stretch's first alarm file, or the first since an acknowledgement told the server
   // that nothing stood; the relays of every code but 124.
   const bool send = !stretch_.fileSent;
-  if (core_) core_->dispatchAlarm(a.code, send, why, value);
-  stretch_.alarms[index].due = false;
-  stretch_.fileSent = true;
-  if (a.code != kCodeRunningUnknown) stretch_.relaysOn = true;
-  writeStretchAfterJournal();
+  const ORV_ProcCore::AlarmKept kept =
+      core_ ? core_->dispatchAlarm(code, send, why, value) : ORV_ProcCore::AlarmKept{};
+  // Said once its line is written: a line the flash refused leaves it due, raised again at
+  // the next pass or start (with the file while none is written); a file refused after its
+  // line is owed alone.
+  StretchAlarm& a = stretch_.alarms[index];
+  a.due = !kept.line;
+  if (send && kept.file) stretch_.fileWent();
+  else if (send && kept.line) a.fileOwed = true;
+  if (code != kCodeRunningUnknown) stretch_.relaysOn = true;
+  // A flash that refuses again changes nothing: no write of the record at each pass.
+  if (!(stretch_ == before)) writeStretchAfterJournal();
 }
 
-void ORV_ProcThread::sayDueAlarms(bool cardFound) {
+std::pair<std::string, std::string> ORV_ProcThread::stretchAlarmTexts(const StretchAlarm& a,
+                                                                      bool cardFound) {
+  // The texts the alarm went under, "0" for a reading the record does not keep.
+  std::string why = "0", value = "0";
+  switch (a.who) {
+    case StretchAlarm::Who::Pass:
+      why = massUnknownText(a.cause);
+      value = massUnknownValue(a.cause);
+      break;
+    case StretchAlarm::Who::CardWeight:
+    case StretchAlarm::Who::CardLiquid: why = massUnknownText(a.cause); break;
+    case StretchAlarm::Who::CardLost:
+    case StretchAlarm::Who::CardLostV1:
+      why = cardFound ? "0" : kNoCardText;
+      value = cardFound ? "-4" : kNoCardValue;
+      break;
+    case StretchAlarm::Who::Owed: break;
+  }
+  return {why, value};
+}
+
+void ORV_ProcThread::sayOwedAlarms(bool cardFound) {
+  readStretch();
   for (size_t i = 0; i < stretch_.alarms.size(); ++i) {
     const StretchAlarm& a = stretch_.alarms[i];
     if (!a.due) continue;
-    // The texts the alarm went under, "0" for a reading the record does not keep.
-    std::string why = "0", value = "0";
-    switch (a.who) {
-      case StretchAlarm::Who::Pass:
-        why = massUnknownText(a.cause);
-        value = massUnknownValue(a.cause);
-        break;
-      case StretchAlarm::Who::CardWeight:
-      case StretchAlarm::Who::CardLiquid: why = massUnknownText(a.cause); break;
-      case StretchAlarm::Who::CardLost:
-      case StretchAlarm::Who::CardLostV1:
-        why = cardFound ? "0" : kNoCardText;
-        value = cardFound ? "-4" : kNoCardValue;
-        break;
-      case StretchAlarm::Who::Owed: break;
-    }
     std::printf("[ORV_ProcThread] alarme %d due, dite a nouveau\n", a.code);
-    sayDueAlarm(i, why, value);
+    const auto texts = stretchAlarmTexts(a, cardFound);
+    sayDueAlarm(i, texts.first, texts.second);
+  }
+  // The stretch's file that the flash refused after its alarm's line: alone, once written.
+  for (const StretchAlarm& a : stretch_.alarms) {
+    if (!a.fileOwed) continue;
+    std::printf("[ORV_ProcThread] fichier d'alarme %d du, envoye a nouveau\n", a.code);
+    const auto texts = stretchAlarmTexts(a, cardFound);
+    if (core_ && !core_->sendAlarmFile(a.code, texts.first, texts.second)) return;
+    stretch_.fileWent();
+    stretch_.write();
+    return;
   }
 }
 
@@ -471,11 +512,16 @@ void ORV_ProcThread::cardAbsentAtStart() {
                     kNoCardText, kNoCardValue);
 }
 
-void ORV_ProcThread::cardAlarmEnded(StretchAlarm::Who who) {
+void ORV_ProcThread::cardAlarmEnded(StretchAlarm::Who who, bool endWritten) {
   cardRestored_ &= static_cast<uint8_t>(~(1u << static_cast<unsigned>(who)));
-  if (!stretch_.has(who)) return;
-  stretch_.remove(who);
-  writeStretchAfterJournal();
+  for (StretchAlarm& a : stretch_.alarms) {
+    if (a.who != who) continue;
+    // An end the flash refused stays owed, said at the next pass that knows the mass.
+    if (endWritten) stretch_.remove(who);
+    else a = {StretchAlarm::Who::Owed, a.code, a.cause};
+    writeStretchAfterJournal();
+    return;
+  }
 }
 
 void ORV_ProcThread::writeStretchAfterJournal() {
@@ -488,11 +534,12 @@ void ORV_ProcThread::forgetMassUnknownAlarm() {
   noyau_.lowLevelUnknownCause = 0;
   cardRestored_ = 0;
   // Raised again while their fault stands, each with a line of its own: the ends of what
-  // stood are owed all the same, at the first pass that knows the mass.
-  for (StretchAlarm& a : stretch_.alarms) {
-    a.who = StretchAlarm::Who::Owed;
-    a.due = false;
-  }
+  // stood are owed all the same, at the first pass that knows the mass; a raise whose line
+  // never went is owed none.
+  std::vector<StretchAlarm> owed;
+  for (const StretchAlarm& a : stretch_.alarms)
+    if (!a.due) owed.push_back({StretchAlarm::Who::Owed, a.code, a.cause});
+  stretch_.alarms = owed;
   stretch_.fileSent = false;
   stretch_.relaysOn = false;
   stretch_.write();
@@ -526,10 +573,13 @@ void ORV_ProcThread::gestion_Alarmes_Moduls() {
       } else if (core_) {
         core_->dispatchAlarm(code, true, "0", "-4");
       }
-    } else if (answers && latch == 1) {
+    } else if (answers && latch == 1 && (!card || stretch_.said(lost))) {
+      // The card's loss ends once its raise is wholly said (at the start of a later pass).
       latch = 0;
-      if (core_) core_->dispatchAlarm(code, false, "Reconnecte via WATCHDOG", "OK");
-      if (card) cardAlarmEnded(lost);
+      const ORV_ProcCore::AlarmKept kept =
+          core_ ? core_->dispatchAlarm(code, false, "Reconnecte via WATCHDOG", "OK")
+                : ORV_ProcCore::AlarmKept{};
+      if (card) cardAlarmEnded(lost, kept.line);
     } else {
       continue;
     }
@@ -571,7 +621,7 @@ void ORV_ProcThread::gestion_Alarmes_Capteurs() {
       std::string why = "0", value = "0";
       if (s.value == modval::Poids) {
         why = "POIDS INVALIDE";
-        value = weightText(modsDatas_.value[modval::Poids]);
+        value = weightText(modsDatas_.value[modval::Poids], cardValuesOfThisRound());
       }
       if (s.value == modval::TempSOR) why = "TEMPERATURE INVALIDE";
       // A flag of either leaves the mass unknown: an alarm of the stretch, its file only
@@ -587,10 +637,12 @@ void ORV_ProcThread::gestion_Alarmes_Capteurs() {
       std::printf("Send_Alarmes : Gestion Alarmes capteur: %d\n", s.code);
       return;
     }
-    if (latch == 1 && fault == 0 && readingReturned(s.value)) {
+    // A flag of the stretch ends once its raise is wholly said (at the start of a later pass).
+    if (latch == 1 && fault == 0 && readingReturned(s.value) &&
+        (!massReading || stretch_.said(who))) {
       latch = 0;
-      if (core_) core_->write_logfile(s.code, s.end, kEndValue, nullptr);
-      if (massReading) cardAlarmEnded(who);
+      const bool written = !core_ || core_->write_logfile(s.code, s.end, kEndValue, nullptr);
+      if (massReading) cardAlarmEnded(who, written);
       std::printf("Send_Alarmes : Fin alarme capteur: %d\n", s.code);
     }
   }
@@ -633,8 +685,14 @@ void ORV_ProcThread::ResetAlarmes(int who) {
   }
 
   // The server hears that nothing stands and the relays go off: what rises next in the
-  // stretch goes out again; what still stands ends when its fault is gone.
-  if (stretch_.fileSent || stretch_.relaysOn) {
+  // stretch goes out again (a file owed from before goes no more); what still stands ends
+  // when its fault is gone.
+  bool fileOwed = false;
+  for (StretchAlarm& a : stretch_.alarms) {
+    fileOwed = fileOwed || a.fileOwed;
+    a.fileOwed = false;
+  }
+  if (stretch_.fileSent || stretch_.relaysOn || fileOwed) {
     stretch_.fileSent = false;
     stretch_.relaysOn = false;
     stretch_.write();

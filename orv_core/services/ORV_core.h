@@ -129,7 +129,8 @@ public:
   void adoptWorkerThreads(ORV_ProcThread* proc, ORV_UpdThread* upd);
 
   // --- Alarm dispatch, restarts, notices, update hand-offs (ORV_coreAlarm.cpp) ---
-  void dispatchAlarm(int code, bool send, std::string text1, std::string text2) override;
+  AlarmKept dispatchAlarm(int code, bool send, std::string text1, std::string text2) override;
+  bool sendAlarmFile(int code, std::string text1, std::string text2) override;
   void setAlarmType(int type) override { alarmType_ = type; }
   int getAlarmType() override { return alarmType_; }
   bool getStatistiqueAlarm() override { return statistiqueAlarm_; }
@@ -206,7 +207,7 @@ public:
   void start_StorageFreeSpace();
 
   // --- File service for the processing thread ---
-  void write_logfile(int event, const char* a, const char* b, const char* c) override;
+  bool write_logfile(int event, const char* a, const char* b, const char* c) override;
   void syncJournal() override;
   std::string getMeasureMsrFileName() override;
   int write_mesurement_file(const char* line) override;

@@ -69,21 +69,30 @@ void notify(const char* slot, int value) {
 // ---------------------------------------------------------------------------------------
 // Alarm dispatch
 
-void ORV_core::dispatchAlarm(int code, bool send, std::string text1, std::string text2) {
-  if (code > 7 && fileManip_) fileManip_->write_logfile(code, text1.c_str(), text2.c_str(), nullptr);
+ORV_ProcCore::AlarmKept ORV_core::dispatchAlarm(int code, bool send, std::string text1,
+                                                std::string text2) {
+  AlarmKept kept;
+  if (code > 7) kept.line = ORV_core::write_logfile(code, text1.c_str(), text2.c_str(), nullptr);
 
   // Relays are only switched on here; the acknowledgement and the start-up switch them off.
   switchOnAlarmRelays(code);
 
-  if (send) {
-    if (fileManip_) fileManip_->Send_Alarmes(code, text1.c_str(), text2.c_str());
-    // An alarm of the start, raised before the exchange thread is: its upload is kept for
-    // the thread, which takes up the kept requests as it starts.
-    if (ORV_UpdThread* upd = upd_) upd->add_toSendFilesToServerList(1);
-    else ORV_UpdThread::keepRequestForNextRun(1);
-  }
+  if (send) kept.file = sendAlarmFile(code, std::move(text1), std::move(text2));
   if (code == 100) statistiqueAlarm_ = true;
   if (code == 100 || code == 103) alarmType_ = code;
+  return kept;
+}
+
+bool ORV_core::sendAlarmFile(int code, std::string text1, std::string text2) {
+  // 1 written, -1 none made (no server identity), 0 refused.
+  const int written = fileManip_ ? fileManip_->Send_Alarmes(code, text1.c_str(), text2.c_str()) : 0;
+  // Nothing new to upload from a file the flash refused.
+  if (written == 0) return false;
+  // An alarm of the start, raised before the exchange thread is: its upload is kept for
+  // the thread, which takes up the kept requests as it starts.
+  if (ORV_UpdThread* upd = upd_) upd->add_toSendFilesToServerList(1);
+  else ORV_UpdThread::keepRequestForNextRun(1);
+  return true;
 }
 
 void ORV_core::switchOnAlarmRelays(int code) {
@@ -327,8 +336,8 @@ void ORV_core::start_StorageFreeSpace() {
 // ---------------------------------------------------------------------------------------
 // File service for the processing thread
 
-void ORV_core::write_logfile(int event, const char* a, const char* b, const char* c) {
-  if (fileManip_) fileManip_->write_logfile(event, a, b, c);
+bool ORV_core::write_logfile(int event, const char* a, const char* b, const char* c) {
+  return fileManip_ && fileManip_->write_logfile(event, a, b, c) == 1;
 }
 
 void ORV_core::syncJournal() {

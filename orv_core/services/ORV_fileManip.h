@@ -119,8 +119,8 @@ public:
   static constexpr const char* kDownloadMarkerPrefix = "zORV-";   // + server ID
   static constexpr const char* kServerIdFilePath = "/home/ORV/numerodossier.txt";
   // Alarm file "/home/ORV/yORV.<CONFIG_SRV_ID>": ID, "add_mac", date, time, code and the
-  // two texts, one a line. Nothing is written while the ID is 0 (no server identity yet).
-  // 1 written, 0 not written.
+  // two texts, one a line. 1 written, 0 refused (a full flash: the caller may write it
+  // again), -1 none made while the ID is 0 (no server identity yet: nothing is owed).
   int Send_Alarmes(int code, const char* text1, const char* text2);
   // Upload marker "/home/ORV/zORV_<id>": "<id>\r\n". 1 written, 0 otherwise.
   int CreateUploadOK_File(int id);

@@ -69,7 +69,7 @@ int ORV_fileManip::Send_Alarmes(int code, const char* text1, const char* text2) 
   int id = store ? store->getCFG_struct(kSrvIdKey).intValue : 0;
   if (id == 0) {
     std::printf("Send_Alarmes : Acces reseau non validee {id_Serveur = 0}\n");
-    return 0;
+    return -1;
   }
   std::printf("Send_Alarmes : yORV.%d\n", id);
   struct tm tm = localNow();
@@ -80,7 +80,8 @@ int ORV_fileManip::Send_Alarmes(int code, const char* text1, const char* text2) 
                      printableField(text2 ? text2 : "") + "\n";
   std::string path = dataFile(kAlarmFilePrefix, id);
   if (!writeToFile(path.c_str(), text, false, false)) {
-    // The journal line, the relays and the upload request of the alarm still happen.
+    // The journal line and the relays of the alarm still happen; the dispatch's caller
+    // learns that the file is owed.
     std::printf("Send_Alarmes : ERREUR ecriture %s\n", path.c_str());
     return 0;
   }

@@ -4,7 +4,8 @@
 // An input starting with byte 1 is built into the writer's lines for the flash: a head line
 // whose generation and flags lie at and past their bounds, then each further three bytes a
 // line of a word, a code and a cause drawn from those the form knows and their neighbours
-// (the cause byte's high bit: the line due), so that every kind with every code and cause is
+// (the cause byte's high bit: the line due; its next bit: the line owing the stretch's file;
+// both, the two words, which no writer writes), so that every kind with every code and cause is
 // one mutation away, or owed ends up to the bound on the count of alarms and one past it; it
 // is taken exactly when every line belongs, and yields its generation and its lines.
 #include <algorithm>
@@ -60,8 +61,8 @@ Built builtRecord(const uint8_t* data, size_t size) {
   if (generation.sound)
     b.generation = generation.text ? static_cast<uint32_t>(std::stoull(generation.text)) : g;
   for (size_t at = 3; at + 2 < size; at += 3) {
-    const int word = data[at] % 8, code = data[at + 1] % 6, cause = (data[at + 2] & 0x7f) % 9;
-    const bool due = (data[at + 2] & 0x80) != 0;
+    const int word = data[at] % 8, code = data[at + 1] % 6, cause = (data[at + 2] & 0x3f) % 9;
+    const bool due = (data[at + 2] & 0x80) != 0, fileOwed = (data[at + 2] & 0x40) != 0;
     if (word == 7) {
       // owed ends until the record holds the bound on alarms less one, the bound or one more
       while (b.alarms.size() < MassUnknownStretch::kMaxAlarms - 1 + data[at + 1] % 3) {
@@ -71,8 +72,8 @@ Built builtRecord(const uint8_t* data, size_t size) {
       continue;
     }
     b.text += std::string(kWords[word]) + " " + kCodeTexts[code] + " " + std::to_string(cause) +
-              (due ? " due\n" : "\n");
-    if (word == 6 || code >= 4 || cause >= kCauses) {
+              (due ? " due" : "") + (fileOwed ? " file" : "") + "\n";
+    if (word == 6 || code >= 4 || cause >= kCauses || (due && fileOwed)) {
       b.sound = false;
       continue;
     }
@@ -85,14 +86,16 @@ Built builtRecord(const uint8_t* data, size_t size) {
       case Who::CardLiquid: belongs = number == 106 && cause == 4; break;
       case Who::CardLost:
       case Who::CardLostV1: belongs = number == 112 && cause == 1; break;
-      case Who::Owed: belongs = !due && (cause == 0 || kCodeOfCause[cause] == number); break;
+      case Who::Owed:
+        belongs = !due && !fileOwed && (cause == 0 || kCodeOfCause[cause] == number);
+        break;
     }
     for (const StretchAlarm& a : b.alarms)
       if (who != Who::Owed && a.who == who &&
           (who != Who::Pass || static_cast<int>(a.cause) == cause))
         belongs = false;
     b.sound = b.sound && belongs;
-    b.alarms.push_back({who, number, static_cast<MassUnknownCause>(cause), due});
+    b.alarms.push_back({who, number, static_cast<MassUnknownCause>(cause), due, fileOwed});
   }
   b.sound = b.sound && b.alarms.size() <= MassUnknownStretch::kMaxAlarms;
   return b;
@@ -109,9 +112,10 @@ void requireOfTheForm(const MassUnknownStretch& r) {
     const int causeCode = cause < kCauses ? kCodeOfCause[cause] : -1;
     if (a.who == StretchAlarm::Who::Owed) {
       fuzz::require(a.cause == MassUnknownCause::None || causeCode == a.code, "an owed end's cause");
-      fuzz::require(!a.due, "an owed end is never due");
+      fuzz::require(!a.due && !a.fileOwed, "an owed end is never due nor owes a file");
       continue;
     }
+    fuzz::require(!(a.due && a.fileOwed), "a raise due owes its file with its line");
     fuzz::require(causeCode == a.code, "the cause raises its code");
     for (size_t j = 0; j < i; ++j) {
       const StretchAlarm& b = r.alarms[j];

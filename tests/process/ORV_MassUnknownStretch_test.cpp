@@ -31,10 +31,11 @@ MassUnknownStretch record(uint32_t generation, bool file, bool relays,
 
 }  // namespace
 
-// What the reader takes: every form a writer writes (an alarm due or said), the earlier
-// program's two, and no text that merely looks like one (a torn line, a blank too many, a
-// code its cause does not raise, an alarm twice, an end owed that is due, a generation beyond
-// 32 bits or with a leading zero, more alarms than a stretch holds).
+// What the reader takes: every form a writer writes (an alarm due, said without its file, or
+// said), the earlier program's two, and no text that merely looks like one (a torn line, a
+// blank too many, a code its cause does not raise, an alarm twice, an end owed that is due
+// or owes a file, a generation beyond 32 bits or with a leading zero, more alarms than a
+// stretch holds).
 TEST(MassUnknownStretch, ReadsEveryFormItsWritersWroteAndNothingElse) {
   struct Case {
     std::string text;
@@ -61,6 +62,11 @@ TEST(MassUnknownStretch, ReadsEveryFormItsWritersWroteAndNothingElse) {
        record(3, false, false,
               {{Who::Pass, 106, Cause::NoLiquid, true}, {Who::CardWeight, 109, Cause::Weight},
                {Who::CardLost, 112, Cause::CardSilent, true}})},
+      // Said, the stretch's file refused: owed alone.
+      {"stretch 3 0 1\nlost 112 1 file\npass 109 3 due\n", true,
+       record(3, false, true,
+              {{Who::CardLost, 112, Cause::CardSilent, false, true},
+               {Who::Pass, 109, Cause::Weight, true}})},
       // The earlier program's: the pass's alarm and its relays; a file that went, no alarm named.
       {"1 106 4\n", true, record(0, true, true, {{Who::Pass, 106, Cause::LiquidTemperature}})},
       {"1 124 2\n", true, record(0, true, false, {{Who::Pass, 124, Cause::RunningUnknown}})},
@@ -85,6 +91,10 @@ TEST(MassUnknownStretch, ReadsEveryFormItsWritersWroteAndNothingElse) {
       {"stretch 2 0 1\npass 109 3 due \n", false, {}},
       {"stretch 2 0 1\npass 109 3 due due\n", false, {}},
       {"stretch 2 0 1\npass 109 3 DUE\n", false, {}},
+      {"stretch 2 0 1\nowed 109 0 file\n", false, {}},
+      {"stretch 2 0 1\npass 109 3 file due\n", false, {}},
+      {"stretch 2 0 1\npass 109 3 due file\n", false, {}},
+      {"stretch 2 0 1\npass 109 3 files\n", false, {}},
       {"stretch 2 0 1\npass 109 3 0\n", false, {}},
       {"stretch 2 0 1\nweight 109 3 due\nweight 109 3\n", false, {}},
       {"stretch 2 0 1\nweight 109 3\nweight 109 3\n", false, {}},

@@ -53,14 +53,15 @@ void cutPoint() {
 
 class CutCore : public ORV_core {
 public:
-  void dispatchAlarm(int code, bool send, std::string text1, std::string text2) override {
+  AlarmKept dispatchAlarm(int code, bool send, std::string text1, std::string text2) override {
     cutPoint();
-    ORV_core::dispatchAlarm(code, send, std::move(text1), std::move(text2));
+    return ORV_core::dispatchAlarm(code, send, std::move(text1), std::move(text2));
   }
-  void write_logfile(int event, const char* a, const char* b, const char* c) override {
+  bool write_logfile(int event, const char* a, const char* b, const char* c) override {
     cutPoint();
-    ORV_core::write_logfile(event, a, b, c);
+    const bool written = ORV_core::write_logfile(event, a, b, c);
     cutPoint();
+    return written;
   }
 };
 
@@ -173,13 +174,15 @@ const Scenario kScenarios[] = {
 
 void PrintTo(const Scenario& s, std::ostream* out) { *out << s.name; }
 
-// The device on the bus, its card replying as a scenario has it.
+// The device on the bus, its card replying as a scenario has it: the V2 card, or the plant
+// given.
 class StretchOnTheDevice : public ::testing::Test {
 protected:
-  StretchOnTheDevice()
-      : sim_(box_, "module 1 mesv2 configured=1 weight=1080 hp=5.641 t_inlet=23.6 "
-                   "t_outlet=28.6 t_outside=23.6\n" +
-                       garbledModules({0, 5, 6, 7, 8})) {
+  explicit StretchOnTheDevice(const std::string& plant =
+                                  "module 1 mesv2 configured=1 weight=1080 hp=5.641 t_inlet=23.6 "
+                                  "t_outlet=28.6 t_outside=23.6\n" +
+                                  garbledModules({0, 5, 6, 7, 8}))
+      : sim_(box_, plant) {
     box_.write("/home/ORV/config.conf", kConfig);
     setenv("ORV_CLOCK_START", "2026-03-05 10:00:00", 1);
     orv::resetWallClock();
@@ -409,10 +412,158 @@ TEST_F(StretchOnTheDevice, AFlashFreedBeforeARebootKeepsTheAlarmItsEnd) {
       device.run(sim_, {{"", 2, 200}, {"", 1, 5}}, [] {}, freed ? free : [] {});
     }));
     EXPECT_EQ(alarmsOnTheFlash(), freed ? "lost 112 1\n" : "");
+    EXPECT_EQ(timesSaid("112;0;-4;;"), freed ? 1 : 0) << "said once the flash takes its line";
     free();
     ramDiskLost();
     EXPECT_TRUE(inAProcess([&] { device.run(sim_, {{"fault 1 none", 1, 5}}, [] {}); }));
     EXPECT_EQ(timesSaid("112;Reconnecte via WATCHDOG;OK;;"), freed ? 1 : 0);
     EXPECT_FALSE(box_.exists(kRecord));
   }
+}
+
+// A flash too full for the raise's journal line (50 bytes free: the short record taken; 4:
+// not even that; 42: the weight's end line taken, its raise's not) or for its alarm file
+// alone (70): nothing counts as said that the flash refused. The start and each pass try
+// again, adding no line while it refuses; once it is freed, within the run or before a
+// restart, the raise goes out once with its file, later starts say nothing more, and the
+// fault's end comes once, after it: the card found again at a start; the pass's own alarm
+// ended by the card's values (in the pass whose start says the raise, or once the raise is
+// said).
+TEST_F(StretchOnTheDevice, AFullFlashKeepsTheRaiseOwedUntilItsLineAndFileAreWritten) {
+  ASSERT_TRUE(sim_.ready());
+  const Scenario& noCard = kScenarios[0];
+  const Scenario& pass = kScenarios[1];
+  ASSERT_STREQ(noCard.name, "TheStartFindsNoCard");
+  ASSERT_STREQ(pass.name, "ThePassRaisesTheUnknown");
+  // The card's weight invalid at the pass that raises, back at the next.
+  const Scenario weight{"ThePassRaisesAnUnknownWeight", "", "", "65\n",
+                        {{"set 1 weight -999.0", 1, 5}, {"set 1 weight 1080", 1, 5}}, {{"", 1, 5}},
+                        {{Said::Raise, "109;POIDS INVALIDE;0;;", true},
+                         {Said::End, "109;POIDS VALIDE;OK;;", false}},
+                        "", true};
+  struct Case {
+    const Scenario& s;
+    const char* freeBytes;
+    bool freedInTheRun;  // after the run's first pass, its last passes after; else before a restart
+    const char* owed;    // the alarm lines of the record on the flash while it refuses
+    int linesWhileFull;  // the raise's lines then
+  };
+  const Case cases[] = {
+      {noCard, "50", false, "lost 112 1 due\n", 0}, {noCard, "50", true, "", 0},
+      {noCard, "4", false, "", 0},                   {noCard, "4", true, "", 0},
+      {noCard, "70", false, "lost 112 1 file\n", 1}, {noCard, "70", true, "", 0},
+      {pass, "4", false, "", 0},                     {pass, "4", true, "", 0},
+      {weight, "42", false, "pass 109 3 due\n", 0},
+  };
+  const std::function<void()> flashFreed = [this] { box_.remove("/platform_stub/diskspace"); };
+  const std::function<void()> takeFile = [this] { takeAlarmFile(); };
+  auto trace = [](const Case& c) {
+    return std::string(c.s.name) + ", " + c.freeBytes + " bytes free, freed " +
+           (c.freedInTheRun ? "in the run" : "before a restart");
+  };
+  // Raised while the flash refuses, said once it is freed.
+  auto raiseUntilSaid = [&](Detected& device, const Case& c) {
+    SCOPED_TRACE(trace(c));
+    const Said& raise = c.s.said[0];
+    layDevice(c.s);
+    box_.write("/platform_stub/diskspace", std::string(c.freeBytes) + " 104857600\n");
+    std::vector<Detected::Passes> run = c.s.cut;
+    if (c.freedInTheRun) run.push_back(c.s.after.back());
+    EXPECT_TRUE(inAProcess([&] {
+      device.run(sim_, run, takeFile, c.freedInTheRun ? flashFreed : [] {});
+    }));
+    if (!c.freedInTheRun) {
+      EXPECT_EQ(timesSaid(raise.line), c.linesWhileFull) << "while the flash refuses";
+      if (c.s.said.size() > 1) {
+        EXPECT_EQ(timesSaid(c.s.said[1].line), 0) << "an end before its raise";
+      }
+      EXPECT_EQ(filesTaken(), 0) << "while the flash refuses";
+      EXPECT_EQ(alarmsOnTheFlash(), c.owed);
+      flashFreed();
+      EXPECT_TRUE(inAProcess([&] { device.run(sim_, c.s.after, takeFile); }));
+    }
+    // Said in the run the flash took it, and never again: a later start finds nothing owed.
+    for (const bool later : {false, true}) {
+      SCOPED_TRACE(later ? "a later start" : "the flash freed");
+      if (later) {
+        EXPECT_TRUE(inAProcess([&] { device.run(sim_, {}, takeFile); }));
+      }
+      EXPECT_EQ(timesSaid(raise.line), 1);
+      EXPECT_EQ(filesTaken(), 1);
+      EXPECT_EQ(alarmsOnTheFlash(), c.s.left);
+      if (c.s.said.size() > 1) {
+        const std::string journal = box_.read(kJournal);
+        EXPECT_EQ(timesSaid(c.s.said[1].line), 1);
+        EXPECT_LT(journal.find(raise.line), journal.find(c.s.said[1].line)) << journal;
+      }
+    }
+  };
+  const size_t count = sizeof cases / sizeof cases[0];
+  {
+    layDevice(noCard);
+    Detected device;
+    for (size_t n = 0; n < count; ++n) {
+      if (&cases[n].s != &noCard) continue;
+      raiseUntilSaid(device, cases[n]);
+      keep("/case" + std::to_string(n));
+    }
+  }
+  // The card found at the start: the pass's own alarm, and the end of each card's loss.
+  layDevice(pass);
+  Detected device;
+  for (size_t n = 0; n < count; ++n) {
+    if (&cases[n].s != &noCard) {
+      raiseUntilSaid(device, cases[n]);
+      continue;
+    }
+    SCOPED_TRACE(trace(cases[n]));
+    putBack("/case" + std::to_string(n));
+    EXPECT_EQ(sim_.command("fault 1 none").rfind("ok", 0), 0u);
+    EXPECT_TRUE(inAProcess([&] { device.run(sim_, {{"", 1, 5}}, [] {}); }));
+    EXPECT_EQ(timesSaid("112;Reconnecte via WATCHDOG;OK;;"), 1);
+    EXPECT_FALSE(box_.exists(kRecord));
+  }
+}
+
+// Ends the flash refused (41 bytes free: none of their lines, nor the record) stay owed,
+// with the common text of their code where the card's own is not kept (its loss's), and are
+// each said once at the first pass that knows the mass after the flash is freed.
+TEST_F(StretchOnTheDevice, AnEndTheFlashRefusedStaysOwedUntilItsLineIsWritten) {
+  ASSERT_TRUE(sim_.ready());
+  const Scenario& ends = kScenarios[4];
+  ASSERT_STREQ(ends.name, "EachAlarmEndsWithItsFault");
+  const char* const kEnds[] = {"106;LIQUIDE PRESENT;OK;;", "109;POIDS VALIDE;OK;;",
+                               "112;MESURE VALIDE;OK;;"};
+  layDevice(ends);
+  Detected device;
+  box_.write("/platform_stub/diskspace", "41 104857600\n");
+  EXPECT_TRUE(inAProcess([&] { device.run(sim_, {{"", 1, 5}}, [] {}); }));
+  for (const char* end : kEnds) EXPECT_EQ(timesSaid(end), 0) << end;
+  EXPECT_NE(box_.read(kRamRecord).find("owed 106 6\nowed 109 3\nowed 112 1\n"), std::string::npos)
+      << box_.read(kRamRecord);
+  box_.remove("/platform_stub/diskspace");
+  EXPECT_TRUE(inAProcess([&] { device.run(sim_, {{"", 2, 5}}, [] {}); }));
+  for (const char* end : kEnds) EXPECT_EQ(timesSaid(end), 1) << end;
+  EXPECT_FALSE(box_.exists(kRecord));
+}
+
+// A V1 card whose replies come with a garbled head after a sound one brings no values: its
+// weight's flag rises at the 66th such reply, and the alarm names no weight, the one the
+// client keeps from the sound reply being no reading.
+class StretchOnAV1Card : public StretchOnTheDevice {
+protected:
+  StretchOnAV1Card()
+      : StretchOnTheDevice("module 0 mesv1 weight=1080\n" + garbledModules({1, 5, 6, 7, 8})) {}
+};
+
+TEST_F(StretchOnAV1Card, AWeightFlaggedWithoutAFreshReplyCarriesNoWeight) {
+  ASSERT_TRUE(sim_.ready());
+  Detected device;
+  EXPECT_TRUE(inAProcess([&] {
+    device.run(sim_, {{"", 1, 5}, {"set 0 header 03 02", 66, 5}}, [this] { takeAlarmFile(); });
+  }));
+  EXPECT_EQ(timesSaid("109;POIDS INVALIDE;0;;"), 1) << box_.read(kJournal);
+  EXPECT_EQ(box_.read(kJournal).find("1080"), std::string::npos) << box_.read(kJournal);
+  EXPECT_EQ(filesTaken(), 1);
+  EXPECT_EQ(alarmsOnTheFlash(), "weight 109 3\n");
 }

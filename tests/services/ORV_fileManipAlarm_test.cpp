@@ -48,21 +48,26 @@ TEST_F(ServerFiles, AlarmFileLinesAndReplacement) {
 
 TEST_F(ServerFiles, NoAlarmFileWithoutServerIdentity) {
   testing::internal::CaptureStdout();
-  EXPECT_EQ(files.Send_Alarmes(103, "A", "B"), 0);  // CONFIG_SRV_ID defaults to 0
+  EXPECT_EQ(files.Send_Alarmes(103, "A", "B"), -1);  // CONFIG_SRV_ID defaults to 0
   EXPECT_NE(testing::internal::GetCapturedStdout().find(
                 "Send_Alarmes : Acces reseau non validee {id_Serveur = 0}"),
             std::string::npos);
   EXPECT_FALSE(box.exists("/home/ORV/yORV.0"));
 
   Singleton<orv_classPtr>::ptr()->datas = nullptr;  // no store at all: no identity either
-  EXPECT_EQ(files.Send_Alarmes(103, "A", "B"), 0);
+  EXPECT_EQ(files.Send_Alarmes(103, "A", "B"), -1);
   EXPECT_FALSE(box.exists("/home/ORV/yORV.0"));
 }
 
+// No folder, or a flash too full for it: refused, and told apart from no file made.
 TEST_F(ServerFiles, AlarmFileThatCannotBeWrittenIsReported) {
   setServerId(42);
   box.remove("/home/ORV");
   EXPECT_EQ(files.Send_Alarmes(103, "A", "B"), 0);
+  box.mkdirs("/home/ORV");
+  box.write("/platform_stub/diskspace", "41 104857600\n");  // the file's 42 bytes refused
+  EXPECT_EQ(files.Send_Alarmes(103, "A", "B"), 0);
+  EXPECT_FALSE(box.exists("/home/ORV/yORV.42"));
 }
 
 TEST_F(ServerFiles, UploadMarkerReplacesAnOldOne) {

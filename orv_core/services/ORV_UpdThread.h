@@ -312,9 +312,10 @@ private:
   // the page's exchanges that did not reach it end.
   void serverServed(const std::string& address);
   // `failure`, when given, says why an operation that failed did (else its host key's
-  // refusal, or a failed transfer): the pass in progress on this thread counts it.
+  // refusal, or a failed transfer): the pass in progress on this thread counts it, and asks
+  // a server that did not answer nothing more.
   template <typename Transfer>
-  int toServer(Transfer transfer, const Curl_Wrapper::Failure* failure = nullptr);
+  int toServer(Transfer transfer, Curl_Wrapper::Failure* failure = nullptr);
   // The receive pass itself, once the server is settled.
   ReceiveOutcome receivePass();
   // What the receive pass running on a thread met at the server, for the pass's life.
@@ -326,6 +327,7 @@ private:
     std::string address;
     Curl_Wrapper::Failure failure = Curl_Wrapper::Failure::None;
     int files = 0;         // files downloaded
+    std::string silent;    // an address that did not answer: not asked again in the pass
   };
   static thread_local PassContact* passContact_;
   class PassContactScope;

@@ -2147,6 +2147,10 @@ Konfigurationsdateien (2) werden übernommen, ACHTUNG ORV startet neu ....</tran
         <translation>%1 Datei(en) empfangen.</translation>
     </message>
     <message>
+        <source>%1 fichier(s) du serveur non reçu(s).</source>
+        <translation>%1 Datei(en) des Servers nicht empfangen.</translation>
+    </message>
+    <message>
         <source>Aucun fichier à recevoir sur le serveur.</source>
         <translation>Keine Datei zum Empfangen auf dem Server.</translation>
     </message>

@@ -2147,6 +2147,10 @@ Installing the configuration files (2), CAUTION the ORV restarts ....</translati
         <translation>%1 file(s) received.</translation>
     </message>
     <message>
+        <source>%1 fichier(s) du serveur non reçu(s).</source>
+        <translation>%1 file(s) of the server not received.</translation>
+    </message>
+    <message>
         <source>Aucun fichier à recevoir sur le serveur.</source>
         <translation>No file to receive on the server.</translation>
     </message>

@@ -2147,6 +2147,10 @@ Instalando los archivos (2) de configuración, ATENCIÓN el ORV se reinicia ....
         <translation>%1 archivo(s) recibido(s).</translation>
     </message>
     <message>
+        <source>%1 fichier(s) du serveur non reçu(s).</source>
+        <translation>%1 archivo(s) del servidor no recibido(s).</translation>
+    </message>
+    <message>
         <source>Aucun fichier à recevoir sur le serveur.</source>
         <translation>Ningún archivo que recibir en el servidor.</translation>
     </message>

@@ -2147,6 +2147,10 @@ Mise en Place des fichiers(2) de CONFIG en cours, ATTENTION Redemarrage ORV ....
         <translation>%1 fichier(s) reçu(s).</translation>
     </message>
     <message>
+        <source>%1 fichier(s) du serveur non reçu(s).</source>
+        <translation>%1 fichier(s) du serveur non reçu(s).</translation>
+    </message>
+    <message>
         <source>Aucun fichier à recevoir sur le serveur.</source>
         <translation>Aucun fichier à recevoir sur le serveur.</translation>
     </message>

@@ -2147,6 +2147,10 @@ Konfigurációs fájlok (2) telepítése, FIGYELEM az ORV újraindul ....</trans
         <translation>%1 fájl érkezett.</translation>
     </message>
     <message>
+        <source>%1 fichier(s) du serveur non reçu(s).</source>
+        <translation>%1 fájl nem érkezett meg a szerverről.</translation>
+    </message>
+    <message>
         <source>Aucun fichier à recevoir sur le serveur.</source>
         <translation>Nincs fogadandó fájl a szerveren.</translation>
     </message>

@@ -2147,6 +2147,10 @@ Installazione dei file (2) di configurazione, ATTENZIONE riavvio ORV ....</trans
         <translation>%1 file ricevuti.</translation>
     </message>
     <message>
+        <source>%1 fichier(s) du serveur non reçu(s).</source>
+        <translation>%1 file del server non ricevuti.</translation>
+    </message>
+    <message>
         <source>Aucun fichier à recevoir sur le serveur.</source>
         <translation>Nessun file da ricevere sul server.</translation>
     </message>

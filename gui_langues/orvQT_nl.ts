@@ -2147,6 +2147,10 @@ Configuratiebestanden (2) worden geplaatst, LET OP ORV herstart ....</translatio
         <translation>%1 bestand(en) ontvangen.</translation>
     </message>
     <message>
+        <source>%1 fichier(s) du serveur non reçu(s).</source>
+        <translation>%1 bestand(en) van de server niet ontvangen.</translation>
+    </message>
+    <message>
         <source>Aucun fichier à recevoir sur le serveur.</source>
         <translation>Geen bestand om te ontvangen op de server.</translation>
     </message>

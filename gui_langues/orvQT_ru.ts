@@ -2147,6 +2147,10 @@ Mise en Place des fichiers(2) de CONFIG en cours, ATTENTION Redemarrage ORV ....
         <translation>Получено файлов: %1.</translation>
     </message>
     <message>
+        <source>%1 fichier(s) du serveur non reçu(s).</source>
+        <translation>Не получено файлов с сервера: %1.</translation>
+    </message>
+    <message>
         <source>Aucun fichier à recevoir sur le serveur.</source>
         <translation>На сервере нет файлов для приёма.</translation>
     </message>

@@ -1050,12 +1050,19 @@ void Network1::on_receiveFilesButton_clicked() {
           case Result::NotReached:
             text = notReachedText(got.refusal, got.outcome.address) + QLatin1Char('\n') + nothing;
             break;
-          case Result::NothingTaken: text = tr("Aucun fichier à recevoir sur le serveur."); break;
+          case Result::NothingTaken:
+            text = got.outcome.missed > 0 ? nothing
+                                          : tr("Aucun fichier à recevoir sur le serveur.");
+            break;
           case Result::Taken:
             text = tr("Reception des fichiers SFTP termine.") + QLatin1Char('\n') +
                    tr("%1 fichier(s) reçu(s).").arg(got.outcome.files);
             break;
         }
+        // Files the server had for the device that did not arrive stay there for the next pass.
+        if (got.outcome.missed > 0)
+          text += QLatin1Char('\n') +
+                  tr("%1 fichier(s) du serveur non reçu(s).").arg(got.outcome.missed);
         setStatus(text);
         for (QWidget* w : std::initializer_list<QWidget*>{ui->sendFilesButton,
                                                           ui->receiveFilesButton, ui->testButton})

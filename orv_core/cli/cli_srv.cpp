@@ -101,7 +101,10 @@ int runReceive() {
   const bool received = got.result == Result::Taken || got.result == Result::NothingTaken;
   cliPrint("received", received ? 1LL : 0LL);
   cliPrint("actions_kept", ORV_UpdThread::actionsKept() ? 1LL : 0LL);
-  if (received) cliPrint("files", static_cast<long long>(got.files));
+  if (received) {
+    cliPrint("files", static_cast<long long>(got.files));
+    cliPrint("missed", static_cast<long long>(got.missed));
+  }
   switch (got.result) {
     case Result::Taken:
     case Result::NothingTaken: return 0;

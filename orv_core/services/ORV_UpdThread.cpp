@@ -578,15 +578,22 @@ thread_local ORV_UpdThread::PassContact* ORV_UpdThread::passContact_ = nullptr;
 
 // One operation of the client on the current base URL; 0 while no address is set.
 template <typename Transfer>
-int ORV_UpdThread::toServer(Transfer transfer, const Curl_Wrapper::Failure* failure) {
+int ORV_UpdThread::toServer(Transfer transfer, Curl_Wrapper::Failure* failure) {
   const std::string base = baseUrl();
   if (base.empty()) return 0;
+  const std::string address = Curl_Wrapper::addressOfUrl(base);
+  PassContact* pass = passContact_ && passContact_->owner == this ? passContact_ : nullptr;
+  // A server that did not answer an operation of the pass is not asked again in it: each
+  // operation would wait out its connection time, and the page's receive with them.
+  if (pass && pass->silent == address) {
+    if (failure) *failure = Curl_Wrapper::Failure::NoAnswer;
+    return 0;
+  }
   const int result = transfer(base);
   noteRefusedServer(base);
-  const std::string address = Curl_Wrapper::addressOfUrl(base);
   if (result > 0) serverServed(address);
-  PassContact* pass = passContact_;
-  if (!pass || pass->owner != this) return result;
+  if (!pass) return result;
+  if (result <= 0 && failure && *failure == Curl_Wrapper::Failure::NoAnswer) pass->silent = address;
   // A folder the server says it lacks: the server answered the account all the same.
   if (result > 0 || (failure && *failure == Curl_Wrapper::Failure::NotOnServer)) {
     pass->served = true;

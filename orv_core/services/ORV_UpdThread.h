@@ -124,11 +124,13 @@ public:
       NoServerId,    // nothing to fetch without a folder of the device's own
       NoLink,        // the network link is down
       NotReached,    // no server answered, or none served the pass: `failure`, `address`
-      NothingTaken,  // the server served the pass and had nothing for the device
-      Taken,         // `files` came from the server
+      NothingTaken,  // the server served the pass and no file came: it had none for the
+                     // device, or `missed` ones that did not arrive
+      Taken,         // `files` came from the server (and `missed` ones did not)
     };
     Result result = Result::Busy;
     int files = 0;
+    int missed = 0;
     Curl_Wrapper::Failure failure = Curl_Wrapper::Failure::None;
     std::string address;
   };
@@ -312,9 +314,10 @@ private:
   // the page's exchanges that did not reach it end.
   void serverServed(const std::string& address);
   // `failure`, when given, says why an operation that failed did (else its host key's
-  // refusal, or a failed transfer): the pass in progress on this thread counts it.
+  // refusal, or a failed transfer): the pass in progress on this thread counts it, and asks
+  // a server that did not answer nothing more.
   template <typename Transfer>
-  int toServer(Transfer transfer, const Curl_Wrapper::Failure* failure = nullptr);
+  int toServer(Transfer transfer, Curl_Wrapper::Failure* failure = nullptr);
   // The receive pass itself, once the server is settled.
   ReceiveOutcome receivePass();
   // What the receive pass running on a thread met at the server, for the pass's life.
@@ -326,6 +329,8 @@ private:
     std::string address;
     Curl_Wrapper::Failure failure = Curl_Wrapper::Failure::None;
     int files = 0;         // files downloaded
+    int missed = 0;        // files listed for the device that did not arrive
+    std::string silent;    // an address that did not answer: not asked again in the pass
   };
   static thread_local PassContact* passContact_;
   class PassContactScope;

@@ -291,6 +291,7 @@ ORV_UpdThread::ReceiveOutcome ORV_UpdThread::receivePass() {
     }
   }
   outcome.files = contact.files;
+  outcome.missed = contact.missed;
   if (!contact.served) {
     outcome.result = Result::NotReached;
     outcome.failure = contact.failure;
@@ -433,7 +434,10 @@ int ORV_UpdThread::OnReceiveFilesFromServer(int type, SftpDownloadMap& map,
   SftpDownloadMap got;
   const int downloaded = curlDownloadList(kept, &got);
   if (PassContact* pass = passContact_)
-    if (pass->owner == this) pass->files += static_cast<int>(got.size());
+    if (pass->owner == this) {
+      pass->files += static_cast<int>(got.size());
+      pass->missed += static_cast<int>(kept.size() - got.size());
+    }
   if (arrived)
     for (const auto& entry : got) (*arrived)[entry.first] = map[entry.first];
   if (!downloaded) return 3;

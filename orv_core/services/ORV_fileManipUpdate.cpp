@@ -668,6 +668,9 @@ bool ORV_fileManip::restartAskedAgain() {
   if (!a || a->step != ProgramArchiveState::Step::RestartAsked) return false;
   const std::string command = stepCommand(installStep(*a));
   NotRunMark mark = readNotRunMark();
+  // A mark a boot took off: the restart came and that boot's script was cut; the next boot
+  // runs it again.
+  if (!mark.present) return false;
   if (mark.restarts >= kRestartAsks) {
     std::printf(" ** mise a jour: %s: redemarrage demande %d fois sans effet, au prochain demarrage\n",
                 command.c_str(), mark.restarts + 1);

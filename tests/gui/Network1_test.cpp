@@ -3,6 +3,7 @@
 // connection test with the server identity and the configuration backup, the traceroute,
 // sending and receiving files, and the server address dialog.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -1038,6 +1039,14 @@ TEST_F(Network1Test, SendQueuesTheUploadAndReceiveRunsOnePass) {
     EXPECT_TRUE(dev.configHas("ALARME_TEMPORISATION=45"));
     EXPECT_TRUE(dev.journalHas("5000;ALARME_TEMPORISATION;45;NET;"));
     dev.shot("receive-taken");
+
+    // A file the server has for the device and will not hand over: not "nothing to receive".
+    server_.write("ORV/12/SversD/actions.xml", kDelayAction);
+    ASSERT_EQ(0, ::chmod(server_.path("ORV/12/SversD/actions.xml").c_str(), 0));
+    dev.exchange("receiveFilesButton");
+    EXPECT_EQ(dev.status(), "Aucun fichier reçu.\n1 fichier(s) du serveur non reçu(s).");
+    EXPECT_TRUE(server_.exists("ORV/12/SversD/actions.xml"));
+    server_.clearFiles();
   }
   // The last check found no server: the page's receive checks it again, as a check does.
   NetworkDevice offline(Keys(), false);
@@ -1627,6 +1636,13 @@ TEST_F(Network1Test, EveryStatusIsWholeInEveryLanguage) {
       texts << translated(source);
     texts << translated("Reception des fichiers SFTP termine.")
           << translated("%1 fichier(s) reçu(s).", QStringLiteral("2147483647"));
+    // Files of the server that did not arrive, under what did.
+    const QString missed =
+        translated("%1 fichier(s) du serveur non reçu(s).", QStringLiteral("2147483647"));
+    texts << translated("Reception des fichiers SFTP termine.") + QLatin1Char('\n') +
+                 translated("%1 fichier(s) reçu(s).", QStringLiteral("2147483647")) +
+                 QLatin1Char('\n') + missed
+          << translated("Aucun fichier reçu.") + QLatin1Char('\n') + missed;
     texts << translated("Changement ID %1 Sauvegarder.", QStringLiteral("2147483647"))
           << translated("Enregistrement de la Nouvelle Adresse IP Serveur(%1)",
                         QStringLiteral("255.255.255.255"))

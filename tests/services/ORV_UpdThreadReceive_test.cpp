@@ -1372,6 +1372,31 @@ TEST_F(ReceivePass, ARestartAskedAndNotDoneIsAskedAgainByTheNextStarts) {
   EXPECT_FALSE(device.has(device.box.read("/home/ORV/journal.log"), ";FAILED;"));
 }
 
+// The restart came, but the boot's script stopped right after its first line took the not-run
+// mark off, and the program started with the script still there: that restart was done, so
+// none is asked again nor journalled as not done, and the next boot installs the archive once.
+TEST_F(ReceivePass, AScriptABootStartedGetsNoRestartAskedAgain) {
+  ReceiveDevice device;
+  device.box.shortenWaits("0.01");
+  layProgram("ORV_100500");
+  EXPECT_EQ(1, device.upd->receive_SFTP_files());
+  const std::string script = device.script();
+  const size_t second = script.find('\n', script.find("orvSysUpdate.notrun")) + 1;
+  orv::runCommand(script.substr(0, second) + "kill -9 $$\n" + script.substr(second));
+  ASSERT_FALSE(device.box.exists("/home/ORV/orvSysUpdate.notrun"));
+  ASSERT_EQ(script, device.script());
+  device.restartProgram();
+  device.start();
+  EXPECT_EQ(1u, occurrences(device.box.platformCalls(), "\nreboot\n")) << "the hand-over's alone";
+  EXPECT_FALSE(device.box.exists("/home/ORV/orvSysUpdate.notrun"));
+  device.reboot();
+  device.upd->receive_SFTP_files();
+  EXPECT_EQ(1u, device.installs("ORV_100500.tar.gz"));
+  EXPECT_FALSE(device.box.exists("/home/ORV/programme_update.txt")) << device.record();
+  const std::string journal = device.box.read("/home/ORV/journal.log");
+  EXPECT_EQ(0u, occurrences(journal, ";RESTART;") + occurrences(journal, ";FAILED;")) << journal;
+}
+
 // A power cut at each line of the boot's script between a program's 0 and its step's removals
 // (a program install beside a module flash), the next boot running it again whole: the
 // archive is installed once and the module flashed once, each marked done right after its

@@ -809,19 +809,26 @@ TEST_F(ORV_UpdThreadFallback, ConfiguredServerServesAgainAsSoonAsItAnswers) {
   EXPECT_EQ(bench->store->getSFTP_ip(), "127.0.0.1");
 }
 
-// A listener that never speaks: the upload ends at the connect time-out, and the loop
-// that keeps the request rests in between. The periodic check is not due, so that the loop
-// has only the request to try: each of its steps would wait out a time-out of its own.
-TEST(ORV_UpdThreadSilentServer, UploadFailsAtTheTimeOutAndTheLoopRests) {
+// A device whose server takes the connections and never says a word; its transfers give
+// up after 1 s.
+class ORV_UpdThreadSilentServer : public ::testing::Test {
+protected:
+  void SetUp() override {
+    bool failed = false;
+    const std::string reason = listener.start(&failed);
+    if (failed) FAIL() << reason;
+    if (!reason.empty()) GTEST_SKIP() << "port 22 not ours here: " << reason;
+    layDeviceFiles(bench.sandbox);
+    bench.thread->sftpClient().setTransferLimits(1, 1);
+  }
   SilentListener listener;
-  bool failed = false;
-  std::string reason = listener.start(&failed);
-  if (failed) FAIL() << reason;
-  if (!reason.empty()) GTEST_SKIP() << "port 22 not ours here: " << reason;
   ExchangeBench bench;
-  layDeviceFiles(bench.sandbox);
-  bench.thread->sftpClient().setTransferLimits(1, 1);
+};
 
+// The upload ends at the connect time-out, and the loop that keeps the request rests in
+// between. The periodic check is not due, so that the loop has only the request to try:
+// each of its steps would wait out a time-out of its own.
+TEST_F(ORV_UpdThreadSilentServer, UploadFailsAtTheTimeOutAndTheLoopRests) {
   auto begin = std::chrono::steady_clock::now();
   EXPECT_EQ(0, bench.thread->OnSendFilesToServer(5));
   EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(timeBound(30)));
@@ -839,6 +846,20 @@ TEST(ORV_UpdThreadSilentServer, UploadFailsAtTheTimeOutAndTheLoopRests) {
   // Taken for each attempt, back on the queue after it.
   EXPECT_TRUE(waitFor([&] { return bench.thread->queuedRequests() == std::vector<int>{5}; }));
   EXPECT_TRUE(bench.sandbox.exists("/home/ORV/journal.log"));
+}
+
+// The receive pass asks the server once, says that it did not answer and tries none of its
+// other listings, downloads or uploads, each of which would wait out a connection time of
+// its own under the page's notice.
+TEST_F(ORV_UpdThreadSilentServer, AReceivePassAsksASilentServerOnce) {
+  listener.connectionsMade();  // none of the pass's
+
+  const ORV_UpdThread::ReceiveOutcome outcome = bench.thread->receiveNow();
+  EXPECT_EQ(outcome.result, ORV_UpdThread::ReceiveOutcome::Result::NotReached);
+  EXPECT_EQ(outcome.failure, Curl_Wrapper::Failure::NoAnswer);
+  // Its port checked before the pass and before the pass's download marker, and the
+  // pass's first listing: no other operation.
+  EXPECT_EQ(listener.connectionsMade(), 3);
 }
 
 }  // namespace

@@ -365,6 +365,16 @@ std::string SilentListener::start(bool* failed) {
   return "";
 }
 
+int SilentListener::connectionsMade() {
+  int made = 0;
+  for (pollfd waiting{fd_, POLLIN, 0}; fd_ >= 0 && poll(&waiting, 1, 0) == 1; ++made) {
+    const int fd = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) break;
+    close(fd);
+  }
+  return made;
+}
+
 int listenOnLoopbackPort22() {
   int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;

@@ -150,6 +150,8 @@ public:
   ~SilentListener();
   // "" when listening, else the reason to skip (`failed`: the reason is a fault).
   std::string start(bool* failed);
+  // The connections made to it since the last call (taken from its queue and closed).
+  int connectionsMade();
 
 private:
   Port22Claim* claim_ = nullptr;

@@ -292,9 +292,10 @@ void enerInfo_Display::showCompressorRowWithoutReading() {
 }
 
 void enerInfo_Display::markRemainingCompressorRows() {
+  const float x = enermes::kInvalid;
   for (; compressorRow < kCompressorRows; ++compressorRow) {
-    for (QLabel* label : compressorLabels[compressorRow].col) showReading(label, enermes::kInvalid);
-    showReading(powerFactorLabels[compressorRow], enermes::kInvalid);
+    writeRow(compressorLabels[compressorRow], x, x, x);
+    showReading(powerFactorLabels[compressorRow], x);
   }
 }
 

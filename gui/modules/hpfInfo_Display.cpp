@@ -17,6 +17,9 @@ constexpr int kLedNameSize = 12;
 constexpr int kReserveLed = 3;   // never shown
 constexpr int kFloatingLed = 4;  // floating head pressure (on) or emergency mode (off)
 constexpr int kStagesPerCard = 4;
+// The fault mark of a reading shown in a white box of the page's picture: red on the box,
+// with no backdrop of its own, which would cover the frame of a box the label fills.
+const QString kMarkOnBox = QStringLiteral("QLabel { color:#d40000;}");
 
 // A lamp of the page: its name in the given size, off, never focused, in `column`. The
 // lamp's own margins are narrowed so that the longest name fits the panel.
@@ -111,7 +114,7 @@ void hpfInfo_Display::UpdateMesureValues(const struct_mesure& record, bool hpfAn
   auto showSensor = [&](QLabel* label, int k, const QString& text, const char* name) {
     const bool isKnown = values.reading(k);
     if (!isKnown && values.judgedByItsModule(k)) problems += QLatin1String(name);
-    known::show(label, isKnown, text);
+    known::show(label, isKnown, text, kMarkOnBox);
   };
   // (the record is packed: its readings are read one by one)
   auto reading = [&record](int k) { return record.modules.value[k]; };
@@ -124,7 +127,7 @@ void hpfInfo_Display::UpdateMesureValues(const struct_mesure& record, bool hpfAn
   // The condensing temperature is the saturation at that high pressure.
   const float condensing = record.fluid[0].val[0];
   known::show(ui->label_PressionTemp, values.value(condensing, known::kCondensing),
-              oneDecimal(condensing));
+              oneDecimal(condensing), kMarkOnBox);
 
   if (!hpfAnswering) {
     problems += QStringLiteral("\n- mod_HPF");

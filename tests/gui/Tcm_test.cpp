@@ -137,9 +137,10 @@ TEST(Tcm, ReadingsTheCardCouldNotMakeAreNok) {
     const char* settings;
     std::vector<std::string> lines;
   } cases[] = {
+      {"weight 2350.0,hp 0.85", {"Poids OK :\t\t\t\t 2350 gr", "Pression OK :\t\t\t\t 0.85 bar"}},
+      // (last: the picture shows its lines)
       {"weight -999.0,hp 999.0",
        {"Poids NOK :\t\t\t\t * * * gr", "Pression NOK :\t\t\t\t * * * bar"}},
-      {"weight 2350.0,hp 0.85", {"Poids OK :\t\t\t\t 2350 gr", "Pression OK :\t\t\t\t 0.85 bar"}},
   };
   TcmBench bench(CardPlant::v2Card());
   ASSERT_TRUE(bench.sim.ready());

@@ -397,6 +397,18 @@ TEST_F(EnergyView, Menus) {
   EXPECT_EQ(energyLabel(*page, "label_ACT_VentCond"), "10.0");
   saveSettledScreen(*page, "enerInfo_Display-energy-today-module-gone");
   data = measured;
+  // Module 0 awaited since the start (its configuration not held): the compressor rows it
+  // may take are not known, in the one column of that menu too.
+  energyORV_config_t awaited = config;
+  awaited.connectState[0] = 0;
+  page->Update_AllENER_Config(awaited);
+  const uint8_t awaitedStates[3] = {2, 1, 0};
+  page->Update_AllENER_Datas(data, 30.0f, awaitedStates);
+  for (const char* name : {"label_ACT_comp1", "label_ACT_comp6", "label_ACT_compCumul"})
+    EXPECT_EQ(energyLabel(*page, name), "* * *") << name;
+  for (const char* name : {"label_APP_comp1", "label_REA_comp6", "label_APP_compCumul"})
+    EXPECT_EQ(energyLabel(*page, name), "") << name;
+  page->Update_AllENER_Config(config);
   page->Update_AllENER_Datas(data, 30.0f);
 
   chooseMenu("menuKWHjanvier");

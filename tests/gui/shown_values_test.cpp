@@ -43,7 +43,7 @@
 #include "knownValues.h"
 #include "orvPlatform.h"
 #include "support/orvqt_workdir.h"
-#include "support/screen_shot.h"
+#include "support/page_driving.h"
 
 namespace {
 
@@ -449,7 +449,7 @@ TEST_F(ShownValues, EveryNumberShownIsAValueOfTheTable) {
                   widget.second.text == formTexts[page.first][widget.first].text)
           << page.first << " " << widget.first << " shows '" << widget.second.text
           << "', a value the table does not list with its inputs";
-  for (const auto& page : pages) saveScreen(page.second, "shown-values-table-" + page.first);
+  for (const auto& page : pages) saveSettledScreen(*page.second, "shown-values-table-" + page.first);
 }
 
 // Each input made invalid for the pass: whatever a page then shows otherwise is a value the
@@ -523,8 +523,8 @@ TEST_F(ShownValues, AWithheldInputMarksExactlyTheValuesBuiltFromIt) {
     // The high pressure withheld, and module 2's first block (a compressor's, alone).
     if (source.what == "HP" || source.block == 6)
       for (const auto& page : pages)
-        saveScreen(page.second, "shown-values-table-" + page.first + "-withheld-" +
-                                    (source.block < 0 ? source.what : "block-2.0"));
+        saveSettledScreen(*page.second, "shown-values-table-" + page.first + "-withheld-" +
+                                            (source.block < 0 ? source.what : "block-2.0"));
   }
 }
 

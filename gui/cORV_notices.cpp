@@ -15,6 +15,7 @@
 #include "hpfInfo_Display.h"
 #include "knownValues.h"
 #include "modules_exchange.h"
+#include "orvCfgKeys.h"
 #include "orvDatas.h"
 #include "orv_classPtr.h"
 #include "screenMsgBox.h"
@@ -67,6 +68,9 @@ void cORV::OnNoyauUpdate() {
   // A module's values no reply renewed at one of its last polls are not current: the pages
   // show the fault mark for them and for what is built on them.
   known::withhold(record, withheld);
+  if (isCO2Fluid(datas->getCFG_struct(CFG_FLUID).stringValue) &&
+      datas->getCFG_struct(CFG_TRANSCRITIQUE).intValue == 1)
+    known::withholdDischargeOfTranscritical(record);
   ModulsCenter* centre = modules();
 
   // Only the first shown page of the list is refreshed; each tells from the record copy what

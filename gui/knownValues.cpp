@@ -100,6 +100,13 @@ void withhold(struct_mesure& m, const WithheldReadings& withheld) {
     if (withheld.cumul[k]) std::memcpy(cumuls + k * sizeof(float), &kMarker, sizeof(float));
 }
 
+void withholdDischargeOfTranscritical(struct_mesure& m) {
+  if (m.modules.stateEner[1] == 1) return;
+  // The discharge state's first point: temperature, density, volume, speed of sound,
+  // vapour share, entropy, enthalpy.
+  for (int k = 0; k <= 6; ++k) m.fluid[1].val[k] = kMarker;
+}
+
 int decimalsFor(float value, int significant) {
   const float size = std::fabs(value);
   if (!(size > 0.0f) || !std::isfinite(size)) return 1;

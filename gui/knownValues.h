@@ -125,6 +125,12 @@ constexpr uint8_t kWithheldState = 0xFF;
 // not known, nor anything computed from it.
 void withhold(struct_mesure& m, const WithheldReadings& withheld);
 
+// A CO2 plant run transcritical has no condensation: the pass computes its discharge state
+// from ENERGIE module 1's gas pressure and discharge temperature alone, and writes 0 for it
+// while that module is not connected. Those zeros are no state: the live pages take them
+// as the marker, as they take a state the pass could not compute.
+void withholdDischargeOfTranscritical(struct_mesure& m);
+
 // The mark of a value that is not known, and its red on a white backdrop of its own, which
 // reads on any colour a page puts behind its values (red, magenta or cyan columns).
 extern const QString kFaultMark;

@@ -142,6 +142,60 @@ TEST(cORVNotices, OnlyTheFirstShownLivePageIsRefreshed) {
   EXPECT_EQ(mass->text().toStdString(), "123.4Kg");
 }
 
+// A CO2 plant run transcritical has no condensation: the pass takes the discharge state from
+// ENERGIE module 1's pressure and temperature alone and writes 0 for it without the module.
+// The COP view and the calculation page show those zeros as not known, the state the
+// module gave as numbers.
+TEST(cORVNotices, TranscriticalDischargeStateWithoutEnergieModule1IsNotKnown) {
+  PlantOptions options;
+  options.config = std::string(kCommissioned) +
+                   "CONFIG_FLUID=CO2\nCONFIG_TRANSCRITIQUE=1\nCONFIG_SUBCRITIQUE=0\n";
+  WindowPlant plant(options);
+  ASSERT_TRUE(plant.start());
+  plant.exitTimer()->start(1);
+  ASSERT_TRUE(waitUntil([&] { return plant.page() == QStringLiteral("mainScreen"); }));
+  ASSERT_TRUE(plant.pauseProcessing());
+  QCoreApplication::processEvents();
+  orvDatas* store = Singleton<orv_classPtr>::ptr()->datas;
+  // The record as the pass leaves it: the card's high pressure, module 1's readings and
+  // the discharge state it computed, or the zeros it writes without the module.
+  auto publish = [&](uint8_t module1, float gasTemperature, float gasDensity) {
+    struct_mesure m;
+    store->get_ORVmesure(m);
+    m.modules.stateMesV2 = 1;
+    m.modules.stateEner[1] = module1;
+    m.modules.value[modval::HP] = 80.0f;
+    m.modules.value[modval::PressionEner1] = 85.0f;
+    m.modules.value[modval::TempREF] = 95.0f;
+    for (int k : {modval::HP, modval::PressionEner1, modval::TempREF}) m.modules.sensorFault[k] = 0;
+    m.fluid[1].val[0] = gasTemperature;
+    m.fluid[1].val[1] = gasDensity;
+    store->set_ORVmesure(&m);
+    const WithheldReadings none{};
+    store->set_ORVmodsDatas(&m.modules, &none);
+    notice(plant, "OnNoyauUpdate");
+  };
+
+  emit plant.find<Ecran_Orv>("Ecran_Orv")->OnCPinfoSignal();
+  auto* density = plant.find<QLabel>("label_densiteHPG");
+  ASSERT_NE(density, nullptr);
+  publish(1, 95.0f, 0.312f);
+  EXPECT_EQ(density->text().toStdString(), "0.312");
+  publish(0, 0.0f, 0.0f);
+  EXPECT_EQ(density->text().toStdString(), "* * *");
+  saveSettledScreen(*plant.window, "cp_InfoDisplay-transcritical-module1-gone");
+
+  QMetaObject::invokeMethod(plant.window.get(), "OnCalculMethod_Start");
+  ASSERT_EQ(plant.page().toStdString(), "calcMethodPage");
+  auto* gasTemperature = plant.find<QLabel>("val_HPtemp");
+  ASSERT_NE(gasTemperature, nullptr);
+  publish(0, 0.0f, 0.0f);
+  EXPECT_EQ(gasTemperature->text().toStdString(), "* * *");
+  EXPECT_EQ(plant.find<QLabel>("val_HPpression")->text().toStdString(), "80.0");
+  publish(1, 95.0f, 0.312f);
+  EXPECT_EQ(gasTemperature->text().toStdString(), "95.0");
+}
+
 }  // namespace
 
 namespace {

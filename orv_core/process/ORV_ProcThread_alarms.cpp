@@ -617,22 +617,18 @@ void ORV_ProcThread::gestion_Alarmes_Capteurs() {
       latch = 1;
       setMesInt(procmes::SensorAlarmBits, s.bit);
       storeFaultBits(s.bit);
-      // The weight and the liquid temperature, which the mass stands on, say what is wrong.
-      std::string why = "0", value = "0";
-      if (s.value == modval::Poids) {
-        why = "POIDS INVALIDE";
-        value = weightText(modsDatas_.value[modval::Poids], cardValuesOfThisRound());
-      }
-      if (s.value == modval::TempSOR) why = "TEMPERATURE INVALIDE";
-      // A flag of either leaves the mass unknown: an alarm of the stretch, its file only
-      // when none went in it.
+      // The weight and the liquid temperature, which the mass stands on, say what is wrong,
+      // in the texts a raise said again takes (stretchAlarmTexts). A flag of either leaves
+      // the mass unknown: an alarm of the stretch, its file only when none went in it.
       if (massReading) {
-        raiseStretchAlarm({who, s.code,
-                           s.value == modval::Poids ? MassUnknownCause::Weight
-                                                    : MassUnknownCause::LiquidTemperature},
-                          why, value);
+        const bool weight = s.value == modval::Poids;
+        const MassUnknownCause cause =
+            weight ? MassUnknownCause::Weight : MassUnknownCause::LiquidTemperature;
+        const std::string value =
+            weight ? weightText(modsDatas_.value[modval::Poids], cardValuesOfThisRound()) : "0";
+        raiseStretchAlarm({who, s.code, cause}, massUnknownText(cause), value);
       } else if (core_) {
-        core_->dispatchAlarm(s.code, true, why, value);
+        core_->dispatchAlarm(s.code, true, "0", "0");
       }
       std::printf("Send_Alarmes : Gestion Alarmes capteur: %d\n", s.code);
       return;

@@ -345,7 +345,7 @@ int ORV_ProcThread::initORV_process() {
   {
     std::lock_guard<std::mutex> lock(alarmStateMutex);
     readStretch(true);
-    sayOwedAlarms(!modules_ || modules_->measuringCardFound());
+    sayOwedAlarms();
     cardAbsentAtStart();
     // The relays of an alarm of the stretch that stands, which the core's start switched
     // off, unless an acknowledgement released them.
@@ -481,7 +481,7 @@ void ORV_ProcThread::update_Process() {
     // What the stretch's alarms still owe (a line or a file the flash refused), before this
     // pass raises or ends any of them.
     std::lock_guard<std::mutex> lock(alarmStateMutex);
-    sayOwedAlarms(!modules_ || modules_->measuringCardFound());
+    sayOwedAlarms();
   }
 
   if (refrigerantStepDue()) {

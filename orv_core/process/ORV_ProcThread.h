@@ -418,10 +418,10 @@ protected:
   void sayDueAlarm(size_t index, const std::string& why, const std::string& value);
   // The texts of an alarm of the record said again, "0" for a reading it does not keep (the
   // card's loss as the card is found now).
-  std::pair<std::string, std::string> stretchAlarmTexts(const StretchAlarm& a, bool cardFound);
+  std::pair<std::string, std::string> stretchAlarmTexts(const StretchAlarm& a);
   // At the start and each pass's: the alarms a cut or a full flash left due are said again,
   // then the stretch's file owed is sent alone.
-  void sayOwedAlarms(bool cardFound);
+  void sayOwedAlarms();
   // At the start, no measuring card found: its loss (112), unless the record holds it.
   void cardAbsentAtStart();
   // A card alarm of the stretch ended by the card itself, its end said: out of the record,

@@ -458,8 +458,7 @@ void ORV_ProcThread::sayDueAlarm(size_t index, const std::string& why, const std
   if (!(stretch_ == before)) writeStretchAfterJournal();
 }
 
-std::pair<std::string, std::string> ORV_ProcThread::stretchAlarmTexts(const StretchAlarm& a,
-                                                                      bool cardFound) {
+std::pair<std::string, std::string> ORV_ProcThread::stretchAlarmTexts(const StretchAlarm& a) {
   // The texts the alarm went under, "0" for a reading the record does not keep.
   std::string why = "0", value = "0";
   switch (a.who) {
@@ -470,29 +469,31 @@ std::pair<std::string, std::string> ORV_ProcThread::stretchAlarmTexts(const Stre
     case StretchAlarm::Who::CardWeight:
     case StretchAlarm::Who::CardLiquid: why = massUnknownText(a.cause); break;
     case StretchAlarm::Who::CardLost:
-    case StretchAlarm::Who::CardLostV1:
+    case StretchAlarm::Who::CardLostV1: {
+      const bool cardFound = !modules_ || modules_->measuringCardFound();
       why = cardFound ? "0" : kNoCardText;
       value = cardFound ? "-4" : kNoCardValue;
       break;
+    }
     case StretchAlarm::Who::Owed: break;
   }
   return {why, value};
 }
 
-void ORV_ProcThread::sayOwedAlarms(bool cardFound) {
+void ORV_ProcThread::sayOwedAlarms() {
   readStretch();
   for (size_t i = 0; i < stretch_.alarms.size(); ++i) {
     const StretchAlarm& a = stretch_.alarms[i];
     if (!a.due) continue;
     std::printf("[ORV_ProcThread] alarme %d due, dite a nouveau\n", a.code);
-    const auto texts = stretchAlarmTexts(a, cardFound);
+    const auto texts = stretchAlarmTexts(a);
     sayDueAlarm(i, texts.first, texts.second);
   }
   // The stretch's file that the flash refused after its alarm's line: alone, once written.
   for (const StretchAlarm& a : stretch_.alarms) {
     if (!a.fileOwed) continue;
     std::printf("[ORV_ProcThread] fichier d'alarme %d du, envoye a nouveau\n", a.code);
-    const auto texts = stretchAlarmTexts(a, cardFound);
+    const auto texts = stretchAlarmTexts(a);
     if (core_ && !core_->sendAlarmFile(a.code, texts.first, texts.second)) return;
     stretch_.fileWent();
     stretch_.write();
@@ -617,22 +618,18 @@ void ORV_ProcThread::gestion_Alarmes_Capteurs() {
       latch = 1;
       setMesInt(procmes::SensorAlarmBits, s.bit);
       storeFaultBits(s.bit);
-      // The weight and the liquid temperature, which the mass stands on, say what is wrong.
-      std::string why = "0", value = "0";
-      if (s.value == modval::Poids) {
-        why = "POIDS INVALIDE";
-        value = weightText(modsDatas_.value[modval::Poids], cardValuesOfThisRound());
-      }
-      if (s.value == modval::TempSOR) why = "TEMPERATURE INVALIDE";
-      // A flag of either leaves the mass unknown: an alarm of the stretch, its file only
-      // when none went in it.
+      // The weight and the liquid temperature, which the mass stands on, say what is wrong,
+      // in the texts a raise said again takes (stretchAlarmTexts). A flag of either leaves
+      // the mass unknown: an alarm of the stretch, its file only when none went in it.
       if (massReading) {
-        raiseStretchAlarm({who, s.code,
-                           s.value == modval::Poids ? MassUnknownCause::Weight
-                                                    : MassUnknownCause::LiquidTemperature},
-                          why, value);
+        const bool weight = s.value == modval::Poids;
+        const MassUnknownCause cause =
+            weight ? MassUnknownCause::Weight : MassUnknownCause::LiquidTemperature;
+        const std::string value =
+            weight ? weightText(modsDatas_.value[modval::Poids], cardValuesOfThisRound()) : "0";
+        raiseStretchAlarm({who, s.code, cause}, massUnknownText(cause), value);
       } else if (core_) {
-        core_->dispatchAlarm(s.code, true, why, value);
+        core_->dispatchAlarm(s.code, true, "0", "0");
       }
       std::printf("Send_Alarmes : Gestion Alarmes capteur: %d\n", s.code);
       return;

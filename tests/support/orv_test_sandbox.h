@@ -82,14 +82,21 @@ public:
   }
   // Lines recorded by the stub programs and the platform layer.
   std::string platformCalls() const { return read("/platform_calls.log"); }
-  // The level of a pin ("PORTE8") in the GPIO register file: bit n of its port's data
-  // register, 4 bytes past the port's 0x10 from port A.
+  // Where a pin ("PORTE8") is in the GPIO register file: its port's data register, 4 bytes
+  // past the port's 0x10 from port A, and its bit there.
+  static void pinRegister(const char* pin, size_t* dataOffset, int* bit) {
+    *dataOffset = static_cast<size_t>(pin[4] - 'A') * 0x10 + 4;
+    *bit = std::atoi(pin + 5);
+  }
+  // The level of a pin in the GPIO register file.
   int pinLevel(const char* pin) const {
+    size_t data = 0;
+    int bit = 0;
+    pinRegister(pin, &data, &bit);
     const std::string block = read("/dev/mem");
-    const size_t data = static_cast<size_t>(pin[4] - 'A') * 0x10 + 4;
     uint32_t word = 0;
     if (block.size() >= data + 4) std::memcpy(&word, block.data() + data, 4);
-    return static_cast<int>((word >> std::atoi(pin + 5)) & 1u);
+    return static_cast<int>((word >> bit) & 1u);
   }
   // Every command text the program ran, as built (device paths).
   std::string commands() const { return read("/log/commands.log"); }

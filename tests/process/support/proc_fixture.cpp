@@ -1,6 +1,5 @@
 #include "proc_fixture.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -11,15 +10,6 @@
 #include "gpio.h"
 #include "orvPlatform.h"
 #include "orv_classPtr.h"
-
-namespace {
-// Register offsets of a pin in the GPIO block: data register of its port, bit of the pin.
-void pinRegister(const char* pin, int* dataOffset, int* bit) {
-  int port = pin[4] - 'A';
-  *dataOffset = port * 0x10 + 4;
-  *bit = std::atoi(pin + 5);
-}
-}  // namespace
 
 ProcFixture::ProcFixture() {
   // A quiet time of day unless a test sets its own: on the real clock a test reaching
@@ -109,9 +99,9 @@ int ProcFixture::relay(const char* pin) { return box.pinLevel(pin); }
 void ProcFixture::setInput(const char* pin, int level) {
   int probe = -1;
   GPIO(pin, "INPUT", &probe);  // creates the register file when missing
-  int offset = 0;
+  size_t offset = 0;
   int bit = 0;
-  pinRegister(pin, &offset, &bit);
+  TestSandbox::pinRegister(pin, &offset, &bit);
   std::string block = box.read("/dev/mem");
   block.resize(orv::kGpioBlockSize, '\0');
   uint32_t data = 0;

@@ -248,7 +248,9 @@ ORV_UpdThread::ReceiveOutcome ORV_UpdThread::receivePass() {
   const ReceiveTurn turn(receiveAllowed_);
   if (!turn.owned()) return outcome;
   // The device's own folder is named after its ID: without one there is nothing to fetch.
-  if (loadServerTarget(&outcome.address) == 0) {
+  // The address stays the one the caller's check reached, the configured server's or a
+  // fall-back's.
+  if (readServerTarget(&outcome.address) == 0) {
     std::printf("ORV_UpdThread:: no server ID: receive pass not run\n");
     outcome.result = Result::NoServerId;
     return outcome;

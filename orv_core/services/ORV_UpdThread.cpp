@@ -385,13 +385,7 @@ void ORV_UpdThread::periodicCheck(time_t now) {
               local.tm_min, period / 60);
 
   serverId_ = store->getCFG_struct(kSrvId).intValue;
-  linkState_ = store->getMES_struct(kMesNetworkLink).intValue;
-  if (linkState_ < 1) {
-    int link = probeLink();
-    linkState_ = link;
-    store->setMES_struct(kMesNetworkLink, &link);
-    if (link < 1) return;
-  }
+  if (checkLink(*store) < 1) return;
   int srvHour = store->getCFG_struct(kSrvHour).intValue;
   int srvMin = store->getCFG_struct(kSrvMin).intValue;
 
@@ -400,28 +394,9 @@ void ORV_UpdThread::periodicCheck(time_t now) {
   if (net.dhcp == 1) checkDhcpLease();
 
   // The configured server, or a fall-back for the time until the next check.
-  const std::string configured = store->getSFTP_ip();
-  const std::string address = reachServer(configured);
-  setSFTP_ip(address.empty() ? configured : address);
-  if (address.empty()) {
-    std::printf("ORV_UpdThread::Réseau INTERNET: NON\n");
-    if (serverReachable_ == 1) {
-      int zero = 0;
-      serverReachable_ = 0;
-      store->setMES_struct(kMesServerReachable, &zero);
-    }
-    return;
-  }
-  std::printf("ORV_UpdThread::Réseau INTERNET: OUI\n");
-  if (serverReachable_ == 0) {
-    int one = 1;
-    serverReachable_ = 1;
-    store->setMES_struct(kMesServerReachable, &one);
-    // The server is back: a request that failed meanwhile need not wait any longer.
-    retryAtMs_ = 0;
-    retryDelayMs_ = kFirstRetryMs;
-  }
-  if (serverId_ == 0) return;
+  const bool reached = !checkServer(*store, store->getSFTP_ip()).empty();
+  std::printf("ORV_UpdThread::Réseau INTERNET: %s\n", reached ? "OUI" : "NON");
+  if (!reached || serverId_ == 0) return;
 
   ServerCheckPlan plan =
       planServerCheck(local.tm_hour, local.tm_min, srvHour, srvMin, dailyUploadDone_);
@@ -436,6 +411,31 @@ void ORV_UpdThread::periodicCheck(time_t now) {
     OnSendFilesToServer(0);
   }
   receive_SFTP_files();
+}
+
+int ORV_UpdThread::checkLink(orvDatas& store) {
+  linkState_ = store.getMES_struct(kMesNetworkLink).intValue;
+  if (linkState_ < 1) {
+    int link = probeLink();
+    linkState_ = link;
+    store.setMES_struct(kMesNetworkLink, &link);
+  }
+  return linkState_;
+}
+
+std::string ORV_UpdThread::checkServer(orvDatas& store, const std::string& configured) {
+  const std::string address = reachServer(configured);
+  setSFTP_ip(address.empty() ? configured : address);
+  const int reachable = address.empty() ? 0 : 1;
+  const bool back = reachable == 1 && serverReachable_ == 0;
+  serverReachable_ = reachable;
+  store.setMES_struct(kMesServerReachable, &reachable);
+  if (back) {
+    // The server is back: a request that failed meanwhile need not wait any longer.
+    retryAtMs_ = 0;
+    retryDelayMs_ = kFirstRetryMs;
+  }
+  return address;
 }
 
 // Link state of the configured interface when the stored one says down.

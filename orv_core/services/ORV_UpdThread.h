@@ -297,6 +297,13 @@ private:
   // Puts a request that was tried and failed back on top, for after the retry delay.
   void keepForRetry(int code);
   void periodicCheck(time_t now);
+  // The link as a check finds it: the stored state, probed (and stored) when it says down;
+  // above 0 when up.
+  int checkLink(orvDatas& store);
+  // The server as a check finds it (reachServer): its address set for the transfers that
+  // follow (the configured one when none answers) and whether it answered stored; "" when
+  // none answers.
+  std::string checkServer(orvDatas& store, const std::string& configured);
   int probeLink();
   void checkDhcpLease();
   bool serverPortAnswers(const std::string& address);

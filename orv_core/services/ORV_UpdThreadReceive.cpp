@@ -21,7 +21,6 @@
 #include "ORV_core.h"
 #include "ORV_fileManip.h"
 #include "ORV_programRecord.h"
-#include "orvDatas.h"
 #include "orvJournal.h"
 #include "orvLineFile.h"
 #include "orvPlatform.h"
@@ -215,27 +214,14 @@ ORV_UpdThread::ReceiveOutcome ORV_UpdThread::receiveNow() {
   }
   // The link and the server as a check finds them.
   orvDatas* store = datas();
-  int link = store ? store->getMES_struct(ORV_core::kMesNetworkLink).intValue : linkState_.load();
-  if (link < 1) {
-    link = probeLink();
-    if (store) store->setMES_struct(ORV_core::kMesNetworkLink, &link);
-  }
-  linkState_ = link;
-  if (link < 1) {
+  if (!store || checkLink(*store) < 1) {
     outcome.result = Result::NoLink;
+  } else if (checkServer(*store, outcome.address).empty()) {
+    outcome.result = Result::NotReached;
+    outcome.failure = hostKeys_.refusing(outcome.address) ? Curl_Wrapper::Failure::KeyRefused
+                                                          : Curl_Wrapper::Failure::NoAnswer;
   } else {
-    const std::string address = reachServer(outcome.address);
-    int reachable = address.empty() ? 0 : 1;
-    serverReachable_ = reachable;
-    if (store) store->setMES_struct(ORV_core::kMesServerReachable, &reachable);
-    if (address.empty()) {
-      outcome.result = Result::NotReached;
-      outcome.failure = hostKeys_.refusing(outcome.address) ? Curl_Wrapper::Failure::KeyRefused
-                                                            : Curl_Wrapper::Failure::NoAnswer;
-    } else {
-      setSFTP_ip(address);
-      outcome = receivePass();
-    }
+    outcome = receivePass();
   }
   if (outcome.result == Result::NoLink || outcome.result == Result::NotReached)
     journalNotReached(outcome.address, kReceiveNotReached);
@@ -248,7 +234,9 @@ ORV_UpdThread::ReceiveOutcome ORV_UpdThread::receivePass() {
   const ReceiveTurn turn(receiveAllowed_);
   if (!turn.owned()) return outcome;
   // The device's own folder is named after its ID: without one there is nothing to fetch.
-  if (loadServerTarget(&outcome.address) == 0) {
+  // The address stays the one the caller's check reached, the configured server's or a
+  // fall-back's.
+  if (readServerTarget(&outcome.address) == 0) {
     std::printf("ORV_UpdThread:: no server ID: receive pass not run\n");
     outcome.result = Result::NoServerId;
     return outcome;

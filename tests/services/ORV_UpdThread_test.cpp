@@ -809,6 +809,21 @@ TEST_F(ORV_UpdThreadFallback, ConfiguredServerServesAgainAsSoonAsItAnswers) {
   EXPECT_EQ(bench->store->getSFTP_ip(), "127.0.0.1");
 }
 
+// The configured server silent, a receive pass asked now is served by the pinned fall-back
+// that the check reached, as the check's transfers are: its actions file taken from there.
+TEST_F(ORV_UpdThreadFallback, AReceivePassGoesToTheFallbackItsCheckReached) {
+  auto bench = device(kSilent, pin(kSilent, server_.hostKeyFingerprint()) +
+                                   pin(kFallback, fallback_.hostKeyFingerprint()));
+  fallback_.write("ORV/12/SversD/actions.xml",
+                  "<actions>\n  <action type=\"1\" key=\"ALARME_TEMPORISATION\" value=\"45\" "
+                  "journal=\"1\"/>\n</actions>\n");
+  const ORV_UpdThread::ReceiveOutcome got = bench->thread->receiveNow();
+  EXPECT_EQ(got.result, ORV_UpdThread::ReceiveOutcome::Result::Taken);
+  EXPECT_EQ(got.files, 1);
+  EXPECT_FALSE(fallback_.exists("ORV/12/SversD/actions.xml"));
+  EXPECT_EQ(bench->store->getSFTP_ip(), kSilent);
+}
+
 // A device whose server takes the connections and never says a word; its transfers give
 // up after 1 s.
 class ORV_UpdThreadSilentServer : public ::testing::Test {

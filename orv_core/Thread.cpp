@@ -18,7 +18,10 @@ Thread::Thread() : threadId_(0), running_(0), detached_(0), joined_(false) {}
 
 Thread::~Thread() {
   if (!running_ || joined_) return;
-  if (!detached_) pthread_detach(threadId_);
+  if (!detached_) {
+    pthread_detach(threadId_);
+    detached_ = 1;
+  }
   {
     // Under the lock the thread cannot mark itself ended, so it has not exited and its
     // id is still its own.
@@ -90,6 +93,10 @@ int Thread::waitUntilEnded() {
   if (!running_) return -1;
   if (joined_) return 0;
   if (calledFromOwnThread()) return EDEADLK;
+  // A thread still joinable is joined: its exit is over, the destructors of its thread-local
+  // data included (libcurl's SSL library keeps state per thread), before its owner goes on
+  // and the program perhaps ends.
+  if (!detached_) return join();
   std::unique_lock<std::mutex> lock(life_->mutex);
   life_->changed.wait(lock, [this] { return life_->ended; });
   return 0;

@@ -27,8 +27,9 @@ public:
   int exit();
   pthread_t self();
 
-  // Waits until the thread has left run() (returned, exited or cancelled), joined or
-  // detached alike. 0; -1 when never started; EDEADLK when called from the thread itself.
+  // Waits until the thread has left run() (returned, exited or cancelled): a thread still
+  // joinable is joined, a detached one waited for. 0; -1 when never started; EDEADLK when
+  // called from the thread itself.
   int waitUntilEnded();
 
   virtual int run() = 0;

@@ -118,3 +118,28 @@ TEST(Thread, WaitingForItsOwnEndFromInsideIsRefused) {
   EXPECT_EQ(t.result, EDEADLK);
   EXPECT_EQ(t.waitUntilEnded(), 0);
 }
+
+// An owner that waits for its joinable thread goes on only once the thread has exited, the
+// destructors of its thread-local data included: a library's per-thread state (the SSL
+// library's, under libcurl) is freed before the owner frees what it shares, or the program
+// ends with it unfreed.
+TEST(Thread, WaitingForAJoinableThreadWaitsForItsThreadLocalData) {
+  static std::atomic<bool> freed{false};
+  struct PerThread {
+    ~PerThread() {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      freed = true;
+    }
+  };
+  struct WithThreadLocal : Thread {
+    int run() override {
+      static thread_local PerThread state;
+      (void)&state;
+      return 0;
+    }
+  } t;
+  ASSERT_EQ(t.start(), 0);
+  EXPECT_EQ(t.waitUntilEnded(), 0);
+  EXPECT_TRUE(freed);
+  EXPECT_EQ(t.join(), -1);  // joined once
+}

@@ -43,10 +43,13 @@ if [ -n "$ORV_SANITIZE" ]; then
 else
   build=${ORV_BUILD_DIR:-$here/build}
 fi
-# Twice as many tests as cores at once: most of a test's time is spent waiting for a
+# Three times as many tests as cores at once: most of a test's time is spent waiting for a
 # program, a module or a timer of the plant, and a machine loaded to three times its cores
-# is what the tests' bounds are made for (docs/tests.md, "Tests").
-jobs=$((2 * $(nproc 2>/dev/null || echo 2)))
+# is what the tests' bounds are made for (docs/tests.md, "Tests"). A sanitizer build's
+# tests spend their time computing: twice as many as cores.
+cores=$(nproc 2>/dev/null || echo 2)
+jobs=$((3 * cores))
+[ -z "$ORV_SANITIZE" ] || jobs=$((2 * cores))
 # A test that runs longer than this is stopped; a sanitizer build gets the margin its tests'
 # own bounds get (tests/support/time_bounds.h).
 timeout=600
